@@ -12,6 +12,10 @@ Armature::Ptr Armature::create(const std::string& name) {
 Armature::Armature(const std::string& name)
     : armatureName_(name), data_(ArmatureDataManager::get().getArmatureData(name)), animation_(*this) {
     setName(name);
+    if (data_ && data_->size.width > 0 && data_->size.height > 0) {
+        setContentSize(data_->size);
+        setAnchorPoint({0.5f, 0.5f});
+    }
     if (!data_ && !name.empty()) {
         log::info("Armature '{}': no data loaded; its movements complete after {} s", name,
                   kDefaultMovementSeconds);

@@ -67,26 +67,27 @@ void ArmatureAnimation::startName(const std::string& name, int loop) {
         log::error("Armature '{}': no movement '{}'; it completes after {} s", armature_.getArmatureName(),
                    name, kDefaultMovementSeconds);
     }
-    start(movement, name, loop);
+    start(movement, name, movement ? data->movementIndex(name) : -1, loop);
 }
 
 void ArmatureAnimation::startIndex(int index, int loop) {
     const ArmatureData* data = armature_.getArmatureData();
     if (data && index >= 0 && static_cast<std::size_t>(index) < data->movements.size()) {
         const MovementData& movement = data->movements[static_cast<std::size_t>(index)];
-        start(&movement, movement.name, loop);
+        start(&movement, movement.name, index, loop);
         return;
     }
     if (data) {
         log::error("Armature '{}': no movement {} (it has {}); it completes after {} s",
                    armature_.getArmatureName(), index, data->movements.size(), kDefaultMovementSeconds);
     }
-    start(nullptr, "", loop);
+    start(nullptr, "", -1, loop);
 }
 
-void ArmatureAnimation::start(const MovementData* movement, std::string movementId, int loop) {
+void ArmatureAnimation::start(const MovementData* movement, std::string movementId, int index, int loop) {
     ++playId_;
     movementId_ = std::move(movementId);
+    movementIndex_ = index;
     hasMovement_ = true;
     if (movement) {
         events_ = &movement->events;

@@ -56,6 +56,8 @@ class ArmatureAnimation {
     double getSpeedScale() const { return speedScale_; }
 
     const std::string& getCurrentMovementID() const { return movementId_; }
+    // The index in the armature's data of what plays; -1 before any play and for a movement it lacks.
+    int getCurrentMovementIndex() const { return movementIndex_; }
     int getMovementCount() const;
     int getCurrentFrameIndex() const;
     // Length of the current movement in frames and in seconds.
@@ -75,7 +77,7 @@ class ArmatureAnimation {
         bool byIndex = false;
     };
 
-    void start(const MovementData* movement, std::string movementId, int loop);
+    void start(const MovementData* movement, std::string movementId, int index, int loop);
     void startIndex(int index, int loop);
     void startName(const std::string& name, int loop);
     void playQueued();
@@ -85,6 +87,7 @@ class ArmatureAnimation {
 
     Armature& armature_;
     std::string movementId_;
+    int movementIndex_ = -1;
     const std::vector<FrameEventData>* events_ = nullptr;
     double fps_ = kDefaultArmatureFps;
     double seconds_ = 0;

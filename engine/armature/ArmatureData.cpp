@@ -3,6 +3,8 @@
 //   {"armatures": [{
 //       "name": "effect_kaichang_wu",          the name Armature::create takes
 //       "fps": 60,                             optional: frames per second of its timelines
+//       "size": [40, 40],                      optional: the box its displays fill, centred on the
+//                                              armature's position (rich text and layouts place it by it)
 //       "bones": ["Layer1", {"name": "bullet1", "parent": "renwu1", "x": 0, "y": 80}],
 //       "movements": [                         addressed by index in this order, or by name
 //         {"name": "play", "frames": 60, "loop": false,
@@ -235,6 +237,15 @@ std::optional<ArmatureData> parseArmature(const Json& item, const std::string& s
         } else {
             log::error("armature data '{}', armature '{}': fps {} refused; {} used", source, armature.name,
                        *given, fps);
+        }
+    }
+    if (const auto size = item.find("size"); size != item.end()) {
+        if (size->is_array() && size->size() == 2 && (*size)[0].is_number() && (*size)[1].is_number() &&
+            (*size)[0].get<double>() >= 0 && (*size)[1].get<double>() >= 0) {
+            armature.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
+        } else {
+            log::error("armature data '{}', armature '{}': \"size\" is not [width, height]; none used",
+                       source, armature.name);
         }
     }
     armature.bones = parseBones(item, where);

@@ -43,6 +43,8 @@ struct MovementData {
 
 struct ArmatureData {
     std::string name;
+    // The box its displays fill; zero when the data gives none.
+    Size size;
     std::vector<BoneData> bones;
     std::vector<MovementData> movements;
 

@@ -7,12 +7,21 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 namespace engine::ui {
 namespace {
 
 constexpr float kFitTolerance = 1e-3f;
+
+Size scaledSize(const Node* node) {
+    if (node == nullptr) {
+        return {};
+    }
+    const Size size = node->getContentSize();
+    return {size.width * std::abs(node->getScaleX()), size.height * std::abs(node->getScaleY())};
+}
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -159,6 +168,23 @@ RichElement RichElement::makeImage(int tag, Color3B color, std::uint8_t opacity,
     return element;
 }
 
+RichElement RichElement::makeCustomNode(int tag, Color3B color, std::uint8_t opacity,
+                                        std::shared_ptr<Node> node) {
+    RichElement element;
+    element.kind = Kind::CustomNode;
+    element.tag = tag;
+    element.color = color;
+    element.opacity = opacity;
+    if (node) {
+        node->setColor(color);
+        node->setOpacity(opacity);
+    } else {
+        log::error("RichText: node element {} without a node takes no place", tag);
+    }
+    element.customNode = std::move(node);
+    return element;
+}
+
 RichElement RichElement::makeNewLine(int tag) {
     RichElement element;
     element.kind = Kind::NewLine;
@@ -273,12 +299,14 @@ void RichText::pushBackElement(RichElement element) {
 }
 
 void RichText::insertElement(RichElement element, std::size_t index) {
+    resolveClonedNodes();
     index = std::min(index, elements_.size());
     elements_.insert(elements_.begin() + static_cast<std::ptrdiff_t>(index), std::move(element));
     formatText();
 }
 
 void RichText::removeElement(std::size_t index) {
+    resolveClonedNodes();
     if (index < elements_.size()) {
         elements_.erase(elements_.begin() + static_cast<std::ptrdiff_t>(index));
         formatText();
@@ -286,6 +314,7 @@ void RichText::removeElement(std::size_t index) {
 }
 
 void RichText::clearElements() {
+    resolveClonedNodes();
     elements_.clear();
     formatText();
 }
@@ -312,6 +341,7 @@ void RichText::setVerticalSpace(float space) {
 }
 
 void RichText::formatText() {
+    resolveClonedNodes();
     const float wrapWidth = isIgnoreContentAdaptWithSize() ? 0 : customSize_.width;
     struct Line {
         std::vector<RichPiece> pieces;
@@ -343,6 +373,14 @@ void RichText::formatText() {
         }
         if (element.kind == RichElement::Kind::Image) {
             const Size size = naturalTextureSize(element.imagePath, TextureResType::Local);
+            if (!fits(size.width) && lines.back().width > 0) {
+                newLine();
+            }
+            place(index, "", size.width, size.height);
+            continue;
+        }
+        if (element.kind == RichElement::Kind::CustomNode) {
+            const Size size = scaledSize(element.customNode.get());
             if (!fits(size.width) && lines.back().width > 0) {
                 newLine();
             }
@@ -415,6 +453,42 @@ void RichText::formatText() {
         Widget::setContentSize(
             {customSize_.width, customSize_.height > 0 ? customSize_.height : totalHeight});
     }
+    placeCustomNodes();
+}
+
+void RichText::placeCustomNodes() {
+    resolveClonedNodes();
+    std::vector<std::weak_ptr<Node>> placed;
+    for (const RichPiece& piece : pieces_) {
+        const std::shared_ptr<Node>& node = elements_[piece.element].customNode;
+        if (elements_[piece.element].kind != RichElement::Kind::CustomNode || !node) {
+            continue;
+        }
+        if (node->getParent() != this) {
+            if (node->getParent() != nullptr) {
+                log::error(
+                    "RichText: node '{}' of element {} stands elsewhere already; its place stays empty",
+                    node->getName(), piece.element);
+                continue;
+            }
+            addChild(node);
+        }
+        // The box's lower left corner on the place, whatever the node's anchor and flip.
+        const Vec2 anchor = node->getAnchorPoint();
+        const float offsetX = (node->getScaleX() < 0 ? 1 - anchor.x : anchor.x) * piece.rect.size.width;
+        const float offsetY = (node->getScaleY() < 0 ? 1 - anchor.y : anchor.y) * piece.rect.size.height;
+        node->setPosition(piece.rect.origin.x + offsetX, piece.rect.origin.y + offsetY);
+        placed.push_back(node);
+    }
+    for (const std::weak_ptr<Node>& weak : placed_) {
+        const std::shared_ptr<Node> old = weak.lock();
+        const bool kept = std::any_of(placed.begin(), placed.end(),
+                                      [&](const std::weak_ptr<Node>& now) { return now.lock() == old; });
+        if (old && !kept && old->getParent() == this) {
+            removeChild(old.get());
+        }
+    }
+    placed_ = std::move(placed);
 }
 
 void RichText::ignoreContentAdaptWithSize(bool ignore) {
@@ -433,7 +507,7 @@ void RichText::setContentSize(Size size) {
 void RichText::copyPropertiesFrom(const Node& source) {
     Widget::copyPropertiesFrom(source);
     if (const auto* rich = dynamic_cast<const RichText*>(&source)) {
-        elements_ = rich->elements_;
+        elements_ = rich->getElements();
         pieces_ = rich->pieces_;
         laidOut_ = rich->laidOut_;
         customSize_ = rich->customSize_;
@@ -442,7 +516,43 @@ void RichText::copyPropertiesFrom(const Node& source) {
         defaultColor_ = rich->defaultColor_;
         defaultFontSize_ = rich->defaultFontSize_;
         defaultFontName_ = rich->defaultFontName_;
+        // The subtree copy clones the source's children after this, in their order.
+        const std::vector<Node::Ptr>& children = rich->getChildren();
+        pendingNodes_.clear();
+        placed_.clear();
+        for (std::size_t index = 0; index < elements_.size(); ++index) {
+            std::shared_ptr<Node>& node = elements_[index].customNode;
+            if (!node) {
+                continue;
+            }
+            const auto child = std::find(children.begin(), children.end(), node);
+            if (child != children.end()) {
+                pendingNodes_.emplace_back(index, static_cast<std::size_t>(child - children.begin()));
+                node = nullptr;
+            } else {
+                node = node->clone();
+            }
+        }
     }
+}
+
+void RichText::resolveClonedNodes() const {
+    if (pendingNodes_.empty()) {
+        return;
+    }
+    const std::vector<Node::Ptr>& children = getChildren();
+    for (const auto& [element, child] : pendingNodes_) {
+        if (child < children.size()) {
+            elements_[element].customNode = children[child];
+            placed_.push_back(children[child]);
+        }
+    }
+    pendingNodes_.clear();
+}
+
+const std::vector<RichElement>& RichText::getElements() const {
+    resolveClonedNodes();
+    return elements_;
 }
 
 }  // namespace engine::ui

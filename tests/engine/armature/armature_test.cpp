@@ -471,6 +471,12 @@ TEST_F(ArmatureTest, BadDataIsLoggedAndNeverBreaksPlayback) {
         {"event past the end",
          R"({"armatures": [{"name": "broken", "movements": [{"name": "a", "frames": 6, "events": [{"name": "e", "frame": 9}]}]}]})",
          true, "lies past the end"},
+        {"size not a pair",
+         R"({"armatures": [{"name": "broken", "size": [40], "movements": [{"name": "a", "frames": 6}]}]})",
+         true, "\"size\" is not [width, height]"},
+        {"negative size",
+         R"({"armatures": [{"name": "broken", "size": [40, -1], "movements": [{"name": "a", "frames": 6}]}]})",
+         true, "\"size\" is not [width, height]"},
     };
     for (const Case& c : cases) {
         LogCapture capture;
@@ -493,6 +499,37 @@ TEST_F(ArmatureTest, BadDataIsLoggedAndNeverBreaksPlayback) {
     events.clear();
     make("broken")->getAnimation().playWithIndex(0);
     EXPECT_NEAR(secondsUntilEvents(2), kDefaultMovementSeconds, 1e-9);
+}
+
+TEST_F(ArmatureTest, SizeComesFromTheDataAndTheIndexTellsWhatPlays) {
+    ASSERT_TRUE(ArmatureDataManager::get().loadFromJsonText(
+        "inline.json", R"({"armatures": [{"name": "sized", "size": [40, 30], "movements": [
+            {"name": "a", "frames": 6}, {"name": "b", "frames": 6}]},
+            {"name": "unsized", "movements": [{"name": "a", "frames": 6}]}]})"));
+    Armature* sized = make("sized");
+    EXPECT_EQ(sized->getContentSize(), Size(40, 30));
+    EXPECT_EQ(sized->getAnchorPoint(), Vec2(0.5f, 0.5f)) << "a sized armature is centred on its position";
+    EXPECT_EQ(sized->clone()->getContentSize(), Size(40, 30));
+    Armature* unsized = make("unsized");
+    EXPECT_EQ(unsized->getContentSize(), Size(0, 0));
+    EXPECT_EQ(unsized->getAnchorPoint(), Vec2(0, 0));
+
+    ArmatureAnimation& animation = sized->getAnimation();
+    EXPECT_EQ(animation.getCurrentMovementIndex(), -1) << "nothing played yet";
+    const struct {
+        std::function<void(ArmatureAnimation&)> play;
+        int index;
+    } cases[] = {
+        {[](ArmatureAnimation& a) { a.playWithIndex(1); }, 1},
+        {[](ArmatureAnimation& a) { a.play("a"); }, 0},
+        {[](ArmatureAnimation& a) { a.play("b"); }, 1},
+        {[](ArmatureAnimation& a) { a.playWithIndex(5); }, -1},
+        {[](ArmatureAnimation& a) { a.play("zz"); }, -1},
+    };
+    for (const auto& c : cases) {
+        c.play(animation);
+        EXPECT_EQ(animation.getCurrentMovementIndex(), c.index) << animation.getCurrentMovementID();
+    }
 }
 
 TEST_F(ArmatureTest, FilesRegisterOnceAndDropByPath) {

@@ -138,6 +138,101 @@ TEST_F(TextTest, RichTextSkipsWhatItMustNotShow) {
     }
 }
 
+// A node element is laid out by its scaled size and stands, as a child, with its box on its place.
+TEST_F(TextTest, RichTextNodesStandAsChildrenOnTheirPlaces) {
+    auto figure = engine::Node::create();
+    figure->setContentSize({30, 30});
+    figure->setAnchorPoint({0.5f, 0.5f});
+    auto rich = RichText::create();
+    rich->pushBackElement(RichElement::makeText(1, {0, 0, 0}, 255, "ab", "", 20));
+    rich->pushBackElement(RichElement::makeCustomNode(2, {255, 255, 255}, 128, figure));
+    rich->pushBackElement(RichElement::makeText(3, {0, 0, 0}, 255, "c", "", 20));
+    scene->addChild(rich);
+
+    EXPECT_EQ(figure->getParent(), rich.get());
+    EXPECT_TRUE(figure->isRunning()) << "it enters with the rich text";
+    EXPECT_EQ(figure->getOpacity(), 128) << "the element's opacity is the node's";
+    // One line 20 + 30 + 10 wide, as high as the node.
+    EXPECT_EQ(rich->getLaidOutSize(), Size(60, 30));
+    ASSERT_EQ(rich->getPieces().size(), 3u);
+    EXPECT_EQ(rich->getPieces()[1].rect, engine::Rect(20, 0, 30, 30));
+    EXPECT_EQ(figure->getPosition(), engine::Vec2(35, 15)) << "its centred anchor on the middle of its place";
+    EXPECT_EQ(figure->getBoundingBox(), engine::Rect(20, 0, 30, 30));
+
+    // Wrapped at 40 the node does not fit after "ab" and opens the second line.
+    rich->ignoreContentAdaptWithSize(false);
+    rich->setContentSize({40, 0});
+    EXPECT_EQ(rich->getLaidOutSize(), Size(40, 50));
+    EXPECT_EQ(figure->getBoundingBox(), engine::Rect(0, 0, 30, 30));
+    EXPECT_EQ(rich->getPieces()[0].rect, engine::Rect(0, 30, 20, 20));
+
+    // A scaled node takes its scaled size; a lower-left anchor stands on the corner.
+    auto small = engine::Node::create();
+    small->setContentSize({10, 10});
+    small->setScale(2);
+    auto other = RichText::create();
+    other->pushBackElement(RichElement::makeText(1, {0, 0, 0}, 255, "a", "", 20));
+    other->pushBackElement(RichElement::makeCustomNode(2, {255, 255, 255}, 255, small));
+    EXPECT_EQ(other->getLaidOutSize(), Size(30, 20));
+    EXPECT_EQ(small->getPosition(), engine::Vec2(10, 0));
+    EXPECT_EQ(small->getBoundingBox(), engine::Rect(10, 0, 20, 20));
+}
+
+TEST_F(TextTest, RichTextNodesLeaveWithTheirElementsAndCloneAsCopies) {
+    auto makeFigure = [] {
+        auto node = engine::Node::create();
+        node->setName("figure");
+        node->setContentSize({30, 30});
+        return node;
+    };
+    auto first = makeFigure();
+    auto second = makeFigure();
+    auto rich = RichText::create();
+    auto label = engine::Node::create();
+    rich->addChild(label);
+    rich->pushBackElement(RichElement::makeCustomNode(1, {255, 255, 255}, 255, first));
+    rich->pushBackElement(RichElement::makeText(2, {0, 0, 0}, 255, "ab", "", 20));
+    rich->pushBackElement(RichElement::makeCustomNode(3, {255, 255, 255}, 255, second));
+    ASSERT_EQ(rich->getChildrenCount(), 3u);
+    EXPECT_EQ(second->getPosition(), engine::Vec2(50, 0));
+
+    // The copy holds copies of the nodes in its own elements, on the same places, and no node twice.
+    auto copy = cloneAs<RichText>(*rich);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getChildrenCount(), 3u);
+    const auto& copied = copy->getElements();
+    ASSERT_EQ(copied.size(), 3u);
+    for (const std::size_t k : {0u, 2u}) {
+        ASSERT_NE(copied[k].customNode, nullptr);
+        EXPECT_NE(copied[k].customNode, rich->getElements()[k].customNode);
+        EXPECT_EQ(copied[k].customNode->getParent(), copy.get());
+        EXPECT_EQ(copied[k].customNode->getPosition(), rich->getElements()[k].customNode->getPosition());
+    }
+    EXPECT_EQ(first->getParent(), rich.get()) << "the original keeps its own";
+    const std::shared_ptr<engine::Node> copiedFirst = copied[0].customNode;
+    copy->removeElement(0);
+    EXPECT_EQ(copiedFirst->getParent(), nullptr) << "a copy's node leaves with its element too";
+    EXPECT_EQ(copy->getChildrenCount(), 2u);
+
+    rich->removeElement(0);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getPosition(), engine::Vec2(20, 0)) << "what follows takes its place";
+    rich->clearElements();
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(rich->getChildrenCount(), 1u) << "a child that is no element's node stays";
+
+    // A node shown elsewhere is not taken away from there; its place stays empty.
+    auto elsewhere = engine::Node::create();
+    elsewhere->addChild(first);
+    logs.clear();
+    rich->pushBackElement(RichElement::makeCustomNode(1, {255, 255, 255}, 255, first));
+    EXPECT_EQ(first->getParent(), elsewhere.get());
+    EXPECT_TRUE(logs.containsError("stands elsewhere already"));
+    EXPECT_EQ(rich->getLaidOutSize(), Size(30, 30));
+    rich->pushBackElement(RichElement::makeCustomNode(2, {255, 255, 255}, 255, nullptr));
+    EXPECT_TRUE(logs.containsError("without a node takes no place"));
+}
+
 TEST_F(TextTest, EditBoxLimitsTypedTextByCharacters) {
     auto box = EditBox::create({300, 40}, "regebg.png");
     box->setMaxLength(5);

@@ -15,7 +15,10 @@
 #include "app/ui/chat/ChatBarrageEvents.h"
 #include "app/ui/chat/ChatBarrageUI.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/ui/RichText.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,27 @@ TEST_F(BarrageTest, RepliesWithAnErrorAreDroppedAndARefusedOwnTextTips) {
     }
 }
 
+TEST_F(BarrageTest, ATextIsLedByItsFaceFigureAndAnUnknownFaceLeadsWithNone) {
+    auto overlay = openOverlay();
+    overlay->queue(text("有脸", 0, 7));
+    overlay->queue(text("[2]无脸", 0, 200));
+    engine::LogCapture logs;
+    ASSERT_TRUE(launch(*overlay, 2));
+    const engine::Armature* face = overlay->laneFace(laneOf(*overlay, "有脸"));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getArmatureName(), "effect_ui_biaoqing");
+    EXPECT_EQ(face->getAnimation().getCurrentMovementIndex(), 6);
+    const auto* item = dynamic_cast<const engine::ui::RichText*>(face->getParent());
+    ASSERT_NE(item, nullptr) << "the figure stands in the lane's rich text";
+    EXPECT_EQ(face->getBoundingBox(), engine::Rect(0, 0, 40, 40)) << "it leads the item";
+    ASSERT_EQ(item->getPieces().size(), 2u);
+    EXPECT_EQ(item->getPieces()[1].rect.origin.x, 40) << "the text follows the figure";
+
+    EXPECT_EQ(overlay->laneFace(laneOf(*overlay, "[2]无脸")), nullptr)
+        << "no face 200; the text's own token is not read";
+    EXPECT_TRUE(logs.containsError("face 200 is unknown"));
+}
+
 TEST_F(BarrageTest, ABlockStopsOthersTextsAtOnceWhileTheOwnOneRunsOn) {
     auto overlay = openOverlay();
     overlay->queue(text("mine", 1));
@@ -161,7 +185,12 @@ TEST_F(BarrageTest, FiveLanesRunAndALaneFreesOnlyOnceItsTextHasLeftTheScreen) {
     client.runFor(1);
     EXPECT_EQ(runningLanes(*overlay), 5);
     EXPECT_EQ(overlay->waiting().size(), 2u);
-    EXPECT_EQ(overlay->laneFace(laneOf(*overlay, "t1")), "chat/face/1.png") << "face 0 shows face 1";
+    for (int k = 1; k <= 5; ++k) {
+        const engine::Armature* face = overlay->laneFace(laneOf(*overlay, "t" + std::to_string(k)));
+        ASSERT_NE(face, nullptr) << "t" << k;
+        EXPECT_EQ(face->getAnimation().getCurrentMovementIndex(), k == 1 ? 0 : k - 1)
+            << "face k plays movement k - 1; face 0 shows face 1";
+    }
     const std::vector<float> heights{200, 280, 40, 120, 360};
     int shortest = 0;
     for (int lane = 0; lane < ChatBarrageUI::kLanes; ++lane) {

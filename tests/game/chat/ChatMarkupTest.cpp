@@ -1,10 +1,11 @@
-// Face tokens in chat texts: only "[" + a known face number + "]" becomes a picture; everything else is
-// plain text, escaped, whatever it holds.
+// Face tokens in chat texts: only "[" + a known face number + "]" becomes a face figure; everything else is
+// plain text, whatever it holds.
 
 #include "app/ui/chat/ChatMarkup.h"
-#include "app/ui/common/SafeMarkup.h"
 #include "support/TestClient.h"
 
+#include "engine/armature/Armature.h"
+#include "engine/base/Log.h"
 #include "engine/ui/RichText.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 namespace {
 
 using FaceRun = ChatMarkup::Run;
+using Kind = engine::ui::RichElement::Kind;
 
 class ChatMarkupTest : public ::testing::Test {
   protected:
@@ -53,16 +55,39 @@ TEST_F(ChatMarkupTest, OnlyAKnownFaceNumberBecomesAFace) {
     }
 }
 
-TEST_F(ChatMarkupTest, MarkupInATextStaysText) {
-    const std::string markup = ChatMarkup::toMarkup("<img src=\"/etc/x.png\"/>&[2]");
-    auto text = engine::ui::RichText::create();
-    SafeMarkup::setString(*text, markup);
-    const auto& runs = text->getElements();
-    ASSERT_EQ(runs.size(), 2u) << markup;
-    EXPECT_EQ(runs[0].kind, engine::ui::RichElement::Kind::Text);
-    EXPECT_EQ(runs[0].text, "<img src=\"/etc/x.png\"/>&");
-    EXPECT_EQ(runs[1].kind, engine::ui::RichElement::Kind::Image);
-    EXPECT_EQ(runs[1].imagePath, "chat/face/2.png");
+TEST_F(ChatMarkupTest, TextRunsStayLiteralAndFacesBecomeTheirFigures) {
+    const std::vector<engine::ui::RichElement> elements =
+        ChatMarkup::elements(ChatMarkup::split("<img src=\"/etc/x.png\"/>&[2][99]"));
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0].kind, Kind::Text);
+    EXPECT_EQ(elements[0].text, "<img src=\"/etc/x.png\"/>&") << "no markup is read from a text";
+    EXPECT_EQ(elements[0].fontName, GAME_FONT);
+    EXPECT_EQ(elements[0].fontSize, 22);
+    EXPECT_EQ(elements[0].color, (engine::Color3B{0, 0, 0}));
+    ASSERT_EQ(elements[1].kind, Kind::CustomNode);
+    const auto* face = dynamic_cast<const engine::Armature*>(elements[1].customNode.get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getArmatureName(), ChatMarkup::kFaceEffect);
+    EXPECT_EQ(face->getAnimation().getCurrentMovementIndex(), 1) << "face 2 plays movement 1";
+    EXPECT_EQ(elements[2].kind, Kind::Text);
+    EXPECT_EQ(elements[2].text, "[99]") << "a number without a face file stays text, brackets included";
+}
+
+// The sample figure has one movement per face that the pickers offer, read from the effect folder.
+TEST_F(ChatMarkupTest, EveryFaceFigurePlaysItsOwnMovementOfTheEffect) {
+    engine::LogCapture logs;
+    for (int face = 1; face <= ChatMarkup::faceCount(); ++face) {
+        const engine::Armature::Ptr figure = ChatMarkup::createFace(face);
+        ASSERT_NE(figure->getArmatureData(), nullptr) << "no data for " << ChatMarkup::kFaceEffect;
+        EXPECT_EQ(figure->getAnimation().getCurrentMovementIndex(), face - 1) << "face " << face;
+        EXPECT_TRUE(figure->getAnimation().isPlaying()) << "face " << face;
+        EXPECT_GT(figure->getContentSize().width, 0) << "a figure lays out by its size";
+    }
+    EXPECT_TRUE(engine::ArmatureDataManager::get().isFileRegistered(
+        "uieffect/effect_ui_biaoqing/effect_ui_biaoqing.ExportJson"));
+    for (const engine::LogCapture::Line& line : logs.lines()) {
+        EXPECT_NE(line.level, engine::log::Level::Error) << line.text;
+    }
 }
 
 }  // namespace

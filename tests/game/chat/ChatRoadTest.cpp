@@ -23,7 +23,9 @@
 #include "app/ui/Debug/DebugUI.h"
 #endif
 
+#include "engine/armature/Armature.h"
 #include "engine/base/Clock.h"
+#include "engine/ui/RichText.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,42 @@ TEST_F(ChatRoadTest, EachTabSendsOnItsChannelAfterTheCooldown) {
     }
     EXPECT_TRUE(rowsReach(*chat, CT_Private, 1));
     EXPECT_TRUE(rowsReach(*chat, CT_World, 2));
+}
+
+TEST_F(ChatRoadTest, FacesInARowAndInThePreviewAreFiguresOnTheirPlaces) {
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    const auto faceIn = [](const engine::ui::RichText& rich, std::size_t element) {
+        const auto& elements = rich.getElements();
+        return element < elements.size()
+                   ? dynamic_cast<const engine::Armature*>(elements[element].customNode.get())
+                   : nullptr;
+    };
+    ASSERT_TRUE(say("你好[3][99]"));
+    ASSERT_TRUE(rowsReach(*chat, CT_World, 1));
+    auto* rich = dynamic_cast<engine::ui::RichText*>(
+        chat->list(CT_World)->getItems()[0]->findDescendant("RichText_chat"));
+    ASSERT_NE(rich, nullptr);
+    const auto& elements = rich->getElements();
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0].text, "你好");
+    const engine::Armature* face = faceIn(*rich, 1);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getArmatureName(), "effect_ui_biaoqing");
+    EXPECT_EQ(face->getAnimation().getCurrentMovementIndex(), 2) << "face 3 plays movement 2";
+    EXPECT_EQ(face->getParent(), rich);
+    EXPECT_TRUE(face->isRunning()) << "it animates with the shown row";
+    EXPECT_EQ(face->getBoundingBox(), engine::Rect(44, 0, 40, 40)) << "after two characters of size 22";
+    EXPECT_EQ(elements[2].kind, engine::ui::RichElement::Kind::Text);
+    EXPECT_EQ(elements[2].text, "[99]") << "no face 99: the token stays text";
+    EXPECT_EQ(rich->getLaidOutSize(), engine::Size(44 + 40 + 4 * 11, 40));
+
+    ASSERT_TRUE(client.type("//TextField_input_content", "[5]"));
+    auto* preview = dynamic_cast<engine::ui::RichText*>(client.find("//RichText_preview"));
+    ASSERT_NE(preview, nullptr);
+    const engine::Armature* typed = faceIn(*preview, 0);
+    ASSERT_NE(typed, nullptr) << "the preview shows the typed face";
+    EXPECT_EQ(typed->getAnimation().getCurrentMovementIndex(), 4);
 }
 
 TEST_F(ChatRoadTest, TheGuildTabOpensOnlyWithAGuild) {

@@ -12,6 +12,7 @@
 #include "app/ui/horse/HorsePourUI.h"
 #include "app/ui/horse/HorseSeeUI.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 
@@ -237,7 +238,10 @@ TEST_F(HorseSideWindowsTest, ARaceFromTheBetToItsEnd) {
         return rich != nullptr ? rich->getElements() : std::vector<engine::ui::RichElement>{};
     };
     ASSERT_EQ(elements(0).size(), 2u);
-    EXPECT_EQ(elements(0)[1].imagePath, "chat/face/3.png");
+    const auto* face = dynamic_cast<const engine::Armature*>(elements(0)[1].customNode.get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getAnimation().getCurrentMovementIndex(), 2);
+    EXPECT_EQ(face->getBoundingBox(), engine::Rect(22, 0, 40, 40)) << "after one character of size 22";
     ASSERT_EQ(elements(1).size(), 1u);
     EXPECT_EQ(elements(1)[0].text, "[../x]");
 

@@ -13,6 +13,7 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 
@@ -226,30 +227,42 @@ TEST_F(HorseWindowTest, ChatLinesShowFacesByNumberKeepOtherTokensAsTextAndKeepEl
     openRace(race(100, 900));
     push(PktType::S2C_ChatRespone, line("路人", "[3]"));
     push(PktType::S2C_ChatRespone, line("路人", "<b>[../x]</b>"));
+    push(PktType::S2C_ChatRespone, line("路人", "[35]"));
     engine::ui::ListView* list = chat();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->getItemCount(), 2u);
+    ASSERT_EQ(list->getItemCount(), 3u);
+    const auto richOf = [&](std::size_t item) {
+        return dynamic_cast<engine::ui::RichText*>(list->getItems()[item]
+                                                       ->getChildByName("Panel_textbg")
+                                                       ->getChildByName("Panel_richbg")
+                                                       ->getChildByName("RichText_chat"));
+    };
     const auto elements = [&](std::size_t item) {
-        auto* rich = dynamic_cast<engine::ui::RichText*>(list->getItems()[item]
-                                                             ->getChildByName("Panel_textbg")
-                                                             ->getChildByName("Panel_richbg")
-                                                             ->getChildByName("RichText_chat"));
+        auto* rich = richOf(item);
         return rich != nullptr ? rich->getElements() : std::vector<engine::ui::RichElement>{};
     };
     const auto face = elements(0);
     ASSERT_EQ(face.size(), 1u);
-    EXPECT_EQ(face[0].kind, engine::ui::RichElement::Kind::Image);
-    EXPECT_EQ(face[0].imagePath, "chat/face/3.png");
+    ASSERT_EQ(face[0].kind, engine::ui::RichElement::Kind::CustomNode);
+    const auto* figure = dynamic_cast<const engine::Armature*>(face[0].customNode.get());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getArmatureName(), "effect_ui_biaoqing");
+    EXPECT_EQ(figure->getAnimation().getCurrentMovementIndex(), 2) << "face 3 plays movement 2";
+    EXPECT_EQ(figure->getParent(), richOf(0));
+    EXPECT_EQ(figure->getBoundingBox(), engine::Rect(0, 0, 40, 40));
     const auto plain = elements(1);
     ASSERT_EQ(plain.size(), 1u);
     EXPECT_EQ(plain[0].kind, engine::ui::RichElement::Kind::Text);
     EXPECT_EQ(plain[0].text, "<b>[../x]</b>") << "shown as typed, no path and no markup";
+    const auto unknown = elements(2);
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_EQ(unknown[0].text, "[35]") << "the send window offers faces up to 34; 35 stays text";
 
     push(PktType::S2C_ChatRespone, line("", "系统播报"));
     for (int i = 0; i < 9; ++i) {
         push(PktType::S2C_ChatRespone, line("路人", "第" + std::to_string(i) + "句"));
     }
-    EXPECT_EQ(list->getItemCount(), 11u) << "twelve lines, the first pushed out";
+    EXPECT_EQ(list->getItemCount(), 11u) << "thirteen lines, the first two pushed out";
     EXPECT_TRUE(elements(0).size() == 1 && elements(0)[0].kind == engine::ui::RichElement::Kind::Text);
 }
 

@@ -253,7 +253,7 @@ void AnswerMainUI::addBroadcastToList(const std::string& text) {
     line->setVisible(true);
     auto rich = engine::ui::RichText::create();
     rich->setName("RichText_chat");
-    ChatBubbleCell::setRichString(*rich, analyzeString(text).runs);
+    ChatMarkup::setRichString(*rich, analyzeString(text).runs);
     const engine::Size size = line->getContentSize();
     if (rich->getLaidOutSize().width > kBroadcastWidth) {
         rich->ignoreContentAdaptWithSize(false);

@@ -76,10 +76,6 @@ void saveFace(int face) {
     GlobalFun::SaveKey(kFaceKey, face);
 }
 
-std::string facePath(int face) {
-    return "chat/face/" + std::to_string(face) + ".png";
-}
-
 bool canSend(const PlayerData& player) {
     return player.getVipLevel() >= kSendVip && player.getLevel() >= kSeeLevel;
 }

@@ -26,8 +26,6 @@ void setBlocked(bool blocked);
 // "BarrageIcon", 1 (saved) when absent or not a face number.
 int chosenFace();
 void saveFace(int face);
-// "chat/face/N.png".
-std::string facePath(int face);
 
 // Whether the player may send barrage texts (VIP 3 and level 15), else the limit window is theirs.
 bool canSend(const PlayerData& player);

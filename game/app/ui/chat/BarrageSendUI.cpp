@@ -3,6 +3,7 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/chat/BarrageMsg.h"
+#include "app/ui/chat/ChatMarkup.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
@@ -51,7 +52,7 @@ void BarrageSendUI::build() {
                 continue;
             }
             if (auto* face = dynamic_cast<engine::ui::ImageView*>(button->getChildByName("Image_face"))) {
-                face->loadTexture(barrage::facePath(k));
+                face->loadTexture(ChatMarkup::facePath(k));
             }
             GlobalFun::BindClickEventWithCtrl(button, [this, k] { pickFace(k); });
         }
@@ -121,7 +122,7 @@ void BarrageSendUI::onFace(const evt::BARRAGE_SET_ICON& event) {
 }
 
 void BarrageSendUI::showFace(int face) {
-    chosen_->loadTexture(barrage::facePath(face));
+    chosen_->loadTexture(ChatMarkup::facePath(face));
 }
 
 void BarrageSendUI::onEditing(engine::ui::EditBoxEventType type) {

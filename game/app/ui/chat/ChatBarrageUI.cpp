@@ -2,11 +2,13 @@
 
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/chat/BarrageMsg.h"
+#include "app/ui/chat/ChatMarkup.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 
@@ -114,15 +116,15 @@ std::string ChatBarrageUI::laneText(int lane) const {
     return text;
 }
 
-std::string ChatBarrageUI::laneFace(int lane) const {
+const engine::Armature* ChatBarrageUI::laneFace(int lane) const {
     if (lanes_[lane].item != nullptr) {
         for (const engine::ui::RichElement& element : lanes_[lane].item->getElements()) {
-            if (element.kind == engine::ui::RichElement::Kind::Image) {
-                return element.imagePath;
+            if (element.kind == engine::ui::RichElement::Kind::CustomNode) {
+                return dynamic_cast<const engine::Armature*>(element.customNode.get());
             }
         }
     }
-    return {};
+    return nullptr;
 }
 
 void ChatBarrageUI::queue(const pkt::SC_ChatBarrage& reply) {
@@ -158,10 +160,16 @@ void ChatBarrageUI::tryLaunch() {
         item->setContentSize(kItemSize);
         const engine::Color3B colour = kColours[static_cast<std::size_t>(
             engine::Random::intBetween(0, static_cast<int>(kColours.size()) - 1))];
-        // The text is a plain run: player text is never read as markup.
-        item->pushBackElement(engine::ui::RichElement::makeImage(
-            1, {255, 255, 255}, 255, barrage::facePath(reply.icon == 0 ? 1 : reply.icon)));
-        item->pushBackElement(engine::ui::RichElement::makeText(2, colour, 255, reply.msg, "", kFontSize));
+        const int face = reply.icon == 0 ? 1 : reply.icon;
+        std::vector<ChatMarkup::Run> runs;
+        if (face <= ChatMarkup::faceCount()) {
+            runs.push_back({face, {}});
+        } else {
+            engine::log::error("barrage: face {} is unknown; the text runs without one", face);
+        }
+        // The text is one plain run: its tokens and markup stay as typed.
+        runs.push_back({0, reply.msg});
+        ChatMarkup::setRichString(*item, runs, {colour, kFontSize, std::string(GAME_FONT)});
         lanes_[lane].panel->addChild(item);
         lanes_[lane].item = item.get();
         const int d = engine::Random::intBetween(kLeastDuration, kMostDuration);

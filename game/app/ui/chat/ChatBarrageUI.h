@@ -10,6 +10,7 @@
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/chat/ChatBarrageEvents.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Widget.h"
 
@@ -46,7 +47,8 @@ class ChatBarrageUI : public GameUI {
     float laneX(int lane) const;
     float laneY(int lane) const;
     std::string laneText(int lane) const;
-    std::string laneFace(int lane) const;
+    // The face figure leading the lane's text; null when it shows none.
+    const engine::Armature* laneFace(int lane) const;
     float screenWidth() const { return width_; }
 
   private:

@@ -10,6 +10,7 @@
 #include "config/Config.h"
 
 #include "engine/ui/ImageView.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -22,23 +23,8 @@ namespace {
 constexpr float kBubbleWideText = 400;
 constexpr float kBubbleWrapWidth = 380;
 constexpr float kBubbleImageExtra = 29;
-constexpr float kBubbleTextSize = 22;
 
 }  // namespace
-
-void setRichString(engine::ui::RichText& rich, const std::vector<ChatMarkup::Run>& pieces) {
-    int tag = 0;
-    for (const ChatMarkup::Run& piece : pieces) {
-        if (piece.face != 0) {
-            rich.pushBackElement(engine::ui::RichElement::makeImage(++tag, {255, 255, 255}, 255,
-                                                                    ChatMarkup::facePath(piece.face)));
-        } else {
-            rich.pushBackElement(engine::ui::RichElement::makeText(++tag, {0, 0, 0}, 255, piece.text,
-                                                                   std::string(GAME_FONT), kBubbleTextSize));
-        }
-    }
-    rich.formatText();
-}
 
 void fill(GameUI& window, engine::ui::Widget& cell, const ChatRecord& record,
           const std::vector<ChatMarkup::Run>& pieces, const std::string& layout) {
@@ -88,7 +74,7 @@ void fill(GameUI& window, engine::ui::Widget& cell, const ChatRecord& record,
 
     auto rich = engine::ui::RichText::create();
     rich->setName("RichText_chat");
-    setRichString(*rich, pieces);
+    ChatMarkup::setRichString(*rich, pieces);
     const engine::Size inner = richBg->getContentSize();
     engine::Size laid = rich->getLaidOutSize();
     float taller = 0;

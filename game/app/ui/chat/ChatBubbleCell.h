@@ -6,8 +6,6 @@
 
 #include "app/ui/chat/ChatMarkup.h"
 
-#include "engine/ui/RichText.h"
-
 #include <string>
 #include <vector>
 
@@ -20,8 +18,6 @@ class Widget;
 
 namespace ChatBubbleCell {
 
-// The runs as rich-text elements: literal text in the game font, faces as their pictures.
-void setRichString(engine::ui::RichText& rich, const std::vector<ChatMarkup::Run>& pieces);
 // Fills a copy of the template for one line drawn from `pieces` (the line's text cut by the window's own
 // rule); `layout` names it in binder errors.
 void fill(GameUI& window, engine::ui::Widget& cell, const ChatRecord& record,

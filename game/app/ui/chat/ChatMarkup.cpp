@@ -1,6 +1,6 @@
 #include "app/ui/chat/ChatMarkup.h"
 
-#include "app/ui/common/SafeMarkup.h"
+#include "app/ui/helper/GlobalFunEffects.h"
 
 #include "engine/platform/FileUtils.h"
 
@@ -84,17 +84,31 @@ std::vector<Run> split(std::string_view text) {
     return runs;
 }
 
-std::string toMarkup(std::string_view text, int fontSize, std::string_view color) {
-    std::string markup;
-    for (const Run& run : split(text)) {
+engine::Armature::Ptr createFace(int face) {
+    return GlobalFun::createUiEffect(kFaceEffect, face - 1);
+}
+
+std::vector<engine::ui::RichElement> elements(const std::vector<Run>& runs, const TextStyle& style) {
+    std::vector<engine::ui::RichElement> out;
+    out.reserve(runs.size());
+    int tag = 0;
+    for (const Run& run : runs) {
         if (run.face != 0) {
-            markup += "<img src=\"" + facePath(run.face) + "\"/>";
+            out.push_back(engine::ui::RichElement::makeCustomNode(++tag, engine::Color3B::white(), 255,
+                                                                  createFace(run.face)));
         } else {
-            markup += "<font size=\"" + std::to_string(fontSize) + "\" color=\"" + std::string(color) +
-                      "\">" + SafeMarkup::escape(run.text) + "</font>";
+            out.push_back(engine::ui::RichElement::makeText(++tag, style.color, 255, run.text, style.fontName,
+                                                            style.fontSize));
         }
     }
-    return markup;
+    return out;
+}
+
+void setRichString(engine::ui::RichText& rich, const std::vector<Run>& runs, const TextStyle& style) {
+    for (engine::ui::RichElement& element : elements(runs, style)) {
+        rich.pushBackElement(std::move(element));
+    }
+    rich.formatText();
 }
 
 }  // namespace ChatMarkup

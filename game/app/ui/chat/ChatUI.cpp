@@ -9,7 +9,6 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/chat/ChatMarkup.h"
-#include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/designation/DesignationData.h"
 #include "app/ui/friend/FriendMsg.h"
@@ -261,7 +260,7 @@ void ChatUI::rebuildPreview() {
     }
     auto text = engine::ui::RichText::create();
     text->setName("RichText_preview");
-    SafeMarkup::setString(*text, ChatMarkup::toMarkup(typed_));
+    ChatMarkup::setRichString(*text, ChatMarkup::split(typed_));
     text->setAnchorPoint({0, 0.5f});
     text->setPosition(0, preview_->getContentSize().height / 2);
     preview_->addChild(text);
@@ -434,7 +433,7 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
 
     auto text = engine::ui::RichText::create();
     text->setName("RichText_chat");
-    SafeMarkup::setString(*text, ChatMarkup::toMarkup(msg.chatstring));
+    ChatMarkup::setRichString(*text, ChatMarkup::split(msg.chatstring));
     const engine::Size inner = bubble->getContentSize();
     engine::Size laid = text->getLaidOutSize();
     if (laid.width > kWideText) {

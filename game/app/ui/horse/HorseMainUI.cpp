@@ -67,7 +67,7 @@ std::vector<ChatMarkup::Run> HorseMainUI::analyzeString(std::string_view text) {
 }
 
 void HorseMainUI::setRichString(engine::ui::RichText& rich, const std::vector<ChatMarkup::Run>& pieces) {
-    ChatBubbleCell::setRichString(rich, pieces);
+    ChatMarkup::setRichString(rich, pieces);
 }
 
 std::pair<int, bool> HorseMainUI::followedValue(std::uint32_t largest, std::uint32_t smallest) {

@@ -47,7 +47,7 @@ class HorseMainUI : public GameUI {
 
     // A chat text cut at its face tokens; a token is a face only when it names a known face by its number.
     static std::vector<ChatMarkup::Run> analyzeString(std::string_view text);
-    // The runs as rich-text elements: literal text in the game font, faces as their pictures.
+    // The runs as rich-text elements: literal text in the game font, faces as their animated figures.
     static void setRichString(engine::ui::RichText& rich, const std::vector<ChatMarkup::Run>& pieces);
     // The value the view follows (lead above 45, else last) and whether the track scrolls to it.
     static std::pair<int, bool> followedValue(std::uint32_t largest, std::uint32_t smallest);
