@@ -18,7 +18,7 @@ TEST_F(SampleDataTest, EveryInfoWindowOpensOnTheSampleRowsWithoutAnError) {
     };
     const Case cases[] = {
         {21001, ItemShowType::partner, eUI::UI_BaseInfoKnightMain},
-        {49001, ItemShowType::partnersp, eUI::UI_BaseInfoKnightMain},
+        {49501, ItemShowType::partnersp, eUI::UI_BaseInfoKnightMain},
         {20001, ItemShowType::partner, eUI::UI_BaseInfoKnightMain},
         {10001, ItemShowType::equipment, eUI::UI_BaseInfoEqupiMain},
         {49101, ItemShowType::equipmentsp, eUI::UI_BaseInfoEqupiMain},
