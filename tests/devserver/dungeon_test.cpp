@@ -164,7 +164,7 @@ TEST_F(DungeonServerTest, AFightIsAnsweredWithTheUpdatesTheAttemptsTheResultAndT
     EXPECT_EQ(bag->operate, "updateone");
     ASSERT_EQ(bag->items.size(), 2u);
     EXPECT_EQ(bag->items[0].defineid, 40001u);
-    EXPECT_EQ(bag->items[0].count, 10u) << "5 in the template and 5 won";
+    EXPECT_EQ(bag->items[0].count, 5u) << "none in the template, 5 won";
     EXPECT_EQ(game.last<pkt::S2C_DupUpdateTime>(kTimes)->UsedCountLimit, 1u);
 
     // The battle's drops are the result's items, carried by the enemies; the role's own main hero fights.

@@ -402,7 +402,7 @@ bool DevServer::pushEquipPagesKit() {
     }
     constexpr std::uint32_t kRedWeapon = 10001;
     constexpr std::uint32_t kMaterial = 40063;
-    constexpr std::uint32_t kWeaponFragment = 40002;
+    constexpr std::uint32_t kWeaponFragment = 49101;
     auto& pieces = developedEquipmentOf(*role);
     pkt::InventoryEquipment star;
     star.defineid = kRedWeapon;

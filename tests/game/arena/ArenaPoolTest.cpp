@@ -101,9 +101,9 @@ TEST_F(ArenaPoolTest, TheOwnEntryCarriesTheRankAndItsRewardAndOtherListsLeaveThe
     pushList({player("rival", 999), player("me", 1000), player("robot", 1001)});
     EXPECT_EQ(pool().getDataInfo().myCount, 1000u);
     EXPECT_EQ(pool().getDataInfo().fightCost, 2);
-    EXPECT_EQ(counts(pool().getDataInfo().rewardList), (std::vector<std::int64_t>{600, 2, 10000}))
-        << "rank 1000 is in the last band: prestige, refining stones, money";
-    EXPECT_EQ(pool().getDataInfo().rewardList[1].id, 40008);
+    EXPECT_EQ(counts(pool().getDataInfo().rewardList), (std::vector<std::int64_t>{1000, 10, 10000}))
+        << "rank 1000 is in the last band: prestige, cultivation pills, money";
+    EXPECT_EQ(pool().getDataInfo().rewardList[1].id, 40004);
 
     pushList({player("me", 1001)});
     EXPECT_TRUE(pool().getDataInfo().rewardList.empty()) << "past the bands there is no reward";
@@ -112,7 +112,7 @@ TEST_F(ArenaPoolTest, TheOwnEntryCarriesTheRankAndItsRewardAndOtherListsLeaveThe
     pushList({player("me", 2)});
     pushList({player("rival", 1)});
     EXPECT_EQ(pool().getDataInfo().myCount, 2u) << "a list without the own entry keeps the own record";
-    EXPECT_EQ(counts(pool().getDataInfo().rewardList), (std::vector<std::int64_t>{2800, 18, 90000}));
+    EXPECT_EQ(counts(pool().getDataInfo().rewardList), (std::vector<std::int64_t>{4000, 40, 100000}));
     pushList({});
     EXPECT_TRUE(pool().getObjectList().empty());
     EXPECT_EQ(pool().getDataInfo().myCount, 2u);
@@ -136,7 +136,7 @@ TEST_F(ArenaPoolTest, RankingRowsTakeTheRewardOfTheirRank) {
     ASSERT_EQ(pool().getRankingList().size(), 2u);
     EXPECT_EQ(pool().getRankingList()[0].guid, "p1");
     EXPECT_EQ(pool().getRankingList()[0].avatarbox, 3u);
-    EXPECT_EQ(counts(pool().getRankingList()[0].rewards), (std::vector<std::int64_t>{3000, 20, 100000}));
+    EXPECT_EQ(counts(pool().getRankingList()[0].rewards), (std::vector<std::int64_t>{5000, 50, 120000}));
     EXPECT_EQ(pool().getRankingList()[1].rank, 1500u);
     EXPECT_TRUE(pool().getRankingList()[1].rewards.empty());
 

@@ -251,8 +251,8 @@ TEST_F(SampleDataTest, TheShapesTheFeaturesRelyOn) {
         }
     }
     EXPECT_EQ(slots, (std::set<std::string>{"body", "gridle", "head", "weapon"}));
-    EXPECT_EQ(getFragIDWithTargetID(15001), 40003);
-    EXPECT_EQ(*GetSpCompose(15001), (std::vector<std::int64_t>{40003, 40004}));
+    EXPECT_EQ(getFragIDWithTargetID(15001), 46301);
+    EXPECT_EQ(*GetSpCompose(15001), (std::vector<std::int64_t>{46301, 46302}));
     for (const auto& [id, row] : loader().table<GuideRow>().rows()) {
         for (const auto& step : row->progress) {
             EXPECT_EQ(step.locatorNode.empty(), !step.locatorCall.has_value()) << "guide step " << step.pos;

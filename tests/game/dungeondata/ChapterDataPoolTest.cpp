@@ -370,7 +370,7 @@ TEST_F(ChapterDataPoolTest, DailyAttemptsCountTheGroupsOpenTodayAndNotYetFought)
                                std::to_string(otherDay) + R"(": )" + std::to_string(otherDay) + R"(},
          "CheckPointAttached": {"321": {"DefineID": 321, "LevelLimit": 1}}}]})";
     table("dup_daliy", groups);
-    PlayerData::get().level = 20;
+    PlayerData::get().level = 26;
     listen({EVT::FENZHEN_BTNSHOW_NOTICE, EVT::FENZHEN_BTNHIDE_NOTICE});
     pkt::S2C_GetCheckPointInfo fought = checkpoint(301, DT_Daliy, 0);
     fought.UsedCountLimit = 1;

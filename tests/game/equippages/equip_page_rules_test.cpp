@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::int64_t kRedWeapon = 10001;
 constexpr std::int64_t kGoldWeapon = 10101;
-constexpr std::int64_t kWeaponFragment = 40002;
+constexpr std::int64_t kWeaponFragment = 49101;
 
 class EquipPageRulesTest : public ::testing::Test {
   protected:

@@ -111,7 +111,7 @@ TEST_F(ResultCellsTest, EveryLineCellShowsItsPanelAndHandsOnOnce) {
              return std::make_unique<FightEndGainCommodityUI>(done, b, 40100, "3");
          }},
         {"fragment", kAmountCell, "//Panel_Bg", true,
-         [](auto done, WidgetBinder& b) { return std::make_unique<FightEndFragmentUI>(done, b, 40003); }},
+         [](auto done, WidgetBinder& b) { return std::make_unique<FightEndFragmentUI>(done, b, 46301); }},
         {"tower reward", kAmountCell, "//Panel_Bg", true,
          [](auto done, WidgetBinder& b) {
              return std::make_unique<FightendJXTZRewardUI>(done, b, RewardType::commodity, 40100, 2);
@@ -200,7 +200,7 @@ TEST_F(ResultCellsTest, FragmentLineNamesTheFragmentOrSaysNoneWasTaken) {
         EXPECT_FALSE(shown("//ImageView_icon"));
     }
     WidgetBinder binder = cell(kAmountCell);
-    FightEndFragmentUI taken(counting(), binder, 40003);
+    FightEndFragmentUI taken(counting(), binder, 46301);
     EXPECT_EQ(textAt("//Label_title"), "抢夺到碎片：");
     EXPECT_EQ(textAt("//Label_value"), "破军印·上");
     EXPECT_EQ(dynamic_cast<engine::ui::Text*>(at("//Label_value"))->getTextColor(),

@@ -153,7 +153,7 @@ TEST_F(StoryTalkTest, ATalkThatClosesAChapterPresentsItsFirstClearItemBeforeClos
     const GlobalFun::ShowInfo item = GlobalFun::getRewardUiInfo(RewardType::commodity, 40001);
     EXPECT_EQ(reward->defineid, 40001);
     EXPECT_EQ(reward->firstText, GlobalFun::getConsStr(110203, item.name, 2));
-    EXPECT_EQ(client_.text("//Label_Desc_1"), GlobalFun::getConsStr(110203, "青云剑客碎片", 2));
+    EXPECT_EQ(client_.text("//Label_Desc_1"), GlobalFun::getConsStr(110203, "星宿石", 2));
     EXPECT_EQ(client_.text("//Label_Desc_2"), GlobalFun::getConsStr(110204));
     client_.runFor(0.25);
     tap();

@@ -35,7 +35,7 @@
 // Hero qualities (`color`) the deification rules tell apart, and the sample fragment item.
 inline constexpr std::int64_t kOrangeQuality = 5;
 inline constexpr std::int64_t kRedQuality = 6;
-inline constexpr std::uint32_t kFragmentItem = 40001;
+inline constexpr std::uint32_t kFragmentItem = 49501;
 
 namespace herogrowthtest {
 

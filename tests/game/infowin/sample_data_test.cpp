@@ -18,12 +18,12 @@ TEST_F(SampleDataTest, EveryInfoWindowOpensOnTheSampleRowsWithoutAnError) {
     };
     const Case cases[] = {
         {21001, ItemShowType::partner, eUI::UI_BaseInfoKnightMain},
-        {40001, ItemShowType::partnersp, eUI::UI_BaseInfoKnightMain},
+        {49501, ItemShowType::partnersp, eUI::UI_BaseInfoKnightMain},
         {20001, ItemShowType::partner, eUI::UI_BaseInfoKnightMain},
         {10001, ItemShowType::equipment, eUI::UI_BaseInfoEqupiMain},
-        {40002, ItemShowType::equipmentsp, eUI::UI_BaseInfoEqupiMain},
+        {49101, ItemShowType::equipmentsp, eUI::UI_BaseInfoEqupiMain},
         {15001, ItemShowType::fabao, eUI::UI_BaseInfoTreasureMain},
-        {40004, ItemShowType::fabaosp, eUI::UI_BaseInfoTreasureMain},
+        {46302, ItemShowType::fabaosp, eUI::UI_BaseInfoTreasureMain},
         {80001, ItemShowType::wing, eUI::UI_BaseInfoWingMainUI},
         {47001, ItemShowType::wingsp, eUI::UI_BaseInfoWingMainUI},
     };

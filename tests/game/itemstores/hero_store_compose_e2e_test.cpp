@@ -23,7 +23,7 @@
 namespace {
 
 // The sample hero fragment: orange, 80 make hero 21001; the character holds 5.
-constexpr std::uint32_t kFragment = 40001;
+constexpr std::uint32_t kFragment = 49501;
 constexpr std::uint32_t kHero = 21001;
 
 class HeroStoreComposeRoadTest : public LoginRoadFixture {

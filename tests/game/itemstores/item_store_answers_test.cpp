@@ -53,11 +53,11 @@ TEST_F(ItemStoreAnswersTest, AFragmentComposeSpendsTheStackThenAddsTheHeroThenRe
     const auto refused =
         ask(PktType::CS_InventoryItemSPCompose, pkt::CS_InventoryItemSPCompose{21001, 1}, kTip);
     EXPECT_EQ(refused, (std::vector<std::uint16_t>{kTip})) << "5 of 80 fragments: a tip and no reply";
-    give({{40001, 155}});
+    give({{49501, 155}});
     const auto ids =
         ask(PktType::CS_InventoryItemSPCompose, pkt::CS_InventoryItemSPCompose{21001, 2}, kComposeReply);
     EXPECT_EQ(ids, (std::vector<std::uint16_t>{kStacks, kHeroes, kHeroes, kComposeReply}));
-    EXPECT_EQ(lastStacks(), (std::map<std::uint32_t, std::uint32_t>{{40001, 0}}));
+    EXPECT_EQ(lastStacks(), (std::map<std::uint32_t, std::uint32_t>{{49501, 0}}));
     const auto reply = game.last<pkt::SC_InventoryItemSPCompose>(kComposeReply);
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->defineid, 21001u);

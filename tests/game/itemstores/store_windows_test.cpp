@@ -22,7 +22,7 @@
 namespace {
 
 // The sample hero fragment (orange, 80 to a hero) and the sample wing fragment (30 to a wing).
-constexpr std::uint32_t kHeroFragment = 40001;
+constexpr std::uint32_t kHeroFragment = 49501;
 constexpr std::uint32_t kHeroOfFragment = 21001;
 constexpr std::uint32_t kWingFragment = 47001;
 

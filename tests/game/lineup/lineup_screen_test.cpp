@@ -88,10 +88,10 @@ class LineupScreenTest : public LineupTest {
 TEST_F(LineupScreenTest, OpensOnTheMainHeroWithAPagePerUnlockedPosition) {
     KnightUI& screen = openScreen();
     EXPECT_EQ(screen.selectedPosition(), 1);
-    EXPECT_EQ(screen.stripHeads(), (std::vector<int>{2, 3, 4, 5, 6, kBack}))
-        << "level 30: six open, below 55";
-    EXPECT_EQ(screen.pageView()->getPageCount(), 6u);
-    EXPECT_EQ(screen.boxPageIndex(), -1);
+    EXPECT_EQ(screen.stripHeads(), (std::vector<int>{2, 3, 4, 5, 6, kHidden, kBack}))
+        << "level 30: six open, and the hidden weapon from 20";
+    EXPECT_EQ(screen.pageView()->getPageCount(), 7u);
+    EXPECT_EQ(screen.boxPageIndex(), 6);
     EXPECT_TRUE(screen.heroPanelsShown());
     EXPECT_EQ(client().text("//Label_name"), "玩家甲");
     for (const engine::LogCapture::Line& line : client().log().lines()) {
@@ -162,7 +162,7 @@ class HighLevelScreenTest : public LineupScreenTest {
   protected:
     void SetUp() override {
         LineupScreenTest::SetUp();
-        PlayerData::get().level = 60;
+        PlayerData::get().level = 75;
     }
 
     // The reinforcement head stands at the strip's right end.

@@ -56,6 +56,8 @@ TEST_F(DungeonSweepTrustRoad, AThreeStarCheckpointSweepsThreeTimesThenTrustModeR
     // Checkpoint 101 was cleared with three stars on an earlier day and has three attempts left today.
     role().dungeon.checkpoints[101].star = 3;
     role().dungeon.checkpoints[101].usedCount = 12;
+    // Sweeping opens at level 16 or VIP 2; the stored character is level 12.
+    PlayerData::get().vip = VipRecord{2};
     const std::shared_ptr<CheckpointUI> map = openFirstChapter();
     ASSERT_TRUE(map);
     ASSERT_EQ(map->currentTarget(), 2);

@@ -420,7 +420,7 @@ TEST_F(AttrTipsTest, AFactionRecruitShowsTheItemAndTheOracleValueBesideItsLines)
         int quality;
     } cases[] = {{10, 3}, {25, 4}, {100, 5}, {101, 6}};
     for (const auto& c : cases) {
-        ItemTempMgr::get().setTempData(ShenYuTemp{{40001, 3, c.lucky}});
+        ItemTempMgr::get().setTempData(ShenYuTemp{{49501, 3, c.lucky}});
         AttrTips& tips = open(eUI::UI_ShenYu);
         EXPECT_EQ(lineText(tips, 4), "购买成功");
         EXPECT_EQ(lineText(tips, 5), "获得");

@@ -292,7 +292,7 @@ TEST_F(TeQuanPlanWindowTest, StartingASweepHandsTheRunToThePoolOrTellsWhyItCanno
 }
 
 TEST_F(TeQuanPlanWindowTest, TheEliteTabNeedsTheEliteDungeon) {
-    PlayerData::get().level = 21;
+    PlayerData::get().level = 49;
     const auto window = openWindow();
     ASSERT_TRUE(window);
     window->pressCheckpointTick(kFoot);
@@ -301,7 +301,7 @@ TEST_F(TeQuanPlanWindowTest, TheEliteTabNeedsTheEliteDungeon) {
     EXPECT_EQ(hookTips_.size(), 1u) << "the function-open tip";
     EXPECT_EQ(window->selection().size(), 1u) << "the main line stays as it was";
 
-    PlayerData::get().level = 22;
+    PlayerData::get().level = 50;
     chapters(2, {kEliteChapter});
     window->selectTab(2);
     EXPECT_EQ(window->dupType(), 2);

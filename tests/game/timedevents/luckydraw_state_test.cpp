@@ -199,7 +199,7 @@ TEST_F(LuckyDrawStateTest, AnotherPlayersDrawShowsAsABroadcastWithTheNameAsPlain
     EXPECT_EQ(text.find("<img"), std::string::npos) << text;
     EXPECT_NE(text.find("&lt;img"), std::string::npos) << text;
     EXPECT_NE(text.find("FF45F8"), std::string::npos) << "the name's quality colour: " << text;
-    EXPECT_NE(text.find("破军印·上"), std::string::npos) << text;
+    EXPECT_NE(text.find("体力丹"), std::string::npos) << text;
     EXPECT_NE(text.find("x5"), std::string::npos) << text;
 }
 

@@ -125,9 +125,9 @@ TEST_F(AvatarChooserTest, TheWornFrameStartsTickedAndTouchingItTurnsItOff) {
 TEST_F(AvatarChooserTest, HeadRowsListTheServersAvatarsFirstEachByState) {
     auto chooser = openChooser();
     avatarList({{3001, 2, 0}, {2002, 1, 5}});
-    ASSERT_EQ(chooser->headRowCount(), 5u);
-    const std::int64_t order[] = {2002, 3001, 2001, 2003, 3002};
-    for (std::size_t i = 0; i < 5; ++i) {
+    ASSERT_EQ(chooser->headRowCount(), 20u);
+    const std::int64_t order[] = {2002, 3001, 2001, 2003, 2004, 2005, 2006, 2007, 2008, 3002};
+    for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(chooser->headRowAvatar(i), order[i]) << "row " << i;
     }
     EXPECT_EQ(chooser->selectedHead(), 2002) << "the avatar in use starts selected";
@@ -136,9 +136,9 @@ TEST_F(AvatarChooserTest, HeadRowsListTheServersAvatarsFirstEachByState) {
     EXPECT_TRUE(shown(chooser->headRow(1), "Button_jihuo"));
     EXPECT_FALSE(shown(chooser->headRow(1), "Button_Select"));
     EXPECT_TRUE(shown(chooser->headRow(2), "Button_gopay")) << "an unlisted VIP avatar leads to recharge";
-    EXPECT_EQ(text(chooser->headRow(4), "Text_content"), "在特定活动中可获得");
-    EXPECT_TRUE(shown(chooser->headRow(4), "Image_tips_not"));
-    EXPECT_FALSE(shown(chooser->headRow(4), "Button_gopay"));
+    EXPECT_EQ(text(chooser->headRow(9), "Text_content"), "在特定活动中可获得");
+    EXPECT_TRUE(shown(chooser->headRow(9), "Image_tips_not"));
+    EXPECT_FALSE(shown(chooser->headRow(9), "Button_gopay"));
 
     press(chooser->headRow(1), "Button_jihuo");
     auto sent = client_.lastSent<pkt::CS_ChangeAvatar>(PktType::CS_ChangeAvatar);
@@ -151,7 +151,7 @@ TEST_F(AvatarChooserTest, HeadRowsListTheServersAvatarsFirstEachByState) {
     EXPECT_TRUE(client_.isOpen(eUI::UI_SELECT_HEAD_TIP));
     EXPECT_EQ(lastTip(), "头像激活成功！");
     avatarList({{3001, 0, 7}});
-    ASSERT_EQ(chooser->headRowCount(), 5u) << "a second list added rows instead of replacing them";
+    ASSERT_EQ(chooser->headRowCount(), 20u) << "a second list added rows instead of replacing them";
     EXPECT_EQ(chooser->headRowAvatar(0), 3001);
     EXPECT_EQ(text(chooser->headRow(0), "Text_content"), "剩余使用时间：7天");
     EXPECT_FALSE(chooser->selectedHead());

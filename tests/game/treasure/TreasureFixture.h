@@ -33,10 +33,10 @@
 
 namespace treasuretest {
 
-// The sample treasure 破军印 (15001) is made of 40003 and 40004; 40007 is an ordinary item.
+// The sample treasure 破军印 (15001) is made of 46301 and 46302; 40007 is an ordinary item.
 inline constexpr std::uint32_t kTreasure = 15001;
-inline constexpr std::uint32_t kUpper = 40003;
-inline constexpr std::uint32_t kLower = 40004;
+inline constexpr std::uint32_t kUpper = 46301;
+inline constexpr std::uint32_t kLower = 46302;
 inline constexpr std::uint32_t kOrdinaryItem = 40007;
 inline constexpr std::uint32_t kEnergyKind = 12;
 

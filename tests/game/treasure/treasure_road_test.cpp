@@ -28,8 +28,8 @@
 namespace {
 
 constexpr std::uint32_t kTreasure = 15001;
-constexpr std::uint32_t kUpper = 40003;
-constexpr std::uint32_t kLower = 40004;
+constexpr std::uint32_t kUpper = 46301;
+constexpr std::uint32_t kLower = 46302;
 
 class TreasureRoadTest : public LoginRoadFixture {
   protected:

@@ -106,7 +106,7 @@ TEST_F(ModeHubTest, LocksFollowTheLevelAndTheirTextNamesTheOpenLevel) {
         bool locked;
         std::string text;
     };
-    // level_limit: arena 12, kf 45, VipDup 16 (or VIP 2), genericarena 52.
+    // level_limit: arena 12, kf 45, VipDup 26 (or VIP 2), genericarena 52.
     for (const Case& c :
          {Case{1, false, ""}, Case{7, true, "45级开启"}, Case{4, false, ""}, Case{13, true, "52级开启"}}) {
         const std::string k = key(c.index);
@@ -129,7 +129,7 @@ TEST_F(ModeHubTest, ALockedModeAnswersWithTheFunctionTipOnly) {
     takeSent();
     tapMode(7);
     tapMode(4);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"45级开启跨服争霸", "16级或VIP2开启日常副本"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"45级开启跨服争霸", "26级或VIP2开启日常副本"}));
     EXPECT_EQ(sentSince(PktType::CS_OpenKFDlg), 0u);
     for (const Opened& opened : takeOpened()) {
         EXPECT_EQ(opened.id, eUI::UI_CommonUIShowTips) << "a locked mode opened a window";

@@ -314,12 +314,12 @@ UIArgs sampleArgs(std::string_view className) {
         return UIArgs::of(EquipmentDJResult::Args{.uuid = "sample-gold"});
     }
     constexpr std::int64_t kStaminaItem = 40003;
-    constexpr std::int64_t kEnergyItem = 40004;
+    constexpr std::int64_t kEnergyItem = 40002;
     constexpr std::int64_t kAwakeningItem = 41001;
     constexpr std::int64_t kChooseBox = 40200;
     constexpr std::int64_t kHero = 21001;
     constexpr std::int64_t kEquipment = 10001;
-    constexpr std::int64_t kTreasureFragment = 40003;
+    constexpr std::int64_t kTreasureFragment = 46301;
     constexpr std::int64_t kWing = 80001;
     constexpr std::int64_t kChapter = 11001;
     constexpr std::int64_t kEliteChapter = 12001;
@@ -543,7 +543,7 @@ UIArgs sampleArgs(std::string_view className) {
 // The records of the last fight that the result windows of the other modes read from their features' pools.
 void prepareModeRecords() {
     constexpr std::uint32_t kCoinItem = 40100;
-    constexpr std::uint32_t kFragment = 40003;
+    constexpr std::uint32_t kFragment = 46301;
     pkt::S2C_ArenaEnterBattle arena;
     arena.WinFlag = 2;
     arena.PreRank = 40;
