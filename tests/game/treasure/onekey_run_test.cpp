@@ -91,7 +91,7 @@ TEST_F(OneKeyRunTest, TheSnatchLineShowsWhatTheFightGave) {
     };
     EXPECT_EQ(textOf("//Label_exp"), "20");
     EXPECT_EQ(textOf("//Label_bind"), "300");
-    EXPECT_EQ(textOf("//Label_name"), "中级经验丹");
+    EXPECT_EQ(textOf("//Label_name"), "高级招募令");
     EXPECT_TRUE(engine::ui::findByName(line, "//Label_missed")->isVisible());
     EXPECT_FALSE(engine::ui::findByName(line, "//Label_captured")->isVisible());
 
