@@ -70,7 +70,7 @@ TEST_F(TitlesTest, TheWornBadgePassesItsShareOfTheTitleToTheOtherHeroes) {
     ASSERT_TRUE(idle());
     EXPECT_EQ(BadgeData::get().getActiveBadge(), 3);
     EXPECT_DOUBLE_EQ(atk(1) - main, 100);
-    EXPECT_DOUBLE_EQ(atk(2) - other, 20) << "badge 3 passes 0.2 of the title";
+    EXPECT_DOUBLE_EQ(atk(2) - other, 50) << "badge 3 passes 0.5 of the title";
     ASSERT_EQ(log.count(EVT::CAHNGE_HUI_ZHANG_EVENT), 1u);
     EXPECT_TRUE(log.calls[0].second.has(0)) << "the worn badge's row travels with the change";
     EXPECT_EQ(log.count(EVT::REFRESH_HUIZHANG_OPERATE), 1u);
