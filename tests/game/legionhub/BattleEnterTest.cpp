@@ -26,7 +26,7 @@ class BattleEnterTest : public LegionHubTest {
     // In guild 12 (level 4, 18 members) on a day of the war week, everyone at the war level 60.
     void enterAt(std::int64_t serverTime, std::uint8_t warState = 0) {
         ASSERT_NO_FATAL_FAILURE(enter(60));
-        for (pkt::OneFactionMember& member : guild(12)->members) {
+        for (auto& member : guild(12)->members) {
             member.memlevel = 60;
         }
         guild(12)->base.pvpactivitystate = warState;
