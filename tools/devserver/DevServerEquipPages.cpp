@@ -402,6 +402,7 @@ bool DevServer::pushEquipPagesKit() {
     }
     constexpr std::uint32_t kRedWeapon = 10001;
     constexpr std::uint32_t kMaterial = 40063;
+    constexpr std::uint32_t kForgeMaterial = 40385;
     constexpr std::uint32_t kWeaponFragment = 49101;
     auto& pieces = developedEquipmentOf(*role);
     pkt::InventoryEquipment star;
@@ -420,8 +421,8 @@ bool DevServer::pushEquipPagesKit() {
          pkt::SC_InventoryEquipmentList{"updateone", {star, forge}});
     RoleState& state = stateOf(*role);
     pkt::SC_InventoryList items{"updateone", {}};
-    for (const auto& [id, count] :
-         std::map<std::uint32_t, std::uint32_t>{{kMaterial, 500}, {kWeaponFragment, 100}}) {
+    for (const auto& [id, count] : std::map<std::uint32_t, std::uint32_t>{
+             {kMaterial, 500}, {kForgeMaterial, 500}, {kWeaponFragment, 100}}) {
         items.items.push_back({id, state.items[id] += count, 0});
     }
     send(*session, packetId(PktType::S2C_InventoryList), items);

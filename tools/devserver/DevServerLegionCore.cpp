@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kPageSize = 5;
 constexpr std::size_t kMostApplications = 5;
 constexpr std::size_t kNameCharacters = 6;
-constexpr std::uint32_t kJoinLevel = 25;
+constexpr std::uint32_t kJoinLevel = 38;
 constexpr std::uint32_t kContribution = 60;
 // The sample skills: ids 1 to 4, eight levels each; research needs guild level 4 and 100 + 10 per level
 // of guild experience, learning 150 + 50 per level of contribution. Skill 4 is the guild's own (members
@@ -92,9 +92,9 @@ pkt::OneFacRank rankEntry(const LegionGuild& guild) {
     return row;
 }
 
-// The `members` column of the client's `faction` table: 22 at level 1, two more a level.
+// The `members` column of the client's `faction` table: 30 at level 1, two more a level.
 std::size_t memberCap(const LegionGuild& guild) {
-    return 20 + 2 * static_cast<std::size_t>(std::max<std::uint32_t>(guild.base.faclevel, 1));
+    return 28 + 2 * static_cast<std::size_t>(std::max<std::uint32_t>(guild.base.faclevel, 1));
 }
 
 bool isManager(LegionGuild& guild, const std::string& guid) {

@@ -26,7 +26,7 @@
 
 namespace boxequiptest {
 
-inline constexpr std::uint32_t kCrossbow = 70001;  // quality 4, piece 45001 (30 compose one)
+inline constexpr std::uint32_t kCrossbow = 70001;  // quality 4, piece 45001 (50 compose one)
 inline constexpr std::uint32_t kChain = 70002;     // quality 5, same path
 inline constexpr std::int64_t kPiece = 45001;
 inline constexpr std::int64_t kLevelItem = 40063;

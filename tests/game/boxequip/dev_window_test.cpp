@@ -117,7 +117,7 @@ TEST_F(BoxEquipDevWindowTest, ABreakthroughOpensOneResultWindowAndGivesTheButton
 }
 
 TEST_F(BoxEquipDevWindowTest, AnAdvanceShowsItsGainAndResultAndTheTopStageDisablesTheButton) {
-    hold({{kPiece, 20}}, 1e9);
+    hold({{kPiece, 20}, {kLevelItem, 10}}, 1e9);
     auto window = open(weapon("w", kCrossbow, 3, 0), 2);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->tab(), 2);
@@ -132,7 +132,7 @@ TEST_F(BoxEquipDevWindowTest, AnAdvanceShowsItsGainAndResultAndTheTopStageDisabl
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->mode(), BoxEquipSucType::JINJI);
     EXPECT_EQ(result->starsShown(), 1);
-    EXPECT_EQ(result->rowsShown(), 4);
+    EXPECT_EQ(result->rowsShown(), 1) << "the stage raises attack alone";
     EXPECT_EQ(result->gainText(), "[进阶1]攻击提升3000，护佑加成提升至7%");
     EXPECT_TRUE(window->getUpStageBtn()->isEnabled());
 

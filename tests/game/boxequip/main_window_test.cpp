@@ -103,7 +103,7 @@ TEST_F(BoxEquipMainTest, OwnedRowsPutTheBattleSlotFirstThenProtectionThenQuality
 
 TEST_F(BoxEquipMainTest, ComposeSendsOneAndAFullBagRefusesEveryCompose) {
     own({weapon("w")});
-    hold({{kPiece, 30}}, 0);
+    hold({{kPiece, 50}}, 0);
     auto window = open(2);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->pieceRows(), (std::vector<std::int64_t>{kPiece}));
@@ -118,7 +118,7 @@ TEST_F(BoxEquipMainTest, ComposeSendsOneAndAFullBagRefusesEveryCompose) {
         full.push_back(weapon("w" + std::to_string(i)));
     }
     own(full);
-    for (const std::uint32_t held : {30u, 60u}) {
+    for (const std::uint32_t held : {50u, 100u}) {
         hold({{kPiece, held}}, 0);
         window->selectPage(1);
         window->selectPage(2);
@@ -133,7 +133,7 @@ TEST_F(BoxEquipMainTest, ComposeSendsOneAndAFullBagRefusesEveryCompose) {
 
 TEST_F(BoxEquipMainTest, TheCompositionReplyShowsItsErrorOrOneGotShowWindow) {
     own({});
-    hold({{kPiece, 90}}, 0);
+    hold({{kPiece, 150}}, 0);
     auto window = open(2);
     ASSERT_NE(window, nullptr);
     client_->push(PktType::SC_AQComposeRet, pkt::SC_AQComposeRet{7, 1, kCrossbow});
@@ -157,12 +157,12 @@ TEST_F(BoxEquipMainTest, TheCompositionReplyShowsItsErrorOrOneGotShowWindow) {
     ASSERT_NE(row, nullptr);
     auto* count = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(row, "//Text_count"));
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->getString(), "20/30") << "the pieces page is redrawn";
+    EXPECT_EQ(count->getString(), "20/50") << "the pieces page is redrawn";
 }
 
 TEST_F(BoxEquipMainTest, OnlyThePiecesTabCarriesARedPointAndNotWhileItIsCurrent) {
     own({});
-    hold({{kPiece, 30}}, 0);
+    hold({{kPiece, 50}}, 0);
     auto window = open(2);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isRedPointShown(2));

@@ -77,12 +77,12 @@ class BoxEquipRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(BoxEquipRoadTest, ComposePlaceStrengthenBreakThroughAndAdvance) {
-    ASSERT_TRUE(kit(60, 30, 1e6));
+    ASSERT_TRUE(kit(90, 30, 1e6));
     const std::string uuid = composeOne();
     ASSERT_FALSE(uuid.empty());
     ASSERT_EQ(composed_.size(), 1u);
     EXPECT_TRUE(composed_.back().success);
-    EXPECT_EQ(S::getBoxPieceCount(kPiece), 30);
+    EXPECT_EQ(S::getBoxPieceCount(kPiece), 40);
 
     const std::int64_t powerBefore = FormationRuntimeMgr::get().getZDL();
     S::requestUseBox(uuid, 7);
@@ -115,12 +115,12 @@ TEST_F(BoxEquipRoadTest, ComposePlaceStrengthenBreakThroughAndAdvance) {
     EXPECT_EQ(store().getBoxEquipByUUID(uuid)->stage, 1);
     ASSERT_EQ(staged_.size(), 1u);
     EXPECT_TRUE(staged_.back().success);
-    EXPECT_TRUE(waitFor([] { return S::getBoxPieceCount(kPiece) == 10; })) << "20 own pieces paid";
+    EXPECT_TRUE(waitFor([] { return S::getBoxPieceCount(kPiece) == 20; })) << "20 own pieces paid";
     EXPECT_DOUBLE_EQ(S::getBoxEquipUpstagePlusAttrByUUID(uuid).value, 0.07);
 }
 
 TEST_F(BoxEquipRoadTest, RefusalsReachTheListenersAndChangeNothing) {
-    ASSERT_TRUE(kit(40, 0, 0));
+    ASSERT_TRUE(kit(60, 0, 0));
     const std::string first = composeOne();
     ASSERT_FALSE(first.empty());
 
@@ -146,7 +146,7 @@ TEST_F(BoxEquipRoadTest, RefusalsReachTheListenersAndChangeNothing) {
     S::requestUseBox(first, 2);
     ASSERT_TRUE(idle());
     EXPECT_EQ(store().getUidByPos(2), first);
-    ASSERT_TRUE(kit(30, 0, 0));
+    ASSERT_TRUE(kit(40, 0, 0));
     const std::string second = composeOne();
     S::requestUseBox(second, 5);
     ASSERT_TRUE(idle());
@@ -162,7 +162,7 @@ namespace {
 // battle slot, the development window strengthens it up to its breakthrough and breaks through, and one
 // result window celebrates it.
 TEST_F(BoxEquipRoadTest, ThroughTheWindowsComposePlaceStrengthenAndBreakThrough) {
-    ASSERT_TRUE(kit(30, 30, 1e6));
+    ASSERT_TRUE(kit(50, 30, 1e6));
     client.open(eUI::BoxEquip_MainLayerUI, BoxEquip_MainLayerUI::Args{.page = 2});
     auto main = client.window<BoxEquip_MainLayerUI>(eUI::BoxEquip_MainLayerUI);
     ASSERT_NE(main, nullptr);

@@ -72,11 +72,11 @@ TEST_F(BoxEquipTest, ComposablePiecesComeFirst) {
         "45001": {"defineid": 45001, "name": "a", "pos": "aq", "sp_target": 70001},
         "45002": {"defineid": 45002, "name": "b", "pos": "aq", "sp_target": 70002},
         "45003": {"defineid": 45003, "name": "c", "pos": "aq", "sp_target": 70001}})");
-    hold({{45001, 29}, {45002, 40}, {45003, 30}}, 0);
+    hold({{45001, 49}, {45002, 75}, {45003, 50}}, 0);
     EXPECT_EQ(S::createNewBoxPieceListForBoxPageList(), (std::vector<std::int64_t>{45002, 45003, 45001}));
     EXPECT_TRUE(S::isAnyBoxPieceCanComposeInPlayerBag());
-    EXPECT_EQ(S::getBoxPieceCountNeedForCompose(45002), 40);
-    hold({{45001, 29}, {45002, 39}, {45003, 29}}, 0);
+    EXPECT_EQ(S::getBoxPieceCountNeedForCompose(45002), 75);
+    hold({{45001, 49}, {45002, 74}, {45003, 49}}, 0);
     EXPECT_FALSE(S::isAnyBoxPieceCanComposeInPlayerBag());
 }
 

@@ -75,10 +75,10 @@ TEST_F(QuickComposeTest, ComposableCountsOfTreasuresAndSoulWeapons) {
 }
 
 TEST_F(QuickComposeTest, HiddenWeaponPiecesComposeThroughTheirServiceAndCloseAtOnce) {
-    give(43001, 65);
+    give(43001, 105);
     open(ItemShowType::aq, 43001);
     EXPECT_EQ(dialog()->target(), 70001);
-    EXPECT_EQ(dialog()->composable(), 2) << "65 pieces at the weapon's 30 each";
+    EXPECT_EQ(dialog()->composable(), 2) << "105 pieces at the weapon's 50 each";
     ASSERT_TRUE(tap("Button_ok"));
     const auto sent = client().lastSent<pkt::CS_AQCompose>(PktType::CS_AQCompose);
     ASSERT_TRUE(sent);

@@ -334,10 +334,11 @@ TEST_F(DevelopPagesTest, TheOneKeyDialogSendsTheStonesOfTheChosenLevels) {
 }
 
 TEST_F(DevelopPagesTest, TheOneKeyButtonRefusesWhatTheStonesCannotReach) {
+    PlayerData::get().level = 80;
     stacks({{40008, 3}});
     auto window = open("green", 2);
-    ASSERT_TRUE(client().tap("//Panel_jl//Button_yjjl"));
-    EXPECT_FALSE(client().isOpen(eUI::UI_EquipmentYJJL)) << "function 48 is closed at level 40";
+    ASSERT_TRUE(client().tap("//Panel_jl//Button_yjjl")) << "shown from five levels below its open level 85";
+    EXPECT_FALSE(client().isOpen(eUI::UI_EquipmentYJJL)) << "function 48 is closed at level 80";
     PlayerData::get().level = 90;
     tipsShown();
     ASSERT_TRUE(client().tap("//Panel_jl//Button_yjjl"));

@@ -72,7 +72,7 @@ TEST_F(SkillWindowsTest, TheForgingWindowOfAWeaponListsItsFiveStagesAndLightsTwo
         EXPECT_EQ(lines[i].unlocked, i < 2) << i;
         EXPECT_EQ(window->lineColour(i) == kHighlight, i < 2) << i;
     }
-    EXPECT_EQ(lines[4].skill, 621) << "the last stage's own skill for weapons";
+    EXPECT_EQ(lines[4].skill, 21005) << "the last stage's own skill for weapons";
     EXPECT_EQ(window->headerText(), "2阶2级");
 }
 

@@ -189,7 +189,7 @@ TEST_F(EquipPagesRoadTest, ARefusedForgeEndsTheWaitAndReleasesTheButton) {
 
 TEST_F(EquipPagesRoadTest, AutoStarUpRepeatsUntilTheStarIsCompleteAndShowsItsSuccess) {
     login();
-    PlayerData::get().level = 70;  // function 63, the automatic star-up
+    PlayerData::get().level = 90;  // function 63, the automatic star-up
     open(kFixtureStarPiece, 3);
     auto* star = page<EquipStarPage>(3);
     ASSERT_NE(star, nullptr);
@@ -209,7 +209,7 @@ TEST_F(EquipPagesRoadTest, AutoStarUpRepeatsUntilTheStarIsCompleteAndShowsItsSuc
 
 TEST_F(EquipPagesRoadTest, AutoStarUpEndsOnATabChangeWithTheRequestedReplyStillShown) {
     login();
-    PlayerData::get().level = 70;
+    PlayerData::get().level = 90;
     open(kFixtureStarPiece, 3);
     auto* star = page<EquipStarPage>(3);
     ASSERT_NE(star, nullptr);

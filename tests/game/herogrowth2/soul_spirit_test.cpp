@@ -8,7 +8,7 @@
 namespace herogrowthtest {
 namespace {
 
-constexpr std::uint32_t kMaterial = 40352;
+constexpr std::uint32_t kMaterial = 40520;
 
 class SoulSpiritTest : public HeroGrowthTest {
   protected:
@@ -53,16 +53,16 @@ TEST_F(SoulSpiritTest, PanelOfATypeWithoutAnEntryAndOneNearlyFull) {
 
     client().close(eUI::UI_WJHunLingUI);
     client().step();
-    openWith({{0, 98}});
+    openWith({{0, 49}});
     EXPECT_EQ(text("//Text_percent"), "98%");
-    EXPECT_EQ(text("//Text_exp"), "98/100");
-    const gamedata::AttrMap values = WJHunLingUI::typeValues(1, 0, 98);
-    EXPECT_DOUBLE_EQ(values.at("maxhp"), 196) << "addvalue of row 1 times the experience";
+    EXPECT_EQ(text("//Text_exp"), "49/50");
+    const gamedata::AttrMap values = WJHunLingUI::typeValues(1, 0, 49);
+    EXPECT_DOUBLE_EQ(values.at("maxhp"), 6860) << "addvalue of row 1 times the experience";
 }
 
 TEST_F(SoulSpiritTest, ReachingLevelThreeUnlocksTheNextTypeOnTheSameReply) {
     holdAll();
-    const auto tab = openWith({{2, 290}});
+    const auto tab = openWith({{2, 70}});
     ASSERT_TRUE(tab);
     EXPECT_FALSE(tab->unlocked(2));
     ASSERT_TRUE(client().tap("//Button_up"));

@@ -79,7 +79,7 @@ TEST_F(HallMembersTest, TheOwnerSeesEveryControlAndAppointsOnEveryOtherRow) {
         EXPECT_TRUE(visible(path)) << path;
     }
     EXPECT_FALSE(visible("//Button_checkDeputy"));
-    EXPECT_EQ(client.text("//Text_memberCount"), "3/22");
+    EXPECT_EQ(client.text("//Text_memberCount"), "3/30");
     EXPECT_FALSE(visible("//Image_disbandWarn")) << "three members keep a level-1 guild";
 
     hall->selectTab(LegionHall::Members);

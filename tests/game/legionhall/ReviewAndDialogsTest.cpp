@@ -54,7 +54,7 @@ TEST_F(ReviewAndDialogsTest, AcceptingTakesTheApplicantInAndRefusingLowersThePen
     ASSERT_TRUE(client.tap("//Button_checkOwner"));
     auto review = client.window<CheckApply>(eUI::UI_CheckApply);
     ASSERT_TRUE(review);
-    EXPECT_EQ(client.text("//Text_memberCount"), "2/22");
+    EXPECT_EQ(client.text("//Text_memberCount"), "2/30");
     EXPECT_FALSE(visible("//Text_noApply"));
     EXPECT_EQ(client.text("//ListView_apply//Text_power"), "12万") << "the review's threshold is 10000";
 
@@ -63,7 +63,7 @@ TEST_F(ReviewAndDialogsTest, AcceptingTakesTheApplicantInAndRefusingLowersThePen
     ASSERT_TRUE(idle());
     EXPECT_EQ(g_getLegionActor().getMemberCnt(), 3u);
     EXPECT_EQ(examcount(), 1u);
-    EXPECT_EQ(client.text("//Text_memberCount"), "3/22");
+    EXPECT_EQ(client.text("//Text_memberCount"), "3/30");
     EXPECT_EQ(devserver::legion::memberOf(guild, "role-applicant-1")->memposition, 3);
 
     review->refuse(1);
@@ -72,7 +72,7 @@ TEST_F(ReviewAndDialogsTest, AcceptingTakesTheApplicantInAndRefusingLowersThePen
     EXPECT_EQ(examcount(), 0u);
     EXPECT_EQ(devserver::legion::memberOf(guild, "role-applicant-2"), nullptr);
     EXPECT_TRUE(visible("//Text_noApply"));
-    EXPECT_EQ(client.text("//Text_memberCount"), "3/22") << "the count label stays with no applications";
+    EXPECT_EQ(client.text("//Text_memberCount"), "3/30") << "the count label stays with no applications";
 }
 
 TEST_F(ReviewAndDialogsTest, ARefusalTheServerTurnsDownKeepsTheApplicationPending) {
@@ -92,11 +92,11 @@ TEST_F(ReviewAndDialogsTest, ARefusalTheServerTurnsDownKeepsTheApplicationPendin
 }
 
 TEST_F(ReviewAndDialogsTest, AcceptingAtTheCapIsRefusedUnsent) {
-    devserver::LegionGuild& guild = foundGuild(1, 21);
+    devserver::LegionGuild& guild = foundGuild(1, 29);
     addApplicants(guild, 1);
     auto hall = openHall();
     ASSERT_TRUE(hall);
-    ASSERT_EQ(g_getLegionActor().getMemberCnt(), 22u);
+    ASSERT_EQ(g_getLegionActor().getMemberCnt(), 30u);
     auto review = openReview();
     ASSERT_TRUE(review);
     const int operations = received(PktType::CS_FactionOperateMem);

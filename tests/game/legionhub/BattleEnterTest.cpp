@@ -23,9 +23,12 @@ constexpr std::int64_t kTuesday1000 = 1799114400;
 
 class BattleEnterTest : public LegionHubTest {
   protected:
-    // In guild 12 (level 4, 18 members at level 40) on a day of the war week.
+    // In guild 12 (level 4, 18 members) on a day of the war week, everyone at the war level 60.
     void enterAt(std::int64_t serverTime, std::uint8_t warState = 0) {
-        ASSERT_NO_FATAL_FAILURE(enter());
+        ASSERT_NO_FATAL_FAILURE(enter(60));
+        for (auto& member : guild(12)->members) {
+            member.memlevel = 60;
+        }
         guild(12)->base.pvpactivitystate = warState;
         ASSERT_NO_FATAL_FAILURE(joinGuild(12, 3));
         LegionMsg::getMemberList();

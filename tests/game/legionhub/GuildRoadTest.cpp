@@ -78,9 +78,9 @@ TEST_F(GuildRoadTest, ListPagesByFiveAndEndsWithTheLastGuild) {
 
 TEST_F(GuildRoadTest, FullGuildShowsTheMarkAndOneBelowTheCapOffersApply) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    // Level 3 takes 26 members; guild 13 has 12 and guild 12 (level 4, 28) 18.
-    devserver::legion::addRecruits(server, *guild(13), 26 - 12, 30);
-    devserver::legion::addRecruits(server, *guild(12), 28 - 18 - 1, 30);
+    // Level 3 takes 34 members; guild 13 has 12 and guild 12 (level 4, 36) 18.
+    devserver::legion::addRecruits(server, *guild(13), 34 - 12, 30);
+    devserver::legion::addRecruits(server, *guild(12), 36 - 18 - 1, 30);
     auto list = openList();
     ASSERT_TRUE(list);
     ASSERT_TRUE(waitFor([&] { return names(list->guildList()).size() == 5; }));

@@ -59,7 +59,7 @@ TEST_F(HubWindowsTest, HallDotShowsPendingApplicationsToTheOwnerAndDeputiesOnly)
 }
 
 TEST_F(HubWindowsTest, BelowTheWarLevelTheWarEntryIsGreyWithoutBadgesAndTipsTheLevel) {
-    ASSERT_NO_FATAL_FAILURE(enter(30));
+    ASSERT_NO_FATAL_FAILURE(enter(40));
     ASSERT_NO_FATAL_FAILURE(joinGuild(12, 1));
     auto hub = openHub();
     ASSERT_TRUE(hub);
@@ -70,7 +70,7 @@ TEST_F(HubWindowsTest, BelowTheWarLevelTheWarEntryIsGreyWithoutBadgesAndTipsTheL
         EXPECT_FALSE(visible(under(battle, badge))) << badge;
     }
     hub->pressBattle();
-    EXPECT_TRUE(tipShown(gamedata::getConsStr(151042, {35})));
+    EXPECT_TRUE(tipShown(gamedata::getConsStr(151042, {60})));
     EXPECT_FALSE(client.isOpen(eUI::UI_LegionBattleEnter));
 }
 

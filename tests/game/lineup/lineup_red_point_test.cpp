@@ -138,7 +138,7 @@ TEST_F(LineupRedPointTest, RedPointCases) {
         {"every slot filled and the pill held",
          [](LineupRedPointTest& t) {
              t.heroes({awakening("main", 20001, 0, {41001, 41002, 41001, 41002})});
-             t.stacks({{40043, 1}});
+             t.stacks({{40043, 60}});
          },
          true},
         {"every slot filled but no pill",
@@ -151,19 +151,19 @@ TEST_F(LineupRedPointTest, RedPointCases) {
              auto low = awakening("main", 20001, 0, {41001, 41002, 41001, 41002});
              low.level = 45;
              t.heroes({low});
-             t.stacks({{40043, 1}});
+             t.stacks({{40043, 60}});
          },
          false},
         {"a main-hero kind needs no copy of itself",
          [](LineupRedPointTest& t) {
              t.heroes({awakening("main", 20001, 9, {41001, 41002, 41001, 41002})});
-             t.stacks({{40043, 10}});
+             t.stacks({{40043, 730}});
          },
          true},
         {"another hero needs its copy",
          [](LineupRedPointTest& t) {
              t.heroes({hero("main", 20001, 30), awakening("sword", 21001, 9, {41001, 41002, 41001, 41002})});
-             t.stacks({{40043, 10}});
+             t.stacks({{40043, 730}});
              t.lineup({slots({"main"}), slots({"sword"})});
          },
          false, 2},
@@ -171,7 +171,7 @@ TEST_F(LineupRedPointTest, RedPointCases) {
          [](LineupRedPointTest& t) {
              t.heroes({hero("main", 20001, 30), awakening("sword", 21001, 9, {41001, 41002, 41001, 41002}),
                        hero("copy", 21001)});
-             t.stacks({{40043, 10}});
+             t.stacks({{40043, 730}});
              t.lineup({slots({"main"}), slots({"sword"})});
          },
          true, 2},

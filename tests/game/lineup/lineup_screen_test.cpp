@@ -89,7 +89,7 @@ TEST_F(LineupScreenTest, OpensOnTheMainHeroWithAPagePerUnlockedPosition) {
     KnightUI& screen = openScreen();
     EXPECT_EQ(screen.selectedPosition(), 1);
     EXPECT_EQ(screen.stripHeads(), (std::vector<int>{2, 3, 4, 5, 6, kHidden, kBack}))
-        << "level 30: six open, and the hidden weapon from 20";
+        << "level 30: six open, and the hidden weapon from level 20";
     EXPECT_EQ(screen.pageView()->getPageCount(), 7u);
     EXPECT_EQ(screen.boxPageIndex(), 6);
     EXPECT_TRUE(screen.heroPanelsShown());

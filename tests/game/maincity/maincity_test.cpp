@@ -126,7 +126,7 @@ TEST_F(MainScreenTest, TheSideMenuOpensClosesOnATouchBesideItsButtonsAndBeforeEa
     ASSERT_TRUE(client.tap("//Button_Designation"));
     client.runFor(0.25);
     EXPECT_FALSE(screen.isSideMenuOpen());
-    EXPECT_EQ(tips, (std::vector<std::string>{"28级开启称号"})) << "function 44 is closed at level 1";
+    EXPECT_EQ(tips, (std::vector<std::string>{"40级开启称号"})) << "function 44 is closed at level 1";
     EXPECT_FALSE(client.isOpen(eUI::UI_Designation));
 
     ASSERT_TRUE(client.tap("//Button_More"));
@@ -170,7 +170,7 @@ TEST_F(MainScreenTest, BuildingsOpenTheirWindowsAndAClosedOneShowsOneTipOnly) {
     EXPECT_FALSE(client.isOpen(eUI::UI_XingMingUI));
     EXPECT_EQ(tips, (std::vector<std::string>{"40级开启星宿"}));
     ASSERT_TRUE(client.tap("//Button_army"));
-    EXPECT_EQ(tips.back(), "英雄，25级开放公会，请努力提升等级再来吧！");
+    EXPECT_EQ(tips.back(), "英雄，38级开放公会，请努力提升等级再来吧！");
 
     ASSERT_TRUE(client.tap("//Button_equipment"));
     const auto store = MainCityProbeUI::openingsOf(eUI::UI_EQUIPMENTSTORE);

@@ -115,7 +115,7 @@ TEST_F(ShopMenuTest, AClosedShopShowsItsTipOnceAndTheMenuStaysOut) {
     EXPECT_EQ(client.sentCount(PktType::CS_OpenMarket), 0u);
     EXPECT_TRUE(menu().isFoldedOut());
     ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(tips[0], "12级开启竞技场");
+    EXPECT_EQ(tips[0], "10级开启竞技场");
 }
 
 TEST_F(ShopMenuTest, EveryShowOfTheScreenFoldsTheMenuAway) {

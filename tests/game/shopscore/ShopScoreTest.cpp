@@ -118,8 +118,8 @@ TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
          1,
          8,
          [&] {
-             pool().sources.mineLayer = [] { return std::optional<std::int64_t>(15); };
-             player.MoneyBag[MoneyType::jinli] = 3600;
+             pool().sources.mineLayer = [] { return std::optional<std::int64_t>(30); };
+             player.MoneyBag[MoneyType::jinli] = 18050;
              player.MoneyBag[MoneyType::unbind] = 0;
          },
          {false, 6}},

@@ -130,7 +130,7 @@ TEST_F(OnlineGiftTest, ThePopUpShowsTheGiftClaimedNotThePageTurnedTo) {
     push(PktType::SC_OnlineRewardGet, pkt::SC_OnlineRewardGet{0});
     const auto awards = takeAwards();
     ASSERT_EQ(awards.size(), 1u);
-    EXPECT_EQ(awards[0].defineid, 40036) << "gift 3's reward";
+    EXPECT_EQ(awards[0].defineid, 41027) << "gift 3's reward";
     EXPECT_TRUE(pool().getDataList(3));
     EXPECT_FALSE(pool().getDataList(1));
     window->turnTo(3);

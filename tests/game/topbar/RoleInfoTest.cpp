@@ -218,7 +218,7 @@ TEST_F(RoleInfoTest, BadgeRowsOfferWhatTheirStateAllows) {
     EventManager::sendEvent(EVT::CAHNGE_HUI_ZHANG_EVENT, badges.getBaseBadgeData(2));
     EventManager::sendEvent(EVT::REFRESH_HUIZHANG_OPERATE);
     EXPECT_TRUE(card<engine::ui::ImageView>("Image_huizhang")->isVisible());
-    EXPECT_EQ(card<engine::ui::ImageView>("Image_huizhang")->getRenderFile(), "icon/item/2.png");
+    EXPECT_EQ(card<engine::ui::ImageView>("Image_huizhang")->getRenderFile(), "icon/item/50002.png");
     ASSERT_EQ(window->badgeRowCount(), 3u) << "the rows were added again instead of rebuilt";
     EXPECT_TRUE(engine::ui::findByName(window->badgeRow(0), "//Text_63")->isVisible());
     EXPECT_TRUE(engine::ui::findByName(window->badgeRow(1), "//Text_62")->isVisible());

@@ -92,8 +92,8 @@ TEST_F(DevelopRefineSoulTest, TheUpColourPreviewKeepsTheCumulativeExperience) {
         std::int64_t exp;
         std::int64_t expected;
     };
-    // Orange to level 3 needs 250, red to level 3 needs 300.
-    for (const Case c : {Case{1, 0, 1}, Case{3, 50, 3}, Case{3, 49, 2}, Case{2, 0, 1}, Case{10, 0, 9}}) {
+    // Orange to level 3 needs 600, red to level 3 needs 700.
+    for (const Case c : {Case{1, 0, 1}, Case{3, 100, 3}, Case{3, 99, 2}, Case{2, 0, 1}, Case{10, 0, 8}}) {
         SCOPED_TRACE(c.level * 1000 + c.exp);
         EXPECT_EQ(TreasureDevelopeUI::upColourTargetLevel(5, 6, c.level, c.exp), c.expected);
     }

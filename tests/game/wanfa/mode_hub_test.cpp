@@ -106,9 +106,9 @@ TEST_F(ModeHubTest, LocksFollowTheLevelAndTheirTextNamesTheOpenLevel) {
         bool locked;
         std::string text;
     };
-    // level_limit: arena 12, kf 45, VipDup 26 (or VIP 2), genericarena 52.
+    // level_limit: arena 10, kf 45, VipDup 26 (or VIP 2), genericarena 30.
     for (const Case& c :
-         {Case{1, false, ""}, Case{7, true, "45级开启"}, Case{4, false, ""}, Case{13, true, "52级开启"}}) {
+         {Case{1, false, ""}, Case{7, true, "45级开启"}, Case{4, false, ""}, Case{13, false, ""}}) {
         const std::string k = key(c.index);
         EXPECT_EQ(inPanel<engine::Node>(c.index, "Image_lock_" + k)->isVisible(), c.locked) << k;
         EXPECT_EQ(inPanel<engine::ui::ImageView>(c.index, "Image_Border")->isGrayed(), c.locked) << k;
