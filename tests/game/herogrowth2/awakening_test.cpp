@@ -93,7 +93,7 @@ TEST_F(AwakeningTest, AnEmptySlotThenShortPillsAndCopiesSendNothing) {
     client().close(eUI::UI_WJAwake);
     client().step();
 
-    // Level 11 needs a spare copy; neither pills nor copies are held: both sources open on one press.
+    // Level 15 needs a spare copy; neither pills nor copies are held: both sources open on one press.
     UiRow row;
     row.defineid = static_cast<std::int64_t>(eUI::UI_DropinfoAcquire);
     row.ClassName = "SourcesProbeUI";
@@ -101,7 +101,7 @@ TEST_F(AwakeningTest, AnEmptySlotThenShortPillsAndCopiesSendNothing) {
     row.UiType = 4;
     UiTable::setRow(row);
     SourcesProbeUI::opened().clear();
-    openWith(60, 10, {1, 1, 1, 1});
+    openWith(60, 14, {1, 1, 1, 1});
     ASSERT_TRUE(client().tap("//Button_awaken"));
     EXPECT_EQ(takeTip(), "");
     EXPECT_EQ(SourcesProbeUI::opened(), (std::vector<std::int64_t>{kPill, kHeroKind}));
@@ -111,7 +111,7 @@ TEST_F(AwakeningTest, AnEmptySlotThenShortPillsAndCopiesSendNothing) {
 TEST_F(AwakeningTest, TheMainHeroNeedsNoCopiesAndAwakensWhenAllIsHeld) {
     holdItems(kPill, 100);
     PlayerData::get().MoneyBag[MoneyType::bind] = 1'000'000;
-    openWith(60, 10, {1, 1, 1, 1}, 20001);
+    openWith(60, 14, {1, 1, 1, 1}, 20001);
     EXPECT_FALSE(shownNode("//Panel_copy")) << "even at a level whose third number is 1";
     ASSERT_TRUE(client().tap("//Button_awaken"));
     EXPECT_EQ(client().sentCount(PktType::C2S_PartnerJuexing), 1u);
@@ -129,12 +129,12 @@ TEST_F(AwakeningTest, ThePreviewListsTheNextLevelsOnceEach) {
     const auto preview = client().window<AwakePreview>(eUI::UI_AwakePreview);
     ASSERT_TRUE(preview);
     pkt::InventoryPartner record = hero({});
-    record.jxlevel = 15;
+    record.jxlevel = 65;
     heroes({record});
     EventManager::sendEvent(
         evt::OPEN_WJJX_DATA{InventoryData::get().GetHeroDataWithUUID("hero-1"), std::nullopt, std::nullopt});
     client().step();
-    // The sample awakening row has 20 levels: 16 to 20 are left.
+    // The awakening row has 70 levels: 66 to 70 are left.
     EXPECT_EQ(preview->rowCount(), 5u);
     EventManager::sendEvent(evt::OPEN_WJJX_DATA{std::nullopt, std::nullopt, std::nullopt});
     client().step();

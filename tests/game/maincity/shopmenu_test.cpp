@@ -77,8 +77,8 @@ TEST_F(ShopMenuTest, OpeningTheMenuRefreshesFiveCurrencyShopRedPointsEachTime) {
 }
 
 TEST_F(ShopMenuTest, AnEntrySendsItsRequestAndFoldsTheMenuAwayAtOnce) {
-    // The soul-weapon shop opens with function 112 (level 72).
-    PlayerData::get().level = 72;
+    // The soul-weapon shop opens with function 112 (level 85).
+    PlayerData::get().level = 85;
     probeRow(eUI::UI_SHENHE_SHOPUI, {.layer = 2});
     enterMainCity();
     struct Case {
