@@ -127,11 +127,11 @@ TEST_F(LineupAnswersTest, BattleOrderGodBlessingsAndTheLevelUpHook) {
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(server.roleState(*session)->lineup.buzhen, (std::vector<std::uint32_t>{2, 1, 3, 4, 5, 6}));
 
-    for (std::uint8_t level = 1; level <= 6; ++level) {
-        ASSERT_TRUE(answered(PktType::CS_GodLevelUp, pkt::CS_GodLevelUp{1}, PktType::SC_GodlevelUp));
+    for (std::uint8_t level = 1; level <= 5; ++level) {
+        ASSERT_TRUE(answered(PktType::CS_GodLevelUp, pkt::CS_GodLevelUp{50000}, PktType::SC_GodlevelUp));
         EXPECT_EQ(game.last<pkt::SC_GodlevelUp>(packetId(PktType::SC_GodlevelUp))->level, level);
     }
-    EXPECT_FALSE(answered(PktType::CS_GodLevelUp, pkt::CS_GodLevelUp{1}, PktType::SC_GodlevelUp))
+    EXPECT_FALSE(answered(PktType::CS_GodLevelUp, pkt::CS_GodLevelUp{50000}, PktType::SC_GodlevelUp))
         << "past the highest level";
     EXPECT_FALSE(answered(PktType::CS_GodLevelUp, pkt::CS_GodLevelUp{99}, PktType::SC_GodlevelUp));
 

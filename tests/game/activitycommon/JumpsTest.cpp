@@ -75,6 +75,7 @@ TEST_F(CommonTest, OpenFeaturesOpenAndTheirDataDecides) {
     ActivityCommon::goEvent(&discount);
     EXPECT_TRUE(client_->isOpen(eUI::UI_TimeDiscountUI));
 
+    PlayerData::get().level = 65;  // the group buy's open level
     const pkt::ActivityOneItem groupon = jumpingTo(eUI::UI_GrouponMain);
     pkt::S2C_GetGroupBuyData record;
     record.EncEndTime = static_cast<std::uint32_t>(kNow) - 1;

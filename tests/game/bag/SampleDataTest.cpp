@@ -47,7 +47,7 @@ TEST_F(SampleDataTest, FullLineupRecomputesWithoutAMissingRow) {
             store.positions[static_cast<std::size_t>(p)][slot] = treasure.uuid;
         }
     }
-    store.godspeed->push_back({1, 2});
+    store.godspeed->push_back({50000, 2});
     InventoryData::get().onRecvPartnerList("updateall", heroes);
     InventoryData::get().onRecvEquipmentList("updateall", pieces);
     InventoryData::get().onRecvFabaoList("updateall", treasures);

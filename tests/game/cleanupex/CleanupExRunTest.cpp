@@ -269,12 +269,12 @@ TEST_F(CleanupExRunTest, ADemonOfThePlayersOwnIsAttackedFirstWhenTheTokensAllow)
         bool attacked;
     };
     const Case cases[] = {
-        {"own, level 1, one token for the one-token attack", kRoleId, 1, false, 1, 30, true},
-        {"own, level 2, full strength needs two", kRoleId, 2, false, 1, 30, false},
-        {"own, level 5 costs as level 3", kRoleId, 5, false, 2, 30, true},
-        {"own, level 5, one token short", kRoleId, 5, false, 1, 30, false},
-        {"another player's", "role-8", 1, false, 10, 30, false},
-        {"own, dead", kRoleId, 1, true, 10, 30, false},
+        {"own, level 1, one token for the one-token attack", kRoleId, 1, false, 1, 40, true},
+        {"own, level 2, full strength needs two", kRoleId, 2, false, 1, 40, false},
+        {"own, level 5 costs as level 3", kRoleId, 5, false, 2, 40, true},
+        {"own, level 5, one token short", kRoleId, 5, false, 1, 40, false},
+        {"another player's", "role-8", 1, false, 10, 40, false},
+        {"own, dead", kRoleId, 1, true, 10, 40, false},
         {"own, demon invasion closed", kRoleId, 1, false, 10, 20, false},
     };
     for (const Case& c : cases) {
@@ -303,7 +303,7 @@ TEST_F(CleanupExRunTest, ADemonOfThePlayersOwnIsAttackedFirstWhenTheTokensAllow)
     GlMonsterUpData().clear();
     addDemon(kRoleId, 3);
     setWarTokens(1);
-    PlayerData::get().level = 30;
+    PlayerData::get().level = 40;
     holdItems(ITEM_ID_ZTL, 1);
     prepare({{1, kFirst, 1}}, false, true);
     ASSERT_TRUE(pool().startCleanup());
@@ -312,6 +312,7 @@ TEST_F(CleanupExRunTest, ADemonOfThePlayersOwnIsAttackedFirstWhenTheTokensAllow)
 }
 
 TEST_F(CleanupExRunTest, ADemonReplyCountsItsMeritButNoCheckpointAndRewardsMergeByIdAndType) {
+    PlayerData::get().level = 40;
     addDemon(kRoleId, 1);
     prepare({{1, kFirst, 2}}, false, true);
     ASSERT_TRUE(pool().startCleanup());

@@ -71,9 +71,9 @@ TEST_F(CleanupExWindowTest, TheSettingsShowTheItemTheSweepsLeftAndTheSavedSwitch
         bool attackShown;
     };
     const Case cases[] = {
-        {"demon invasion open", 30, true, true},
+        {"demon invasion open", 40, true, true},
         {"demon invasion closed, saved on", 20, true, false},
-        {"saved off", 30, false, false},
+        {"saved off", 40, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

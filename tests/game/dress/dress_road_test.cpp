@@ -209,11 +209,11 @@ TEST_F(DressRoadTest, ConvertAHeroAndAWingAndRaiseABlessing) {
     EXPECT_EQ(InventoryData::get().GetWingDataWithUUID(wing)->data.defineid, 80001u);
     ASSERT_TRUE(idle());
 
-    KnightMsg::SendC2S_GodLevelUpPacket(1);
+    KnightMsg::SendC2S_GodLevelUpPacket(50000);
     ASSERT_TRUE(waitFor([] {
         const auto& gods = FormationTable::get().godspeed();
         return std::any_of(gods.begin(), gods.end(),
-                           [](const GodOwned& g) { return g.defineid == 1 && g.level == 1; });
+                           [](const GodOwned& g) { return g.defineid == 50000 && g.level == 1; });
     }));
     EventManager::removeObjectAllFunc(EVT::MIRROR_SUCCESS, this);
     EventManager::removeObjectAllFunc(EVT::MIRROR_WING_SUCCESS, this);

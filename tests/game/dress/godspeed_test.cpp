@@ -15,17 +15,17 @@ using namespace dresstest;
 
 TEST_F(DressTest, BlessingsTakeTheLineupsLevelsAndNeedTheLineupToHold) {
     pkt::FormationPartnerPacket msg;
-    msg.godspeed = {pkt::GodOne{1, 3}, pkt::GodOne{99, 9}};
+    msg.godspeed = {pkt::GodOne{50000, 3}, pkt::GodOne{99, 9}};
     client.push(PktType::S2C_PlayerFormation, msg);
     const auto blessings = ShenYouMainUI::getGoldData();
-    ASSERT_TRUE(blessings.contains(1));
-    EXPECT_EQ(blessings.at(1).level, 3);
+    ASSERT_TRUE(blessings.contains(50000));
+    EXPECT_EQ(blessings.at(50000).level, 3);
     EXPECT_FALSE(blessings.contains(99)) << "an id the table lacks is ignored";
-    EXPECT_EQ(ShenYouMainUI::getMaxLevel(1), 5);
+    EXPECT_EQ(ShenYouMainUI::getMaxLevel(50000), 5);
 
     // No battle heroes: no condition holds, so nothing is intact, nothing counts and no red point shows.
-    EXPECT_EQ(ShenYouMainUI::checkOldGrade(1, 0), std::make_pair(true, std::int64_t{0}));
-    EXPECT_EQ(ShenYouMainUI::checkOldGrade(1, 3), std::make_pair(false, std::int64_t{1}));
+    EXPECT_EQ(ShenYouMainUI::checkOldGrade(50000, 0), std::make_pair(true, std::int64_t{0}));
+    EXPECT_EQ(ShenYouMainUI::checkOldGrade(50000, 3), std::make_pair(false, std::int64_t{1}));
     EXPECT_FALSE(ShenYouMainUI::checkMianRed());
 }
 
@@ -39,7 +39,7 @@ using namespace dresstest;
 // (thresholds 10, 20, 30).
 class BlessingWindowTest : public DressTest {
   protected:
-    static constexpr std::uint32_t kHeroLevelGod = 2;
+    static constexpr std::uint32_t kHeroLevelGod = 50100;
 
     void SetUp() override {
         DressTest::SetUp();

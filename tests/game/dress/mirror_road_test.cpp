@@ -121,7 +121,7 @@ TEST_F(MirrorRoadTest, AHeroConvertsThroughTheHubPickerTargetAndConfirmation) {
 
     // An orange source sees no other camp before its open level.
     target->touchCamp(2);
-    EXPECT_TRUE(tipShown("50级后可以复制其他阵营的英雄"));
+    EXPECT_TRUE(tipShown("90级后可以复制其他阵营的英雄"));
     EXPECT_EQ(target->shownCamp(), 1);
 
     target->touchCandidate(0);

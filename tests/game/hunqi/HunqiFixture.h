@@ -28,11 +28,14 @@ namespace hunqitest {
 
 inline constexpr std::uint32_t kZhanJia = 90001;   // hqz, tag 1, colour 4, set 1
 inline constexpr std::uint32_t kZhanYi = 90002;    // hqz, tag 2, colour 4, set 1
-inline constexpr std::uint32_t kZhanBing = 90003;  // hqz, tag 3, colour 5, set 1
+inline constexpr std::uint32_t kZhanBing = 90003;  // hqz, tag 3, colour 5, set 3
 inline constexpr std::uint32_t kZhanDing = 90004;  // hqz, tag 4, colour 6, set 4
+inline constexpr std::uint32_t kZhanWu = 90005;    // hqz, tag 1, colour 6, set 1
 inline constexpr std::uint32_t kYuJia = 90101;     // hqy, tag 1, colour 5, set 6
-inline constexpr std::uint32_t kYuYi = 90102;      // hqy, tag 2, colour 6, set 6
-inline constexpr std::uint32_t kYuBing = 90103;    // hqy, tag 4, colour 6, set 6
+inline constexpr std::uint32_t kYuYi = 90102;      // hqy, tag 2, colour 6, set 7
+inline constexpr std::uint32_t kYuBing = 90103;    // hqy, tag 4, colour 6, set 9
+inline constexpr std::uint32_t kYuDing = 90104;    // hqy, tag 3, colour 6, set 6, kYuYi's values
+inline constexpr std::uint32_t kYuWu = 90105;      // hqy, tag 5, colour 6, set 6, kYuBing's values
 
 inline pkt::InventorySoulTool tool(std::string uuid, std::uint32_t defineid, std::uint32_t level = 0,
                                    std::uint32_t exp = 0, std::vector<pkt::SoulToolextraAttr> extra = {}) {

@@ -80,8 +80,8 @@ TEST_F(HunqiTest, ASetInAllThreeSlotsOfItsKindAddsItsBonusOnce) {
          {{"crichance", 0.4}, {"hurtsub", 0.5}, {"defpercent", 0.5}, {"mdefpercent", 0.5}}},
     };
     for (const Case& c : cases) {
-        own({tool("z1", kZhanJia), tool("z2", kZhanYi), tool("z3", kZhanBing), tool("y1", kYuJia),
-             tool("y2", kYuYi), tool("y3", kYuBing)},
+        own({tool("z1", kZhanJia), tool("z2", kZhanYi), tool("z3", kZhanWu), tool("y1", kYuJia),
+             tool("y2", kYuDing), tool("y3", kYuWu)},
             {{1, c.worn}});
         const gamedata::AttrMap bonus = HQDataPool::getSoulToolTaoZhuangAtti(1);
         EXPECT_EQ(bonus.size(), c.bonus.size()) << c.name;

@@ -63,7 +63,7 @@ TEST_F(HunqiWindowsTest, AHeroWithoutToolsShowsNineEmptySlotsThatOpenTheChooser)
 }
 
 TEST_F(HunqiWindowsTest, TheSetListEmptiesWhenOneToolOfTheSetComesOff) {
-    own({tool("y1", kYuJia), tool("y2", kYuYi), tool("y3", kYuBing)},
+    own({tool("y1", kYuJia), tool("y2", kYuDing), tool("y3", kYuWu)},
         {{1, {{4, "y1"}, {5, "y2"}, {6, "y3"}}}});
     auto main = open<HQMainUI>(eUI::UI_HQmainUI, LineupOpen::Position{1});
     ASSERT_NE(main, nullptr);

@@ -168,7 +168,7 @@ TEST_F(MainScreenTest, BuildingsOpenTheirWindowsAndAClosedOneShowsOneTipOnly) {
 
     ASSERT_TRUE(client.tap("//Button_shenge"));
     EXPECT_FALSE(client.isOpen(eUI::UI_XingMingUI));
-    EXPECT_EQ(tips, (std::vector<std::string>{"40级开启星宿"}));
+    EXPECT_EQ(tips, (std::vector<std::string>{"13级开启星宿"}));
     ASSERT_TRUE(client.tap("//Button_army"));
     EXPECT_EQ(tips.back(), "英雄，38级开放公会，请努力提升等级再来吧！");
 

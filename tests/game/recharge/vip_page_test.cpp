@@ -89,17 +89,17 @@ TEST_F(VipPageTest, TheArrowsStopAtEitherEndAndTheGiftSlotsFollowThePack) {
 }
 
 TEST_F(VipPageTest, ALevelPastTheTablesDrawsNothingAndTheBackButtonReopensTheBarrage) {
-    GlobaVar::setCountedMaxima(9, 0);
-    auto page = open(5, 10);
-    ASSERT_TRUE(page) << "no viptimes row 6 and no vip row 5: nothing read past the tables";
-    EXPECT_EQ(page->badgeNumber()->getString(), "5");
+    GlobaVar::setCountedMaxima(20, 0);
+    auto page = open(15, 10);
+    ASSERT_TRUE(page) << "no viptimes row 16 and no vip row 15: nothing read past the tables";
+    EXPECT_EQ(page->badgeNumber()->getString(), "3") << "above VIPGMFIRST";
     std::optional<bool> barrage;
     EventManager::registEvent(
         EventHandler([&barrage](const evt::BRRRAGE_CONTROL& control) { barrage = control.show; }), this);
     ASSERT_TRUE(client_->tap("//Button_back"));
     EXPECT_EQ(barrage, true);
     EventManager::removeObjectAllFunc(EVT::BRRRAGE_CONTROL, this);
-    EXPECT_TRUE(client_->log().containsError("viptimes has no row 6")) << "the data fault is logged";
+    EXPECT_TRUE(client_->log().containsError("viptimes has no row 16")) << "the data fault is logged";
 }
 
 }  // namespace

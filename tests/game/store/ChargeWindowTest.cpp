@@ -212,14 +212,15 @@ TEST_F(ChargeWindowTest, TheVipBlockShowsTheProgressOrTheTopAndGmLevels) {
         float percent;
         const char* text;
     };
-    // The sample viptimes rows: levels 0 to 3 at 0, 60, 300 and 1000; the top is above them.
+    // The sample viptimes rows: levels 0 to 4 at 0, 60, 300, 1000 and 2000; the last, GM2, at 120000.
     const int topBefore = GlobaVar::kGlobalVar_MaxVipLevel();
     GlobaVar::setCountedMaxima(20, GlobaVar::kGlobalVar_MaxDjLevel());
     for (const Case& c : {
              Case{1, 30, "common_text/VIP.png", "1", false, "30/300", 10, "再充值270即可成为VIP2"},
              Case{2, 301, "common_text/VIP.png", "2", false, "301/1000", 31, "再充值699即可成为VIP3"},
-             Case{3, 5000, "common_text/VIP.png", "3", true, "1000/1000", 100, ""},
-             Case{gamedata::VIPGMFIRST + 1, 0, "common_text/SVIP.png", "1", true, "0/0", 100, ""},
+             Case{3, 1500, "common_text/VIP.png", "3", false, "1500/2000", 75, "再充值500即可成为VIP4"},
+             Case{gamedata::VIPGMFIRST + 2, 130000, "common_text/SVIP.png", "2", true, "120000/120000", 100,
+                  ""},
          }) {
         SCOPED_TRACE(c.level);
         PlayerData::get().vip = VipRecord{};

@@ -137,7 +137,7 @@ TEST_F(GrouponTest, APurchaseCountsOnAndTheCountsReplyCorrectsTheServerWideCount
     EXPECT_EQ(client_->sentCount(PktType::C2S_GetGroupBuyNum), countRequests + 1);
     const auto popup = takePopup();
     ASSERT_TRUE(popup.has_value());
-    EXPECT_EQ(*popup, (std::vector<RewardEntry>{{4, 40100, 5}}));
+    EXPECT_EQ(*popup, (std::vector<RewardEntry>{{4, 40334, 5}}));
     push(PktType::S2C_GetGroupBuyNum, pkt::S2C_GetGroupBuyNum{{{1, 75}, {9, 4}}});
     EXPECT_EQ(pool().getAllCountByID(1), 75u);
     EXPECT_EQ(pool().getCountByID(1), 1u);

@@ -16,8 +16,8 @@
 namespace timedevents {
 namespace {
 
-// Period 1 of the sample table: 20 coupons an egg, full luck at 100, lucky prize 40002.
-constexpr std::uint32_t kLuckyPrize = 40002;
+// Period 1 of the sample table: 20 coupons an egg, full luck at 100, lucky prize 40495.
+constexpr std::uint32_t kLuckyPrize = 40495;
 
 class LuckyHappyTest : public TimedEventsTest {
   protected:

@@ -446,7 +446,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
         {"training lands, function 20 closed", [] { giveIdleLand(); }, 30, false},
         {"training lands, function 20 open", [] { giveIdleLand(); }, 40, true},
         {"merit reward, function 21 closed", [] { giveClaimableMerit(); }, 20, false},
-        {"merit reward, function 21 open", [] { giveClaimableMerit(); }, 30, true},
+        {"merit reward, function 21 open", [] { giveClaimableMerit(); }, 40, true},
         {"reputation shop", [] { ShopScoreSupport::makeBuyable(Enum_Shop::shengwang); }, 20, true},
         {"cross-server contest",
          [] {

@@ -127,20 +127,22 @@ TEST_F(DemonInvasionTest, AReportLeavesOneHitPointUntilTheDeathMessage) {
 
 TEST_F(DemonInvasionTest, MeritBandsFollowTheRecordedLevel) {
     PlayerData& player = PlayerData::get();
-    player.comData[COMDATA_ENUM::mu_gx] = std::int64_t{150};
+    player.comData[COMDATA_ENUM::mu_gx] = std::int64_t{300};
     EXPECT_EQ(MoShenMsg::meritLevel(), 35) << "no merit level recorded";
-    EXPECT_EQ(MoShenMsg::needOf(1), 100);
+    EXPECT_EQ(MoShenMsg::needOf(1), 300);
     EXPECT_TRUE(haveGxAward());
     player.comData[COMDATA_ENUM::mu_playerlevel] = std::int64_t{0};
     EXPECT_EQ(MoShenMsg::meritLevel(), 60) << "0: the player's level";
-    EXPECT_EQ(MoShenMsg::needOf(1), 300);
+    EXPECT_EQ(MoShenMsg::needOf(1), 4000);
     EXPECT_FALSE(haveGxAward());
-    player.comData[COMDATA_ENUM::mu_gx] = std::int64_t{100000};
+    player.comData[COMDATA_ENUM::mu_gx] = std::int64_t{1000000};
     player.comData[COMDATA_ENUM::mu_playerlevel] = std::int64_t{130};
-    EXPECT_EQ(MoShenMsg::needOf(1), 0) << "an empty cell of the band";
-    EXPECT_FALSE(MoShenMsg::isClaimable(1)) << "a need of 0 is never claimable";
+    EXPECT_EQ(MoShenMsg::needOf(9), 0) << "an empty cell of the band";
+    EXPECT_FALSE(MoShenMsg::isClaimable(9)) << "a need of 0 is never claimable";
     EXPECT_TRUE(MoShenMsg::isClaimable(2));
-    GlGxGet().insert(2);
+    for (std::int64_t row = 1; row <= 8; ++row) {
+        GlGxGet().insert(row);
+    }
     EXPECT_FALSE(haveGxAward());
 }
 

@@ -30,14 +30,14 @@ class DemonRewardsTest : public WorldBossTest {
 };
 
 TEST_F(DemonRewardsTest, ClaimedRowsFollowTheUnclaimedAndANeedOfZeroIsNeverClaimable) {
-    setMerit(100000, 130);
-    EXPECT_EQ(MoShenGongXunAward::rowList(), (std::vector<std::int64_t>{1, 2}))
-        << "row 1 has a reward in band 6";
-    EXPECT_EQ(MoShenGongXunAward::canGetAwardDeineid(), (std::vector<std::uint32_t>{2}))
-        << "row 1 needs 0 there";
+    setMerit(1000000, 130);
+    EXPECT_EQ(MoShenGongXunAward::rowList(), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}))
+        << "row 9 has a reward in band 6";
+    EXPECT_EQ(MoShenGongXunAward::canGetAwardDeineid(), (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}))
+        << "row 9 needs 0 there";
     setMerit(600, 35);
     GlGxGet().insert(1);
-    EXPECT_EQ(MoShenGongXunAward::rowList(), (std::vector<std::int64_t>{2, 1}));
+    EXPECT_EQ(MoShenGongXunAward::rowList(), (std::vector<std::int64_t>{2, 3, 4, 5, 6, 7, 8, 9, 1}));
     EXPECT_EQ(MoShenGongXunAward::canGetAwardDeineid(), (std::vector<std::uint32_t>{2}));
 }
 
@@ -47,8 +47,8 @@ TEST_F(DemonRewardsTest, ClaimAllSendsEveryClaimableRowAndClosesOnTheReply) {
     client_->step();
     auto window = client_->window<MoShenGongXunAward>(eUI::UI_MOSHENGONGXUN);
     ASSERT_TRUE(window);
-    EXPECT_EQ(client_->text("//Panel_5//Label_condition"), "今日功勋到达100可以领取");
-    EXPECT_EQ(client_->text("//Panel_5//Label_progress"), "600/100");
+    EXPECT_EQ(client_->text("//Panel_5//Label_condition"), "今日功勋到达300可以领取");
+    EXPECT_EQ(client_->text("//Panel_5//Label_progress"), "600/300");
     ASSERT_TRUE(client_->tap("//Button_close02"));
     const auto sent = client_->lastSent<pkt::CS_MonsterUpGetGxRewards>(PktType::CS_MonsterUpGetGxRewards);
     ASSERT_TRUE(sent);
