@@ -363,8 +363,9 @@ bool ownPieceCost(std::string_view table, std::string_view path) {
 
 TEST_F(DataIntegrityTest, EveryRewardCostAndShopGoodNamesAKnownTypeAndAnExistingItem) {
     Misses misses;
-    for (const auto& [name, table] : tables_) {
-        forEachRow(table, [&](const std::string& row, const Json& value) {
+    for (const auto& entry : tables_) {
+        const std::string& name = entry.first;
+        forEachRow(entry.second, [&](const std::string& row, const Json& value) {
             std::function<void(const Json&, const std::string&)> walk = [&](const Json& node,
                                                                             const std::string& path) {
                 if (node.is_array()) {
