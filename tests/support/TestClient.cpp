@@ -28,6 +28,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
+#include "engine/base/StateReset.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
@@ -88,8 +89,10 @@ void TestClient::resetAll() {
     AppEntry::reset();
     Game::get().reset();
     gamedata::GameDataLoader::get().reset();
-    // Every data pool that registered itself, so a new pool needs no line here.
+    // Every data pool and every other holder of run state that registered itself, so a new one needs no
+    // line here.
     PoolRegistry::resetAll();
+    StateReset::resetAll();
     UiTable::clearAddedRows();
     engine::ui::resetUiState();
     engine::ArmatureDataManager::get().reset();
