@@ -11,6 +11,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
+#include "app/module.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/HookReport.h"
@@ -45,11 +46,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <unistd.h>
 
 namespace {
+
+constexpr const char* kGuideModule = "app/ui/guide/Init";
 
 int nextClientNumber() {
     static int number = 0;
@@ -127,6 +131,13 @@ TestClient::TestClient() {
     NetInit::onModuleLoad();
 
     WindowLayer::loadModules();
+    // The hooks the guide gives the core (an awaited reply hides the waiting layer and restarts the guide),
+    // installed as the game's module list installs them.
+    const std::vector<std::string>& modules = GameScriptConfig();
+    if (std::find(modules.begin(), modules.end(), kGuideModule) == modules.end()) {
+        ADD_FAILURE() << kGuideModule << " is not in the game's module list";
+    }
+    ModuleRegistry::require(kGuideModule);
     HookReport::logNeutralHooks();
 }
 
