@@ -11,6 +11,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
+#include "app/module.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/HookReport.h"
@@ -28,6 +29,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
+#include "engine/base/StateReset.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
@@ -44,11 +46,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <unistd.h>
 
 namespace {
+
+constexpr const char* kGuideModule = "app/ui/guide/Init";
 
 int nextClientNumber() {
     static int number = 0;
@@ -88,8 +93,10 @@ void TestClient::resetAll() {
     AppEntry::reset();
     Game::get().reset();
     gamedata::GameDataLoader::get().reset();
-    // Every data pool that registered itself, so a new pool needs no line here.
+    // Every data pool and every other holder of run state that registered itself, so a new one needs no
+    // line here.
     PoolRegistry::resetAll();
+    StateReset::resetAll();
     UiTable::clearAddedRows();
     engine::ui::resetUiState();
     engine::ArmatureDataManager::get().reset();
@@ -124,6 +131,13 @@ TestClient::TestClient() {
     NetInit::onModuleLoad();
 
     WindowLayer::loadModules();
+    // The hooks the guide gives the core (an awaited reply hides the waiting layer and restarts the guide),
+    // installed as the game's module list installs them.
+    const std::vector<std::string>& modules = GameScriptConfig();
+    if (std::find(modules.begin(), modules.end(), kGuideModule) == modules.end()) {
+        ADD_FAILURE() << kGuideModule << " is not in the game's module list";
+    }
+    ModuleRegistry::require(kGuideModule);
     HookReport::logNeutralHooks();
 }
 

@@ -82,8 +82,12 @@ class TestClient {
     // The game connection.
     void connectGameServer();
     engine::net::MemoryPeer& peer() { return *peer_; }
+    // A message no handler takes fails the test: the module that handles it is missing from the game's list.
     template <engine::net::Schema S>
     void push(PktType type, const S& msg) {
+        if (!engine::net::NetManager::GetShareNetManager().registry().contains(packetId(type))) {
+            ADD_FAILURE() << packetLabel(packetId(type)) << " pushed, but no loaded module handles it";
+        }
         peer_->pushMessage(packetId(type), msg);
         engine::net::NetManager::GetShareNetManager().poll();
     }

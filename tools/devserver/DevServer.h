@@ -196,6 +196,8 @@ class DevServer {
     // ---- accounts ----
     AccountStore& accounts() { return accounts_; }
     const CharacterTemplate& characterTemplate() const { return template_; }
+    // What new logins are told of their character (a test may switch the guide off).
+    CharacterTemplate& characterTemplate() { return template_; }
 
     // ---- test hooks ----
     // Replaces the built-in handling of a message type on either side.

@@ -1,6 +1,6 @@
 // The sweep: the confirm window's count, cost and energy checks and its remembered auto-use choice, and the
-// consecutive fights: one row per accepted fight, energy items used on the way, and the loop's end at the
-// count or at the first refusal.
+// consecutive fights: one row per accepted fight, energy items used on the way, refused fights sent again,
+// and the loop's end at the count.
 
 #include "game/arena/ArenaFixture.h"
 
@@ -182,29 +182,38 @@ TEST_F(ArenaSweepTest, AutoUseSpendsAnEnergyItemAndGoesOnWhenItsCountChanges) {
     EXPECT_FALSE(fightWindow->waitsForItem());
 }
 
-// The loop would send a refused fight again every second for ever, and wait for ever on a rank-gap refusal;
-// it ends at the first refusal instead.
-TEST_F(ArenaSweepTest, TheLoopEndsAtTheFirstRefusal) {
+TEST_F(ArenaSweepTest, ARefusedFightIsSentAgainAndARankGapRefusalLeavesTheLoopWaiting) {
     auto fightWindow = sweep(5, false);
     ASSERT_NE(fightWindow, nullptr);
     answer(0);
     ASSERT_TRUE(client_.runUntil([&] { return fights() == 2; }, 3));
     answer(3);
-    client_.runFor(5);
-    EXPECT_EQ(fights(), 2u) << "no repeat of the refused fight";
-    EXPECT_TRUE(fightWindow->stopped());
-    EXPECT_TRUE(tipShown(gamedata::getConsStr(112100)));
-    EXPECT_EQ(fightWindow->list()->getItemCount(), 1u);
+    EXPECT_EQ(fightWindow->list()->getItemCount(), 1u) << "no row for a refused fight";
+    client_.runFor(0.9);
+    EXPECT_EQ(fights(), 2u) << "not before a second";
+    client_.runFor(0.2);
+    EXPECT_EQ(fights(), 3u) << "the same fight again";
+    answer(0);
+    client_.runFor(1.1);
+    EXPECT_EQ(fights(), 4u);
+    EXPECT_EQ(fightWindow->list()->getItemCount(), 2u);
+    EXPECT_EQ(fightWindow->index(), 3) << "the refused fight counted for nothing";
     client_.close(eUI::UI_ArenaConFightUI);
     client_.step();
+    client_.runFor(2);
+    EXPECT_EQ(fights(), 4u) << "closing ends the loop";
 
     fightWindow = sweep(5, false);
     push(PktType::S2C_ArenaBattleInValid, pkt::S2C_ArenaBattleInValid{});
     EXPECT_TRUE(tipShown("排名差距太大了, 将刷新列表"));
     push(PktType::S2C_ArenaPlayerList, pkt::S2C_ArenaPlayerList{{entry("me", 120)}});
-    EXPECT_TRUE(fightWindow->stopped()) << "the rank-gap refusal ends the loop";
     client_.runFor(3);
-    EXPECT_EQ(fights(), 3u);
+    EXPECT_EQ(fights(), 5u) << "no outcome came, so the loop waits";
+    EXPECT_FALSE(fightWindow->stopped());
+    EXPECT_TRUE(client_.isShown(eUI::UI_ArenaConFightUI));
+    answer(0);
+    client_.runFor(1.1);
+    EXPECT_EQ(fights(), 6u) << "a late outcome still moves it on";
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(CleanupExRunTest, StepsKeepTheirPaceAndEachWaitsForTheReplyBeforeIt) {
     EXPECT_EQ(lastSweep()->Param[1], std::to_string(kSecond)) << "the list in its order, first one used up";
 }
 
-TEST_F(CleanupExRunTest, TheRetryOfARetryCodeKeepsTheStaminaFlagOfTheRun) {
+TEST_F(CleanupExRunTest, TheRetryOfARetryCodeSendsOnlyTheCheckpoint) {
     const std::string first = std::to_string(kFirst);
     struct Case {
         const char* what;
@@ -125,8 +125,9 @@ TEST_F(CleanupExRunTest, TheRetryOfARetryCodeKeepsTheStaminaFlagOfTheRun) {
         std::vector<std::string> retried;
     };
     const Case cases[] = {
-        {"the flag echoed", true, std::nullopt, {"1", first, "true"}},
-        {"an echo without the flag", true, std::vector<std::string>{"1", first}, {"1", first, "true"}},
+        // The repeat goes through the ordinary sweep's sender, which has no stamina flag.
+        {"the flag echoed", true, std::nullopt, {"1", first}},
+        {"an echo without the flag", true, std::vector<std::string>{"1", first}, {"1", first}},
         {"no automatic stamina", false, std::nullopt, {"1", first}},
     };
     for (const Case& c : cases) {

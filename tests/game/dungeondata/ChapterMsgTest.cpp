@@ -122,43 +122,27 @@ pkt::S2C_CleanUp retryReply(std::vector<std::string> param) {
     return reply;
 }
 
-TEST_F(ChapterMsgTest, TheRetryCodeRepeatsTheSweepAFewTimesThenPassesTheReplyOnAsAFailure) {
+TEST_F(ChapterMsgTest, TheRetryCodeRepeatsTheSweepASecondLaterForAsLongAsItComes) {
     listen({EVT::FUBEN_CLEANUP_RESULT});
     ASSERT_TRUE(ChapterMsg::repDupCleanUp(DT_Normal, kBoxed));
-    for (int retry = 1; retry <= kCleanUpRetryLimit; ++retry) {
+    for (std::size_t retry = 1; retry <= 6; ++retry) {
         SCOPED_TRACE(retry);
         push(PktType::S2C_CleanUp, retryReply({"1", "9101"}));
-        EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 0u);
+        EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 0u) << "the reply goes to no one";
         client().runFor(0.9);
-        EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), static_cast<std::size_t>(retry));
+        EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), retry);
         client().runFor(0.2);
-        EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), static_cast<std::size_t>(retry + 1))
-            << "the same sweep a second later";
+        EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), retry + 1) << "the same sweep a second later";
     }
-    push(PktType::S2C_CleanUp, retryReply({"1", "9101"}));
-    ASSERT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 1u) << "the limit: the reply goes on";
-    EXPECT_EQ(calls(EVT::FUBEN_CLEANUP_RESULT)[0].get<pkt::S2C_CleanUp>(0).RetCode, kCleanUpRetryCode);
-    EXPECT_TRUE(client().log().containsError("passed on as a failure"));
-    client().runFor(5);
-    EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), static_cast<std::size_t>(kCleanUpRetryLimit + 1))
-        << "no request a second for ever";
-
-    // A reply of another code ends the run of retries: the next sweep has its own.
-    ASSERT_TRUE(ChapterMsg::repDupCleanUp(DT_Normal, kBoxed));
-    push(PktType::S2C_CleanUp, retryReply({"1", "9101"}));
-    client().runFor(1.1);
     pkt::S2C_CleanUp done = retryReply({"1", "9101"});
     done.RetCode = 0;
     push(PktType::S2C_CleanUp, done);
-    EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 2u);
-    for (int retry = 1; retry <= kCleanUpRetryLimit; ++retry) {
-        push(PktType::S2C_CleanUp, retryReply({"1", "9101"}));
-        client().runFor(1.1);
-    }
-    EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 2u) << "a fresh count of retries";
+    EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 1u);
+    client().runFor(3);
+    EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), 7u) << "an answer ends the repeats";
 }
 
-TEST_F(ChapterMsgTest, ARetrySendsWhatTheReplyEchoesOrFailsWhenItCannotGoOut) {
+TEST_F(ChapterMsgTest, ARetrySendsWhatTheReplyEchoesOrNothingWhenItCannotGoOut) {
     merge("dup_check_point", R"({
         "9301": {"defineid": 9301, "Type": 1, "EnterChapter": 91001, "Color": 1, "Stamina": 6,
                  "DropView": [{"RewardType": 2, "DefineID": 10001, "Min": 1, "Max": 1}]}})");
@@ -167,7 +151,7 @@ TEST_F(ChapterMsgTest, ARetrySendsWhatTheReplyEchoesOrFailsWhenItCannotGoOut) {
     struct Case {
         const char* what;
         std::vector<std::string> param;
-        std::optional<std::uint32_t> resentKind;  // none: nothing goes out and the reply goes on
+        std::optional<std::uint32_t> resentKind;  // none: nothing goes out
         std::vector<std::string> resent;
     };
     const std::vector<Case> cases = {
@@ -193,8 +177,7 @@ TEST_F(ChapterMsgTest, ARetrySendsWhatTheReplyEchoesOrFailsWhenItCannotGoOut) {
             EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 0u);
         } else {
             EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), before);
-            ASSERT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 1u) << "the sweep must hear it ended";
-            EXPECT_EQ(calls(EVT::FUBEN_CLEANUP_RESULT)[0].get<pkt::S2C_CleanUp>(0).Param, c.param);
+            EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 0u) << "a retry code is passed on in no case";
         }
     }
     bagFullNotices += count(EVT::INVENTORY_BAG_FULL);

@@ -324,17 +324,15 @@ TEST_F(CheckpointInfoTest, ACheckpointWithoutItsRowIsLoggedAndTheEmptyPanelClose
     EXPECT_FALSE(client().isOpen(eUI::UI_CHECKPOINT_INFO));
 }
 
-// The automatic challenge tests what the server would refuse, so trust mode ends with a tip instead of
-// waiting for a battle that never comes.
-TEST_F(CheckpointInfoTest, TrustModeEndsWithATipWhenTheChallengeCannotGo) {
+// The automatic challenge tests the bags only: with no attempt left the entry still goes out, and the server
+// answers it.
+TEST_F(CheckpointInfoTest, TrustModeChallengesUnlessABagIsFull) {
     struct Case {
         const char* what;
         std::uint32_t used;
         bool heroBagFull;
-        const char* tip;
     };
-    for (const Case& c : {Case{"no attempt left", 15, false, CheckpointInfoUI::kTrustNoAttempts},
-                          Case{"a full hero bag", 0, true, CheckpointInfoUI::kTrustBagFull}}) {
+    for (const Case& c : {Case{"no attempt left", 15, false}, Case{"a full hero bag", 0, true}}) {
         SCOPED_TRACE(c.what);
         const std::string heroes = c.heroBagFull ? "0" : "100";
         table("viptimes",
@@ -344,15 +342,19 @@ TEST_F(CheckpointInfoTest, TrustModeEndsWithATipWhenTheChallengeCannotGo) {
         ChapterDataPool::get().setOpenTrust(true);
         ChapterDataPool::get().setAutoUseStrength(true);
         client().open(eUI::UI_FubenTrustUI);
+        const std::size_t before = client().sentCount(PktType::C2S_EnterDup);
         openPanel(kPlain, 1, c.used);
         client().runFor(3.1);
-        EXPECT_EQ(client().sentCount(PktType::C2S_EnterDup), 0U);
-        EXPECT_EQ(tipText(), c.tip);
-        EXPECT_FALSE(ChapterDataPool::get().getIsOpenTrust());
-        EXPECT_FALSE(ChapterDataPool::get().getAutoUseStrength());
+        EXPECT_EQ(client().sentCount(PktType::C2S_EnterDup) - before, c.heroBagFull ? 0U : 1U);
+        EXPECT_EQ(ChapterDataPool::get().getIsOpenTrust(), !c.heroBagFull);
+        EXPECT_EQ(ChapterDataPool::get().getAutoUseStrength(), !c.heroBagFull);
+        if (c.heroBagFull) {
+            EXPECT_EQ(tipText(), CheckpointInfoUI::kTrustBagFull);
+        }
         EXPECT_FALSE(client().isOpen(eUI::UI_CHECKPOINT_INFO));
         EXPECT_FALSE(client().isOpen(eUI::UI_FubenTrustUI));
         client().close(eUI::UI_CommonUIShowTips);
+        ChapterDataPool::get().setOpenTrust(false);
         settle();
     }
 }

@@ -591,7 +591,9 @@ TEST_F(GuideEngineTest, ReachingLevelEightTurnsTheGuideOffForTheRestOfTheRunButN
 }
 
 TEST_F(GuideEngineTest, ModuleLoadHandsTheCoreItsGuideHooks) {
-    EXPECT_FALSE(CoreHooks::get().isGuideLoaded());
+    // The test client's start handed them over already; the core's idle answer goes back to see it again.
+    CoreHooks::get().isGuideLoaded = [] { return false; };
+    ASSERT_FALSE(CoreHooks::get().isGuideLoaded());
     enterMain();
     EXPECT_TRUE(CoreHooks::get().isGuideLoaded());
     pushProgress({});

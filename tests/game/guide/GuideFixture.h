@@ -148,8 +148,10 @@ class GuideTest : public ::testing::Test {
         gamedata::loader().reloadConfig("guide");
     }
 
-    // The module as the staged loader loads it, then the main scene.
+    // The module as the staged loader loads it, then the main scene. The test client loaded it already,
+    // before the case's table and settings; it loads again over them.
     void enterMain() {
+        ModuleRegistry::forget("app/ui/guide/Init");
         ModuleRegistry::require("app/ui/guide/Init");
         client_.enterMainScene();
     }

@@ -73,7 +73,9 @@ TEST_F(FirstBattleRoadTest, AFreshCharacterPlaysTheScriptedFirstBattleToTheStart
     EXPECT_EQ(results, 0) << "no result window";
     EXPECT_EQ(enterMain, 2) << "the features start again after the battle";
     EXPECT_TRUE(client.isShown(eUI::UI_STARTBAR));
-    EXPECT_TRUE(client.isShown(eUI::UI_Main));
+    EXPECT_TRUE(client.isOpen(eUI::UI_Main));
+    EXPECT_TRUE(waitFor([this] { return client.isShown(eUI::UI_CHAPTER); }))
+        << "a new character's guide takes it from the main city to the first chapter";
     EXPECT_FALSE(client.isOpen(eUI::UI_BATTLE));
     EXPECT_FALSE(BattleManager::isFirstBattle());
     EXPECT_EQ(UiTable::row(eUI::UI_StoryTalk)->UiType, 4);

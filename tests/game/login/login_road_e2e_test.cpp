@@ -44,7 +44,9 @@ TEST_F(LoginRoadFixture, ANewAccountRegistersCreatesACharacterAndEntersTheMainSc
     ASSERT_TRUE(tapThroughTalksUntil([&] { return battlesOver == 1 && enterMainEvents == 2; }))
         << "a new character's first battle plays to its end and the features start again";
     EXPECT_TRUE(client.isShown(eUI::UI_STARTBAR));
-    EXPECT_TRUE(client.isShown(eUI::UI_Main)) << "the road ends on the main city screen";
+    EXPECT_TRUE(client.isOpen(eUI::UI_Main)) << "the road ends in the main city";
+    EXPECT_TRUE(waitFor([this] { return client.isShown(eUI::UI_CHAPTER); }))
+        << "a new character's guide takes it from the main city to the first chapter";
 
     const PlayerData& player = PlayerData::get();
     EXPECT_EQ(player.getName(), name);

@@ -114,10 +114,10 @@ TEST_F(ChapterTest, SweepRepliesDropEmptyRewardsAndRetryCode10AfterOneSecond) {
     };
     const Case cases[] = {
         {"a checkpoint sweep", {"2", "20301", "1"}, CleanUpType::Dup, {"2", "20301"}},
-        {"the extended sweep's stamina flag stays",
+        {"the extended sweep's stamina flag is not repeated",
          {"2", "20301", "true"},
          CleanUpType::Dup,
-         {"2", "20301", "true"}},
+         {"2", "20301"}},
         {"a demon attack", {"owner-77"}, CleanUpType::MonsterUprising, {"owner-77"}},
     };
     for (const Case& c : cases) {

@@ -108,7 +108,9 @@ TEST_F(AccountSwitchRoadTest, TheSecondAccountFindsNothingOfTheFirstsChatMailTit
     ASSERT_TRUE(waitFor([] { return EncCenterData::isShowIcon(); }));
     ASSERT_TRUE(waitFor([this] { return flagShown("//Button_giftmail"); }));
 
-    // Another account on the same run.
+    // Another account on the same run: a new character, for whom the server switches the guide off, since
+    // the guide would hold every touch and this case is about what the account inherits.
+    server.characterTemplate().guide = 0;
     client.enterLoginScene();
     const devserver::Character* second = logInToMainCity({}, "white001", "135790");
     ASSERT_NE(second, nullptr);

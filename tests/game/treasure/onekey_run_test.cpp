@@ -113,7 +113,6 @@ TEST_F(OneKeyRunTest, TheRunEndsWithTheFailureLine) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"refused", true, 30, 0, onekey(7, kUpper), {"Panel_failed"}},
         {"energy short, items held but not allowed",
          false,
          1,
@@ -139,24 +138,37 @@ TEST_F(OneKeyRunTest, TheRunEndsWithTheFailureLine) {
     }
 }
 
-TEST_F(OneKeyRunTest, ABusyServerIsWaitedForAndOneThatStaysBusyEndsTheRun) {
+TEST_F(OneKeyRunTest, ABusyServerIsWaitedForWithTheEnergyItemAllowed) {
     energy(30);
     auto run = start(false);
-    client.push(PktType::SC_FabaoMulctOnekeyRet, onekey(222, kUpper));
-    client.runFor(0.6);
-    EXPECT_EQ(onekeySent(), 2u);
-    EXPECT_EQ(lastOnekey()->autouse, 0);
-    EXPECT_EQ(run->lineCount(), 0u) << "a busy answer is not logged";
-    answer(onekey(0, kUpper));
-    EXPECT_EQ(run->lineCount(), 1u);
-    EXPECT_EQ(onekeySent(), 3u);
-
-    for (int i = 0; i <= TreasureMsg::kBusyRetries; ++i) {
+    // However long the server stays busy, the run waits without a line.
+    for (std::size_t busy = 1; busy <= 5; ++busy) {
+        SCOPED_TRACE(busy);
         client.push(PktType::SC_FabaoMulctOnekeyRet, onekey(222, kUpper));
         client.runFor(0.6);
+        ASSERT_EQ(onekeySent(), busy + 1);
+        EXPECT_EQ(lastOnekey()->spid, kUpper);
+        EXPECT_EQ(lastOnekey()->autouse, 1) << "the retry lets the server use an item";
+        EXPECT_EQ(run->lineCount(), 0u);
+        EXPECT_FALSE(ended());
     }
-    EXPECT_EQ(lines(*run), (std::vector<std::string>{"Panel_snatch", "Panel_failed"}));
-    EXPECT_TRUE(ended());
+    answer(onekey(0, kUpper));
+    EXPECT_EQ(lines(*run), std::vector<std::string>{"Panel_snatch"});
+    EXPECT_EQ(onekeySent(), 7u);
+    EXPECT_EQ(lastOnekey()->autouse, 0) << "the run's next step carries the player's choice again";
+}
+
+TEST_F(OneKeyRunTest, ARefusedStepStallsTheRunUntilThePlayerLeaves) {
+    energy(30);
+    auto run = start(true);
+    answer(onekey(0, kUpper));
+    ASSERT_EQ(onekeySent(), 2u);
+    answer(onekey(7, kUpper));
+    client.runFor(2);
+    EXPECT_EQ(lines(*run), std::vector<std::string>{"Panel_snatch"}) << "no line for the refusal";
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(find("//Button_stop")->isVisible());
+    EXPECT_EQ(onekeySent(), 2u) << "nothing more is asked";
 }
 
 TEST_F(OneKeyRunTest, AnEnergyItemKeepsTheRunGoingWhenAllowed) {

@@ -165,47 +165,33 @@ TEST_F(TreasureMsgTest, OneKeyRepliesCarryWhetherTheTargetGainedAFragment) {
     EXPECT_TRUE(TreasureYJDBData::get().data().size() == 2);
 }
 
-TEST_F(TreasureMsgTest, ABusyOneKeyStepIsAskedAgainAsChosenAndAStillBusyServerEndsTheRun) {
+TEST_F(TreasureMsgTest, ABusyOneKeyStepIsAskedAgainWithAutoUseAfterHalfASecond) {
     TreasureMsg::SendCS_FabaoMulctOnekey(kUpper, false);
     ASSERT_EQ(onekeySent(), 1u);
-    for (int retry = 1; retry <= TreasureMsg::kBusyRetries; ++retry) {
-        SCOPED_TRACE(retry);
+    EXPECT_EQ(lastOnekey()->autouse, 0);
+    for (std::size_t busy = 1; busy <= 5; ++busy) {
+        SCOPED_TRACE(busy);
         client.push(PktType::SC_FabaoMulctOnekeyRet, onekey(222, kUpper));
-        EXPECT_TRUE(steps.empty()) << "a busy answer is no step";
         client.runFor(0.4);
-        EXPECT_EQ(onekeySent(), static_cast<std::size_t>(retry)) << "not before half a second";
+        EXPECT_EQ(onekeySent(), busy) << "not before half a second";
         client.runFor(0.2);
-        ASSERT_EQ(onekeySent(), static_cast<std::size_t>(retry + 1));
+        ASSERT_EQ(onekeySent(), busy + 1) << "no limit on busy answers";
         EXPECT_EQ(lastOnekey()->spid, kUpper);
-        EXPECT_EQ(lastOnekey()->autouse, 0) << "the player's choice stays";
+        EXPECT_EQ(lastOnekey()->autouse, 1) << "whatever the first request carried";
     }
-    client.push(PktType::SC_FabaoMulctOnekeyRet, onekey(222, kUpper));
-    ASSERT_EQ(steps.size(), 1u);
-    EXPECT_EQ(steps[0].qdRet, 0) << "the run is told it failed";
-    client.runFor(2);
-    EXPECT_EQ(onekeySent(), static_cast<std::size_t>(TreasureMsg::kBusyRetries + 1)) << "no more retries";
-    EXPECT_TRUE(client.log().containsError("still busy"));
-
-    // A new step starts its own count.
-    TreasureMsg::SendCS_FabaoMulctOnekey(kUpper, true);
-    client.push(PktType::SC_FabaoMulctOnekeyRet, onekey(222, kUpper));
-    client.runFor(0.6);
-    EXPECT_EQ(lastOnekey()->autouse, 1);
-    EXPECT_EQ(steps.size(), 1u);
+    EXPECT_TRUE(steps.empty()) << "a busy answer fires nothing";
 }
 
-TEST_F(TreasureMsgTest, AnyOtherOneKeyRefusalEndsTheRun) {
+TEST_F(TreasureMsgTest, AnyOtherOneKeyRefusalDoesNothing) {
     for (const std::uint32_t err : {1u, 7u, 333u}) {
         SCOPED_TRACE(err);
-        steps.clear();
         TreasureMsg::SendCS_FabaoMulctOnekey(kUpper, true);
+        const std::size_t sent = onekeySent();
         client.push(PktType::SC_FabaoMulctOnekeyRet, onekey(err, kUpper));
-        ASSERT_EQ(steps.size(), 1u);
-        EXPECT_EQ(steps[0].qdRet, 0);
         client.runFor(1);
-        EXPECT_EQ(steps.size(), 1u);
+        EXPECT_TRUE(steps.empty());
+        EXPECT_EQ(onekeySent(), sent);
     }
-    EXPECT_TRUE(client.log().containsError("refused with err 7"));
 }
 
 TEST_F(TreasureMsgTest, SmeltingAndUpColourRepliesTellOnlyOnSuccess) {

@@ -56,13 +56,16 @@ TEST_F(TreasureRoadTest, AOneKeyRunThroughABusyAnswerGathersEveryFragment) {
     EXPECT_EQ(server.countReceived(packetId(PktType::CS_FabaoMulctOnekey)), 5);
     EXPECT_EQ(run->snatchCount(), 4);
     EXPECT_EQ(client.text("//Panel_success//Label_name"), "破军印");
+    // Only the retry after the busy answer lets the server use an energy item.
+    std::vector<int> autouse;
     for (const auto& received : server.received()) {
         if (received.frame.typeId == packetId(PktType::CS_FabaoMulctOnekey)) {
             const auto request = devserver::decodeFrame<pkt::CS_FabaoMulctOnekey>(received.frame);
             ASSERT_TRUE(request);
-            EXPECT_EQ(request->autouse, 0) << "the retry keeps the player's choice";
+            autouse.push_back(request->autouse);
         }
     }
+    EXPECT_EQ(autouse, (std::vector<int>{0, 1, 0, 0, 0}));
 }
 
 TEST_F(TreasureRoadTest, ASnatchedTreasureIsComposedWornAndStrengthened) {

@@ -3,6 +3,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "engine/base/Clock.h"
+#include "engine/base/StateReset.h"
 
 #include <fmt/format.h>
 
@@ -342,3 +343,6 @@ void resetTimeFormatCaches() {
 }
 
 }  // namespace GlobalFun
+
+HG_REGISTER_STATE("server time zone",
+                  [] { GlobalFun::serverUtcOffset() = GlobalFun::kDefaultServerUtcOffset; });

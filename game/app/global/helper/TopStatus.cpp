@@ -11,6 +11,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
@@ -169,3 +170,5 @@ void updateLegionTopUI(engine::Node* view) {
 }
 
 }  // namespace GlobalFun
+
+HG_REGISTER_STATE("TopStatus strips", [] { GlobalFun::boundStrips().clear(); });

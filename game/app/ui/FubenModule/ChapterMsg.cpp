@@ -101,11 +101,6 @@ bool sweepBlockedByBags(std::int64_t dupType, const gamedata::DupCheckPointRow& 
     return false;
 }
 
-// Retries of the sweep under way that the server answered with the retry code; a fresh request starts over.
-int cleanUpRetries = 0;
-// The third sweep parameter of the extended sweep: use stamina items when stamina is short.
-constexpr const char* kStaminaFlag = "true";
-
 // Where a sweep reply goes: the extended sweep while it runs, else the sweep window.
 void handOn(const pkt::S2C_CleanUp& reply) {
     CleanupExDataPool& extended = CleanupExDataPool::get();
@@ -117,72 +112,39 @@ void handOn(const pkt::S2C_CleanUp& reply) {
 }
 
 // The same sweep again, from what the reply echoes: a dungeon type and a checkpoint read as numbers, or a
-// demon's owner id, which stays text. False when nothing went out.
-bool repeatCleanUp(const std::vector<std::string>& param) {
+// demon's owner id, which stays text.
+void repeatCleanUp(const std::vector<std::string>& param) {
     if (param.empty()) {
         engine::log::error("sweep retry without parameters; dropped");
-        return false;
+        return;
     }
     if (param.size() == 1) {
-        sendCleanUp(CleanUpType::MonsterUprising, param);
-        return true;
+        repDupCleanUp(param[0]);
+        return;
     }
     const std::optional<std::uint32_t> dupType = decimal(param[0]);
     const std::optional<std::uint32_t> checkpoint = decimal(param[1]);
     if (!dupType || !checkpoint || *dupType > 0xFF) {
         engine::log::error("sweep retry with parameters \"{}\", \"{}\" that are not a checkpoint; dropped",
                            param[0], param[1]);
-        return false;
+        return;
     }
-    if (const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(*checkpoint);
-        row != nullptr && sweepBlockedByBags(*dupType, *row)) {
-        return false;
-    }
-    std::vector<std::string> again{std::to_string(*dupType), std::to_string(*checkpoint)};
-    // The extended sweep's stamina flag rides on its request; a retry without it would let the server stop
-    // the run at short stamina although the player chose to use stamina items.
-    const CleanupExDataPool& extended = CleanupExDataPool::get();
-    if ((param.size() > 2 && param[2] == kStaminaFlag) || (extended.isEx() && extended.getAutoEat())) {
-        again.emplace_back(kStaminaFlag);
-    }
-    sendCleanUp(CleanUpType::Dup, std::move(again));
-    return true;
+    repDupCleanUp(static_cast<std::uint8_t>(*dupType), *checkpoint);
 }
 
 void RecvS2C_CleanUp(const pkt::S2C_CleanUp& reply) {
     pkt::S2C_CleanUp msg = reply;
     std::erase_if(msg.Reward, [](const pkt::CleanUpRewardItem& item) { return item.Count == 0; });
     if (msg.RetCode != kCleanUpRetryCode) {
-        cleanUpRetries = 0;
         handOn(msg);
         return;
     }
-    // A server that keeps answering the retry code would otherwise get a request a second for ever: after
-    // a few tries the last reply goes on as the failure it is, and so it does when the retry cannot go out
-    // (a full bag, parameters that name no sweep), so that the sweeping window ends instead of waiting.
     GameScene* scene = GameScene::current();
-    if (scene == nullptr || cleanUpRetries >= kCleanUpRetryLimit) {
-        if (scene == nullptr) {
-            engine::log::error(
-                "sweep answered with code {} and no scene to repeat it on; passed on as a failure",
-                msg.RetCode);
-        } else {
-            engine::log::error("sweep answered with code {} {} times in a row; passed on as a failure",
-                               msg.RetCode, cleanUpRetries + 1);
-        }
-        cleanUpRetries = 0;
-        handOn(msg);
+    if (scene == nullptr) {
+        engine::log::error("sweep answered with code {} and no scene to repeat it on; dropped", msg.RetCode);
         return;
     }
-    ++cleanUpRetries;
-    scene->scheduleOnce(
-        [msg] {
-            if (!repeatCleanUp(msg.Param)) {
-                cleanUpRetries = 0;
-                handOn(msg);
-            }
-        },
-        kCleanUpRetryDelay);
+    scene->scheduleOnce([param = msg.Param] { repeatCleanUp(param); }, kCleanUpRetryDelay);
 }
 
 void RecvS2C_GetChapters(const pkt::S2C_GetChapters& msg) {
@@ -367,7 +329,6 @@ bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t 
 }
 
 bool repDupCleanUp(std::uint8_t dupType, std::uint32_t checkpointId) {
-    cleanUpRetries = 0;
     if (const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(checkpointId);
         row != nullptr && sweepBlockedByBags(dupType, *row)) {
         return false;
@@ -377,7 +338,6 @@ bool repDupCleanUp(std::uint8_t dupType, std::uint32_t checkpointId) {
 }
 
 bool repDupCleanUp(const std::string& demonOwnerId) {
-    cleanUpRetries = 0;
     sendCleanUp(CleanUpType::MonsterUprising, {demonOwnerId});
     return true;
 }
@@ -433,7 +393,6 @@ void SendC2S_GetFoeInvasionData() {
 }
 
 void onModuleLoad() {
-    cleanUpRetries = 0;
     registHandlers();
     SceneServices::get().chapterPool = []() -> HeartbeatTarget* { return &ChapterDataPool::get(); };
     MainSceneExit::join(MainSceneExit::Step::ChapterPool, "ChapterDataPool",

@@ -10,11 +10,9 @@ inline constexpr std::uint32_t Dup = 1;
 inline constexpr std::uint32_t MonsterUprising = 3;
 }  // namespace CleanUpType
 
-// Return code of a sweep that asks for the same sweep again, a second later. After this many retries in a
-// row, or when a retry cannot go out, the last such reply is handed on as the sweep's failure.
+// Return code of a sweep that asks for the same sweep again, a second later.
 inline constexpr std::uint32_t kCleanUpRetryCode = 10;
 inline constexpr double kCleanUpRetryDelay = 1.0;
-inline constexpr int kCleanUpRetryLimit = 3;
 
 // The dungeon messages: one request function per message, one handler per reply, all registered when the
 // module loads. What the replies tell goes into ChapterDataPool.

@@ -495,11 +495,6 @@ void CheckpointInfoUI::autoChallengeByTrust() {
     }
     frameNode->runAction(engine::Sequence::create(
         engine::DelayTime::create(kAutoChallengeDelay), engine::CallFunc::create([this] {
-            // Without an attempt the server refuses the entry and trust mode would wait for ever.
-            if (attemptsLeft() <= 0) {
-                endTrust(kTrustNoAttempts);
-                return;
-            }
             if (bagFull()) {
                 endTrust(kTrustBagFull);
                 return;

@@ -25,7 +25,6 @@ class CheckpointInfoUI : public GameUI {
     static constexpr const char* kNeedThreeStars = "英雄，达到3星才可以扫荡哦！";
     static constexpr const char* kDropCountError = "普通副本，掉落数量固定 min = max";
     static constexpr const char* kTrustBagFull = "Vashtor，背包已满无法自动托管。";
-    static constexpr const char* kTrustNoAttempts = "Vashtor，今日挑战次数已用完，关闭自动托管。";
     static constexpr int kMaxSweeps = 10;
     static constexpr int kSweepFunction = 12;
     static constexpr double kCentreX = 300;

@@ -159,12 +159,6 @@ void CleanUpUI::cleanupFinish() {
 
 void CleanUpUI::showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept) {
     const pkt::S2C_CleanUp& result = swept.reply;
-    // The retry code reaches the window only once the dungeon messages gave up repeating the sweep.
-    if (result.RetCode == kCleanUpRetryCode) {
-        engine::log::info("sweep failed with code {}; the sweep ends", result.RetCode);
-        cleanupFinish();
-        return;
-    }
     const std::optional<std::int64_t> type = number(result.Param, 0);
     const std::optional<std::int64_t> checkpoint = number(result.Param, 1);
     if (!type || !checkpoint) {

@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
@@ -193,3 +194,5 @@ bool isRunning() {
 }
 
 }  // namespace LoginAutopilot
+
+HG_REGISTER_STATE("LoginAutopilot", [] { LoginAutopilot::state() = {}; });

@@ -1,6 +1,7 @@
 #include "app/ui/LoginModule/LoginSettings.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -86,3 +87,5 @@ void LoginSettings::loadFromSearchPaths() {
 void LoginSettings::reset() {
     get() = LoginSettings();
 }
+
+HG_REGISTER_STATE("LoginSettings", [] { LoginSettings::reset(); });

@@ -19,6 +19,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/net/NetManager.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/HttpClient.h"
@@ -566,3 +567,5 @@ void LoginUI::onSelectServer(const evt::LOGIN_SELECT_SERVER& chosen) {
     setLoginBtnData(chosen.entry);
     reportChoice();
 }
+
+HG_REGISTER_STATE("LoginUI", [] { iapStarted() = false; });

@@ -29,6 +29,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/net/Json.h"
 #include "engine/net/NetManager.h"
 
@@ -385,3 +386,11 @@ void reset() {
 }
 
 }  // namespace MainMsg
+
+HG_REGISTER_STATE("MainMsg", [] {
+    kept() = {};
+    GDaiJInQuanData() = {};
+    isNewPlayer() = false;
+    featureValueSinks() = defaultSinks();
+    sensitiveWordAskers().clear();
+});

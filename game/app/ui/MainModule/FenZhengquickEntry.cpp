@@ -4,6 +4,7 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 #include <array>
@@ -182,3 +183,5 @@ void reset() {
 }
 
 }  // namespace FenZhengquickEntry
+
+HG_REGISTER_STATE("FenZhengquickEntry", [] { FenZhengquickEntry::reset(); });

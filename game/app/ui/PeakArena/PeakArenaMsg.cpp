@@ -13,6 +13,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 namespace PeakArenaMsg {
 namespace {
@@ -124,3 +125,5 @@ void reqPeakArenaReplayBattle(const std::string& key) {
 void reqPeakArenaSignUp() {
     reqInitPeakArenaData();
 }
+
+HG_REGISTER_STATE("PeakArenaMsg window port", [] { PeakArenaMsg::windowPort() = {}; });

@@ -4,6 +4,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 
 #include "engine/base/Crash.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -309,3 +310,5 @@ void VerticalScrolView::updateLayer() {
             frontground_->getContentSize().height * frontground_->getScaleY(), panelHeight, false));
     }
 }
+
+HG_REGISTER_STATE("VerticalPageView", [] { boundUpdates().clear(); });

@@ -23,6 +23,7 @@
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
@@ -370,3 +371,5 @@ void loadAllPeopleCharge() {
 }  // namespace
 
 HG_REGISTER_MODULE("app/ui/activity/ActivityAllPeopleCharge", loadAllPeopleCharge);
+
+HG_REGISTER_STATE("AllPeopleChargeData", [] { AllPeopleChargeData::get().reset(); });

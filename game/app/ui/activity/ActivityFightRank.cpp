@@ -22,6 +22,7 @@
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -384,3 +385,5 @@ void loadFightRank() {
 }  // namespace
 
 HG_REGISTER_MODULE("app/ui/activity/ActivityFightRank", loadFightRank);
+
+HG_REGISTER_STATE("FightRankData", [] { FightRankData::get().reset(); });

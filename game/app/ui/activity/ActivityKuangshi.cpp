@@ -23,6 +23,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/ImageView.h"
 
 #include <algorithm>
@@ -701,3 +702,6 @@ void loadKuangshiPage() {
 }  // namespace
 
 HG_REGISTER_MODULE("app/ui/activity/ActivityKuangshi", loadKuangshiPage);
+
+// Dropped after the pools, whose reset lets go of the page first.
+HG_REGISTER_STATE("ActivityKuangshi page", [] { kuangshiSlot().drop(); });

@@ -13,6 +13,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 
@@ -323,3 +324,8 @@ void ActivityQFCongZhiRank::setModelInfo2(engine::Node& row, std::size_t index) 
 }
 
 HG_REGISTER_MODULE("app/ui/activity/ActivityQFCongZhiRank", loadQFCongZhiRank);
+
+HG_REGISTER_STATE("ActivityQFCongZhiRank", [] {
+    qfSlot().drop();
+    qfShown().reset();
+});

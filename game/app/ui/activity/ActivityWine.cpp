@@ -17,6 +17,7 @@
 #include "app/ui/helper/GlobalFunSound.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -258,3 +259,8 @@ void loadActivityWine() {
 }  // namespace
 
 HG_REGISTER_MODULE("app/ui/activity/ActivityWine", loadActivityWine);
+
+HG_REGISTER_STATE("ActivityWine", [] {
+    wineSlot().drop();
+    wineTipTimer() = 0;
+});

@@ -21,6 +21,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 
@@ -327,3 +328,6 @@ void loadHSJB() {
 }  // namespace
 
 HG_REGISTER_MODULE("app/ui/activity/HSJBMainUI", loadHSJB);
+
+// Dropped after the pools, whose reset lets go of the page first.
+HG_REGISTER_STATE("HSJBMainUI page", [] { hsjbSlot().drop(); });

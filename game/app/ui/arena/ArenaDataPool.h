@@ -100,10 +100,6 @@ class ArenaDataPool {
     const ArenaBattleInfo& getBattleInfo() const { return battle_; }
     void clearBattleInfo() { battle_ = ArenaBattleInfo(); }
 
-    // Challenges the server refused for the rank gap so far (`S2C_ArenaBattleInValid`).
-    void noteBattleInValid() { ++refusals_; }
-    int battleInValidCount() const { return refusals_; }
-
     void saveCueInfo(const pkt::S2C_ArenaHighestRankReward& push) { cue_ = push; }
     const std::optional<pkt::S2C_ArenaHighestRankReward>& getCurInfo() const { return cue_; }
     void clearCurInfo() { cue_.reset(); }
@@ -141,7 +137,6 @@ class ArenaDataPool {
     std::vector<ArenaRankEntry> rankingList_;
     ArenaBattleInfo battle_;
     std::optional<pkt::S2C_ArenaHighestRankReward> cue_;
-    int refusals_ = 0;
     bool isOpen_ = false;
     std::optional<ArenaLookDownData> lookDown_;
     std::vector<pkt::LookDownServicetData> sortList_;

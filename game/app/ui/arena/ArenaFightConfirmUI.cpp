@@ -31,7 +31,6 @@ namespace {
 
 constexpr std::int64_t kTextFightNumber = 110230;
 constexpr std::int64_t kTextMaxLevel = 110241;
-constexpr std::int64_t kTextSweepRefused = 112100;
 constexpr std::int64_t kEnergyPerItem = 10;
 const engine::Color4B kShortColour{255, 0, 0, 255};
 const engine::Color4B kCostColour{32, 62, 50, 255};
@@ -145,14 +144,6 @@ void ArenaConFightUI::init(const UIArgs& args) {
     registMember<&ArenaConFightUI::setFightInfo>();
     registMember<&ArenaConFightUI::showFightReward>();
     registMember<&ArenaConFightUI::onItemChanged>();
-    // A fight refused for the rank gap answers no outcome, only a fresh list: the loop ends instead of
-    // waiting for ever (the refusal's own tip tells why).
-    registEvent(EVT::ARENA_UPDATELIST, EventHandler([this](const EventArgs&) {
-                    if (ArenaDataPool::get().battleInValidCount() != refusalsAtSend_) {
-                        stop({});
-                    }
-                }),
-                this);
 }
 
 void ArenaConFightUI::build() {
@@ -198,7 +189,6 @@ void ArenaConFightUI::startFight() {
         return;
     }
     ArenaDataPool::get().saveTarObject(object_);
-    refusalsAtSend_ = ArenaDataPool::get().battleInValidCount();
     ArenaMsg::sendArenaBattleEvent(object_.guid, object_.isRobot, true);
 }
 
@@ -209,32 +199,20 @@ void ArenaConFightUI::onItemChanged(const evt::USE_ITEM_CHANGED& changed) {
     }
 }
 
-void ArenaConFightUI::stop(const std::string& tip) {
-    if (stopped_ || index_ > maxNum_) {
-        return;
-    }
-    stopped_ = true;
-    if (!tip.empty()) {
-        GlobalFun::showErroTips(tip);
-    }
-}
-
 void ArenaConFightUI::showFightReward(const evt::ARENA_RESULTFIGHT& result) {
     if (stopped_ || index_ > maxNum_) {
         return;
     }
-    if (result.reply.errorcode != 0) {
-        // Sent again the fight would be refused again: the loop ends with the reason.
-        stop(gamedata::getConsStr(kTextSweepRefused));
-        return;
+    // A refused fight adds no row and is sent again, as long as the window is open.
+    if (result.reply.errorcode == 0) {
+        engine::Node::Ptr row = widgets_.model->clone();
+        row->setVisible(true);
+        widgets_.list->pushBackCustomItem(row);
+        updateRowData(*row, result.reply);
+        widgets_.list->refreshView();
+        widgets_.list->jumpToBottom();
+        ++index_;
     }
-    engine::Node::Ptr row = widgets_.model->clone();
-    row->setVisible(true);
-    widgets_.list->pushBackCustomItem(row);
-    updateRowData(*row, result.reply);
-    widgets_.list->refreshView();
-    widgets_.list->jumpToBottom();
-    ++index_;
     GlobalFun::delayPerform(
         frameNode.get(), [this] { startFight(); }, kNextFightDelay);
 }

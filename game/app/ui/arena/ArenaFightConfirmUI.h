@@ -86,7 +86,6 @@ class ArenaConFightUI : public GameUI {
     void endFight();
     void updateRowData(engine::Node& row, const pkt::S2C_ArenaEnterBattle& reply);
     void onItemChanged(const evt::USE_ITEM_CHANGED& changed);
-    void stop(const std::string& tip);
 
     Widgets widgets_;
     int index_ = 1;
@@ -95,5 +94,4 @@ class ArenaConFightUI : public GameUI {
     bool isAuto_ = false;
     bool useItem_ = false;
     bool stopped_ = false;
-    int refusalsAtSend_ = 0;
 };

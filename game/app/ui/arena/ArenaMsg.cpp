@@ -38,8 +38,6 @@ void RecvS2C_ArenaEnterBattle(const pkt::S2C_ArenaEnterBattle& msg) {
 
 // The rank gap to the chosen opponent grew too large: a fresh list replaces the stale one.
 void RecvS2C_ArenaBattleInValid(const pkt::S2C_ArenaBattleInValid&) {
-    // Counted before the new list is asked for, so that its arrival can tell a sweep it was refused.
-    pool().noteBattleInValid();
     GlobalFun::closeWAITINGLAYER();
     sendGetArenaListEvent();
     GlobalFun::showErroTips("排名差距太大了, 将刷新列表");

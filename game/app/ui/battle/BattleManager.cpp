@@ -18,6 +18,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scene.h"
+#include "engine/base/StateReset.h"
 
 #include <charconv>
 #include <cmath>
@@ -885,3 +886,8 @@ void reset() {
 }
 
 }  // namespace BattleManager
+
+HG_REGISTER_STATE("BattleManager", [] {
+    state() = {};
+    cfgSlot().reset();
+});

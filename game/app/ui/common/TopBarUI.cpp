@@ -18,6 +18,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
@@ -455,3 +456,5 @@ void TopBarUI::slideIn() {
                                      }
                                  })));
 }
+
+HG_REGISTER_STATE("TopBarUI", [] { TopBarUI::get().unbind(); });

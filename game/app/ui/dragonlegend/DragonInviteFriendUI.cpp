@@ -7,6 +7,7 @@
 #include "app/ui/dragonlegend/DragonInvitationUI.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,3 +152,8 @@ void DragonInviteFriendUI::JSTime() {
         registHearbeat();
     }
 }
+
+HG_REGISTER_STATE("DragonInviteFriendUI", [] {
+    dragoninvitefriend::closedAt() = 0;
+    DragonInviteFriendUI::carryOver().clear();
+});

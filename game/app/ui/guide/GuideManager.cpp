@@ -20,6 +20,7 @@
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 
@@ -615,3 +616,8 @@ void GuideManager::stopGuide() {
     data.reset();
     guideTab = false;
 }
+
+HG_REGISTER_STATE("GuideManager", [] {
+    GuideManager::get().reset();
+    GuideConfig::get() = {};
+});

@@ -22,6 +22,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/RichText.h"
 
 #include <cmath>
@@ -814,3 +815,5 @@ void AttrTips::tenStepRoll(engine::Node* label, double value, const std::string&
     });
     rolls_.push_back(*handle);
 }
+
+HG_REGISTER_STATE("AttrTips widgets", [] { registry().reset(); });

@@ -19,6 +19,7 @@
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
+#include "engine/base/StateReset.h"
 #include "engine/ui/Button.h"
 
 HG_REGISTER_WINDOW(KuangDongLiuLiMainUI);
@@ -36,6 +37,12 @@ CommonAwardTips::Args caveRewards(const std::vector<pkt::OneReward>& rewards) {
                                                       static_cast<int>(reward.defineid), reward.count));
     }
     return popup;
+}
+
+// A dig in flight, shared by every showing of the window.
+bool& liuLiBusyMark() {
+    static bool busy = false;
+    return busy;
 }
 
 }  // namespace
@@ -128,8 +135,7 @@ double KuangDongLiuLiMainUI::currency() const {
 }
 
 bool& KuangDongLiuLiMainUI::busyFlag() const {
-    static bool busy = false;
-    return busy;
+    return liuLiBusyMark();
 }
 
 const KuangDongCounts& KuangDongLiuLiMainUI::pool() const {
@@ -154,3 +160,5 @@ void KuangDongLiuLiMainUI::touchSpecial(int pos, const pkt::SC_Gezi& cell) {
         reqLiuLiExit(static_cast<std::uint8_t>(pos));
     }
 }
+
+HG_REGISTER_STATE("KuangDongLiuLiMainUI", [] { liuLiBusyMark() = false; });

@@ -16,6 +16,7 @@
 #include "app/ui/kuangdong/KuangDongMsg.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "engine/base/StateReset.h"
 
 HG_REGISTER_WINDOW(KuangDongMainUI);
 
@@ -25,6 +26,12 @@ constexpr const char* kMineBarred = "无法进入";
 
 KuangDongDataPoll& minePool() {
     return KuangDongDataPoll::get();
+}
+
+// A dig in flight, shared by every showing of the window.
+bool& mineBusyMark() {
+    static bool busy = false;
+    return busy;
 }
 
 }  // namespace
@@ -97,8 +104,7 @@ double KuangDongMainUI::currency() const {
 }
 
 bool& KuangDongMainUI::busyFlag() const {
-    static bool busy = false;
-    return busy;
+    return mineBusyMark();
 }
 
 const KuangDongCounts& KuangDongMainUI::pool() const {
@@ -133,3 +139,5 @@ void KuangDongMainUI::touchSpecial(int pos, const pkt::SC_Gezi& cell) {
         reqLiuLiEnter(at);
     }
 }
+
+HG_REGISTER_STATE("KuangDongMainUI", [] { mineBusyMark() = false; });

@@ -23,6 +23,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/armature/Armature.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/Controls.h"
 
 namespace {
@@ -257,3 +258,8 @@ bool registered() {
 }  // namespace MidasMainPage
 
 HG_REGISTER_MODULE("app/ui/midas/MidasMain", midasMainLoad);
+
+HG_REGISTER_STATE("MidasMain", [] {
+    midasSlot().drop();
+    midasRegistered() = false;
+});

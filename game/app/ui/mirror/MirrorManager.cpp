@@ -16,6 +16,7 @@
 #include "app/ui/mirror/MirrorEvents.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -268,3 +269,5 @@ void recvSC_Mirror(const pkt::SC_Mirror& msg) {
 }
 
 }  // namespace MirrorManager
+
+HG_REGISTER_STATE("MirrorManager", [] { MirrorManager::mirrorState() = {}; });

@@ -14,6 +14,7 @@
 #include "app/ui/wanfa/WanFaEvents.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -231,3 +232,9 @@ void reset() {
 }
 
 }  // namespace RedPacketsRankPage
+
+HG_REGISTER_STATE("RedPacketsRankUI", [] {
+    rankSlot().drop();
+    rankFlags() = {};
+    rankCursor() = 0;
+});

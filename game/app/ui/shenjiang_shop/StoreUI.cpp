@@ -28,6 +28,7 @@
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,12 @@ std::optional<GiftRow> giftRow(std::int64_t level) {
 bool& recruiting() {
     static bool flag = false;
     return flag;
+}
+
+// The VIP level whose gift the window last showed, kept across showings.
+std::int64_t& giftVipShown() {
+    static std::int64_t level = -1;
+    return level;
 }
 
 std::optional<std::vector<double>> ladderOf(std::int64_t defineid) {
@@ -704,8 +711,7 @@ void StoreUI::buyGoods(std::size_t index) {
 }
 
 std::int64_t& StoreUI::lastGiftVip() {
-    static std::int64_t level = -1;
-    return level;
+    return giftVipShown();
 }
 
 void StoreUI::rebuildGifts() {
@@ -821,3 +827,8 @@ void StoreUI::onGiftBought() {
     }
     ShopMgr::get().updateStoreRedState();
 }
+
+HG_REGISTER_STATE("StoreUI", [] {
+    recruiting() = false;
+    giftVipShown() = -1;
+});

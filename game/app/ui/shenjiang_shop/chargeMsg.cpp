@@ -16,6 +16,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/platform/Native.h"
 #include "launcher/Launcher.h"
 
@@ -409,3 +410,5 @@ void reCharge(const pkt::ChargeGoods* goods) {
     }
     requestOrderSerial(*goods);
 }
+
+HG_REGISTER_STATE("chargeMsg pending order", [] { pending().reset(); });

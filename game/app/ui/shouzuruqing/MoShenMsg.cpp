@@ -32,6 +32,7 @@
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 #include <map>
 #include <string>
@@ -411,3 +412,9 @@ bool moshen_checkShowRedPoint() {
 }
 
 HG_REGISTER_MODULE("app/ui/shouzuruqing/MoShenMsg", MoShenMsg::registerHandlers);
+
+HG_REGISTER_STATE("MoShenMsg", [] {
+    listRequested() = false;
+    promptWait() = {};
+    attacksInBattle().clear();
+});

@@ -15,6 +15,7 @@
 #include "app/ui/timeGift/TimeGiftMsg.h"
 
 #include "config/Config.h"
+#include "engine/base/StateReset.h"
 
 namespace {
 
@@ -257,3 +258,8 @@ void reset() {
 }
 
 }  // namespace TimeGiftPage
+
+HG_REGISTER_STATE("TimeGiftMainUI", [] {
+    timeGiftSlot().drop();
+    pageState() = {};
+});

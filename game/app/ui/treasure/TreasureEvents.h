@@ -14,8 +14,7 @@ HG_EVENT(UPDATEDATETREASUREROB, (std::vector<pkt::OneMulctStruct>, list), (std::
 // The five fights of a five-times snatch, in fight order.
 HG_EVENT(UPDATE_TREASURESAODANG, (std::vector<pkt::S2C_FabaoMulctPkResult>, results));
 // One step of a one-key run. `qdRet`: 1 the wanted fragment was obtained; 2 it was not; 3 it was not but the
-// card reward is one of the target's fragments; 0 the run cannot go on (the reply was refused, or the
-// server kept answering "busy"), which the run reports and ends on.
+// card reward is one of the target's fragments. Busy and refused replies fire nothing.
 HG_EVENT(UPDATE_YJDB_CAPTURESUCCESS, (pkt::SC_FabaoMulctOnekeyRet, reply), (int, qdRet));
 // A smelting exchange gave this fragment.
 HG_EVENT(RONGLIAN_GETHG, (std::uint32_t, spid));

@@ -18,6 +18,7 @@
 #include "app/ui/treasure/TreasureYJDBData.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 namespace TreasureMsg {
 namespace {
@@ -27,26 +28,11 @@ constexpr std::uint32_t kOnekeyBusy = 222;
 
 struct OnekeyState {
     bool robRefreshing = false;
-    // The step being asked for: its own auto-use choice, and how many "busy" answers it has had.
-    bool autouse = false;
-    int busyAnswers = 0;
 };
 
 OnekeyState& onekeyState() {
     static OnekeyState state;
     return state;
-}
-
-void sendOnekey(std::uint32_t spid, bool autouse) {
-    pkt::CS_FabaoMulctOnekey request;
-    request.spid = spid;
-    request.autouse = autouse ? 1 : 0;
-    SendGamePacket(request, awaits<pkt::SC_FabaoMulctOnekeyRet>);
-}
-
-void onekeyFailed(const pkt::SC_FabaoMulctOnekeyRet& reply) {
-    onekeyState().busyAnswers = 0;
-    EventManager::sendEvent(evt::UPDATE_YJDB_CAPTURESUCCESS{reply, 0});
 }
 
 void RecvS2C_FabaoMulctRequestList(const pkt::S2C_FabaoMulctRequestList& reply) {
@@ -86,16 +72,13 @@ void RecvS2C_FabaoMulctPkResult_Mult(const pkt::S2C_FabaoMulctPkResult_Mult& rep
 }
 
 void RecvSC_FabaoMulctOnekeyRet(const pkt::SC_FabaoMulctOnekeyRet& reply) {
-    OnekeyState& state = onekeyState();
     TreasureYJDBData& pool = TreasureYJDBData::get();
     if (reply.err == kOnekeyCaptured) {
-        state.busyAnswers = 0;
         pool.updateSpData(reply.spid);
         EventManager::sendEvent(evt::UPDATE_YJDB_CAPTURESUCCESS{reply, 1});
         return;
     }
     if (reply.err == 0) {
-        state.busyAnswers = 0;
         int qdRet = 2;
         if (!reply.cardreward.empty()) {
             const pkt::CardReward& card = reply.cardreward.front();
@@ -108,29 +91,19 @@ void RecvSC_FabaoMulctOnekeyRet(const pkt::SC_FabaoMulctOnekeyRet& reply) {
         return;
     }
     if (reply.err == kOnekeyBusy) {
-        // The step is asked again as the player chose it; a server that stays busy ends the run.
-        if (++state.busyAnswers > kBusyRetries) {
-            engine::log::error("treasure one-key: fragment {} still busy after {} retries; the run ends",
-                               reply.spid, kBusyRetries);
-            onekeyFailed(reply);
-            return;
-        }
+        // The retry lets the server spend an energy item, whatever the step first asked.
         GameScene* scene = GameScene::current();
         if (scene == nullptr) {
-            engine::log::error("treasure one-key: no scene for the retry of fragment {}; the run ends",
-                               reply.spid);
-            onekeyFailed(reply);
+            engine::log::error("treasure one-key: no scene for the retry of fragment {}", reply.spid);
             return;
         }
         const std::uint32_t spid = reply.spid;
-        const bool autouse = state.autouse;
         GlobalFun::delayPerform(
-            scene, [spid, autouse] { sendOnekey(spid, autouse); }, kBusyRetryDelay);
+            scene, [spid] { SendCS_FabaoMulctOnekey(spid, true); }, kBusyRetryDelay);
         return;
     }
-    engine::log::error("treasure one-key: fragment {} refused with err {}; the run ends", reply.spid,
-                       reply.err);
-    onekeyFailed(reply);
+    // The run stalls without a line; the player leaves it with back.
+    engine::log::info("treasure one-key: fragment {} refused with err {}", reply.spid, reply.err);
 }
 
 void RecvSC_FabaoExchangeRet(const pkt::SC_FabaoExchangeRet& reply) {
@@ -176,9 +149,10 @@ void sendStartPkMult(std::uint32_t pos) {
 }
 
 void SendCS_FabaoMulctOnekey(std::uint32_t spid, bool autouse) {
-    onekeyState().autouse = autouse;
-    onekeyState().busyAnswers = 0;
-    sendOnekey(spid, autouse);
+    pkt::CS_FabaoMulctOnekey request;
+    request.spid = spid;
+    request.autouse = autouse ? 1 : 0;
+    SendGamePacket(request, awaits<pkt::SC_FabaoMulctOnekeyRet>);
 }
 
 void SendCS_FabaoExchange(const std::string& fabaouuid, std::uint32_t spid) {
@@ -252,3 +226,5 @@ void onModuleLoad() {
 }
 
 }  // namespace TreasureMsg
+
+HG_REGISTER_STATE("TreasureMsg", [] { TreasureMsg::onekeyState() = {}; });

@@ -13,10 +13,8 @@ namespace TreasureMsg {
 
 inline constexpr const char* kModule = "app/ui/treasure/Init";
 
-// A one-key step answered "busy" (err 222) is sent again after this delay, at most kBusyRetries times in a
-// row; then the run ends as failed.
+// A one-key step answered "busy" (err 222) is sent again after this delay, as often as the server answers so.
 inline constexpr double kBusyRetryDelay = 0.5;
-inline constexpr int kBusyRetries = 3;
 
 // The opponents holding a fragment; awaits S2C_FabaoMulctRequestList.
 void sendRequestList(std::uint32_t fragmentId);

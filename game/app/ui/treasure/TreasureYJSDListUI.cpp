@@ -94,10 +94,6 @@ void TreasureYJSDListUI::onCapture(const evt::UPDATE_YJDB_CAPTURESUCCESS& step) 
     if (ended_ || !waiting_) {
         return;
     }
-    if (step.qdRet == 0) {
-        end(true);
-        return;
-    }
     data_ = step.reply;
     qdRet_ = step.qdRet;
     join();

@@ -1,6 +1,7 @@
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"
 
 #include "app/public/bagsystem/InventoryData.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 
@@ -104,3 +105,5 @@ GrowChooseData::Usable<bag::SoulToolPtr> GrowChooseData::checkUsableSoulTool(con
     result.usable = result.any;
     return result;
 }
+
+HG_REGISTER_STATE("GrowChooseData", [] { GrowChooseData::get() = GrowChooseData(); });

@@ -2,6 +2,7 @@
 
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/Hero.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 
@@ -96,3 +97,8 @@ void freeAll() {
     pool().freeAll();
 }
 }  // namespace HeroPoll
+
+HG_REGISTER_STATE("BattlePools", [] {
+    ActorPoll::pool().reset();
+    HeroPoll::pool().reset();
+});

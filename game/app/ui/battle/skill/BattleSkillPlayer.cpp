@@ -15,6 +15,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Sprite.h"
 
@@ -386,3 +387,5 @@ void BattleSkillPlayer::initFazhen(int side) {
 }
 
 }  // namespace battleskill
+
+HG_REGISTER_STATE("BattleSkillPlayer", [] { battleskill::BattleSkillPlayer::get().clearStep(); });

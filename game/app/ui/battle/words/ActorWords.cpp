@@ -9,6 +9,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -341,3 +342,8 @@ void playCampAddtionAnim(Actor& figure, engine::FiniteTimeActionPtr action) {
     }
     wordsOf(figure).playCampAddtionAnim(std::move(action));
 }
+
+HG_REGISTER_STATE("ActorWords", [] {
+    wordsRegistry().clear();
+    ActorWords::shared() = {};
+});

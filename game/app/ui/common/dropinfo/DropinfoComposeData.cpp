@@ -4,6 +4,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 
@@ -79,3 +80,5 @@ void DropinfoComposeData::updateData(std::size_t depth) {
         material.haveCount = owned(material.defineid);
     }
 }
+
+HG_REGISTER_STATE("DropinfoComposeData", [] { DropinfoComposeData::get().clearData(); });
