@@ -164,23 +164,29 @@ double PlayerData::getMoney(std::int64_t moneyType) const {
     return found == MoneyBag.end() ? 0 : found->second;
 }
 
+// Counters are known by their reward types; the table's `oritype` is the server's older numbering and goes
+// unread, its rows are taken by position.
 std::optional<std::int64_t> PlayerData::staminaKind() const {
-    return TLCfg ? std::optional<std::int64_t>(TLCfg->oritype) : std::nullopt;
+    return TLCfg ? std::optional<std::int64_t>(RewardType::stamina) : std::nullopt;
 }
 std::optional<std::int64_t> PlayerData::energyKind() const {
-    return JLCfg ? std::optional<std::int64_t>(JLCfg->oritype) : std::nullopt;
+    return JLCfg ? std::optional<std::int64_t>(RewardType::jingli) : std::nullopt;
 }
 std::optional<std::int64_t> PlayerData::warTokenKind() const {
-    return ZTLCfg ? std::optional<std::int64_t>(ZTLCfg->oritype) : std::nullopt;
+    return ZTLCfg ? std::optional<std::int64_t>(RewardType::ztl) : std::nullopt;
 }
 
 const gamedata::PartnerAutoIncRow* PlayerData::findConfig(std::int64_t kind) const {
-    for (const gamedata::PartnerAutoIncRow* row : {TLCfg, JLCfg, ZTLCfg}) {
-        if (row != nullptr && row->oritype == kind) {
-            return row;
-        }
+    switch (kind) {
+        case RewardType::stamina:
+            return TLCfg;
+        case RewardType::jingli:
+            return JLCfg;
+        case RewardType::ztl:
+            return ZTLCfg;
+        default:
+            return nullptr;
     }
-    return nullptr;
 }
 
 const gamedata::PartnerAutoIncRow* PlayerData::configOf(std::int64_t kind) const {
