@@ -7,6 +7,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 
@@ -164,6 +165,26 @@ TEST_F(PlayerStateTest, CounterFullTimesAndTexts) {
     player.AutoIncValue[kStamina] = AutoIncRecord{100, 0, 0};
     EXPECT_EQ(player.getAutoIncValueTimeStr(kStamina),
               std::make_pair(true, gamedata::getConsStr(gamedata::kTextCounterFull)));
+}
+
+// A VIP level the table does not hold (a hostile 0xFFFFFFFF froze the client: the VIP gifts walk every level
+// up to it) is logged and taken as the table's top level, whichever message brings it.
+TEST_F(PlayerStateTest, AVipLevelOutsideTheTableIsTakenAsItsTopLevel) {
+    const auto top = static_cast<std::int64_t>(gamedata::loader().getTable("vip")->size());
+    ASSERT_GT(top, 3);
+    engine::LogCapture log;
+    pkt::SC_VipLevelAnsEnterGame entering;
+    entering.level = 0xFFFFFFFFu;
+    client.push(PktType::SC_VipLevelAnsEnterGame, entering);
+    EXPECT_EQ(player.getVipLevel(), top);
+    EXPECT_TRUE(log.containsError("VIP level 4294967295 is not in the vip table"));
+
+    player.onRecvVipData(VipRecord{.level = 3});
+    EXPECT_EQ(player.getVipLevel(), 3) << "a level of the table is taken as sent";
+    player.onRecvVipData(VipRecord{.level = top + 1});
+    EXPECT_EQ(player.getVipLevel(), top);
+    player.onRecvVipData(VipRecord{.level = -1});
+    EXPECT_EQ(player.getVipLevel(), 0);
 }
 
 TEST_F(PlayerStateTest, AnUnknownCounterKindFromTheServerIsSkippedAndTheRestApply) {

@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
@@ -54,6 +55,19 @@ std::tm localCalendar(std::int64_t seconds) {
 
 bool absentOrNegative(std::optional<double> amount) {
     return !amount || *amount < 0;
+}
+
+// A VIP level the `vip` table does not hold is the server's fault: loops over the levels (the VIP gifts walk
+// from yesterday's level to today's) would run for ever on a level of 4 294 967 295. The top level is taken.
+VipRecord withKnownLevel(VipRecord record) {
+    const gamedata::ConfigTable* table = gamedata::loader().getTable("vip");
+    const auto top = table != nullptr ? static_cast<std::int64_t>(table->size()) : std::int64_t{0};
+    if (record.level < 0 || record.level > top) {
+        const std::int64_t known = std::clamp(record.level, std::int64_t{0}, top);
+        engine::log::error("VIP level {} is not in the vip table (0 to {}); taken as {}", record.level, top, known);
+        record.level = known;
+    }
+    return record;
 }
 
 }  // namespace
@@ -127,12 +141,12 @@ void PlayerData::parseAutoIn(const pkt::SC_PlayerAutoInc& msg) {
 }
 
 void PlayerData::parseVIP(const VipRecord& record) {
-    vip = record;
+    vip = withKnownLevel(record);
 }
 
 void PlayerData::onRecvVipData(const VipRecord& record) {
     PlayerDataCache::get().vip = vip;
-    vip = record;
+    vip = withKnownLevel(record);
     sendUpdate({TopBarField::VIP});
 }
 
