@@ -64,7 +64,8 @@ VipRecord withKnownLevel(VipRecord record) {
     const auto top = table != nullptr ? static_cast<std::int64_t>(table->size()) : std::int64_t{0};
     if (record.level < 0 || record.level > top) {
         const std::int64_t known = std::clamp(record.level, std::int64_t{0}, top);
-        engine::log::error("VIP level {} is not in the vip table (0 to {}); taken as {}", record.level, top, known);
+        engine::log::error("VIP level {} is not in the vip table (0 to {}); taken as {}", record.level, top,
+                           known);
         record.level = known;
     }
     return record;
