@@ -19,8 +19,8 @@ struct SC_PlayerAutoInc;
 }  // namespace pkt
 
 // The currencies of the money bag. A money type's number is the reward type number of the same currency,
-// so prices, reward lists and the money messages share one numbering. The last six have no reward-type
-// member yet; their numbers continue after the last one that has.
+// so prices, reward lists and the money messages share one numbering. The last five have no reward-type
+// member; their numbers continue after the last one that has.
 namespace MoneyType {
 inline constexpr std::int64_t bind = RewardType::bind;
 inline constexpr std::int64_t unbind = RewardType::unbind;
@@ -50,12 +50,12 @@ inline constexpr std::int64_t liulibi = RewardType::liulibi;
 inline constexpr std::int64_t pddjf = RewardType::pddjf;
 inline constexpr std::int64_t tfb = RewardType::tfb;
 inline constexpr std::int64_t horsebind = RewardType::horsebind;
-inline constexpr std::int64_t baokukey = RewardType::xuefen + 1;
-inline constexpr std::int64_t grjf = RewardType::xuefen + 2;
-inline constexpr std::int64_t tgj = RewardType::xuefen + 3;
-inline constexpr std::int64_t tgjf = RewardType::xuefen + 4;
-inline constexpr std::int64_t djq = RewardType::xuefen + 5;
-inline constexpr std::int64_t djqenc = RewardType::xuefen + 6;
+inline constexpr std::int64_t baokukey = RewardType::baokukey;
+inline constexpr std::int64_t grjf = RewardType::baokukey + 1;
+inline constexpr std::int64_t tgj = RewardType::baokukey + 2;
+inline constexpr std::int64_t tgjf = RewardType::baokukey + 3;
+inline constexpr std::int64_t djq = RewardType::baokukey + 4;
+inline constexpr std::int64_t djqenc = RewardType::baokukey + 5;
 
 // Every member, in the order of the table of currencies.
 const std::vector<std::int64_t>& all();
