@@ -7,6 +7,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/platform/Crypto.h"
@@ -261,7 +262,7 @@ TEST_F(DevServerTest, TestHandlersReplaceTheBuiltInOnesAndPushReachesTheNewestCo
               9u);
 
     pkt::SC_PlayerMoneyModify change;
-    change.mtype = 54;
+    change.mtype = RewardType::liquan;
     change.change = -5;
     ASSERT_TRUE(server.push(packetId(PktType::S2C_PlayerMoneyModify), change));
     ASSERT_TRUE(game.waitFor(packetId(PktType::S2C_PlayerMoneyModify)));

@@ -13,6 +13,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/base/Clock.h"
@@ -341,7 +342,7 @@ TEST_F(DungeonServerTest, PurchasesFollowTheTimeTableAndCostDiamonds) {
     state().dungeon.checkpoints[101].usedCount = 15;
     buy(kMainLine, 101);
     EXPECT_EQ(tip(), "元宝不足") << "the first purchase costs 20000, the template has 300";
-    state().money[54] = 50000;
+    state().money[RewardType::liquan] = 50000;
     buy(kMainLine, 101);
     ASSERT_EQ(game.count(kTimes), 1) << tip();
     EXPECT_EQ(game.last<pkt::SC_PlayerMoneyModify>(packetId(PktType::S2C_PlayerMoneyModify))->change, -20000);
@@ -353,7 +354,7 @@ TEST_F(DungeonServerTest, PurchasesFollowTheTimeTableAndCostDiamonds) {
     EXPECT_EQ(tip(), "今日购买次数已用完") << "VIP 0 buys once";
     buy(kStory, 14310);
     EXPECT_EQ(tip(), "此副本不能购买挑战次数");
-    EXPECT_EQ(state().money[54], 30000);
+    EXPECT_EQ(state().money[RewardType::liquan], 30000);
 }
 
 TEST_F(DungeonServerTest, LeftCountsSweepSettingsBoxesRankReplayAndTheDayChange) {
@@ -686,13 +687,13 @@ TEST_F(PrivilegeServerTest, ThePrivilegedSweepRunsTheQueueWithItsStaminaAndPurch
         s.items[40003] = c.items;
         s.dungeon.checkpoints[101].usedCount = c.used;
         s.dungeon.checkpoints[101].boughtCount = 0;
-        s.money[54] = c.liquan;
+        s.money[RewardType::liquan] = c.liquan;
         list = sweep({101}, 2, c.addTili, c.buyTime);
         ASSERT_EQ(list.size(), 1u) << c.name;
         EXPECT_EQ(list[0].Param, c.param) << c.name;
         EXPECT_EQ(state().stamina, c.staminaAfter) << c.name;
         EXPECT_EQ(state().items[40003], c.itemsAfter) << c.name;
-        EXPECT_EQ(state().money[54], c.liquanAfter) << c.name;
+        EXPECT_EQ(state().money[RewardType::liquan], c.liquanAfter) << c.name;
     }
     for (const std::uint32_t times : {0u, 31u}) {
         EXPECT_TRUE(sweep({101}, times).empty());

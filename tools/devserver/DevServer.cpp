@@ -9,6 +9,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"
 #include "app/public/SchemaCodecs.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/base/Clock.h"
@@ -36,7 +37,7 @@ using engine::net::Frame;
 
 constexpr const char* kHost = "127.0.0.1";
 // The stamina counter of `S2C_PlayerAutoInc`.
-constexpr std::uint32_t kStaminaCounter = 11;
+constexpr std::uint32_t kStaminaCounter = RewardType::stamina;
 // Longest role name the server takes, in characters.
 constexpr std::size_t kMaxRoleName = 12;
 

@@ -13,6 +13,7 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -24,10 +25,10 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint32_t kPagesCoupons = 53;
+constexpr std::uint32_t kPagesCoupons = RewardType::unbind;
 constexpr std::uint32_t kFundMinVip = 2;
 constexpr double kFundPrice = 1500;
-constexpr std::uint32_t kPagesKeys = 80;
+constexpr std::uint32_t kPagesKeys = RewardType::baokukey;
 constexpr double kPagesKeysPerDraw = 10;
 // The server's zone, as the client reads its hours (UTC+8).
 constexpr std::int64_t kPagesServerZone = 8 * 3600;

@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -82,10 +83,11 @@ void DevServer::registerActivityPagesMoreBuiltIns() {
             ++tree.WorshipTimeTotal;
             const std::uint32_t step = featureState<ActivityPagesMoreState>().mammonStep;
             if (tree.AccumulateReward.empty()) {
-                tree.AccumulateReward.push_back({52, 0, 0});
+                tree.AccumulateReward.push_back({RewardType::bind, 0, 0});
             }
             tree.AccumulateReward.front().Count += step;
-            send(s, packetId(PktType::S2C_MammonWorship), pkt::S2C_MammonWorship{tree, {{52, 0, step}}});
+            send(s, packetId(PktType::S2C_MammonWorship),
+                 pkt::S2C_MammonWorship{tree, {{RewardType::bind, 0, step}}});
         });
     builtIn<pkt::C2S_MammonGetAccumulateReward>(
         packetId(PktType::C2S_MammonGetAccumulateReward),

@@ -4,6 +4,7 @@
 // default, so that other roads see no push at the entry to the main scene.
 
 #include "app/public/MammonPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <cstdint>
 #include <map>
@@ -17,7 +18,7 @@ namespace devserver {
 inline constexpr std::int64_t kMammonInterval = 1800;
 
 struct ActivityPagesMoreRole {
-    pkt::S2C_GetMammonData mammon{0, 0, 0, {{52, 0, 0}}, false};
+    pkt::S2C_GetMammonData mammon{0, 0, 0, {{RewardType::bind, 0, 0}}, false};
     // Share rows reached and rewarded, and the codes handed out for them.
     std::set<std::uint32_t> shareReached{1, 3};
     std::set<std::uint32_t> shareRewarded;

@@ -11,6 +11,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -31,7 +32,7 @@ std::string ranksText(const nlohmann::json& row, const char* name) {
 }
 
 constexpr std::uint32_t kRanksPowerSlot = 4;
-constexpr std::uint32_t kRanksCoupons = 53;
+constexpr std::uint32_t kRanksCoupons = RewardType::unbind;
 
 }  // namespace
 

@@ -34,7 +34,7 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint32_t kEnergyCounter = 12;
+constexpr std::uint32_t kEnergyCounter = RewardType::jingli;
 constexpr std::uint32_t kFightCost = 2;
 constexpr std::uint32_t kHighestArenaRank = 2;
 constexpr std::size_t kTopRanks = 10;

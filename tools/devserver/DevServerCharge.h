@@ -7,14 +7,15 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <cstdint>
 
 namespace devserver::charge {
 
 // Reward (money) types of the payments.
-inline constexpr std::uint32_t kCoupons = 53;
-inline constexpr std::uint32_t kDiamonds = 54;
+inline constexpr std::uint32_t kCoupons = RewardType::unbind;
+inline constexpr std::uint32_t kDiamonds = RewardType::liquan;
 
 // Takes the amount from the role on the session and pushes the change; false, with nothing taken, without a
 // role or when the balance is short. An amount of 0 or below is free.

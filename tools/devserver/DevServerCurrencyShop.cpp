@@ -17,7 +17,7 @@ namespace devserver {
 namespace {
 
 constexpr std::uint8_t kArenaShop = 1;
-constexpr std::uint32_t kPrestige = 59;
+constexpr std::uint32_t kPrestige = RewardType::sw;
 
 struct ShopGoods {
     std::uint32_t id;

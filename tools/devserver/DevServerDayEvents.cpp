@@ -32,7 +32,7 @@ namespace {
 constexpr std::uint32_t kDayEventsGetEnc = 1;
 constexpr std::uint32_t kDayEventsAlready = 2;
 constexpr std::uint32_t kDayEventsJump = 3;
-constexpr std::uint32_t kScoreReward = 16;
+constexpr std::uint32_t kScoreReward = RewardType::DaliyScore;
 constexpr std::uint32_t kWheelSlots = 8;
 
 struct MissionTask {

@@ -23,11 +23,11 @@ namespace {
 
 using engine::net::Frame;
 
-constexpr std::uint32_t kStaminaCounterType = 11;
+constexpr std::uint32_t kStaminaCounterType = RewardType::stamina;
 // `RewardType` members the server grants: stackable items, and money by its money type.
-constexpr std::uint32_t kPartner = 1;
-constexpr std::uint32_t kEquip = 2;
-constexpr std::uint32_t kFirstMoneyType = 52;
+constexpr std::uint32_t kPartner = RewardType::partner;
+constexpr std::uint32_t kEquip = RewardType::equip;
+constexpr std::uint32_t kFirstMoneyType = RewardType::unbind;
 // `CleanUpType.Dup`.
 constexpr std::uint32_t kSweepDup = 1;
 // `RetCode` of a sweep that the client asks again (10); done and refused are in Dungeon.h.

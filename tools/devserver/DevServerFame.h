@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/HallOfFamePacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +29,7 @@ struct FameRole {
 struct FameServerState {
     // Worships a role may make a day, and what each one pays.
     std::uint32_t dailyWorships = 5;
-    pkt::HallOfFameRewardItem worshipReward{52, 0, 2000};
+    pkt::HallOfFameRewardItem worshipReward{RewardType::bind, 0, 2000};
     std::vector<pkt::HallOfFamePlayerInfo> powerStands;
     std::vector<pkt::HallOfFamePlayerInfo> levelStands;
     std::vector<pkt::SortData> powerRanking;

@@ -9,6 +9,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <map>
 #include <string>
@@ -16,7 +17,7 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint32_t kForgingCoins = 52;
+constexpr std::uint32_t kForgingCoins = RewardType::bind;
 constexpr std::uint32_t kForgingCommodity = 4;
 constexpr std::uint32_t kForgingSoulWpFragment = 9;
 constexpr std::uint32_t kForgedIron = 40688;

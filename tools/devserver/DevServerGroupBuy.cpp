@@ -25,9 +25,9 @@ namespace {
 constexpr std::uint32_t kGroupBuyDays = 3 * 86400;
 constexpr std::uint32_t kGroupBuyClaimDays = 2 * 86400;
 constexpr float kGroupBuyRate = 0.3f;
-// The vouchers and score of the money bag, after the reward types.
-constexpr std::uint32_t kVoucher = RewardType::xuefen + 3;
-constexpr std::uint32_t kScore = RewardType::xuefen + 4;
+// The group-buy vouchers and score of the money bag (`tgj`, `tgjf`), after the reward types.
+constexpr std::uint32_t kVoucher = RewardType::baokukey + 2;
+constexpr std::uint32_t kScore = RewardType::baokukey + 3;
 
 struct GroupBuyRole {
     std::map<std::uint32_t, std::uint32_t> own;

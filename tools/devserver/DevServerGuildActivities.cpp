@@ -9,6 +9,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/public/legionBossPacket.h"
 
 #include "engine/base/Clock.h"
@@ -24,7 +25,7 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint32_t kGuildActUnbind = 53;
+constexpr std::uint32_t kGuildActUnbind = RewardType::unbind;
 constexpr std::int64_t kGuildActZone = 8 * 3600;
 constexpr std::array<std::uint32_t, 40> kGuildActPrices{
     10,  20,  30,  30,  40,  40,  50,  50,  60,  60,  70,  70,  80,  80,  90,  90,  100, 100, 120, 120,

@@ -7,6 +7,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <algorithm>
 #include <map>
@@ -20,7 +21,7 @@ constexpr std::size_t kPageSize = 5;
 constexpr std::size_t kMostApplications = 5;
 constexpr std::size_t kNameCharacters = 6;
 constexpr std::uint32_t kJoinLevel = 38;
-constexpr std::uint32_t kContribution = 60;
+constexpr std::uint32_t kContribution = RewardType::jtgx;
 // The sample skills: ids 1 to 4, eight levels each; research needs guild level 4 and 100 + 10 per level
 // of guild experience, learning 150 + 50 per level of contribution. Skill 4 is the guild's own (members
 // cannot learn it).

@@ -10,6 +10,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ pkt::SC_SjzdSendBattWin winFloor(OldTowerRole& tower, std::uint32_t stars) {
     win.curlevel = tower.currlevel;
     win.starnum = tower.starnum;
     // Coins and honour, as the result window shows them.
-    win.enclist = {{1, 52, 100 * stars, 0}, {1, 58, 10 * stars, 0}};
+    win.enclist = {{1, RewardType::bind, 100 * stars, 0}, {1, RewardType::wm, 10 * stars, 0}};
     return win;
 }
 

@@ -32,8 +32,8 @@ using engine::net::Frame;
 
 constexpr std::uint32_t kHeroBag = 1;
 constexpr std::uint32_t kEquipmentBag = 3;
-constexpr std::uint8_t kHeroEssence = 56;
-constexpr std::uint8_t kRenown = 58;
+constexpr std::uint8_t kHeroEssence = RewardType::jh;
+constexpr std::uint8_t kRenown = RewardType::wm;
 constexpr std::uint32_t kExpPill = 40007;
 constexpr std::size_t kMaxDecompose = 5;
 constexpr double kDecomposePrice = 50;

@@ -10,6 +10,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,7 @@ constexpr std::uint8_t kBeaten = 2;
 constexpr std::uint8_t kBoxes = 5;
 constexpr std::uint32_t kFirstBoxTarget = 10;
 // The reward type of the ruins currency.
-constexpr std::uint8_t kRuinsCurrency = 75;
+constexpr std::uint8_t kRuinsCurrency = RewardType::anqiygb;
 constexpr std::uint8_t kItem = 4;
 constexpr std::uint32_t kSampleItem = 51002;
 // Coupons of boxes 1 to 5 (the client's `VoidBattleField` prices) and the diamonds of a paid reset.

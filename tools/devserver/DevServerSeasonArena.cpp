@@ -11,6 +11,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
@@ -23,8 +24,8 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint8_t kCoupons = 53;
-constexpr std::uint8_t kArenaCoupons = 78;
+constexpr std::uint8_t kCoupons = RewardType::unbind;
+constexpr std::uint8_t kArenaCoupons = RewardType::jingji;
 constexpr std::uint32_t kSettlementSeconds = 7200;
 constexpr std::uint32_t kDefaultSeasonStart = 3 * 86'400;
 constexpr std::uint32_t kDefaultSeasonLeft = 4 * 86'400;

@@ -8,6 +8,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Log.h"
 
@@ -19,7 +20,7 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint32_t kSoulToolCoins = 52;
+constexpr std::uint32_t kSoulToolCoins = RewardType::bind;
 constexpr std::uint32_t kSoulToolBagType = 40;
 constexpr std::uint32_t kSoulToolFirstSlot = 11;
 constexpr double kSoulToolFeedShare = 0.8;

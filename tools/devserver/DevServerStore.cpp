@@ -154,8 +154,8 @@ void DevServer::registerStoreBuiltIns() {
                    shop.refreshtimes = 10;
                    shop.freetimes = 3;
                    for (std::uint32_t pos = 1; pos <= 6; ++pos) {
-                       shop.item.push_back(
-                           pkt::ShopItem{pos, 4, 40100, 1, static_cast<std::uint8_t>(53), 10 * pos, 0, 0});
+                       shop.item.push_back(pkt::ShopItem{
+                           pos, 4, 40100, 1, static_cast<std::uint8_t>(RewardType::unbind), 10 * pos, 0, 0});
                    }
                    send(session, packetId(PktType::S2C_OpenShop), shop);
                }));

@@ -10,6 +10,7 @@
 #include "devserver/DevServerTower.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <algorithm>
 #include <array>
@@ -30,9 +31,9 @@ constexpr std::uint8_t kOpenings = 5;
 // buys at a box stage, both before the discount rate: the client's prices.
 constexpr std::array<double, kOpenings> kOpeningPrices{3000, 5000, 7000, 10000, 15000};
 constexpr std::array<double, kOpenings> kSweepBoxPrices{30, 50, 70, 100, 150};
-constexpr std::uint32_t kGold = 52;
-constexpr std::uint32_t kOfferCoupons = 53;
-constexpr std::uint32_t kHonour = 62;
+constexpr std::uint32_t kGold = RewardType::bind;
+constexpr std::uint32_t kOfferCoupons = RewardType::unbind;
+constexpr std::uint32_t kHonour = RewardType::wm;
 
 // Takes `consume` stars for a bonus; the same key again adds to its percentage.
 void grantBonus(TowerRole& role, const Choice& choice) {

@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerPromotion.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/activity/ActivityNovice.h"
 #include "app/ui/activity/PromotionData.h"
 #include "engine/ui/RichText.h"
@@ -56,7 +57,8 @@ TEST_F(PromotionRulesTest, AClaimMovesTheCountersBeforeAnyNewRecord) {
     EXPECT_FALSE(PromotionMsg::checkShowRedPoint()) << "the tip follows the counters, not a new record";
     data.addCollectTimes(9);
     EXPECT_EQ(data.getCollectTimes(1), 0);
-    EXPECT_EQ(data.rows().front().enclist, (std::vector<RewardEntry>{{4, 40002, 5}, {53, 0, 200}}));
+    EXPECT_EQ(data.rows().front().enclist,
+              (std::vector<RewardEntry>{{4, 40002, 5}, {RewardType::unbind, 0, 200}}));
 }
 
 class PromotionRoadTest : public ActivityPagesTest {
@@ -138,7 +140,7 @@ TEST_F(PromotionRoadTest, ANewcomerBindsAsTypedAndClaimsOnce) {
 
     novice->getReward();
     ASSERT_TRUE(answered(PktType::CS_GetBindEnc, 1));
-    EXPECT_EQ(lastRewards(), (std::vector<RewardEntry>{{4, 40002, 5}, {53, 0, 200}}));
+    EXPECT_EQ(lastRewards(), (std::vector<RewardEntry>{{4, 40002, 5}, {RewardType::unbind, 0, 200}}));
     EXPECT_FALSE(novice->claimButton()->isTouchEnabled());
     EXPECT_FALSE(novice->claimButton()->isBright());
 }

@@ -3,6 +3,7 @@
 #include "game/arena/ArenaFixture.h"
 
 #include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaRankUI.h"
 #include "app/ui/wanfa/SortType.h"
@@ -66,7 +67,7 @@ TEST_F(ArenaRankTest, RowsShowTheirHighlightFrameAndRewardAndAnUnrewardedRankThe
 }
 
 TEST_F(ArenaRankTest, TheCueTellsTheNewBestRankAndThePlacesGainedAndClosesOnceIn) {
-    pool().saveCueInfo(pkt::S2C_ArenaHighestRankReward{120, 80, {{53, 0, 200}}});
+    pool().saveCueInfo(pkt::S2C_ArenaHighestRankReward{120, 80, {{RewardType::unbind, 0, 200}}});
     client_.open(eUI::UI_ArenaUpCueUI);
     EventManager::sendEvent(evt::ARENA_UPCUE{*pool().getCurInfo()});
     EXPECT_EQ(client_.text("//Label_newRank"), "80");

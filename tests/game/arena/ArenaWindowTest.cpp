@@ -3,6 +3,7 @@
 
 #include "game/arena/ArenaFixture.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/arena/ArenaUI.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleTypes.h"
@@ -159,7 +160,8 @@ TEST_F(ArenaWindowTest, AWinSwapsTheRanksRefetchesTheListAndShowsTheStoredCue) {
     const std::size_t target = own - 1;
     window->touchObject(pool().getObjectList()[target - 1]);
     push(PktType::S2C_ArenaEnterBattle, pkt::S2C_ArenaEnterBattle{0, 1, 120, 110, {}, {}, false});
-    push(PktType::S2C_ArenaHighestRankReward, pkt::S2C_ArenaHighestRankReward{120, 110, {{53, 0, 50}}});
+    push(PktType::S2C_ArenaHighestRankReward,
+         pkt::S2C_ArenaHighestRankReward{120, 110, {{RewardType::unbind, 0, 50}}});
     const std::size_t lists = client_.sentCount(PktType::C2S_ArenaPlayerList);
     const bool right = window->isRight();
 

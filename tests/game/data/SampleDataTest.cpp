@@ -28,13 +28,18 @@
 #include "app/public/config/TalentTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/config/TitleTables.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gamedata::testing {
@@ -264,6 +269,52 @@ TEST_F(SampleDataTest, TheShapesTheFeaturesRelyOn) {
         EXPECT_FALSE(getText(text).empty()) << text;
     }
     EXPECT_EQ(getConsStr(kTextFuncClosedWithVip, {16, 2, "日常副本"}), "16级或VIP2开启日常副本");
+}
+
+TEST_F(SampleDataTest, EachCurrencyShowsAsItsOwnCommodity) {
+    // The currencies' commodity rows kept their ids when the reward types took the server's numbers, so the
+    // lookup no longer follows the numbers: a slip there shows another currency's name and icon.
+    const std::pair<std::int64_t, std::string_view> currencies[] = {
+        {RewardType::bind, "魂币"},
+        {RewardType::unbind, "礼券"},
+        {RewardType::liquan, "钻石"},
+        {RewardType::jh, "将魂"},
+        {RewardType::zg, "战功"},
+        {RewardType::wm, "威名"},
+        {RewardType::sw, "声望"},
+        {RewardType::jtgx, "军团贡献"},
+        {RewardType::jf, "推广积分"},
+        {RewardType::xz, "争霸点"},
+        {RewardType::teampvpjf, "团战积分"},
+        {RewardType::hsdblj, "皇室礼券"},
+        {RewardType::anqiygb, "远古币"},
+        {RewardType::bcrystal, "蓝水晶"},
+        {RewardType::pcrystal, "紫水晶"},
+        {RewardType::ocrystal, "橙水晶"},
+        {RewardType::jinli, "金粒"},
+        {RewardType::pddjf, "夺宝积分"},
+        {RewardType::tfb, "晋升币"},
+        {RewardType::liulibi, "琉璃币"},
+        {RewardType::rongyubi, "荣誉币"},
+        {RewardType::horsebind, "赛马奖卷"},
+        {RewardType::soulcrystal, "魂晶"},
+        {RewardType::douhunshi, "斗武石"},
+        {RewardType::wubaojf, "古龙币"},
+        {RewardType::jingji, "竞技点券"},
+        {RewardType::xuefen, "学分"},
+        {RewardType::DaliyScore, "日常积分"},
+    };
+    for (const auto& [type, name] : currencies) {
+        const std::optional<std::int64_t> commodity = SpecialRewardTypeDefineid(type);
+        ASSERT_TRUE(commodity.has_value()) << "reward type " << type;
+        const Json* row = loader().getConfigByID("commoditys", *commodity);
+        ASSERT_NE(row, nullptr) << "reward type " << type << ", commodity " << *commodity;
+        EXPECT_EQ(row->value("name", std::string()), name) << "reward type " << type;
+    }
+    for (const std::int64_t item : {RewardType::partner, RewardType::commodity, RewardType::soultool}) {
+        EXPECT_FALSE(SpecialRewardTypeDefineid(item).has_value())
+            << "an item kind shows its own row: " << item;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/dayTask/DayTaskEvents.h"
 #include "app/ui/dayTask/DayTaskUI.h"
@@ -127,7 +128,8 @@ TEST_F(DayTaskTest, AScoreThatPassesTwoThresholdsRaisesBothBoxes) {
 
 TEST_F(DayTaskTest, AchievementClaimsRemoveTheRowUntilTheChainsNextRowArrives) {
     push(PktType::S2C_GetMissionCDData, fullData());
-    push(PktType::S2C_GetMissionCDReward, pkt::S2C_GetMissionCDReward{4101, 3101, {{53, 0, 50}}});
+    push(PktType::S2C_GetMissionCDReward,
+         pkt::S2C_GetMissionCDReward{4101, 3101, {{RewardType::unbind, 0, 50}}});
     EXPECT_EQ(ids(pool().getChengJiuTask()), (std::vector<std::uint32_t>{3001}));
     push(PktType::S2C_MissionCDInfo, pkt::S2C_MissionCDInfo{4101, 3102, 1, {50}});
     EXPECT_EQ(pool().getSameMissionTypeTask(daytask::chengjiu, 4101)->DefineID, 3102U);

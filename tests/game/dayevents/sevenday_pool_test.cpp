@@ -5,6 +5,7 @@
 #include "game/dayevents/DayEventsFixture.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
@@ -287,7 +288,8 @@ TEST_F(SevenDayPoolTest, ThePreviewListsEachRewardOnceSplitBySignInRows) {
     auto& tab1 = cfg.day7list[0].actlist[0].listitemtb;
     tab1[0].listitem.condtype = static_cast<std::uint32_t>(Day7CondType::Login);
     tab1[0].listitem.enclist = {{40100, 4, 1}, {0, 52, 10}};
-    cfg.day7list[0].actlist[1].listitemtb[0].listitem.enclist = {{40100, 4, 3}, {0, 52, 5}, {0, 53, 7}};
+    cfg.day7list[0].actlist[1].listitemtb[0].listitem.enclist = {
+        {40100, 4, 3}, {0, 52, 5}, {0, RewardType::unbind, 7}};
     cfg.day7list[0].actlist[2].listitemtb[0].listitem.enclist = {{0, 52, 9}, {40101, 4, 1}};
     push(PktType::SC_Day7Cfg, cfg);
     const auto info = pool().getRewardInfo(1);
@@ -300,7 +302,7 @@ TEST_F(SevenDayPoolTest, ThePreviewListsEachRewardOnceSplitBySignInRows) {
     };
     EXPECT_TRUE(has(40100, 4, 3)) << "the first of a kind keeps its count";
     EXPECT_TRUE(has(0, 52, 5));
-    EXPECT_TRUE(has(0, 53, 7));
+    EXPECT_TRUE(has(0, RewardType::unbind, 7));
     EXPECT_TRUE(has(40101, 4, 1));
     EXPECT_TRUE(pool().getRewardInfo(9).first.empty());
 }

@@ -218,9 +218,10 @@ TEST_F(IndianaTest, BuyingChecksSharesLeftAndThePricePerShareTimesTheCount) {
     EXPECT_EQ(indiana::checkBuy(*good, 1), indiana::BuyCheck::SoldOut) << "no progress reply yet";
     push(PktType::SC_PddGetInfo, pkt::SC_PddGetInfo{0, {{1, 1000, 5, ""}, {99, 1, 1, "nobody"}}});
     EXPECT_EQ(IndianaDataPool::get().good(1)->nowparts, 5);
-    PlayerData::get().MoneyBag[MoneyType::bind] = 399;
-    EXPECT_EQ(indiana::checkBuy(*good, 10), indiana::BuyCheck::ShortOfCoins);
-    PlayerData::get().MoneyBag[MoneyType::bind] = 400;
+    PlayerData::get().MoneyBag[MoneyType::unbind] = 399;
+    EXPECT_EQ(indiana::checkBuy(*good, 10), indiana::BuyCheck::ShortOfCoupons)
+        << "the shares are priced in coupons";
+    PlayerData::get().MoneyBag[MoneyType::unbind] = 400;
     EXPECT_EQ(indiana::checkBuy(*good, 10), indiana::BuyCheck::Ok);
     sendBuyMessage(*good, 10);
     const auto sent = client_->lastSent<pkt::CS_PddBuy>(PktType::CS_PddBuy);

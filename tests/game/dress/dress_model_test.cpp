@@ -6,6 +6,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/config/OutfitTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/dress/DressStars.h"
 #include "app/ui/dress/DressUI.h"
 
@@ -177,7 +178,7 @@ using namespace dresstest;
 TEST_F(DressTest, TheOutfitWindowChecksItsCapsBeforeSending) {
     PlayerData::get().level = 1;
     lineup({outfit(kOrange), outfit(kGold)}, 0, {2, 1});
-    client.push(PktType::S2C_PlayerMoneyModify, pkt::SC_PlayerMoneyModify{53, 300});
+    client.push(PktType::S2C_PlayerMoneyModify, pkt::SC_PlayerMoneyModify{RewardType::unbind, 300});
     ASSERT_GE(PlayerData::get().getUnbind(), 300);
     client.open(eUI::UI_DressMain);
     EventManager::sendEvent(evt::DRESS_UPDATE_PAGE{1});

@@ -26,7 +26,7 @@ class StoryInfoWindowsTest : public StoryWinTest {
                                    {"RewardType": 4, "DefineID": 40100, "Min": 1, "Max": 3},
                                    {"RewardType": 4, "DefineID": 40101, "Min": 2, "Max": 2}],
                       "FirstDrop": [{"RewardType": 4, "defineid": 40100, "curstack": 4},
-                                    {"RewardType": 53, "defineid": 0, "curstack": 60}]},
+                                    {"RewardType": 51, "defineid": 0, "curstack": 60}]},
             "14111": {"defineid": 14111, "DefineID": 14111, "Type": 4, "EnterChapter": 14001,
                       "Name": "一二三四五六七八九十百", "ShowPartnerId": 21002, "Stamina": 12,
                       "FirstDrop": [{"RewardType": 4, "defineid": 40100, "curstack": 4}]},

@@ -4,6 +4,7 @@
 
 #include "game/friends/SocialFixture.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/enccenter/EncCenterData.h"
@@ -19,7 +20,7 @@ namespace {
 using socialtest::kNow;
 
 constexpr std::uint32_t kCommodity = 4;
-constexpr std::uint32_t kUnbind = 53;
+constexpr std::uint32_t kUnbind = RewardType::unbind;
 constexpr std::uint32_t kItem = 40003;
 
 pkt::EncCenterOneItem record(const std::string& name, std::int64_t age, std::vector<pkt::OneReward> rewards) {
@@ -82,7 +83,7 @@ TEST_F(EncCenterTest, ClaimingOneThenTheLastShowsTheRewardsAndClosesWithTheButto
     ASSERT_TRUE(idle());
     client.step();
     const auto award = opened<CommonAwardTips::Args>(eUI::UI_CommonAwardTips);
-    EXPECT_EQ(award.rewards, (std::vector<RewardEntry>{{4, 40003, 3}, {53, 0, 100000}}));
+    EXPECT_EQ(award.rewards, (std::vector<RewardEntry>{{4, 40003, 3}, {RewardType::unbind, 0, 100000}}));
     EXPECT_EQ(server.roleState(*session_)->items[kItem], 3u);
     EXPECT_EQ(server.roleState(*session_)->money[kUnbind], coupons + 100000);
     EXPECT_EQ(rowNames(*window), std::vector<std::string>{"旧"});
@@ -110,7 +111,8 @@ TEST_F(EncCenterTest, ClaimingAllListsEveryRewardInTheGridAndEmptiesThePool) {
     client.step();
     EXPECT_FALSE(client.isOpen(eUI::UI_EncCenter));
     const auto grid = opened<EncCenterGiftLayer::Args>(eUI::UI_EncCenterGift);
-    EXPECT_EQ(grid.entries, (std::vector<EncCenterGiftEntry>{{4, 40003, 1}, {53, 0, 5}, {4, 40003, 1}}))
+    EXPECT_EQ(grid.entries,
+              (std::vector<EncCenterGiftEntry>{{4, 40003, 1}, {RewardType::unbind, 0, 5}, {4, 40003, 1}}))
         << "records in list order (newest first), equal rewards not merged";
     EXPECT_TRUE(EncCenterData::getData().empty());
     EXPECT_FALSE(EncCenterData::isShowIcon());

@@ -102,7 +102,7 @@ TEST_F(ChallengeResultTest, RuinsWinShowsItsAwardsAndNamesTheTargetInItsColour) 
         std::size_t shown;
     };
     for (const Case& c : std::vector<Case>{{0, 1}, {3, 3}, {7, 7}, {8, 7}, {9, 7}}) {
-        storeRuins(c.colour, {{75, 0, 50}, {4, 40100, 2}});
+        storeRuins(c.colour, {{RewardType::anqiygb, 0, 50}, {4, 40100, 2}});
         auto window = finishBattle(of(eFightType::FT_Ancient), eUI::UI_FightEndAncientWinUI);
         ASSERT_TRUE(window);
         EXPECT_EQ(window->getFightResult(), eFightResult::FR_WanSheng);
@@ -130,7 +130,7 @@ TEST_F(ChallengeResultTest, RuinsWinWithoutItsAwardsIsLoggedAndStillEnds) {
 }
 
 TEST_F(ChallengeResultTest, MineWinShowsOnlyTheBannerAndTheHintAndHandsBackToTheMine) {
-    storeRuins(5, {{75, 0, 50}, {4, 40100, 2}});
+    storeRuins(5, {{RewardType::anqiygb, 0, 50}, {4, 40100, 2}});
     auto window = finishBattle(of(eFightType::FT_SMKD_BATTLE), eUI::UI_KuangDongFightWinUI);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->getFightResult(), eFightResult::FR_WanSheng);

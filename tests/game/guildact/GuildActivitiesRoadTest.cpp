@@ -7,6 +7,7 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr std::int64_t kTuesday1330 = 1798473600 + 13 * 3600 + 30 * 60;
 constexpr std::int64_t kTuesday1145 = 1798473600 + 11 * 3600 + 45 * 60;
 constexpr double kBattleLimit = 300;
-constexpr std::uint32_t kCoupons = 53;
+constexpr std::uint32_t kCoupons = RewardType::unbind;
 
 class GuildActivitiesRoadTest : public LegionHubTest {
   protected:

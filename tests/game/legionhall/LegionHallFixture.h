@@ -34,7 +34,7 @@ namespace legionhalltest {
 inline constexpr std::int64_t kNow = 1798606800;
 inline constexpr std::uint32_t kDay = 86400;
 inline constexpr std::uint32_t kFixtureGuild = 11;
-inline constexpr std::uint8_t kUnbind = 53;
+inline constexpr std::uint8_t kUnbind = RewardType::unbind;
 
 class LegionHallTest : public LoginRoadFixture {
   protected:

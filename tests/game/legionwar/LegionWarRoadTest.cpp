@@ -10,6 +10,7 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/legion/LegionActor.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr std::int64_t kMonday0901 = 1797814860;
 constexpr std::int64_t kTuesday0930 = 1797903000;
 constexpr double kVirtualLimit = 300;
-constexpr std::uint8_t kUnbind = 53;
+constexpr std::uint8_t kUnbind = RewardType::unbind;
 
 class LegionWarRoadTest : public LoginRoadFixture {
   protected:

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -410,6 +412,21 @@ TEST_F(MainMessagesTest, ServerTextsShowByChannelOnlyOnTheMainScene) {
         if (c.noticeKind) {
             EXPECT_EQ(notices[0].args.get<NoticeLayer::Args>(0).kind, *c.noticeKind);
         }
+    }
+}
+
+TEST_F(PlayerStateTest, EveryMoneyTypeHasANumberOfItsOwnAmongTheRewardTypes) {
+    // A money type is looked up by its reward-type number, so two currencies on one number, or a currency on
+    // the number of an item kind or counter, would pay one balance for another.
+    const std::vector<std::int64_t>& members = MoneyType::all();
+    EXPECT_EQ(members.size(), 34u);
+    EXPECT_EQ(std::set<std::int64_t>(members.begin(), members.end()).size(), members.size());
+    for (const std::int64_t other :
+         {RewardType::partner, RewardType::equip, RewardType::fabao, RewardType::commodity, RewardType::wing,
+          RewardType::dress, RewardType::aq, RewardType::soulwp, RewardType::soulwpsp, RewardType::soultool,
+          RewardType::stamina, RewardType::jingli, RewardType::ztl, RewardType::exp, RewardType::vip,
+          RewardType::DaliyScore}) {
+        EXPECT_FALSE(MoneyType::isMember(other)) << other;
     }
 }
 

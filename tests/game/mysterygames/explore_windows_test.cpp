@@ -1,6 +1,7 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
@@ -214,7 +215,7 @@ TEST_F(ExploreWindowsTest, CellInformationFillsTheEventsAmountAndGoods) {
     // Cell 1 is a 5003 cell in the sample board: the first event's minimum and goods.
     const auto text = ExploreStepInfoUI::describe(1);
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text, GlobalFun::getConsStr(5003, 10, DialogParts::lookOf(53, 0).name));
+    EXPECT_EQ(*text, GlobalFun::getConsStr(5003, 10, DialogParts::lookOf(RewardType::unbind, 0).name));
     EXPECT_EQ(ExploreStepInfoUI::describe(999), std::nullopt);
 }
 

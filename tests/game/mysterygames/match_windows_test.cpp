@@ -1,6 +1,7 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/match/MatchEvents.h"
 #include "app/ui/mystery/match/MatchRecordUI.h"
@@ -60,7 +61,7 @@ TEST_F(MatchWindowsTest, TenDrawPlaysOutToTheSummaryWithThePoolShare) {
     auto summary = client_->window<MatchRewardUI>(eUI::UI_MatchReward);
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->entries(), (std::vector<RewardEntry>{CommonAwardTips::make(4, 40063, 203),
-                                                            CommonAwardTips::make(53, 0, 70),
+                                                            CommonAwardTips::make(RewardType::unbind, 0, 70),
                                                             CommonAwardTips::make(4, 40370, 203)}));
     EXPECT_TRUE(shown("//Panel_start/Panel_itemPanel"));
     EXPECT_EQ(client_->text("//Panel_start/Panel_itemPanel/Text_cumNum"), "1500")
@@ -73,7 +74,7 @@ TEST(MatchRewardMergeTest, TenResultsWithoutAPoolShareHoldNoCurrency) {
     EXPECT_EQ(entries, (std::vector<RewardEntry>{CommonAwardTips::make(4, 40063, 606)}));
     const auto high = MatchRewardUI::merge(2, {4, 101}, 1);
     EXPECT_EQ(high, (std::vector<RewardEntry>{CommonAwardTips::make(4, 40004, 5000),
-                                              CommonAwardTips::make(53, 0, 1)}));
+                                              CommonAwardTips::make(RewardType::unbind, 0, 1)}));
 }
 
 TEST_F(MatchWindowsTest, SingleDrawLightStopsOnTheResultCellAndShowsThePrize) {
@@ -95,7 +96,7 @@ TEST_F(MatchWindowsTest, SingleDrawLightStopsOnTheResultCellAndShowsThePrize) {
     push(PktType::SC_HSDB_Random, pkt::SC_HSDB_Random{1000, 8000, {120}});
     ASSERT_TRUE(client_->runUntil([&] { return client_->isOpen(eUI::UI_CommonAwardTips); }, 30));
     EXPECT_EQ(marker->getPosition(), client_->find("//Panel_item1")->getPosition());
-    EXPECT_EQ(takePopup(), (std::vector<RewardEntry>{CommonAwardTips::make(53, 0, 4000)}))
+    EXPECT_EQ(takePopup(), (std::vector<RewardEntry>{CommonAwardTips::make(RewardType::unbind, 0, 4000)}))
         << "half the new pool";
 }
 

@@ -66,7 +66,7 @@ TEST_F(MysteryRoadTest, ExploreWalksPastTheStartAndATenDrawEndsInTheSummary) {
     EXPECT_EQ(MatchDataPool::get().getAllCum(), 70u);
     auto summary = client.window<MatchRewardUI>(eUI::UI_MatchReward);
     ASSERT_EQ(summary->entries().size(), 3u);
-    EXPECT_EQ(summary->entries()[1], CommonAwardTips::make(53, 0, 70));
+    EXPECT_EQ(summary->entries()[1], CommonAwardTips::make(RewardType::unbind, 0, 70));
 
     // Play ended 200 s ago: the match's place reward is claimed through the hub, and the fresh record says
     // so.

@@ -204,7 +204,7 @@ TEST_F(OldTowerSweepTest, AFloorsItemsShowItsOutcomesAndAWeakGroupStillGetsTheFi
     client.open(eUI::UI_SJZDSanXing);
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_SJZDSanXing); }));
     SjzdSweepFloor floor;
-    floor.rewards = {{1, 52, 100, 2}, {1, 58, 50, 0}};
+    floor.rewards = {{1, RewardType::bind, 100, 2}, {1, RewardType::wm, 50, 0}};
     // Two stars in the group: below the three of tier 1, which it still gets.
     floor.startotal = 2;
     floor.randattrname = "atk";

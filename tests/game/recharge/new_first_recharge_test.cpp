@@ -1,6 +1,7 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/newshouchong/NewShouChongMsg.h"
 #include "app/ui/newshouchong/NewShouChongUI.h"
 
@@ -128,7 +129,8 @@ TEST_F(NewFirstRechargeTest, ClaimsPayOutOnlyWhenGrantedAndTheLastClosesTheGift)
     EXPECT_EQ(window->tierState(3), NewShouChongMsg::kStateClaimable);
 
     push(PktType::SC_ShouChongGetRewardRet, pkt::SC_ShouChongGetRewardRet{0, 3});
-    EXPECT_EQ(takePopup(), (std::vector<RewardEntry>{{4, 40012, 3}, {52, 0, 500000}, {53, 0, 300}}));
+    EXPECT_EQ(takePopup(),
+              (std::vector<RewardEntry>{{4, 40012, 3}, {52, 0, 500000}, {RewardType::unbind, 0, 300}}));
     EXPECT_EQ(topButton(NewShouChongMsg::kTopButton), false);
     client_->runFor(1);
     EXPECT_FALSE(client_->isOpen(eUI::UI_NewShouChongUI)) << "the third claim closes the gift";

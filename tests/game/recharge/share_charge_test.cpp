@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/shareCharge/shareChargeDataPool.h"
 #include "app/ui/shareCharge/shareChargeMainLayer.h"
@@ -123,7 +124,7 @@ TEST_F(ShareChargeTest, AClaimWaitsForItsReplyAndARefusalOpensTheLockAgain) {
     push(PktType::SC_ShareChargeOperate, pkt::SC_ShareChargeOperate{0});
     const auto rewards = takePopup();
     ASSERT_TRUE(rewards);
-    EXPECT_EQ(*rewards, (std::vector<RewardEntry>{{53, 0, 20}}));
+    EXPECT_EQ(*rewards, (std::vector<RewardEntry>{{RewardType::unbind, 0, 20}}));
     EXPECT_EQ(shareChargeDataPool::get().getShareTotalList(1), 1);
     engine::ui::Button* claimed = tierButton(*layer, 1);
     ASSERT_NE(claimed, nullptr);

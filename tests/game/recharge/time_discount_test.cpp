@@ -30,10 +30,10 @@ pkt::S2C_GetTimeLimitPreferentialData state(std::int64_t secondsLeft, std::uint3
     pkt::S2C_GetTimeLimitPreferentialData data;
     data.TotalBuyTime = bought;
     data.BuyProgress = progress;
-    data.ShopData.Goods = {good(1, 53, 100), good(2, 54, 300)};
+    data.ShopData.Goods = {good(1, RewardType::unbind, 100), good(2, RewardType::liquan, 300)};
     data.ChargeData.ChargeEndTime = static_cast<std::uint32_t>(GlobalFun::getServerTime() + secondsLeft);
     data.ChargeData.ChargeLimit = 98;
-    data.ChargeData.ExtraReward = {{53, 0, 500}};
+    data.ChargeData.ExtraReward = {{RewardType::unbind, 0, 500}};
     data.RebateData.Rebates = std::move(rebates);
     return data;
 }
@@ -209,7 +209,8 @@ TEST_F(TimeDiscountTest, RepliesPatchTheStateOnlyWhenTheyTook) {
     next.ChargeLimit = 198;
     push(PktType::S2C_GetTimeLimitPreferentialChargeReward,
          pkt::S2C_GetTimeLimitPreferentialChargeReward{true, next});
-    EXPECT_EQ(takePopup(), (std::vector<RewardEntry>{{53, 0, 500}})) << "the goal held before the reply";
+    EXPECT_EQ(takePopup(), (std::vector<RewardEntry>{{RewardType::unbind, 0, 500}}))
+        << "the goal held before the reply";
     EXPECT_EQ(pool().getProgress(), 0u);
     EXPECT_EQ(pool().getInfoData()->ChargeData.ChargeLimit, 198u);
 }

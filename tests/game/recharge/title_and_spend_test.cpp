@@ -149,7 +149,8 @@ TEST_F(TitleAndSpendTest, TheSpendWindowsButtonsFollowTheDaysThePriceAndTheBalan
     push(PktType::SC_GetEnc, pkt::SC_GetEnc{0});
     EXPECT_FALSE(takePopup()) << "a refused claim shows nothing";
     push(PktType::SC_GetEnc, pkt::SC_GetEnc{1});
-    EXPECT_EQ(takePopup(), (std::vector<RewardEntry>{{4, 40012, 5}, {52, 0, 500000}, {53, 0, 300}}));
+    EXPECT_EQ(takePopup(),
+              (std::vector<RewardEntry>{{4, 40012, 5}, {52, 0, 500000}, {RewardType::unbind, 0, 300}}));
     push(PktType::S2C_CalSpendGoodsList, spendState(6, 5, 0, 2));
     EXPECT_TRUE(client_->find("//Image_got")->isVisible());
     EXPECT_FALSE(client_->find("//but_get")->isVisible());

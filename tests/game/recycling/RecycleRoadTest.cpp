@@ -5,6 +5,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/recuperation/DecomposeWindows.h"
 #include "app/ui/recuperation/FJAwardUI.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr std::uint32_t kExpPill = 40007;
-constexpr std::int64_t kHeroEssence = 56;
+constexpr std::int64_t kHeroEssence = RewardType::jh;
 
 class RecycleRoadTest : public LoginRoadFixture {
   protected:

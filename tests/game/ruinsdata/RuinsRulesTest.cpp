@@ -6,6 +6,7 @@
 
 #include "support/DataFolder.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/wanfa/SortType.h"
@@ -99,7 +100,7 @@ TEST_F(RuinsTest, WinFlagZeroIsAWinAndOnlyAWinScoresAndKeepsTheAwards) {
         reply.TargetID = 4;
         reply.WinFlag = c.winFlag;
         reply.TotalScore = 25;
-        reply.Award = {{75, 0, 120}, {4, 51002, 3}};
+        reply.Award = {{RewardType::anqiygb, 0, 120}, {4, 51002, 3}};
         client_->push(PktType::S2C_VoidBattleFieldChallenge, reply);
         client_->step();
         const AncientRuinsDataPool::Challenge& result = pool().getChallenge();
@@ -134,7 +135,7 @@ TEST_F(RuinsTest, TheBoxReplyShowsItsRewardsAndTheFifthEndsTheClaim) {
 
     pkt::S2C_VoidBattleFieldGetBoxReward box;
     box.BoxRewardCount = 4;
-    box.Award = {{4, 51003, 6}, {75, 0, 90}};
+    box.Award = {{4, 51003, 6}, {RewardType::anqiygb, 0, 90}};
     client_->push(PktType::S2C_VoidBattleFieldGetBoxReward, box);
     client_->step();
     EXPECT_TRUE(client_->isOpen(eUI::UI_CommonAwardTips));

@@ -437,8 +437,7 @@ TEST_F(ShenHeWindowsTest, TheChallengeGuardsTheAllowanceAndTheStageChangeAndTheW
     for (engine::Node* label : engine::ui::findAllByName(client.find("//Panel_reward"), "Text_name")) {
         names.push_back(dynamic_cast<engine::ui::Text*>(label)->getString());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"魂晶", "神核·雷魂"}))
-        << "stage 3: soul crystals (the server's reward type 87), 64003";
+    EXPECT_EQ(names, (std::vector<std::string>{"魂晶", "神核·雷魂"})) << "stage 3: soul crystals, 64003";
     EXPECT_FALSE(pool().getCurChallegeID().has_value()) << "consumed once";
 }
 

@@ -147,9 +147,9 @@ TEST_F(GoldDayTest, AClosedEventHidesTheButtonAndTheWindow) {
 TEST_F(GoldDayTest, AChooseOneRowSendsTheChoiceAndShowsOnlyIt) {
     DataFolder data(client_->tempDir() / "goldday-data");
     data.table("goldday", R"({"1": {"defineid": 1, "conditions": 30, "startime": 0, "endtime": 20270103235500,
-        "reward1": [{"param1": 1, "param2": 1, "enclist": [{"enctype": 53, "id": 0, "num": 20},
+        "reward1": [{"param1": 1, "param2": 1, "enclist": [{"enctype": 51, "id": 0, "num": 20},
                                                            {"enctype": 4, "id": 40043, "num": 3}]},
-                    {"param1": 2, "param2": 0, "enclist": [{"enctype": 53, "id": 0, "num": 40},
+                    {"param1": 2, "param2": 0, "enclist": [{"enctype": 51, "id": 0, "num": 40},
                                                            {"enctype": 4, "id": 40007, "num": 2}]}],
         "reward2": []}})");
     auto window = open(goldList(2, {{1, 1}, {2, 1}}));

@@ -127,7 +127,7 @@ TEST_F(MarathonTest, AClaimShowsItsRewardsAndARefusalSaysAlreadyClaimed) {
 TEST_F(MarathonTest, AChooseOneRowClaimsTheChosenRewardOnly) {
     DataFolder data(client_->tempDir() / "marathon-data");
     data.table("marathon",
-               R"({"1": {"defineid": 1, "param": 1, "reward": [{"enctype": 53, "id": 0, "num": 100},
+               R"({"1": {"defineid": 1, "param": 1, "reward": [{"enctype": 51, "id": 0, "num": 100},
                                                                          {"enctype": 4, "id": 40043, "num": 2}]}})");
     push(PktType::SC_MarathonList, marathon(1, {{1, 1}}));
     auto malasong = page();

@@ -10,6 +10,7 @@
 
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/BagServices.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/chat/ChatMsg.h"
 #include "app/ui/chat/ChatUI.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr std::int64_t kNow = 1798606800;
 constexpr std::uint32_t kPermanentTitle = 1002;
 // Unbound coupons, a reward kind any role takes.
-constexpr std::uint32_t kUnbind = 53;
+constexpr std::uint32_t kUnbind = RewardType::unbind;
 
 class AccountSwitchRoadTest : public LoginRoadFixture {
   protected:

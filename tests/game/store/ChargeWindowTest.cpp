@@ -36,7 +36,7 @@ class ChargeWindowTest : public StoreTest {
         limited.first_charge = 2;
         pkt::ChargeGoods six = goods("p6", 6);
         six.first_desc = "<font color='FFFF00'>\\首充双倍</font>";
-        six.goodslist = {pkt::OneReward{54, 0, 60}};
+        six.goodslist = {pkt::OneReward{RewardType::liquan, 0, 60}};
         list.goodslist = {card, six, hidden, limited};
         push(PktType::SC_ChargeQueryGoods, list);
         queriesBefore_ = client_.sentCount(PktType::CS_ChargeQueryGoods);

@@ -5,6 +5,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/MainModule/StartBarUI.h"
 #include "app/ui/bag/BagEvents.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr std::int64_t kLiquan = 54;
+constexpr std::int64_t kLiquan = RewardType::liquan;
 
 class StoreRoadTest : public LoginRoadFixture {
   protected:

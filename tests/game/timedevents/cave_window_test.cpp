@@ -3,6 +3,7 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
@@ -66,13 +67,14 @@ TEST_F(CaveWindowTest, BackTakesTheFirstExitEvenAUsedOneElseAsksBeforeGivingUp) 
 
 TEST_F(CaveWindowTest, TheExitShowsItsRewardsOnlyWhenThereAreSeveral) {
     ASSERT_TRUE(openCave("RRRRRR RRRRRR RRRRRR RRRRRR RRRRRR RRRRRX"));
-    push(PktType::SC_LiuliExit, pkt::SC_LiuliExit{0, 0, {{72, 0, 200}}});
+    push(PktType::SC_LiuliExit, pkt::SC_LiuliExit{0, 0, {{RewardType::liulibi, 0, 200}}});
     client_->step();
     EXPECT_FALSE(client_->isOpen(eUI::UI_LiuLiDongMainUI));
     EXPECT_FALSE(takePopup()) << "one entry: no popup";
 
     ASSERT_TRUE(openCave("RRRRRR RRRRRR RRRRRR RRRRRR RRRRRR RRRRRX"));
-    push(PktType::SC_LiuliExit, pkt::SC_LiuliExit{0, 0, {{72, 0, 200}, {69, 0, 300}}});
+    push(PktType::SC_LiuliExit,
+         pkt::SC_LiuliExit{0, 0, {{RewardType::liulibi, 0, 200}, {RewardType::jinli, 0, 300}}});
     client_->step();
     EXPECT_FALSE(client_->isOpen(eUI::UI_LiuLiDongMainUI));
     const auto rewards = takePopup();
@@ -85,7 +87,7 @@ TEST_F(CaveWindowTest, AWonBattlesRewardsFollowItsResultWindowAndAMondayClosesTh
     ASSERT_TRUE(cave);
     EXPECT_TRUE(client_->tap("//Panel_cell8/Image_zhuan"));
     EXPECT_EQ(client_->sentCount(PktType::CS_LiuliBattle), 1u);
-    push(PktType::SC_LiuliBattle, pkt::SC_LiuliBattle{0, 8, {5, 2, 1}, {{72, 0, 50}}});
+    push(PktType::SC_LiuliBattle, pkt::SC_LiuliBattle{0, 8, {5, 2, 1}, {{RewardType::liulibi, 0, 50}}});
     clearCover();
     EventManager::sendEvent(EVT::LIULIDONG_BATTLE_OVER);
     client_->step();

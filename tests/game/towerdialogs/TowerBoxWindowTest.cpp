@@ -5,6 +5,7 @@
 #include "game/towerdialogs/TowerDialogFixture.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
 
 #include "engine/ui/ListView.h"
@@ -162,7 +163,8 @@ TEST_F(TowerBoxWindowTest, ABoughtAwardDuringTheOpeningRestartsItAndFillsThePane
     const auto window = open({.page = LocBox::LOCBOX_GET, .layer = 1, .afterFight = 3, .callback = record()});
     ASSERT_TRUE(window->playing());
     client.runFor(0.5);
-    client.push(PktType::SC_Sjzd_BuyBoxAward, pkt::SC_Sjzd_BuyBoxAward{{{52, 0, 1000}, {53, 0, 10}}, false});
+    client.push(PktType::SC_Sjzd_BuyBoxAward,
+                pkt::SC_Sjzd_BuyBoxAward{{{52, 0, 1000}, {RewardType::unbind, 0, 10}}, false});
     EXPECT_EQ(window->page(), LocBox::LOCBOX_JXBX);
     client.runFor(0.7);
     EXPECT_TRUE(window->playing()) << "the animation started again";

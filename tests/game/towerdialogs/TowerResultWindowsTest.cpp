@@ -5,6 +5,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
 #include "app/ui/Shen_JZDnew/SjzdJieSuanUI.h"
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"
@@ -43,7 +44,7 @@ class TowerResultWindowsTest : public TowerDialogFixture {
 
 TEST_F(TowerResultWindowsTest, TheSettlementSumsUpTheRunAndALossBeforeTheEndRunsTheCallbackOnly) {
     ASSERT_EQ(tower().getloadMonsterCsv(kLayer).size(), static_cast<std::size_t>(kStages));
-    battle(3, 7, false, {{52, 0, 4000}, {62, 0, 35}, {53, 0, 20}, {52, 0, 4500}});
+    battle(3, 7, false, {{52, 0, 4000}, {RewardType::wm, 0, 35}, {RewardType::unbind, 0, 20}, {52, 0, 4500}});
     openSettlement();
     EXPECT_EQ(client.text("//Label_title"), "一层禁地");
     EXPECT_EQ(client.text("//Label_progress"), "3/5");
@@ -59,7 +60,7 @@ TEST_F(TowerResultWindowsTest, TheSettlementSumsUpTheRunAndALossBeforeTheEndRuns
 }
 
 TEST_F(TowerResultWindowsTest, OnlyGoldAndHonourLeaveTheRewardListEmpty) {
-    battle(kStages, 15, false, {{52, 0, 100}, {62, 0, 7}});
+    battle(kStages, 15, false, {{52, 0, 100}, {RewardType::wm, 0, 7}});
     openSettlement();
     EXPECT_EQ(listed("//ListView_rewards"), 0u);
     EXPECT_EQ(client.text("//Label_gold"), "100");

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr std::int64_t kNow = 1798606800;
-constexpr std::uint32_t kUnbind = 53;
+constexpr std::uint32_t kUnbind = RewardType::unbind;
 
 class TrialsRoadTest : public LoginRoadFixture {
   protected:

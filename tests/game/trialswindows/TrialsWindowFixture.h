@@ -9,6 +9,7 @@
 
 #include "devserver/DevServerTrials.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/train/TrainChapterUI.h"
@@ -29,7 +30,7 @@
 namespace trialswindows {
 
 inline constexpr std::int64_t kNow = 1798606800;
-inline constexpr std::uint32_t kUnbind = 53;
+inline constexpr std::uint32_t kUnbind = RewardType::unbind;
 inline constexpr std::int64_t kChapter = 17001;
 inline constexpr std::uint32_t kFirstStage = 70101;
 inline constexpr std::uint32_t kStaminaCounter = 11;

@@ -3,6 +3,7 @@
 
 #include "game/velkaris/VelkarisFixture.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
 #include "app/ui/velkaris/VelkarisMainUI.h"
 #include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
@@ -218,8 +219,9 @@ TEST_F(MainWindow, TheStageStripKeepsWithinItsLayoutWidth) {
 }
 
 TEST_F(MainWindow, ThePreviewSumsEqualRewardsAndFillsRowsOfFive) {
-    const std::vector<VlkReward> rewards{{4, 1, 1}, {4, 2, 1}, {4, 1, 2}, {53, 1, 5},   {4, 3, 1},
-                                         {4, 4, 1}, {4, 5, 1}, {4, 6, 1}, {4, 7, 15000}};
+    const std::vector<VlkReward> rewards{{4, 1, 1},    {4, 2, 1}, {4, 1, 2}, {RewardType::unbind, 1, 5},
+                                         {4, 3, 1},    {4, 4, 1}, {4, 5, 1}, {4, 6, 1},
+                                         {4, 7, 15000}};
     EXPECT_EQ(VelkarisRewardPreviewUI::merge(rewards).front(), (VlkReward{4, 1, 3}));
     EXPECT_EQ(VelkarisRewardPreviewUI::merge(rewards).size(), 8U) << "item 1 of another type stays apart";
     client_->open(

@@ -39,7 +39,7 @@ pkt::SC_SjzdSendBattWin battleWin(std::uint32_t curlevel) {
     msg.leftstar = 7;
     msg.curlevel = curlevel;
     msg.starnum = {3, 3, 1};
-    msg.enclist = {{1, 52, 1000, 0}, {2, 53, 10, 1}};
+    msg.enclist = {{1, RewardType::bind, 1000, 0}, {2, RewardType::unbind, 10, 1}};
     msg.randpos = 2;
     msg.randattrname = "def";
     msg.randattrvar = 12;

@@ -193,12 +193,12 @@ UIArgs sampleArgs(std::string_view className) {
         item.defineid = 3;
         item.itemIconId = 103;
         item.itemstring = 165003;
-        item.reward = {{53, 0, 10}};
+        item.reward = {{RewardType::unbind, 0, 10}};
         return UIArgs::of(item);
     }
     if (className == "VelkarisRewardPreviewUI") {
-        return UIArgs::of(
-            VelkarisRewardPreviewUI::Args{.rewards = {{4, 40100, 2}, {53, 0, 50}, {4, 40571, 1}}});
+        return UIArgs::of(VelkarisRewardPreviewUI::Args{
+            .rewards = {{4, 40100, 2}, {RewardType::unbind, 0, 50}, {4, 40571, 1}}});
     }
     // The explore cell information of a sample cell, and the roll window's chosen-step page (no spin).
     if (className == "ExploreStepInfoUI") {
@@ -578,7 +578,8 @@ void prepareModeRecords() {
     FaBaoData::get().data = snatch;
 
     pkt::S2C_VoidBattleFieldChallenge ruins;
-    ruins.Award = {pkt::VoidBattleFieldAwardItem{75, 0, 50}, pkt::VoidBattleFieldAwardItem{4, kCoinItem, 2}};
+    ruins.Award = {pkt::VoidBattleFieldAwardItem{RewardType::anqiygb, 0, 50},
+                   pkt::VoidBattleFieldAwardItem{4, kCoinItem, 2}};
     pkt::VoidBattleFieldTarget ruinsTarget;
     ruinsTarget.Name = "守卫";
     ruinsTarget.Color = 3;
@@ -869,7 +870,7 @@ void prepareFor(std::string_view className) {
     // The discount window opens only over a state.
     if (className == "TimeDiscountUI") {
         pkt::S2C_GetTimeLimitPreferentialData discount;
-        discount.ShopData.Goods = {{false, 1, {{4, 40002, 20}}, {{53, 0, 100}}, 50, 0}};
+        discount.ShopData.Goods = {{false, 1, {{4, 40002, 20}}, {{RewardType::unbind, 0, 100}}, 50, 0}};
         discount.RebateData.Rebates = {{300, false}};
         TimeDiscountData::get().setInfoData(discount);
     }

@@ -3,6 +3,7 @@
 // Records and scales shared by many tables.
 
 #include "app/public/config/ConfigRow.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <cstdint>
 #include <string>
@@ -25,10 +26,10 @@ enum : std::int64_t {
 };
 }  // namespace ColorType
 
-// Reward types the tables themselves fix by number (items in cost lists, soul coins in the soul-spirit and
-// god-blessing costs). The rest of the reward types are the server's and live with the enumerations.
-inline constexpr std::int64_t kRewardTypeItem = 4;
-inline constexpr std::int64_t kRewardTypeSoulCoins = 52;
+// Reward types the tables' own rules name (items in cost lists, soul coins in the soul-spirit and
+// god-blessing costs).
+inline constexpr std::int64_t kRewardTypeItem = RewardType::commodity;
+inline constexpr std::int64_t kRewardTypeSoulCoins = RewardType::bind;
 
 // The reward record of most tables: reward type, definition id (0 for a currency), count.
 struct RewardRecord {

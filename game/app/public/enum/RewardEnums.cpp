@@ -3,30 +3,26 @@
 #include <array>
 #include <utility>
 
-namespace {
-
-// The shipped tables also name some currencies by the server's numbers, which differ from ours: coupons,
-// glaze coins and soul crystals.
-constexpr std::array<std::pair<std::int64_t, std::int64_t>, 3> kServerNumbers{{
-    {51, RewardType::unbind},
-    {84, RewardType::liulibi},
-    {87, RewardType::soulcrystal},
-}};
-
-}  // namespace
-
 std::optional<std::int64_t> SpecialRewardTypeDefineid(std::int64_t rewardType) {
-    for (const auto& [server, ours] : kServerNumbers) {
-        if (rewardType == server) {
-            rewardType = ours;
+    // The stand-in commodity rows were numbered 90000 + our own reward-type numbers and keep their ids.
+    static constexpr std::array<std::pair<std::int64_t, std::int64_t>, 34> commodities{{
+        {RewardType::stamina, 90011},   {RewardType::jingli, 90012},    {RewardType::ztl, 90013},
+        {RewardType::exp, 90014},       {RewardType::vip, 90015},       {RewardType::DaliyScore, 90016},
+        {RewardType::bind, 90052},      {RewardType::unbind, 90053},    {RewardType::liquan, 90054},
+        {RewardType::sh, 90055},        {RewardType::jh, 90056},        {RewardType::zg, 90057},
+        {RewardType::wm, 90058},        {RewardType::sw, 90059},        {RewardType::jtgx, 90060},
+        {RewardType::jf, 90061},        {RewardType::xz, 90062},        {RewardType::teampvpjf, 90063},
+        {RewardType::hsdblj, 90064},    {RewardType::anqiygb, 90065},   {RewardType::bcrystal, 90066},
+        {RewardType::pcrystal, 90067},  {RewardType::ocrystal, 90068},  {RewardType::jinli, 90069},
+        {RewardType::pddjf, 90070},     {RewardType::tfb, 90071},       {RewardType::liulibi, 90072},
+        {RewardType::rongyubi, 90073},  {RewardType::horsebind, 90074}, {RewardType::soulcrystal, 90075},
+        {RewardType::douhunshi, 90076}, {RewardType::wubaojf, 90077},   {RewardType::jingji, 90078},
+        {RewardType::xuefen, 90079},
+    }};
+    for (const auto& [type, commodity] : commodities) {
+        if (type == rewardType) {
+            return commodity;
         }
-    }
-    // The stand-in commodities are numbered 90000 + the reward type.
-    const bool counter = rewardType == RewardType::stamina || rewardType == RewardType::jingli ||
-                         rewardType == RewardType::ztl || rewardType == RewardType::exp ||
-                         rewardType == RewardType::vip || rewardType == RewardType::DaliyScore;
-    if (counter || (rewardType >= RewardType::bind && rewardType <= RewardType::xuefen)) {
-        return 90000 + rewardType;
     }
     return std::nullopt;
 }

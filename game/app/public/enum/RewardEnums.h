@@ -2,9 +2,10 @@
 #pragma once
 
 // Reward types and item show types with the global lookup tables the helper library reads, in the folder of
-// the shared enumerations module of the config layer ("app/public/enum"). Minimal stand-in: the server's
-// reward-type numbers are not known to the client, so these are ours, keeping the two that the shipped tables
-// fix (4 a stackable item, 52 soul coins). When the real module lands it replaces this file.
+// the shared enumerations module of the config layer ("app/public/enum"). The reward-type numbers are the
+// server's: they travel in reward entries and price columns, and a currency's number is also its money type.
+// Item kinds other than heroes and commodities, the counters, and the currencies whose number neither the
+// tables nor the server's replies show keep numbers of our own, clear of the server's.
 
 #include <cstdint>
 #include <optional>
@@ -29,34 +30,38 @@ enum : std::int64_t {
     vip = 15,
     // "Daliy" (sic), like the `dup_daliy` table.
     DaliyScore = 16,
+    unbind = 51,
     bind = 52,
-    unbind = 53,
-    liquan = 54,
     sh = 55,
     jh = 56,
-    zg = 57,
-    wm = 58,
+    jtgx = 57,
     sw = 59,
-    jtgx = 60,
-    jf = 61,
-    xz = 62,
-    teampvpjf = 63,
-    hsdblj = 64,
-    anqiygb = 65,
+    // The demon invasion's rank rewards, whose shop is the war-merit shop.
+    zg = 60,
+    // The tower's honour.
+    wm = 62,
+    jf = 63,
+    xz = 65,
     bcrystal = 66,
     pcrystal = 67,
     ocrystal = 68,
-    jinli = 69,
-    pddjf = 70,
     tfb = 71,
-    liulibi = 72,
-    rongyubi = 73,
-    horsebind = 74,
-    soulcrystal = 75,
-    douhunshi = 76,
-    wubaojf = 77,
-    jingji = 78,
+    // The team battle's rank rewards.
+    teampvpjf = 72,
+    hsdblj = 74,
+    anqiygb = 75,
     xuefen = 79,
+    jinli = 81,
+    pddjf = 82,
+    liulibi = 84,
+    rongyubi = 85,
+    horsebind = 86,
+    soulcrystal = 87,
+    douhunshi = 89,
+    wubaojf = 91,
+    jingji = 93,
+    liquan = 95,
+    baokukey = 96,
 };
 }  // namespace RewardType
 

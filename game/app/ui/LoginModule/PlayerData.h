@@ -19,8 +19,8 @@ struct SC_PlayerAutoInc;
 }  // namespace pkt
 
 // The currencies of the money bag. A money type's number is the reward type number of the same currency,
-// so prices, reward lists and the money messages share one numbering. The last six have no reward-type
-// member yet; their numbers continue after the last one that has.
+// so prices, reward lists and the money messages share one numbering. The last five have no reward-type
+// member; their numbers continue after the last one that has.
 namespace MoneyType {
 inline constexpr std::int64_t bind = RewardType::bind;
 inline constexpr std::int64_t unbind = RewardType::unbind;
@@ -50,12 +50,12 @@ inline constexpr std::int64_t liulibi = RewardType::liulibi;
 inline constexpr std::int64_t pddjf = RewardType::pddjf;
 inline constexpr std::int64_t tfb = RewardType::tfb;
 inline constexpr std::int64_t horsebind = RewardType::horsebind;
-inline constexpr std::int64_t baokukey = RewardType::xuefen + 1;
-inline constexpr std::int64_t grjf = RewardType::xuefen + 2;
-inline constexpr std::int64_t tgj = RewardType::xuefen + 3;
-inline constexpr std::int64_t tgjf = RewardType::xuefen + 4;
-inline constexpr std::int64_t djq = RewardType::xuefen + 5;
-inline constexpr std::int64_t djqenc = RewardType::xuefen + 6;
+inline constexpr std::int64_t baokukey = RewardType::baokukey;
+inline constexpr std::int64_t grjf = RewardType::baokukey + 1;
+inline constexpr std::int64_t tgj = RewardType::baokukey + 2;
+inline constexpr std::int64_t tgjf = RewardType::baokukey + 3;
+inline constexpr std::int64_t djq = RewardType::baokukey + 4;
+inline constexpr std::int64_t djqenc = RewardType::baokukey + 5;
 
 // Every member, in the order of the table of currencies.
 const std::vector<std::int64_t>& all();
@@ -87,8 +87,8 @@ struct VipRecord {
     std::int64_t nextnum = 0;
 };
 
-// One recovering counter (stamina, energy, war tokens), keyed by its kind: the `oritype` of its
-// `partnerautoinc` row, the number the server's counter lists use.
+// One recovering counter (stamina, energy, war tokens), keyed by its kind: its reward type, the number the
+// server's counter lists use.
 struct AutoIncRecord {
     std::int64_t curcount = 0;
     // Seconds from the last counter list to the next point, as the server sent it.
@@ -199,8 +199,8 @@ class PlayerData {
     double getTFB() const { return getMoney(MoneyType::tfb); }
     double getHorseBind() const { return getMoney(MoneyType::horsebind); }
 
-    // Counter kinds: the `oritype` of rows 1 (stamina), 2 (energy) and 3 (war tokens); nothing when the row
-    // is missing.
+    // Counter kinds: the reward types of rows 1 (stamina), 2 (energy) and 3 (war tokens) of `partnerautoinc`;
+    // nothing when the row is missing.
     std::optional<std::int64_t> staminaKind() const;
     std::optional<std::int64_t> energyKind() const;
     std::optional<std::int64_t> warTokenKind() const;

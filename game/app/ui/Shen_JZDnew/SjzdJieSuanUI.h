@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ListView.h"
@@ -31,8 +32,8 @@ class SjzdJiangLiYulanUI : public GameUI {
 class SjzdJieSuanUI : public GameUI {
   public:
     static constexpr const char* kLayout = "Shen_JieSuan_Layer.csb";
-    static constexpr std::int64_t kGoldType = 52;
-    static constexpr std::int64_t kHonourType = 62;
+    static constexpr std::int64_t kGoldType = RewardType::bind;
+    static constexpr std::int64_t kHonourType = RewardType::wm;
     struct Args {
         std::uint8_t layer = 1;
         std::function<void()> callback{};

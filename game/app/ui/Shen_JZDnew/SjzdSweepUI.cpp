@@ -278,9 +278,9 @@ void SjzdShaodangUI::refUI(const evt::SJZD_SXSDMSG& result) {
     WidgetBinder cell = binderFor(*row, std::string(kLayout) + " stage row");
     cell.need<engine::ui::Text>("//Label_stage")->setString(replaceFirst("第%s关", std::to_string(stage())));
     for (const pkt::FightEndEnc& award : result.reply.enclist) {
-        if (award.enctype == 52) {
+        if (award.enctype == RewardType::bind) {
             cell.need<engine::ui::Text>("//Label_gold")->setString(std::to_string(award.num));
-        } else if (award.enctype == 62) {
+        } else if (award.enctype == RewardType::wm) {
             cell.need<engine::ui::Text>("//Label_honour")->setString(std::to_string(award.num));
         }
     }

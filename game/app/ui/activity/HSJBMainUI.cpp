@@ -115,9 +115,10 @@ void RecvSC_TianLongXianBaoChouJiang(const pkt::SC_TianLongXianBaoChouJiang& msg
         return;
     }
     if (msg.bingcount > 0) {
-        openWindow(eUI::UI_CommonAwardTips,
-                   CommonAwardTips::Args{.rewards = {CommonAwardTips::make(51, 0, msg.bingcount)},
-                                         .titleKind = msg.flag});
+        openWindow(
+            eUI::UI_CommonAwardTips,
+            CommonAwardTips::Args{.rewards = {CommonAwardTips::make(RewardType::unbind, 0, msg.bingcount)},
+                                  .titleKind = msg.flag});
     } else {
         hsjbTip(kNoReward);
     }

@@ -473,7 +473,7 @@ void KaiFuJJ::showRewardLayer(std::uint32_t defineid, int kind) {
     if (kind == JIJIN) {
         for (const FundBackRow& row : fundBackRows()) {
             if (row.defineid == defineid) {
-                rewards.push_back(CommonAwardTips::make(51, 0, row.backunbind));
+                rewards.push_back(CommonAwardTips::make(RewardType::unbind, 0, row.backunbind));
             }
         }
     } else {

@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
@@ -126,9 +127,10 @@ void RecvS2C_getMonthCardInfo(const pkt::SC_ActivityYueKa& msg) {
         // The message carries no result: the claim took only when the card reads claimed today now and
         // did not before.
         if (!collectedBefore && MonthCard::checkIsCollect(data.pendingKind)) {
-            openWindow(eUI::UI_CommonAwardTips,
-                       CommonAwardTips::Args{.rewards = {CommonAwardTips::make(51, 0, 200),
-                                                         CommonAwardTips::make(95, 0, 200000)}});
+            openWindow(
+                eUI::UI_CommonAwardTips,
+                CommonAwardTips::Args{.rewards = {CommonAwardTips::make(RewardType::unbind, 0, 200),
+                                                  CommonAwardTips::make(RewardType::liquan, 0, 200000)}});
         }
         data.pending = false;
     }

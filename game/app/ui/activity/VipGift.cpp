@@ -451,7 +451,8 @@ void VipGift::setModelInfo(engine::Node& cell, const VipGiftRow& row) {
     auto* strip = binder.need<engine::Node>("//ScrollView_items");
     float x = WelfareItems::place(
         *strip,
-        WelfareItems::make(*item_, {51, 0, GlobalFun::numberChange(static_cast<double>(row.weekcost)), ""}),
+        WelfareItems::make(
+            *item_, {RewardType::unbind, 0, GlobalFun::numberChange(static_cast<double>(row.weekcost)), ""}),
         0);
     auto arrow = engine::ui::ImageView::create();
     arrow->setName("Image_arrow");

@@ -6,6 +6,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
@@ -25,8 +26,8 @@ constexpr int kCellTag = 123;
 const engine::Color3B kBonusName{0x83, 0x5c, 0x42};
 const engine::Color3B kBonusValue{0x50, 0x3e, 0x32};
 constexpr float kBonusSize = 22;
-constexpr std::int64_t kUnrankedFirst = 72;
-constexpr std::int64_t kUnrankedSecond = 52;
+constexpr std::int64_t kUnrankedFirst = RewardType::teampvpjf;
+constexpr std::int64_t kUnrankedSecond = RewardType::bind;
 
 std::string percentText(double fraction) {
     return "+" + std::to_string(static_cast<std::int64_t>(std::lround(fraction * 100))) + "%";

@@ -24,7 +24,7 @@ HG_REGISTER_WINDOW(VelkarisBuyMoneyUI);
 
 namespace {
 
-// The 500 of currency each badge shows are coupons: the client knows no reward type 51.
+// The 500 of currency each badge shows are coupons.
 const std::array<std::vector<VelkarisBuyMoneyUI::Shown>, 2> kBadgeRewards{{
     {{4, 40571, 0}, {4, 40572, 0}, {RewardType::unbind, 0, 500}},
     {{4, 40570, 0}, {4, 40571, 0}, {4, 40572, 0}, {RewardType::unbind, 0, 500}},
