@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-// The counter kinds of the sample `partnerautoinc` rows (their reward types): stamina, 100 at most and 360 s a
-// point, and energy, 30 at most and 1800 s a point.
+// The counter kinds of the sample `partnerautoinc` rows (their reward types): stamina, 100 at most and 360 s
+// a point, and energy, 30 at most and 1800 s a point.
 inline constexpr std::uint32_t kStamina = RewardType::stamina;
 inline constexpr std::uint32_t kEnergy = RewardType::jingli;
 
