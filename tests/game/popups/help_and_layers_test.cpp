@@ -34,9 +34,9 @@ TEST_F(HelpAndLayersTest, HelpRowsComeFromTheHelpTableInOrderAndGrowWithTheirDes
                    engine::ui::findByName(help->list()->getItem(row), std::string("//") + name))
             ->getString();
     };
-    EXPECT_EQ(rowText(0, "Label_panjunTitle"), "竞技场规则");
-    EXPECT_EQ(rowText(2, "Label_panjunTitle"), "声望");
-    EXPECT_EQ(rowText(1, "Label_panjun"), "每天21:00按排名发放奖励。\n排名越高，奖励越丰厚。");
+    EXPECT_EQ(rowText(0, "Label_panjunTitle"), "英雄分解");
+    EXPECT_EQ(rowText(2, "Label_panjunTitle"), "注意");
+    EXPECT_EQ(rowText(1, "Label_panjun"), "分解返还大部分升级、突破资源。\n橙色英雄还可获得将魂。");
 
     const engine::Node* rowTemplate = client->find("//Panel_Content/Panel_item");
     const float templateHeight = rowTemplate->getContentSize().height;
