@@ -6,11 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <system_error>
+#include <unordered_map>
 
 namespace {
 
@@ -263,4 +266,44 @@ int compareVersion(std::string_view a, std::string_view b) {
         }
     }
     return 0;
+}
+
+FileListChanges compareFileLists(std::vector<FileInfo> installed, const std::vector<FileInfo>* packaged,
+                                 const std::vector<FileInfo>& offered) {
+    // Lists run to many thousand files and this runs on the frame thread: lookups by name, never scans.
+    std::unordered_map<std::string_view, std::deque<std::size_t>> installedByName;
+    for (std::size_t i = 0; i < installed.size(); ++i) {
+        installedByName[installed[i].name].push_back(i);
+    }
+    std::unordered_multimap<std::string_view, std::string_view> packagedCodes;
+    if (packaged) {
+        for (const FileInfo& p : *packaged) {
+            packagedCodes.emplace(p.name, p.code);
+        }
+    }
+    FileListChanges changes;
+    std::vector<bool> kept(installed.size(), false);
+    for (const FileInfo& entry : offered) {
+        bool differs = true;
+        if (const auto old = installedByName.find(entry.name);
+            old != installedByName.end() && !old->second.empty()) {
+            const std::size_t at = old->second.front();
+            old->second.pop_front();
+            kept[at] = true;
+            differs = installed[at].code != entry.code;
+        } else if (packaged) {
+            const auto [first, last] = packagedCodes.equal_range(entry.name);
+            differs = std::none_of(first, last, [&](const auto& p) { return p.second == entry.code; });
+        }
+        if (differs) {
+            changes.changed.push_back(&entry);
+        }
+    }
+    installedByName.clear();
+    for (std::size_t i = 0; i < installed.size(); ++i) {
+        if (!kept[i]) {
+            changes.removed.push_back(std::move(installed[i]));
+        }
+    }
+    return changes;
 }
