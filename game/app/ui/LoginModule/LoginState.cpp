@@ -7,6 +7,8 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/platform/Utf8.h"
 
 #include <charconv>
 
@@ -88,6 +90,25 @@ std::optional<ServerListParse> parseServerList(std::string_view body) {
     return parsed;
 }
 
+StoredAccount readStoredAccount() {
+    StoredAccount stored{GlobalFun::GetKey(Login_UserName), GlobalFun::GetKey(Login_Pwd)};
+    for (const auto& [key, value] :
+         {std::pair{Login_UserName, &stored.user}, std::pair{Login_Pwd, &stored.digest}}) {
+        const char* fault = !engine::Utf8::isValid(*value)           ? "is not UTF-8"
+                            : value->size() > kMaxStoredAccountBytes ? "is too long"
+                                                                     : nullptr;
+        if (fault == nullptr) {
+            continue;
+        }
+        engine::log::error("login store: the stored \"{}\" {} ({} bytes); the stored account is dropped", key,
+                           fault, value->size());
+        engine::UserDefault::get().deleteValueForKey(Login_UserName);
+        engine::UserDefault::get().deleteValueForKey(Login_Pwd);
+        return {};
+    }
+    return stored;
+}
+
 LoginState& LoginState::get() {
     static LoginState instance;
     return instance;
@@ -136,8 +157,9 @@ void LoginState::onLoginWindowCreated() {
     serverListPacket = ServerListPacket{};
     idMap_.clear();
     LoginMgr::get().serverListPacket.userid.clear();
-    setUsername(GlobalFun::GetKey(Login_UserName));
-    pwd = GlobalFun::GetKey(Login_Pwd);
+    StoredAccount stored = readStoredAccount();
+    setUsername(std::move(stored.user));
+    pwd = std::move(stored.digest);
 }
 
 const ServerEntry* LoginState::userFindServerAreaExist(std::int64_t serverid) const {

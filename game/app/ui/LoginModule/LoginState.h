@@ -49,6 +49,18 @@ struct ServerListParse {
 };
 std::optional<ServerListParse> parseServerList(std::string_view body);
 
+// The own-account name and password digest as the local store holds them, checked as they are read: a
+// value that is not UTF-8, or longer than kMaxStoredAccountBytes, cannot go into a login text, so both are
+// dropped from the store with a logged error and read as empty, as on a first start.
+// Names the server hands out are a few dozen characters and a digest 32; far below what one login text
+// may carry.
+inline constexpr std::size_t kMaxStoredAccountBytes = 256;
+struct StoredAccount {
+    std::string user;
+    std::string digest;
+};
+StoredAccount readStoredAccount();
+
 // The tickets the enter request answer hands out for the game server.
 struct GameTickets {
     std::uint32_t appid = 0;
