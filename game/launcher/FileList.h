@@ -47,8 +47,8 @@ struct FileListChanges {
     std::vector<const FileInfo*> changed;
     std::vector<FileInfo> removed;
 };
-FileListChanges compareFileLists(std::vector<FileInfo> installed, const std::vector<FileInfo>* packaged,
-                                 const std::vector<FileInfo>& offered);
+FileListChanges compareFileLists(const std::vector<FileInfo>& installed,
+                                 const std::vector<FileInfo>* packaged, const std::vector<FileInfo>& offered);
 
 // Whether a name from a list is an acceptable relative path (see above).
 bool isSafeListName(std::string_view name);

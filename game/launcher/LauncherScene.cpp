@@ -516,12 +516,12 @@ void LauncherScene::buildPlan() {
     bytesDone_ = 0;
     bytesInTransfer_ = 0;
     const auto& packaged = Boot::SrcFlist();
-    std::vector<FileInfo> installed;
-    if (!(packaged && currentList_->version == packaged->version)) {
-        installed = currentList_->fileInfoList;
-    }
-    FileListChanges changes = compareFileLists(
-        std::move(installed), packaged ? &packaged->fileInfoList : nullptr, newList_->fileInfoList);
+    // An install still on the packaged version has nothing of its own to compare or remove.
+    const bool onPackaged = packaged && currentList_->version == packaged->version;
+    const std::vector<FileInfo> none;
+    FileListChanges changes =
+        compareFileLists(onPackaged ? none : currentList_->fileInfoList,
+                         packaged ? &packaged->fileInfoList : nullptr, newList_->fileInfoList);
     for (const FileInfo* changed : changes.changed) {
         const FileInfo& entry = *changed;
         const std::string upd = entry.name + Launcher::updateFilePostfix;
