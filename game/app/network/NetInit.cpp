@@ -63,22 +63,21 @@ std::optional<Sender> loginIdSender(std::uint16_t id) {
     return Sender::Neither;
 }
 
-// Each server speaks only its own part of the login road. A game message on the login connection (the
-// enter-main reply, the player's data) would put the client in the main scene talking to the login server,
-// and the game server's part of the road there would let a login server open role creation.
+// The login server speaks its own replies and the heartbeat only. A game message there (the enter-main
+// reply, the player's data) would put the client in the main scene talking to the login server, and the game
+// server's part of the road would let a login server open role creation.
 bool acceptFrame(std::uint16_t id) {
-    const Peer peer = state().peer;
-    if (peer == Peer::None || id == packetId(PktType::S2C_Ping) || id == packetId(PktType::C2S_Ping)) {
+    if (state().peer != Peer::LoginServer || id == packetId(PktType::S2C_Ping) ||
+        id == packetId(PktType::C2S_Ping)) {
         return true;
     }
     const std::optional<Sender> sender = loginIdSender(id);
-    const Sender own = peer == Peer::LoginServer ? Sender::LoginServer : Sender::GameServer;
-    const bool accepted = sender ? (*sender == own || *sender == Sender::Either) : peer == Peer::GameServer;
-    if (!accepted) {
-        engine::log::error("net: {} arrived on the {} connection, where it does not belong; dropped",
-                           packetLabel(id), peer == Peer::LoginServer ? "login" : "game");
+    if (sender == Sender::LoginServer || sender == Sender::Either) {
+        return true;
     }
-    return accepted;
+    engine::log::error("net: {} arrived on the login connection, where it does not belong; dropped",
+                       packetLabel(id));
+    return false;
 }
 
 void forgetPending() {
