@@ -27,6 +27,7 @@ void NetManager::dropConnection() {
     ++generation_;
     pending_.clear();
     parser_.clear();
+    backlog_.clear();
 }
 
 void NetManager::connect(const std::string& host, int port) {
@@ -99,28 +100,30 @@ void NetManager::failConnection(const std::string& reason) {
     // Not dropConnection(): what the connection reported before it failed is still delivered.
     transport_->close();
     parser_.clear();
+    backlog_.clear();
     state_ = NetStateError;
     emit(kEventError, 0);
 }
 
-bool NetManager::handleBytes(const std::vector<std::uint8_t>& bytes) {
+NetManager::Drain NetManager::drainFrames(std::size_t& budget) {
     const unsigned generation = generation_;
-    parser_.append(bytes);
-    for (;;) {
+    while (budget > 0) {
         Frame frame;
         std::string error;
         switch (parser_.next(frame, error)) {
             case FrameParser::Result::NeedMore:
-                return true;
+                return Drain::NeedMore;
             case FrameParser::Result::Malformed:
+                --budget;
                 log::error("net: frame dropped: {}", error);
                 continue;
             case FrameParser::Result::Oversize:
                 failConnection(error);
-                return false;
+                return Drain::Ended;
             case FrameParser::Result::Frame:
                 break;
         }
+        --budget;
         log::debug("net: received message {} ({} bytes)", frame.typeId, frame.payload.size());
         if (!filter_ || filter_(frame.typeId)) {
             const PacketRegistry::Outcome outcome = registry_.dispatch(frame.typeId, frame.payload);
@@ -132,9 +135,10 @@ bool NetManager::handleBytes(const std::vector<std::uint8_t>& bytes) {
         }
         // A handler that closed or replaced the connection ends what is left of the old one.
         if (generation != generation_) {
-            return false;
+            return Drain::Ended;
         }
     }
+    return Drain::OutOfBudget;
 }
 
 void NetManager::poll() {
@@ -149,38 +153,52 @@ void NetManager::poll() {
 
     flushEvents();
     const unsigned generation = generation_;
-    std::vector<TransportEvent> events = transport_->poll();
-    for (const TransportEvent& event : events) {
-        const bool goesOn = handleEvent(event);
+    std::size_t budget = frameBudget_;
+    // Frames and events that the last poll's budget left come first, before anything newer.
+    if (drainFrames(budget) != Drain::NeedMore) {
         flushEvents();
-        if (!goesOn || generation != generation_) {
+        return;
+    }
+    if (backlog_.empty()) {
+        for (TransportEvent& event : transport_->poll()) {
+            backlog_.push_back(std::move(event));
+        }
+    }
+    while (!backlog_.empty()) {
+        const TransportEvent event = std::move(backlog_.front());
+        backlog_.pop_front();
+        const Drain outcome = handleEvent(event, budget);
+        flushEvents();
+        if (outcome != Drain::NeedMore || generation != generation_) {
             break;
         }
     }
     flushEvents();
 }
 
-bool NetManager::handleEvent(const TransportEvent& event) {
+NetManager::Drain NetManager::handleEvent(const TransportEvent& event, std::size_t& budget) {
     switch (event.kind) {
         case TransportEvent::Kind::Opened:
             state_ = NetStateOpen;
             log::info("net: connection open");
             emit(kEventOpen, 0);
-            return true;
+            return Drain::NeedMore;
         case TransportEvent::Kind::Data:
-            return handleBytes(event.bytes);
+            parser_.append(event.bytes);
+            return drainFrames(budget);
         case TransportEvent::Kind::Closed:
             log::info("net: connection {}", event.reason.empty() ? "closed" : event.reason);
             transport_->close();
             parser_.clear();
+            backlog_.clear();
             state_ = NetStateClosed;
             emit(kEventClosed, 0);
-            return false;
+            return Drain::Ended;
         case TransportEvent::Kind::Failed:
             failConnection(event.reason);
-            return false;
+            return Drain::Ended;
     }
-    return false;
+    return Drain::Ended;
 }
 
 void NetManager::setTransport(std::unique_ptr<Transport> transport) {
@@ -217,6 +235,7 @@ void NetManager::reset() {
     script_ = {};
     filter_ = {};
     connectTimeout_ = kDefaultConnectTimeout;
+    frameBudget_ = kDefaultFrameBudget;
     if (pollerId_ != 0) {
         // The director may have dropped its pollers in its own reset.
         detachFromDirector();

@@ -33,6 +33,9 @@ inline constexpr std::string_view kEventClosed = "NetStateClosed";
 inline constexpr std::string_view kEventError = "NetStateError";
 
 inline constexpr std::chrono::milliseconds kDefaultConnectTimeout{10000};
+// Frames handled in one poll. A frame costs some 15 microseconds to decode and handle, so this stays well
+// inside a 33 ms frame, and far above the replies of any one request; a larger burst drains over frames.
+inline constexpr std::size_t kDefaultFrameBudget = 500;
 
 // The one connection of the client. Everything it reports (events, message handlers) runs inside poll()
 // on the frame thread; the shared instance polls from the director's frame loop. A close that the client
@@ -78,8 +81,12 @@ class NetManager {
 
     // Runs the transport, delivers events, frames the bytes, decodes and calls handlers; then reports
     // "onReceivePacket" for each handled message. A frame over the size limit closes the connection with
-    // "NetStateError"; a malformed frame or one with an unregistered id is logged and dropped.
+    // "NetStateError"; a malformed frame or one with an unregistered id is logged and dropped. At most
+    // the frame budget of frames is handled; the rest, and the transport's later events, wait in order
+    // for the next polls.
     void poll();
+    void setFrameBudget(std::size_t frames) { frameBudget_ = frames > 0 ? frames : 1; }
+    std::size_t frameBudget() const { return frameBudget_; }
 
     // Swaps the transport (tests use MemoryTransport); the current connection is dropped silently.
     void setTransport(std::unique_ptr<Transport> transport);
@@ -106,9 +113,11 @@ class NetManager {
     void emit(std::string_view name, int value);
     void flushEvents();
     void callScript(const std::string& name, int value);
-    // Both false when the rest of the transport's events belong to a connection that has ended.
-    bool handleEvent(const TransportEvent& event);
-    bool handleBytes(const std::vector<std::uint8_t>& bytes);
+    // Ended when the rest belongs to a connection that has ended; OutOfBudget when the frames left wait
+    // for the next poll.
+    enum class Drain { NeedMore, OutOfBudget, Ended };
+    Drain handleEvent(const TransportEvent& event, std::size_t& budget);
+    Drain drainFrames(std::size_t& budget);
     void failConnection(const std::string& reason);
 
     std::unique_ptr<Transport> transport_;
@@ -118,6 +127,9 @@ class NetManager {
     NetState state_ = NetStateNone;
     FrameParser parser_;
     std::deque<PendingEvent> pending_;
+    // Transport events not reached within a poll's frame budget.
+    std::deque<TransportEvent> backlog_;
+    std::size_t frameBudget_ = kDefaultFrameBudget;
     // Bumped whenever the client drops a connection; what was pending for an older one is not reported.
     unsigned generation_ = 0;
     bool polling_ = false;

@@ -1,6 +1,7 @@
 #include "engine/platform/Audio.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/BoundedRecord.h"
 
 #include <fmt/format.h>
 
@@ -26,58 +27,68 @@ std::string Audio::Call::describe() const {
     return line;
 }
 
+void Audio::record(Call call) {
+    appendBounded(calls_, std::move(call));
+}
+
 Audio& Audio::get() {
     static Audio* instance = new Audio();
     return *instance;
 }
 
 void Audio::playMusic(const std::string& path, bool loop) {
-    calls_.push_back({"playMusic", path, loop, 0, 0.0});
+    record({"playMusic", path, loop, 0, 0.0});
     music_ = path;
     musicLoop_ = loop;
     musicPaused_ = false;
 }
 
 void Audio::stopMusic() {
-    calls_.push_back({"stopMusic", {}, false, 0, 0.0});
+    record({"stopMusic", {}, false, 0, 0.0});
     music_.clear();
     musicPaused_ = false;
 }
 
 void Audio::pauseMusic() {
-    calls_.push_back({"pauseMusic", {}, false, 0, 0.0});
+    record({"pauseMusic", {}, false, 0, 0.0});
     musicPaused_ = !music_.empty();
 }
 
 void Audio::resumeMusic() {
-    calls_.push_back({"resumeMusic", {}, false, 0, 0.0});
+    record({"resumeMusic", {}, false, 0, 0.0});
     musicPaused_ = false;
 }
 
 int Audio::playEffect(const std::string& path, bool loop) {
     const int handle = nextHandle_++;
-    calls_.push_back({"playEffect", path, loop, handle, 0.0});
+    record({"playEffect", path, loop, handle, 0.0});
     effects_.push_back({handle, path, loop});
+    // Nothing ends a one-shot effect here; a phone would have ended the oldest long ago.
+    if (effects_.size() > kPlayingEffects) {
+        const auto oneShot =
+            std::find_if(effects_.begin(), effects_.end(), [](const Effect& effect) { return !effect.loop; });
+        effects_.erase(oneShot != effects_.end() ? oneShot : effects_.begin());
+    }
     return handle;
 }
 
 void Audio::stopEffect(int handle) {
-    calls_.push_back({"stopEffect", {}, false, handle, 0.0});
+    record({"stopEffect", {}, false, handle, 0.0});
     std::erase_if(effects_, [handle](const Effect& effect) { return effect.handle == handle; });
 }
 
 void Audio::stopAllEffects() {
-    calls_.push_back({"stopAllEffects", {}, false, 0, 0.0});
+    record({"stopAllEffects", {}, false, 0, 0.0});
     effects_.clear();
 }
 
 void Audio::pauseAllEffects() {
-    calls_.push_back({"pauseAllEffects", {}, false, 0, 0.0});
+    record({"pauseAllEffects", {}, false, 0, 0.0});
     effectsPaused_ = true;
 }
 
 void Audio::resumeAllEffects() {
-    calls_.push_back({"resumeAllEffects", {}, false, 0, 0.0});
+    record({"resumeAllEffects", {}, false, 0, 0.0});
     effectsPaused_ = false;
 }
 
@@ -106,12 +117,12 @@ double Audio::clampVolume(const char* which, double volume) {
 
 void Audio::setMusicVolume(double volume) {
     musicVolume_ = clampVolume("music", volume);
-    calls_.push_back({"setMusicVolume", {}, false, 0, musicVolume_});
+    record({"setMusicVolume", {}, false, 0, musicVolume_});
 }
 
 void Audio::setEffectsVolume(double volume) {
     effectsVolume_ = clampVolume("effects", volume);
-    calls_.push_back({"setEffectsVolume", {}, false, 0, effectsVolume_});
+    record({"setEffectsVolume", {}, false, 0, effectsVolume_});
 }
 
 std::vector<Audio::Call> Audio::callsNamed(const std::string& name) const {

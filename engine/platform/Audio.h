@@ -1,15 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 // Music and sound effects. The headless build plays nothing: it keeps what would be heard (the music
-// track, the effects with their handles, paused states and volumes) and a record of every call, which is
-// what callers and tests observe. Used from the frame thread only.
+// track, the effects with their handles, paused states and volumes) and a record of the recent calls
+// (at least the last kRecordedCalls), which is what callers and tests observe. At most kPlayingEffects
+// effects play at once; past that the oldest one-shot effect ends. Used from the frame thread only.
 class Audio {
   public:
+    // Far above what a scene starts at once; a phone's mixer has fewer voices.
+    static constexpr std::size_t kPlayingEffects = 256;
+
     struct Call {
         std::string name;  // the method called, e.g. "playEffect"
         std::string path;
@@ -53,7 +58,7 @@ class Audio {
 
     const std::vector<Call>& calls() const { return calls_; }
     std::vector<Call> callsNamed(const std::string& name) const;
-    // Every call, one line each.
+    // The recorded calls, one line each.
     std::string describeCalls() const;
 
     void reset();
@@ -67,6 +72,7 @@ class Audio {
     };
 
     static double clampVolume(const char* which, double volume);
+    void record(Call call);
 
     std::string music_;
     bool musicLoop_ = false;

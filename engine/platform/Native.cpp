@@ -3,6 +3,7 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/platform/BoundedRecord.h"
 #include "engine/platform/Crypto.h"
 
 #include <unistd.h>
@@ -49,7 +50,7 @@ bool Native::isDesktop() const {
 }
 
 void Native::record(std::string name, Json args) {
-    calls_.push_back({std::move(name), std::move(args)});
+    appendBounded(calls_, Call{std::move(name), std::move(args)});
 }
 
 Native::Json Native::call(const std::string& name, const Json& args) {

@@ -30,9 +30,10 @@ enum class TargetPlatform {
 
 // The native side of the app as a desktop build has it: channel SDK, app shell, store, local
 // notifications, browser, clipboard, web view, video and the two-button alert. It answers what a desktop
-// answers, records every call, and lets a test stand in for a phone: fixed answers per call name, and
-// SDK answers delivered later. Every answer and completion reaches its callback from `poll()` (a frame
-// poller) on the frame thread, inside the crash boundary, never from inside the call that caused it.
+// answers, records the recent calls (at least the last kRecordedCalls), and lets a test stand in for a phone:
+// fixed answers per call name, and SDK answers delivered later. Every answer and completion reaches its
+// callback from `poll()` (a frame poller) on the frame thread, inside the crash boundary, never from inside
+// the call that caused it.
 class Native {
   public:
     using Json = nlohmann::json;

@@ -6,11 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <unordered_map>
 
 namespace {
 
@@ -263,4 +265,53 @@ int compareVersion(std::string_view a, std::string_view b) {
         }
     }
     return 0;
+}
+
+FileListChanges compareFileLists(const std::vector<FileInfo>& installed,
+                                 const std::vector<FileInfo>* packaged,
+                                 const std::vector<FileInfo>& offered) {
+    // Lists run to many thousand files and this runs on the frame thread: lookups by name, never scans.
+    // Each name maps to its first unpaired installed entry; `sameName` chains the later ones in order.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::unordered_map<std::string_view, std::size_t> firstUnpaired;
+    firstUnpaired.reserve(installed.size());
+    std::vector<std::size_t> sameName(installed.size(), kNone);
+    for (std::size_t i = installed.size(); i-- > 0;) {
+        auto [at, added] = firstUnpaired.try_emplace(installed[i].name, i);
+        if (!added) {
+            sameName[i] = at->second;
+            at->second = i;
+        }
+    }
+    std::unordered_multimap<std::string_view, std::string_view> packagedCodes;
+    if (packaged) {
+        packagedCodes.reserve(packaged->size());
+        for (const FileInfo& p : *packaged) {
+            packagedCodes.emplace(p.name, p.code);
+        }
+    }
+    FileListChanges changes;
+    std::vector<bool> paired(installed.size(), false);
+    for (const FileInfo& entry : offered) {
+        bool differs = true;
+        if (const auto old = firstUnpaired.find(entry.name);
+            old != firstUnpaired.end() && old->second != kNone) {
+            const std::size_t at = old->second;
+            old->second = sameName[at];
+            paired[at] = true;
+            differs = installed[at].code != entry.code;
+        } else if (packaged) {
+            const auto [first, last] = packagedCodes.equal_range(entry.name);
+            differs = std::none_of(first, last, [&](const auto& p) { return p.second == entry.code; });
+        }
+        if (differs) {
+            changes.changed.push_back(&entry);
+        }
+    }
+    for (std::size_t i = 0; i < installed.size(); ++i) {
+        if (!paired[i]) {
+            changes.removed.push_back(installed[i]);
+        }
+    }
+    return changes;
 }

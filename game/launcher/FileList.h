@@ -39,6 +39,17 @@ struct FileList {
     static std::optional<FileList> readFile(const std::string& path);
 };
 
+// What moving from the installed list to an offered one touches. `changed`: the offered entries whose file
+// differs from the installed one (or, with no installed entry, from the packaged one), in offered order;
+// `removed`: the installed entries the offered list no longer holds, in installed order. A name listed
+// twice pairs with the installed entries of that name in order. Linear in the lists' lengths.
+struct FileListChanges {
+    std::vector<const FileInfo*> changed;
+    std::vector<FileInfo> removed;
+};
+FileListChanges compareFileLists(const std::vector<FileInfo>& installed,
+                                 const std::vector<FileInfo>* packaged, const std::vector<FileInfo>& offered);
+
 // Whether a name from a list is an acceptable relative path (see above).
 bool isSafeListName(std::string_view name);
 

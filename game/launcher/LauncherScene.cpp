@@ -516,26 +516,15 @@ void LauncherScene::buildPlan() {
     bytesDone_ = 0;
     bytesInTransfer_ = 0;
     const auto& packaged = Boot::SrcFlist();
-    std::vector<FileInfo> oldEntries;
-    if (!(packaged && currentList_->version == packaged->version)) {
-        oldEntries = currentList_->fileInfoList;
-    }
-    for (const FileInfo& entry : newList_->fileInfoList) {
+    // An install still on the packaged version has nothing of its own to compare or remove.
+    const bool onPackaged = packaged && currentList_->version == packaged->version;
+    const std::vector<FileInfo> none;
+    FileListChanges changes =
+        compareFileLists(onPackaged ? none : currentList_->fileInfoList,
+                         packaged ? &packaged->fileInfoList : nullptr, newList_->fileInfoList);
+    for (const FileInfo* changed : changes.changed) {
+        const FileInfo& entry = *changed;
         const std::string upd = entry.name + Launcher::updateFilePostfix;
-        const auto old = std::find_if(oldEntries.begin(), oldEntries.end(),
-                                      [&](const FileInfo& o) { return o.name == entry.name; });
-        bool needed = true;
-        if (old != oldEntries.end()) {
-            needed = old->code != entry.code;
-            oldEntries.erase(old);
-        } else if (packaged) {
-            needed =
-                std::none_of(packaged->fileInfoList.begin(), packaged->fileInfoList.end(),
-                             [&](const FileInfo& p) { return p.name == entry.name && p.code == entry.code; });
-        }
-        if (!needed) {
-            continue;
-        }
         if (hasValidDigest(upd, entry.code)) {
             readyList_.push_back(upd);
         } else if (hasValidDigest(entry.name, entry.code)) {
@@ -546,7 +535,7 @@ void LauncherScene::buildPlan() {
             bytesNeeded_ += entry.size;
         }
     }
-    removalList_ = std::move(oldEntries);
+    removalList_ = std::move(changes.removed);
 }
 
 void LauncherScene::fetchNextFile() {

@@ -28,11 +28,51 @@ engine::net::NetManager& net() {
     return engine::net::NetManager::GetShareNetManager();
 }
 
-// The login server speaks the login road and the heartbeat only. A game message there (the enter-main
-// reply, the player's data) would put the client in the main scene talking to the login server.
+// Which server sends a login-phase id to the client: the login server its replies, the game server its part
+// of the road (game login, queue, role check, role creation, random names), either one the walk-through
+// notice; the requests the client sends come from neither. Nothing for an id not of the login kind.
+enum class Sender : std::uint8_t { Neither, LoginServer, GameServer, Either };
+std::optional<Sender> loginIdSender(std::uint16_t id) {
+    if (packetIdKind(id) != PacketIdKind::Login) {
+        return std::nullopt;
+    }
+    using enum EScriptPacketType;
+    switch (static_cast<EScriptPacketType>(id)) {
+        case EPacket_SC_LoginResult:
+        case EPacket_SC_ReplyLoginServer:
+        case EPacket_CS_LoginReply:
+        case ELoginPacket_SC_RegResult:
+        case ELoginPacket_ChangePwd:
+        case ELoginPacket_Convert:
+        case EPacket_SC_ServerList:
+            return Sender::LoginServer;
+        case EPacket_SC_WalkThrough:
+            return Sender::Either;
+        case EPacket_SC_LoginGame:
+        case EPacket_SC_LoginQueue:
+        case EPacket_CS_recvHaveRole:
+        case EPacket_SC_CreateRole:
+        case EPacket_SC_RandomName:
+            return Sender::GameServer;
+        case EPacket_CS_Login:
+        case EPacket_CS_LoginGame:
+        case EPacket_CS_CreateRole:
+        case EPacket_CS_RandomName:
+            return Sender::Neither;
+    }
+    return Sender::Neither;
+}
+
+// The login server speaks its own replies and the heartbeat only. A game message there (the enter-main
+// reply, the player's data) would put the client in the main scene talking to the login server, and the game
+// server's part of the road would let a login server open role creation.
 bool acceptFrame(std::uint16_t id) {
     if (state().peer != Peer::LoginServer || id == packetId(PktType::S2C_Ping) ||
-        id == packetId(PktType::C2S_Ping) || packetIdKind(id) == PacketIdKind::Login) {
+        id == packetId(PktType::C2S_Ping)) {
+        return true;
+    }
+    const std::optional<Sender> sender = loginIdSender(id);
+    if (sender == Sender::LoginServer || sender == Sender::Either) {
         return true;
     }
     engine::log::error("net: {} arrived on the login connection, where it does not belong; dropped",

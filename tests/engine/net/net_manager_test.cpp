@@ -229,6 +229,48 @@ TEST_F(NetManagerMemory, PeerCloseDeliversWhatCameBeforeThenTheClosedEvent) {
     EXPECT_FALSE(net->SendScriptPacket(kRewardId, OneReward{}));
 }
 
+// A burst past the frame budget drains over several polls, in order, nothing lost, the close after it.
+TEST_F(NetManagerMemory, ABurstPastTheFrameBudgetIsHandledOverSeveralPollsInOrder) {
+    EXPECT_EQ(net->frameBudget(), engine::net::kDefaultFrameBudget);
+    net->setFrameBudget(10);
+    open();
+    for (std::uint32_t i = 1; i <= 25; ++i) {
+        peer->pushMessage(kRewardId, OneReward{0, 0, i});
+    }
+    // Twelve frames in one read: the budget can end inside what the transport handed over at once.
+    Bytes stream;
+    for (std::uint32_t i = 26; i <= 37; ++i) {
+        const auto frame = engine::net::encodeFrame(kRewardId, OneReward{0, 0, i});
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    peer->pushBytes(stream);
+    peer->closeFromPeer();
+    for (std::size_t handled : {10u, 20u, 30u}) {
+        net->poll();
+        ASSERT_EQ(rewards.size(), handled);
+        EXPECT_EQ(net->getReadyState(), engine::net::NetStateOpen) << "the close waits behind the frames";
+    }
+    net->poll();
+    ASSERT_EQ(rewards.size(), 37u);
+    for (std::uint32_t i = 0; i < rewards.size(); ++i) {
+        EXPECT_EQ(rewards[i].count, i + 1);
+    }
+    EXPECT_EQ(trace.back(), (std::pair<std::string, int>{"NetStateClosed", 0}));
+    EXPECT_EQ(net->getReadyState(), engine::net::NetStateClosed);
+
+    // What a closed connection left waiting is never handled.
+    open();
+    for (std::uint32_t i = 1; i <= 25; ++i) {
+        peer->pushMessage(kRewardId, OneReward{0, 0, i});
+    }
+    net->poll();
+    rewards.clear();
+    net->close();
+    open();
+    net->poll();
+    EXPECT_TRUE(rewards.empty());
+}
+
 TEST_F(NetManagerMemory, PeerFailureReportsTheFailureEvent) {
     open();
     peer->failFromPeer();

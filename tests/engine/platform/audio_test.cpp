@@ -1,5 +1,6 @@
 #include "engine/platform/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/platform/BoundedRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,27 @@ TEST_F(AudioTest, MusicIsReplacedAndEveryCallIsRecorded) {
     audio.stopEffect(1);
     EXPECT_EQ(audio.describeCalls(),
               "playEffect sound/303.mp3 loop=false -> 1\nsetMusicVolume 0\nstopEffect 1\n");
+}
+
+// Long play: the record keeps the recent calls and stays bounded, and one-shot effects that nothing ends
+// do not pile up either.
+TEST_F(AudioTest, ALongRunKeepsTheRecordAndThePlayingEffectsBounded) {
+    const int loop = audio.playEffect("sound/296.mp3", true);
+    constexpr int kCalls = 200'000;
+    int last = 0;
+    for (int i = 0; i < kCalls; ++i) {
+        last = audio.playEffect("sound/" + std::to_string(i) + ".mp3");
+        ASSERT_LT(audio.calls().size(), 2 * engine::kRecordedCalls) << "after call " << i;
+    }
+    audio.setEffectsVolume(0.5);
+    EXPECT_GE(audio.calls().size(), engine::kRecordedCalls);
+    EXPECT_EQ(audio.calls().back().name, "setEffectsVolume");
+    const Audio::Call& lastEffect = audio.calls()[audio.calls().size() - 2];
+    EXPECT_EQ(lastEffect.path, "sound/" + std::to_string(kCalls - 1) + ".mp3");
+    EXPECT_EQ(lastEffect.handle, last);
+    EXPECT_EQ(audio.playingEffects().size(), Audio::kPlayingEffects);
+    EXPECT_TRUE(audio.isEffectPlaying(loop)) << "a looping effect outlives the one-shot ones";
+    EXPECT_TRUE(audio.isEffectPlaying(last));
 }
 
 TEST_F(AudioTest, VolumesStayWithinZeroAndOne) {

@@ -2,6 +2,7 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/platform/BoundedRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,20 @@ TEST_F(NativeTest, AnswersLikeADesktopAndRecordsEveryCall) {
 
     native.setTargetPlatform(engine::TargetPlatform::Android);
     EXPECT_FALSE(native.isDesktop());
+}
+
+// Long play: the record keeps the recent calls and stays bounded.
+TEST_F(NativeTest, ALongRunKeepsTheCallRecordBounded) {
+    constexpr int kCalls = 200'000;
+    for (int i = 0; i < kCalls; ++i) {
+        native.call("getNetworkType", {{"n", i}});
+        ASSERT_LT(native.calls().size(), 2 * engine::kRecordedCalls) << "after call " << i;
+    }
+    native.copyToClipboard("x");
+    EXPECT_GE(native.calls().size(), engine::kRecordedCalls);
+    EXPECT_EQ(native.calls().back().name, "copyToClipboard");
+    EXPECT_EQ(native.calls()[native.calls().size() - 2].args, (Json{{"n", kCalls - 1}}));
+    EXPECT_TRUE(native.wasCalled("getNetworkType"));
 }
 
 TEST_F(NativeTest, DeliveredAnswersReachTheListenerOnTheNextFrameInOrder) {

@@ -200,9 +200,11 @@ TEST_F(ConnectionTest, EmptyHostShowsTheMaintenanceTip) {
     EXPECT_TRUE(NetInit::hasPendingCallbacks()) << "the pending callbacks stay";
 }
 
-TEST_F(ConnectionTest, TheLoginConnectionTakesOnlyTheLoginRoadAndTheHeartbeat) {
+// The login connection takes the heartbeat and the login server's replies (the walk-through notice comes
+// from either server); not the game server's part of the road, the requests the client sends, or game ids.
+TEST_F(ConnectionTest, TheLoginConnectionTakesOnlyTheLoginServersRepliesAndTheHeartbeat) {
     std::vector<int> handled;
-    const int ids[] = {1, 2, 10, 11, 26, 27, 100, 561, 562, 701};
+    const int ids[] = {1, 2, 10, 11, 12, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 100, 561, 562, 701};
     for (const int id : ids) {
         ScriptPacketManager::RegistScriptPacket<CoreTestMessage>(
             id, [&handled, id](const CoreTestMessage&) { handled.push_back(id); });
@@ -215,10 +217,13 @@ TEST_F(ConnectionTest, TheLoginConnectionTakesOnlyTheLoginRoadAndTheHeartbeat) {
         poll();
         return handled;
     };
+    const std::vector<int> login{1, 2, 11, 12, 17, 18};
     engine::LogCapture log;
     connectToLogin();
-    EXPECT_EQ(receiveAll(), (std::vector<int>{1, 2, 10, 11, 26}));
+    EXPECT_EQ(receiveAll(), login);
     EXPECT_TRUE(log.containsError("S2C_EnterMain (562) arrived on the login connection"));
+    EXPECT_TRUE(log.containsError("EPacket_SC_CreateRole (24) arrived on the login connection"))
+        << "a login server cannot open role creation";
     EXPECT_EQ(GetServerSatate(), NetStateOpen) << "dropped, not a reason to close";
 
     connectToGame();
@@ -226,7 +231,7 @@ TEST_F(ConnectionTest, TheLoginConnectionTakesOnlyTheLoginRoadAndTheHeartbeat) {
         << "the game server's connection takes every id";
     ConnectLoginServer(nullptr, true);
     poll();
-    EXPECT_EQ(receiveAll(), (std::vector<int>{1, 2, 10, 11, 26})) << "the rule follows the connection";
+    EXPECT_EQ(receiveAll(), login) << "the rule follows the connection";
 }
 
 TEST_F(ConnectionTest, ASecondHandlerReplacesTheFirst) {

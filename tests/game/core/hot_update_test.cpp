@@ -673,6 +673,60 @@ TEST(UpdateFileList, SizesAreWholeNumbersOfBytesWithinTheLimit) {
     Config::reset();
 }
 
+// A list of a hundred thousand files: what changed, what came and what went, each found once and in order.
+TEST(UpdateFileList, ComparingListsOfAHundredThousandFilesFindsEveryChange) {
+    constexpr int kFiles = 100'000;
+    const auto entry = [](int i, const std::string& code) {
+        return FileInfo{"res/f" + std::to_string(i) + ".txt", code, 10, true};
+    };
+    std::vector<FileInfo> installed;
+    std::vector<FileInfo> offered;
+    std::vector<std::string> expectChanged;
+    std::vector<std::string> expectRemoved;
+    for (int i = 0; i < kFiles; ++i) {
+        installed.push_back(entry(i, "v1"));
+        if (i % 997 == 0) {
+            expectRemoved.push_back(installed.back().name);
+            continue;
+        }
+        offered.push_back(entry(i, i % 1000 == 1 ? "v2" : "v1"));
+        if (i % 1000 == 1) {
+            expectChanged.push_back(offered.back().name);
+        }
+    }
+    // New files: one the packaged list already holds as offered, one it holds in another version.
+    const std::vector<FileInfo> packaged{entry(kFiles, "p"), entry(kFiles + 1, "old")};
+    offered.push_back(entry(kFiles, "p"));
+    offered.push_back(entry(kFiles + 1, "p"));
+    expectChanged.push_back(offered.back().name);
+
+    const FileListChanges changes = compareFileLists(installed, &packaged, offered);
+    std::vector<std::string> changed;
+    for (const FileInfo* c : changes.changed) {
+        changed.push_back(c->name);
+    }
+    std::vector<std::string> removed;
+    for (const FileInfo& r : changes.removed) {
+        removed.push_back(r.name);
+    }
+    EXPECT_EQ(changed, expectChanged);
+    EXPECT_EQ(removed, expectRemoved);
+    EXPECT_EQ(changes.removed.front().code, "v1") << "removed entries keep what the installed list said";
+}
+
+// A name listed twice pairs with the installed entries of that name in turn; the rest of them goes.
+TEST(UpdateFileList, ANameListedTwicePairsInOrder) {
+    const std::vector<FileInfo> installed{{"res/a", "1"}, {"res/a", "2"}, {"res/a", "3"}, {"res/b", "1"}};
+    const std::vector<FileInfo> offered{{"res/a", "1"}, {"res/a", "9"}, {"res/c", "1"}};
+    const FileListChanges changes = compareFileLists(installed, nullptr, offered);
+    ASSERT_EQ(changes.changed.size(), 2u);
+    EXPECT_EQ(changes.changed[0], &offered[1]);
+    EXPECT_EQ(changes.changed[1], &offered[2]) << "with no packaged list a new file is always fetched";
+    ASSERT_EQ(changes.removed.size(), 2u);
+    EXPECT_EQ(changes.removed[0].code, "3");
+    EXPECT_EQ(changes.removed[1].name, "res/b");
+}
+
 TEST(UpdateVersions, CompareAndSizeText) {
     EXPECT_EQ(compareVersion("1.2.10", "1.2.9"), 2) << "numbers, not text";
     EXPECT_EQ(compareVersion("1.2.9", "1.2.10"), 1);

@@ -240,4 +240,39 @@ TEST(LoginStateTest, ParsingTheServerListLeavesOutIncompleteEntries) {
         << "a missing visible flag hides the server from ordinary accounts";
 }
 
+TEST(LoginStateTest, AHostileServerListIsBoundedInSizeEntriesAndLoggedErrors) {
+    TestClient client;
+    const std::string good = R"({"serverid": 1, "name": "a", "ip": "h", "port": 1})";
+    auto list = [](std::size_t count, const std::string& item) {
+        std::string body = "[";
+        for (std::size_t i = 0; i < count; ++i) {
+            body += (i ? "," : "") + item;
+        }
+        return body + "]";
+    };
+    {
+        engine::LogCapture log;
+        std::string huge = "[" + good + "," + std::string(kMaxServerListBytes, ' ') + "]";
+        EXPECT_FALSE(parseServerList(huge)) << "too large a body is not parsed";
+        EXPECT_TRUE(log.containsError("more than the"));
+    }
+    {
+        // Every entry bad: a few are named, then one line counts the rest.
+        engine::LogCapture log;
+        const auto parsed = parseServerList(list(2'000, "5"));
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->errors, 2'000);
+        EXPECT_TRUE(parsed->entries.empty());
+        EXPECT_EQ(log.lines().size(), static_cast<std::size_t>(kLoggedBadEntries) + 1);
+        EXPECT_TRUE(log.containsError("2000 entries left out in all"));
+    }
+    {
+        engine::LogCapture log;
+        const auto parsed = parseServerList(list(kMaxServerListEntries + 10, good));
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->entries.size(), kMaxServerListEntries);
+        EXPECT_TRUE(log.containsError("only the first"));
+    }
+}
+
 }  // namespace

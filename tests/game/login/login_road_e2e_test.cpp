@@ -86,6 +86,43 @@ TEST_F(LoginRoadFixture, AStoredAccountLogsInAndEntersTheMainScene) {
     EXPECT_EQ(login->partnerversion, kLoginGameVersion);
 }
 
+// A stored value that cannot go into a login text is dropped with an error, and the road goes on as on a
+// first start: it registers a new account.
+struct BadStoredAccount {
+    const char* what;
+    std::string user;
+    std::string digest;
+    const char* error;
+};
+
+class BadStoredAccountTest : public LoginRoadFixture,
+                             public ::testing::WithParamInterface<BadStoredAccount> {};
+
+TEST_P(BadStoredAccountTest, IsDroppedAndANewAccountRegisters) {
+    const BadStoredAccount& c = GetParam();
+    engine::LogCapture log;
+    GlobalFun::SaveKey(Login_UserName, c.user);
+    GlobalFun::SaveKey(Login_Pwd, c.digest);
+    openLogin();
+    ASSERT_TRUE(accountQueried());
+    EXPECT_TRUE(log.containsError(c.error));
+    EXPECT_TRUE(tipShown("注册成功"));
+    const std::string user = GlobalFun::GetKey(Login_UserName);
+    EXPECT_FALSE(user.empty());
+    EXPECT_NE(user, c.user);
+    EXPECT_NE(user, kHeroAccount) << "a new account, not the stored one";
+    EXPECT_EQ(LoginState::get().username(), user);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredValues, BadStoredAccountTest,
+    ::testing::Values(BadStoredAccount{"NameOfBytes0001ff", std::string("\x00\x01\xff", 3),
+                                       engine::Crypto::md5Hex(kHeroPassword), "\"UserName\" is not UTF-8"},
+                      BadStoredAccount{"NameOf100000Characters", std::string(100'000, 'a'),
+                                       engine::Crypto::md5Hex(kHeroPassword), "\"UserName\" is too long"},
+                      BadStoredAccount{"DigestNotUtf8", kHeroAccount, "\xc3\x28", "\"Pwd\" is not UTF-8"}),
+    [](const ::testing::TestParamInfo<BadStoredAccount>& param) { return std::string(param.param.what); });
+
 TEST_F(LoginRoadFixture, AWrongPasswordShowsTheTipAndReopensTheLoginBox) {
     storeAccount(kHeroAccount, "000000");
     openLogin();

@@ -7,6 +7,8 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/platform/Utf8.h"
 
 #include <charconv>
 
@@ -38,21 +40,34 @@ std::optional<std::int64_t> wholeNumber(const nlohmann::json& entry, const char*
 }  // namespace
 
 std::optional<ServerListParse> parseServerList(std::string_view body) {
+    if (body.size() > kMaxServerListBytes) {
+        engine::log::error("server list: the answer is {} bytes, more than the {} a list may take",
+                           body.size(), kMaxServerListBytes);
+        return std::nullopt;
+    }
     const auto json = nlohmann::json::parse(body, nullptr, false);
     if (json.is_discarded() || !json.is_array()) {
         engine::log::error("server list: the answer is not a JSON array ({} bytes)", body.size());
         return std::nullopt;
     }
     ServerListParse parsed;
-    for (std::size_t i = 0; i < json.size(); ++i) {
+    std::size_t count = json.size();
+    if (count > kMaxServerListEntries) {
+        engine::log::error("server list: {} entries; only the first {} are read", count,
+                           kMaxServerListEntries);
+        count = kMaxServerListEntries;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         const auto& item = json[i];
         const auto serverid = item.is_object() ? wholeNumber(item, "serverid") : std::nullopt;
         const auto port = item.is_object() ? wholeNumber(item, "port") : std::nullopt;
         const bool hasName = item.is_object() && item.contains("name") && item["name"].is_string();
         const bool hasIp = item.is_object() && item.contains("ip") && item["ip"].is_string();
         if (!serverid || !port || !hasName || !hasIp) {
-            engine::log::error("server list: entry {} lacks serverid, name, ip or port; it is left out",
-                               i + 1);
+            if (parsed.errors < kLoggedBadEntries) {
+                engine::log::error("server list: entry {} lacks serverid, name, ip or port; it is left out",
+                                   i + 1);
+            }
             ++parsed.errors;
             continue;
         }
@@ -68,7 +83,30 @@ std::optional<ServerListParse> parseServerList(std::string_view body) {
         entry.regStatus = wholeNumber(item, "regStatus").value_or(0);
         parsed.entries.push_back(std::move(entry));
     }
+    if (parsed.errors > kLoggedBadEntries) {
+        engine::log::error("server list: {} entries left out in all, {} more than named above", parsed.errors,
+                           parsed.errors - kLoggedBadEntries);
+    }
     return parsed;
+}
+
+StoredAccount readStoredAccount() {
+    StoredAccount stored{GlobalFun::GetKey(Login_UserName), GlobalFun::GetKey(Login_Pwd)};
+    for (const auto& [key, value] :
+         {std::pair{Login_UserName, &stored.user}, std::pair{Login_Pwd, &stored.digest}}) {
+        const char* fault = !engine::Utf8::isValid(*value)           ? "is not UTF-8"
+                            : value->size() > kMaxStoredAccountBytes ? "is too long"
+                                                                     : nullptr;
+        if (fault == nullptr) {
+            continue;
+        }
+        engine::log::error("login store: the stored \"{}\" {} ({} bytes); the stored account is dropped", key,
+                           fault, value->size());
+        engine::UserDefault::get().deleteValueForKey(Login_UserName);
+        engine::UserDefault::get().deleteValueForKey(Login_Pwd);
+        return {};
+    }
+    return stored;
 }
 
 LoginState& LoginState::get() {
@@ -119,8 +157,9 @@ void LoginState::onLoginWindowCreated() {
     serverListPacket = ServerListPacket{};
     idMap_.clear();
     LoginMgr::get().serverListPacket.userid.clear();
-    setUsername(GlobalFun::GetKey(Login_UserName));
-    pwd = GlobalFun::GetKey(Login_Pwd);
+    StoredAccount stored = readStoredAccount();
+    setUsername(std::move(stored.user));
+    pwd = std::move(stored.digest);
 }
 
 const ServerEntry* LoginState::userFindServerAreaExist(std::int64_t serverid) const {

@@ -33,13 +33,33 @@ struct ServerEntry {
     bool operator==(const ServerEntry&) const = default;
 };
 
+// A real list is some hundred servers of about 200 bytes each; these sit far above any of them and
+// keep a hostile answer from costing the client its memory or its log.
+inline constexpr std::size_t kMaxServerListBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxServerListEntries = 10'000;
+// Bad entries named one by one before the rest are only counted.
+inline constexpr int kLoggedBadEntries = 5;
+
 // The server list body decoded; entries that lack `serverid`, `name`, `ip` or `port` are left out with a
-// logged error (`errors` counts them). Nothing when the body is not a JSON array.
+// logged error (`errors` counts them; the first few are named). Nothing when the body is not a JSON array
+// or is too large; entries past the limit are not read.
 struct ServerListParse {
     std::vector<ServerEntry> entries;
     int errors = 0;
 };
 std::optional<ServerListParse> parseServerList(std::string_view body);
+
+// The own-account name and password digest as the local store holds them, checked as they are read: a
+// value that is not UTF-8, or longer than kMaxStoredAccountBytes, cannot go into a login text, so both are
+// dropped from the store with a logged error and read as empty, as on a first start.
+// Names the server hands out are a few dozen characters and a digest 32; far below what one login text
+// may carry.
+inline constexpr std::size_t kMaxStoredAccountBytes = 256;
+struct StoredAccount {
+    std::string user;
+    std::string digest;
+};
+StoredAccount readStoredAccount();
 
 // The tickets the enter request answer hands out for the game server.
 struct GameTickets {

@@ -432,7 +432,7 @@ void LoginUI::fetchFinished(long httpStatus, bool ok, const std::string& body) {
 
 void LoginUI::firstLoginStep() {
     if (Config::get().USEOFFICIAL) {
-        if (!GlobalFun::GetKey(Login_UserName).empty()) {
+        if (!readStoredAccount().user.empty()) {
             engine::log::info("login road: querying the stored account");
             LoginMsg::SearchPlayerLoginedList();
         } else {
