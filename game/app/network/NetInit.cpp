@@ -63,21 +63,31 @@ std::optional<Sender> loginIdSender(std::uint16_t id) {
     return Sender::Neither;
 }
 
-// The login server speaks its own replies and the heartbeat only. A game message there (the enter-main
-// reply, the player's data) would put the client in the main scene talking to the login server, and the game
-// server's part of the road would let a login server open role creation.
+// Each connection takes only what its own server sends on the road: the login server its replies and the
+// heartbeat, the game server its part of the login road and the game's messages. A game message on the login
+// connection would put the client in the main scene talking to the login server; the game server's part of
+// the road there would let a login server open role creation; a login server's reply on the game connection
+// would let the game server answer for the account server.
 bool acceptFrame(std::uint16_t id) {
-    if (state().peer != Peer::LoginServer || id == packetId(PktType::S2C_Ping) ||
-        id == packetId(PktType::C2S_Ping)) {
+    if (id == packetId(PktType::S2C_Ping) || id == packetId(PktType::C2S_Ping)) {
         return true;
     }
+    const Peer peer = state().peer;
     const std::optional<Sender> sender = loginIdSender(id);
-    if (sender == Sender::LoginServer || sender == Sender::Either) {
-        return true;
+    if (peer == Peer::LoginServer) {
+        if (sender == Sender::LoginServer || sender == Sender::Either) {
+            return true;
+        }
+        engine::log::error("net: {} arrived on the login connection, where it does not belong; dropped",
+                           packetLabel(id));
+        return false;
     }
-    engine::log::error("net: {} arrived on the login connection, where it does not belong; dropped",
-                       packetLabel(id));
-    return false;
+    if (peer == Peer::GameServer && sender && sender != Sender::GameServer && sender != Sender::Either) {
+        engine::log::error("net: {} arrived on the game connection, where it does not belong; dropped",
+                           packetLabel(id));
+        return false;
+    }
+    return true;
 }
 
 void forgetPending() {

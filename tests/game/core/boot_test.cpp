@@ -92,8 +92,10 @@ TEST_F(BootTest, ConfigTablesPreferTheUpdateRootCopy) {
     engine::LogCapture log;
     writeFile(upd("data/") + "broken.json", "[{");
     writeFile(packagedData / "broken.json", table("packaged"));
-    EXPECT_THROW(loader.getTable("broken"), gamedata::ConfigError)
-        << "a broken updated table is an error, never a silent mix with the older packaged one";
+    const auto* broken = loader.getTable("broken");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->size(), 0u) << "a broken updated table is an error, never a silent mix with the older "
+                                     "packaged one";
     EXPECT_TRUE(log.containsError("upd/data/broken.json"));
 }
 

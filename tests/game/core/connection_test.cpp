@@ -200,9 +200,10 @@ TEST_F(ConnectionTest, EmptyHostShowsTheMaintenanceTip) {
     EXPECT_TRUE(NetInit::hasPendingCallbacks()) << "the pending callbacks stay";
 }
 
-// The login connection takes the heartbeat and the login server's replies (the walk-through notice comes
-// from either server); not the game server's part of the road, the requests the client sends, or game ids.
-TEST_F(ConnectionTest, TheLoginConnectionTakesOnlyTheLoginServersRepliesAndTheHeartbeat) {
+// Each connection takes what its own server sends: the login connection the heartbeat and the login server's
+// replies (the walk-through notice comes from either server), the game connection the game server's part of
+// the road and every game id; neither takes the requests the client sends.
+TEST_F(ConnectionTest, EachConnectionTakesOnlyWhatItsOwnServerSends) {
     std::vector<int> handled;
     const int ids[] = {1, 2, 10, 11, 12, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 100, 561, 562, 701};
     for (const int id : ids) {
@@ -226,9 +227,12 @@ TEST_F(ConnectionTest, TheLoginConnectionTakesOnlyTheLoginServersRepliesAndTheHe
         << "a login server cannot open role creation";
     EXPECT_EQ(GetServerSatate(), NetStateOpen) << "dropped, not a reason to close";
 
+    log.clear();
     connectToGame();
-    EXPECT_EQ(receiveAll(), (std::vector<int>(std::begin(ids), std::end(ids))))
-        << "the game server's connection takes every id";
+    EXPECT_EQ(receiveAll(), (std::vector<int>{1, 2, 18, 20, 21, 22, 24, 26, 27, 100, 561, 562, 701}))
+        << "the game server's connection takes its part of the road and every game id";
+    EXPECT_TRUE(log.containsError("EPacket_SC_LoginResult (11) arrived on the game connection"))
+        << "a game server cannot answer for the login server";
     ConnectLoginServer(nullptr, true);
     poll();
     EXPECT_EQ(receiveAll(), login) << "the rule follows the connection";

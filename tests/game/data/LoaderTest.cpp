@@ -92,18 +92,29 @@ TEST_F(LoaderTest, MissingTableEndsTheActionWithItsNameAndIsNotCached) {
         << "typed reads fail the same way";
 }
 
-TEST_F(LoaderTest, UnreadableTablesRaiseLikeMissingOnes) {
+TEST_F(LoaderTest, UnreadableTablesAreReportedOnceAndServedWithoutRows) {
     struct Case {
         const char* name;
         const char* content;
     };
-    const Case cases[] = {{"broken", R"({"1": {"a": )"}, {"scalar", "42"}, {"text", R"("rows")"}};
+    const Case cases[] = {
+        {"broken", R"({"1": {"a": )"}, {"empty", ""}, {"scalar", "42"}, {"text", R"("rows")"}};
     for (const auto& c : cases) {
         table(c.name, c.content);
-        EXPECT_THROW(loader().getTable(c.name), ConfigError) << c.name;
-        EXPECT_TRUE(log_.containsError(c.name)) << c.name;
-        EXPECT_FALSE(loader().isLoaded(c.name)) << c.name;
+        for (int use = 0; use < 3; ++use) {
+            const ConfigTable* served = nullptr;
+            ASSERT_NO_THROW(served = loader().getTable(c.name)) << c.name;
+            ASSERT_NE(served, nullptr) << c.name;
+            EXPECT_EQ(served->size(), 0u) << c.name;
+            EXPECT_EQ(loader().getConfigByID(c.name, 1), nullptr) << c.name;
+        }
+        EXPECT_TRUE(loader().isLoaded(c.name)) << c.name;
     }
+    std::size_t errors = 0;
+    for (const auto& line : log_.lines()) {
+        errors += line.text.find("served without rows") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(errors, std::size(cases)) << "one error line per broken table, not one per use";
 }
 
 TEST_F(LoaderTest, NamesThatLeaveTheDataFolderAreRefused) {
@@ -352,7 +363,7 @@ TEST_F(LoaderTest, BrokenMonsterPartIsLoggedAndTheMergeGoesOn) {
     table("MonsterDefine3", R"([{"defineid": 3, "name": "three"}])");
     EXPECT_EQ(loader().getTable("MonsterDefine")->size(), 2u);
     EXPECT_NE(loader().row<MonsterRow>(3), nullptr) << "parts after a broken one still merge";
-    EXPECT_TRUE(log_.containsError("monster part 'MonsterDefine2' is broken"));
+    EXPECT_TRUE(log_.containsError("config table 'MonsterDefine2'"));
 }
 
 TEST_F(LoaderTest, NoMonsterPartAtAllIsAnEmptyTableAndLogged) {

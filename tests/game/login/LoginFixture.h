@@ -81,6 +81,17 @@ class LoginFixture : public ::testing::Test {
         return seen;
     }
 
+    // The login server's connection, opened as the login road opens it: the login server's replies are taken
+    // only there.
+    void connectLoginServer() {
+        LoginMgr& login = LoginMgr::get();
+        login.LoginSeverIp = "login.test";
+        login.LoginSeverPort = 7001;
+        ConnectLoginServer(nullptr, true);
+        engine::net::NetManager::GetShareNetManager().poll();
+        ASSERT_EQ(GetServerSatate(), NetStateOpen) << "the login connection did not open";
+    }
+
     TestClient client;
 
   private:

@@ -17,9 +17,8 @@ class LoginMessagesTest : public LoginFixture {
     LoginMessagesTest() : LoginFixture(false) {
         ResLoadMgr::setModuleList({});
         client.enterLoginScene();
-        client.connectGameServer();
         // A login-phase connection: the texts go out on it.
-        LoginMgr::get().isGameServer = false;
+        connectLoginServer();
     }
 
     std::optional<nlohmann::json> lastText() {
@@ -96,6 +95,7 @@ TEST_F(LoginMessagesTest, TheAccountQueryAnswerOrdersRolesAndStoresNoServerWitho
 }
 
 TEST_F(LoginMessagesTest, GameLoginResultsAndRoleCreationResults) {
+    client.connectGameServer();
     struct LoginCase {
         std::uint32_t result;
         bool newLoginScene;
@@ -175,6 +175,7 @@ TEST_F(LoginMessagesTest, TheGameLoginKeepsACopyOfItsTickets) {
 }
 
 TEST_F(LoginMessagesTest, TheLoginQueueAndTheRandomNameBecomeEvents) {
+    client.connectGameServer();
     auto& names = watch(EVT::LOGIN_RANDOM_NAME);
     pkt::SC_RandNamePacket name;
     name.name = "风行者";

@@ -30,7 +30,7 @@ class LoginWindowsTest : public LoginFixture {
         client.enterLoginScene();
         client.close(eUI::UI_LoginGongGao);
         client.step();
-        client.connectGameServer();
+        connectLoginServer();
         const auto showTips = CoreHooks::get().showTips;
         CoreHooks::get().showTips = [this, showTips](const std::string& text) {
             tips.push_back(text);

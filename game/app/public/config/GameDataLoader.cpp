@@ -30,6 +30,13 @@ std::string withSlash(std::string folder) {
     throw ConfigError(std::string(table), "config table '" + std::string(table) + "': " + message);
 }
 
+// A data file that is there but cannot be read is reported once and served as a table without rows: raising
+// on every use sent each reader to the crash boundary, one alert after another, for the rest of the run.
+std::shared_ptr<ConfigTable> brokenTable(std::string_view table, const std::string& message) {
+    engine::log::error("config table '{}': {}; it is served without rows", table, message);
+    return std::make_shared<ConfigTable>(std::string(table));
+}
+
 // Buffers of dropped tables, kept for the next files: a reload then reuses memory the system has handed out
 // already instead of faulting in fresh pages for every file.
 class BufferPool {
@@ -369,7 +376,7 @@ std::shared_ptr<ConfigTable> GameDataLoader::loadFile(std::string_view name) {
             rows = orderRows(std::move(keyed));
         }
     } else {
-        fail(name, "the data file '" + path + "' holds neither a list nor a record");
+        return brokenTable(name, "the data file '" + path + "' holds neither a list nor a record");
     }
     auto table = std::make_shared<ConfigTable>(std::string(name), std::move(file), std::move(rows),
                                                std::move(sections));
@@ -383,7 +390,7 @@ std::shared_ptr<ConfigTable> GameDataLoader::loadJson(std::string_view name, con
     try {
         document = Json::parse(text);
     } catch (const Json::parse_error& error) {
-        fail(name, "the data file '" + path + "' is not valid JSON: " + error.what());
+        return brokenTable(name, "the data file '" + path + "' is not valid JSON: " + error.what());
     }
     auto table = std::make_shared<ConfigTable>(std::string(name));
     if (document.is_array()) {
@@ -402,7 +409,7 @@ std::shared_ptr<ConfigTable> GameDataLoader::loadJson(std::string_view name, con
             }
         }
     } else {
-        fail(name, "the data file '" + path + "' holds neither a list nor a record");
+        return brokenTable(name, "the data file '" + path + "' holds neither a list nor a record");
     }
     applyLoadPasses(*table);
     return table;

@@ -26,7 +26,7 @@
 
 namespace gamedata {
 
-// A table that cannot be served (no data file, unreadable file, refused name). It ends the caller's action
+// A table that cannot be served (no data file, refused name). It ends the caller's action
 // and reaches the crash boundary; the loader has logged it with the table's name before throwing.
 class ConfigError : public engine::ScriptError {
   public:
