@@ -185,6 +185,14 @@ TEST_F(WindowSessionTest, MouseClicksLogInPlayTheFirstBattleAndTheGuideAndOpenTh
     ASSERT_FALSE(stuck) << "the screen stays as it is for " << kStallLimit << " s: " << seen;
     ASSERT_TRUE(reached) << "the bag is not reached; the screen shows " << screen();
     EXPECT_TRUE(tipShown("注册成功")) << "a fresh account registered on the way";
+
+    // Closing the bag shows the main city again, not an empty screen.
+    client.runFor(1);
+    ASSERT_TRUE(clickOn(eUI::UI_INVENTORY, "Button_close"));
+    client.runFor(1);
+    EXPECT_FALSE(client.isOpen(eUI::UI_INVENTORY));
+    EXPECT_TRUE(client.isShown(eUI::UI_Main));
+    EXPECT_FALSE(client.scene().isBlack());
     EXPECT_EQ(GuideManager::get().currentRow(), 0) << "the guide rests";
     EXPECT_TRUE(shell->screenshots().empty()) << "the window mode saves nothing";
     for (const auto& line : client.log().lines()) {
