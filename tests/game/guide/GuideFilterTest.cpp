@@ -205,7 +205,12 @@ TEST_F(GuideFilterTest, AStepThePlayerCannotDoPassesItsRowWithAnError) {
              client_.open(eUI::UI_STARTBAR);
              target(eUI::UI_STARTBAR, "cover")->setPosition(320, 300);
          },
-         [] {}, "guide 1 step 1: :getSpot(300) of window 20267 is covered at (320, 300) by "},
+         [this] {
+             client_.runFor(2);
+             EXPECT_TRUE(client_.isOpen(eUI::UI_GuideFilter)) << "a cover may still go";
+             client_.runFor(1);
+         },
+         "guide 1 step 1: :getSpot(300) of window 20267 is covered at (320, 300) by "},
         {"tapped without the step ending",
          [] { GuideProbeUI::pressActions()[eUI::UI_Main] = [](GuideProbeUI&, const std::string&) {}; },
          [this] {
@@ -234,6 +239,21 @@ TEST_F(GuideFilterTest, AStepThePlayerCannotDoPassesItsRowWithAnError) {
         client_.close(eUI::UI_Main);
         client_.runFor(0.1);
     }
+}
+
+TEST_F(GuideFilterTest, ACoverThatGoesWithinTwoSecondsLeavesTheStepUp) {
+    startRow({step(1, eUI::UI_Main, ":getSpot(300)", 1, "")});
+    mainButton("spot")->setPosition(320, 300);
+    client_.open(eUI::UI_STARTBAR);
+    target(eUI::UI_STARTBAR, "cover")->setPosition(320, 300);
+    client_.runFor(1.2);
+    EXPECT_FALSE(filter()->targetRect().has_value()) << "not pointed at while covered";
+    client_.close(eUI::UI_STARTBAR);
+    client_.runFor(0.6);
+    ASSERT_TRUE(filter() && filter()->targetRect());
+    EXPECT_EQ(*filter()->targetRect(), mainButton("spot")->getWorldBoundingBox());
+    EXPECT_TRUE(reported().empty());
+    EXPECT_FALSE(client_.log().containsError("guide 1 step 1"));
 }
 
 TEST_F(GuideFilterTest, AHiddenTargetWindowGivesTheStepUp) {

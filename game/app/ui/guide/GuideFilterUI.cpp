@@ -74,6 +74,7 @@ void GuideFilterUI::onNodeStart(const evt::GUIDE_NODESTART& step) {
     }
     root_->stopActionByTag(kLocateActionTag);
     fruitlessTaps_ = 0;
+    coveredLooks_ = 0;
     auto wait = engine::Sequence::create(engine::DelayTime::create(std::max(delay, 0.0)),
                                          engine::CallFunc::create([this, windowId, locator, hint, hand] {
                                              locate(windowId, locator, hint, hand);
@@ -106,6 +107,17 @@ void GuideFilterUI::locate(eUI windowId, const std::string& locator, const std::
         return;
     }
     if (const std::string blocked = unreachable(*found); !blocked.empty()) {
+        // A floating tip or a window on its way out may lie over the target for a moment.
+        if (++coveredLooks_ < kCoveredLooks) {
+            auto again =
+                engine::Sequence::create(engine::DelayTime::create(kCoveredLookSeconds),
+                                         engine::CallFunc::create([this, windowId, locator, hint, hand] {
+                                             locate(windowId, locator, hint, hand);
+                                         }));
+            again->setTag(kLocateActionTag);
+            root_->runAction(again);
+            return;
+        }
         const auto keepAlive = shared_from_this();
         GuideManager::get().giveUpRow(locator + " of window " + std::to_string(toInt(windowId)) + " " +
                                       blocked);

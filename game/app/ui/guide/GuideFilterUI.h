@@ -31,6 +31,9 @@ class GuideFilterUI : public GameUI {
     static constexpr double kSwallowBackSeconds = 0.1;
     // Taps on the target that leave the step up before the step is given up.
     static constexpr int kFruitlessTaps = 3;
+    // Looks, kCoveredLookSeconds apart, at a target that something lies over before the step is given up.
+    static constexpr int kCoveredLooks = 6;
+    static constexpr double kCoveredLookSeconds = 0.5;
 
     void build() override;
     void teardown() override;
@@ -75,4 +78,5 @@ class GuideFilterUI : public GameUI {
     double lockTimer_ = 0;
     bool beganInside_ = false;
     int fruitlessTaps_ = 0;
+    int coveredLooks_ = 0;
 };
