@@ -4,11 +4,15 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/MainModule/StartBarUI.h"
+#include "app/ui/guide/GuideFilterUI.h"
+#include "app/ui/guide/GuideManager.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -17,10 +21,11 @@ namespace {
 
 constexpr const char* kMainCityClass = "MainUI";
 constexpr const char* kBagClass = "InventoryUI";
-// The bag's tab on the start bar.
+// The main city's and the bag's tabs on the start bar.
+constexpr int kMainCityTab = 1;
 constexpr int kBagTab = 5;
-// A bag press that opened nothing is tried again after this many frames (a waiting layer may cover it).
-constexpr long long kBagRetryFrames = 30;
+// Frames between two presses of the road, so that what a press opened can show first.
+constexpr long long kPressFrames = 15;
 
 std::string classOf(int id) {
     if (GameScene* scene = GameScene::current()) {
@@ -83,51 +88,184 @@ ClientShell::~ClientShell() {
 }
 
 void ClientShell::onWindowShown(int id) {
-    pending_.push_back({classOf(id), frames_ + kSettleFrames});
+    const auto window = static_cast<eUI>(id);
+    shownAt_[window] = ++shows_;
+    if (transparent(window)) {
+        return;
+    }
+    if (std::none_of(pending_.begin(), pending_.end(),
+                     [&](const Pending& p) { return p.window == window; })) {
+        pending_.push_back({window, 0});
+    }
+}
+
+bool ClientShell::transparent(eUI id) {
+    return id == eUI::UI_GuideFilter || id == eUI::UI_WAITINGLAYER;
+}
+
+namespace {
+
+// Drawn over other windows without hiding what they show: a floating tip, the start bar, the chat buttons.
+bool overlay(eUI id) {
+    return ClientShell::transparent(id) || id == eUI::UI_STARTBAR || id == eUI::UI_ChatSlotUI ||
+           id == eUI::UI_CommonUIShowTips;
+}
+
+bool shownEntry(const UIDataPtr& entry) {
+    return entry->ui->status == eUIStatus::UIS_Loaded && entry->ui->frameNode &&
+           entry->ui->frameNode->isVisible();
+}
+
+}  // namespace
+
+bool ClientShell::onTop(eUI id) const {
+    GameScene* scene = GameScene::current();
+    const auto at = shownAt_.find(id);
+    if (scene == nullptr || at == shownAt_.end()) {
+        return false;
+    }
+    // Above it may lie overlays and the windows that were already up when it showed (a floating icon layer
+    // over the main city); a window shown after it covers it.
+    for (const UIDataPtr& entry : scene->getOrderlyUiDatas()) {
+        if (!shownEntry(entry)) {
+            continue;
+        }
+        const eUI shown = entry->ui->id();
+        if (shown == id) {
+            return true;
+        }
+        const auto other = shownAt_.find(shown);
+        if (!overlay(shown) && other != shownAt_.end() && other->second > at->second) {
+            return false;
+        }
+    }
+    return false;
 }
 
 void ClientShell::frame() {
     window_->pumpEvents();
     window_->drawFrame();
     ++frames_;
-    while (!pending_.empty() && pending_.front().due <= frames_) {
-        const Pending shot = pending_.front();
-        pending_.erase(pending_.begin());
-        char number[16];
-        std::snprintf(number, sizeof number, "%03zu", written_.size() + 1);
-        const std::string path = dir_ + "/" + number + "-" + fileSafe(shot.className) + ".png";
-        if (!window_->saveScreenshot(path)) {
-            continue;
-        }
-        written_.push_back(path);
-        engine::log::info("screenshots: {}", path);
-        GameScene* scene = GameScene::current();
-        if (shot.className == kMainCityClass && scene != nullptr && scene->isMainScene) {
-            bagWanted_ = true;
-        }
-        if (shot.className == kBagClass) {
-            finished_ = true;
-            bagWanted_ = false;
-        }
-    }
-    if (bagWanted_) {
-        openBag();
-    }
-}
-
-void ClientShell::openBag() {
-    if (bagTriedAt_ >= 0 && frames_ - bagTriedAt_ < kBagRetryFrames) {
+    if (dir_.empty()) {
         return;
     }
     GameScene* scene = GameScene::current();
-    if (scene == nullptr || scene->getUiData(eUI::UI_INVENTORY).status == eUIStatus::UIS_Loaded) {
+    std::vector<eUI> due;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const GameScene::Lookup found = scene != nullptr ? scene->getUiData(it->window) : GameScene::Lookup{};
+        if (found.status == eUIStatus::UIS_Unload) {
+            // Gone before it was ever drawn on top: no picture would show it.
+            it = pending_.erase(it);
+            continue;
+        }
+        // Counted only while nothing but overlays lies above it, so that the picture shows it (its pop-in
+        // run) and not a window opened right after it.
+        it->framesOnTop = onTop(it->window) ? it->framesOnTop + 1 : 0;
+        if (it->framesOnTop >= kSettleFrames) {
+            due.push_back(it->window);
+            it = pending_.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    for (const eUI window : due) {
+        save(window);
+    }
+    if (!finished_) {
+        followRoad();
+    }
+}
+
+void ClientShell::save(eUI window) {
+    const std::string className = classOf(toInt(window));
+    char number[16];
+    std::snprintf(number, sizeof number, "%03zu", written_.size() + 1);
+    const std::string path = dir_ + "/" + number + "-" + fileSafe(className) + ".png";
+    if (!window_->saveScreenshot(path)) {
+        return;
+    }
+    written_.push_back(path);
+    engine::log::info("screenshots: {}", path);
+    GameScene* scene = GameScene::current();
+    if (className == kMainCityClass && scene != nullptr && scene->isMainScene) {
+        mainCitySaved_ = true;
+    }
+    if (className == kBagClass) {
+        finished_ = true;
+    }
+}
+
+// The road after the login, as a player takes it: the guide's steps are done by tapping their targets, its
+// talks and result windows tapped through; once the guide rests, the main city and then the bag are opened
+// from the start bar.
+void ClientShell::followRoad() {
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr || !scene->isMainScene || frames_ - lastPressAt_ < kPressFrames) {
+        return;
+    }
+    const auto shown = [scene](eUI id) { return scene->getUiData(id).status == eUIStatus::UIS_Loaded; };
+    const auto press = [&](eUI id, const char* name, const char* what) {
+        const std::shared_ptr<GameUI> window = scene->getUI(id);
+        engine::Node* node =
+            window && window->frameNode ? engine::ui::findByName(window->frameNode.get(), name) : nullptr;
+        if (node != nullptr && engine::ui::tap(*node)) {
+            lastPressAt_ = frames_;
+            engine::log::info("screenshots: {}", what);
+            return true;
+        }
+        return false;
+    };
+    if (shown(eUI::UI_WAITINGLAYER)) {
+        return;
+    }
+    if (shown(eUI::UI_StoryTalk)) {
+        press(eUI::UI_StoryTalk, "//Panel_click", "the story talk goes on");
+        return;
+    }
+    if (shown(eUI::UI_CommonYesOrNo) && GuideManager::get().currentStep() != nullptr) {
+        press(eUI::UI_CommonYesOrNo, "//Button_1", "the guide goes on");
+        return;
+    }
+    if (shown(eUI::UI_DROP_REWARD)) {
+        press(eUI::UI_DROP_REWARD, "//Panel_bg", "the rewards are seen");
+        return;
+    }
+    if (shown(eUI::UI_DUP_STORY)) {
+        press(eUI::UI_DUP_STORY, "//Panel_Bg", "the chapter story goes on");
+        return;
+    }
+    if (shown(eUI::UI_DUP_NORMAL_WIN)) {
+        press(eUI::UI_DUP_NORMAL_WIN, "//Panel_Bg", "the win is seen");
+        return;
+    }
+    if (scene->getUI(eUI::UI_BATTLE) || scene->getUI(eUI::UI_BATTLE_BEFORE_ANIM)) {
+        return;
+    }
+    if (GuideManager::get().isGuiding()) {
+        const auto filter = scene->getUIAs<GuideFilterUI>(eUI::UI_GuideFilter);
+        if (filter && filter->targetRect() && filter->lockTimeLeft() <= 0) {
+            const engine::Rect& rect = *filter->targetRect();
+            lastPressAt_ = frames_;
+            if (engine::ui::tapAt({rect.minX() + rect.size.width / 2, rect.minY() + rect.size.height / 2})) {
+                engine::log::info("screenshots: the guide's target is tapped");
+            }
+        }
+        return;
+    }
+    if (GuideManager::get().currentStep() != nullptr) {
+        return;
+    }
+    const int tab = mainCitySaved_ ? kBagTab : kMainCityTab;
+    const eUI wanted = mainCitySaved_ ? eUI::UI_INVENTORY : eUI::UI_Main;
+    if (scene->getUiData(wanted).status == eUIStatus::UIS_Loaded) {
         return;
     }
     const auto bar = scene->getUIAs<StartBarUI>(eUI::UI_STARTBAR);
-    engine::ui::Widget* button = bar ? bar->getBtn(kBagTab) : nullptr;
-    bagTriedAt_ = frames_;
+    engine::ui::Widget* button = bar ? bar->getBtn(tab) : nullptr;
+    lastPressAt_ = frames_;
     if (button != nullptr && engine::ui::tap(*button)) {
-        engine::log::info("screenshots: the bag is opened from the start bar");
+        engine::log::info("screenshots: {} is opened from the start bar",
+                          mainCitySaved_ ? "the bag" : "the main city");
     }
 }
 

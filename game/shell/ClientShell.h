@@ -1,16 +1,21 @@
 #pragma once
 
+#include "app/ui/GameUI/eUI.h"
 #include "engine/render/GameWindow.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The client's window and screenshot modes: the one part of the client that draws. Each frame starts by
 // handling the window's input and drawing the running scene (a frame poller, so what the input did shows in
-// the frame that follows). In the screenshot mode the screen is saved as "DIR/NNN-<WindowClass>.png" a
-// moment after each window opens (once its pop-in has run); once the main city screen is saved, the bag is
-// opened from the start bar as a player would, and the mode is finished when the bag is saved.
+// the frame that follows). In the screenshot mode the screen is saved as "DIR/NNN-<WindowClass>.png" once a
+// window that opened has been drawn on top for a moment (its pop-in run); a window covered before that is
+// saved when it comes back on top, or not at all. After the login the road goes on as a player's would: the
+// guide's targets are tapped, and once the guide rests the main city and then the bag are opened from the
+// start bar; the mode is finished when the bag is saved.
 namespace shell {
 
 struct ShellOptions {
@@ -21,8 +26,11 @@ struct ShellOptions {
 
 class ClientShell {
   public:
-    // Frames between a window opening and its screenshot.
-    static constexpr int kSettleFrames = 15;
+    // Frames a window is drawn on top before its screenshot.
+    static constexpr int kSettleFrames = 8;
+
+    // Windows that show nothing of their own (the guide's touch filter, the waiting layer): never pictured.
+    static bool transparent(eUI id);
 
     // Null (logged) when the window or the screenshot folder cannot be had.
     static std::unique_ptr<ClientShell> start(const ShellOptions& options);
@@ -39,20 +47,26 @@ class ClientShell {
     ClientShell() = default;
     void frame();
     void onWindowShown(int id);
-    void openBag();
+    // Nothing shown after it lies above it but overlays (start bar, floating tips, chat buttons).
+    bool onTop(eUI id) const;
+    void save(eUI window);
+    void followRoad();
 
     struct Pending {
-        std::string className;
-        long long due = 0;
+        eUI window{};
+        int framesOnTop = 0;
     };
     std::unique_ptr<engine::render::GameWindow> window_;
     std::string dir_;
     int poller_ = 0;
     long long frames_ = 0;
     std::vector<Pending> pending_;
+    // The order in which windows last showed.
+    std::map<eUI, long long> shownAt_;
+    long long shows_ = 0;
     std::vector<std::string> written_;
-    bool bagWanted_ = false;
-    long long bagTriedAt_ = -1;
+    bool mainCitySaved_ = false;
+    long long lastPressAt_ = -1000;
     bool finished_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/ResLoadMgr.h"
 #include "app/ui/LoginModule/LoginAutopilot.h"
+#include "app/ui/guide/GuideManager.h"
 #include "shell/ClientShell.h"
 
 #include <SDL_image.h>
@@ -15,8 +17,9 @@
 
 namespace {
 
-// The screenshot mode as `scripts/run --screenshots` runs it, in-process: the autopilot walks the login
-// road against the devserver while the shell draws offscreen and saves a picture each time a window opens.
+// The screenshot mode as `scripts/run --screenshots` runs it, in-process with the game's modules: the
+// autopilot walks the login road against the devserver, the shell follows the guide from the first battle
+// on, draws offscreen and saves a picture of each window once it has been drawn on top.
 class ScreenshotRunTest : public LoginRoadFixture {
   protected:
     ScreenshotRunTest() {
@@ -25,6 +28,9 @@ class ScreenshotRunTest : public LoginRoadFixture {
         // Small frames keep the sanitizer build quick; the mode is the same at any size.
         options.window.width = 320;
         options.window.height = 480;
+        // The modules as the game loads them: the guide takes the new character from the first battle on.
+        ResLoadMgr::reset();
+        Config::get().deployment.statisticsEndpoint = server.httpBase() + "/stat/collect";
     }
     ~ScreenshotRunTest() override { LoginAutopilot::stop(); }
 
@@ -37,7 +43,8 @@ TEST_F(ScreenshotRunTest, TheAutopilotsRoadSavesAPictureOfEachWindowUpToTheBag) 
     ASSERT_NE(shell, nullptr);
     client.enterLoginScene();
     LoginAutopilot::start();
-    ASSERT_TRUE(waitFor([&] { return shell->finished(); }, 90)) << "the road reaches the bag";
+    ASSERT_TRUE(client.runUntil([&] { return shell->finished(); }, 900))
+        << "the road follows the guide and reaches the bag";
 
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -59,12 +66,16 @@ TEST_F(ScreenshotRunTest, TheAutopilotsRoadSavesAPictureOfEachWindowUpToTheBag) 
         EXPECT_EQ(picture->h, 480);
         SDL_FreeSurface(picture);
     }
-    for (const char* window : {"LoginUI", "StartBarUI", "MainUI", "InventoryUI"}) {
+    for (const char* window : {"LoginUI", "BattleUI", "StartBarUI", "MainUI", "InventoryUI"}) {
         EXPECT_TRUE(classes.count(window)) << window;
     }
     EXPECT_NE(files.back().find("InventoryUI"), std::string::npos) << "the bag ends the road";
     EXPECT_TRUE(client.isShown(eUI::UI_INVENTORY)) << "opened from the start bar through the touch path";
     EXPECT_TRUE(tipShown("注册成功")) << "a fresh account registered on the way";
+    EXPECT_EQ(GuideManager::get().currentRow(), 0) << "the guide rests: its rows were played to their ends";
+    for (const auto& line : client.log().lines()) {
+        EXPECT_NE(line.level, engine::log::Level::Error) << line.text;
+    }
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ constexpr std::uint8_t kChapterTypes[] = {1, 2, 3, 4, 7};
 
 // A sea-trial stage's three star conditions: here condition i counts as passed with i stars or more.
 constexpr std::uint8_t kTrials = 7;
+// The level a new character reaches with its first checkpoint win.
+constexpr std::uint32_t kFirstWinLevel = 2;
+
 std::vector<std::uint32_t> trialConditions(std::uint8_t stars) {
     return {stars >= 1 ? 1U : 0U, stars >= 2 ? 1U : 0U, stars >= 3 ? 1U : 0U};
 }
@@ -385,6 +388,11 @@ void DevServer::handleEnterDup(Session& session, const pkt::C2S_EnterDup& reques
     }
     send(session, packetId(PktType::S2C_BattleQueue), battle);
     state.lastBattle = std::move(battle);
+    // The server keeps no experience curve; a new character's first win takes it to the level where the
+    // second lineup position opens, which the new-player guide fills right after that fight.
+    if (result.WinFlag && role->level < kFirstWinLevel) {
+        pushLevelUp(kFirstWinLevel);
+    }
 }
 
 void DevServer::handleCleanUp(Session& session, const pkt::C2S_CleanUp& request) {

@@ -189,6 +189,73 @@ TEST_F(GuideFilterTest, AStepWhoseWidgetCannotBeFoundIsGivenUpAndCountsAsFinishe
     }
 }
 
+// A step the player cannot do does not lock the screen: its row is passed with an error naming the guide and
+// the step, and the filter goes.
+TEST_F(GuideFilterTest, AStepThePlayerCannotDoPassesItsRowWithAnError) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::function<void()> play;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"covered by a window above",
+         [this] {
+             mainButton("spot")->setPosition(320, 300);
+             client_.open(eUI::UI_STARTBAR);
+             target(eUI::UI_STARTBAR, "cover")->setPosition(320, 300);
+         },
+         [this] {
+             client_.runFor(2);
+             EXPECT_TRUE(client_.isOpen(eUI::UI_GuideFilter)) << "a cover may still go";
+             client_.runFor(1);
+         },
+         "guide 1 step 1: :getSpot(300) of window 20267 is covered at (320, 300) by "},
+        {"tapped without the step ending",
+         [] { GuideProbeUI::pressActions()[eUI::UI_Main] = [](GuideProbeUI&, const std::string&) {}; },
+         [this] {
+             for (int i = 0; i < 3; ++i) {
+                 engine::ui::tap(*mainButton("spot"));
+                 client_.runFor(1.1);
+             }
+         },
+         "guide 1 step 1: its target was tapped 3 times and the step did not end"},
+    };
+    for (const Case& c : cases) {
+        GuideManager::get().reset();
+        GuideProbeUI::pressActions().clear();
+        reported();
+        client_.log().clear();
+        startRow({step(1, eUI::UI_Main, ":getSpot(300)", 1, ""), step(2, eUI::UI_Main, ":getBtn(2)", 1, "")});
+        c.arrange();
+        client_.runFor(0.6);
+        c.play();
+        client_.runFor(0.1);
+        EXPECT_TRUE(client_.log().containsError(c.error)) << c.name;
+        EXPECT_EQ(reported(), (std::vector<std::uint32_t>{1, 2})) << c.name << ": the row is passed";
+        EXPECT_EQ(GuideManager::get().currentRow(), 0) << c.name;
+        EXPECT_FALSE(client_.isOpen(eUI::UI_GuideFilter)) << c.name << ": nothing locks the screen";
+        client_.close(eUI::UI_STARTBAR);
+        client_.close(eUI::UI_Main);
+        client_.runFor(0.1);
+    }
+}
+
+TEST_F(GuideFilterTest, ACoverThatGoesWithinTwoSecondsLeavesTheStepUp) {
+    startRow({step(1, eUI::UI_Main, ":getSpot(300)", 1, "")});
+    mainButton("spot")->setPosition(320, 300);
+    client_.open(eUI::UI_STARTBAR);
+    target(eUI::UI_STARTBAR, "cover")->setPosition(320, 300);
+    client_.runFor(1.2);
+    EXPECT_FALSE(filter()->targetRect().has_value()) << "not pointed at while covered";
+    client_.close(eUI::UI_STARTBAR);
+    client_.runFor(0.6);
+    ASSERT_TRUE(filter() && filter()->targetRect());
+    EXPECT_EQ(*filter()->targetRect(), mainButton("spot")->getWorldBoundingBox());
+    EXPECT_TRUE(reported().empty());
+    EXPECT_FALSE(client_.log().containsError("guide 1 step 1"));
+}
+
 TEST_F(GuideFilterTest, AHiddenTargetWindowGivesTheStepUp) {
     startRow({step(1, eUI::UI_Main, ":getBtn(1)", 1, "")});
     client_.hide(eUI::UI_Main, true);

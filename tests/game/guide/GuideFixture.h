@@ -115,6 +115,7 @@ class GuideTest : public ::testing::Test {
             row.UiName = std::string(eUIToString(window));
             UiTable::setRow(row);
             for (const std::string& getter : getters) {
+                replaced_.push_back({window, getter, GuideTargets::getter(window, getter)});
                 GuideTargets::add(window, getter, [getter](GameUI& target, const GuideTargetArgs& args) {
                     auto* probe = dynamic_cast<GuideProbeUI*>(&target);
                     return probe == nullptr
@@ -137,7 +138,22 @@ class GuideTest : public ::testing::Test {
         player.name = "少侠";
     }
 
-    void TearDown() override { GuideManager::get().reset(); }
+    void TearDown() override {
+        GuideManager::get().reset();
+        // The windows' own getters come back for the suites' later cases, which play the real windows.
+        for (const Replaced& entry : replaced_) {
+            if (entry.getter) {
+                GuideTargets::add(entry.window, entry.name, entry.getter);
+            }
+        }
+    }
+
+    struct Replaced {
+        eUI window;
+        std::string name;
+        GuideTargets::Getter getter;
+    };
+    std::vector<Replaced> replaced_;
 
     // Replaces the shipped `guide` table with the case's own (written before the module loads).
     void guideTable(const std::string& json) {

@@ -1,5 +1,6 @@
 #include "game/lineup/LineupFixture.h"
 
+#include "app/global/CoreHooks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/AQPacket.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
@@ -108,6 +109,20 @@ TEST_F(LineupScreenTest, TheAddHeadOpensThePickerForTheFirstEmptyPosition) {
     EXPECT_EQ(picker->request().operate, "up");
     client().runFor(1);
     EXPECT_EQ(screen.pageView()->getCurrentPageIndex(), 2) << "the page of position 3";
+}
+
+// A new character at level 1 sees position 2 locked: a tap on its head says what opens it and opens nothing.
+TEST_F(LineupScreenTest, ATapOnALockedHeadTellsTheLevelThatOpensIt) {
+    PlayerData::get().level = 1;
+    heroes({hero("main", 20001, 1), hero("sword", 21001, 1)});
+    lineup({slots({"main"}), slots({""}), slots({""}), slots({""})});
+    openScreen();
+    std::vector<std::string> tips;
+    CoreHooks::get().showTips = [&tips](const std::string& text) { tips.push_back(text); };
+    ASSERT_TRUE(client().tap("//Panel_head2//Image_touch"));
+    CoreHooks::get().showTips = nullptr;
+    EXPECT_EQ(tips, (std::vector<std::string>{gamedata::getConsStr(110771, {2, "第二上阵位"})}));
+    EXPECT_FALSE(client().isOpen(eUI::UI_KnightSelectPartner));
 }
 
 TEST_F(LineupScreenTest, AnEquipmentPickSendsTheChangeAndTheReplyRedrawsTheSlot) {

@@ -567,7 +567,7 @@ void CheckpointUI::onFigureTapped(int place) {
             window->showUI(eUI::UI_CHECKPOINT_INFO, shown);
             GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
         });
-        GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+        // Reported once the talk has ended: a guide step that points into the info panel waits for it.
         return;
     }
     showUI(eUI::UI_CHECKPOINT_INFO, shown);

@@ -64,7 +64,14 @@ void InventoryUI::build() {
             "//Button_sell",
             [this] { showUI(eUI::UI_ITEMS_SELL, SellWindow::Args{ItemShowType::wingbaoshi}); }),
     };
-    binder.onClick("//Button_close", [this] { close(); });
+    binder.onClick("//Button_close", [this] {
+        GameScene* scene = getScene();
+        close();
+        // The tab press that opened the bag dropped what it had hidden; the main city stays behind every tab.
+        if (scene != nullptr && scene->isBlack()) {
+            scene->showUI(eUI::UI_Main);
+        }
+    });
     GlobalFun::setBgAdapation(binder.need<engine::ui::Widget>("//Image_bg"));
     awakeningOpen_ = BagServices::funcIsOpen(kAwakeningFunction);
     std::vector<CheckPageBtn> buttons;

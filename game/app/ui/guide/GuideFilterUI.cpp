@@ -11,6 +11,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/ui/TouchDispatcher.h"
+#include "engine/ui/TouchInput.h"
 
 HG_REGISTER_WINDOW(GuideFilterUI);
 
@@ -71,6 +73,8 @@ void GuideFilterUI::onNodeStart(const evt::GUIDE_NODESTART& step) {
         return;
     }
     root_->stopActionByTag(kLocateActionTag);
+    fruitlessTaps_ = 0;
+    coveredLooks_ = 0;
     auto wait = engine::Sequence::create(engine::DelayTime::create(std::max(delay, 0.0)),
                                          engine::CallFunc::create([this, windowId, locator, hint, hand] {
                                              locate(windowId, locator, hint, hand);
@@ -102,6 +106,23 @@ void GuideFilterUI::locate(eUI windowId, const std::string& locator, const std::
         giveUp();
         return;
     }
+    if (const std::string blocked = unreachable(*found); !blocked.empty()) {
+        // A floating tip or a window on its way out may lie over the target for a moment.
+        if (++coveredLooks_ < kCoveredLooks) {
+            auto again =
+                engine::Sequence::create(engine::DelayTime::create(kCoveredLookSeconds),
+                                         engine::CallFunc::create([this, windowId, locator, hint, hand] {
+                                             locate(windowId, locator, hint, hand);
+                                         }));
+            again->setTag(kLocateActionTag);
+            root_->runAction(again);
+            return;
+        }
+        const auto keepAlive = shared_from_this();
+        GuideManager::get().giveUpRow(locator + " of window " + std::to_string(toInt(windowId)) + " " +
+                                      blocked);
+        return;
+    }
     widget_.reset();
     const engine::Node* parent = found->getParent();
     const engine::Vec2 position =
@@ -122,6 +143,42 @@ void GuideFilterUI::locate(eUI windowId, const std::string& locator, const std::
     if (!hint.empty()) {
         showHint(hint);
     }
+}
+
+std::string GuideFilterUI::unreachable(const engine::Node& target) const {
+    const auto within = [](const engine::Node* node, const engine::Node* root) {
+        for (const engine::Node* at = node; at != nullptr; at = at->getParent()) {
+            if (at == root) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const engine::Vec2 centre = engine::ui::worldCenter(target);
+    for (const auto& candidate : engine::ui::TouchDispatcher::get().candidatesAt(centre)) {
+        if (within(candidate.get(), frameNode.get())) {
+            continue;
+        }
+        // The target, a part of it, or the panel it belongs to takes the touch.
+        if (within(candidate.get(), &target) || within(&target, candidate.get())) {
+            return "";
+        }
+        // Candidates are not hit yet: a widget takes the touch on its own rectangle when it is enabled, a
+        // listener (a modal layer) is taken to on its bounds.
+        const auto* widget = dynamic_cast<const engine::ui::Widget*>(candidate.get());
+        const bool hit = widget != nullptr ? widget->isTouchEnabled() && widget->isEnabledInTree() &&
+                                                 widget->hitTest(centre)
+                                           : candidate->getWorldBoundingBox().containsPoint(centre);
+        if (!hit || (widget != nullptr && !widget->isSwallowTouches())) {
+            continue;
+        }
+        const engine::Node* parent = candidate->getParent();
+        const engine::Rect box = candidate->getWorldBoundingBox();
+        return fmt::format("is covered at ({:.0f}, {:.0f}) by '{}{}' ({:.0f}, {:.0f} to {:.0f}, {:.0f})",
+                           centre.x, centre.y, parent != nullptr ? parent->getName() + "/" : std::string(),
+                           candidate->getName(), box.minX(), box.minY(), box.maxX(), box.maxY());
+    }
+    return "takes no touch";
 }
 
 void GuideFilterUI::giveUp() {
@@ -261,5 +318,15 @@ void GuideFilterUI::heartbeat(double seconds) {
     }
     lockTimer_ = 0;
     rect_ = savedRect_;
+    // The step is still up after its target was tapped: that tap did nothing the guide could see.
+    if (++fruitlessTaps_ >= kFruitlessTaps) {
+        // Not from inside the scene's window tick, which closing this window would disturb.
+        runAfter(0, [this] {
+            const auto keepAlive = shared_from_this();
+            GuideManager::get().giveUpRow("its target was tapped " + std::to_string(fruitlessTaps_) +
+                                          " times and the step did not end");
+        });
+        return;
+    }
     showMask();
 }

@@ -29,6 +29,11 @@ class GuideFilterUI : public GameUI {
     static constexpr double kLockSeconds = 1;
     // Seconds after a touch ends before touches are swallowed again.
     static constexpr double kSwallowBackSeconds = 0.1;
+    // Taps on the target that leave the step up before the step is given up.
+    static constexpr int kFruitlessTaps = 3;
+    // Looks, kCoveredLookSeconds apart, at a target that something lies over before the step is given up.
+    static constexpr int kCoveredLooks = 6;
+    static constexpr double kCoveredLookSeconds = 0.5;
 
     void build() override;
     void teardown() override;
@@ -53,6 +58,8 @@ class GuideFilterUI : public GameUI {
     void onNodeHide(const EventArgs& args);
     void locate(eUI windowId, const std::string& locator, const std::string& hint, bool hand);
     void giveUp();
+    // Why a tap on the target's centre would not reach it (what covers it); "" when it would.
+    std::string unreachable(const engine::Node& target) const;
     void hideAll();
     void showMask();
     void showHint(const std::string& hint);
@@ -70,4 +77,6 @@ class GuideFilterUI : public GameUI {
     engine::Node::Ptr widget_;
     double lockTimer_ = 0;
     bool beganInside_ = false;
+    int fruitlessTaps_ = 0;
+    int coveredLooks_ = 0;
 };

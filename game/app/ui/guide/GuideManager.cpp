@@ -567,6 +567,19 @@ bool GuideManager::endGuide() {
     return false;
 }
 
+void GuideManager::giveUpRow(const std::string& why) {
+    const GuideStep* step = currentStep();
+    if (step == nullptr) {
+        return;
+    }
+    const int rowId = node;
+    engine::log::error("guide {} step {}: {}; the guide is given up", rowId, step->pos, why);
+    stepStart = false;
+    clearCurrent();
+    closeFilter();
+    passGuide(rowId);
+}
+
 void GuideManager::closeFilter() {
     if (GameScene* scene = GameScene::current()) {
         scene->closeUI(eUI::UI_GuideFilter);

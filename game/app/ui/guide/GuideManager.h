@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Global switches read by the touch filter.
@@ -60,6 +61,9 @@ class GuideManager {
     bool endGuide();
     // Starts (shows) the current step.
     void keepGuide();
+    // The current step waits on something the player cannot do: logged as an error and its row passed, so
+    // that the screen is not locked for good.
+    void giveUpRow(const std::string& why);
 
     // Read-outs.
     int currentRow() const { return node; }

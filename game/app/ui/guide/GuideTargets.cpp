@@ -63,6 +63,15 @@ bool has(eUI window, std::string_view name) {
     return byWindow != registry().end() && byWindow->second.find(name) != byWindow->second.end();
 }
 
+Getter getter(eUI window, std::string_view name) {
+    const auto byWindow = registry().find(window);
+    if (byWindow == registry().end()) {
+        return {};
+    }
+    const auto found = byWindow->second.find(name);
+    return found != byWindow->second.end() ? found->second : Getter{};
+}
+
 engine::Node* find(eUI window, std::string_view name, GameUI& target, const GuideTargetArgs& args) {
     const auto byWindow = registry().find(window);
     if (byWindow == registry().end()) {

@@ -50,6 +50,8 @@ using Getter = std::function<engine::Node*(GameUI& window, const GuideTargetArgs
 // main: the registry is a function-local static and nothing here logs.
 bool add(eUI window, std::string name, Getter getter);
 bool has(eUI window, std::string_view name);
+// The getter registered under that name; empty when there is none.
+Getter getter(eUI window, std::string_view name);
 // Calls the getter on the window; null when the window offers no getter of that name (logged) or the getter
 // found nothing. An exception from the getter is reported to the crash handler and gives null.
 engine::Node* find(eUI window, std::string_view name, GameUI& target, const GuideTargetArgs& args);

@@ -3,8 +3,10 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/config/LevelLimit.h"
 #include "app/public/enum/LineupEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -26,6 +28,9 @@
 #include "app/ui/knight/StrengthenMasterData.h"
 
 #include "engine/actions/Actions.h"
+
+#include <algorithm>
+#include <array>
 
 HG_REGISTER_WINDOW(KnightUI);
 HG_REGISTER_GUIDE_TARGET(KnightUI, eUI::UI_Knight, "getAddBtn",
@@ -77,6 +82,14 @@ constexpr float kStripLeft = 175;
 constexpr float kStripRight = 402;
 constexpr float kStripRightTarget = 375;
 constexpr double kStripSeconds = 0.1;
+
+// The level_limit rows that open battle positions 2 to 6.
+std::int64_t lineupPositionFunction(int position) {
+    static constexpr std::array<std::int64_t, 5> kRows{gamedata::FUNC_LINEUP_POS2, gamedata::FUNC_LINEUP_POS3,
+                                                       gamedata::FUNC_LINEUP_POS4, gamedata::FUNC_LINEUP_POS5,
+                                                       gamedata::FUNC_LINEUP_POS6};
+    return kRows[static_cast<std::size_t>(std::clamp(position, 2, 6) - 2)];
+}
 constexpr int kBoxWeaponLastLevel = 25;
 constexpr const char* kAppearEffect = "effect_wjappear";
 constexpr const char* kAppearFile = "uieffect/effect_wjappear/effect_wjappear.ExportJson";
@@ -253,6 +266,8 @@ void KnightUI::bindHeads(WidgetBinder& binder) {
                                    return;
                                }
                                if (!lockOpen(position)) {
+                                   // A locked head only says what opens it.
+                                   GlobalFun::funcIsOpen(lineupPositionFunction(position), true);
                                    return;
                                }
                                const int next = getNextNeedUpPos();

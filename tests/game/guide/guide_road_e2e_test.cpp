@@ -1,0 +1,204 @@
+// A new account plays the guide over the devserver as a player would: the game's own module list is loaded,
+// the autopilot registers, creates the character and plays the first battle, and from there every step the
+// guide shows is done by a touch at its target's centre through the touch path, with whatever is drawn above
+// the target taking it. A step whose target the touch does not reach, or that does not move on, fails with
+// the guide row, the step and what took the touch.
+
+#include "game/login/LoginRoadFixture.h"
+
+#include "app/ResLoadMgr.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuideTable.h"
+#include "app/ui/LoginModule/LoginAutopilot.h"
+#include "app/ui/guide/GuideFilterUI.h"
+#include "app/ui/guide/GuideManager.h"
+
+#include "engine/base/Clock.h"
+#include "engine/ui/TouchDispatcher.h"
+#include "engine/ui/TouchInput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Virtual seconds one step may stay on screen before it counts as a soft-lock.
+constexpr double kStepLimit = 60;
+// Virtual seconds between two looks at the screen, about a player's pace.
+constexpr double kLookSeconds = 0.3;
+
+class GuideRoadTest : public LoginRoadFixture {
+  protected:
+    GuideRoadTest() {
+        // The modules as the game loads them, not the login road's empty list.
+        ResLoadMgr::reset();
+        // The statistics a module sends go to this run's devserver, not to the run command's port.
+        Config::get().deployment.statisticsEndpoint = server.httpBase() + "/stat/collect";
+    }
+    ~GuideRoadTest() override { LoginAutopilot::stop(); }
+
+    static bool within(const engine::Node* node, const engine::Node* root) {
+        for (const engine::Node* at = node; at != nullptr; at = at->getParent()) {
+            if (at == root) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::string nameOf(const engine::Node& node) {
+        const engine::Node* parent = node.getParent();
+        return (parent != nullptr ? parent->getName() + "/" : std::string()) + node.getName();
+    }
+
+    std::string where() const {
+        const GuideManager& guide = GuideManager::get();
+        const gamedata::GuideStep* step = guide.currentStep();
+        std::ostringstream out;
+        out << "guide row " << guide.currentRow() << " step " << (step != nullptr ? step->pos : 0);
+        if (step != nullptr) {
+            out << " (window " << step->locatorUI << " " << step->locatorNode << ")";
+        }
+        return out.str();
+    }
+
+    // Touches the located target's centre as a finger would: true when the target (or a part of it) took
+    // the touch; otherwise a failure naming what took it.
+    bool touchTarget(const GuideFilterUI& filter) {
+        const engine::Node* target = filter.lockedWidget();
+        const engine::Rect rect = *filter.targetRect();
+        const engine::Vec2 centre{rect.minX() + rect.size.width / 2, rect.minY() + rect.size.height / 2};
+        auto& dispatcher = engine::ui::TouchDispatcher::get();
+        const std::vector<std::shared_ptr<engine::Node>> took = dispatcher.touchBegan(centre);
+        dispatcher.touchEnded(centre);
+        std::string others;
+        for (const auto& node : took) {
+            if (within(node.get(), target) || within(target, node.get())) {
+                return true;
+            }
+            if (!within(node.get(), filter.frameNode.get())) {
+                others += (others.empty() ? "" : ", ") + nameOf(*node);
+            }
+        }
+        ADD_FAILURE() << where() << ": the touch at its target did not reach it; it was taken by "
+                      << (others.empty() ? std::string("nothing") : others);
+        return false;
+    }
+
+    // One look at the screen, done as a player would; false once the road cannot go on.
+    bool playOn() {
+        GameScene* scene = GameScene::current();
+        if (scene == nullptr || !scene->isMainScene || engine::Clock::now() - lastLook < kLookSeconds) {
+            return true;
+        }
+        lastLook = engine::Clock::now();
+        if (client.isShown(eUI::UI_StoryTalk)) {
+            client.tap("//Panel_click");
+            return true;
+        }
+        if (client.isShown(eUI::UI_CommonYesOrNo)) {
+            // The skip question: go on with the guide.
+            client.tap("//Button_1");
+            return true;
+        }
+        for (const auto& [window, panel] :
+             {std::pair{eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"}, std::pair{eUI::UI_DROP_REWARD, "Panel_bg"},
+              std::pair{eUI::UI_DUP_STORY, "Panel_Bg"}}) {
+            if (auto shown = client.window(window); shown && client.isShown(window)) {
+                if (engine::Node* node =
+                        engine::ui::findByName(shown->frameNode.get(), std::string("//") + panel)) {
+                    engine::ui::tap(*node);
+                }
+                return true;
+            }
+        }
+        const auto filter = client.window<GuideFilterUI>(eUI::UI_GuideFilter);
+        if (filter && client.isShown(eUI::UI_GuideFilter) && filter->targetRect() &&
+            filter->lockTimeLeft() <= 0 && filter->lockedWidget() != nullptr) {
+            const gamedata::GuideStep* step = GuideManager::get().currentStep();
+            if (step != nullptr) {
+                touched.insert(step->pos);
+            }
+            return touchTarget(*filter);
+        }
+        return true;
+    }
+
+    std::set<std::int64_t> touched;
+    double lastLook = -1;
+};
+
+TEST_F(GuideRoadTest, ANewAccountPlaysEveryGuideRowItMeetsByTouchingEachTarget) {
+    client.enterLoginScene();
+    LoginAutopilot::start();
+    ASSERT_TRUE(inMainScene()) << "the autopilot registers, creates the character and enters";
+    ASSERT_TRUE(client.runUntil(
+        [this] { return client.log().contains("autopilot: the main scene is entered"); }, kFightVirtualLimit))
+        << "the first battle plays to its end";
+
+    // The rows a new account meets: those up to the first that waits for a level the road does not reach.
+    const std::vector<gamedata::GuideRow*> rows = gamedata::loader().table<gamedata::GuideRow>().sequence();
+    ASSERT_GE(rows.size(), 3U);
+    std::vector<std::int64_t> met;
+    for (std::size_t r = 0; r < 3; ++r) {
+        for (const gamedata::GuideStep& step : rows[r]->progress) {
+            met.push_back(step.pos);
+        }
+    }
+    const auto allDone = [&] {
+        const GuideManager& guide = GuideManager::get();
+        return guide.currentRow() == 0 && std::all_of(met.begin(), met.end(), [&](std::int64_t pos) {
+                   return guide.getPosFlag(pos) != 0;
+               });
+    };
+
+    bool going = true;
+    std::int64_t lastPos = -1;
+    double since = engine::Clock::now();
+    const bool finished = client.runUntil(
+        [&] {
+            if (!going || allDone()) {
+                return true;
+            }
+            const gamedata::GuideStep* step = GuideManager::get().currentStep();
+            const std::int64_t pos = step != nullptr ? step->pos : 0;
+            if (pos != lastPos) {
+                lastPos = pos;
+                since = engine::Clock::now();
+            } else if (pos != 0 && engine::Clock::now() - since > kStepLimit) {
+                ADD_FAILURE() << where() << " stays on screen for " << kStepLimit << " s: the road is stuck";
+                going = false;
+                return true;
+            }
+            going = playOn();
+            return !going;
+        },
+        600);
+    ASSERT_TRUE(finished) << where() << ": the guide rows of a new account are not all done";
+    ASSERT_TRUE(going);
+    ASSERT_TRUE(allDone());
+    for (const std::int64_t pos : met) {
+        const gamedata::GuideStep* step = nullptr;
+        for (const gamedata::GuideRow* row : rows) {
+            for (const gamedata::GuideStep& s : row->progress) {
+                if (s.pos == pos) {
+                    step = &s;
+                }
+            }
+        }
+        ASSERT_NE(step, nullptr);
+        if (step->command == gamedata::GuideCommand::GC_FINGER_HINT && step->locatorUI != 1200) {
+            EXPECT_TRUE(touched.count(pos)) << "step " << pos << " was done by a touch on its target";
+        }
+    }
+    EXPECT_EQ(PlayerData::get().getLevel(), 2) << "the first win takes the character to level 2";
+    for (const auto& line : client.log().lines()) {
+        EXPECT_NE(line.level, engine::log::Level::Error) << line.text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "support/TestClient.h"
+
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "shell/ClientShell.h"
+
+#include "engine/ui/Layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Two full-screen windows of their own colours, so that a picture tells which one it shows.
+class ShotRedUI : public GameUI {
+  public:
+    void build() override { paint({200, 40, 40}); }
+
+  protected:
+    void paint(engine::Color3B colour) {
+        auto panel = engine::ui::Layout::create();
+        panel->setContentSize({640, 960});
+        panel->setBackGroundColorType(engine::ui::BackGroundColorType::Solid);
+        panel->setBackGroundColor(colour);
+        frameNode->addChild(panel);
+    }
+};
+class ShotBlueUI : public ShotRedUI {
+  public:
+    void build() override { paint({40, 40, 200}); }
+};
+HG_REGISTER_WINDOW(ShotRedUI);
+HG_REGISTER_WINDOW(ShotBlueUI);
+
+namespace {
+
+constexpr eUI kRed = eUI::UI_LevelPackageMain;
+constexpr eUI kBlue = eUI::UI_DAIJINQUAN_MENU;
+
+class ScreenshotNamingTest : public ::testing::Test {
+  protected:
+    ScreenshotNamingTest() {
+        for (const auto& [id, name] : {std::pair{kRed, "ShotRedUI"}, std::pair{kBlue, "ShotBlueUI"}}) {
+            UiRow row;
+            row.defineid = toInt(id);
+            row.ClassName = name;
+            row.IsSingle = 1;
+            row.HideOther = 1;
+            row.UiType = 1;
+            UiTable::setRow(row);
+        }
+        dir = client.tempDir() / "shots";
+        options.screenshotDir = dir.string();
+        options.window.width = 64;
+        options.window.height = 96;
+    }
+
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TestClient client;
+    std::filesystem::path dir;
+    shell::ShellOptions options;
+};
+
+// The fault this guards: each opening was saved a fixed number of frames later, so two windows opened
+// together were saved from the same frame, the lower one under its own name showing the other.
+TEST_F(ScreenshotNamingTest, AWindowCoveredBeforeItWasDrawnIsSavedOnlyOnceItIsOnTop) {
+    auto shell = shell::ClientShell::start(options);
+    ASSERT_NE(shell, nullptr);
+    client.enterMainScene();
+    client.runFor(1);
+    const std::size_t before = shell->screenshots().size();
+
+    client.open(kRed);
+    client.open(kBlue);
+    client.runFor(1);
+    ASSERT_EQ(shell->screenshots().size(), before + 1) << "only the window on top is saved";
+    EXPECT_NE(shell->screenshots().back().find("-ShotBlueUI.png"), std::string::npos)
+        << shell->screenshots().back();
+
+    client.close(kBlue);
+    client.runFor(1);
+    ASSERT_EQ(shell->screenshots().size(), before + 2) << "the red window, back on top, is saved then";
+    EXPECT_NE(shell->screenshots().back().find("-ShotRedUI.png"), std::string::npos)
+        << shell->screenshots().back();
+    EXPECT_EQ(files().size(), shell->screenshots().size());
+}
+
+}  // namespace
