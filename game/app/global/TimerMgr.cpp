@@ -3,8 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 
-#include <fmt/format.h>
-
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -116,7 +115,24 @@ int lastHandle() {
 
 std::string formatTime(double seconds) {
     const auto whole = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0LL;
-    return fmt::format("{:02d}:{:02d}:{:02d}", whole / 3600, whole % 3600 / 60, whole % 60);
+    // Every countdown label is written each second: the digits by hand, in the string's own buffer.
+    char text[32];
+    const long long hours = whole / 3600;
+    char* at = text;
+    if (hours < 100) {
+        *at++ = static_cast<char>('0' + hours / 10);
+        *at++ = static_cast<char>('0' + hours % 10);
+    } else {
+        at = std::to_chars(at, text + 20, hours).ptr;
+    }
+    const auto pair = [&at](long long value) {
+        *at++ = ':';
+        *at++ = static_cast<char>('0' + value / 10);
+        *at++ = static_cast<char>('0' + value % 10);
+    };
+    pair(whole % 3600 / 60);
+    pair(whole % 60);
+    return std::string(text, at);
 }
 
 void reset() {

@@ -119,4 +119,15 @@ TEST_F(TimerTest, TheWallClockDecides) {
     EXPECT_EQ(TimerMgr::formatTime(3 * 3600 + 25 * 60 + 9), "03:25:09");
 }
 
+TEST_F(TimerTest, RemainingTimeTextPadsEachFieldAndLetsHoursGrow) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "00:00:00"},        {0.999, "00:00:00"},  {59.5, "00:00:59"},
+        {60, "00:01:00"},       {359999, "99:59:59"}, {360000, "100:00:00"},
+        {1000000, "277:46:40"}, {-0.5, "00:00:00"},   {36000000, "10000:00:00"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(TimerMgr::formatTime(seconds), text) << seconds;
+    }
+}
+
 }  // namespace
