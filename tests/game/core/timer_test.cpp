@@ -92,6 +92,34 @@ TEST_F(TimerTest, FrameAndEndFunctionsMayKillAndSetTimers) {
     EXPECT_EQ(TimerMgr::armedCount(), 0u);
 }
 
+TEST_F(TimerTest, ATimerKilledDuringTheTickIsNotVisitedAndOneSetWaits) {
+    auto killer = timer("killer", 10);
+    auto victim = timer("victim", 10);
+    auto setter = timer("setter", 10);
+    killer->TimerMgrFrameFunc = [&](int, const std::any&, double) {
+        TimerMgr::KillTimerMgr(victim->TimerMgrHandle);
+    };
+    bool set = false;
+    setter->TimerMgrFrameFunc = [&](int, const std::any&, double) {
+        if (!set) {
+            set = true;
+            TimerMgr::SetTimer(timer("late", 10));
+        }
+    };
+    TimerMgr::SetTimer(killer);
+    TimerMgr::SetTimer(victim);
+    TimerMgr::SetTimer(setter);
+    TimerMgr::SetTimer(timer("after", 10));
+    tickSeconds(1);
+    EXPECT_FALSE(labels.contains("victim")) << "killed before its turn in the same tick";
+    EXPECT_EQ(labels["after"], "00:00:09") << "the walk goes on past the changes";
+    EXPECT_FALSE(labels.contains("late")) << "set during the tick, it waits for the next";
+    tickSeconds(1);
+    EXPECT_EQ(labels["late"], "00:00:09");
+    EXPECT_EQ(labels["after"], "00:00:08");
+    EXPECT_EQ(TimerMgr::armedCount(), 4u);
+}
+
 TEST_F(TimerTest, AFailingFunctionLeavesItsTimerArmed) {
     engine::LogCapture log;
     auto failing = timer("failing", 1);
