@@ -55,6 +55,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         benchmark::ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred) {
+                failed_ = true;
                 continue;
             }
             Figures figures;
@@ -100,6 +101,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::fflush(stdout);
     }
 
+    // A benchmark that skipped with an error: the program fails, so that a check run catches it.
+    bool failed() const { return failed_; }
+
   private:
     Figures figure(const std::string& name) const {
         if (const auto found = medians_.find(name); found != medians_.end()) {
@@ -111,6 +115,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     std::map<std::string, Figures> medians_;
     std::map<std::string, Figures> fastest_;
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -133,5 +138,5 @@ int main(int argc, char** argv) {
     benchratio::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 // second), until the driver sends BATTLE_SHOW_RESULT. Reported per battle and as time per step
 // ("time_per_step", the CPU time of an iteration over its steps).
 
+#include "BenchClient.h"
 #include "devserver/Dungeon.h"
 #include "engine/base/SourceRoot.h"
 
@@ -46,34 +47,14 @@ constexpr double kFrameStep = 0.1;
 // A battle that has not ended after this many frames is stuck; the benchmark reports it as an error.
 constexpr int kMaxFrames = 200000;
 
-// The client on its main scene, once for the run: resources and tables of the source tree, a virtual
-// clock, the battle module loaded and the sample armatures registered.
-struct BattleClient {
-    BattleClient() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hg_battle_bench_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        auto& files = engine::FileUtils::get();
-        files.setResourceRoot(HG_SOURCE_ROOT);
-        files.setWritablePath(pattern);
-        Boot::AddSearchPath();
-        gamedata::GameDataLoader::get().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
-        engine::UserDefault::get().setFilePath(pattern + "/UserDefault.sqlite");
-        engine::Clock::setFixed(1'700'000'000);
-        auto [transport, peer] = engine::net::MemoryTransport::createPair();
-        peer_ = peer;
-        engine::net::NetManager::GetShareNetManager().setTransport(std::move(transport));
-        NetInit::onModuleLoad();
-        WindowLayer::loadModules();
-        GameScene::create<MainScene>()->enter();
+// The client on its main scene for the benchmark: resources and tables of the source tree, a virtual clock,
+// the battle module loaded and the sample armatures registered.
+struct BattleClient : benchclient::MainSceneClient {
+    BattleClient() : MainSceneClient("battle") {
         ModuleRegistry::require(BattleMsg::kModule);
         engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json");
-        PlayerData::reload();
         PlayerData::get().name = "天启剑客";
         PlayerData::get().level = 30;
-        // Errors only, as a shipped build logs: the console is not what is measured.
-        engine::log::setDebugLevel(0);
         EventManager::registEvent(EVT::BATTLE_SHOW_RESULT,
                                   EventHandler([this](const EventArgs&) { shown = true; }), this);
     }
@@ -105,18 +86,10 @@ struct BattleClient {
     }
 
     bool shown = false;
-
-  private:
-    std::shared_ptr<engine::net::MemoryPeer> peer_;
 };
 
-BattleClient& client() {
-    static BattleClient* made = new BattleClient();
-    return *made;
-}
-
 void BM_BattlePlayback(benchmark::State& state) {
-    BattleClient& battle = client();
+    BattleClient battle;
     const pkt::SC_BattleReply reply = devserver::syntheticBattle(kWaves, kSteps);
     const int steps = static_cast<int>(reply.battlequeue.size());
     int frames = 0;

@@ -96,6 +96,7 @@ void BM_LoaderRawTable(benchmark::State& state) {
         loader.setDataFolder(generated().folder());
         benchmark::DoNotOptimize(loader.getTable(kTable)->size());
     }
+    loader.reset();
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_LoaderRawTable)->Unit(benchmark::kMillisecond);
@@ -107,6 +108,7 @@ void BM_LoaderTypedTable(benchmark::State& state) {
         loader.setDataFolder(generated().folder());
         benchmark::DoNotOptimize(loader.table<BenchRow>(kTable).size());
     }
+    loader.reset();
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_LoaderTypedTable)->Unit(benchmark::kMillisecond);
@@ -172,6 +174,7 @@ void BM_LoaderRowLookup(benchmark::State& state) {
         benchmark::DoNotOptimize(rows.find(id));
         id = id == 100000 + kRows ? 100001 : id + 1;
     }
+    loader.reset();
 }
 BENCHMARK(BM_LoaderRowLookup);
 

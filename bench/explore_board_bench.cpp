@@ -3,6 +3,7 @@
 // the top and back in steps of a fifth of a screen; reported as time per refill, with the node count (which
 // must stay n) and the refills made per run.
 
+#include "BenchClient.h"
 #include "engine/base/SourceRoot.h"
 
 #include "app/global/EventManager.h"
@@ -68,30 +69,11 @@ std::filesystem::path makeBoard(const std::string& root) {
     return folder;
 }
 
-struct BoardClient {
-    BoardClient() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hg_explore_bench_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        auto& files = engine::FileUtils::get();
-        files.setResourceRoot(HG_SOURCE_ROOT);
-        files.setWritablePath(pattern);
-        Boot::AddSearchPath();
-        auto& loader = gamedata::GameDataLoader::get();
-        loader.setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
-        engine::UserDefault::get().setFilePath(pattern + "/UserDefault.sqlite");
-        engine::Clock::setFixed(1'700'000'000);
-        auto [transport, peer] = engine::net::MemoryTransport::createPair();
-        peer_ = peer;
-        engine::net::NetManager::GetShareNetManager().setTransport(std::move(transport));
-        NetInit::onModuleLoad();
-        WindowLayer::loadModules();
-        GameScene::create<MainScene>()->enter();
-        PlayerData::reload();
+struct BoardClient : benchclient::MainSceneClient {
+    BoardClient() : MainSceneClient("explore") {
         PlayerData::get().level = 60;
-        engine::log::setDebugLevel(0);
-        loader.setUpdateDataFolder(makeBoard(pattern).string());
+        auto& loader = gamedata::GameDataLoader::get();
+        loader.setUpdateDataFolder(makeBoard(folder().string()).string());
         loader.reloadConfig("xdtmpoint");
         loader.reloadConfig("xdtmmap");
         pkt::SC_XDTM_OpenDlg record;
@@ -103,18 +85,10 @@ struct BoardClient {
     }
 
     std::shared_ptr<MysteryExploreUI> board;
-
-  private:
-    std::shared_ptr<engine::net::MemoryPeer> peer_;
 };
 
-BoardClient& client() {
-    static BoardClient* made = new BoardClient();
-    return *made;
-}
-
 void BM_ExploreBoardScroll(benchmark::State& state) {
-    BoardClient& made = client();
+    BoardClient made;
     if (!made.board) {
         state.SkipWithError("the explore board did not open");
         return;

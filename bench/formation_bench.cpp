@@ -149,6 +149,13 @@ void loadLineup() {
         hiddenWeapons.items.push_back({"q" + tag, 70001, 10, 0});
         hiddenWeapons.uselist.push_back("q" + tag);
     }
+    // A spare weapon of the same kind at a higher level, for the one-piece change.
+    pkt::InventoryEquipment spare;
+    spare.uuid = "spare_weapon";
+    spare.defineid = 10001;
+    spare.level = 30;
+    spare.jllevel = 2;
+    pieces.push_back(spare);
     hiddenWeapons.items.push_back({"q7", 70001, 10, 0});
     hiddenWeapons.uselist.push_back("q7");
     inventory.onRecvPartnerList("updateall", heroes);
@@ -159,7 +166,7 @@ void loadLineup() {
     formation.syncAQ(hiddenWeapons);
 }
 
-void BM_FullLineupRecomputation(benchmark::State& state) {
+std::filesystem::path setUp() {
     const std::filesystem::path folder = makeTables();
     gamedata::loader().reset();
     gamedata::loader().setDataFolder(folder.string());
@@ -169,19 +176,47 @@ void BM_FullLineupRecomputation(benchmark::State& state) {
     InventoryData::get().initData();
     FormationRuntimeMgr::get().reset();
     loadLineup();
-    FormationRuntimeMgr& formation = FormationRuntimeMgr::get();
-    formation.getruntime();
-    for (auto _ : state) {
-        formation.getruntime();
-        benchmark::DoNotOptimize(formation.getZDL());
-    }
-    state.counters["power"] = static_cast<double>(formation.getZDL());
+    FormationRuntimeMgr::get().getruntime();
+    return folder;
+}
+
+void tearDown(const std::filesystem::path& folder) {
     FormationRuntimeMgr::get().reset();
     InventoryData::get().initData();
     BagServices::reset();
     gamedata::loader().reset();
     std::filesystem::remove_all(folder);
 }
+
+void BM_FullLineupRecomputation(benchmark::State& state) {
+    const std::filesystem::path folder = setUp();
+    FormationRuntimeMgr& formation = FormationRuntimeMgr::get();
+    for (auto _ : state) {
+        formation.getruntime();
+        benchmark::DoNotOptimize(formation.getZDL());
+    }
+    state.counters["power"] = static_cast<double>(formation.getZDL());
+    tearDown(folder);
+}
 BENCHMARK(BM_FullLineupRecomputation)->Unit(benchmark::kMicrosecond);
+
+// One position's weapon swapped for another and back, as the lineup window does: the time of one sync.
+void BM_OnePieceChange(benchmark::State& state) {
+    const std::filesystem::path folder = setUp();
+    FormationRuntimeMgr& formation = FormationRuntimeMgr::get();
+    const InventoryData& inventory = InventoryData::get();
+    const SlotRecord pieces[] = {
+        inventory.GetEquipDataWithUUID("spare_weapon"),
+        inventory.GetEquipDataWithUUID("e3_" + std::to_string(FormationPosType::weapon))};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        formation.syncitem(3, FormationPosType::weapon, pieces[next]);
+        next ^= 1;
+        benchmark::DoNotOptimize(formation.getZDL());
+    }
+    state.counters["power"] = static_cast<double>(formation.getZDL());
+    tearDown(folder);
+}
+BENCHMARK(BM_OnePieceChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -51,6 +51,21 @@ struct Decoding {
     std::string error;
 };
 
+// One decoding into a fresh, empty message that goes when the handler returns: what every inventory list,
+// battle reply and the burst on entering the main scene get.
+template <class Message>
+struct FreshDecoding {
+    explicit FreshDecoding(const Message& message) : bytes(encodeOnce(message)) {}
+    void operator()() {
+        Message msg;
+        const bool ok = engine::net::decodePayload(bytes, msg, error);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(msg);
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+};
+
 struct Copying {
     explicit Copying(std::vector<std::uint8_t> from) : bytes(std::move(from)), copy(bytes.size()) {}
     void operator()() {
@@ -85,6 +100,15 @@ void BM_Decode(benchmark::State& state, Make make) {
 }
 
 template <class Make>
+void BM_DecodeFresh(benchmark::State& state, Make make) {
+    FreshDecoding decode(make());
+    for (auto _ : state) {
+        decode();
+    }
+    countBytes(state, decode.bytes.size());
+}
+
+template <class Make>
 void BM_Memcpy(benchmark::State& state, Make make) {
     Copying copy(encodeOnce(make()));
     for (auto _ : state) {
@@ -109,6 +133,14 @@ void BM_DecodeInTurnWithMemcpy(benchmark::State& state, Make make) {
     state.counters["bytes"] = static_cast<double>(copy.bytes.size());
 }
 
+template <class Make>
+void BM_DecodeFreshInTurnWithMemcpy(benchmark::State& state, Make make) {
+    FreshDecoding decode(make());
+    Copying copy(decode.bytes);
+    benchratio::timeInTurn(state, decode, copy);
+    state.counters["bytes"] = static_cast<double>(copy.bytes.size());
+}
+
 const auto partners = [] { return benchmsg::makePartners(300); };
 const auto equipment = [] { return benchmsg::makeEquipment(600); };
 const auto stacks = [] { return benchmsg::makeStacks(400); };
@@ -116,15 +148,19 @@ const auto battle = [] { return benchmsg::makeBattle(240); };
 
 BENCHMARK_CAPTURE(BM_Encode, SC_InventoryPartnerList_300, partners);
 BENCHMARK_CAPTURE(BM_Decode, SC_InventoryPartnerList_300, partners);
+BENCHMARK_CAPTURE(BM_DecodeFresh, SC_InventoryPartnerList_300, partners);
 BENCHMARK_CAPTURE(BM_Memcpy, SC_InventoryPartnerList_300, partners);
 BENCHMARK_CAPTURE(BM_Encode, SC_InventoryEquipmentList_600, equipment);
 BENCHMARK_CAPTURE(BM_Decode, SC_InventoryEquipmentList_600, equipment);
+BENCHMARK_CAPTURE(BM_DecodeFresh, SC_InventoryEquipmentList_600, equipment);
 BENCHMARK_CAPTURE(BM_Memcpy, SC_InventoryEquipmentList_600, equipment);
 BENCHMARK_CAPTURE(BM_Encode, SC_InventoryList_400, stacks);
 BENCHMARK_CAPTURE(BM_Decode, SC_InventoryList_400, stacks);
+BENCHMARK_CAPTURE(BM_DecodeFresh, SC_InventoryList_400, stacks);
 BENCHMARK_CAPTURE(BM_Memcpy, SC_InventoryList_400, stacks);
 BENCHMARK_CAPTURE(BM_Encode, SC_BattleReply_240, battle);
 BENCHMARK_CAPTURE(BM_Decode, SC_BattleReply_240, battle);
+BENCHMARK_CAPTURE(BM_DecodeFresh, SC_BattleReply_240, battle);
 BENCHMARK_CAPTURE(BM_Memcpy, SC_BattleReply_240, battle);
 BENCHMARK_CAPTURE(BM_EncodeInTurnWithMemcpy, SC_InventoryPartnerList_300, partners);
 BENCHMARK_CAPTURE(BM_DecodeInTurnWithMemcpy, SC_InventoryPartnerList_300, partners);
@@ -132,6 +168,9 @@ BENCHMARK_CAPTURE(BM_EncodeInTurnWithMemcpy, SC_InventoryEquipmentList_600, equi
 BENCHMARK_CAPTURE(BM_DecodeInTurnWithMemcpy, SC_InventoryEquipmentList_600, equipment);
 BENCHMARK_CAPTURE(BM_EncodeInTurnWithMemcpy, SC_BattleReply_240, battle);
 BENCHMARK_CAPTURE(BM_DecodeInTurnWithMemcpy, SC_BattleReply_240, battle);
+BENCHMARK_CAPTURE(BM_DecodeFreshInTurnWithMemcpy, SC_InventoryPartnerList_300, partners);
+BENCHMARK_CAPTURE(BM_DecodeFreshInTurnWithMemcpy, SC_InventoryEquipmentList_600, equipment);
+BENCHMARK_CAPTURE(BM_DecodeFreshInTurnWithMemcpy, SC_BattleReply_240, battle);
 
 // The codec against a copy of the same bytes: at least a quarter of memcpy's bandwidth, both ways.
 const benchratio::PairedRatio kRatios[] = {
@@ -145,6 +184,12 @@ const benchratio::PairedRatio kRatios[] = {
      "BM_EncodeInTurnWithMemcpy/SC_InventoryEquipmentList_600", 0.25},
     {"decode SC_BattleReply_240 vs memcpy", "BM_DecodeInTurnWithMemcpy/SC_BattleReply_240", 0.25},
     {"encode SC_BattleReply_240 vs memcpy", "BM_EncodeInTurnWithMemcpy/SC_BattleReply_240", 0.25},
+    // A fresh message pays for every string and list it holds: a tenth of memcpy.
+    {"fresh decode SC_InventoryPartnerList_300 vs memcpy",
+     "BM_DecodeFreshInTurnWithMemcpy/SC_InventoryPartnerList_300", 0.10},
+    {"fresh decode SC_InventoryEquipmentList_600 vs memcpy",
+     "BM_DecodeFreshInTurnWithMemcpy/SC_InventoryEquipmentList_600", 0.10},
+    {"fresh decode SC_BattleReply_240 vs memcpy", "BM_DecodeFreshInTurnWithMemcpy/SC_BattleReply_240", 0.10},
 };
 
 }  // namespace

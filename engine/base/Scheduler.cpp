@@ -19,7 +19,7 @@ Scheduler::Handle Scheduler::scheduleUpdate(Callback callback) {
     entry.handle = nextHandle_++;
     entry.callback = std::move(callback);
     entry.everyFrame = true;
-    entry.addedInFrame = updating_ ? frame_ : 0;
+    entry.addedInFrame = updating_ > 0 ? frame_ : 0;
     entries_.push_back(std::move(entry));
     return entries_.back().handle;
 }
@@ -32,7 +32,7 @@ Scheduler::Handle Scheduler::schedule(Callback callback, double interval, int re
     entry.delay = std::max(0.0, delay);
     entry.remaining = repeat;
     entry.everyFrame = entry.interval == 0 && entry.delay == 0 && repeat < 0;
-    entry.addedInFrame = updating_ ? frame_ : 0;
+    entry.addedInFrame = updating_ > 0 ? frame_ : 0;
     entries_.push_back(std::move(entry));
     return entries_.back().handle;
 }
@@ -47,7 +47,7 @@ void Scheduler::unschedule(Handle handle) {
             entry.cancelled = true;
         }
     }
-    if (!updating_) {
+    if (updating_ == 0) {
         std::erase_if(entries_, [](const Entry& entry) { return entry.cancelled; });
     }
 }
@@ -61,7 +61,7 @@ void Scheduler::unscheduleAll() {
     for (Entry& entry : entries_) {
         entry.cancelled = true;
     }
-    if (!updating_) {
+    if (updating_ == 0) {
         entries_.clear();
     }
 }
@@ -69,7 +69,7 @@ void Scheduler::unscheduleAll() {
 void Scheduler::update(double rawDt) {
     const double dt = rawDt * timeScale_;
     ++frame_;
-    updating_ = true;
+    ++updating_;
     // Index loop: callbacks may add entries (they wait for the next frame) or cancel any entry.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
@@ -77,7 +77,7 @@ void Scheduler::update(double rawDt) {
             continue;
         }
         if (entries_[i].everyFrame) {
-            Callback callback = entries_[i].callback;
+            Callback& callback = entries_[i].callback;
             guardedCall("scheduler", [&] { callback(dt); });
             continue;
         }
@@ -108,7 +108,7 @@ void Scheduler::update(double rawDt) {
             } else if (entry.remaining > 0) {
                 --entry.remaining;
             }
-            Callback callback = entry.callback;
+            Callback& callback = entry.callback;
             guardedCall("scheduler", [&] { callback(firedWith); });
             ++runs;
             // A zero interval runs once per frame.
@@ -120,8 +120,9 @@ void Scheduler::update(double rawDt) {
             entries_[i].elapsed = std::min(entries_[i].elapsed, entries_[i].interval);
         }
     }
-    updating_ = false;
-    std::erase_if(entries_, [](const Entry& entry) { return entry.cancelled; });
+    if (--updating_ == 0) {
+        std::erase_if(entries_, [](const Entry& entry) { return entry.cancelled; });
+    }
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
@@ -43,11 +43,14 @@ class Scheduler {
         std::uint64_t addedInFrame = 0;
     };
 
-    std::vector<Entry> entries_;
+    // A deque keeps each entry in place while callbacks add others, so the running callback is called
+    // where it is stored (a mutable lambda keeps its state) and stays alive until it returns; cancelled
+    // entries are only erased when no update is running.
+    std::deque<Entry> entries_;
     Handle nextHandle_ = 1;
     double timeScale_ = 1.0;
     std::uint64_t frame_ = 0;
-    bool updating_ = false;
+    int updating_ = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,11 @@ Text::Ptr Text::create(const std::string& text, const std::string& fontName, flo
 }
 
 void Text::setString(const std::string& text) {
+    // Every other input of the layout lays out again when it changes, so the same text keeps its layout:
+    // a countdown that ticks every second mostly writes what is already there.
+    if (text == text_) {
+        return;
+    }
     text_ = text;
     relayout();
 }

@@ -3,11 +3,10 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 
-#include <fmt/format.h>
-
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <map>
-#include <vector>
 
 namespace TimerMgr {
 namespace {
@@ -16,6 +15,8 @@ struct State {
     int Index = 1;
     engine::Scheduler::Handle m_tickID = 0;
     std::map<int, std::shared_ptr<TimerData>> TimerMgrList;
+    // Counts the changes of the list, so that the tick knows when its place in it may be gone.
+    std::uint64_t changes = 0;
 };
 
 State& state() {
@@ -37,6 +38,7 @@ int SetTimer(const std::shared_ptr<TimerData>& timer) {
     timer->TimerMgrHandle = ++s.Index;
     timer->createTime = engine::Clock::nowSeconds();
     s.TimerMgrList[timer->TimerMgrHandle] = timer;
+    ++s.changes;
     if (!isTicking()) {
         s.m_tickID = scheduler().schedule([](double) { tick(); }, 1.0);
     }
@@ -44,7 +46,9 @@ int SetTimer(const std::shared_ptr<TimerData>& timer) {
 }
 
 void KillTimerMgr(int handle) {
-    state().TimerMgrList.erase(handle);
+    State& s = state();
+    s.TimerMgrList.erase(handle);
+    ++s.changes;
 }
 
 std::shared_ptr<TimerData> GetTimerByHand(int handle) {
@@ -65,24 +69,29 @@ void Stop() {
     }
     s.m_tickID = 0;
     s.TimerMgrList.clear();
+    ++s.changes;
 }
 
 void tick() {
     const std::int64_t now = engine::Clock::nowSeconds();
-    auto& list = state().TimerMgrList;
-    std::vector<int> handles;
-    handles.reserve(list.size());
-    for (const auto& entry : list) {
-        handles.push_back(entry.first);
+    State& s = state();
+    auto& list = s.TimerMgrList;
+    if (list.empty()) {
+        return;
     }
+    // Timers set during the tick get larger handles than any armed now and wait for the next tick. The walk
+    // goes on from where it is unless a function changed the list; then from the next handle still armed.
+    const int last = list.rbegin()->first;
+    auto next = list.begin();
     // Every armed timer is stepped each tick. Stopping the walk at the first timer that ends would leave the
     // others a second behind for each timer that ended before them, and countdowns would lose seconds.
-    for (const int handle : handles) {
-        const auto found = list.find(handle);
-        if (found == list.end()) {
-            continue;
-        }
-        const std::shared_ptr<TimerData> timer = found->second;
+    while (next != list.end() && next->first <= last) {
+        const int handle = next->first;
+        const std::shared_ptr<TimerData> timer = next->second;
+        const std::uint64_t changes = s.changes;
+        const auto advance = [&] {
+            next = s.changes == changes ? std::next(next) : list.upper_bound(handle);
+        };
         const double remaining =
             static_cast<double>(timer->createTime) + timer->elapse - static_cast<double>(now);
         if (timer->ctrl) {
@@ -91,13 +100,16 @@ void tick() {
         if (timer->TimerMgrFrameFunc) {
             timer->TimerMgrFrameFunc(handle, timer->args, remaining);
         }
-        if (remaining > 0 || !list.contains(handle)) {
+        if (remaining > 0 || (s.changes != changes && !list.contains(handle))) {
+            advance();
             continue;
         }
         if (timer->TimerMgrFunc) {
             timer->TimerMgrFunc(handle, timer->args);
         }
         list.erase(handle);
+        ++s.changes;
+        next = list.upper_bound(handle);
     }
 }
 
@@ -116,7 +128,24 @@ int lastHandle() {
 
 std::string formatTime(double seconds) {
     const auto whole = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0LL;
-    return fmt::format("{:02d}:{:02d}:{:02d}", whole / 3600, whole % 3600 / 60, whole % 60);
+    // Every countdown label is written each second: the digits by hand, in the string's own buffer.
+    char text[32];
+    const long long hours = whole / 3600;
+    char* at = text;
+    if (hours < 100) {
+        *at++ = static_cast<char>('0' + hours / 10);
+        *at++ = static_cast<char>('0' + hours % 10);
+    } else {
+        at = std::to_chars(at, text + 20, hours).ptr;
+    }
+    const auto pair = [&at](long long value) {
+        *at++ = ':';
+        *at++ = static_cast<char>('0' + value / 10);
+        *at++ = static_cast<char>('0' + value % 10);
+    };
+    pair(whole % 3600 / 60);
+    pair(whole % 60);
+    return std::string(text, at);
 }
 
 void reset() {

@@ -86,6 +86,59 @@ TEST_F(SchedulerTest, CancelInsideCallbackStopsLaterEntriesOfTheSameFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
 
+TEST_F(SchedulerTest, MutableCallbackKeepsItsStateAcrossRuns) {
+    // The stored callback runs, not a copy of it: a countdown held in the lambda goes down.
+    std::vector<int> seen;
+    scheduler.scheduleUpdate([&seen, left = 3](double) mutable { seen.push_back(left--); });
+    scheduler.schedule([&seen, fired = 0](double) mutable { seen.push_back(100 + ++fired); }, 1.0);
+    for (int i = 0; i < 3; ++i) {
+        scheduler.update(1.0);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{3, 101, 2, 102, 1, 103}));
+}
+
+TEST_F(SchedulerTest, CallbackMayUnscheduleItselfOrScheduleOthersWhileRunning) {
+    struct Case {
+        const char* name;
+        double interval;
+    };
+    for (const Case c : {Case{"every frame", 0}, Case{"interval", 0.5}}) {
+        Scheduler local;
+        std::vector<std::string> log;
+        Scheduler::Handle self = 0;
+        // Its captures are read after the calls that add and cancel entries: they must still be there.
+        self = local.schedule(
+            [&, tag = std::string(40, 'x'), runs = 0](double) mutable {
+                ++runs;
+                for (int i = 0; i < 200; ++i) {
+                    local.scheduleOnce([&log] { log.push_back("added"); }, 0);
+                }
+                local.unschedule(self);
+                log.push_back(tag.substr(0, 2) + std::to_string(runs));
+            },
+            c.interval);
+        local.update(0.5);
+        EXPECT_FALSE(local.isScheduled(self)) << c.name;
+        ASSERT_EQ(log, (std::vector<std::string>{"xx1"})) << c.name;
+        local.update(0.5);
+        EXPECT_EQ(log.size(), 201u) << c.name
+                                    << ": the added one-shots run next frame, the cancelled one never";
+        local.update(0.5);
+        EXPECT_EQ(log.size(), 201u) << c.name;
+    }
+
+    // Unscheduling everything from inside a callback leaves the running one intact and stops the rest.
+    std::string kept = "still here";
+    scheduler.scheduleUpdate([&, copy = kept](double) {
+        scheduler.unscheduleAll();
+        calls.push_back(copy);
+    });
+    scheduler.scheduleUpdate([&](double) { calls.push_back("later"); });
+    scheduler.update(0.1);
+    scheduler.update(0.1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"still here"}));
+}
+
 TEST_F(SchedulerTest, TimeScaleScalesFrameTime) {
     double seen = 0;
     scheduler.scheduleUpdate([&](double dt) { seen += dt; });

@@ -47,6 +47,25 @@ TEST(TextMeasureTest, WrapsChineseAndAsciiByFixedAdvances) {
     EXPECT_EQ(utf8Length("\xE4\xB8"), 2u) << "a cut sequence counts, it does not vanish";
 }
 
+TEST_F(TextTest, TheSameTextAgainKeepsTheLayoutOfTheLatestSettings) {
+    // Writing the text it already shows skips the layout; every other setting still lays out at once.
+    auto label = Text::create("恭喜发财", "", 20);
+    label->setFontSize(10);
+    label->setString("恭喜发财");
+    EXPECT_EQ(label->getContentSize(), Size(40, 10));
+    label->setTextAreaSize({20, 0});
+    label->setString("恭喜发财");
+    EXPECT_EQ(label->getLines(), (std::vector<std::string>{"恭喜", "发财"}));
+    EXPECT_EQ(label->getContentSize(), Size(20, 20));
+
+    // An empty label given "" again stays empty rather than keeping stale lines.
+    auto empty = Text::create("金币", "", 20);
+    empty->setString("");
+    empty->setString("");
+    EXPECT_TRUE(empty->getLines().empty());
+    EXPECT_EQ(empty->getContentSize(), Size(0, 0));
+}
+
 TEST_F(TextTest, LabelsTakeTheirWrappedSizeAndKeepItWhenToldTo) {
     auto label = Text::create("恭喜发财万事如意", "", 20);
     EXPECT_EQ(label->getContentSize(), Size(160, 20));

@@ -585,6 +585,81 @@ TEST_F(FormationTest, GodBlessingFallsBackToTheHighestHoldingLevel) {
     EXPECT_DOUBLE_EQ(heroAt(4).at("atk"), 110);
 }
 
+// A piece synced into a battle position recomputes that hero alone unless the god blessings change: the
+// results must be those of the whole lineup computed afresh either way.
+TEST_F(FormationTest, OnePieceChangeEqualsTheWholeLineupComputedAgain) {
+    // Every battle hero's four pieces at strengthen level 5 or more hold the blessing.
+    table("godspeed",
+          R"({"1": [{"GodID": 1, "GodLevel": 1, "ActType": [5, 5, 0], "GodAttr": {"atk": 1000}}]})");
+    std::vector<pkt::InventoryPartner> heroes;
+    std::vector<pkt::InventoryEquipment> pieces;
+    std::map<int, Slots> positions;
+    for (int p = 1; p <= 6; ++p) {
+        const std::string tag = std::to_string(p);
+        heroes.push_back(hero("h" + tag, 20001, 2));
+        positions[p][FormationPosType::partner] = "h" + tag;
+        for (int slot = FormationPosType::weapon; slot <= FormationPosType::gridle; ++slot) {
+            const std::string uuid = "e" + tag + "_" + std::to_string(slot);
+            pieces.push_back(
+                equipment(uuid, static_cast<std::uint32_t>(10001 + slot - FormationPosType::weapon), 6));
+            positions[p][slot] = uuid;
+        }
+    }
+    pieces.push_back(equipment("strong", 10005, 8));
+    pieces.push_back(equipment("weak", 10005, 1));
+    store_.godspeed->push_back({1, 1});
+    struct Case {
+        const char* name;
+        int position;
+        const char* uuid;  // "" takes the piece off
+        bool othersChange;
+    };
+    const Case cases[] = {
+        {"a stronger weapon keeps the blessing: one hero changes", 3, "strong", false},
+        {"a weak weapon breaks the blessing of every hero", 2, "weak", true},
+        {"a weapon taken off breaks it too", 5, "", true},
+    };
+    FormationRuntimeMgr& formation = FormationRuntimeMgr::get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        formation.reset();
+        store_ = LineupStore();
+        store_.godspeed->push_back({1, 1});
+        load(heroes, pieces, positions);
+        ASSERT_TRUE(formation.calcGodActLevel(1, 1).has_value());
+        const LineupState before = stateOf(formation);
+        SlotRecord record;
+        if (*c.uuid != '\0') {
+            record = InventoryData::get().GetEquipDataWithUUID(c.uuid);
+        }
+        formation.syncitem(c.position, FormationPosType::weapon, record);
+        const LineupState changed = stateOf(formation);
+        const std::int64_t powerChanged = formation.getZDL();
+
+        std::map<int, Slots> after = positions;
+        if (*c.uuid != '\0') {
+            after[c.position][FormationPosType::weapon] = c.uuid;
+        } else {
+            after[c.position].erase(FormationPosType::weapon);
+        }
+        formation.reset();
+        store_ = LineupStore();
+        store_.godspeed->push_back({1, 1});
+        load(heroes, pieces, after);
+        const LineupState fresh = stateOf(formation);
+        EXPECT_EQ(changed.results, fresh.results);
+        EXPECT_EQ(changed.sets, fresh.sets);
+        EXPECT_EQ(changed.passives, fresh.passives);
+        EXPECT_EQ(powerChanged, formation.getZDL());
+        const auto at = [](const LineupState& state, int p) {
+            return state.results[static_cast<std::size_t>(p - 1)];
+        };
+        EXPECT_NE(at(changed, c.position), at(before, c.position));
+        const int other = c.position == 1 ? 2 : 1;
+        EXPECT_EQ(at(changed, other) != at(before, other), c.othersChange);
+    }
+}
+
 TEST_F(FormationTest, ReinforcementAuraNeedsLevelAndColourAndTakesTheLowestLevel) {
     table("partnerbase", R"({"20001": {"defineid": 20001, "pos": "first", "atrtype": 100},
                              "21001": {"defineid": 21001, "color": 3, "faction": 1, "atrtype": 100},

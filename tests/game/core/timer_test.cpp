@@ -92,6 +92,34 @@ TEST_F(TimerTest, FrameAndEndFunctionsMayKillAndSetTimers) {
     EXPECT_EQ(TimerMgr::armedCount(), 0u);
 }
 
+TEST_F(TimerTest, ATimerKilledDuringTheTickIsNotVisitedAndOneSetWaits) {
+    auto killer = timer("killer", 10);
+    auto victim = timer("victim", 10);
+    auto setter = timer("setter", 10);
+    killer->TimerMgrFrameFunc = [&](int, const std::any&, double) {
+        TimerMgr::KillTimerMgr(victim->TimerMgrHandle);
+    };
+    bool set = false;
+    setter->TimerMgrFrameFunc = [&](int, const std::any&, double) {
+        if (!set) {
+            set = true;
+            TimerMgr::SetTimer(timer("late", 10));
+        }
+    };
+    TimerMgr::SetTimer(killer);
+    TimerMgr::SetTimer(victim);
+    TimerMgr::SetTimer(setter);
+    TimerMgr::SetTimer(timer("after", 10));
+    tickSeconds(1);
+    EXPECT_FALSE(labels.contains("victim")) << "killed before its turn in the same tick";
+    EXPECT_EQ(labels["after"], "00:00:09") << "the walk goes on past the changes";
+    EXPECT_FALSE(labels.contains("late")) << "set during the tick, it waits for the next";
+    tickSeconds(1);
+    EXPECT_EQ(labels["late"], "00:00:09");
+    EXPECT_EQ(labels["after"], "00:00:08");
+    EXPECT_EQ(TimerMgr::armedCount(), 4u);
+}
+
 TEST_F(TimerTest, AFailingFunctionLeavesItsTimerArmed) {
     engine::LogCapture log;
     auto failing = timer("failing", 1);
@@ -117,6 +145,17 @@ TEST_F(TimerTest, TheWallClockDecides) {
     EXPECT_EQ(labels["long"], "00:59:59") << "the clock set forward by an hour takes an hour off";
     EXPECT_EQ(TimerMgr::formatTime(-5), "00:00:00");
     EXPECT_EQ(TimerMgr::formatTime(3 * 3600 + 25 * 60 + 9), "03:25:09");
+}
+
+TEST_F(TimerTest, RemainingTimeTextPadsEachFieldAndLetsHoursGrow) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "00:00:00"},        {0.999, "00:00:00"},  {59.5, "00:00:59"},
+        {60, "00:01:00"},       {359999, "99:59:59"}, {360000, "100:00:00"},
+        {1000000, "277:46:40"}, {-0.5, "00:00:00"},   {36000000, "10000:00:00"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(TimerMgr::formatTime(seconds), text) << seconds;
+    }
 }
 
 }  // namespace

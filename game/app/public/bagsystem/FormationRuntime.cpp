@@ -120,6 +120,9 @@ void FormationRuntimeMgr::reset() {
     yuanfen_ = {};
     taozhuang_ = {};
     aqAdd_ = {};
+    positionPower_ = {};
+    power_ = 0;
+    current_ = false;
     temp_ = Temp();
 }
 
@@ -143,6 +146,8 @@ void FormationRuntimeMgr::transfromclient(const LineupStore& store) {
         }
     }
     loaded_ = true;
+    sumPower();
+    current_ = false;
 }
 
 void FormationRuntimeMgr::syncitem(int position, int slot, SlotRecord record) {
@@ -155,10 +160,31 @@ void FormationRuntimeMgr::syncitem(int position, int slot, SlotRecord record) {
         engine::log::error("syncitem: the record does not fit slot {} of position {}", slot, position);
         return;
     }
-    getruntime();
+    if (!recomputePiece(position, slot)) {
+        getruntime();
+    }
     if (getZDL() > before) {
         BagServices::get().powerRose();
     }
+}
+
+bool FormationRuntimeMgr::recomputePiece(int position, int slot) {
+    if (!current_ || position > kBattlePositions || IsPartner(slot) || IsAnqi(slot)) {
+        return false;
+    }
+    BagServices::get().setCachedPower(static_cast<double>(getZDL()));
+    std::vector<AttrMap> godAttr = std::move(temp_.godAttr);
+    std::vector<std::int64_t> godSkill = std::move(temp_.godSkill);
+    calcGodSpeed();
+    if (temp_.godAttr != godAttr || temp_.godSkill != godSkill) {
+        current_ = false;
+        return false;
+    }
+    calcPartnerAtti(position, true, DressBattleAddType::pvx);
+    calcPartnerSkill(position, true);
+    sumPower(position);
+    EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::POWER}});
+    return true;
 }
 
 void FormationRuntimeMgr::syncsgz(std::int64_t level) {
@@ -167,6 +193,7 @@ void FormationRuntimeMgr::syncsgz(std::int64_t level) {
 }
 
 void FormationRuntimeMgr::syncAQ(const pkt::SC_AQList& list) {
+    current_ = false;
     HiddenWeaponState state;
     for (const pkt::AQItem& item : list.items) {
         state.List[item.uuid] = item;
@@ -178,6 +205,7 @@ void FormationRuntimeMgr::syncAQ(const pkt::SC_AQList& list) {
 }
 
 void FormationRuntimeMgr::syncOneAQ(const pkt::AQItem& item) {
+    current_ = false;
     if (!aqdata_) {
         aqdata_.emplace();
     }
@@ -197,6 +225,7 @@ void FormationRuntimeMgr::syncAqFormation(int usePosition, const std::string& uu
 }
 
 void FormationRuntimeMgr::updatePylist(const std::string& heroUuid) {
+    current_ = false;
     for (int p = 1; p <= kLineupPositions; ++p) {
         auto& hero = data_[static_cast<std::size_t>(p)].partner;
         if (hero && hero->data.uuid == heroUuid) {
@@ -207,6 +236,7 @@ void FormationRuntimeMgr::updatePylist(const std::string& heroUuid) {
 }
 
 void FormationRuntimeMgr::updateDressStreng() {
+    current_ = false;
     std::map<std::int64_t, std::int64_t> levels;
     for (const auto& [outfitId, owned] : dress_->hadlist) {
         if (const auto record = BagServices::get().dressLevels(outfitId)) {
@@ -217,6 +247,7 @@ void FormationRuntimeMgr::updateDressStreng() {
 }
 
 void FormationRuntimeMgr::updateDressTuPo() {
+    current_ = false;
     std::map<std::int64_t, std::int64_t> levels;
     for (const auto& [outfitId, owned] : dress_->hadlist) {
         const auto record = BagServices::get().dressLevels(outfitId);
@@ -252,20 +283,33 @@ void FormationRuntimeMgr::getruntime(std::optional<std::int64_t> mode) {
         calcPartnerSkill(p, true);
     }
     calcPos7(battleMode);
+    sumPower();
+    current_ = battleMode == DressBattleAddType::pvx;
     EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::POWER}});
 }
 
 std::int64_t FormationRuntimeMgr::getZDL() const {
-    if (!loaded_) {
-        return 0;
-    }
+    return loaded_ ? power_ : 0;
+}
+
+void FormationRuntimeMgr::sumPower(int position) {
     double sum = 0;
-    for (int p = 1; p <= kHiddenWeaponPosition; ++p) {
-        for (const auto& [slot, values] : result_[static_cast<std::size_t>(p)]) {
-            sum += values.get(gamedata::Attr::zdl);
-        }
+    for (const auto& [slot, values] : result_[static_cast<std::size_t>(position)]) {
+        sum += values.get(gamedata::Attr::zdl);
     }
-    return static_cast<std::int64_t>(std::floor(sum));
+    positionPower_[static_cast<std::size_t>(position)] = sum;
+    // Added up by position, so that one position's new sum gives the figure a whole recomputation gives.
+    double total = 0;
+    for (int p = 1; p <= kHiddenWeaponPosition; ++p) {
+        total += positionPower_[static_cast<std::size_t>(p)];
+    }
+    power_ = static_cast<std::int64_t>(std::floor(total));
+}
+
+void FormationRuntimeMgr::sumPower() {
+    for (int p = 1; p <= kHiddenWeaponPosition; ++p) {
+        sumPower(p);
+    }
 }
 
 const FormationPosition& FormationRuntimeMgr::position(int position) const {

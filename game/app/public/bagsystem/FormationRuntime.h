@@ -3,7 +3,9 @@
 // The formation runtime (`FormationRuntimeMgr`): the lineup's twelve positions with the records of the hero
 // and items placed there, and the calculator of every battle hero's attributes, skills and combat power and
 // of the lineup's power. Every synchronisation that changes something recomputes the whole lineup from
-// scratch; nothing is cached between recomputations.
+// scratch, but for a piece put into or taken from a battle position after a recomputation in the general
+// mode: only that hero is computed again, and the whole lineup when the god blessings (the one team-wide
+// part that reads the pieces) change with it.
 //
 // Positions 1 to 6 fight (1 is the main hero), 7 to 12 are reinforcements holding only a hero. After a
 // recomputation the hero result of position 7 is the hidden-weapon unit.
@@ -236,6 +238,13 @@ class FormationRuntimeMgr {
     // The hero's promotion talents summed into temp_.promotion.
     void calcPromotion(const bag::HeroRecord& hero);
     void calcPos7(std::int64_t mode);
+    // The hero of a battle position after a change of one of its pieces; false when the change reaches
+    // further and the whole lineup must be computed.
+    bool recomputePiece(int position, int slot);
+    // The power of each position's results and the lineup's, kept after every change of them: one position's
+    // change sums that position again.
+    void sumPower(int position);
+    void sumPower();
 
     const pkt::AQItem* hiddenWeaponAt(int usePosition) const;
     // The definitions a position holds, in slot order, into `ids`.
@@ -256,5 +265,10 @@ class FormationRuntimeMgr {
     std::array<std::vector<std::int64_t>, kLineupPositions + 1> yuanfen_{};
     std::array<std::map<std::int64_t, ActiveSet>, kLineupPositions + 1> taozhuang_{};
     std::array<AttrMap, kHiddenWeaponPosition + 1> aqAdd_{};
+    std::array<double, kHiddenWeaponPosition + 1> positionPower_{};
+    std::int64_t power_ = 0;
+    // Whether the results are a general-mode recomputation of the lineup as it stands, which a change of one
+    // piece may build on.
+    bool current_ = false;
     Temp temp_;
 };
