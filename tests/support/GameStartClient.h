@@ -17,8 +17,9 @@
 // which the game loads behind the login screen, at once (`ResLoadMgr::loadAll`). What a test must not share
 // with the game (the clock, the store, the transport, the configuration) stays the test client's.
 // tests/game/core/start_parity_test.cpp shows it ends up with the game's modules, handlers and hooks.
-// The plain test client loads only the window layer and the guide: many scenario tests still lean on a
-// login scene without its login windows, or on modules and pools that load or reset when they say so.
+// The suites whose cases pass on it use it; the others stay on the plain test client, which loads only the
+// window layer and the guide, because their cases still lean on a client the game never is: a login scene
+// without its login windows, pools reset after the modules loaded, modules that load when a case says so.
 class GameStartClient : public TestClient {
   public:
     GameStartClient() {
