@@ -44,7 +44,7 @@ void onEnterForeground() {
     EventManager::sendEvent(EVT::ENTERFOREGROUND);
 }
 
-void load() {
+void install() {
     State& s = state();
     if (s.loaded) {
         return;
@@ -57,6 +57,13 @@ void load() {
     s.foreground = dispatcher.addCustomEventListener(
         engine::kAppEnterForegroundEvent, [](const std::any&) { onEnterForeground(); }, 1);
     Game::get().init();
+}
+
+void load() {
+    if (state().loaded) {
+        return;
+    }
+    install();
     Game::get().start();
 }
 

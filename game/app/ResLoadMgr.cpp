@@ -95,6 +95,17 @@ void step() {
     }
 }
 
+void loadAll() {
+    const auto& list = moduleList();
+    State& s = state();
+    while (s.index <= list.size()) {
+        const std::string path = list[s.index - 1];
+        ++s.index;
+        loadOne(path);
+    }
+    finish();
+}
+
 bool isRunning() {
     const State& s = state();
     return s.m_tickID != 0 && scheduler().isScheduled(s.m_tickID);

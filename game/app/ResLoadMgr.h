@@ -22,6 +22,9 @@ bool isLoaded(Callback callback = nullptr, std::any param = {});
 
 // One per-frame step, as the schedule runs it.
 void step();
+// The rest of the list at once, then what the last step does (the report of unloaded modules, the pending
+// callback): for a client that does not wait behind a login screen.
+void loadAll();
 bool isRunning();
 // 1-based position of the next module to load.
 std::size_t index();

@@ -68,6 +68,8 @@ engine::net::NetManager& net() {
 
 void TestClient::resetAll() {
     engine::HttpClient::get().cancelAll();
+    // The core start puts the server's zone on the engine clock; the next client starts on the device's.
+    engine::Clock::resetUtcOffset();
     engine::Director::get().reset();
     engine::setCrashHandler(nullptr);
     EventManager::reset();

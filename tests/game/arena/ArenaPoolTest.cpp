@@ -2,8 +2,8 @@
 // played and swept challenges, the server boss's record, countdown, fight replies and sort lists, and what a
 // reconnect or another account keeps.
 
+#include "support/GameStartClient.h"
 #include "support/ProbeWindow.h"
-#include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
@@ -91,7 +91,7 @@ class ArenaPoolTest : public ::testing::Test {
         return std::find(tips_.begin(), tips_.end(), text) != tips_.end();
     }
 
-    TestClient client_;
+    GameStartClient client_;
     std::map<EVT, int> fired_;
     std::vector<std::string> tips_;
 };

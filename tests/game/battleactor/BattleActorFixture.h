@@ -9,7 +9,7 @@
 #include "app/ui/battle/actor/BattlePools.h"
 #include "app/ui/battle/actor/Hero.h"
 
-#include "support/TestClient.h"
+#include "support/GameStartClient.h"
 
 #include "engine/armature/ArmatureData.h"
 
@@ -130,7 +130,7 @@ class BattleActorTest : public ::testing::Test {
         return actor;
     }
 
-    TestClient client;
+    GameStartClient client;
     RecordingDriver driver;
     engine::Node::Ptr layer;
     std::vector<int> fallenPositions;

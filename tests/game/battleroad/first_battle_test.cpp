@@ -3,7 +3,7 @@
 // bad record data is logged and never holds the road. Everything runs on virtual time.
 
 #include "engine/base/SourceRoot.h"
-#include "support/TestClient.h"
+#include "support/GameStartClient.h"
 
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
@@ -132,7 +132,7 @@ class FirstBattleTest : public ::testing::Test {
         BattleDataPool::get().reset();
     }
 
-    TestClient client;
+    GameStartClient client;
     int job = 1;
     std::set<int> flags;
     std::vector<int> talks;

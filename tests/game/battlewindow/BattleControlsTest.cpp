@@ -2,6 +2,7 @@
 // skip rules per fight type, the world-boss countdown, the channel skip and the barrage switch.
 
 #include "BattleWindowFixture.h"
+#include "support/GameStartClient.h"
 
 #include "app/global/helper/Checks.h"
 #include "app/ui/battle/window/BattleControls.h"
@@ -208,7 +209,7 @@ TEST_F(BattleSkipTest, TheWorldBossCountdownRunsInRealSecondsAtEverySpeed) {
 }
 
 TEST(BattleChannelSkip, AListedChannelOrTheBuildFlagSkipsEverything) {
-    TestClient client;
+    GameStartClient client;
     EXPECT_TRUE(BattleControls::canJump("1001"));
     EXPECT_FALSE(BattleControls::canJump("0"));
     EXPECT_FALSE(BattleControls::canJump("no such channel"));

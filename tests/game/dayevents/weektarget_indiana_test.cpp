@@ -11,6 +11,7 @@
 #include "app/ui/day7target/Day7TargetMainUI.h"
 #include "app/ui/oneDiamondIndiana/IndianaDataPool.h"
 #include "app/ui/oneDiamondIndiana/IndianaMainUI.h"
+#include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
 
 #include "engine/ui/Button.h"
 
@@ -117,8 +118,23 @@ TEST_F(WeekTargetTest, TheWindowRefreshesEveryThirtySecondsOnlyWhileTheEventRuns
     EXPECT_EQ(window->caption(), "活动时间:");
     client_->runFor(31);
     EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetRank), 1U);
+    // A box shows its rewards first; only a reached one offers the claim.
+    window->touchBox(2);
+    client_->step();
+    auto preview = client_->window<VelkarisRewardPreviewUI>(eUI::UI_VELKARIS_REWARDPREVIEWUI);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->items(), (std::vector<VlkReward>{{51, 0, 100}, {4, 40100, 2}}));
+    EXPECT_FALSE(client_->find("//Button_ok")->isVisible()) << "box 2 is not reached";
+    client_->close(eUI::UI_VELKARIS_REWARDPREVIEWUI);
     window->touchBox(1);
+    client_->step();
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetOpenBox), 0U) << "nothing is claimed by the touch";
+    ASSERT_TRUE(client_->find("//Button_ok")->isVisible());
+    // The ranking request's waiting layer lies over the preview.
+    client_->close(eUI::UI_WAITINGLAYER);
+    ASSERT_TRUE(client_->tap("//Button_ok"));
     EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetOpenBox), 1U);
+    client_->close(eUI::UI_VELKARIS_REWARDPREVIEWUI);
     window->selectTab(2);
     EXPECT_EQ(window->ownRank(), "未上榜");
 

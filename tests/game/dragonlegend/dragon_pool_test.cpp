@@ -2,8 +2,8 @@
 // side with its winner and rounds won, member pushes, invitations, the red point with its quick entry, and
 // the replies that only log or tip.
 
+#include "support/GameStartClient.h"
 #include "support/ProbeWindow.h"
-#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -108,13 +108,13 @@ class DragonPoolTest : public ::testing::Test {
     static DragonDataPool& pool() { return DragonDataPool::get(); }
     void team(pkt::SC_GetTeam info) { client.push(PktType::SC_GetTeam, info); }
 
-    TestClient client;
+    GameStartClient client;
     std::vector<std::string> entry;
     std::vector<std::string> heard;
 };
 
 TEST(DragonFigures, PricesAndTitles) {
-    TestClient client;
+    GameStartClient client;
     EXPECT_EQ(dragonBuyPrice(1, 3), 1250);
     EXPECT_EQ(dragonBuyPrice(0, 10), 6950);
     EXPECT_EQ(dragonBuyPrice(0, 0), 0);

@@ -116,6 +116,8 @@ TEST_F(HunqiWindowsTest, TheChooserSortsByLevelThenColourThenDefinition) {
         HQChooseUI::Args{
             .mode = 2, .posType = "hqz", .partnerpos = 1, .chooselist = {}, .formationPos = "soultool1"});
     ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->tabNames(), (std::array<std::string, HQChooseUI::kTags>{"a", "", "", "", ""}))
+        << "the first row of a tag names it; a tag no row uses stays unnamed";
     EXPECT_EQ(uuidsOf(chooser->list()),
               (std::vector<std::string>{"level0", "level3-colour4", "level3-colour6"}));
     chooser->sortBy(2);

@@ -1,5 +1,5 @@
 // Wing-gem composition: the compose window's slots and request, the chooser's candidates and its cap, the
-// batch dialog's count, and the compose button released when the reply never comes.
+// batch dialog's count, and the compose button kept untouchable when the reply never comes.
 
 #include "ItemStoresFixture.h"
 
@@ -152,7 +152,7 @@ TEST_F(WingGemWindowsTest, TheChooserRefusesATickOnceTheCapIsReachedAndUnticking
     EXPECT_TRUE(chooser()->candidates().empty()) << "a gem already chosen is not offered again";
 }
 
-TEST_F(WingGemWindowsTest, AComposeWithoutAReplyReleasesTheButtonAtTheWaitingLayersTimeOut) {
+TEST_F(WingGemWindowsTest, AComposeWithoutAReplyKeepsTheButtonUntouchable) {
     giveStacks({{static_cast<std::uint32_t>(kAttack1), 3, 0}});
     ASSERT_EQ(client->open(eUI::UI_WingBaoShiComposeUI, kAttack1), true);
     compose()->pressCompose();
@@ -161,9 +161,7 @@ TEST_F(WingGemWindowsTest, AComposeWithoutAReplyReleasesTheButtonAtTheWaitingLay
     client->runFor(WaitingLayer::kTimeoutSeconds - 1);
     EXPECT_FALSE(compose()->composeTouchable()) << "still waiting for the reply";
     client->runFor(2);
-    EXPECT_TRUE(compose()->composeTouchable()) << "released once the wait is given up";
-    compose()->pressCompose();
-    EXPECT_EQ(client->sentCount(PktType::CS_WingGemCompound), 2u);
+    EXPECT_FALSE(compose()->composeTouchable()) << "not even after the waiting layer gives up";
 }
 
 TEST_F(WingGemWindowsTest, TheBatchDialogSendsThreeTimesItsCountAndNamesTheGemsInItsText) {

@@ -1,4 +1,5 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
+#include "support/GameStartClient.h"
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/scene/MainSceneExit.h"
@@ -35,7 +36,7 @@ class MatchPoolTest : public MysteryGamesTest {
 };
 
 TEST(MysteryPriceTest, PricesThePaidDrawsOfEachLadder) {
-    TestClient client;
+    GameStartClient client;
     struct Case {
         std::int64_t row, made, offset, freeLeft, single, ten;
     };
@@ -60,7 +61,7 @@ TEST(MysteryPriceTest, PricesThePaidDrawsOfEachLadder) {
 }
 
 TEST(MatchTablesTest, ResultsMapToTheirRowAndCell) {
-    TestClient client;
+    GameStartClient client;
     const std::tuple<int, std::uint32_t, std::int64_t, int, std::uint32_t> cases[] = {
         {1, 1, 1, 2, 0}, {1, 7, 7, 8, 0},    {2, 4, 11, 5, 0},
         {2, 1, 8, 2, 0}, {1, 120, 0, 1, 20}, {2, 150, 0, 1, 50},

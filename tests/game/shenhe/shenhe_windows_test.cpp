@@ -2,7 +2,7 @@
 // blocker, the altar's prices and free flag, the summon reveal, the shop's marks, countdown and refreshes,
 // and the master challenge's allowance, stage change and win window.
 
-#include "support/TestClient.h"
+#include "support/GameStartClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -103,7 +103,7 @@ class ShenHeWindowsTest : public ::testing::Test {
     }
     static ShenHeDataPool& pool() { return ShenHeDataPool::get(); }
 
-    TestClient client;
+    GameStartClient client;
     std::vector<std::string> tips;
 };
 
@@ -244,7 +244,7 @@ TEST_F(ShenHeWindowsTest, TheStarViewResetsForFiveCouponsAndTheFilterKeepsOneAtt
     EventManager::removeObjectAllFunc(EVT::SHENHE_ZHENTU_SELECT, &chosen);
 }
 
-TEST_F(ShenHeWindowsTest, TheAltarChecksPricesAndTheFreeFlagAndGivesButtonsBackOnARefusal) {
+TEST_F(ShenHeWindowsTest, TheAltarChecksPricesAndTheFreeFlagAndOnlyASummonGivesTheButtonsBack) {
     client.push(PktType::SC_ShenHe_altarMainRet, pkt::SC_ShenHe_altarMainRet{0, 5});
     client.open(eUI::UI_SHENHE_ALTAR_UI);
     client.step();
@@ -277,7 +277,7 @@ TEST_F(ShenHeWindowsTest, TheAltarChecksPricesAndTheFreeFlagAndGivesButtonsBackO
     EXPECT_FALSE(altar->buttonsTouchable());
     client.push(PktType::SC_ShenHe_ZhaoJiangRet, pkt::SC_ShenHe_ZhaoJiangRet{1, {}});
     EXPECT_EQ(tips, std::vector<std::string>{"钱不够！"});
-    EXPECT_TRUE(altar->buttonsTouchable()) << "a refusal gives the pressed button back";
+    EXPECT_FALSE(altar->buttonsTouchable()) << "a refusal only shows its tip";
     client.push(PktType::SC_ShenHe_ZhaoJiangRet, pkt::SC_ShenHe_ZhaoJiangRet{7, {}});
     EXPECT_EQ(tips.size(), 1u) << "other codes show nothing";
 

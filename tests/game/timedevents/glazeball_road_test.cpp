@@ -50,7 +50,7 @@ TEST_F(GlazeBallRoadTest, AClockwiseSwipeBuysTenDrawsThatPlayToThePopup) {
 
 using MonthEndRoadTest = LoginRoadFixture;
 
-TEST_F(MonthEndRoadTest, ALostDrawAnswerLeavesTheButtonsUsableAndTheNextDrawLands) {
+TEST_F(MonthEndRoadTest, ALostDrawAnswerKeepsTheButtonsOffUntilTheWindowIsBuiltAgainAndTheNextDrawLands) {
     ASSERT_NE(logInToMainCity({MonthEndDrawMsg::kModule}), nullptr);
     MonthEndDrawDataPool& pool = MonthEndDrawDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.hasState(); })) << "pushed on entry";
@@ -61,8 +61,13 @@ TEST_F(MonthEndRoadTest, ALostDrawAnswerLeavesTheButtonsUsableAndTheNextDrawLand
     devserver::monthend::dropDraws(server, 1);
     ASSERT_TRUE(client.tap("//DrawOnce_Button"));
     EXPECT_FALSE(window->buttonsEnabled());
-    ASSERT_TRUE(waitFor([&] { return window->buttonsEnabled(); }, MonthEndDrawUI::kReplySeconds + 2));
+    EXPECT_FALSE(waitFor([&] { return window->buttonsEnabled(); }, 2));
     EXPECT_EQ(pool.getDrawTimes(), 0u);
+    client.close(eUI::UI_MonthEndDrawUI);
+    client.open(eUI::UI_MonthEndDrawUI);
+    window = client.window<MonthEndDrawUI>(eUI::UI_MonthEndDrawUI);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->buttonsEnabled());
     ASSERT_TRUE(client.tap("//DrawOnce_Button"));
     ASSERT_TRUE(waitFor([&] { return pool.getDrawTimes() == 1; }));
     ASSERT_TRUE(waitFor([&] { return client.isOpen(eUI::UI_CommonAwardTips); }, 10));

@@ -10,8 +10,8 @@
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseMainUI.h"
 
+#include "support/GameStartClient.h"
 #include "support/ProbeWindow.h"
-#include "support/TestClient.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/ListView.h"
@@ -60,7 +60,7 @@ class HorseWindowTest : public HorseTest {
 class HorseChatFaces : public ::testing::Test {
   protected:
     void SetUp() override { ChatMarkup::recountFaces(); }
-    TestClient client_;
+    GameStartClient client_;
 };
 
 TEST_F(HorseChatFaces, OnlyANumberNamingAKnownFaceIsAFace) {

@@ -1,5 +1,5 @@
 // The gold touch's rules over its table: the press checks in their order, the base amount by level, the use
-// and box replies, the red point, the shortcut gate, and the refused use that used to leave presses dead.
+// and box replies, the red point, the shortcut gate, and the refused use, which keeps the press held.
 
 #include "game/timedevents/TimedEventsFixture.h"
 
@@ -103,15 +103,18 @@ TEST_F(MidasStateTest, TheNextUseIsPricedByItsRowAndPaysByTheLevel) {
     EXPECT_EQ(pool().getCfgMax(), 30);
 }
 
-TEST_F(MidasStateTest, ARefusedUseFreesThePressAndASuccessfulOneIsRecorded) {
+TEST_F(MidasStateTest, ARefusedUseKeepsThePressHeldUntilThePageFreesItAndASuccessfulOneIsRecorded) {
     record(0);
     pool().touchPlay();
     EXPECT_TRUE(pool().getPlayState());
     pool().touchPlay();
     EXPECT_EQ(uses(), 1u) << "held while the use is on its way";
     push(PktType::S2C_MidasTouchPray, pkt::S2C_MidasTouchPray{1, {}});
-    EXPECT_FALSE(pool().getPlayState()) << "a refusal must not leave presses dead";
+    EXPECT_TRUE(pool().getPlayState()) << "a refusal changes nothing";
     EXPECT_EQ(pool().getInfoData()->Count, 0u);
+    pool().touchPlay();
+    EXPECT_EQ(uses(), 1u) << "ignored until the page is left";
+    pool().setPlayState(false);
     pool().touchPlay();
     EXPECT_EQ(uses(), 2u);
 

@@ -96,24 +96,13 @@ TEST_F(MonthEndWindowTest, ThePopupFollowsThePrizeCountAndTheLapsTheDrawType) {
     EXPECT_EQ(client_->text("//DrawCount_Text"), "21");
 }
 
-TEST_F(MonthEndWindowTest, ALostDrawAnswerGivesTheButtonsBackAfterTheWait) {
+TEST_F(MonthEndWindowTest, ALostDrawAnswerKeepsTheButtonsOffAndALateOneStillPlays) {
     ASSERT_TRUE(client_->tap("//DrawOnce_Button"));
     ASSERT_EQ(drawsSent(), 1u);
     EXPECT_FALSE(client_->isOpen(eUI::UI_WAITINGLAYER)) << "the draw awaits no reply";
-    client_->runFor(DrawWindow::kReplySeconds - 1);
+    client_->runFor(60);
     EXPECT_FALSE(window_->buttonsEnabled());
     EXPECT_FALSE(client_->tap("//DrawOnce_Button") && drawsSent() > 1) << "no second draw while one is out";
-    client_->runFor(1.5);
-    EXPECT_TRUE(window_->buttonsEnabled());
-    clearCover();
-    ASSERT_TRUE(client_->tap("//DrawOnce_Button"));
-    EXPECT_EQ(drawsSent(), 2u) << "the player can draw again";
-}
-
-TEST_F(MonthEndWindowTest, AnAnswerAfterTheWaitStillPlaysWithTheButtonsOff) {
-    ASSERT_TRUE(client_->tap("//DrawOnce_Button"));
-    client_->runFor(DrawWindow::kReplySeconds + 0.5);
-    ASSERT_TRUE(window_->buttonsEnabled());
     push(PktType::SC_XYCJ_RandomEncRet, pkt::SC_XYCJ_RandomEncRet{11, 4, {{4, 40063, 4}}});
     EXPECT_FALSE(window_->buttonsEnabled()) << "no second draw while the ring runs";
     ASSERT_TRUE(client_->runUntil([&] { return client_->isOpen(eUI::UI_CommonAwardTips); }, 10));

@@ -107,7 +107,7 @@ TEST_F(WaitingLayerTest, TheNoReconnectFlagNeverTimesOut) {
     EXPECT_FALSE(client_.isShown(kLayer));
 }
 
-TEST_F(WaitingLayerTest, RepeatedRequestsKeepOneTimeOut) {
+TEST_F(WaitingLayerTest, ARepeatedRequestKeepsTheTimeOutAndARaiseAddsOneThatTheEarlierOutruns) {
     client_.enterMainScene();
     client_.open(kLayer);
     client_.runFor(20);
@@ -115,7 +115,8 @@ TEST_F(WaitingLayerTest, RepeatedRequestsKeepOneTimeOut) {
     client_.runFor(5.2);
     EXPECT_FALSE(client_.isShown(kLayer)) << "the second request did not extend the time-out";
 
-    // Shown but not top: the raise restarts the time-out instead of adding a second one beside it.
+    // Shown but not top: the raise starts a second time-out beside the first, and the first ends the
+    // showing; its hide stops the second, so a later showing times out on its own clock.
     UiTable::row(kLayer)->Zorder = 0;
     probeRow(eUI::UI_AttrTips, {.layer = 4});
     client_.open(kLayer);
@@ -123,8 +124,11 @@ TEST_F(WaitingLayerTest, RepeatedRequestsKeepOneTimeOut) {
     client_.runFor(20);
     client_.open(kLayer);
     client_.runFor(5.2);
-    EXPECT_TRUE(client_.isShown(kLayer)) << "the first time-out must not end the raised showing";
+    EXPECT_FALSE(client_.isShown(kLayer)) << "the first time-out ends the raised showing";
+    client_.open(kLayer);
     client_.runFor(20);
+    EXPECT_TRUE(client_.isShown(kLayer)) << "the raise's time-out went with the hide";
+    client_.runFor(5.2);
     EXPECT_FALSE(client_.isShown(kLayer));
 }
 

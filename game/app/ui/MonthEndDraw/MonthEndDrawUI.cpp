@@ -186,7 +186,6 @@ void MonthEndDrawUI::onShow(const UIArgs& args) {
 }
 
 void MonthEndDrawUI::teardown() {
-    stopReplyWait();
     if (clock_) {
         endTime_->unschedule(*clock_);
         clock_.reset();
@@ -236,24 +235,9 @@ void MonthEndDrawUI::draw(int drawType, std::size_t costIndex) {
     }
     sendGetRandomEnd(drawType);
     setBtnEnabled(false);
+    // Only the draw's animation gives the buttons back: without an answer they stay off until the window
+    // is built again.
     drawType_ = drawType;
-    // The draw awaits no reply; one that never comes must not leave both buttons dead.
-    stopReplyWait();
-    replyWait_ = frameNode->scheduleOnce(
-        [this] {
-            replyWait_.reset();
-            engine::log::error("month-end draw: no answer to the draw in {} s; the draw buttons are back",
-                               kReplySeconds);
-            setBtnEnabled(true);
-        },
-        kReplySeconds);
-}
-
-void MonthEndDrawUI::stopReplyWait() {
-    if (replyWait_ && frameNode) {
-        frameNode->unschedule(*replyWait_);
-    }
-    replyWait_.reset();
 }
 
 void MonthEndDrawUI::checkTime() {
@@ -319,9 +303,6 @@ void MonthEndDrawUI::refreshReward(const pkt::SC_XYCJ_RandomEncRet& reply) {
     if (!drawType_) {
         return;
     }
-    stopReplyWait();
-    // An answer that comes after the wait gave the buttons back still plays: no second draw meanwhile.
-    setBtnEnabled(false);
     const std::vector<int> path = ringPath(*drawType_, reply.no);
     if (path.empty()) {
         engine::log::error("month-end draw: the draw stops on cell {}, off the grid", reply.no);

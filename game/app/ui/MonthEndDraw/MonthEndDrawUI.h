@@ -31,8 +31,6 @@ class MonthEndDrawUI : public GameUI {
     static constexpr int kCells = 16;
     static constexpr int kBoxes = 5;
     static constexpr int kCheckFrames = 30;
-    // A draw whose answer never comes gives the buttons back after this long.
-    static constexpr double kReplySeconds = 10;
 
     // The cells the ring visits: every cell once per lap (one lap for a single draw, three otherwise), then
     // cells 1 to the stop; empty for a stop off the grid.
@@ -77,7 +75,6 @@ class MonthEndDrawUI : public GameUI {
     void fillGrid();
     void checkTime();
     void finishDraw(const pkt::SC_XYCJ_RandomEncRet& reply);
-    void stopReplyWait();
     engine::Node::Ptr createBoxEffect(const std::string& image);
 
     std::optional<int> drawType_;
@@ -96,5 +93,4 @@ class MonthEndDrawUI : public GameUI {
     bool buttonsOn_ = true;
     int frames_ = 0;
     std::optional<engine::Scheduler::Handle> clock_;
-    std::optional<engine::Scheduler::Handle> replyWait_;
 };

@@ -31,9 +31,7 @@ void WaitingLayer::onShow(const UIArgs& args) {
 }
 
 void WaitingLayer::updateData() {
-    // One time-out per showing: a raise starts a fresh one instead of a second one that would end the
-    // showing at the first one's end.
-    root_->stopAllActions();
+    // A raise adds its time-out beside the running one; the earlier end hides the layer, which stops both.
     if (NoReconnect) {
         return;
     }

@@ -10,7 +10,6 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
-#include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/HeroStoreParts.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -41,7 +40,6 @@ constexpr int kYesNo = 2;
 constexpr double kBlinkSeconds = 0.7;
 constexpr float kGemScale = 0.6F;
 constexpr float kRowHeight = 110;
-constexpr int kReleaseTag = 0x5171;
 
 std::int64_t owned(std::int64_t gemId) {
     return InventoryData::get().GetItemCount(ItemShowType::wingbaoshi, gemId);
@@ -192,32 +190,16 @@ void WingBaoShiComposeUI::pressCompose() {
 }
 
 void WingBaoShiComposeUI::send() {
+    // Only the compose reply's effect ends the window: without a reply the button stays untouchable.
     compose_->setTouchEnabled(false);
-    waiting_ = true;
     std::vector<WingGemEntry> entries;
     for (const auto& [gem, count] : chosen_) {
         entries.push_back({gem, count});
     }
     reqWingGemComound(entries);
-    releaseAfterTimeOut();
-}
-
-void WingBaoShiComposeUI::releaseAfterTimeOut() {
-    frameNode->stopActionByTag(kReleaseTag);
-    auto release = engine::Sequence::create(engine::DelayTime::create(WaitingLayer::kTimeoutSeconds),
-                                            engine::CallFunc::create([this] {
-                                                if (waiting_) {
-                                                    waiting_ = false;
-                                                    compose_->setTouchEnabled(true);
-                                                }
-                                            }));
-    release->setTag(kReleaseTag);
-    frameNode->runAction(release);
 }
 
 void WingBaoShiComposeUI::compooseOK(const evt::WINGBAOSHI_COMPOOSE_OK& reply) {
-    waiting_ = false;
-    frameNode->stopActionByTag(kReleaseTag);
     const std::int64_t made = reply.reply.defineid;
     result_.plus->setVisible(false);
     UIExtends::setImage(result_.gem, iconOf(made), false);

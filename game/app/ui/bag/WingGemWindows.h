@@ -48,7 +48,6 @@ class WingBaoShiComposeUI : public GameUI {
     const std::vector<WingGemRules::Use>& useList() const { return useList_; }
     const std::map<std::int64_t, std::int64_t>& chosen() const { return chosen_; }
     bool composeTouchable() const;
-    bool waiting() const { return waiting_; }
 
   private:
     struct Slot {
@@ -61,8 +60,6 @@ class WingBaoShiComposeUI : public GameUI {
     void send();
     void chooseBack(const evt::WINGBAOSHI_CHOOSE_OK& back);
     void compooseOK(const evt::WINGBAOSHI_COMPOOSE_OK& reply);
-    // The waiting layer gives up after its time-out; without a reply by then the button is released.
-    void releaseAfterTimeOut();
 
     std::int64_t defineid_ = 0;
     std::int64_t level_ = 0;
@@ -72,7 +69,6 @@ class WingBaoShiComposeUI : public GameUI {
     Slot result_{};
     engine::ui::Button* compose_ = nullptr;
     engine::Node* effect_ = nullptr;
-    bool waiting_ = false;
 };
 
 class WingBaoShiChooseUI : public GameUI {

@@ -4,6 +4,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/TopBarUI.h"
@@ -11,6 +12,7 @@
 #include "app/ui/day7target/Day7TargetDataPool.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
 
 #include <algorithm>
 #include <any>
@@ -436,8 +438,24 @@ void Day7TargetMainUI::drawRanking() {
 }
 
 void Day7TargetMainUI::touchBox(std::size_t position) {
-    // The academy's reward preview is not built; a reached box is claimed at once instead of after it.
-    if (boxState(position) == 1) {
-        sendCS_WeekTargetOpenBox(kind_, static_cast<std::int64_t>(position));
+    const auto* boxes = gamedata::loader().row<gamedata::WeekTargetBaodiRow>(kind_);
+    if (boxes == nullptr || position < 1 || position > boxes->boxes.size()) {
+        return;
     }
+    VelkarisRewardPreviewUI::Args preview;
+    for (const gamedata::RewardRecord& reward : boxes->boxes[position - 1].Reward) {
+        preview.rewards.push_back({reward.enctype, reward.id, reward.num});
+    }
+    const std::int64_t kind = kind_;
+    const bool reached = boxState(position) == 1;
+    preview.showConfirm = reached;
+    // The preview may outlive this window, so it keeps what it needs.
+    preview.confirm = [kind, position, reached] {
+        if (reached) {
+            sendCS_WeekTargetOpenBox(kind, static_cast<std::int64_t>(position));
+        } else if (GameScene* scene = GameScene::current()) {
+            scene->closeUI(eUI::UI_VELKARIS_REWARDPREVIEWUI);
+        }
+    };
+    showUI(eUI::UI_VELKARIS_REWARDPREVIEWUI, std::move(preview));
 }

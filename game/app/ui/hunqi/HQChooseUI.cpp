@@ -64,8 +64,8 @@ void HQChooseUI::build() {
         auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(tag));
         WidgetBinder part = binderFor(*tab, "tab " + std::to_string(tag));
         const auto found = names.find(tag);
-        // A tag no row of the kind uses has no name: the label says so rather than staying blank.
-        tabNames_[static_cast<std::size_t>(tag - 1)] = found == names.end() ? "暂无" : found->second;
+        // A tag no row of the kind uses has no name.
+        tabNames_[static_cast<std::size_t>(tag - 1)] = found == names.end() ? "" : found->second;
         part.need<engine::ui::Text>("//Text_name")->setString(tabNames_[static_cast<std::size_t>(tag - 1)]);
         checks_[static_cast<std::size_t>(tag - 1)] = part.need<engine::Node>("//Image_check");
         UIExtends::onClicked(tab, [this, tag](engine::ui::Widget*) { selectTag(tag); });

@@ -69,7 +69,7 @@ void RecvS2C_syncBaseInfo(const pkt::SC_FactionBaseInfoSync& msg) {
 
 void RecvS2C_syncMemberInfo(const pkt::SC_FactionMemPosSync& msg) {
     LegionActor& legion = actor();
-    // A member the client does not know: the list is fetched again instead of guessed.
+    // A member the client does not know: the list is fetched again.
     if (!legion.isMember(msg.mguid)) {
         getMemberList();
         return;

@@ -136,9 +136,7 @@ void MidasDataPool::touchPlay() {
 }
 
 void MidasDataPool::receivePlay(const pkt::S2C_MidasTouchPray& reply) {
-    // Every use reply ends the pending press: a refused one would otherwise leave the page dead until it
-    // is left. The page holds presses again for its own animation.
-    pending_ = false;
+    // The press stays pending: the page frees it after its animation, or when it is left.
     if (reply.RetCode != kOk || !info_) {
         return;
     }

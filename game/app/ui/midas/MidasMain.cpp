@@ -189,8 +189,6 @@ void MidasMain::redraw() {
 }
 
 void MidasMain::playEnd() {
-    // The use reply freed the press; the page holds presses again until its animation and pulse are over.
-    MidasDataPool::get().setPlayState(true);
     const auto finish = [this] {
         play_->setVisible(false);
         redraw();

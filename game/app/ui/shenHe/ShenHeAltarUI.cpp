@@ -31,8 +31,6 @@ void ShenHeAltarUI::init(const UIArgs& args) {
     registEvent(EVT::SHENHE_UPDATE_REDPOINT, EventHandler([this](const EventArgs&) { drawChartPoint(); }),
                 this);
     registEvent(EventHandler([this](const evt::SHENHE_ALTAR_SUCC& done) { playSummon(done.reply); }), this);
-    // The server's refusal would otherwise leave the pressed button dead until the window is reopened.
-    registEvent(EventHandler([this](const evt::SHENHE_ALTAR_REFUSED&) { giveButtonsBack(); }), this);
 }
 
 void ShenHeAltarUI::build() {

@@ -20,7 +20,5 @@ HG_EVENT(SHENHE_ACHIEVEMENT_UPDATE, (std::vector<std::int64_t>, activated));
 HG_EVENT(SHENHE_ALTAR_SUCC, (pkt::SC_ShenHe_ZhaoJiangRet, reply));
 // Soul crystals gained by a decomposition.
 HG_EVENT(SHENHE_FENJIE_RESULT, (std::uint32_t, addNum));
-// The server refused a summon (its error code): the altar gives both buttons back.
-HG_EVENT(SHENHE_ALTAR_REFUSED, (int, errorcode));
 // The attribute filter's choice: at most one attribute name; empty clears the filter.
 HG_EVENT(SHENHE_ZHENTU_SELECT, (std::vector<std::string>, attributes));

@@ -104,7 +104,6 @@ void SC_ShenHeZhaoJiang_Func(const pkt::SC_ShenHe_ZhaoJiangRet& reply) {
     if (reply.errorcode == 1) {
         BagServices::showTips("钱不够！");
     }
-    EventManager::sendEvent(evt::SHENHE_ALTAR_REFUSED{reply.errorcode});
 }
 
 void SC_ShenHeChallengeMain_Func(const pkt::SC_Master_challengeMainRet& reply) {
