@@ -4,8 +4,10 @@
 
 #include "ModeResultFixture.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/SubmitArenaPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
@@ -20,6 +22,7 @@
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/wanfa/WanFaMsg.h"
 
 #include <functional>
 
@@ -305,6 +308,14 @@ TEST_F(ArenaTest, PeakRoadWinHandsTheEndToThePeakRoadAndTheDefeatDoesNot) {
         PeakRoadDataPool::get().receiveAtkEvent(c.reply);
         const eUI id = c.win ? eUI::UI_PeakRoad_Win : eUI::UI_PeakRoad_Lose;
         finishBattle(of(eFightType::FT_PEAKROAD, c.win), id);
+        // The lists the window asks for come back before the player can tap on: the waiting layer stands
+        // till then.
+        if (client().isShown(eUI::UI_WAITINGLAYER)) {
+            ModuleRegistry::require("app/ui/peakroad/PeakRoadInit");
+            ModuleRegistry::require(WanFaMsg::kModule);
+            client().push(PktType::S2C_GetSubmitArenaPlayer, pkt::S2C_GetSubmitArenaPlayer{});
+            client().push(PktType::SC_GetSortData, pkt::SC_GetSortData{});
+        }
         tapThrough("Panel_bg");
         client().runFor(0.5);
         EXPECT_FALSE(client().isOpen(id)) << c.why;
