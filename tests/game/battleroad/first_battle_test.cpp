@@ -20,6 +20,7 @@
 #include "engine/base/Scene.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextureSizes.h"
@@ -247,6 +248,20 @@ void collectNumbers(const engine::Node& node, std::set<std::string>& out) {
     }
     for (const engine::Node::Ptr& child : node.getChildren()) {
         collectNumbers(*child, out);
+    }
+}
+
+TEST_F(FirstBattleTest, TheCurtainShowsALoadingSignUntilTheBattleWindowStandsBeneathIt) {
+    enterAsNewCharacter(1);
+    const std::shared_ptr<GameUI> curtain = client.window(eUI::UI_BATTLE_BEFORE_ANIM);
+    ASSERT_TRUE(curtain && curtain->frameNode);
+    const engine::Node* loading = engine::ui::findByName(curtain->frameNode.get(), "//Image_loading");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->isVisible()) << "no black screen before the battle";
+    EXPECT_FALSE(client.isOpen(eUI::UI_BATTLE));
+    ASSERT_TRUE(client.runUntil([this] { return client.isOpen(eUI::UI_BATTLE); }, 5));
+    if (client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM)) {
+        EXPECT_FALSE(loading->isVisible()) << "the field shows through once the battle window stands";
     }
 }
 
