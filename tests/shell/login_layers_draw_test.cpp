@@ -1,6 +1,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "engine/render/GameWindow.h"
+#include "engine/ui/Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +47,25 @@ TEST_F(LoginLayersDrawTest, TheRegistrationTipIsDrawnOverTheLoginScreen) {
     ASSERT_EQ(client.text("//Text_1"), "注册成功");
     const engine::Rect box = text->getWorldBoundingBox();
 
-    const std::vector<std::uint32_t> withTip = pixels(box);
+    // An opaque screen on the lowest layer, where the login window stands (its own background is not drawn at
+    // the tip's place here): the tip must be drawn over it.
+    auto cover = engine::ui::Layout::create();
+    cover->setContentSize({640, 960});
+    cover->setBackGroundColorType(engine::ui::BackGroundColorType::Solid);
+    cover->setBackGroundColor({0, 90, 200});
+    client.scene().bottomLayer->addChild(cover);
+    // Over it the tip looks as it does alone: nothing of the layers below is drawn over it.
+    const std::vector<std::uint32_t> overLogin = pixels(box);
+    cover->setVisible(false);
+    for (const UIDataPtr& entry : client.scene().getOrderlyUiDatas()) {
+        if (entry->ui.get() != tip.get() && entry->ui->frameNode) {
+            entry->ui->frameNode->setVisible(false);
+        }
+    }
+    const std::vector<std::uint32_t> alone = pixels(box);
+    EXPECT_EQ(overLogin, alone) << "the tip is drawn over the login window";
     tip->frameNode->setVisible(false);
-    const std::vector<std::uint32_t> without = pixels(box);
-    EXPECT_NE(withTip, without) << "the tip shows where it stands, over the login window";
+    EXPECT_NE(pixels(box), alone) << "and it is drawn at all";
 }
 
 }  // namespace
