@@ -24,6 +24,8 @@
 #include "app/ui/treasure/FaBaoData.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 
+#include "engine/ui/Layout.h"
+
 #include <functional>
 
 namespace fightendtest {
@@ -77,6 +79,22 @@ TEST_F(ArenaTest, WinGradeFollowsTheWinFlag) {
         ASSERT_TRUE(window);
         EXPECT_EQ(window->getFightResult(), c.grade) << "flag " << c.flag;
         nextCase(eUI::UI_Arena_Win);
+    }
+}
+
+TEST_F(ArenaTest, TheResultDimsTheFieldBehindIt) {
+    for (const bool win : {true, false}) {
+        storeArena(win ? 2 : 0, {});
+        const eUI id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
+        auto window = finishBattle(of(eFightType::FT_Arena, win), id);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(client().isOpen(eUI::UI_BATTLE)) << "the field stays beneath the result";
+        const auto* backdrop = dynamic_cast<const engine::ui::Layout*>(client().find("//Panel_bg"));
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(backdrop->getBackGroundColorType(), engine::ui::BackGroundColorType::Solid) << win;
+        EXPECT_GE(backdrop->getBackGroundColorOpacity(), 128) << "the texts stand out from the fighters";
+        EXPECT_GE(backdrop->getContentSize().height, 960) << "over the whole field";
+        nextCase(id);
     }
 }
 
