@@ -58,6 +58,11 @@ SDL_Color toColor(const Tint& t, bool gray = false) {
     return {channel(t.r), channel(t.g), channel(t.b), channel(t.a)};
 }
 
+// What a placeholder of a widget without a picture is labelled with.
+std::string nameOrType(const Node& node) {
+    return node.getName().empty() ? node.typeName() : node.getName();
+}
+
 // A colour of its own for every picture name, so that placeholders tell pictures apart.
 Tint colourOfName(const std::string& name) {
     std::uint32_t hash = 2166136261u;
@@ -605,7 +610,10 @@ struct SceneRenderer::Impl {
         }
         const Rect box{0, 0, size.width, size.height};
         const Picture p = resolve(button.getDisplayedTexture(), gray);
-        if (button.isScale9Enabled()) {
+        if (p.name.empty()) {
+            // A button the layout gave no picture must still be seen where it takes taps.
+            placeholder(drawn, box, nameOrType(button), tint, gray);
+        } else if (button.isScale9Enabled()) {
             nineSlice(drawn, p, box, button.getCapInsets(), tint, gray);
         } else {
             picture(drawn, p, box, tint, gray);
@@ -759,9 +767,19 @@ struct SceneRenderer::Impl {
         const Size size = box.getContentSize();
         const bool gray = box.isGrayed() || !box.isBright();
         const Rect whole{0, 0, size.width, size.height};
-        picture(st, resolve(box.getBackgroundFile(), gray), whole, st.tint, gray);
+        // Without pictures the box and its tick still show, as a placeholder with a dark square in it.
+        if (box.getBackgroundFile().empty()) {
+            placeholder(st, whole, nameOrType(box), st.tint, gray);
+        } else {
+            picture(st, resolve(box.getBackgroundFile(), gray), whole, st.tint, gray);
+        }
         if (box.isSelected()) {
-            picture(st, resolve(box.getCrossFile(), gray), whole, st.tint, gray);
+            if (box.getCrossFile().empty()) {
+                const Rect tick{size.width / 4, size.height / 4, size.width / 2, size.height / 2};
+                fill(st, tick, toColor(Tint{0.1f, 0.1f, 0.1f, st.tint.a}, gray));
+            } else {
+                picture(st, resolve(box.getCrossFile(), gray), whole, st.tint, gray);
+            }
         }
     }
 
@@ -771,8 +789,8 @@ struct SceneRenderer::Impl {
         const std::vector<char32_t> chars = ui::decodeUtf8(atlas.getString());
         const std::vector<char32_t> start = ui::decodeUtf8(atlas.getStartCharMap());
         if (!map.exists() || cellW <= 0 || cellH <= 0 || start.empty()) {
-            // No character map: the digits in the label font, one cell high.
-            line(st, atlas.getString(), cellH > 0 ? cellH : 20, 0, atlas.getContentSize().height, 0,
+            // No character map: what its cells would show, in the label font, one cell high.
+            line(st, atlas.getShownString(), cellH > 0 ? cellH : 20, 0, atlas.getContentSize().height, 0,
                  ui::TextHAlignment::Left, 0, toColor(st.tint, atlas.isGrayed()), std::nullopt);
             return;
         }

@@ -131,6 +131,22 @@ void TextAtlas::setString(const std::string& text) {
     relayout();
 }
 
+std::string TextAtlas::getShownString() const {
+    const std::vector<char32_t> start = decodeUtf8(startCharMap_);
+    if (cellCharacters_.empty() || start.empty()) {
+        return text_;
+    }
+    const std::vector<char32_t> cells = decodeUtf8(cellCharacters_);
+    std::vector<char32_t> shown = decodeUtf8(text_);
+    for (char32_t& character : shown) {
+        const long index = static_cast<long>(character) - static_cast<long>(start.front());
+        if (index >= 0 && index < static_cast<long>(cells.size())) {
+            character = cells[static_cast<std::size_t>(index)];
+        }
+    }
+    return encodeUtf8(shown);
+}
+
 void TextAtlas::relayout() {
     const auto characters = static_cast<float>(utf8Length(text_));
     setContentSize({characters * itemWidth_, text_.empty() ? 0 : itemHeight_});
@@ -144,6 +160,7 @@ void TextAtlas::copyPropertiesFrom(const Node& source) {
         itemWidth_ = atlas->itemWidth_;
         itemHeight_ = atlas->itemHeight_;
         startCharMap_ = atlas->startCharMap_;
+        cellCharacters_ = atlas->cellCharacters_;
     }
 }
 

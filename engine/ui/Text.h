@@ -107,6 +107,12 @@ class TextAtlas : public Widget {
     float getItemWidth() const { return itemWidth_; }
     float getItemHeight() const { return itemHeight_; }
     const std::string& getStartCharMap() const { return startCharMap_; }
+    // What the map's cells show, from the start character on, where the art draws something else than the
+    // character that picks the cell (the battle's digits keep "+" and "-" in the cells of ':' and ';').
+    void setCellCharacters(const std::string& characters) { cellCharacters_ = characters; }
+    const std::string& getCellCharacters() const { return cellCharacters_; }
+    // The string as the map's cells show it: what a reader sees, and what is drawn when the map is missing.
+    std::string getShownString() const;
 
   protected:
     Node::Ptr createCloneInstance() const override { return create(); }
@@ -116,6 +122,7 @@ class TextAtlas : public Widget {
     void relayout();
 
     std::string text_;
+    std::string cellCharacters_;
     std::string charMapFile_;
     float itemWidth_ = 0;
     float itemHeight_ = 0;

@@ -60,15 +60,28 @@ void TextureSizes::ensureLoaded() {
     }
 }
 
+// A name ending in "/*" stands for every picture of that folder (the hero figures, one per hero id), unless
+// the picture has an entry of its own.
 Size TextureSizes::sizeOf(const std::string& path) {
     ensureLoaded();
-    const auto found = sizes_.find(path);
-    return found == sizes_.end() ? defaultSize_ : found->second;
+    if (const auto found = sizes_.find(path); found != sizes_.end()) {
+        return found->second;
+    }
+    if (const std::size_t slash = path.find_last_of('/'); slash != std::string::npos) {
+        if (const auto folder = sizes_.find(path.substr(0, slash + 1) + "*"); folder != sizes_.end()) {
+            return folder->second;
+        }
+    }
+    return defaultSize_;
 }
 
 bool TextureSizes::contains(const std::string& path) {
     ensureLoaded();
-    return sizes_.count(path) != 0;
+    if (sizes_.count(path) != 0) {
+        return true;
+    }
+    const std::size_t slash = path.find_last_of('/');
+    return slash != std::string::npos && sizes_.count(path.substr(0, slash + 1) + "*") != 0;
 }
 
 void TextureSizes::set(const std::string& path, Size size) {

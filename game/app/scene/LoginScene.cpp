@@ -9,7 +9,9 @@
 void LoginScene::init(const UIArgs&) {
     auto layer = engine::Node::create();
     layer->setName("loginTopLayer");
-    addChild(layer, 0);
+    // Above the other three, as on the main scene: tips, message boxes and the waiting layer must cover the
+    // login windows.
+    addChild(layer, 4);
     topLayer = layer;
 }
 

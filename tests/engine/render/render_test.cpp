@@ -6,6 +6,7 @@
 #include "engine/render/GameWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClippingNode.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -400,6 +401,63 @@ TEST_F(RenderTest, AncestorsLendOpacityColourTurnAndClip) {
     const auto blue = [](Rgb c) { return c.b > 200; };
     EXPECT_EQ(count({100, 300, 100, 100}, blue), 0) << "the hole is empty";
     EXPECT_EQ(count({50, 250, 200, 40}, blue), 200 * 40) << "around it the child shows";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, WidgetsWithoutArtStillShowAndAPictureFontWithoutItsMapReadsAsItsCells) {
+    openWindow();
+    // A button and a check box that the layout gave no picture: each takes taps, so each must be seen.
+    auto button = Button::create();
+    button->setName("Button_close");
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize({70, 70});
+    button->setPosition(100, 800);
+    scene->addChild(button);
+    auto box = CheckBox::create();
+    box->setName("CheckBox_hide");
+    box->setContentSize({40, 40});
+    box->setPosition(300, 800);
+    box->setSelected(true);
+    scene->addChild(box);
+    // The same damage number three times without its map: through the cells the art holds, written out,
+    // and as the raw stand-ins.
+    auto atlas = [&](const std::string& text, const std::string& cells, float y) {
+        auto label = TextAtlas::create(text, "battle/text/word_red.png", 20, 30, "0");
+        label->setCellCharacters(cells);
+        label->setPosition(100, y);
+        scene->addChild(label);
+        return label;
+    };
+    auto mapped = atlas(";500", "0123456789+-", 500);
+    atlas("-500", "", 400);
+    atlas(";500", "", 300);
+
+    window->drawFrame();
+    const auto lit = [](Rgb c) { return !isBlack(c); };
+    EXPECT_GT(count({100, 800, 70, 70}, lit), 70 * 70 / 2) << "the button shows as a placeholder";
+    EXPECT_GT(count({300, 800, 40, 40}, lit), 40 * 40 / 2) << "so does the check box";
+    const auto dark = [](Rgb c) { return c.r < 40 && c.g < 40 && c.b < 40; };
+    EXPECT_GT(count({312, 812, 16, 16}, dark), 16 * 16 / 2) << "with its tick in the middle";
+
+    EXPECT_EQ(mapped->getShownString(), "-500");
+    EXPECT_EQ(mapped->getString(), ";500") << "the cells the art picks stay as they are";
+    const auto pixels = [&](float y) {
+        std::vector<std::uint32_t> out;
+        const Vec2 a = window->toWindow({100, y + 30});
+        const Vec2 b = window->toWindow({180, y});
+        for (int py = static_cast<int>(a.y); py < static_cast<int>(b.y); ++py) {
+            for (int px = static_cast<int>(a.x); px < static_cast<int>(b.x); ++px) {
+                out.push_back(window->pixel(px, py));
+            }
+        }
+        return out;
+    };
+    EXPECT_GT(count({100, 500, 80, 30}, lit), 20) << "the number is drawn";
+    EXPECT_EQ(pixels(500), pixels(400)) << "drawn as \"-500\"";
+    EXPECT_NE(pixels(500), pixels(300)) << "not as \";500\"";
 }
 
 }  // namespace

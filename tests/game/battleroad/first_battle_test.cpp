@@ -16,6 +16,14 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scene.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextureSizes.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +201,92 @@ TEST_F(FirstBattleTest, EachSexPlaysItsRecordFromTheCurtainThroughTheEntrancesTo
         EXPECT_EQ(UiTable::row(eUI::UI_StoryTalk)->UiType, 4);
         EXPECT_EQ(BattleDataPool::get().getTotalStep(), 0);
         EXPECT_TRUE(client.isShown(eUI::UI_Main)) << "the start bar opened the main city";
+    }
+}
+
+// The pictures under the node that take the size of their art, where no art and no size list gives one: the
+// art is not shipped, so each would stand as a default-sized placeholder over the field.
+void collectUnsized(const engine::Node& node, std::set<std::string>& out) {
+    if (!node.isVisible()) {
+        return;
+    }
+    auto unsized = [&](const std::string& path) {
+        if (!path.empty() && !engine::ui::TextureSizes::get().contains(path) &&
+            !engine::ui::SpriteFrameCache::get().getSpriteFrameByName(path)) {
+            out.insert(path);
+        }
+    };
+    if (const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(&node)) {
+        if (!sprite->getSpriteFrame()) {
+            unsized(sprite->getTexture());
+        }
+    } else if (const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node)) {
+        if (image->isIgnoreContentAdaptWithSize()) {
+            unsized(image->getRenderFile());
+        }
+    } else if (const auto* bar = dynamic_cast<const engine::ui::LoadingBar*>(&node)) {
+        // A bar takes the size of its art only where nobody gave it one.
+        if (bar->getContentSize() == engine::ui::TextureSizes::get().defaultSize()) {
+            unsized(bar->getTextureFile());
+        }
+    } else if (const auto* atlas = dynamic_cast<const engine::ui::TextAtlas*>(&node)) {
+        // Its cells are cut from the map's size unless the layout gave theirs.
+        if (atlas->getItemHeight() == engine::ui::TextureSizes::get().defaultSize().height) {
+            unsized(atlas->getCharMapFile());
+        }
+    }
+    for (const engine::Node::Ptr& child : node.getChildren()) {
+        collectUnsized(*child, out);
+    }
+}
+
+// What the hit numbers on the field (picture-font labels of the word images) read as.
+void collectNumbers(const engine::Node& node, std::set<std::string>& out) {
+    if (const auto* atlas = dynamic_cast<const engine::ui::TextAtlas*>(&node);
+        atlas && atlas->getCharMapFile().starts_with("battle/text/word_")) {
+        out.insert(atlas->getShownString());
+    }
+    for (const engine::Node::Ptr& child : node.getChildren()) {
+        collectNumbers(*child, out);
+    }
+}
+
+TEST_F(FirstBattleTest, TheCurtainShowsALoadingSignUntilTheBattleWindowStandsBeneathIt) {
+    enterAsNewCharacter(1);
+    const std::shared_ptr<GameUI> curtain = client.window(eUI::UI_BATTLE_BEFORE_ANIM);
+    ASSERT_TRUE(curtain && curtain->frameNode);
+    const engine::Node* loading = engine::ui::findByName(curtain->frameNode.get(), "//Image_loading");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->isVisible()) << "no black screen before the battle";
+    EXPECT_FALSE(client.isOpen(eUI::UI_BATTLE));
+    ASSERT_TRUE(client.runUntil([this] { return client.isOpen(eUI::UI_BATTLE); }, 5));
+    if (client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM)) {
+        EXPECT_FALSE(loading->isVisible()) << "the field shows through once the battle window stands";
+    }
+}
+
+TEST_F(FirstBattleTest, EveryPictureOnTheFieldHasASizeWithoutItsArtAndTheNumbersReadAsSigned) {
+    enterAsNewCharacter(1);
+    std::set<std::string> unsized;
+    std::set<std::string> numbers;
+    ASSERT_TRUE(client.runUntil(
+        [&] {
+            const engine::Scene* scene = engine::Director::get().getRunningScene();
+            if (scene != nullptr) {
+                collectUnsized(*scene, unsized);
+                collectNumbers(*scene, numbers);
+            }
+            if (client.isShown(eUI::UI_StoryTalk)) {
+                client.tap("//Panel_click");
+            }
+            return !over.empty() && client.isShown(eUI::UI_STARTBAR);
+        },
+        kPlayLimit));
+    EXPECT_EQ(unsized, std::set<std::string>{}) << "list them in res/texture_sizes.json";
+    ASSERT_FALSE(numbers.empty()) << "the hits show their numbers";
+    for (const std::string& number : numbers) {
+        EXPECT_TRUE(number.starts_with("-") || number.starts_with("+")) << number;
+        EXPECT_EQ(number.find_first_of(":;"), std::string::npos) << number << ": the art's stand-ins show";
     }
 }
 

@@ -382,6 +382,10 @@ TEST_F(CleanupExWindowTest, TheDemonSettingsStartFromTheServersAndAreSentOnlyOnC
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->MonsterUprising.Strength, (std::vector<std::uint32_t>{0, 1, 1}));
     EXPECT_EQ(sent->MonsterUprising.AutoUse, 0u) << "the cost box selected means no orders";
+    // The server answers with the settings it keeps; until then the waiting layer stands over the windows.
+    pkt::S2C_GetCleanUpSetting kept;
+    kept.MonsterUprising = sent->MonsterUprising;
+    client().push(PktType::S2C_GetCleanUpSetting, kept);
 
     client().open(eUI::UI_CleanupSet2UI);
     client().step();

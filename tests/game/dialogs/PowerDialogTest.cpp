@@ -3,6 +3,7 @@
 
 #include "DialogsFixture.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/enum/RewardEnums.h"
@@ -113,8 +114,11 @@ TEST_F(PowerDialogTest, UnlimitedPurchasesHideTheRemainingLine) {
     setMoney(RewardType::unbind, 500);
     client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kEnergyItem});
     EXPECT_FALSE(visible("Panel_buy"));
-    tap("Button_buy");
-    tap("Button_buy");
+    ASSERT_TRUE(tap("Button_buy"));
+    // The waiting layer stands over the dialog until the store answers.
+    ModuleRegistry::require("app/ui/shenjiang_shop/Init");
+    client().push(PktType::SC_StoreBuyOk, pkt::SC_StoreBuyOk{});
+    ASSERT_TRUE(tap("Button_buy"));
     EXPECT_EQ(buysSent(), 2u);
 }
 

@@ -177,7 +177,9 @@ TEST_F(QuickUseTest, BatchUseWaitsForBothTheReplyAndTheHalfSecond) {
 TEST_F(QuickUseTest, BatchUseEndsAfterLoggingThePendingUse) {
     struct Case {
         const char* name;
-        std::function<void(QuickUseTest&)> during;  // while the first use is pending
+        // In the pause after the first use's reply: while the use itself is pending the waiting layer
+        // stands over the window.
+        std::function<void(QuickUseTest&)> during;
         std::uint8_t error;
         std::vector<pkt::OneInvReward> rewards;
         std::string tip;
@@ -192,8 +194,8 @@ TEST_F(QuickUseTest, BatchUseEndsAfterLoggingThePendingUse) {
         SetUp();
         give(kBatchBox, 3);
         client().open(eUI::UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args{.defineid = kBatchBox});
-        c.during(*this);
         answerUse(kBatchBox, 2, c.rewards, c.error);
+        c.during(*this);
         client().runFor(0.6);
         EXPECT_EQ(batch()->useNumber(), 1) << "the pending use is logged";
         EXPECT_EQ(batch()->logSize(), 2u);

@@ -31,6 +31,10 @@ class CheckpointInfoTest : public DungeonWinTest {
                                                 std::uint32_t bought = 0) {
         const pkt::S2C_GetCheckPointInfo info = record(id, star, used, bought);
         client().open(eUI::UI_CHECKPOINT_INFO, info);
+        // The panel asks for the sweep flags; its buttons lie under the waiting layer until they come.
+        if (client().isShown(eUI::UI_WAITINGLAYER)) {
+            client().push(PktType::SC_UpClearnFlagInit, pkt::SC_UpClearnFlagInit{});
+        }
         settle();
         return client().window<CheckpointInfoUI>(eUI::UI_CHECKPOINT_INFO);
     }

@@ -4,8 +4,10 @@
 
 #include "ModeResultFixture.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/SubmitArenaPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
@@ -20,6 +22,9 @@
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/wanfa/WanFaMsg.h"
+
+#include "engine/ui/Layout.h"
 
 #include <functional>
 
@@ -74,6 +79,22 @@ TEST_F(ArenaTest, WinGradeFollowsTheWinFlag) {
         ASSERT_TRUE(window);
         EXPECT_EQ(window->getFightResult(), c.grade) << "flag " << c.flag;
         nextCase(eUI::UI_Arena_Win);
+    }
+}
+
+TEST_F(ArenaTest, TheResultDimsTheFieldBehindIt) {
+    for (const bool win : {true, false}) {
+        storeArena(win ? 2 : 0, {});
+        const eUI id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
+        auto window = finishBattle(of(eFightType::FT_Arena, win), id);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(client().isOpen(eUI::UI_BATTLE)) << "the field stays beneath the result";
+        const auto* backdrop = dynamic_cast<const engine::ui::Layout*>(client().find("//Panel_bg"));
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(backdrop->getBackGroundColorType(), engine::ui::BackGroundColorType::Solid) << win;
+        EXPECT_GE(backdrop->getBackGroundColorOpacity(), 128) << "the texts stand out from the fighters";
+        EXPECT_GE(backdrop->getContentSize().height, 960) << "over the whole field";
+        nextCase(id);
     }
 }
 
@@ -305,6 +326,14 @@ TEST_F(ArenaTest, PeakRoadWinHandsTheEndToThePeakRoadAndTheDefeatDoesNot) {
         PeakRoadDataPool::get().receiveAtkEvent(c.reply);
         const eUI id = c.win ? eUI::UI_PeakRoad_Win : eUI::UI_PeakRoad_Lose;
         finishBattle(of(eFightType::FT_PEAKROAD, c.win), id);
+        // The lists the window asks for come back before the player can tap on: the waiting layer stands
+        // till then.
+        if (client().isShown(eUI::UI_WAITINGLAYER)) {
+            ModuleRegistry::require("app/ui/peakroad/PeakRoadInit");
+            ModuleRegistry::require(WanFaMsg::kModule);
+            client().push(PktType::S2C_GetSubmitArenaPlayer, pkt::S2C_GetSubmitArenaPlayer{});
+            client().push(PktType::SC_GetSortData, pkt::SC_GetSortData{});
+        }
         tapThrough("Panel_bg");
         client().runFor(0.5);
         EXPECT_FALSE(client().isOpen(id)) << c.why;

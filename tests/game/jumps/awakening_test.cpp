@@ -3,6 +3,7 @@
 
 #include "game/jumps/JumpsFixture.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/ShopPacket.h"
@@ -275,7 +276,8 @@ TEST_F(AwakeningTest, TheInfoWindowsMarkBoxFollowsOnlyTheNotice) {
     EXPECT_EQ(marks[0].id, kRoot);
     EXPECT_EQ(marks[0].flag, 1);
     EXPECT_FALSE(box->isSelected()) << "the box waits for the mark list";
-    EventManager::sendEvent(EVT::TIANQIMARK_NOTICE, true, std::int64_t{kRoot});
+    ModuleRegistry::require("app/ui/shopscore/Init");
+    client->push(PktType::SC_MarkItem, pkt::SC_MarkItem{1, kRoot});
     EXPECT_TRUE(box->isSelected());
     ASSERT_TRUE(client->tap("//CheckBox_mark"));
     marks = marksSent();
@@ -371,6 +373,9 @@ TEST_F(AwakeningTest, ComposeSendsWhenBothHoldAndOtherwiseSaysWhatIsShort) {
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->defineid, kFourSlot);
     EXPECT_TRUE(client->isShown(eUI::UI_WAITINGLAYER)) << "the request waits for its reply";
+    EXPECT_FALSE(client->tap("//Panel_compose//Button_get")) << "nothing below the waiting layer takes a tap";
+    pushComposed(kFourSlot);
+    EXPECT_FALSE(client->isShown(eUI::UI_WAITINGLAYER));
 
     ASSERT_TRUE(client->tap("//Panel_compose//Button_get"));
     const std::vector<Opened> opened = takeOpened();
@@ -430,11 +435,12 @@ TEST_F(AwakeningTest, MarkingAComposableLevelMarksEveryMaterial) {
     EXPECT_EQ(marks[0].flag, 1);
     EXPECT_FALSE(box->isSelected());
 
-    ShopScoreDataMgr::get().tianqiMarkInfo = std::vector<std::uint32_t>{kFourSlot, kThreeEntries};
-    EventManager::sendEvent(EVT::TIANQIMARK_NOTICE, true, std::int64_t{kThreeEntries});
+    ModuleRegistry::require("app/ui/shopscore/Init");
+    ShopScoreDataMgr::get().tianqiMarkInfo = std::vector<std::uint32_t>{};
+    client->push(PktType::SC_MarkItem, pkt::SC_MarkItem{1, kFourSlot});
+    client->push(PktType::SC_MarkItem, pkt::SC_MarkItem{1, kThreeEntries});
     EXPECT_FALSE(box->isSelected()) << "one material is not marked yet";
-    ShopScoreDataMgr::get().tianqiMarkInfo->push_back(41004);
-    EventManager::sendEvent(EVT::TIANQIMARK_NOTICE, true, std::int64_t{41004});
+    client->push(PktType::SC_MarkItem, pkt::SC_MarkItem{1, 41004});
     EXPECT_TRUE(box->isSelected());
     EventManager::sendEvent(EVT::TIANQIMARK_NOTICE, false, std::int64_t{41004});
     EXPECT_FALSE(box->isSelected());

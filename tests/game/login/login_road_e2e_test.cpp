@@ -358,6 +358,8 @@ class StalledLoginTest : public LoginRoadFixture {
         EXPECT_NE(GetServerSatate(), NetStateOpen) << "the stalled connection is given up";
         server.removeHandler(packetId(EScriptPacketType::EPacket_CS_Login));
         ASSERT_TRUE(client.tap("//Button_ok"));
+        ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_CommonUIMsgBox); }))
+            << "the box is gone before the login window can be tapped again";
     }
 
     int stalled = 0;

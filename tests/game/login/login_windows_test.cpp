@@ -188,8 +188,13 @@ TEST_F(LoginWindowsTest, CreateRoleOpensOnARandomSexAndSendsTheNameAsTyped) {
                       static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_RandomName)))
                   ->sex,
               0u);
+    // The waiting layer covers the window until the name comes, as for a player.
+    const auto randomName = static_cast<PktType>(packetId(EScriptPacketType::EPacket_SC_RandomName));
+    client.push(randomName, pkt::SC_RandNamePacket{"星河"});
+    EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER));
     ASSERT_TRUE(client.type("//Textview_name", "打字"));
-    EventManager::sendEvent(EVT::LOGIN_RANDOM_NAME, std::string("月华"));
+    ASSERT_TRUE(client.tap("//Button_tuozi"));
+    client.push(randomName, pkt::SC_RandNamePacket{"月华"});
     EXPECT_EQ(client.text("//Textview_name"), "月华") << "a random name replaces what was typed";
     ASSERT_TRUE(client.tap("//CheckBox_male"));
     EXPECT_EQ(client.text("//Textview_name"), "月华") << "switching the sex keeps the name";
@@ -374,6 +379,14 @@ TEST_F(LoginWindowsTest, TheLoginBoxChecksItsFieldsAndRegistersWithTheDefaultPas
         << "an empty password field registers with the default password";
     EXPECT_EQ(sent->LoginStr.find(LoginSettings::get().defaultPassword), std::string::npos)
         << "only the digest goes";
+    // The waiting layer covers the box until the server refuses the name.
+    pkt::SC_RegResult refused;
+    refused.errcode = 1;
+    refused.errmsg = "用户名已存在";
+    client.push(static_cast<PktType>(packetId(EScriptPacketType::ELoginPacket_SC_RegResult)), refused);
+    EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER));
+    EXPECT_EQ(tips.back(), "用户名已存在");
+    EXPECT_EQ(GlobalFun::GetKey(Login_UserName), "kept") << "a refused name is not stored";
 
     // Logging in as another account and cancelling before the answer stores nothing.
     ASSERT_TRUE(client.type("//TextField_1_0", "secret"));

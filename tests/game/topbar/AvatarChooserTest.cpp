@@ -96,6 +96,9 @@ TEST_F(AvatarChooserTest, TheWornFrameStartsTickedAndTouchingItTurnsItOff) {
     PlayerData::get().vip = VipRecord{7};
     PlayerData::get().avatarbox = 5;
     auto chooser = openChooser();
+    // The waiting layer stands over the chooser until the server lists the heads.
+    avatarList({});
+    client_.step();
     ASSERT_TRUE(client_.tap("//Button_Vip"));
     EXPECT_EQ(chooser->tab(), SelectHeadTipsUI::kFramesTab);
     EXPECT_TRUE(client_.find("//ListView_Item")->isVisible());
@@ -113,6 +116,14 @@ TEST_F(AvatarChooserTest, TheWornFrameStartsTickedAndTouchingItTurnsItOff) {
     auto sent = client_.lastSent<pkt::C2S_ChangeAvatarBox>(PktType::C2S_ChangeAvatarBox);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->ID, 0u) << "a frame turned off takes the frame off";
+    // The answer closes the chooser (the waiting layer stood over it till then); the next choice opens it
+    // anew.
+    client_.push(PktType::S2C_ChangeAvatarBox, pkt::S2C_ChangeAvatarBox{0, 0});
+    EXPECT_FALSE(client_.isOpen(eUI::UI_SELECT_HEAD_TIP));
+    chooser = openChooser();
+    avatarList({});
+    client_.step();
+    ASSERT_TRUE(client_.tap("//Button_Vip"));
 
     press(chooser->frameRow(1), "Button_Select");
     press(chooser->frameRow(0), "Button_Select");

@@ -2,12 +2,14 @@
 
 #include "TopBarFixture.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/TitlePacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/RoleInfoUI.h"
 #include "app/ui/designation/DesignationInfoUI.h"
+#include "app/ui/designation/DesignationMsg.h"
 #include "config/Config.h"
 
 #include "engine/base/Clock.h"
@@ -208,6 +210,9 @@ TEST_F(RoleInfoTest, BadgeRowsOfferWhatTheirStateAllows) {
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->optype, 4u) << "a worn badge comes off";
     EXPECT_EQ(sent->badgeid, 1u);
+    // Refused, the rows stay as they were; the waiting layer stood over them until the answer.
+    ModuleRegistry::require(DesignationMsg::kModule);
+    client_.push(PktType::S2C_BadgeOperate, pkt::S2C_BadgeOperate{false, 4, 1});
     engine::ui::tap(*engine::ui::findByName(window->badgeRow(1), "//Button_dress"));
     sent = client_.lastSent<pkt::C2S_BadgeOperate>(PktType::C2S_BadgeOperate);
     EXPECT_EQ(sent->optype, 3u) << "an owned badge goes on";

@@ -101,6 +101,11 @@
 #include "app/ui/hunqi/HQDevelopUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/world/WorldMainUI.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TouchDispatcher.h"
+#include "engine/ui/TouchInput.h"
 
 #include <map>
 #include <set>
@@ -938,6 +943,133 @@ std::map<std::string, std::vector<eUI>> sampleRows() {
     return rows;
 }
 
+// Buttons that a tap at their centre does not reach on purpose, and why. A button's name matches an entry
+// that starts it, so "Button_add" stands for the five slots' "Button_add1" to "Button_add5" as well.
+struct CoveredOnPurpose {
+    std::string_view className;
+    std::string_view button;
+    std::string_view why;
+};
+constexpr std::string_view kSlotPicture =
+    "the slot's picture lies over its add sign and opens the same chooser";
+constexpr std::string_view kOnePlace = "the pair shares one place; the state shows one of them";
+constexpr CoveredOnPurpose kCoveredOnPurpose[] = {
+    {"AQRebornUI", "Button_add", kSlotPicture},
+    {"BWRebornUI", "Button_add", kSlotPicture},
+    {"HBReborn", "Button_add", kSlotPicture},
+    {"WJRebornUI", "Button_add", kSlotPicture},
+    {"WingRebornUI", "Button_add", kSlotPicture},
+    {"ZBRebornUI", "Button_add", kSlotPicture},
+    {"MagicStoneRecoverUI", "Button_add", kSlotPicture},
+    {"AQRecoverUI", "Button_add", kSlotPicture},
+    {"WJRecoverUI", "Button_add", kSlotPicture},
+    {"ZBRecoverUI", "Button_add", kSlotPicture},
+    {"ActivityGoldDay", "Button_charge", kOnePlace},
+    {"MysteryMatchUI", "Button_1", kOnePlace},
+    // Known: the chapter window's layout is being reworked with the new-player guide.
+    {"CheckpointUI", "back", "under the start bar until the chapter window's layout is reworked"},
+    {"CheckpointUI", "copperbox", "under the start bar until the chapter window's layout is reworked"},
+    {"CheckpointUI", "silverbox", "under the start bar until the chapter window's layout is reworked"},
+    {"CheckpointUI", "goldbox", "under the start bar until the chapter window's layout is reworked"},
+};
+
+bool coveredOnPurpose(std::string_view className, std::string_view button) {
+    return std::any_of(std::begin(kCoveredOnPurpose), std::end(kCoveredOnPurpose),
+                       [&](const CoveredOnPurpose& entry) {
+                           return entry.className == className && button.starts_with(entry.button);
+                       });
+}
+
+// The node's path below its window, for a fault that names where it is.
+std::string pathOf(const engine::Node& node, const engine::Node& window) {
+    std::string path = node.getName();
+    for (const engine::Node* up = node.getParent(); up != nullptr && up != &window; up = up->getParent()) {
+        path.insert(0, up->getName() + "/");
+    }
+    return path;
+}
+
+// What a press at the point would reach first, asking no handler: the widgets' own claim rules, in the
+// dispatcher's order; a touch listener counts as taking it. Null when nothing would.
+std::shared_ptr<engine::Node> takerAt(engine::Vec2 point, const engine::Node& wanted) {
+    for (const std::shared_ptr<engine::Node>& candidate :
+         engine::ui::TouchDispatcher::get().candidatesAt(point)) {
+        if (!candidate->isRunning()) {
+            continue;
+        }
+        if (candidate.get() == &wanted || wanted.isAncestorOf(candidate.get())) {
+            return candidate;
+        }
+        const auto* widget = dynamic_cast<const engine::ui::Widget*>(candidate.get());
+        if (widget == nullptr) {
+            return candidate;
+        }
+        if (widget->isTouchEnabled() && widget->isEnabledInTree() && widget->isVisibleInTree() &&
+            widget->hitTest(point) && widget->isSwallowTouches()) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+// Buttons of the window that a tap at their centre does not reach, with what took the tap instead: a widget
+// of the window itself or of an always-shown bar (the start bar; the top bar lives in the window). A button
+// counts when the player can see and use it: visible, enabled, its centre on the screen and inside every
+// clip above it (a list row scrolled out of sight is not a fault). A window the window opened over itself
+// covers it on purpose.
+std::vector<std::string> coveredButtons(std::string_view className, const engine::Node& window,
+                                        const engine::Node* startBar) {
+    std::vector<std::string> faults;
+    const engine::Director& director = engine::Director::get();
+    const engine::Size screen{director.visibleWidth(), director.visibleHeight()};
+    std::vector<const engine::Node*> pending{&window};
+    while (!pending.empty()) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        if (!node->isVisible()) {
+            continue;
+        }
+        for (const engine::Node::Ptr& child : node->getChildren()) {
+            pending.push_back(child.get());
+        }
+        const auto* button = dynamic_cast<const engine::ui::Button*>(node);
+        if (button == nullptr || !button->isTouchEnabled() || !button->isEnabledInTree() ||
+            !engine::ui::isVisibleOnScreen(*button)) {
+            continue;
+        }
+        const engine::Vec2 centre = engine::ui::worldCenter(*button);
+        if (centre.x < 0 || centre.y < 0 || centre.x > screen.width || centre.y > screen.height ||
+            !button->hitTest(centre)) {
+            continue;
+        }
+        if (coveredOnPurpose(className, button->getName())) {
+            continue;
+        }
+        const std::vector<std::shared_ptr<engine::Node>> reachable =
+            engine::ui::TouchDispatcher::get().candidatesAt(centre);
+        if (std::none_of(
+                reachable.begin(), reachable.end(),
+                [&](const std::shared_ptr<engine::Node>& candidate) { return candidate.get() == button; })) {
+            continue;
+        }
+        const std::shared_ptr<engine::Node> taker = takerAt(centre, *button);
+        if (taker.get() == button || (taker && button->isAncestorOf(taker.get()))) {
+            continue;
+        }
+        const bool ownOrBar = taker && (window.isAncestorOf(taker.get()) ||
+                                        (startBar != nullptr && startBar->isAncestorOf(taker.get())));
+        if (taker && !ownOrBar) {
+            continue;
+        }
+        const std::string took = taker
+                                     ? "'" + pathOf(*taker, *engine::Director::get().getRunningScene()) + "'"
+                                     : std::string("nothing");
+        faults.push_back("button " + pathOf(*button, window) + " at (" + std::to_string(int(centre.x)) +
+                         ", " + std::to_string(int(centre.y)) + ") is covered: the tap goes to " + took);
+    }
+    return faults;
+}
+
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
 std::vector<std::string> openAndClose(eUI id, std::string_view className, const UIArgs& args) {
     std::vector<std::string> faults;
@@ -956,6 +1088,21 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className, const 
                 }
             }
             client.runFor(0.5);
+            // The start bar stays open over what the window does not hide, as for a player; what the window
+            // asked for as it opened has come.
+            if (client.isShown(eUI::UI_WAITINGLAYER)) {
+                client.close(eUI::UI_WAITINGLAYER);
+                client.step();
+            }
+            const std::shared_ptr<GameUI> startBar = client.window(eUI::UI_STARTBAR);
+            if (const std::shared_ptr<GameUI> window = client.window(id);
+                window && window->frameNode && client.isShown(id) && id != eUI::UI_STARTBAR) {
+                const engine::Node* bar =
+                    startBar && client.isShown(eUI::UI_STARTBAR) ? startBar->frameNode.get() : nullptr;
+                for (const std::string& covered : coveredButtons(className, *window->frameNode, bar)) {
+                    faults.push_back(covered);
+                }
+            }
             client.close(id);
             client.step();
         } catch (const std::exception& error) {

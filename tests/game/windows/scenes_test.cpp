@@ -67,7 +67,7 @@ TEST_F(SceneTest, TheLoginSceneHasItsOwnTopLayer) {
     probeRow(eUI::UI_AttrTips, {.layer = 4});
     client_.open(eUI::UI_AttrTips);
     EXPECT_EQ(client_.window(eUI::UI_AttrTips)->frameNode->getParent(), scene.topLayer.get());
-    EXPECT_EQ(scene.topLayer->getLocalZOrder(), 0);
+    EXPECT_EQ(scene.topLayer->getLocalZOrder(), 4) << "above the three other layers, as on the main scene";
     EXPECT_EQ(scene.topLayer->getName(), "loginTopLayer");
 }
 

@@ -8,6 +8,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/skill/BattleHelper.h"
+#include "app/ui/battle/words/ActorWords.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonDraw.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
@@ -490,6 +491,7 @@ void DragonFightUI::playDecHpAnim() {
 void DragonFightUI::createBubbleWord(Stand& stand, std::int64_t change, const std::function<void()>& done) {
     engine::ui::TextAtlas::Ptr word = GlobalFun::createTextAtlas("battle/text/word_red.png", 12, "0");
     word->setName(dragonfight::kWordName);
+    word->setCellCharacters(battlewords::kNumberCells);
     word->setString((change > 0 ? ":" : ";") + std::to_string(std::llabs(change)));
     word->setPosition({stand.root->getContentSize().width / 2, 200});
     word->setLocalZOrder(99);

@@ -5,8 +5,19 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/skill/BattleHelper.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/base/Director.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+
+namespace {
+
+// The waiting layer's sign: until the battle window stands beneath, the curtain would show only black.
+constexpr const char* kLoadingImage = "common/loading_circle.png";
+constexpr const char* kLoadingName = "Image_loading";
+
+}  // namespace
 
 HG_REGISTER_WINDOW(BattleBeforeAnim);
 
@@ -23,6 +34,12 @@ void BattleBeforeAnim::build() {
     blocker->setTouchEnabled(true);
     blocker->setSwallowTouches(true);
     addCCNode(blocker);
+    auto loading = engine::ui::ImageView::create(kLoadingImage);
+    loading->setName(kLoadingName);
+    loading->setPosition(director.visibleWidth() / 2, director.visibleHeight() / 2);
+    loading->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 360)));
+    blocker->addChild(loading);
+    loading_ = loading.get();
     createKaiChangEffect();
 }
 
@@ -36,6 +53,7 @@ void BattleBeforeAnim::createKaiChangEffect() {
             return;
         }
         entered_ = true;
+        hideLoading();
         EventManager::sendEvent(EVT::ENTER_BATTLE);
     });
     effect_->getAnimation().setMovementEventCallFunc(
@@ -46,6 +64,7 @@ void BattleBeforeAnim::createKaiChangEffect() {
             // An animation without the frame event must still bring the battle window up.
             if (!entered_) {
                 entered_ = true;
+                hideLoading();
                 EventManager::sendEvent(EVT::ENTER_BATTLE);
             }
             const engine::Armature::Ptr keep = effect_;
@@ -55,4 +74,11 @@ void BattleBeforeAnim::createKaiChangEffect() {
             EventManager::sendEvent(EVT::BATTLE_MAP_APPER);
         });
     effect_->getAnimation().playWithIndex(0, -1, 0);
+}
+
+void BattleBeforeAnim::hideLoading() {
+    if (loading_ != nullptr) {
+        loading_->stopAllActions();
+        loading_->setVisible(false);
+    }
 }

@@ -3,7 +3,7 @@
 // The opening curtain `UI_BATTLE_BEFORE_ANIM`: a short full-screen animation over the change from the
 // feature's screen to the battlefield. At its "ChuXian" frame the scene opens the battle window beneath it
 // (ENTER_BATTLE); when it ends it closes and lets the battle start (BATTLE_MAP_APPER). While it is up it
-// swallows every touch.
+// swallows every touch and, until the battle window stands beneath it, shows a loading sign.
 
 #include "app/ui/GameUI/GameUI.h"
 
@@ -20,6 +20,10 @@ class BattleBeforeAnim : public GameUI {
     void createKaiChangEffect();
 
   private:
+    void hideLoading();
+
     engine::Armature::Ptr effect_;
+    // Owned by the curtain's panel.
+    engine::Node* loading_ = nullptr;
     bool entered_ = false;
 };

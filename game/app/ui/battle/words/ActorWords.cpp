@@ -127,6 +127,7 @@ void ActorWords::BubbleWord(double amount, std::uint32_t effectType) {
                                                                                    : "word_red.png";
     }
     auto number = GlobalFun::createTextAtlas(battlewords::textImage(image), 12, "0");
+    number->setCellCharacters(battlewords::kNumberCells);
     const long long whole = std::llabs(static_cast<long long>(amount));
     number->setString((amount > 0 ? ":" : ";") + std::to_string(whole));
 
