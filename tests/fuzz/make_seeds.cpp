@@ -1,7 +1,8 @@
-// Writes the seed files of the fuzz corpus: for the schema decoders and the receive path one file per schema
-// module with a zero-valued message of each of its schemas (ids), and a few frame streams for the frame
-// reader, and for the targets that read files a few small files of each kind (some written here, some copied
-// from the checkout's own data and resources). Run it again when schemas or handlers change:
+// Writes the seed files of the fuzz corpus: for the schema decoders one file per schema with its zero-valued
+// message, for the receive path one file per schema module with one of each of its ids, a few frame streams
+// for the frame reader, and for the targets that read files a few small files of each kind (some written
+// here, some copied from the checkout's own data and resources). Run it again when schemas or handlers
+// change:
 //   fuzz_make_seeds tests/fuzz/corpus
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/SchemaDecoders.h"
@@ -141,12 +142,13 @@ int main(int argc, char** argv) {
     const auto& decoders = fuzz::schemaDecoders();
     std::map<std::string, Bytes> byModule;
     std::map<std::string_view, unsigned> indexOf;
+    // One schema a file: an input of one record costs a tenth of a module's, and the fuzzer's cross-overs
+    // join records anyway.
     for (unsigned i = 0; i < decoders.size(); ++i) {
         indexOf.emplace(decoders[i].name, i);
-        fuzz::appendRecord(byModule[moduleOf(decoders[i].name)], i, decoders[i].zero());
-    }
-    for (const auto& [module, bytes] : byModule) {
-        write(root / "schema_decoders" / ("seed-" + module), bytes);
+        Bytes record;
+        fuzz::appendRecord(record, i, decoders[i].zero());
+        write(root / "schema_decoders" / ("seed-" + std::string(decoders[i].name)), record);
     }
 
     const auto& ids = fuzz::clientReceiveIds();
