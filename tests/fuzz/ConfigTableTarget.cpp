@@ -4,6 +4,8 @@
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
 
+#include "engine/base/SourceRoot.h"
+
 #include <fmt/format.h>
 
 #include <map>
@@ -19,6 +21,12 @@ constexpr const char* kTable = "fuzz_table";
 struct Expected {
     std::map<std::int64_t, gamedata::Json> rows;
     std::map<std::string, gamedata::Json, std::less<>> sections;
+};
+
+struct RestoreDataFolder {
+    ~RestoreDataFolder() {
+        gamedata::GameDataLoader::get().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
+    }
 };
 
 std::optional<Expected> model(std::string_view text) {
@@ -49,14 +57,13 @@ std::optional<Expected> model(std::string_view text) {
 
 int configTable(const std::uint8_t* data, std::size_t size) {
     const auto& scratch = prepareFiles();
-    static const bool folderSet = [&] {
-        gamedata::GameDataLoader::get().setDataFolder((scratch / "data").string());
-        return true;
-    }();
-    (void)folderSet;
     writeInput(scratch / "data" / (std::string(kTable) + ".json"), data, size);
-
     auto& loader = gamedata::GameDataLoader::get();
+    // The checkout's tables come back after each input: the corpus replay runs the client's target in the
+    // same process.
+    loader.setDataFolder((scratch / "data").string());
+    const RestoreDataFolder restore;
+
     const gamedata::ConfigTable* table = nullptr;
     try {
         loader.reloadConfig(kTable);
