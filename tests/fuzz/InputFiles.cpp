@@ -20,6 +20,15 @@ const std::filesystem::path& prepareFiles() {
         const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
                                                ? std::filesystem::path("/dev/shm")
                                                : std::filesystem::temp_directory_path();
+        // libFuzzer ends a timed run without the exit handlers: the folders of processes gone go here.
+        for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("hg_fuzz_") &&
+                !std::filesystem::exists("/proc/" + name.substr(std::string_view("hg_fuzz_").size()),
+                                         error)) {
+                std::filesystem::remove_all(entry.path(), error);
+            }
+        }
         const std::filesystem::path folder = base / ("hg_fuzz_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::atexit([] {
