@@ -31,10 +31,6 @@ const std::filesystem::path& prepareFiles() {
         }
         const std::filesystem::path folder = base / ("hg_fuzz_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(prepareFiles(), ignored);
-        });
         std::filesystem::create_directories(folder / "data");
         std::filesystem::create_directories(folder / "update");
         auto& files = engine::FileUtils::get();
@@ -45,6 +41,12 @@ const std::filesystem::path& prepareFiles() {
         engine::log::setDebugLevel(0);
         return folder;
     }();
+    // Registered once the folder's name is made, so that it runs before the name goes.
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(scratch, ignored);
+                                      }) == 0;
+    (void)removedAtExit;
     return scratch;
 }
 
