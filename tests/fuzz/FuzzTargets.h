@@ -30,6 +30,22 @@ int clientReceive(const std::uint8_t* data, std::size_t size);
 // The ids clientReceive's choices pick from, in order.
 const std::vector<std::uint16_t>& clientReceiveIds();
 
+// Outside input read from files and the store; the input is the file's or the value's bytes unless said.
+// A config table's data file, loaded against the rows and sections the JSON library reads from it.
+int configTable(const std::uint8_t* data, std::size_t size);
+// A layout file's text.
+int layout(const std::uint8_t* data, std::size_t size);
+// A hot-update file list, which must hold only names inside the update root and survive being written back.
+int fileList(const std::uint8_t* data, std::size_t size);
+// The local store: the stored account's values, or the store file itself.
+int storedValues(const std::uint8_t* data, std::size_t size);
+// Rich-text markup, and escaped plain text.
+int richText(const std::uint8_t* data, std::size_t size);
+// Other players' chat texts with faces.
+int chatMarkup(const std::uint8_t* data, std::size_t size);
+// Armature data, loaded and played.
+int armature(const std::uint8_t* data, std::size_t size);
+
 // Reports the broken property and aborts.
 [[noreturn]] void fail(std::string_view what);
 

@@ -123,6 +123,20 @@ std::vector<std::uint8_t> zeroPayload() {
     return out;
 }
 
+inline bool holdsNull(const nlohmann::json& json) {
+    if (json.is_null()) {
+        return true;
+    }
+    if (json.is_structured()) {
+        for (const auto& element : json) {
+            if (holdsNull(element)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 template <engine::net::Schema S, bool Registered>
 void checkSchema(std::span<const std::uint8_t> payload) {
     const std::string_view name = engine::net::schemaName<S>();
@@ -143,7 +157,7 @@ void checkSchema(std::span<const std::uint8_t> payload) {
     }
     const nlohmann::json json = engine::net::toJson(msg);
     // Not-a-number and infinities have no JSON form (they show as null), so only the others go back.
-    if (engine::net::dumpJson(json).find("null") != std::string::npos) {
+    if (holdsNull(json)) {
         return;
     }
     S back;

@@ -39,6 +39,13 @@ const Target kTargets[] = {
     {"frame_reader", fuzz::frameReader},
     {"schema_decoders", fuzz::schemaDecoders},
     {"client_receive", fuzz::clientReceive},
+    {"config_table", fuzz::configTable},
+    {"layout", fuzz::layout},
+    {"file_list", fuzz::fileList},
+    {"stored_values", fuzz::storedValues},
+    {"rich_text", fuzz::richText},
+    {"chat_markup", fuzz::chatMarkup},
+    {"armature", fuzz::armature},
 };
 
 std::vector<fs::path> corpusFiles(const char* target) {

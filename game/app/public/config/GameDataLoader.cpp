@@ -389,7 +389,7 @@ std::shared_ptr<ConfigTable> GameDataLoader::loadJson(std::string_view name, con
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         return brokenTable(name, "the data file '" + path + "' is not valid JSON: " + error.what());
     }
     auto table = std::make_shared<ConfigTable>(std::string(name));
