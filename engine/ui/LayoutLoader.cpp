@@ -18,10 +18,12 @@
 #include "engine/ui/Text.h"
 
 #include <cxxabi.h>
+#include <simdjson.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,32 +35,169 @@
 namespace engine::ui {
 namespace {
 
-using Json = nlohmann::json;
+namespace dom = simdjson::dom;
 
 constexpr int kMaxDepth = 64;
 constexpr int kMaxProjectDepth = 8;
 
-// Parsed layout files, kept so that a window opened again is built without parsing its file again (the
-// parse is most of a window's opening). An entry serves only the same text: a file replaced on disk, by a
-// hot update say, is parsed again. The least recently used entry goes once the cache is full.
+// A value of a parsed layout. Of the fields of an object that share a name the last one counts, as with the
+// reader layouts had before.
+class Value {
+  public:
+    explicit Value(dom::element element) : element_(element) {}
+
+    bool isObject() const { return type() == dom::element_type::OBJECT; }
+    bool isArray() const { return type() == dom::element_type::ARRAY; }
+    bool isString() const { return type() == dom::element_type::STRING; }
+    bool isBool() const { return type() == dom::element_type::BOOL; }
+    bool isInteger() const {
+        return type() == dom::element_type::INT64 || type() == dom::element_type::UINT64;
+    }
+    bool isNumber() const { return isInteger() || type() == dom::element_type::DOUBLE; }
+
+    float toFloat() const {
+        switch (type()) {
+            case dom::element_type::INT64:
+                return static_cast<float>(element_.get_int64().value_unsafe());
+            case dom::element_type::UINT64:
+                return static_cast<float>(element_.get_uint64().value_unsafe());
+            default:
+                return static_cast<float>(element_.get_double().value_unsafe());
+        }
+    }
+    int toInt() const {
+        return type() == dom::element_type::UINT64 ? static_cast<int>(element_.get_uint64().value_unsafe())
+                                                   : static_cast<int>(element_.get_int64().value_unsafe());
+    }
+    bool toBool() const { return element_.get_bool().value_unsafe(); }
+    std::string toString() const { return std::string(element_.get_string().value_unsafe()); }
+
+    std::optional<Value> field(std::string_view key) const {
+        std::optional<Value> found;
+        if (isObject()) {
+            const dom::object object = element_.get_object().value_unsafe();
+            for (const dom::key_value_pair pair : object) {
+                if (pair.key == key) {
+                    found.emplace(pair.value);
+                }
+            }
+        }
+        return found;
+    }
+    // The items of an array (none for anything else).
+    std::vector<Value> items() const {
+        std::vector<Value> out;
+        if (isArray()) {
+            const dom::array array = element_.get_array().value_unsafe();
+            for (const dom::element item : array) {
+                out.emplace_back(item);
+            }
+        }
+        return out;
+    }
+    // Exactly `count` numbers, into `out`.
+    bool numbers(std::size_t count, float* out) const {
+        if (!isArray()) {
+            return false;
+        }
+        std::size_t at = 0;
+        const dom::array array = element_.get_array().value_unsafe();
+        for (const dom::element item : array) {
+            const Value part(item);
+            if (at == count || !part.isNumber()) {
+                return false;
+            }
+            out[at++] = part.toFloat();
+        }
+        return at == count;
+    }
+
+  private:
+    dom::element_type type() const { return element_.type(); }
+
+    dom::element element_;
+};
+
+// The used part of a parse, copied out of the parser's document, which is sized for the worst case (eight
+// bytes of tape per byte of text) and is reused for the next file.
+std::shared_ptr<const dom::document> compactCopy(const dom::document& parsed) {
+    constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
+    const std::uint64_t* tape = parsed.tape.get();
+    const auto words = static_cast<std::size_t>(tape[0] & kPayload);
+    std::size_t textBytes = 0;
+    for (std::size_t at = 1; at < words; ++at) {
+        switch (static_cast<char>(tape[at] >> 56)) {
+            case '"': {
+                const auto offset = static_cast<std::size_t>(tape[at] & kPayload);
+                std::uint32_t length = 0;
+                std::memcpy(&length, parsed.string_buf.get() + offset, sizeof length);
+                textBytes = std::max(textBytes, offset + sizeof length + length + 1);
+                break;
+            }
+            case 'l':
+            case 'u':
+            case 'd':
+                ++at;
+                break;
+            default:
+                break;
+        }
+    }
+    auto copy = std::make_shared<dom::document>();
+    copy->tape = std::make_unique_for_overwrite<std::uint64_t[]>(words);
+    std::memcpy(copy->tape.get(), tape, words * sizeof(std::uint64_t));
+    copy->string_buf = std::make_unique_for_overwrite<std::uint8_t[]>(std::max<std::size_t>(textBytes, 1));
+    std::memcpy(copy->string_buf.get(), parsed.string_buf.get(), textBytes);
+    return copy;
+}
+
+// Null when the text is not valid JSON. What simdjson refuses but JSON allows (whole numbers past 64 bits,
+// a byte-order mark) goes through the slower parser and is read again as that parser writes it out.
+std::shared_ptr<const dom::document> parseLayout(std::string_view text) {
+    static std::mutex mutex;
+    static dom::parser parser;
+    static dom::document scratch;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!parser.parse_into_document(scratch, text.data(), text.size()).error()) {
+        return compactCopy(scratch);
+    }
+    const nlohmann::json slow = nlohmann::json::parse(text, nullptr, false);
+    if (slow.is_discarded()) {
+        return nullptr;
+    }
+    const std::string written = slow.dump();
+    if (parser.parse_into_document(scratch, written.data(), written.size()).error()) {
+        return nullptr;
+    }
+    return compactCopy(scratch);
+}
+
+// Parsed layout files, kept so that a window opened again is built without parsing its file again. An
+// entry serves only the same text: a file replaced on disk, by a hot update say, is parsed again. The least
+// recently used entry goes once the cache is full.
 class ParsedLayouts {
   public:
-    // The parsed text, possibly discarded (not valid JSON); never null.
-    std::shared_ptr<const Json> parse(const std::string& name, std::string_view text) {
+    // The parsed text; null when it is not valid JSON.
+    std::shared_ptr<const dom::document> parse(const std::string& name, std::string_view text) {
         const std::size_t hash = std::hash<std::string_view>{}(text);
         const std::lock_guard<std::mutex> lock(mutex_);
         ++clock_;
         const auto found = entries_.find(name);
         if (found != entries_.end() && found->second.hash == hash && found->second.size == text.size()) {
             found->second.lastUse = clock_;
-            return found->second.json;
+            return found->second.parsed;
         }
-        auto json = std::make_shared<const Json>(Json::parse(text, nullptr, false));
+        auto parsed = parseLayout(text);
         if (found == entries_.end() && entries_.size() >= kCapacity) {
             evictOldest();
         }
-        entries_[name] = Entry{hash, text.size(), json, clock_};
-        return json;
+        entries_[name] = Entry{hash, text.size(), parsed, clock_};
+        return parsed;
+    }
+
+    void clear() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        entries_.clear();
     }
 
   private:
@@ -67,7 +206,7 @@ class ParsedLayouts {
     struct Entry {
         std::size_t hash = 0;
         std::size_t size = 0;
-        std::shared_ptr<const Json> json;
+        std::shared_ptr<const dom::document> parsed;
         std::uint64_t lastUse = 0;
     };
 
@@ -93,32 +232,41 @@ ParsedLayouts& parsedLayouts() {
     return cache;
 }
 
+// The node of a layout document: the object under "root", or the top object itself.
+std::optional<Value> layoutRoot(const dom::document& document) {
+    const Value top(document.root());
+    if (!top.isObject()) {
+        return std::nullopt;
+    }
+    return top.field("root").value_or(top);
+}
+
 class Builder {
   public:
     Builder(std::string source, LayoutLoader::NodeCallback onNode, int projectDepth)
         : source_(std::move(source)), onNode_(std::move(onNode)), projectDepth_(projectDepth) {}
 
-    Node::Ptr build(const Json& object, int depth);
+    Node::Ptr build(const Value& object, int depth);
 
   private:
-    Node::Ptr make(const std::string& type, const Json& object, const std::string& name);
-    void applyTypeFields(Node& node, const Json& object, const std::string& name);
-    void applySize(Node& node, const Json& object, const std::string& name);
-    void applyCommon(Node& node, const Json& object, const std::string& name);
+    Node::Ptr make(const std::string& type, const Value& object, const std::string& name);
+    void applyTypeFields(Node& node, const Value& object, const std::string& name);
+    void applySize(Node& node, const Value& object, const std::string& name);
+    void applyCommon(Node& node, const Value& object, const std::string& name);
     void attach(Node& parent, const Node::Ptr& child);
     void report(Node& node, bool withDescendants);
 
     void bad(const std::string& node, const char* field, const char* kind) const {
         log::error("LayoutLoader: {}: node '{}': '{}' should be {}", source_, node, field, kind);
     }
-    std::optional<float> number(const Json& o, const char* key, const std::string& node) const;
-    std::optional<int> integer(const Json& o, const char* key, const std::string& node) const;
-    std::optional<bool> boolean(const Json& o, const char* key, const std::string& node) const;
-    std::optional<std::string> text(const Json& o, const char* key, const std::string& node) const;
-    std::optional<Vec2> pair(const Json& o, const char* key, const std::string& node) const;
-    std::optional<Rect> rect(const Json& o, const char* key, const std::string& node) const;
-    std::optional<Color4B> color(const Json& o, const char* key, const std::string& node) const;
-    std::optional<std::string> choice(const Json& o, const char* key, const std::string& node,
+    std::optional<float> number(const Value& o, const char* key, const std::string& node) const;
+    std::optional<int> integer(const Value& o, const char* key, const std::string& node) const;
+    std::optional<bool> boolean(const Value& o, const char* key, const std::string& node) const;
+    std::optional<std::string> text(const Value& o, const char* key, const std::string& node) const;
+    std::optional<Vec2> pair(const Value& o, const char* key, const std::string& node) const;
+    std::optional<Rect> rect(const Value& o, const char* key, const std::string& node) const;
+    std::optional<Color4B> color(const Value& o, const char* key, const std::string& node) const;
+    std::optional<std::string> choice(const Value& o, const char* key, const std::string& node,
                                       std::initializer_list<const char*> allowed) const;
 
     std::string source_;
@@ -126,96 +274,102 @@ class Builder {
     int projectDepth_;
 };
 
-std::optional<float> Builder::number(const Json& o, const char* key, const std::string& node) const {
-    if (!o.contains(key)) {
+std::optional<float> Builder::number(const Value& o, const char* key, const std::string& node) const {
+    const std::optional<Value> value = o.field(key);
+    if (!value) {
         return std::nullopt;
     }
-    if (!o[key].is_number()) {
+    if (!value->isNumber()) {
         bad(node, key, "a number");
         return std::nullopt;
     }
-    return o[key].get<float>();
+    return value->toFloat();
 }
 
-std::optional<int> Builder::integer(const Json& o, const char* key, const std::string& node) const {
-    if (!o.contains(key)) {
+std::optional<int> Builder::integer(const Value& o, const char* key, const std::string& node) const {
+    const std::optional<Value> value = o.field(key);
+    if (!value) {
         return std::nullopt;
     }
-    if (!o[key].is_number_integer()) {
+    if (!value->isInteger()) {
         bad(node, key, "a whole number");
         return std::nullopt;
     }
-    return o[key].get<int>();
+    return value->toInt();
 }
 
-std::optional<bool> Builder::boolean(const Json& o, const char* key, const std::string& node) const {
-    if (!o.contains(key)) {
+std::optional<bool> Builder::boolean(const Value& o, const char* key, const std::string& node) const {
+    const std::optional<Value> value = o.field(key);
+    if (!value) {
         return std::nullopt;
     }
-    if (!o[key].is_boolean()) {
+    if (!value->isBool()) {
         bad(node, key, "true or false");
         return std::nullopt;
     }
-    return o[key].get<bool>();
+    return value->toBool();
 }
 
-std::optional<std::string> Builder::text(const Json& o, const char* key, const std::string& node) const {
-    if (!o.contains(key)) {
+std::optional<std::string> Builder::text(const Value& o, const char* key, const std::string& node) const {
+    const std::optional<Value> value = o.field(key);
+    if (!value) {
         return std::nullopt;
     }
-    if (!o[key].is_string()) {
+    if (!value->isString()) {
         bad(node, key, "a string");
         return std::nullopt;
     }
-    return o[key].get<std::string>();
+    return value->toString();
 }
 
-std::optional<Vec2> Builder::pair(const Json& o, const char* key, const std::string& node) const {
-    if (!o.contains(key)) {
+std::optional<Vec2> Builder::pair(const Value& o, const char* key, const std::string& node) const {
+    const std::optional<Value> value = o.field(key);
+    if (!value) {
         return std::nullopt;
     }
-    const Json& value = o[key];
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+    float parts[2];
+    if (!value->numbers(2, parts)) {
         bad(node, key, "two numbers");
         return std::nullopt;
     }
-    return Vec2(value[0].get<float>(), value[1].get<float>());
+    return Vec2(parts[0], parts[1]);
 }
 
-std::optional<Rect> Builder::rect(const Json& o, const char* key, const std::string& node) const {
-    if (!o.contains(key)) {
+std::optional<Rect> Builder::rect(const Value& o, const char* key, const std::string& node) const {
+    const std::optional<Value> value = o.field(key);
+    if (!value) {
         return std::nullopt;
     }
-    const Json& value = o[key];
-    if (!value.is_array() || value.size() != 4 ||
-        !std::all_of(value.begin(), value.end(), [](const Json& part) { return part.is_number(); })) {
+    float parts[4];
+    if (!value->numbers(4, parts)) {
         bad(node, key, "four numbers");
         return std::nullopt;
     }
-    return Rect(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>());
+    return Rect(parts[0], parts[1], parts[2], parts[3]);
 }
 
-std::optional<Color4B> Builder::color(const Json& o, const char* key, const std::string& node) const {
-    if (!o.contains(key)) {
+std::optional<Color4B> Builder::color(const Value& o, const char* key, const std::string& node) const {
+    const std::optional<Value> value = o.field(key);
+    if (!value) {
         return std::nullopt;
     }
-    const Json& value = o[key];
-    if (value.is_string()) {
-        if (const auto parsed = parseHexColor(value.get<std::string>())) {
+    if (value->isString()) {
+        if (const auto parsed = parseHexColor(value->toString())) {
             return Color4B{parsed->r, parsed->g, parsed->b, 255};
         }
-    } else if (value.is_array() && (value.size() == 3 || value.size() == 4) &&
-               std::all_of(value.begin(), value.end(), [](const Json& part) {
-                   return part.is_number_integer() && part.get<int>() >= 0 && part.get<int>() <= 255;
+    } else if (const std::vector<Value> parts = value->items();
+               (parts.size() == 3 || parts.size() == 4) &&
+               std::all_of(parts.begin(), parts.end(), [](const Value& part) {
+                   return part.isInteger() && part.toInt() >= 0 && part.toInt() <= 255;
                })) {
-        const auto part = [&](std::size_t i) { return static_cast<std::uint8_t>(value[i].get<int>()); };
-        return Color4B{part(0), part(1), part(2), value.size() == 4 ? part(3) : std::uint8_t{255}};
+        const auto part = [&](std::size_t i) { return static_cast<std::uint8_t>(parts[i].toInt()); };
+        return Color4B{part(0), part(1), part(2), parts.size() == 4 ? part(3) : std::uint8_t{255}};
     }
     bad(node, key, "a colour (\"#RRGGBB\" or [r, g, b])");
     return std::nullopt;
 }
 
-std::optional<std::string> Builder::choice(const Json& o, const char* key, const std::string& node,
+std::optional<std::string> Builder::choice(const Value& o, const char* key, const std::string& node,
                                            std::initializer_list<const char*> allowed) const {
     const std::optional<std::string> value = text(o, key, node);
     if (!value) {
@@ -234,7 +388,7 @@ Color3B rgb(Color4B color) {
     return {color.r, color.g, color.b};
 }
 
-Node::Ptr Builder::make(const std::string& type, const Json& object, const std::string& name) {
+Node::Ptr Builder::make(const std::string& type, const Value& object, const std::string& name) {
     static const std::map<std::string, std::function<Node::Ptr()>> kFactories = {
         {"Node", [] { return Node::create(); }},
         {"Layout", [] { return Layout::create(); }},
@@ -282,15 +436,15 @@ Node::Ptr Builder::make(const std::string& type, const Json& object, const std::
             log::error("LayoutLoader: {}: layout '{}' of project node '{}' not found", source_, *file, name);
             return Node::create();
         }
-        const std::shared_ptr<const Json> parsed = parsedLayouts().parse(jsonName, *content);
-        const Json& root = *parsed;
-        if (root.is_discarded() || !root.is_object()) {
+        const std::shared_ptr<const dom::document> parsed = parsedLayouts().parse(jsonName, *content);
+        const std::optional<Value> root = parsed ? layoutRoot(*parsed) : std::nullopt;
+        if (!root) {
             log::error("LayoutLoader: {}: layout '{}' is not valid JSON", source_, jsonName);
             return Node::create();
         }
         // Its nodes are reported once this node has its own name, parents first.
         Builder inner(jsonName, {}, projectDepth_ + 1);
-        Node::Ptr node = inner.build(root.contains("root") ? root["root"] : root, 0);
+        Node::Ptr node = inner.build(*root, 0);
         return node ? node : Node::create();
     }
     const auto factory = kFactories.find(type);
@@ -302,7 +456,7 @@ Node::Ptr Builder::make(const std::string& type, const Json& object, const std::
     return factory->second();
 }
 
-void Builder::applyTypeFields(Node& node, const Json& o, const std::string& name) {
+void Builder::applyTypeFields(Node& node, const Value& o, const std::string& name) {
     const bool plist = boolean(o, "plist", name).value_or(false);
     const TextureResType resType = plist ? TextureResType::Plist : TextureResType::Local;
     const std::optional<std::string> texture = text(o, "texture", name);
@@ -411,13 +565,12 @@ void Builder::applyTypeFields(Node& node, const Json& o, const std::string& name
         if (textColor) {
             label->setTextColor(*textColor);
         }
-        if (o.contains("outline")) {
-            const Json& outline = o["outline"];
-            if (!outline.is_object()) {
+        if (const std::optional<Value> outline = o.field("outline")) {
+            if (!outline->isObject()) {
                 bad(name, "outline", "an object with \"color\" and \"size\"");
             } else {
-                label->enableOutline(color(outline, "color", name).value_or(Color4B{0, 0, 0, 255}),
-                                     integer(outline, "size", name).value_or(1));
+                label->enableOutline(color(*outline, "color", name).value_or(Color4B{0, 0, 0, 255}),
+                                     integer(*outline, "size", name).value_or(1));
             }
         }
         if (const auto area = pair(o, "textAreaSize", name)) {
@@ -544,7 +697,7 @@ void Builder::applyTypeFields(Node& node, const Json& o, const std::string& name
     }
 }
 
-void Builder::applySize(Node& node, const Json& o, const std::string& name) {
+void Builder::applySize(Node& node, const Value& o, const std::string& name) {
     const std::optional<Vec2> size = pair(o, "size", name);
     const std::optional<bool> ignoreSize = boolean(o, "ignoreSize", name);
     auto* widget = dynamic_cast<Widget*>(&node);
@@ -586,16 +739,16 @@ void Builder::applySize(Node& node, const Json& o, const std::string& name) {
     }
 }
 
-void Builder::applyCommon(Node& node, const Json& o, const std::string& name) {
+void Builder::applyCommon(Node& node, const Value& o, const std::string& name) {
     if (const auto position = pair(o, "position", name)) {
         node.setPosition(*position);
     }
     if (const auto anchor = pair(o, "anchor", name)) {
         node.setAnchorPoint(*anchor);
     }
-    if (o.contains("scale")) {
-        if (o["scale"].is_number()) {
-            node.setScale(o["scale"].get<float>());
+    if (const std::optional<Value> scaleValue = o.field("scale")) {
+        if (scaleValue->isNumber()) {
+            node.setScale(scaleValue->toFloat());
         } else if (const auto scale = pair(o, "scale", name)) {
             node.setScaleX(scale->x);
             node.setScaleY(scale->y);
@@ -653,8 +806,8 @@ void Builder::attach(Node& parent, const Node::Ptr& child) {
     }
 }
 
-Node::Ptr Builder::build(const Json& object, int depth) {
-    if (!object.is_object()) {
+Node::Ptr Builder::build(const Value& object, int depth) {
+    if (!object.isObject()) {
         log::error("LayoutLoader: {}: a node should be a JSON object", source_);
         return nullptr;
     }
@@ -665,7 +818,7 @@ Node::Ptr Builder::build(const Json& object, int depth) {
     const std::string name = text(object, "name", "?").value_or("");
     const std::string type = text(object, "type", name).value_or("Node");
     Node::Ptr node = make(type, object, name);
-    if (object.contains("name") || type != "ProjectNode") {
+    if (object.field("name") || type != "ProjectNode") {
         node->setName(name);
     }
     if (const auto tag = integer(object, "tag", name)) {
@@ -677,12 +830,11 @@ Node::Ptr Builder::build(const Json& object, int depth) {
     if (onNode_) {
         report(*node, type == "ProjectNode");
     }
-    if (object.contains("children")) {
-        const Json& children = object["children"];
-        if (!children.is_array()) {
+    if (const std::optional<Value> children = object.field("children")) {
+        if (!children->isArray()) {
             bad(name, "children", "a list");
         } else {
-            for (const Json& childObject : children) {
+            for (const Value& childObject : children->items()) {
                 if (Node::Ptr child = build(childObject, depth + 1)) {
                     attach(*node, child);
                 }
@@ -777,18 +929,19 @@ std::string LayoutLoader::jsonNameFor(const std::string& fileName) {
 
 namespace {
 
-Node::Ptr buildFromJson(const Json& root, const std::string& sourceName,
-                        const LayoutLoader::NodeCallback& onNode) {
-    if (root.is_discarded()) {
+Node::Ptr buildFromDocument(const dom::document* parsed, const std::string& sourceName,
+                            const LayoutLoader::NodeCallback& onNode) {
+    if (parsed == nullptr) {
         log::error("LayoutLoader: {}: not valid JSON", sourceName);
         return nullptr;
     }
-    if (!root.is_object()) {
+    const std::optional<Value> root = layoutRoot(*parsed);
+    if (!root) {
         log::error("LayoutLoader: {}: the layout should be a JSON object", sourceName);
         return nullptr;
     }
     Builder builder(sourceName, onNode, 0);
-    return builder.build(root.contains("root") ? root["root"] : root, 0);
+    return builder.build(*root, 0);
 }
 
 }  // namespace
@@ -806,13 +959,17 @@ Node::Ptr LayoutLoader::load(const std::string& fileName, const NodeCallback& on
         log::error("LayoutLoader: layout '{}' could not be read", jsonName);
         return nullptr;
     }
-    const std::shared_ptr<const Json> parsed = parsedLayouts().parse(jsonName, *content);
-    return buildFromJson(*parsed, jsonName, onNode);
+    const std::shared_ptr<const dom::document> parsed = parsedLayouts().parse(jsonName, *content);
+    return buildFromDocument(parsed.get(), jsonName, onNode);
 }
 
 Node::Ptr LayoutLoader::loadFromJsonText(std::string_view text, const std::string& sourceName,
                                          const NodeCallback& onNode) {
-    return buildFromJson(Json::parse(text, nullptr, false), sourceName, onNode);
+    return buildFromDocument(parseLayout(text).get(), sourceName, onNode);
+}
+
+void LayoutLoader::forgetParsedLayouts() {
+    parsedLayouts().clear();
 }
 
 Node* findByName(const Node* root, std::string_view path) {

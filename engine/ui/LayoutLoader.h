@@ -56,6 +56,9 @@ class LayoutLoader {
                                       const NodeCallback& onNode = {});
     // The JSON file name that a layout name maps to.
     static std::string jsonNameFor(const std::string& fileName);
+    // Parsed files are kept for the run (a changed file is parsed again); this drops them, for measuring
+    // a first opening.
+    static void forgetParsedLayouts();
 };
 
 // Lookup by name below a root. "Name": a direct child; "//Name": at any depth (depth first, in child order);

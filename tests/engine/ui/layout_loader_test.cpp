@@ -183,6 +183,45 @@ TEST_F(LayoutLoaderTest, AReplacedFileIsReadAgainAndEveryLoadGivesItsOwnTree) {
     std::filesystem::remove_all(folder);
 }
 
+// Texts that any JSON reader takes but that the fast parser refuses or reads its own way.
+TEST_F(LayoutLoaderTest, ReadsWhatAnyJsonReaderTakes) {
+    const auto label = [](const Node::Ptr& node) {
+        auto* text = dynamic_cast<Text*>(node.get());
+        return text == nullptr ? std::string("<no text>") : text->getString();
+    };
+    struct Case {
+        const char* what;
+        std::string json;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a repeated field counts once, as its last", R"({"type": "Text", "text": "first", "text": "last"})",
+         "last"},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         R"({"type": "Text", "text": "marked"})",
+         "marked"},
+        {"a whole number past 64 bits",
+         R"({"type": "Text", "text": "big", "rotation": 123456789012345678901234})", "big"},
+        {"the node under \"root\"", R"({"root": {"type": "Text", "text": "under root"}})", "under root"},
+    };
+    for (const Case& testCase : cases) {
+        logs.clear();
+        EXPECT_EQ(label(LayoutLoader::loadFromJsonText(testCase.json)), testCase.text) << testCase.what;
+        EXPECT_FALSE(logs.containsError("not valid JSON")) << testCase.what;
+    }
+    const Node::Ptr big =
+        LayoutLoader::loadFromJsonText(R"({"type": "Text", "rotation": 123456789012345678901234})");
+    ASSERT_NE(big, nullptr);
+    EXPECT_FLOAT_EQ(big->getRotation(), 1.2345679e23f);
+
+    for (const char* broken : {"", "{", R"({"type": "Text",})", "[1, 2", "{\"text\": \"\xFF\"}"}) {
+        logs.clear();
+        EXPECT_EQ(LayoutLoader::loadFromJsonText(broken, "bad.json"), nullptr) << broken;
+        EXPECT_TRUE(logs.containsError("bad.json: not valid JSON")) << broken;
+    }
+}
+
 TEST_F(LayoutLoaderTest, ClonedLayoutsKeepNamesAndTypes) {
     auto* list = seek<ListView>(root, "//ListView_items");
     ASSERT_NE(list, nullptr);
