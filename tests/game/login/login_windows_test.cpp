@@ -168,6 +168,8 @@ TEST_F(LoginWindowsTest, ChoosingAServerChecksClosedRegistrationAndConnects) {
 }
 
 TEST_F(LoginWindowsTest, CreateRoleOpensOnARandomSexAndSendsTheNameAsTyped) {
+    // Role creation is the game server's part of the road.
+    client.connectGameServer();
     client.open(eUI::UI_Login_CreateRole);
     auto window = client.window<LoginCreateRole>(eUI::UI_Login_CreateRole);
     ASSERT_TRUE(window);

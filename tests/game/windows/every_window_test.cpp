@@ -966,11 +966,6 @@ constexpr CoveredOnPurpose kCoveredOnPurpose[] = {
     {"ZBRecoverUI", "Button_add", kSlotPicture},
     {"ActivityGoldDay", "Button_charge", kOnePlace},
     {"MysteryMatchUI", "Button_1", kOnePlace},
-    // Known: the chapter window's layout is being reworked with the new-player guide.
-    {"CheckpointUI", "back", "under the start bar until the chapter window's layout is reworked"},
-    {"CheckpointUI", "copperbox", "under the start bar until the chapter window's layout is reworked"},
-    {"CheckpointUI", "silverbox", "under the start bar until the chapter window's layout is reworked"},
-    {"CheckpointUI", "goldbox", "under the start bar until the chapter window's layout is reworked"},
 };
 
 bool coveredOnPurpose(std::string_view className, std::string_view button) {
