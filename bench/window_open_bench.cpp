@@ -7,53 +7,29 @@
 
 #include "engine/base/SourceRoot.h"
 
-#include "app/AppEntry.h"
-#include "app/Game.h"
 #include "app/ModuleRegistry.h"
-#include "app/PushManager.h"
-#include "app/ResLoadMgr.h"
-#include "app/global/AsynMsgCall.h"
-#include "app/global/CoreHooks.h"
-#include "app/global/EventManager.h"
-#include "app/global/PoolRegistry.h"
-#include "app/global/TimerMgr.h"
 #include "app/module.h"
 #include "app/network/NetInit.h"
-#include "app/public/bagsystem/BagServices.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainScene.h"
-#include "app/scene/MainSceneExit.h"
-#include "app/scene/SceneServices.h"
-#include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/WindowLayer.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/extends/NodeExtras.h"
-#include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/helper/GlobalFunSound.h"
-#include "config/Config.h"
 #include "launcher/Boot.h"
-#include "launcher/Launcher.h"
 
-#include "engine/armature/ArmatureData.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Crash.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/StateReset.h"
 #include "engine/net/MemoryTransport.h"
 #include "engine/net/NetManager.h"
-#include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/HttpClient.h"
-#include "engine/platform/Native.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/LayoutLoader.h"
-#include "engine/ui/TouchInput.h"
+
+#include "BenchClient.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,44 +53,9 @@ namespace {
 constexpr std::string_view kLeftOut[] = {"SettingKeFuUI", "LoginUI",          "ItemsComposeMain",
                                          "ItemsCompose",  "SjzdTipsMssageUI", "HunBingStrongestUI"};
 
+// The bench client's reset, and the player record, which this client's modules fill.
 void resetClientState() {
-    engine::HttpClient::get().cancelAll();
-    engine::Director::get().reset();
-    engine::setCrashHandler(nullptr);
-    EventManager::reset();
-    TimerMgr::reset();
-    AsynMsgCall::clear();
-    CoreHooks::reset();
-    SceneServices::reset();
-    BagServices::reset();
-    MainSceneExit::reset();
-    RedPoint::unAllRegistRegPont();
-    PendingWindowCall::get().clear();
-    Config::reset();
-    engine::Native::get().reset();
-    NetInit::reset();
-    engine::net::NetManager::GetShareNetManager().reset();
-    ModuleRegistry::clear();
-    ResLoadMgr::reset();
-    Launcher::reset();
-    Boot::reset();
-    SdkMgr::reset();
-    PushManager::reset();
-    AppEntry::reset();
-    Game::get().reset();
-    gamedata::GameDataLoader::get().reset();
-    PoolRegistry::resetAll();
-    StateReset::resetAll();
-    UiTable::clearAddedRows();
-    engine::ui::resetUiState();
-    engine::ArmatureDataManager::get().reset();
-    engine::Audio::get().reset();
-    NodeExtrasStore::clear();
-    GlobalFun::resetSoundList();
-    GlobalFun::GOTO_CLOSEUILIST().clear();
-    engine::UserDefault::get().close();
-    engine::UserDefault::get().setFilePath("");
-    engine::FileUtils::get().reset();
+    benchclient::resetAll();
     PlayerData::get().reset();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutLoader.h"
 
+#include "engine/base/JsonTape.h"
+
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -121,28 +123,8 @@ class Value {
 // The used part of a parse, copied out of the parser's document, which is sized for the worst case (eight
 // bytes of tape per byte of text) and is reused for the next file.
 std::shared_ptr<const dom::document> compactCopy(const dom::document& parsed) {
-    constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
     const std::uint64_t* tape = parsed.tape.get();
-    const auto words = static_cast<std::size_t>(tape[0] & kPayload);
-    std::size_t textBytes = 0;
-    for (std::size_t at = 1; at < words; ++at) {
-        switch (static_cast<char>(tape[at] >> 56)) {
-            case '"': {
-                const auto offset = static_cast<std::size_t>(tape[at] & kPayload);
-                std::uint32_t length = 0;
-                std::memcpy(&length, parsed.string_buf.get() + offset, sizeof length);
-                textBytes = std::max(textBytes, offset + sizeof length + length + 1);
-                break;
-            }
-            case 'l':
-            case 'u':
-            case 'd':
-                ++at;
-                break;
-            default:
-                break;
-        }
-    }
+    const auto [words, textBytes] = engine::usedTapeExtent(tape, parsed.string_buf.get());
     auto copy = std::make_shared<dom::document>();
     copy->tape = std::make_unique_for_overwrite<std::uint64_t[]>(words);
     std::memcpy(copy->tape.get(), tape, words * sizeof(std::uint64_t));

@@ -2,6 +2,7 @@
 
 #include "app/public/config/ConfigValue.h"
 #include "app/public/config/FieldParsers.h"
+#include "engine/base/JsonTape.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -84,29 +85,8 @@ BufferPool& bufferPool() {
 // bytes of tape per byte of file) and is reused for the next file instead of being given up per load.
 struct CopiedFile final : ParsedFile {
     explicit CopiedFile(const simdjson::dom::document& parsed) {
-        constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
         const std::uint64_t* source = parsed.tape.get();
-        // The first word points past the closing root word.
-        const std::size_t words = static_cast<std::size_t>(source[0] & kPayload);
-        std::size_t textBytes = 0;
-        for (std::size_t at = 1; at < words; ++at) {
-            switch (static_cast<char>(source[at] >> 56)) {
-                case '"': {
-                    const std::size_t offset = static_cast<std::size_t>(source[at] & kPayload);
-                    std::uint32_t length = 0;
-                    std::memcpy(&length, parsed.string_buf.get() + offset, sizeof length);
-                    textBytes = std::max(textBytes, offset + sizeof length + length + 1);
-                    break;
-                }
-                case 'l':
-                case 'u':
-                case 'd':
-                    ++at;
-                    break;
-                default:
-                    break;
-            }
-        }
+        const auto [words, textBytes] = engine::usedTapeExtent(source, parsed.string_buf.get());
         tapeBuffer = bufferPool().take(words, tapeCapacity);
         std::memcpy(tapeBuffer.get(), source, words * sizeof(std::uint64_t));
         textBuffer = bufferPool().take((textBytes + 7) / 8, textCapacity);
