@@ -1,7 +1,7 @@
 #pragma once
 
-// The used part of a parsed JSON document's tape (simdjson's DOM layout): a parser's buffers are sized for the
-// worst case, so a document kept past the next parse copies only these words and text bytes.
+// The used part of a parsed JSON document's tape (simdjson's DOM layout): a parser's buffers are sized for
+// the worst case, so a document kept past the next parse copies only these words and text bytes.
 
 #include <algorithm>
 #include <cstddef>

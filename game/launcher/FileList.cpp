@@ -129,6 +129,9 @@ std::vector<std::string_view> splitDots(std::string_view text) {
     }
 }
 
+// The longest file name the file systems we write to take (NAME_MAX).
+constexpr std::size_t kMaxNamePartBytes = 255;
+
 }  // namespace
 
 bool isSafeListName(std::string_view name) {
@@ -141,7 +144,8 @@ bool isSafeListName(std::string_view name) {
         const auto slash = name.find('/', start);
         const auto part =
             name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        if (part.empty() || part == "." || part == "..") {
+        // A part longer than a file name may be could never be written: the update would fail on it.
+        if (part.empty() || part == "." || part == ".." || part.size() > kMaxNamePartBytes) {
             return false;
         }
         if (slash == std::string_view::npos) {

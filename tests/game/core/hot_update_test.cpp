@@ -418,6 +418,8 @@ TEST_F(HotUpdateTest, NamesOutsideTheUpdateRootAreRefused) {
     }
     EXPECT_FALSE(isSafeListName("a:b"));
     EXPECT_TRUE(isSafeListName("res/ui/登录.json"));
+    EXPECT_TRUE(isSafeListName("res/" + std::string(255, 'N')));
+    EXPECT_FALSE(isSafeListName("res/" + std::string(256, 'N'))) << "a name no file system takes";
 }
 
 TEST_F(HotUpdateTest, AHostileSizeRefusesTheListBeforeAnyDownload) {
