@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 #include <string>
@@ -124,7 +125,8 @@ std::vector<std::uint8_t> zeroPayload() {
 }
 
 inline bool holdsNull(const nlohmann::json& json) {
-    if (json.is_null()) {
+    // Held in memory, a value with no JSON form is still a number: it is null only once written out.
+    if (json.is_null() || (json.is_number_float() && !std::isfinite(json.get<double>()))) {
         return true;
     }
     if (json.is_structured()) {
