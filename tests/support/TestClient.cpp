@@ -53,8 +53,6 @@
 
 namespace {
 
-constexpr const char* kGuideModule = "app/ui/guide/Init";
-
 int nextClientNumber() {
     static int number = 0;
     return ++number;
@@ -111,7 +109,7 @@ void TestClient::resetAll() {
     engine::FileUtils::get().reset();
 }
 
-TestClient::TestClient() {
+TestClient::TestClient(Phase phase) {
     root_ = std::filesystem::temp_directory_path() /
             ("hg_client_" + std::to_string(::getpid()) + "_" + std::to_string(nextClientNumber()));
     std::filesystem::remove_all(root_);
@@ -132,14 +130,12 @@ TestClient::TestClient() {
     net().setTransport(std::move(transport));
     NetInit::onModuleLoad();
 
-    WindowLayer::loadModules();
-    // The hooks the guide gives the core (an awaited reply hides the waiting layer and restarts the guide),
-    // installed as the game's module list installs them.
-    const std::vector<std::string>& modules = GameScriptConfig();
-    if (std::find(modules.begin(), modules.end(), kGuideModule) == modules.end()) {
-        ADD_FAILURE() << kGuideModule << " is not in the game's module list";
+    // The game's own start: the core and its hooks, the app's listeners and the login phase, then the module
+    // list the game loads behind the login screen, all at once.
+    AppEntry::install();
+    if (phase == Phase::Loaded) {
+        ResLoadMgr::loadAll();
     }
-    ModuleRegistry::require(kGuideModule);
     HookReport::logNeutralHooks();
 }
 

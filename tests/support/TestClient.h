@@ -27,14 +27,18 @@
 #include <utility>
 #include <vector>
 
-// A clean client for one test case: engine, runtime core, config loader, window layer and storage all start
-// from nothing; the repo's res/ and data/ are the resources; the local store is a temporary file; the clock
+// A clean client for one test case, started through the game's own start-up (app/AppEntry, app/ResLoadMgr):
+// engine, runtime core, config loader, modules and storage all start from nothing; the repo's res/ and data/
+// are the resources; the local store is a temporary file; the clock
 // is virtual; the game connection runs over the in-memory transport. Everything is reset again when the
 // client goes. Scenario tests drive it as a player would: open windows by id, tap widgets by name, push
 // server messages, read what the client sent, let time pass.
 class TestClient {
   public:
-    TestClient();
+    // How far the game's start-up has gone: at the login screen (the login-phase modules only), or with the
+    // whole module list loaded, as after the loading behind the login screen.
+    enum class Phase { Login, Loaded };
+    explicit TestClient(Phase phase = Phase::Loaded);
     ~TestClient();
     TestClient(const TestClient&) = delete;
     TestClient& operator=(const TestClient&) = delete;
