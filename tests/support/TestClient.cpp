@@ -13,7 +13,9 @@
 #include "app/global/TimerMgr.h"
 #include "app/module.h"
 #include "app/public/bagsystem/BagServices.h"
+#include "app/public/CommonPacketActivity.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuideTable.h"
 #include "app/scene/HookReport.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
@@ -274,6 +276,21 @@ void TestClient::connectGameServer() {
     if (GetServerSatate() != NetStateOpen) {
         ADD_FAILURE() << "the game connection did not open";
     }
+}
+
+void TestClient::finishGuides() {
+    pkt::SC_InitGuideData progress;
+    for (const gamedata::GuideRow* row : gamedata::loader().table<gamedata::GuideRow>().sequence()) {
+        for (const gamedata::GuideStep& step : row->progress) {
+            const gamedata::GuideBit bit = gamedata::guideProgressBit(step.pos);
+            const auto word = static_cast<std::size_t>(bit.word - 1);
+            if (progress.list.size() <= word) {
+                progress.list.resize(word + 1, 0);
+            }
+            progress.list[word] |= std::uint32_t{1} << bit.bit;
+        }
+    }
+    push(PktType::SC_InitGuideData, progress);
 }
 
 void TestClient::writeResource(const std::string& relativePath, const std::string& text) {

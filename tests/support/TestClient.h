@@ -85,6 +85,9 @@ class TestClient {
 
     // The game connection.
     void connectGameServer();
+    // The guide progress of a returning player who is past every guide, as the game server sends it at
+    // login: every step of the guide table finished. Needs the game connection.
+    void finishGuides();
     engine::net::MemoryPeer& peer() { return *peer_; }
     // A message no handler takes fails the test: the module that handles it is missing from the game's list.
     template <engine::net::Schema S>

@@ -3,7 +3,7 @@
 // A client with the activity folder loaded and a game connection, recording the activity events; sample
 // common activities and rows.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -54,7 +54,7 @@ inline std::vector<std::uint32_t> numbers(const std::vector<pkt::ActivityListIte
 class ActivityTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         ModuleRegistry::require("app/ui/activity/ActivityInit");
     }
@@ -83,7 +83,7 @@ class ActivityTest : public ::testing::Test {
         pool().updateCommonActList(list);
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
 };
 
 }  // namespace activitytest

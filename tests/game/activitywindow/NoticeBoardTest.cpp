@@ -2,7 +2,7 @@
 // on 1 March 2027 at 00:00, UTC+8): which rows apply and their date texts, the 1.2 s check with the guide
 // and the hide-for-today keys, and the board's pages, indicator, automatic advance and Go.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -51,7 +51,7 @@ constexpr const char* kTable = R"([
 class NoticeBoardTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         setClock(kOpened + 3600);
         client_->connectGameServer();
@@ -101,7 +101,7 @@ class NoticeBoardTest : public ::testing::Test {
         client_->runFor(1.3);
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     bool guiding_ = false;
 };
 

@@ -2,7 +2,7 @@
 // played and swept challenges, the server boss's record, countdown, fight replies and sort lists, and what a
 // reconnect or another account keeps.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/global/CoreHooks.h"
@@ -91,7 +91,7 @@ class ArenaPoolTest : public ::testing::Test {
         return std::find(tips_.begin(), tips_.end(), text) != tips_.end();
     }
 
-    GameStartClient client_;
+    TestClient client_;
     std::map<EVT, int> fired_;
     std::vector<std::string> tips_;
 };

@@ -2,7 +2,7 @@
 // ruler and its lives, the end of the day, the damage ranking's three tabs and the fight end.
 
 #include "support/DataFolder.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -71,7 +71,7 @@ pkt::LookDownServicetData entry(const std::string& id, double hurt) {
 class ArenaBossTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         data_ = std::make_unique<DataFolder>(client_->tempDir() / "boss-data");
         // lookdownservice 5 for every VIP level the cases use.
         std::string rows = "{";
@@ -118,7 +118,7 @@ class ArenaBossTest : public ::testing::Test {
         return dynamic_cast<T*>(client_->find(path));
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::unique_ptr<DataFolder> data_;
     std::vector<std::string> tips_;
 };

@@ -3,7 +3,7 @@
 
 #include "BagFixture.h"
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
@@ -17,7 +17,7 @@ namespace {
 class MessageFlowTest : public BagTest {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         BagTest::SetUp();
         client_->connectGameServer();
         InventoryMsg::registerHandlers();
@@ -72,7 +72,7 @@ class MessageFlowTest : public BagTest {
 
     std::size_t uses() { return client_->sentCount(PktType::C2S_InventoryUseItem); }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::vector<int> windows_;
     std::vector<EventArgs> args_;
     std::vector<std::string> tips_;

@@ -9,7 +9,7 @@
 #include "app/ui/battle/actor/BattlePools.h"
 #include "app/ui/battle/actor/Hero.h"
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "engine/armature/ArmatureData.h"
 
@@ -130,7 +130,7 @@ class BattleActorTest : public ::testing::Test {
         return actor;
     }
 
-    GameStartClient client;
+    TestClient client;
     RecordingDriver driver;
     engine::Node::Ptr layer;
     std::vector<int> fallenPositions;

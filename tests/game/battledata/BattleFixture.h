@@ -5,7 +5,7 @@
 // the battle window's part is played by the fixture: delayed calls, the wave switch with its start talk, and
 // the result window that stops the battle. Story talks are captured as they open and closed by the case.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -193,7 +193,7 @@ class BattleTest : public ::testing::Test {
         talks.back().close();
     }
 
-    GameStartClient client_;
+    TestClient client_;
     RecordingStepPlayer player_;
     std::vector<OpenedTalk> talks;
     std::vector<std::int64_t> battleOver;

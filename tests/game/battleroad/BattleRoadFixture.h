@@ -6,7 +6,7 @@
 // is watched through the driver's events and read when BATTLE_SHOW_RESULT comes.
 
 #include "engine/base/SourceRoot.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "devserver/Dungeon.h"
 
@@ -190,7 +190,7 @@ class CheckpointBattleTest : public ::testing::Test {
         return label != nullptr ? label->getString() : "";
     }
 
-    GameStartClient client;
+    TestClient client;
     EndState end;
     std::vector<std::int64_t> over;
     bool poolEmptyAtOver = false;

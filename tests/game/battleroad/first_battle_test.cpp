@@ -3,7 +3,7 @@
 // bad record data is logged and never holds the road. Everything runs on virtual time.
 
 #include "engine/base/SourceRoot.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
@@ -140,7 +140,7 @@ class FirstBattleTest : public ::testing::Test {
         BattleDataPool::get().reset();
     }
 
-    GameStartClient client;
+    TestClient client;
     int job = 1;
     std::set<int> flags;
     std::vector<int> talks;

@@ -2,7 +2,7 @@
 // skip rules per fight type, the world-boss countdown, the channel skip and the barrage switch.
 
 #include "BattleWindowFixture.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/helper/Checks.h"
 #include "app/ui/battle/window/BattleControls.h"
@@ -209,7 +209,7 @@ TEST_F(BattleSkipTest, TheWorldBossCountdownRunsInRealSecondsAtEverySpeed) {
 }
 
 TEST(BattleChannelSkip, AListedChannelOrTheBuildFlagSkipsEverything) {
-    GameStartClient client;
+    TestClient client;
     EXPECT_TRUE(BattleControls::canJump("1001"));
     EXPECT_FALSE(BattleControls::canJump("0"));
     EXPECT_FALSE(BattleControls::canJump("no such channel"));

@@ -2,7 +2,7 @@
 
 // A clean client on the main scene with a battle in the battle data pool, ready for the battle window.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
@@ -99,7 +99,7 @@ class BattleWindowTest : public ::testing::Test {
     }
     std::string tip() { return client.isOpen(eUI::UI_CommonUIShowTips) ? client.text("//Text_1") : ""; }
 
-    GameStartClient client;
+    TestClient client;
 };
 
 }  // namespace battlewindowtest

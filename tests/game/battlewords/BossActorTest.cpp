@@ -2,7 +2,7 @@
 // weapon's immediate entry and strike point. Movements without animation data complete after the engine's
 // default time, which stands in for the boss armature here.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/Hero.h"
@@ -60,7 +60,7 @@ class BossActorTest : public ::testing::Test {
         battleLayer_->addChild(figure.getRootPtr());
     }
 
-    GameStartClient client_;
+    TestClient client_;
     CountingDriver driver_;
     engine::Node::Ptr battleLayer_;
 };

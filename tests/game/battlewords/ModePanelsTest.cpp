@@ -1,7 +1,7 @@
 // The mode panels of the battle window: which fight type shows which panel, and how each panel follows the
 // driver's events; the rules behind their numbers.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/GameUI.h"
@@ -100,7 +100,7 @@ class ModePanelsTest : public ::testing::Test {
         panels_ = std::make_unique<BattleModePanels>(*window_, layout);
     }
 
-    GameStartClient client_;
+    TestClient client_;
     engine::Node::Ptr root_;
     std::shared_ptr<GameUI> window_ = std::make_shared<GameUI>();
     std::unique_ptr<BattleModePanels> panels_;

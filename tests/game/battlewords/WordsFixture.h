@@ -3,7 +3,7 @@
 // A client on the main scene with a stand-in effect layer that answers ADD_EFFECT_TO_BATTLE as the battle
 // window does (the node at z 1, placed at the given world point), and a figure root standing on the scene.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
 #include "app/ui/battle/words/ActorWords.h"
@@ -54,7 +54,7 @@ class WordsTest : public ::testing::Test {
 
     static constexpr engine::Vec2 kFigureAt{300, 400};
 
-    GameStartClient client_;
+    TestClient client_;
     engine::Node::Ptr effectLayer_;
     engine::Node::Ptr figureRoot_;
     ActorWords words_;

@@ -4,7 +4,7 @@
 // that a case sets; tips are recorded; the dialogs of other features are probes. Replies are pushed as the
 // server would send them.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -87,7 +87,7 @@ inline pkt::SubmitArenaPlayerItem opponent(const std::string& id, std::uint32_t 
 class BountyArenaTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         setClock(kTuesday1300);
         client_->connectGameServer();
@@ -159,7 +159,7 @@ class BountyArenaTest : public ::testing::Test {
         return std::find(tips_.begin(), tips_.end(), text) != tips_.end();
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::vector<std::string> tips_;
 };
 

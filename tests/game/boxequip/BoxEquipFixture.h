@@ -5,7 +5,7 @@
 // 20 own pieces and 50000 s soul coins). Holdings are set directly on the inventory and the money bag.
 
 #include "support/DataFolder.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/PoolRegistry.h"
 #include "app/public/AQPacket.h"
@@ -40,7 +40,7 @@ class BoxEquipTest : public ::testing::Test {
   protected:
     void SetUp() override {
         PoolRegistry::resetAll();
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         data_ = std::make_unique<DataFolder>(client_->tempDir() / "boxequip-data");
         client_->connectGameServer();
         client_->enterMainScene();
@@ -63,7 +63,7 @@ class BoxEquipTest : public ::testing::Test {
         PlayerData::get().MoneyBag[RewardType::bind] = coins;
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::unique_ptr<DataFolder> data_;
 };
 

@@ -1,6 +1,6 @@
 // The ruins map, target and box windows on a client in the main scene, fed by pushed replies.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -70,7 +70,7 @@ pkt::S2C_VoidBattleFieldData run(const std::vector<int>& open, const std::vector
 class RuinsWindowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
         GlobaVar::setCountedMaxima(static_cast<int>(gamedata::loader().getTable("vip")->size()), 0);
@@ -123,7 +123,7 @@ class RuinsWindowsTest : public ::testing::Test {
         PlayerData::get().vip = vip;
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::vector<std::string> tips_;
 };
 

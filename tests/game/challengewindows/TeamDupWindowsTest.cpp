@@ -1,7 +1,7 @@
 // The team dungeon's ranking, preview and win windows on a client in the main scene. The win window opens
 // through the result dispatch after the result reply is pushed, as at the end of a real fight.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -58,7 +58,7 @@ pkt::SC_GetSortData listWithMeAt(int size, int place, double myValue = 100) {
 class TeamDupWindowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
         ModuleRegistry::require(GroupDupMsg::kModule);
@@ -121,7 +121,7 @@ class TeamDupWindowsTest : public ::testing::Test {
         client_->step();
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::vector<std::string> tips_;
 };
 

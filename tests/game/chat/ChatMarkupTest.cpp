@@ -2,7 +2,7 @@
 // plain text, whatever it holds.
 
 #include "app/ui/chat/ChatMarkup.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
@@ -18,7 +18,7 @@ using Kind = engine::ui::RichElement::Kind;
 class ChatMarkupTest : public ::testing::Test {
   protected:
     void SetUp() override { ChatMarkup::recountFaces(); }
-    GameStartClient client_;
+    TestClient client_;
 };
 
 TEST_F(ChatMarkupTest, TheShippedFacesAreOneTo34) {

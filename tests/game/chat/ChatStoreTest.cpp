@@ -10,7 +10,7 @@
 #include "app/ui/chat/ChatEvents.h"
 #include "app/ui/chat/ChatMsg.h"
 #include "app/ui/friend/FriendDataPool.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ class ChatStoreTest : public ::testing::Test {
     }
     int count(EVT event) const { return static_cast<int>(std::count(seen_.begin(), seen_.end(), event)); }
 
-    GameStartClient client_;
+    TestClient client_;
     std::vector<EVT> seen_;
 };
 

@@ -1,8 +1,8 @@
-// The game-start test client starts as the game does: after the game's boot road (launcher, app entry, login
+// The test client starts as the game does: after the game's boot road (launcher, app entry, login
 // scene and its staged module list) and after that client's start, the same modules are loaded, the same
 // messages have handlers and the same hooks are still at their neutral default.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/AppEntry.h"
 #include "app/ModuleRegistry.h"
@@ -82,11 +82,11 @@ Started gameStart() {
     return started;
 }
 
-TEST(StartParity, TheGameStartClientStartsWithTheGamesModulesHandlersAndHooks) {
+TEST(StartParity, TheTestClientStartsWithTheGamesModulesHandlersAndHooks) {
     const Started game = gameStart();
     Started client;
     {
-        GameStartClient testClient;
+        TestClient testClient;
         client = snapshot();
     }
     EXPECT_FALSE(game.loaded.empty());
@@ -101,7 +101,7 @@ TEST(StartParity, TheGameStartClientStartsWithTheGamesModulesHandlersAndHooks) {
 
 // A returning player past the guide: the main city opens with no guide step and the guide counts as done.
 TEST(StartParity, AReturningPlayersProgressKeepsTheGuideAway) {
-    GameStartClient client;
+    TestClient client;
     client.connectGameServer();
     client.enterMainScene();
     client.finishGuides();

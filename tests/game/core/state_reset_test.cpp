@@ -1,7 +1,7 @@
 // Run state kept in statics: every holder registers its reset, so a clean client starts from nothing. A
 // static that never registers leaks one test's account or run into the next; the scan below finds it.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "engine/base/SourceRoot.h"
@@ -165,12 +165,12 @@ TEST(StateReset, APaymentOrderLeftPendingDoesNotReachTheNextClient) {
     goods.worth_money = 6;
     goods.cl_name = "钻石";
     {
-        GameStartClient client;
+        TestClient client;
         client.connectGameServer();
         ASSERT_TRUE(requestOrderSerial(goods));
         EXPECT_FALSE(requestOrderSerial(goods)) << "the first order is pending";
     }
-    GameStartClient client;
+    TestClient client;
     client.connectGameServer();
     EXPECT_TRUE(requestOrderSerial(goods)) << "an order of the last client blocks this one";
 }

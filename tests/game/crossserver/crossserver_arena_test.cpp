@@ -2,7 +2,7 @@
 // of its animation and leaves nothing behind when the window closes mid-way; the place rewards' claim
 // days; the invitation's two readings of the invite rank; the win-count rewards' order and claim-all.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -99,7 +99,7 @@ class CrossServerArenaTest : public ::testing::Test {
         return name != nullptr ? name->getString() : "";
     }
 
-    GameStartClient client;
+    TestClient client;
     std::vector<std::string> tips;
 };
 
@@ -177,7 +177,7 @@ TEST_F(CrossServerArenaTest, ClosingMidSwapLeavesNoShadeAndNoRequest) {
 }
 
 TEST(CrossServerClaimDays, FromSaturdayTwentyTwoFourToTheEndOfSunday) {
-    GameStartClient client;
+    TestClient client;
     GlobalFun::setServerUtcOffset(0);
     constexpr std::int64_t kSaturday = 1'704'499'200;  // 2024-01-06 00:00 UTC
     struct Case {

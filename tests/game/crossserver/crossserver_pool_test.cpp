@@ -2,7 +2,7 @@
 // entry, win-count and place rewards, the rank cache, the handlers' effects, prices and shown points, and
 // which fields survive a clear, the main scene's exit and another account.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -89,13 +89,13 @@ class CrossServerPoolTest : public ::testing::Test {
     static CrossServerDataPoll& pool() { return CrossServerDataPoll::get(); }
     void push(const pkt::SC_OpenKFDlg& reply) { client.push(PktType::SC_OpenKFDlg, reply); }
 
-    GameStartClient client;
+    TestClient client;
     std::vector<std::string> entry;
     std::vector<std::string> heard;
 };
 
 TEST(CrossServerFigures, EndTimeTextsShownPointsAndPrices) {
-    GameStartClient client;
+    TestClient client;
     for (const auto& [seconds, text] :
          std::vector<std::pair<std::int64_t, std::string>>{{59, "59秒"},
                                                            {3600, "1小时0分0秒"},

@@ -2,7 +2,7 @@
 // shown only within the first 100, band titles only where the band names one; the points match's camp
 // tabs, a ranking asked for again once it is over a second old, and the ended note when the stage ends.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
@@ -59,7 +59,7 @@ class ContestRankWindowsTest : public ::testing::Test {
         return reply;
     }
 
-    GameStartClient client;
+    TestClient client;
 };
 
 TEST(ContestRankRules, OwnRanksAndBandTexts) {

@@ -2,7 +2,7 @@
 // countdown that turns into the running match, the camp and its bonus, targets weakest first, the automatic
 // refresh that must not loop, refused refreshes and purchases, and the final standing.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -90,7 +90,7 @@ class CrossServerWindowsTest : public ::testing::Test {
         client.step();
     }
 
-    GameStartClient client;
+    TestClient client;
     std::vector<std::string> tips;
 };
 

@@ -3,7 +3,7 @@
 // A client in the main scene with the team battle's module, the player "me", tips recorded and a few
 // builders of team records.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -73,6 +73,6 @@ class DragonWindowFixture : public ::testing::Test {
     }
     std::string lastTip() const { return tips.empty() ? std::string() : tips.back(); }
 
-    GameStartClient client;
+    TestClient client;
     std::vector<std::string> tips;
 };

@@ -2,7 +2,7 @@
 // opens the room and the playback on their events, and refuses purchases beyond the VIP allowance or the
 // coupons held.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -46,7 +46,7 @@ class DragonEntryTest : public ::testing::Test {
     }
     void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
 
-    GameStartClient client;
+    TestClient client;
     std::vector<std::string> tips;
 };
 

@@ -3,7 +3,7 @@
 // mid-round leaving nothing to run; the detail, battle log and bonus windows; the honour ranking's tabs.
 
 #include "game/dragonlegend/DragonWindowFixture.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ui/dragonlegend/DragonAddBuffUI.h"
 #include "app/ui/dragonlegend/DragonBattleDetail.h"
@@ -238,7 +238,7 @@ TEST_F(DragonPlaybackTest, TheBonusWindowSumsTheMembersFlagsAndFollowsTheTeam) {
 }
 
 TEST(DragonRankRules, TargetRanksAndNextTitlesFollowTheTables) {
-    GameStartClient client;
+    TestClient client;
     struct Target {
         std::int64_t mysort;
         std::int64_t target;

@@ -2,7 +2,7 @@
 // side with its winner and rounds won, member pushes, invitations, the red point with its quick entry, and
 // the replies that only log or tip.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -108,13 +108,13 @@ class DragonPoolTest : public ::testing::Test {
     static DragonDataPool& pool() { return DragonDataPool::get(); }
     void team(pkt::SC_GetTeam info) { client.push(PktType::SC_GetTeam, info); }
 
-    GameStartClient client;
+    TestClient client;
     std::vector<std::string> entry;
     std::vector<std::string> heard;
 };
 
 TEST(DragonFigures, PricesAndTitles) {
-    GameStartClient client;
+    TestClient client;
     EXPECT_EQ(dragonBuyPrice(1, 3), 1250);
     EXPECT_EQ(dragonBuyPrice(0, 10), 6950);
     EXPECT_EQ(dragonBuyPrice(0, 0), 0);

@@ -4,7 +4,7 @@
 // own (so a case can replace a table), and probes in place of the windows the dungeon messages open.
 
 #include "support/DataFolder.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -60,7 +60,7 @@ inline constexpr std::uint32_t kLastBoxed = 9103;
 class DungeonDataTest : public ::testing::Test {
   public:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         folder_ = client_->tempDir() / "dungeondata-data";
         data_ = std::make_unique<DataFolder>(folder_);
         merge("dup_chapter", R"({
@@ -199,7 +199,7 @@ class DungeonDataTest : public ::testing::Test {
     ChapterDataPool& pool() { return ChapterDataPool::get(); }
     TestClient& client() { return *client_; }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::filesystem::path folder_;
     std::unique_ptr<DataFolder> data_;
     std::vector<EventId> listened_;

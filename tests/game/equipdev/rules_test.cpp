@@ -2,7 +2,7 @@
 // summary line's word order, the refine needs, the one-key maximum and stones (smallest first), and the
 // hold's repeat timing.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ui/bag/EquipDevData.h"
 #include "app/ui/bag/EquipDevRules.h"
@@ -19,7 +19,7 @@ using namespace equipdev;
 
 class EquipDevRulesTest : public ::testing::Test {
   protected:
-    GameStartClient client;
+    TestClient client;
 };
 
 TEST_F(EquipDevRulesTest, TheNextStepsPriceIsTheRowAboveTheLevelInTheColoursColumn) {

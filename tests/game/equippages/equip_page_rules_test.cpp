@@ -11,7 +11,7 @@
 #include "app/ui/bag/EquipJewelRules.h"
 #include "app/ui/bag/EquipStarRules.h"
 #include "support/DataFolder.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ constexpr std::int64_t kWeaponFragment = 49101;
 
 class EquipPageRulesTest : public ::testing::Test {
   protected:
-    GameStartClient client;
+    TestClient client;
 };
 
 TEST_F(EquipPageRulesTest, MultiTemperAsksTheTempersLeftUpToFive) {

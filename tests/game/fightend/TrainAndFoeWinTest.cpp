@@ -2,7 +2,7 @@
 // win's line naming the beaten foe, opened through the result dispatch as a battle ends.
 
 #include "FightEndFixture.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/public/config/GameDataLoader.h"
@@ -31,7 +31,7 @@ ChapterDataPool::DupResult seaTrial(std::vector<std::uint32_t> passed, std::uint
 }
 
 TEST(TrainConditionsTest, OnlyConditionsFlaggedOneCountInTheirOrder) {
-    GameStartClient client;
+    TestClient client;
     struct Case {
         std::vector<std::uint32_t> passed;
         std::vector<std::string> texts;
@@ -56,7 +56,7 @@ TEST(TrainConditionsTest, OnlyConditionsFlaggedOneCountInTheirOrder) {
 }
 
 TEST(TrainConditionsTest, MissingRowsAreLoggedAndLeaveWhatTheyCould) {
-    GameStartClient client;
+    TestClient client;
     ChapterDataPool::DupResult result = seaTrial({1, 1, 1});
     result.DefineID = 101;  // a main-line checkpoint: no condition texts, one reward
     const FightEndTrainWinUI::Conditions met = FightEndTrainWinUI::metConditions(result);

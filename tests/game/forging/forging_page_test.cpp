@@ -2,7 +2,7 @@
 // twenty results play back at 0.55 s steps behind a blocker, a cut-short run ends with "道具不足！", more
 // than twenty or a two-hundred forging open the result window, and the sale sends what is listed.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -47,7 +47,7 @@ class ForgingPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         PoolRegistry::resetAll();
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
         registerSoulWpForgingHandlers();
@@ -76,7 +76,7 @@ class ForgingPageTest : public ::testing::Test {
         return std::find(tips_.begin(), tips_.end(), text) != tips_.end();
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::shared_ptr<SJGManageUI> window_;
     std::vector<std::string> tips_;
 };

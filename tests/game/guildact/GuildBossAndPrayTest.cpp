@@ -2,7 +2,7 @@
 // prices and silent first reply; the sacrifice queries.
 
 #include "support/DataFolder.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -63,7 +63,7 @@ class GuildActivitiesTest : public ::testing::Test {
     }
     static LegionActor& legion() { return g_getLegionActor(); }
 
-    GameStartClient client;
+    TestClient client;
     std::vector<std::string> tips;
     int stateChanges = 0;
 };

@@ -2,7 +2,7 @@
 // rules, hit-point percents, the redraw after a fight in either order, the attack and egg codes, and the
 // clear-reward order.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -93,7 +93,7 @@ class GuildDungeonTest : public ::testing::Test {
         client.push(PktType::SC_FactionGetDupBaseInfoRet, record);
     }
 
-    GameStartClient client;
+    TestClient client;
     int redraws = 0;
     std::vector<std::string> tips;
 };

@@ -3,7 +3,7 @@
 // A client in the main scene with the heart-method messages loaded, a lineup of two heroes and probes in
 // place of the windows the heart method opens but does not own.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -37,7 +37,7 @@ inline constexpr std::int64_t kNow = 1'700'000'000;
 class HeartMethodTest : public ::testing::Test {
   public:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
         client_->enterMainScene();
@@ -128,7 +128,7 @@ class HeartMethodTest : public ::testing::Test {
     TestClient& client() { return *client_; }
 
   private:
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
 };
 
 }  // namespace heartmethodtest

@@ -1,7 +1,7 @@
 // The soul-weapon bag page of the pavilion, the titles and wash-resonance rules, and the advance success,
 // fragment info and description windows, over the sample tables.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -51,7 +51,7 @@ class HunBingBagTest : public ::testing::Test {
   protected:
     void SetUp() override {
         PoolRegistry::resetAll();
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
         for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/knight/Init"}) {
@@ -73,7 +73,7 @@ class HunBingBagTest : public ::testing::Test {
         return window ? window->bag() : nullptr;
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
 };
 
 TEST_F(HunBingBagTest, AnEmptyBagFillsItsPanelAndEveryFragmentKindIsListed) {

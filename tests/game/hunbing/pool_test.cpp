@@ -2,7 +2,7 @@
 // spare soul weapons may be fed, display stages, the development tests, and the requests.
 
 #include "support/DataFolder.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -42,7 +42,7 @@ class HunBingPoolTest : public ::testing::Test {
   protected:
     void SetUp() override {
         PoolRegistry::resetAll();
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         data_ = std::make_unique<DataFolder>(client_->tempDir() / "hunbing-data");
         client_->connectGameServer();
         client_->enterMainScene();
@@ -60,7 +60,7 @@ class HunBingPoolTest : public ::testing::Test {
         InventoryData::get().onRecvSoulwpList("updateall", weapons);
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::unique_ptr<DataFolder> data_;
 };
 

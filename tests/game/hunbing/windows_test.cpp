@@ -1,7 +1,7 @@
 // The soul-weapon windows over the sample tables: the development window's pages and refusals, the material
 // chooser, the one-key plan, the wash window's costs, locks and one-key loop, and the soul-casting window.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -55,7 +55,7 @@ class HunBingWindowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         PoolRegistry::resetAll();
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
         ModuleRegistry::require("app/ui/bag/Init");
@@ -97,7 +97,7 @@ class HunBingWindowsTest : public ::testing::Test {
         return node != nullptr && node->isVisible();
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::vector<std::string> tips_;
 };
 

@@ -5,7 +5,7 @@
 // positions 1 and 2; soul tools are handed in through the inventory's list and worn through the lineup.
 
 #include "support/DataFolder.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -46,7 +46,7 @@ class HunqiTest : public ::testing::Test {
   protected:
     void SetUp() override {
         PoolRegistry::resetAll();
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         data_ = std::make_unique<DataFolder>(client_->tempDir() / "hunqi-data");
         client_->connectGameServer();
         client_->enterMainScene();
@@ -97,7 +97,7 @@ class HunqiTest : public ::testing::Test {
     }
 
     static constexpr std::uint32_t kHero = 20001;
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::unique_ptr<DataFolder> data_;
     std::vector<std::string> tips_;
 };

@@ -3,7 +3,7 @@
 // A clean client on the sample tables, in the main scene with the inventory's handlers, whose floating tips
 // are kept for the case to read. Cases fill the bag through the list messages as the server would.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
 #include "app/public/CommonPacketCore.h"
@@ -26,7 +26,7 @@
 class ItemStoresTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client = std::make_unique<GameStartClient>();
+        client = std::make_unique<TestClient>();
         client->enterMainScene();
         client->connectGameServer();
         InventoryMsg::registerHandlers();
@@ -65,6 +65,6 @@ class ItemStoresTest : public ::testing::Test {
         return std::find(tips.begin(), tips.end(), text) != tips.end();
     }
 
-    std::unique_ptr<GameStartClient> client;
+    std::unique_ptr<TestClient> client;
     std::vector<std::string> tips;
 };

@@ -1,7 +1,7 @@
 // The stores' orders and the fragment buttons as plain rules over hand-made records: each case names the
 // records it needs and the order they must come out in.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/bag/EquipStoreRules.h"
@@ -345,7 +345,7 @@ TEST(WingStoreOrder, TheComposeNeedIsTheRecipesThirdField) {
 
 TEST(WingStoreOrder, AComposableFragmentComesBeforeAHigherColourOne) {
     // The need comes from the sample wing table: wing 80001 takes 30 fragments.
-    GameStartClient client;
+    TestClient client;
     Rows rows;
     std::map<std::int64_t, bag::StackPtr> stacks;
     stacks[47001] = fragment(rows, 47001, 5, 30, 80001);

@@ -2,7 +2,7 @@
 // city's towers and taps, the matching window's hand-over, the tower attack's slots, bar and fight request,
 // the fight result's close, and the daily result's schedule lines.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/global/CoreHooks.h"
@@ -119,7 +119,7 @@ class LegionWarWindowsTest : public ::testing::Test {
         return dynamic_cast<engine::ui::Text*>(engine::ui::findByName(window->frameNode.get(), path));
     }
 
-    GameStartClient client_;
+    TestClient client_;
     std::vector<std::string> tips_;
 };
 

@@ -1,5 +1,5 @@
 #include "game/lineup/LineupFixture.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
@@ -184,7 +184,7 @@ TEST_F(LineupQueriesTest, FateLinksListTheActiveOnesFirst) {
 }
 
 TEST(LineupOpenLevels, ThePositionsOpenAtTheirLevelLimitRows) {
-    GameStartClient client;
+    TestClient client;
     for (int position = 2; position <= 12; ++position) {
         const std::int64_t function = kPositionOpenFunction[static_cast<std::size_t>(position)];
         EXPECT_EQ(gamedata::getOpenLevel(function), FormationLockLevel[static_cast<std::size_t>(position)])

@@ -4,7 +4,7 @@
 // screen; the other five tab windows and the windows a case covers them with are probes that record how they
 // were opened.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
@@ -67,7 +67,7 @@ class MainCityTest : public ::testing::Test {
     void answerMarket();
     std::vector<std::string> tips;
 
-    GameStartClient client;
+    TestClient client;
 
   private:
     std::map<int, std::vector<EventArgs>> watched_;

@@ -4,7 +4,7 @@
 // the rank windows, the reward popup and the not-enough window are probes. Replies are pushed as the server
 // would send them; the hub's red-point reports and countdown ticks are recorded from their events.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -38,7 +38,7 @@ inline constexpr std::int64_t kNow = 1'798'606'800;
 class MysteryGamesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
@@ -127,7 +127,7 @@ class MysteryGamesTest : public ::testing::Test {
         gamedata::loader().reloadConfig("qzmzsortenc");
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::map<int, bool> reds_;
     std::map<int, int> ticks_;
     int hubUpdates_ = 0;

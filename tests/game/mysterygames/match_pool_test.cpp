@@ -1,5 +1,5 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/scene/MainSceneExit.h"
@@ -36,7 +36,7 @@ class MatchPoolTest : public MysteryGamesTest {
 };
 
 TEST(MysteryPriceTest, PricesThePaidDrawsOfEachLadder) {
-    GameStartClient client;
+    TestClient client;
     struct Case {
         std::int64_t row, made, offset, freeLeft, single, ten;
     };
@@ -61,7 +61,7 @@ TEST(MysteryPriceTest, PricesThePaidDrawsOfEachLadder) {
 }
 
 TEST(MatchTablesTest, ResultsMapToTheirRowAndCell) {
-    GameStartClient client;
+    TestClient client;
     const std::tuple<int, std::uint32_t, std::int64_t, int, std::uint32_t> cases[] = {
         {1, 1, 1, 2, 0}, {1, 7, 7, 8, 0},    {2, 4, 11, 5, 0},
         {2, 1, 8, 2, 0}, {1, 120, 0, 1, 20}, {2, 150, 0, 1, 50},

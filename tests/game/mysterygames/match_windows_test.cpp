@@ -1,5 +1,5 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/enum/RewardEnums.h"
@@ -70,7 +70,7 @@ TEST_F(MatchWindowsTest, TenDrawPlaysOutToTheSummaryWithThePoolShare) {
 }
 
 TEST(MatchRewardMergeTest, TenResultsWithoutAPoolShareHoldNoCurrency) {
-    GameStartClient client;
+    TestClient client;
     const auto entries = MatchRewardUI::merge(1, {1, 1, 3, 5, 3, 1, 5, 3, 1, 3}, 0);
     EXPECT_EQ(entries, (std::vector<RewardEntry>{CommonAwardTips::make(4, 40063, 606)}));
     const auto high = MatchRewardUI::merge(2, {4, 101}, 1);

@@ -2,7 +2,7 @@
 
 #include "game/peakarena/PeakArenaSample.h"
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -35,7 +35,7 @@ class PeakArenaClientTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(1'800'000'000);
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
         for (const char* module : {"app/ui/LoginModule/Init", "app/ui/PeakArena/Init"}) {
@@ -73,7 +73,7 @@ class PeakArenaClientTest : public ::testing::Test {
         return client_->window<PeakArenaMainUI>(eUI::UI_PEAKARENA_MAINUI);
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::vector<std::string> tips_;
 };
 

@@ -5,7 +5,7 @@
 // come as text ids or as texts; the coupon prompt and the bag-full dialog are probes.
 
 #include "support/DataFolder.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -58,7 +58,7 @@ inline constexpr std::uint32_t kGem1 = 42001;
 class RecycleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         folder_ = client_->tempDir() / "recycle-data";
         data_ = std::make_unique<DataFolder>(folder_);
         merge("equipmentbase", R"({
@@ -168,7 +168,7 @@ class RecycleTest : public ::testing::Test {
         client_->step();
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::filesystem::path folder_;
     std::unique_ptr<DataFolder> data_;
     std::map<std::pair<int, int>, std::string> lineup_;

@@ -4,7 +4,7 @@
 // text; the windows the ruins open for other features (recharge, not enough diamonds, rewards) and the ruins'
 // own windows are probes.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -52,7 +52,7 @@ inline pkt::S2C_VoidBattleFieldData run(const std::vector<int>& open, const std:
 class RuinsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
         // The game object counts the VIP levels at start; the test client has none.
@@ -88,7 +88,7 @@ class RuinsTest : public ::testing::Test {
         PlayerData::get().vip = vip;
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::vector<std::string> tips_;
 };
 

@@ -4,7 +4,7 @@
 // zone is UTC and the clock is fixed per case; tips are recorded by text, and the windows of other features
 // that the season arena opens (recharge, shop, curtain, coupons prompt, help) are probes.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -38,7 +38,7 @@ inline constexpr std::int64_t kHour = 3'600;
 class SeasonArenaTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         GlobalFun::setServerUtcOffset(0);
         setNow(kMonday + 2 * kDay + 12 * kHour);
         client_->connectGameServer();
@@ -96,7 +96,7 @@ class SeasonArenaTest : public ::testing::Test {
     }
     std::size_t sent(PktType type) { return client_->sentCount(type); }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::vector<std::string> tips_;
 };
 

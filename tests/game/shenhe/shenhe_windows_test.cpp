@@ -2,7 +2,7 @@
 // blocker, the altar's prices and free flag, the summon reveal, the shop's marks, countdown and refreshes,
 // and the master challenge's allowance, stage change and win window.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -103,7 +103,7 @@ class ShenHeWindowsTest : public ::testing::Test {
     }
     static ShenHeDataPool& pool() { return ShenHeDataPool::get(); }
 
-    GameStartClient client;
+    TestClient client;
     std::vector<std::string> tips;
 };
 

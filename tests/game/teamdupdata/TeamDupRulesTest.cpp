@@ -6,7 +6,7 @@
 #include "app/ui/GroupDup/GroupDupTables.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ class TeamDupRules : public ::testing::Test {
         EventManager::removeObjectAllFunc(EVT::FENZHEN_BTNHIDE_NOTICE, this);
     }
 
-    GameStartClient client;
+    TestClient client;
 };
 
 TEST_F(TeamDupRules, PurchasesCostTheDaysPricesFromTheNextTimeOn) {

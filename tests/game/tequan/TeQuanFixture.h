@@ -5,7 +5,7 @@
 // but do not own.
 
 #include "support/DataFolder.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -56,7 +56,7 @@ inline constexpr std::int64_t kWarTokenKind = 13;
 class TeQuanTest : public ::testing::Test {
   public:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         folder_ = client_->tempDir() / "tequan-data";
         data_ = std::make_unique<DataFolder>(folder_);
         merge("dup_chapter", R"({
@@ -218,7 +218,7 @@ class TeQuanTest : public ::testing::Test {
     TeQuanActiveDataPool& pool() { return TeQuanActiveDataPool::get(); }
     TestClient& client() { return *client_; }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::filesystem::path folder_;
     std::unique_ptr<DataFolder> data_;
     // The tips of the function-open checks.

@@ -10,7 +10,7 @@
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseMainUI.h"
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "engine/armature/Armature.h"
@@ -60,7 +60,7 @@ class HorseWindowTest : public HorseTest {
 class HorseChatFaces : public ::testing::Test {
   protected:
     void SetUp() override { ChatMarkup::recountFaces(); }
-    GameStartClient client_;
+    TestClient client_;
 };
 
 TEST_F(HorseChatFaces, OnlyANumberNamingAKnownFaceIsAFace) {

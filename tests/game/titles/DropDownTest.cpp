@@ -3,7 +3,7 @@
 
 #include "app/scene/GameScene.h"
 #include "app/ui/designation/DropDownUI.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "engine/ui/Layout.h"
 
@@ -67,7 +67,7 @@ class DropDownTest : public ::testing::Test {
     }
     void settle() { client_.runFor(0.5); }
 
-    GameStartClient client_;
+    TestClient client_;
     engine::ui::ScrollView::Ptr scroll_;
     std::vector<DropDownUI::IndexPath> redrawn_;
 };

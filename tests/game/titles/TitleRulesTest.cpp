@@ -5,13 +5,13 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 namespace titlestest {
 namespace {
 
 TEST(TitleTimeTextTest, DaysHoursAndForGood) {
-    GameStartClient client;
+    TestClient client;
     const struct {
         std::int64_t left;
         const char* text;

@@ -1,7 +1,7 @@
 // The layered tower's state as its replies arrive on a connected client in the main scene: what each reply
 // stores and which event it sends, the box rule, the discount text, and the account switch.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -59,7 +59,7 @@ class TowerStateTest : public ::testing::Test {
     }
     int sent(EVT event) { return sends[event]; }
 
-    GameStartClient client;
+    TestClient client;
     std::vector<EVT> listened;
     std::map<EVT, int> sends;
 };

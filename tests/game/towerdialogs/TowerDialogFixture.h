@@ -3,7 +3,7 @@
 // A client in the main scene with the layered tower's messages loaded and an empty tower state; message
 // boxes, tips and the windows the dialogs lead to are probes, so a case reads what they were opened with.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -65,7 +65,7 @@ class TowerDialogFixture : public ::testing::Test {
         return std::find(tips.begin(), tips.end(), text) != tips.end();
     }
 
-    GameStartClient client;
+    TestClient client;
     std::vector<std::string> tips;
 };
 

@@ -1,7 +1,7 @@
 // The sea trials' client rules: the shop price, the shop's purchases and sold-out state, the reward bubble,
 // and where the pass-record replies and pushes go.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -45,7 +45,7 @@ TEST(TrialsPriceTest, TheDiscountedPriceIsTakenToTwoDecimalsThenRoundedUp) {
 class TrialsRulesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
         ModuleRegistry::require(TrainMsg::kModule);
@@ -89,7 +89,7 @@ class TrialsRulesTest : public ::testing::Test {
         ChapterDataPool::get().initChaptersFromServer(list);
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::vector<int> events_;
     std::vector<pkt::SeaTrialsPassRecord> records_;
 };

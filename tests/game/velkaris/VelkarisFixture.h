@@ -5,7 +5,7 @@
 // Floating tips, top buttons and red points are recorded from their events; the pass's main window, the
 // reward popup, the recharge window and the not-enough window can be probes.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
@@ -41,7 +41,7 @@ inline constexpr std::int64_t kDay = 86400;
 class VelkarisTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        client_ = std::make_unique<GameStartClient>();
+        client_ = std::make_unique<TestClient>();
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         engine::Clock::setUtcOffsetSeconds(0);
         engine::Clock::setFixed(static_cast<double>(kNow));
@@ -144,7 +144,7 @@ class VelkarisTest : public ::testing::Test {
         return sent;
     }
 
-    std::unique_ptr<GameStartClient> client_;
+    std::unique_ptr<TestClient> client_;
     std::vector<std::string> tips_;
     std::map<int, bool> topButtons_;
     std::map<evt::RedPointKey, bool> reds_;

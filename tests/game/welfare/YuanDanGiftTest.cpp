@@ -1,7 +1,7 @@
 // The new-year gift window: its layout under the player status bar, bound again at every show; the back
 // button closes it.
 
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/YuanDanGift.h"
@@ -12,7 +12,7 @@
 namespace {
 
 TEST(YuanDanGiftWindow, BindsTheStatusBarAtEachShowAndTheBackButtonCloses) {
-    GameStartClient client;
+    TestClient client;
     client.enterMainScene();
     ASSERT_TRUE(client.open(eUI::UI_YuanDanGift).value_or(false));
     client.step();

@@ -4,7 +4,7 @@
 // tables, wings pushed as the game server sends them. Floating tips are recorded by their text.
 
 #include "support/DataFolder.h"
-#include "support/GameStartClient.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -125,7 +125,7 @@ class WingTest : public ::testing::Test {
         client.push(PktType::S2C_InventoryWingList, pkt::SC_InventoryWingList{operate, std::move(records)});
     }
 
-    GameStartClient client;
+    TestClient client;
     std::unique_ptr<DataFolder> data_;
     std::vector<std::string> tips;
 };
