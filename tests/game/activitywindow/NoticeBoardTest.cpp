@@ -2,8 +2,8 @@
 // on 1 March 2027 at 00:00, UTC+8): which rows apply and their date texts, the 1.2 s check with the guide
 // and the hide-for-today keys, and the board's pages, indicator, automatic advance and Go.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/helper/TimeFormats.h"

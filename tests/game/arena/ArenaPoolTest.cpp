@@ -2,8 +2,8 @@
 // played and swept challenges, the server boss's record, countdown, fight replies and sort lists, and what a
 // reconnect or another account keeps.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"

@@ -2,8 +2,8 @@
 // ruler and its lives, the end of the day, the damage ranking's three tabs and the fight end.
 
 #include "support/DataFolder.h"
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

@@ -4,8 +4,8 @@
 // that a case sets; tips are recorded; the dialogs of other features are probes. Replies are pushed as the
 // server would send them.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

@@ -1,7 +1,7 @@
 // The ruins map, target and box windows on a client in the main scene, fed by pushed replies.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

@@ -1,8 +1,8 @@
 // The team dungeon's ranking, preview and win windows on a client in the main scene. The win window opens
 // through the result dispatch after the result reply is pushed, as at the end of a real fight.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"

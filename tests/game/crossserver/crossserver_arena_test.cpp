@@ -2,8 +2,8 @@
 // of its animation and leaves nothing behind when the window closes mid-way; the place rewards' claim
 // days; the invitation's two readings of the invite rank; the win-count rewards' order and claim-all.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

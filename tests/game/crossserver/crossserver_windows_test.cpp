@@ -2,8 +2,8 @@
 // countdown that turns into the running match, the camp and its bonus, targets weakest first, the automatic
 // refresh that must not loop, refused refreshes and purchases, and the final standing.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

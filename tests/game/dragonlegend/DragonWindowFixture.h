@@ -3,8 +3,8 @@
 // A client in the main scene with the team battle's module, the player "me", tips recorded and a few
 // builders of team records.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

@@ -2,8 +2,8 @@
 // opens the room and the playback on their events, and refuses purchases beyond the VIP allowance or the
 // coupons held.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

@@ -2,8 +2,8 @@
 // side with its winner and rounds won, member pushes, invitations, the red point with its quick entry, and
 // the replies that only log or tip.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"

@@ -4,8 +4,8 @@
 // own (so a case can replace a table), and probes in place of the windows the dungeon messages open.
 
 #include "support/DataFolder.h"
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"

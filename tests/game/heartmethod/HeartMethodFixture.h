@@ -3,8 +3,8 @@
 // A client in the main scene with the heart-method messages loaded, a lineup of two heroes and probes in
 // place of the windows the heart method opens but does not own.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

@@ -2,8 +2,8 @@
 // city's towers and taps, the matching window's hand-over, the tower attack's slots, bar and fight request,
 // the fight result's close, and the daily result's schedule lines.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"

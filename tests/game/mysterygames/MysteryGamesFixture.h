@@ -4,8 +4,8 @@
 // the rank windows, the reward popup and the not-enough window are probes. Replies are pushed as the server
 // would send them; the hub's red-point reports and countdown ticks are recorded from their events.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

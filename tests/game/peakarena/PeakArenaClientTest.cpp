@@ -2,8 +2,8 @@
 
 #include "game/peakarena/PeakArenaSample.h"
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

@@ -5,8 +5,8 @@
 // come as text ids or as texts; the coupon prompt and the bag-full dialog are probes.
 
 #include "support/DataFolder.h"
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

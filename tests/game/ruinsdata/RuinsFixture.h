@@ -4,8 +4,8 @@
 // text; the windows the ruins open for other features (recharge, not enough diamonds, rewards) and the ruins'
 // own windows are probes.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"

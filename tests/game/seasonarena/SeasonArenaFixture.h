@@ -4,8 +4,8 @@
 // zone is UTC and the clock is fixed per case; tips are recorded by text, and the windows of other features
 // that the season arena opens (recharge, shop, curtain, coupons prompt, help) are probes.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"

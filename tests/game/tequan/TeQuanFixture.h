@@ -5,8 +5,8 @@
 // but do not own.
 
 #include "support/DataFolder.h"
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

@@ -10,8 +10,8 @@
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseMainUI.h"
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/ListView.h"

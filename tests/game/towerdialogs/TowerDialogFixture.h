@@ -3,8 +3,8 @@
 // A client in the main scene with the layered tower's messages loaded and an empty tower state; message
 // boxes, tips and the windows the dialogs lead to are probes, so a case reads what they were opened with.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"

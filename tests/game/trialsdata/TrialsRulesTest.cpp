@@ -1,8 +1,8 @@
 // The sea trials' client rules: the shop price, the shop's purchases and sold-out state, the reward bubble,
 // and where the pass-record replies and pushes go.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"

@@ -5,8 +5,8 @@
 // Floating tips, top buttons and red points are recorded from their events; the pass's main window, the
 // reward popup, the recharge window and the not-enough window can be probes.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
