@@ -106,6 +106,8 @@ TEST_F(CleanUpTest, RowTemplateAndSlotsFollowTheEntryCount) {
          {item(1, kWhiteHero, 3), item(4, 40100, 1), item(4, 40101, 1), item(4, 40100, 2), item(4, 40101, 2)},
          true,
          7},
+        // A count no sweep can give: one slot per hero up to the long row's ten, not billions of entries.
+        {"a hero of count 4294967295", {item(1, kWhiteHero, 0xFFFFFFFFU)}, true, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

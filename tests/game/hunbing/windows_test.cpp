@@ -303,6 +303,18 @@ TEST_F(HunBingWindowsTest, TheChooserAppendsUpToFiveAndHandsTheListBackOnlyOnCon
     EXPECT_FALSE(handed.has_value()) << "the return button hands nothing back";
 }
 
+TEST_F(HunBingWindowsTest, AHeldCountNoBagHoldsOffersABoundedListWithAnError) {
+    hold({{40682, 4'294'967'295U}});
+    own({winWeapon("w")});
+    engine::LogCapture log;
+    client_->open(eUI::UI_HunBingQiangHuaSelectUI,
+                  HunBingQiangHuaSelectUI::Args{.chosen = {}, .type = kWinType, .uuid = "w"});
+    auto chooser = client_->window<HunBingQiangHuaSelectUI>(eUI::UI_HunBingQiangHuaSelectUI);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->offers().size(), 100'000u) << "one entry per unit, up to the stated limit";
+    EXPECT_TRUE(log.containsError("4294967295"));
+}
+
 TEST_F(HunBingWindowsTest, TheOneKeyPlanSpendsFromTheCheapestStoneUpEachGradeRoundedUp) {
     // soulwp_qianghua: level L needs 100 L.
     struct Case {

@@ -179,7 +179,7 @@ TEST_F(PlayerStateTest, AVipLevelOutsideTheTableIsTakenAsItsTopLevel) {
     entering.level = 0xFFFFFFFFu;
     client.push(PktType::SC_VipLevelAnsEnterGame, entering);
     EXPECT_EQ(player.getVipLevel(), top);
-    EXPECT_TRUE(log.containsError("VIP level 4294967295 is not in the vip table"));
+    EXPECT_TRUE(log.containsError("VIP level (rows of the vip table) 4294967295 is outside 0 to"));
 
     player.onRecvVipData(VipRecord{.level = 3});
     EXPECT_EQ(player.getVipLevel(), 3) << "a level of the table is taken as sent";

@@ -5,6 +5,8 @@
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GrowthTables.h"
 
+#include "engine/base/ClampLogged.h"
+
 #include <cmath>
 #include <map>
 
@@ -150,8 +152,9 @@ std::int64_t GetFaBaoNeedExpAll(std::int64_t color, std::int64_t level) {
 std::int64_t GetFabaoLevelAddExp(std::int64_t color, std::int64_t level, std::int64_t curExp,
                                  std::int64_t addExp) {
     auto& table = loader().table<gamedata::FabaoQianghuaRow>();
-    const std::int64_t total = GetFaBaoNeedExpAll(color, level) + curExp + addExp;
     const auto rows = static_cast<std::int64_t>(table.sequence().size());
+    level = engine::clampLogged("treasure level", level, std::int64_t{0}, rows);
+    const std::int64_t total = GetFaBaoNeedExpAll(color, level) + curExp + addExp;
     if (GetFaBaoNeedExpAll(color, rows) <= total) {
         return rows;
     }

@@ -2,6 +2,8 @@
 
 #include "app/public/config/ConfigValue.h"
 
+#include "engine/base/ClampLogged.h"
+
 #include <algorithm>
 
 namespace gamedata {
@@ -144,8 +146,9 @@ double GetFaBaoNeedExpAll(std::int64_t color, std::int64_t level) {
 }
 
 std::int64_t GetFabaoLevelAddExp(std::int64_t color, std::int64_t level, double exp, double added) {
-    const double total = GetFaBaoNeedExpAll(color, level) + exp + added;
     const auto lastLevel = static_cast<std::int64_t>(loader().table<FabaoQianghuaRow>().sequence().size());
+    level = engine::clampLogged("treasure level", level, std::int64_t{0}, lastLevel);
+    const double total = GetFaBaoNeedExpAll(color, level) + exp + added;
     std::int64_t reached = level;
     for (std::int64_t candidate = level; candidate <= lastLevel; ++candidate) {
         if (GetFaBaoNeedExpAll(color, candidate) <= total) {

@@ -1,5 +1,7 @@
 #include "app/public/config/SoulToolTables.h"
 
+#include "engine/base/ClampLogged.h"
+
 #include <cmath>
 
 namespace gamedata {
@@ -36,8 +38,9 @@ double soulToolExpToNext(std::int64_t color, std::int64_t level) {
 }
 
 std::int64_t soulToolLevelAfter(std::int64_t color, std::int64_t level, double exp, double added) {
-    const double total = expSum(color, level) + exp + added;
     const std::int64_t top = soulToolMaxLevel();
+    level = engine::clampLogged("soul tool level", level, std::int64_t{0}, top);
+    const double total = expSum(color, level) + exp + added;
     if (total >= expSum(color, top)) {
         return top;
     }

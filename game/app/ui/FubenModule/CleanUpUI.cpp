@@ -35,6 +35,7 @@ using fuben::kTextNothing;
 
 constexpr std::int64_t kTextRowTitle = 110230;
 constexpr std::size_t kSmallRowSlots = 5;
+constexpr std::size_t kLongRowSlots = 10;
 constexpr int kPulseTag = 7301;
 
 std::optional<std::int64_t> number(const std::vector<std::string>& param, std::size_t index) {
@@ -183,7 +184,9 @@ void CleanUpUI::showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept) {
             EventManager::sendEvent(kFragmentEvent, std::int64_t{item.DefineID}, std::int64_t{item.Count});
         }
         if (item.RewardType == RewardType::partner) {
-            for (std::uint32_t i = 0; i < item.Count; ++i) {
+            // One slot per partner, and no more than the long row shows: a count of 4 294 967 295 would
+            // otherwise hold the frame and fill memory.
+            for (std::uint32_t i = 0; i < item.Count && entries.size() < kLongRowSlots; ++i) {
                 entries.push_back({item.RewardType, item.DefineID, 1});
             }
         } else {

@@ -13,6 +13,7 @@
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
+#include "engine/base/ClampLogged.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
@@ -62,12 +63,8 @@ bool absentOrNegative(std::optional<double> amount) {
 VipRecord withKnownLevel(VipRecord record) {
     const gamedata::ConfigTable* table = gamedata::loader().getTable("vip");
     const auto top = table != nullptr ? static_cast<std::int64_t>(table->size()) : std::int64_t{0};
-    if (record.level < 0 || record.level > top) {
-        const std::int64_t known = std::clamp(record.level, std::int64_t{0}, top);
-        engine::log::error("VIP level {} is not in the vip table (0 to {}); taken as {}", record.level, top,
-                           known);
-        record.level = known;
-    }
+    record.level =
+        engine::clampLogged("VIP level (rows of the vip table)", record.level, std::int64_t{0}, top);
     return record;
 }
 

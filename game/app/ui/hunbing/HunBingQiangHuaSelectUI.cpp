@@ -6,13 +6,24 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include "engine/base/ClampLogged.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
 #include <any>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 HG_REGISTER_WINDOW(HunBingQiangHuaSelectUI);
+
+namespace {
+
+// Entries one material may add to the list (one per unit): a held count of 4 294 967 295 would otherwise
+// build billions of cells.
+constexpr std::int64_t kMostUnitsOffered = 100'000;
+
+}  // namespace
 
 void HunBingQiangHuaSelectUI::init(const UIArgs& uiArgs) {
     GameUI::init(uiArgs);
@@ -25,7 +36,10 @@ void HunBingQiangHuaSelectUI::init(const UIArgs& uiArgs) {
     const auto [free, candidates] =
         HunBingDataPool::getCanStrongthItems(args_.type, args_.chosen, args_.uuid);
     for (const HunBingDataPool::FreeMaterial& material : free) {
-        for (std::int64_t unit = 0; unit < material.count; ++unit) {
+        const std::int64_t units =
+            engine::clampLogged("free units of material " + std::to_string(material.itemid), material.count,
+                                std::int64_t{0}, kMostUnitsOffered);
+        for (std::int64_t unit = 0; unit < units; ++unit) {
             offers_.push_back({{std::to_string(material.itemid), material.type}});
         }
     }

@@ -11,6 +11,7 @@
 #include "app/ui/hunbing/HunBingDataPool.h"
 #include "app/ui/hunbing/HunBingMainUI.h"
 
+#include "engine/base/ClampLogged.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ constexpr std::array<std::int64_t, 3> kYjStones = {ITEM_ID_SWPQHS1, ITEM_ID_SWPQ
 
 std::int64_t HunBingYJJLUI::levelsFor(std::int64_t level, std::int64_t experience) {
     const std::int64_t top = HunBingMainUI::topLevel();
+    level = engine::clampLogged("hidden soldier level", level, std::int64_t{0}, top);
     std::int64_t sum = 0;
     std::int64_t levels = 0;
     for (std::int64_t at = level; at <= top; ++at) {

@@ -10,6 +10,8 @@
 #include "app/public/enum/AttributeWeight.h"
 #include "app/ui/knight/FormationStore.h"
 
+#include "engine/base/ClampLogged.h"
+
 #include <cmath>
 
 namespace HQDataPool {
@@ -90,6 +92,7 @@ double hqExpSum(std::int64_t level, std::int64_t colour) {
 
 std::int64_t getSoulToolLevelAddExp(std::int64_t colour, std::int64_t level, double exp, double added) {
     const std::int64_t top = maxLevel();
+    level = engine::clampLogged("soul tool level", level, std::int64_t{0}, top);
     const double total = hqExpSum(level, colour) + exp + added;
     if (total >= hqExpSum(top, colour)) {
         return std::max(level, top);

@@ -4,6 +4,8 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/wing/WingDataPool.h"
 
+#include "engine/base/ClampLogged.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +72,7 @@ std::string_view refusalTip(QhRefusal refusal) {
 
 std::int64_t maxAddLevel(std::int64_t jllevel, std::int64_t jlexp, std::int64_t colour, const Stones& held) {
     const WingDataPool& pool = WingDataPool::get();
+    jllevel = engine::clampLogged("wing refine level", jllevel, std::int64_t{0}, pool.wingMaxJlLevel);
     std::int64_t total = jlexp;
     for (std::size_t grade = 0; grade < held.size(); ++grade) {
         total += std::max<std::int64_t>(0, held[grade]) * kStoneExp[grade];
