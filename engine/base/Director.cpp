@@ -76,6 +76,32 @@ bool Director::waitUntil(const std::function<bool()>& done, double realTimeoutSe
     return true;
 }
 
+bool Director::pollUntil(const std::function<bool()>& done, double timeoutSeconds, double frameSeconds) {
+    using SteadyClock = std::chrono::steady_clock;
+    const auto start = SteadyClock::now();
+    auto last = start;
+    double passed = 0;
+    // A reply that comes within a few frames passes about as much virtual time as real time; a longer wait
+    // (an animation, a countdown) soon moves by whole frames.
+    double step = 0.001;
+    while (!done()) {
+        const auto now = SteadyClock::now();
+        const double real = std::chrono::duration<double>(now - start).count();
+        // Never given up sooner than a real-time wait would be: sockets and HTTP threads under load.
+        if (passed >= timeoutSeconds && real >= timeoutSeconds) {
+            return false;
+        }
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        const double dt = passed < timeoutSeconds ? std::max(step, elapsed) : elapsed;
+        last = now;
+        mainLoop(dt);
+        passed += dt;
+        step = std::min(frameSeconds, step * 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 Director::PollerId Director::addFramePoller(std::function<void()> poll) {
     pollers_.push_back({nextPollerId_, std::move(poll)});
     return nextPollerId_++;

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,16 +42,18 @@ TEST(ServerBound, LevelsOutsideTheTablesAreTakenAtTheirBoundsWithOneErrorEach) {
     ASSERT_GT(wingTop, 1);
     ASSERT_GT(soldierTop, 1);
     const std::vector<Case> cases = {
-        {"treasure level, shown", [](std::int64_t level) { return gamedata::GetFabaoLevelAddExp(5, level, 0, 10); },
-         treasureTop},
-        {"treasure level, spent", [](std::int64_t level) { return itemmodel::GetFabaoLevelAddExp(5, level, 0, 10); },
-         treasureTop},
+        {"treasure level, shown",
+         [](std::int64_t level) { return gamedata::GetFabaoLevelAddExp(5, level, 0, 10); }, treasureTop},
+        {"treasure level, spent",
+         [](std::int64_t level) { return itemmodel::GetFabaoLevelAddExp(5, level, 0, 10); }, treasureTop},
         {"soul tool level", [](std::int64_t level) { return gamedata::soulToolLevelAfter(5, level, 0, 10); },
          soulToolTop},
         {"soul tool level, window",
          [](std::int64_t level) { return HQDataPool::getSoulToolLevelAddExp(5, level, 0, 10); }, soulToolTop},
         {"wing refine level",
-         [](std::int64_t level) { return WingRules::maxAddLevel(level, 0, 5, WingRules::Stones{1, 0, 0, 0}); },
+         [](std::int64_t level) {
+             return WingRules::maxAddLevel(level, 0, 5, WingRules::Stones{1, 0, 0, 0});
+         },
          wingTop},
         {"hidden soldier level", [](std::int64_t level) { return HunBingYJJLUI::levelsFor(level, 10); },
          soldierTop},

@@ -8,9 +8,9 @@
 #include "app/ui/shenjiangge/ShenJiangGeMainUI.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
 
-#include <gtest/gtest.h>
+#include "engine/base/Director.h"
 
-#include <chrono>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,9 +30,9 @@ TEST_F(ForgingRoadTest, TwentyForgingsPlayBackAndTheIronSells) {
 
     page->sendForgingMsg(ShenJiangGeMainUI::kForgeTwenty);
     ASSERT_TRUE(waitFor([page] { return page->playing(); }));
-    const auto started = std::chrono::steady_clock::now();
+    const double started = engine::Director::get().totalSeconds();
     ASSERT_TRUE(waitFor([page] { return !page->playing(); }, 20));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = engine::Director::get().totalSeconds() - started;
     EXPECT_GE(seconds, 10.3) << "the twentieth result runs 10.45 s after the first";
     EXPECT_LT(seconds, 13.0);
     EXPECT_EQ(page->results().size(), 20u);

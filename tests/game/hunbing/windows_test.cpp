@@ -308,7 +308,8 @@ TEST_F(HunBingWindowsTest, AHeldCountNoBagHoldsOffersABoundedListWithAnError) {
     own({winWeapon("w")});
     engine::LogCapture log;
     client_->open(eUI::UI_HunBingQiangHuaSelectUI,
-                  HunBingQiangHuaSelectUI::Args{.chosen = {}, .type = kWinType, .uuid = "w"});
+                  HunBingQiangHuaSelectUI::Args{
+                      .chosen = {}, .type = kWinType, .uuid = "w", .callback = [](const P::ChosenList&) {}});
     auto chooser = client_->window<HunBingQiangHuaSelectUI>(eUI::UI_HunBingQiangHuaSelectUI);
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->offers().size(), 100'000u) << "one entry per unit, up to the stated limit";

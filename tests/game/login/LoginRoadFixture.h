@@ -61,7 +61,7 @@ class LoginRoadFixture : public LoginFixture {
     }
 
     bool waitFor(const std::function<bool()>& done, double seconds = 10) {
-        return engine::Director::get().waitUntil(done, seconds);
+        return engine::Director::get().pollUntil(done, seconds);
     }
     // No awaited reply outstanding.
     bool idle() {
