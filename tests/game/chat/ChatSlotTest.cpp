@@ -1,5 +1,6 @@
-// The chat shortcut slot floats above every window: its three buttons, all shown, leave the bag's item icons
-// and the lineup's and chapter window's buttons to the taps at their centres.
+// The chat shortcut slot floats above every window: its three buttons, all shown, take no tap at the centre of
+// a button of the main city, the lineup, the chapter window or a chapter's map, nor of an icon of a full bag
+// page.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -8,11 +9,12 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/DungeonTables.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/chat/ChatEvents.h"
 #include "app/ui/common/CommonEvents.h"
-#include "config/Config.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -22,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +64,6 @@ std::shared_ptr<engine::Node> takenBefore(engine::Vec2 point, const engine::Node
 class ChatSlotTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        Config::get().USEOFFICIAL = true;
         ASSERT_NE(logInToMainCity({"app/ui/MainModule/Init", "app/ui/bag/Init", "app/ui/knight/Init",
                                    "app/ui/FubenModule/ChapterMsg"}),
                   nullptr);
@@ -147,23 +150,33 @@ bool isItemIcon(const engine::ui::Widget& widget) {
     return widget.getName() == "Image_icon" && dynamic_cast<const engine::ui::ImageView*>(&widget) != nullptr;
 }
 
-TEST_F(ChatSlotTest, TheFloatingButtonsLeaveTheBagIconsAndTheLineupAndChapterButtonsToTheirTaps) {
+TEST_F(ChatSlotTest, TheFloatingButtonsLeaveTheButtonsOfTheWindowsBelowToTheirTaps) {
     struct Case {
         eUI id;
         const char* what;
         bool (*counts)(const engine::ui::Widget&);
         std::size_t atLeast;
+        // Null for the main city, which lies under the others.
+        std::function<std::optional<bool>()> open;
     };
     const Case cases[] = {
-        {eUI::UI_Main, "the main city's buttons", isButton, 5},
-        {eUI::UI_INVENTORY, "the bag's item icons", isItemIcon, 5},
-        {eUI::UI_Knight, "the lineup's buttons", isButton, 10},
-        {eUI::UI_CHAPTER, "the chapter window's buttons", isButton, 3},
+        {eUI::UI_Main, "the main city's buttons", isButton, 5, nullptr},
+        {eUI::UI_INVENTORY, "the bag's item icons", isItemIcon, 5,
+         [this] { return client.open(eUI::UI_INVENTORY); }},
+        {eUI::UI_Knight, "the lineup's buttons", isButton, 10,
+         [this] { return client.open(eUI::UI_Knight); }},
+        {eUI::UI_CHAPTER, "the chapter window's buttons", isButton, 3,
+         [this] { return client.open(eUI::UI_CHAPTER); }},
+        {eUI::UI_CHECKPOINT, "the first chapter's map buttons", isButton, 5,
+         [this] {
+             return client.open(
+                 eUI::UI_CHECKPOINT,
+                 CheckpointUI::Args{.dupType = gamedata::eDupType::DT_Normal, .chapterId = 11001});
+         }},
     };
     for (const Case& entry : cases) {
-        const bool base = entry.id == eUI::UI_Main;
-        if (!base) {
-            ASSERT_TRUE(client.open(entry.id).has_value()) << entry.what;
+        if (entry.open) {
+            ASSERT_TRUE(entry.open().has_value()) << entry.what;
         }
         ASSERT_TRUE(waitFor([&] { return client.isShown(entry.id); })) << entry.what;
         ASSERT_TRUE(idle());
@@ -174,7 +187,7 @@ TEST_F(ChatSlotTest, TheFloatingButtonsLeaveTheBagIconsAndTheLineupAndChapterBut
             ADD_FAILURE() << entry.what << ": " << fault;
         }
         EXPECT_GE(checked, entry.atLeast) << entry.what << " that the player can see and tap";
-        if (!base) {
+        if (entry.open) {
             client.close(entry.id);
             client.step();
         }
