@@ -1,6 +1,6 @@
-// The chat shortcut slot floats above every window: its three buttons, all shown, take no tap at the centre of
-// a button of the main city, the lineup, the chapter window or a chapter's map, nor of an icon of a full bag
-// page.
+// The chat shortcut slot floats above every window: its three buttons, all shown, take no tap at the centre
+// of a button of the main city, the lineup, the chapter window or a chapter's map, nor of an icon of a full
+// bag page.
 
 #include "game/login/LoginRoadFixture.h"
 
