@@ -1,9 +1,8 @@
 // The ruins map, target and box windows on a client in the main scene, fed by pushed replies.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -74,7 +73,6 @@ class RuinsWindowsTest : public ::testing::Test {
         client_->connectGameServer();
         client_->enterMainScene();
         GlobaVar::setCountedMaxima(static_cast<int>(gamedata::loader().getTable("vip")->size()), 0);
-        ModuleRegistry::require("app/ui/ancientRuins/AncientRuinsMsg");
         // The connection layer drops the waiting layer on an awaited reply once the guide engine is loaded.
         CoreHooks::get().isGuideLoaded = [] { return true; };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

@@ -1,10 +1,9 @@
 // The team dungeon's ranking, preview and win windows on a client in the main scene. The win window opens
 // through the result dispatch after the result reply is pushed, as at the end of a real fight.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
@@ -61,8 +60,6 @@ class TeamDupWindowsTest : public ::testing::Test {
         client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
-        ModuleRegistry::require(GroupDupMsg::kModule);
-        ModuleRegistry::require(WanFaMsg::kModule);
         PlayerData::get().guid = kMe;
         GroupDupDataPool::get().reset();
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
