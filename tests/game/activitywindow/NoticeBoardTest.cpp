@@ -2,10 +2,9 @@
 // on 1 March 2027 at 00:00, UTC+8): which rows apply and their date texts, the 1.2 s check with the guide
 // and the hide-for-today keys, and the board's pages, indicator, automatic advance and Go.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/SceneServices.h"
@@ -55,7 +54,6 @@ class NoticeBoardTest : public ::testing::Test {
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         setClock(kOpened + 3600);
         client_->connectGameServer();
-        ModuleRegistry::require("app/ui/activityNotice/ActivityNoticeData");
         client_->enterMainScene();
         PlayerData::get().starttime = kOpened;
         writeTable(kTable);
