@@ -60,7 +60,6 @@ class ArenaFixture : public ::testing::Test {
     void SetUp() override {
         client_.connectGameServer();
         client_.enterMainScene();
-        ArenaMsg::onModuleLoad();
         PlayerData::reload();
         PlayerData::get().guid = "me";
         PlayerData::get().level = 50;

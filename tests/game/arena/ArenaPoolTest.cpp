@@ -2,8 +2,8 @@
 // played and swept challenges, the server boss's record, countdown, fight replies and sort lists, and what a
 // reconnect or another account keeps.
 
-#include "support/TestClient.h"
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
@@ -50,7 +50,6 @@ class ArenaPoolTest : public ::testing::Test {
     void SetUp() override {
         client_.connectGameServer();
         client_.enterMainScene();
-        ArenaMsg::onModuleLoad();
         PlayerData::get().guid = "me";
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
