@@ -65,9 +65,6 @@ class ArenaFixture : public ::testing::Test {
         PlayerData::get().level = 50;
         setEnergy(30);
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        // The waiting layer closes on its awaited reply only once the guide module is there; left open, it
-        // takes every tap.
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         for (const eUI id :
              {eUI::UI_ShopPurchasePower, eUI::UI_QuickUseTypeOne, eUI::UI_CommonUIMsgBox,
               eUI::UI_CommonUIShowTips, eUI::UI_ArenaLookDownServiceUI, eUI::UI_BATTLE_BEFORE_ANIM}) {

@@ -67,7 +67,6 @@ class DevelopRoadTest : public ::testing::Test {
         Config::get().SERVERLISTADDR = {server.serverListUrl()};
         LoginSettings::get().announcementHost = server.httpBase();
         ResLoadMgr::setModuleList({});
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         const auto showTips = CoreHooks::get().showTips;
         CoreHooks::get().showTips = [this, showTips](const std::string& text) {
             tips.push_back(text);
