@@ -11,7 +11,6 @@
 
 #include "support/ProbeWindow.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
@@ -54,7 +53,6 @@ class ActivityPagesTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
         for (const eUI probe : {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonNewMessage,
                                 eUI::UI_CommonYesOrNo, eUI::UI_CommonUIShowTips, eUI::UI_CHARGE,
                                 eUI::UI_HSJBGetKeyUI, eUI::UI_HSJBShowJournal}) {

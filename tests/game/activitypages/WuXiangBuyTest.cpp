@@ -88,7 +88,6 @@ TEST_F(WuXiangBuyTest, ThePassIsPaidWithTheServersGoodsAndMovesOnlyOnThePush) {
     client.open(eUI::UI_WUXIANZIYUAN_UI);
     auto pass = client.window<WuXianZiYuanUI>(eUI::UI_WUXIANZIYUAN_UI);
     ASSERT_TRUE(pass);
-    ModuleRegistry::require("app/ui/shenjiang_shop/Init");
     QueryGoods();
     ASSERT_TRUE(waitFor([] { return ShopMgr::get().getChargeDataById(37) != nullptr; }))
         << "the recharge goods list arrived";

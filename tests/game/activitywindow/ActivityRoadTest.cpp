@@ -4,7 +4,6 @@
 
 #include "game/login/LoginRoadFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityMain.h"
 #include "app/ui/activity/SevenDayRetDataPool.h"
@@ -32,7 +31,6 @@ class ActivityRoadTest : public LoginRoadFixture {
                 },
                 toInt(kind), "测试页");
         }
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());

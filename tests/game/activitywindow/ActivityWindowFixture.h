@@ -5,7 +5,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityDataPool.h"
@@ -30,8 +29,6 @@ class ActivityWindowTest : public ::testing::Test {
     void SetUp() override {
         client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
-        ModuleRegistry::require("app/ui/activity/ActivityMain");
-        ModuleRegistry::require("app/ui/activity/d_activity");
         client_->enterMainScene();
         EventManager::registEvent(
             EventHandler([this](const evt::ACTIVITY_INITPANEL& request) { requests_.push_back(request.id); }),
@@ -53,8 +50,12 @@ class ActivityWindowTest : public ::testing::Test {
         client_.reset();
     }
 
-    // Registers `count` pages and rebuilds the list as the entry to the main scene does.
+    // Registers `count` pages in place of the pages the game registered at its start, and rebuilds the list
+    // as the entry to the main scene does.
     void registerPages(std::size_t count) {
+        for (std::int64_t kind = kFirstActivityKind; kind <= toInt(ActivityType::RedPacketsRank); ++kind) {
+            removeActivityByType(static_cast<ActivityType>(kind));
+        }
         for (std::size_t i = 0; i < count && i < kKinds.size(); ++i) {
             const ActivityType kind = kKinds[i];
             g_regActivityPage(

@@ -5,7 +5,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/SceneServices.h"
@@ -55,7 +54,6 @@ class NoticeBoardTest : public ::testing::Test {
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         setClock(kOpened + 3600);
         client_->connectGameServer();
-        ModuleRegistry::require("app/ui/activityNotice/ActivityNoticeData");
         client_->enterMainScene();
         PlayerData::get().starttime = kOpened;
         writeTable(kTable);

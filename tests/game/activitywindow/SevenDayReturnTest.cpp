@@ -5,7 +5,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/enum/RewardEnums.h"
@@ -34,8 +33,6 @@ class SevenDayReturnTest : public ::testing::Test {
         client_ = std::make_unique<TestClient>();
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
-        ModuleRegistry::require("app/ui/activity/SevenDayRetDataPool");
-        ModuleRegistry::require("app/ui/activity/SevenDayRetReward");
         client_->enterMainScene();
         probeWindow(eUI::UI_CommonAwardTips);
         EventManager::registEvent(EventHandler([this](const evt::UPDATE_MAIN_TOPBTN& button) {
@@ -151,9 +148,15 @@ TEST_F(SevenDayReturnTest, TheWindowCountsDownThenOffersTheClaimAndShowsItClaime
     EXPECT_EQ(client_->text("//Text_return"), "123");
     EXPECT_EQ(client_->text("//Text_time"), "") << "empty until the first tick";
     const std::int64_t spendEnd = SevenDayRetDataPool::getSevenDayRetData()->endtime;
+    // The text follows the timers' one-second tick, whose phase the client's start set.
+    std::int64_t tickedAt = 0;
+    EventManager::registEvent(
+        EVT::UPDATE_SEVENDAY_TIME,
+        EventHandler([&tickedAt](const EventArgs&) { tickedAt = GlobalFun::getServerTime(); }), this);
     tick();
-    EXPECT_EQ(client_->text("//Text_time"),
-              GlobalFun::changeCDStr_new(spendEnd - GlobalFun::getServerTime()));
+    EventManager::removeObjectAllFunc(EVT::UPDATE_SEVENDAY_TIME, this);
+    ASSERT_NE(tickedAt, 0) << "a tick within the second";
+    EXPECT_EQ(client_->text("//Text_time"), GlobalFun::changeCDStr_new(spendEnd - tickedAt));
     EXPECT_NE(client_->text("//Text_time"), "");
     EXPECT_TRUE(shown("//Text_timeTitle"));
     EXPECT_TRUE(shown("//Panel_info2"));

@@ -60,15 +60,11 @@ class ArenaFixture : public ::testing::Test {
     void SetUp() override {
         client_.connectGameServer();
         client_.enterMainScene();
-        ArenaMsg::onModuleLoad();
         PlayerData::reload();
         PlayerData::get().guid = "me";
         PlayerData::get().level = 50;
         setEnergy(30);
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        // The waiting layer closes on its awaited reply only once the guide module is there; left open, it
-        // takes every tap.
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         for (const eUI id :
              {eUI::UI_ShopPurchasePower, eUI::UI_QuickUseTypeOne, eUI::UI_CommonUIMsgBox,
               eUI::UI_CommonUIShowTips, eUI::UI_ArenaLookDownServiceUI, eUI::UI_BATTLE_BEFORE_ANIM}) {

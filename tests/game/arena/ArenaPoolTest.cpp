@@ -50,7 +50,6 @@ class ArenaPoolTest : public ::testing::Test {
     void SetUp() override {
         client_.connectGameServer();
         client_.enterMainScene();
-        ArenaMsg::onModuleLoad();
         PlayerData::get().guid = "me";
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

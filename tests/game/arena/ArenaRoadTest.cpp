@@ -27,11 +27,6 @@ class ArenaRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        for (const char* module :
-             {"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/arena/ArenaMsg", "app/ui/wanfa/Init"}) {
-            ModuleRegistry::require(module);
-        }
-        ModuleRegistry::require(BattleMsg::kModule);
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))

@@ -6,7 +6,6 @@
 
 #include "devserver/DevServerArena.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
@@ -23,9 +22,6 @@ class ArenaServerTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/arena/ArenaMsg");
-        ModuleRegistry::require(BattleMsg::kModule);
-        ModuleRegistry::require("app/ui/wanfa/Init");
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))

@@ -14,6 +14,7 @@
 #include "app/ui/bag/InventoryReactions.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SourceRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,20 @@ class BagTest : public ::testing::Test {
         std::string pattern = (std::filesystem::temp_directory_path() / "hg_bag_XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        resetModel();
-        InventoryReactions::install();
+        if (onClient_) {
+            // The client's start reset the model and loaded the bag's modules; its scenes read the repo's
+            // other tables.
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(std::string(HG_SOURCE_ROOT) + "/data")) {
+                if (entry.path().extension() == ".json") {
+                    std::filesystem::copy_file(entry.path(), folder_ / entry.path().filename());
+                }
+            }
+            gamedata::loader().reset();
+        } else {
+            resetModel();
+            InventoryReactions::install();
+        }
         gamedata::loader().setDataFolder(folder_.string());
         for (const char* name : {"partnerbase",
                                  "partnerchengzhang",
@@ -117,7 +130,9 @@ class BagTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        resetModel();
+        if (!onClient_) {
+            resetModel();
+        }
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -138,6 +153,8 @@ class BagTest : public ::testing::Test {
         out << json;
     }
 
+    // Set by cases on a started client before SetUp.
+    bool onClient_ = false;
     std::filesystem::path folder_;
     engine::LogCapture log_;
 };

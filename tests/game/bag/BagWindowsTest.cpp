@@ -27,13 +27,12 @@ class BagWindowsTest : public BagTest {
   protected:
     void SetUp() override {
         client_ = std::make_unique<TestClient>();
+        onClient_ = true;
         BagTest::SetUp();
         std::filesystem::copy_file(std::string(HG_SOURCE_ROOT) + "/data/ui.json", folder_ / "ui.json",
                                    std::filesystem::copy_options::overwrite_existing);
-        client_->enterLoginScene();
         client_->connectGameServer();
-        InventoryMsg::registerHandlers();
-        DropinfoMsg::registerHandlers();
+        client_->enterMainScene();
         BagServices::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         table("commoditys", R"({
             "40100": {"defineid": 40100, "pos": "nomalcom", "color": 1, "linktype": "link-1-1", "quickuse": 0},

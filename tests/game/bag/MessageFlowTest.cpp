@@ -18,9 +18,9 @@ class MessageFlowTest : public BagTest {
   protected:
     void SetUp() override {
         client_ = std::make_unique<TestClient>();
+        onClient_ = true;
         BagTest::SetUp();
         client_->connectGameServer();
-        InventoryMsg::registerHandlers();
         table("String", R"({
             "110608": {"defineid": 110608, "CH": "使用时间%s至%s"},
             "110609": {"defineid": 110609, "CH": "%s开始使用"},

@@ -26,6 +26,8 @@ class RuinsMapRoadTest : public LoginRoadFixture {
         role_ = logInToMainCity({"app/ui/ancientRuins/AncientRuinsMsg"});
         ASSERT_NE(role_, nullptr);
         probeWindow(eUI::UI_CommonAwardTips);
+        // The battle that follows a challenge is not these cases' business: its intro only records.
+        probeWindow(eUI::UI_BATTLE_BEFORE_ANIM);
     }
     void TearDown() override {
         AncientRuinsDataPool::get().reset();
@@ -49,6 +51,8 @@ class RuinsMapRoadTest : public LoginRoadFixture {
         EXPECT_EQ(BattleDataPool::get().getBattleType(), eFightType::FT_Ancient);
         ASSERT_TRUE(idle());
         ASSERT_TRUE(waitFor([before] { return pool().getInfoData()->BattleCount != before; })) << target;
+        EXPECT_TRUE(client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM)) << "the battle starts";
+        client.close(eUI::UI_BATTLE_BEFORE_ANIM);
         client.step();
     }
 

@@ -3,8 +3,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
-#include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/public/CommonPacketRuins.h"
@@ -74,9 +72,6 @@ class RuinsWindowsTest : public ::testing::Test {
         client_->connectGameServer();
         client_->enterMainScene();
         GlobaVar::setCountedMaxima(static_cast<int>(gamedata::loader().getTable("vip")->size()), 0);
-        ModuleRegistry::require("app/ui/ancientRuins/AncientRuinsMsg");
-        // The connection layer drops the waiting layer on an awaited reply once the guide engine is loaded.
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
                                           tips_.push_back(client_->text("//Text_1"));

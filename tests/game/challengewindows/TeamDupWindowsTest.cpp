@@ -4,7 +4,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
@@ -61,8 +60,6 @@ class TeamDupWindowsTest : public ::testing::Test {
         client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
-        ModuleRegistry::require(GroupDupMsg::kModule);
-        ModuleRegistry::require(WanFaMsg::kModule);
         PlayerData::get().guid = kMe;
         GroupDupDataPool::get().reset();
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

@@ -9,7 +9,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketCarnival.h"
@@ -80,12 +79,8 @@ class CleanupExTest : public ::testing::Test {
             "59301": {"defineid": 59301, "pos": "partner", "name": "白衣剑客", "color": 1, "baselv": 1,
                       "baseexp": 40, "faceID": 59301, "modelID": 59301}})");
 
-        client_->enterLoginScene();
         client_->connectGameServer();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init",
-                                   "app/ui/FubenModule/ChapterMsg", "app/ui/FubenModule/CleanupExMsg"}) {
-            ModuleRegistry::require(module);
-        }
+        client_->enterMainScene();
         InventoryData::get().initData();
         PlayerData::reload();
         PlayerData& player = PlayerData::get();

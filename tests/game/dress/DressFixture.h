@@ -7,7 +7,6 @@
 #include "support/DataFolder.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/FormationPacket.h"
@@ -40,15 +39,8 @@ inline pkt::dressItem outfit(std::uint16_t id, std::uint16_t kind = 1, std::uint
 class DressTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PoolRegistry::resetAll();
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init"}) {
-            ModuleRegistry::require(module);
-        }
-        KnightMsg::onModuleLoad();
-        DressMsg::onModuleLoad();
-        ModuleRegistry::require(XMData::kModule);
         PlayerData::get().guid = "me";
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {

@@ -65,7 +65,6 @@ class MirrorTest : public DressTest {
   protected:
     void SetUp() override {
         DressTest::SetUp();
-        ModuleRegistry::require(MirrorManager::kModule);
         EventManager::registEvent(EVT::MIRROR_SUCCESS, EventHandler([this](const EventArgs&) {
                                       const bag::HeroPtr hero =
                                           InventoryData::get().GetHeroDataWithUUID("h1");

@@ -136,8 +136,10 @@ TEST_F(CheckpointMapTest, TheLastCheckpointOpensTheChapterEndStory) {
         EXPECT_TRUE(BattleDataPool::get().isFirstPassChapter())
             << "no figure follows: the chapter is cleared";
         LevelUpPopup::holdForTest(c.levelUpHeld);
+        std::shared_ptr<GameUI> popupBefore;
         if (c.trust) {
             client().open(eUI::UI_LevelupUI);
+            popupBefore = client().window(eUI::UI_LevelupUI);
         }
         uncover();
         EXPECT_TRUE(client().log().contains(CheckpointUI::kNoMoreCheckpoints));
@@ -151,7 +153,10 @@ TEST_F(CheckpointMapTest, TheLastCheckpointOpensTheChapterEndStory) {
         EXPECT_EQ(story.stage, eStoryStage::SS_End);
         EXPECT_FALSE(visible("panel_ui")) << "only the background shows under the story";
         if (c.trust) {
-            EXPECT_FALSE(client().isOpen(eUI::UI_LevelupUI));
+            // The map closes the popup it finds; the held one opens anew as the battle window hides.
+            EXPECT_TRUE(client().isOpen(eUI::UI_LevelupUI));
+            EXPECT_NE(client().window(eUI::UI_LevelupUI), popupBefore);
+            EXPECT_FALSE(g_getNeedShowLevelUp());
         }
         // The story's end closes the map.
         client().close(eUI::UI_DUP_STORY);

@@ -9,7 +9,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/GlobaVar.h"
 #include "app/public/DupPacket.h"
@@ -80,9 +79,8 @@ class DungeonWinTest : public ::testing::Test {
             "1": {"defineid": 1, "BuyCount": [1, 1, 2, 3], "BuyCost": [20000, 30000, 50000, 100000]},
             "2": {"defineid": 2, "BuyCount": [1, 1, 2, 3], "BuyCost": [20000, 30000, 50000, 100000]}})");
 
-        client_->enterLoginScene();
         client_->connectGameServer();
-        ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
+        client_->enterMainScene();
         // The core start counts the highest VIP level from the vip table (three rows in the sample data);
         // purchases scan up to it.
         GlobaVar::setCountedMaxima(3, GlobaVar::kGlobalVar_MaxDjLevel());

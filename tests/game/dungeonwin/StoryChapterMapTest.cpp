@@ -58,7 +58,11 @@ class StoryChapterMapTest : public StoryWinTest {
         auto* widget = dynamic_cast<engine::ui::Widget*>(part(index, name));
         return widget != nullptr && widget->isGrayed();
     }
-    engine::Vec2 cityOf(int index) { return centreOf(*part(index, "city")); }
+    // A missing card has failed the case already; the touch goes nowhere.
+    engine::Vec2 cityOf(int index) {
+        const engine::Node* city = part(index, "city");
+        return city != nullptr ? centreOf(*city) : engine::Vec2{-1, -1};
+    }
     void tapCard(int index, engine::Vec2 slip = {}) {
         const engine::Vec2 at = cityOf(index);
         press(at);

@@ -9,7 +9,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
@@ -78,9 +77,6 @@ class EquipDevTest : public ::testing::Test {
         data_ = std::make_unique<DataFolder>(client_->tempDir() / "equipdev-data");
         client_->connectGameServer();
         client_->enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/knight/Init"}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         PlayerData::get().level = 40;
         mergeEquipment(R"({

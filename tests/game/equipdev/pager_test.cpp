@@ -132,7 +132,8 @@ TEST_F(DevelopWindowWalkTest, PagesThreeToFiveWalkOnlyThePiecesTheyTake) {
 
     window->updateShowPageIdx(5);
     EXPECT_EQ(window->pageViewData().previous, std::nullopt);
-    EXPECT_EQ(window->pageViewData().next, std::nullopt) << "nothing here has the stars to be forged";
+    EXPECT_EQ(window->pageViewData().next, (PieceAt{1, 4}))
+        << "only the starred red body has the stars to be forged, below the highest forging level";
     EXPECT_FALSE(window->heroArrowShown(true));
 }
 

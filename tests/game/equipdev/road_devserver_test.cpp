@@ -9,7 +9,6 @@
 
 #include "devserver/DevServer.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/ResLoadMgr.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/PoolRegistry.h"
@@ -59,8 +58,6 @@ void resetRoad() {
 class DevelopRoadTest : public ::testing::Test {
   protected:
     DevelopRoadTest() {
-        resetRoad();
-        ModuleRegistry::require(LoginModule::kModule);
         for (eUI probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice}) {
             probeWindow(probe);
         }
@@ -70,7 +67,6 @@ class DevelopRoadTest : public ::testing::Test {
         Config::get().SERVERLISTADDR = {server.serverListUrl()};
         LoginSettings::get().announcementHost = server.httpBase();
         ResLoadMgr::setModuleList({});
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         const auto showTips = CoreHooks::get().showTips;
         CoreHooks::get().showTips = [this, showTips](const std::string& text) {
             tips.push_back(text);
@@ -100,14 +96,13 @@ class DevelopRoadTest : public ::testing::Test {
         }));
         engine::ui::tap(*client.window<LoginGonggaoUI>(eUI::UI_LoginGongGao)->closeButton());
         ASSERT_TRUE(waitFor([] { return LoginState::get().loginedList.has_value(); }));
-        for (const char* module : {"app/ui/bag/Init", "app/ui/knight/Init"}) {
-            ModuleRegistry::require(module);
-        }
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(waitFor([] {
             GameScene* scene = GameScene::current();
             return scene != nullptr && scene->isMainScene && getMainPartner() != nullptr;
         }));
+        // The waiting layer takes every tap until the login burst's awaited replies are in.
+        ASSERT_TRUE(waitFor([this] { return !waitingLayerShown(); })) << "the burst's replies";
         KnightMsg::SendC2S_FormationOperatePacket("up", 1, FormationPosType::weapon, kFixtureWeapon);
         ASSERT_TRUE(waitFor(
             [] { return FormationTable::get().uuidAt(1, FormationPosType::weapon) == kFixtureWeapon; }));

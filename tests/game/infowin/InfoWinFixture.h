@@ -64,7 +64,7 @@ class InfoWinTest : public ::testing::Test {
                        eUI::UI_BAGSELL, eUI::UI_RecoverMain, eUI::UI_CHECKPOINT, eUI::UI_TREASURESTORE}) {
             recordWindow(id);
         }
-        client->enterLoginScene();
+        client->enterMainScene();
     }
 
     void TearDown() override {

@@ -3,7 +3,6 @@
 
 #include "InfoWinFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/CommonPacketActivity.h"
@@ -219,7 +218,6 @@ TEST_F(ItemInfoTest, TheCloseButtonTellsTheGuideOnlyOnceTheWindowHasClosed) {
                                  "cd": 0, "hand": 1, "group": 0, "func": "", "pro": 0, "pos": )step";
     table("guide", R"([{"type": 7, "param": 1, "progress": [)" + step + "1}, " + step + "2}]}]");
     client->connectGameServer();
-    ModuleRegistry::require("app/ui/guide/Init");
     client->enterMainScene();
     PlayerData::get().level = 1;
     PlayerData::get().guide = 1;

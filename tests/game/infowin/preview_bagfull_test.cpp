@@ -2,7 +2,6 @@
 
 #include "InfoWinFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/InventoryData.h"
@@ -123,7 +122,6 @@ class BagFullTest : public InfoWinTest {
   protected:
     void SetUp() override {
         InfoWinTest::SetUp();
-        ModuleRegistry::require("app/ui/bag/Init");
         // No bag room at any VIP level: every check finds its bag full.
         table("viptimes", R"({"0": {"defineid": 0, "bagLimit_1": 0, "bagLimit_3": 0, "bagLimit_5": 0}})");
         for (EVT event :

@@ -6,7 +6,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/PacketEnum.h"
@@ -79,9 +78,6 @@ class JinDiTest : public ::testing::Test {
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/jindixiulian/JinDiMsg"}) {
-            ModuleRegistry::require(module);
-        }
         client_->enterMainScene();
         PlayerData::reload();
         PlayerData& player = PlayerData::get();
