@@ -4,7 +4,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/public/InventoryPacket.h"
@@ -58,9 +57,6 @@ class ShenHeWindowsTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", ShenHeMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         PlayerData::get().level = 70;
         // The top VIP level the start-up counts from the vip table.

@@ -18,8 +18,6 @@ class CurrencyShopRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/shenjiang_shop/Init");
-        ModuleRegistry::require("app/ui/shopscore/Init");
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([] { return ShopScoreDataMgr::get().ServerDataList.has_value(); }))

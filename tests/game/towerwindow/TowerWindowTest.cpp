@@ -44,7 +44,6 @@
 namespace {
 
 constexpr std::int64_t kNow = 1798606800;
-constexpr const char* kModule = "app/ui/Shen_JZDnew/Shen_JZDMsg";
 
 template <class Args>
 Args argsOf(const std::shared_ptr<ProbeWindowUI>& probe) {
@@ -56,9 +55,8 @@ class TowerWindowTest : public LoginRoadFixture {
     void SetUp() override { engine::Clock::setFixed(static_cast<double>(kNow)); }
 
     // Logged in at a level that opens the tower, with the tower's other windows as probes.
-    devserver::TowerRole* logIn(std::vector<std::string> modules = {}) {
-        modules.insert(modules.begin(), {kModule, "app/ui/wanfa/Init"});
-        devserver::Character* role = logInToMainCity(modules);
+    devserver::TowerRole* logIn() {
+        devserver::Character* role = logInToMainCity();
         if (role == nullptr) {
             return nullptr;
         }
@@ -540,8 +538,7 @@ TEST_F(TowerWindowTest, AnAttemptIsBoughtForItsPriceWithinTheVipLimitAndRefusedB
 
 // The fights played through the battle window and the tower's own win and lose windows.
 TEST_F(TowerWindowTest, ABattleWonOnABoxStageAndOneLostCarryTheRunOnThroughTheResultWindows) {
-    devserver::TowerRole* held =
-        logIn({"app/ui/bag/Init", "app/ui/knight/Init", std::string(BattleMsg::kModule)});
+    devserver::TowerRole* held = logIn();
     ASSERT_NE(held, nullptr);
     held->curlayer = 1;
     held->runStars = {3, 3};

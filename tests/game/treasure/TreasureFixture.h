@@ -8,7 +8,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/InventoryPacket.h"
@@ -87,9 +86,6 @@ class TreasureTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", TreasureMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         for (const eUI id : {eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips}) {
             probeWindow(id);

@@ -11,7 +11,6 @@
 
 #include "support/ProbeWindow.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
@@ -43,7 +42,6 @@ class WelfareServerTest : public LoginRoadFixture {
         // sample vip table lists three levels only, the gift table seven.
         GlobaVar::setCountedMaxima(7, GlobaVar::kGlobalVar_MaxDjLevel());
         Config::get().IOSTISHEN = review;
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
         for (const eUI probe : {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_SevenDayChoiseUI,
                                 eUI::UI_CHARGE, eUI::UI_ShopPurchaseUI}) {
             probeWindow(probe);
