@@ -23,6 +23,8 @@ class CurrencyShopRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(waitFor([] { return ShopScoreDataMgr::get().ServerDataList.has_value(); }))
             << "SC_ShopDataInit at entry";
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getSW() == 1000; }));
+        // The entry's own awaited asks (the spending list) hold the waiting layer over the screen.
+        ASSERT_TRUE(idle());
     }
     std::shared_ptr<ShopScoreUI> shop() { return client.window<ShopScoreUI>(eUI::UI_SHOPSCORE); }
 };
