@@ -19,11 +19,6 @@ namespace {
 
 class ShopScorePoolTest : public MsgsTest {
   protected:
-    void SetUp() override {
-        MsgsTest::SetUp();
-        ShopScoreMsg::onModuleLoad();
-        ShopMarketMsg::onModuleLoad();
-    }
     ShopScoreDataMgr& pool() { return ShopScoreDataMgr::get(); }
     // The keys of the red-point events raised since the last call, with whether each was lit.
     std::vector<std::pair<RedPoint::Key, bool>> redPoints() {
