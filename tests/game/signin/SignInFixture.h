@@ -56,7 +56,6 @@ class SignInTest : public ::testing::Test {
         PlayerData& player = PlayerData::get();
         player.level = 60;
         player.guid = "role-me";
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {

@@ -96,7 +96,6 @@ class TreasureTest : public ::testing::Test {
         if (probesRobWindow()) {
             probeWindow(eUI::UI_TREASUREROB);
         }
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
                                           tips.push_back(client.text("//Text_1"));
