@@ -75,12 +75,6 @@ class FightEndTest : public ::testing::Test {
 
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, this);
-        BattleManager::reset();
-        BattleDataPool::get().clear();
-        BattleDataPool::get().setBattleType(eFightType::None);
-        ChapterDataPool::get().clear();
-        CrossServerDataPoll::get().reset();
-        NewShouChongMsg::storedBattleOnce().reset();
         client_.reset();
     }
 
