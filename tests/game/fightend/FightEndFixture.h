@@ -1,6 +1,6 @@
 #pragma once
 
-// Each case runs a fresh client on the login scene. The battle window and every window the result windows
+// Each case runs a fresh client on the main scene. The battle window and every window the result windows
 // hand over to (drop reward, trust, reconnect box, stores, result windows of other modes) are probes that
 // record their arguments. The battle is set up through the battle data pool as a battle reply would.
 
@@ -63,7 +63,7 @@ class FightEndTest : public ::testing::Test {
   public:
     void SetUp() override {
         client_ = std::make_unique<TestClient>();
-        client_->enterLoginScene();
+        client_->enterMainScene();
         PlayerData::get().level = 10;
         for (eUI probe : probes()) {
             probeWindow(probe, probe == eUI::UI_BATTLE ? 2 : 4);
@@ -75,12 +75,6 @@ class FightEndTest : public ::testing::Test {
 
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, this);
-        BattleManager::reset();
-        BattleDataPool::get().clear();
-        BattleDataPool::get().setBattleType(eFightType::None);
-        ChapterDataPool::get().clear();
-        CrossServerDataPoll::get().reset();
-        NewShouChongMsg::storedBattleOnce().reset();
         client_.reset();
     }
 

@@ -179,13 +179,14 @@ TEST_F(FightEndTest, FirstRechargeCheckRunsAfterTheWindowsAndNotAfterAStop) {
 }
 
 TEST_F(FightEndTest, BattleWithoutFightTypeEndsAFifthOfASecondLater) {
+    const std::vector<eUI> before = client().order();
     setBattle(of(eFightType::None));
     dispatch();
     client().runFor(0.1);
     EXPECT_EQ(battleOvers, 0);
     client().runFor(0.5);
     EXPECT_EQ(battleOvers, 1);
-    EXPECT_EQ(client().order().size(), 1U) << "only the battle window: no result window";
+    EXPECT_EQ(client().order(), before) << "no result window";
 }
 
 // --- Dungeon windows ---

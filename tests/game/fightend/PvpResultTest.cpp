@@ -4,7 +4,6 @@
 
 #include "ModeResultFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/SubmitArenaPacket.h"
@@ -22,7 +21,6 @@
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/treasure/FaBaoData.h"
-#include "app/ui/wanfa/WanFaMsg.h"
 
 #include "engine/ui/Layout.h"
 
@@ -329,8 +327,6 @@ TEST_F(ArenaTest, PeakRoadWinHandsTheEndToThePeakRoadAndTheDefeatDoesNot) {
         // The lists the window asks for come back before the player can tap on: the waiting layer stands
         // till then.
         if (client().isShown(eUI::UI_WAITINGLAYER)) {
-            ModuleRegistry::require("app/ui/peakroad/PeakRoadInit");
-            ModuleRegistry::require(WanFaMsg::kModule);
             client().push(PktType::S2C_GetSubmitArenaPlayer, pkt::S2C_GetSubmitArenaPlayer{});
             client().push(PktType::SC_GetSortData, pkt::SC_GetSortData{});
         }

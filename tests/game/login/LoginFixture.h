@@ -66,11 +66,7 @@ inline void resetLoginRoad() {
 class LoginFixture : public ::testing::Test {
   protected:
     // Without the login window the login scene opens nothing that fetches or connects by itself.
-    explicit LoginFixture(bool withLoginWindow = true) {
-        resetLoginRoad();
-        ModuleRegistry::require(LoginModule::kModule);
-        addLoginWindowRows(withLoginWindow);
-    }
+    explicit LoginFixture(bool withLoginWindow = true) { addLoginWindowRows(withLoginWindow); }
     ~LoginFixture() override { resetLoginRoad(); }
 
     // Records every send of the event: its argument lists.

@@ -22,11 +22,9 @@ namespace {
 class OldTowerRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        SJZDData::get().reset();
-        role_ = logInToMainCity({"app/ui/wanfa/Init", "app/ui/shenjinzhidi/Init"});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
     }
-    void TearDown() override { SJZDData::get().reset(); }
     SJZDData& data() { return SJZDData::get(); }
 
     devserver::Character* role_ = nullptr;

@@ -4,14 +4,13 @@
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
-#include "app/global/CoreHooks.h"
+#include "app/ResLoadMgr.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
@@ -40,23 +39,11 @@ class OldTowerRulesTest : public ::testing::Test {
     void SetUp() override {
         client_.connectGameServer();
         client_.enterMainScene();
-        // No counts an earlier case left with the main messages, and the sinks of this load.
-        MainMsg::reset();
-        SJZDData::get().reset();
-        ModuleRegistry::require("app/ui/wanfa/Init");
-        ModuleRegistry::require("app/ui/shenjinzhidi/Init");
-        MainMsg::registerHandlers();
-        // Without the guide engine loaded an awaited reply would leave the waiting layer up.
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         EventManager::registEvent(
             EventHandler([this](const evt::JXTZ_COUNT_CHANGE& change) { counts_.push_back(change.left); }),
             this);
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::JXTZ_COUNT_CHANGE, this);
-        SJZDData::get().reset();
-        MainMsg::reset();
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::JXTZ_COUNT_CHANGE, this); }
     SJZDData& data() { return SJZDData::get(); }
     void pushNumeric(std::uint32_t kind, std::uint32_t value) {
         pkt::SC_PlayerNumericAttr msg{};
@@ -95,13 +82,11 @@ TEST(OldTowerFloors, StarTierOfAGroup) {
     }
 }
 
+// The login reply's numeric attributes come while the game is still at its login screen, before the
+// loading behind it reaches the tower.
 TEST(OldTowerCounts, CountsPushedBeforeThePoolLoadsAreTakenWhenItDoes) {
-    TestClient client;
-    SJZDData::get().reset();
+    TestClient client(TestClient::Phase::Login);
     client.connectGameServer();
-    client.enterMainScene();
-    MainMsg::reset();
-    MainMsg::registerHandlers();
     ASSERT_FALSE(ModuleRegistry::isLoaded(SJZDData::kModule));
     for (const auto& [kind, value] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
              {PlayerNumericAttr::SJZDJxtzBuyAtk, 2}, {PlayerNumericAttr::SJZDJxtzHadAtk, 1}}) {
@@ -111,11 +96,11 @@ TEST(OldTowerCounts, CountsPushedBeforeThePoolLoadsAreTakenWhenItDoes) {
         client.push(PktType::SC_PlayerNumericAttr, msg);
     }
     EXPECT_FALSE(SJZDData::get()._jxtz.buyCount.has_value());
-    ModuleRegistry::require("app/ui/shenjinzhidi/Init");
+    ResLoadMgr::loadAll();
+    ASSERT_TRUE(ModuleRegistry::isLoaded(SJZDData::kModule));
     EXPECT_EQ(SJZDData::get()._jxtz.buyCount, 2u);
     EXPECT_EQ(SJZDData::get()._jxtz.challengCount, 1u);
     EXPECT_TRUE(SJZDData::get().checkShowRedPoint());
-    SJZDData::get().reset();
 }
 
 TEST_F(OldTowerRulesTest, TheAttackPositionFollowsTheHighestWonAndTodaysFloor) {

@@ -6,7 +6,6 @@
 
 #include "devserver/DevServerOldTower.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/TextTable.h"
@@ -23,8 +22,7 @@ namespace {
 class OldTowerBuyCountTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        SJZDData::get().reset();
-        role_ = logInToMainCity({"app/ui/wanfa/Init", "app/ui/shenjinzhidi/Init"});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         probeWindow(eUI::UI_ShopGoldNotEnough);
         recordTextTips();
@@ -36,7 +34,6 @@ class OldTowerBuyCountTest : public LoginRoadFixture {
         ASSERT_TRUE(waitFor([] { return SJZDData::get().getAlreadyBuyCount() == 1; }));
         ASSERT_TRUE(idle());
     }
-    void TearDown() override { SJZDData::get().reset(); }
 
     void openBuy() {
         client.open(eUI::UI_SJZDBuyCount, SJZDBuyCountUI::Args{SJZDData::get().getAlreadyBuyCount()});

@@ -6,7 +6,6 @@
 
 #include "devserver/DevServerOldTower.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -41,9 +40,6 @@ using State = SJZDJiXianChallengeUI::ItemState;
 class OldTowerChallengeTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        SJZDData::get().reset();
-        ModuleRegistry::require("app/ui/wanfa/Init");
-        ModuleRegistry::require("app/ui/shenjinzhidi/Init");
         ASSERT_NO_FATAL_FAILURE(enterForDungeons());
         ASSERT_TRUE(idle()) << "the login burst answered";
         devserver::Session* session = server.latestSession(devserver::Side::Game);
@@ -63,7 +59,6 @@ class OldTowerChallengeTest : public LoginRoadFixture {
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, this);
-        SJZDData::get().reset();
         GlobaVar::setCountedMaxima(maxVip_, 0);
     }
 

@@ -7,7 +7,6 @@
 #include "devserver/DevServerOldTower.h"
 #include "devserver/DevServerRuins.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
@@ -44,11 +43,9 @@ namespace {
 class OldTowerGroupWindowsTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        SJZDData::get().reset();
-        role_ = logInToMainCity({"app/ui/wanfa/Init", "app/ui/shenjinzhidi/Init"});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
     }
-    void TearDown() override { SJZDData::get().reset(); }
 
     devserver::OldTowerRole& serverTower() { return devserver::oldtower::roleState(server, role_->guid); }
     bool open() {

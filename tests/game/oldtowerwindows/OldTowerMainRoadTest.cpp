@@ -7,7 +7,6 @@
 
 #include "devserver/DevServerOldTower.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/public/PacketEnum.h"
@@ -39,9 +38,6 @@ namespace {
 class OldTowerMainRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        SJZDData::get().reset();
-        ModuleRegistry::require("app/ui/wanfa/Init");
-        ModuleRegistry::require("app/ui/shenjinzhidi/Init");
         ASSERT_NO_FATAL_FAILURE(enterForDungeons());
         ASSERT_TRUE(idle()) << "the login burst answered";
         devserver::Session* session = server.latestSession(devserver::Side::Game);
@@ -59,7 +55,6 @@ class OldTowerMainRoadTest : public LoginRoadFixture {
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, this);
         EventManager::removeObjectAllFunc(EVT::OPEN_SJZD, this);
-        SJZDData::get().reset();
     }
 
     devserver::OldTowerRole& serverTower() { return devserver::oldtower::roleState(server, role_->guid); }

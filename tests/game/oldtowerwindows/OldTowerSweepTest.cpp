@@ -7,7 +7,6 @@
 
 #include "devserver/DevServerOldTower.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -33,9 +32,6 @@ namespace {
 class OldTowerSweepTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        SJZDData::get().reset();
-        ModuleRegistry::require("app/ui/wanfa/Init");
-        ModuleRegistry::require("app/ui/shenjinzhidi/Init");
         ASSERT_NO_FATAL_FAILURE(enterForDungeons());
         ASSERT_TRUE(idle()) << "the login burst answered";
         devserver::Session* session = server.latestSession(devserver::Side::Game);
@@ -49,7 +45,6 @@ class OldTowerSweepTest : public LoginRoadFixture {
         PlayerData::get().vip = VipRecord{};
         PlayerData::get().vip->level = 10;
     }
-    void TearDown() override { SJZDData::get().reset(); }
 
     devserver::OldTowerRole& serverTower() { return devserver::oldtower::roleState(server, role_->guid); }
     bool openTower() {

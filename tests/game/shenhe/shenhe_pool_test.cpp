@@ -3,7 +3,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -20,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,9 +46,6 @@ class ShenHePoolTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", ShenHeMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         PlayerData::get().level = 70;
         EventManager::registEvent(
@@ -349,13 +346,20 @@ TEST_F(ShenHePoolTest, ASummonFailureShowsItsTextAndASuccessAsksForTheAltarFirst
 }
 
 TEST_F(ShenHePoolTest, ANewDayAsksForAltarShopAndChallengeAndAnotherAccountStartsEmpty) {
+    const std::size_t before = client.sentIds().size();
     EventManager::sendEvent(EVT::TIME_TO_NEW_DAY);
-    const std::vector<std::uint16_t> sent = client.sentIds();
     const std::vector<std::uint16_t> expected{packetId(PktType::CS_OpenShenHe_altarMain),
                                               packetId(PktType::CS_MasterShopOpenMain),
                                               packetId(PktType::CS_Master_challengeMain)};
-    ASSERT_GE(sent.size(), 3u);
-    EXPECT_EQ(std::vector<std::uint16_t>(sent.end() - 3, sent.end()), expected);
+    // Other features ask for their own day on the same event.
+    std::vector<std::uint16_t> asked;
+    const std::vector<std::uint16_t> sent = client.sentIds();
+    for (auto at = sent.begin() + static_cast<std::ptrdiff_t>(before); at != sent.end(); ++at) {
+        if (std::find(expected.begin(), expected.end(), *at) != expected.end()) {
+            asked.push_back(*at);
+        }
+    }
+    EXPECT_EQ(asked, expected);
 
     client.push(PktType::SC_BattleChart_MainRet, chartsReply({{1, {{1001, 3}}}}));
     client.push(PktType::SC_BattleBase_MainRet, pkt::SC_BattleBase_MainRet{{{1001, 2}}});

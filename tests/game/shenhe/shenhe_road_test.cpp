@@ -47,8 +47,7 @@ class ShenHeRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(ShenHeRoadTest, AChartActivatedWithHeldCardsRaisesThePowerAndSummonsAndTheShopBringCards) {
-    devserver::Character* role =
-        logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", ShenHeMsg::kModule});
+    devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     ShenHeDataPool& pool = ShenHeDataPool::get();
 

@@ -37,7 +37,7 @@ class ShenHeWindowRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(ShenHeWindowRoadTest, APlayerActivatesAChartSummonsFiveAndBuysInTheShop) {
-    ASSERT_NE(logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", ShenHeMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     client.open(eUI::UI_SHENHE_MAINUI);
     ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_SHENHE_MAINUI); }));
 

@@ -4,7 +4,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/public/InventoryPacket.h"
@@ -58,9 +57,6 @@ class ShenHeWindowsTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", ShenHeMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         PlayerData::get().level = 70;
         // The top VIP level the start-up counts from the vip table.
@@ -215,9 +211,7 @@ TEST_F(ShenHeWindowsTest, TheStarViewResetsForFiveCouponsAndTheFilterKeepsOneAtt
     view->reset();
     EXPECT_TRUE(client.isOpen(eUI::UI_ShopGoldNotEnough));
     EXPECT_EQ(client.sentCount(PktType::CS_BattleChart_Reset), 0u);
-    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
     client.close(eUI::UI_DropinfoAcquire);
-    client.close(eUI::UI_WAITINGLAYER);
     money(RewardType::unbind, 1);
     view->reset();
     EXPECT_EQ(client.sentCount(PktType::CS_BattleChart_Reset), 1u);
@@ -258,9 +252,7 @@ TEST_F(ShenHeWindowsTest, TheAltarChecksPricesAndTheFreeFlagAndOnlyASummonGivesT
     altar->summonFive();
     EXPECT_EQ(client.sentCount(PktType::CS_ShenHe_ZhaoJiang), 0u) << "too few diamonds";
     EXPECT_TRUE(client.isOpen(eUI::UI_ShopGoldNotEnough));
-    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
     client.close(eUI::UI_DropinfoAcquire);
-    client.close(eUI::UI_WAITINGLAYER);
 
     // The free flag sends the single with no diamonds at all, never the five.
     money(RewardType::liquan, -1887);
@@ -268,9 +260,7 @@ TEST_F(ShenHeWindowsTest, TheAltarChecksPricesAndTheFreeFlagAndOnlyASummonGivesT
     EXPECT_TRUE(client.find("//Label_free")->isVisible());
     altar->summonFive();
     EXPECT_EQ(client.sentCount(PktType::CS_ShenHe_ZhaoJiang), 0u);
-    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
     client.close(eUI::UI_DropinfoAcquire);
-    client.close(eUI::UI_WAITINGLAYER);
     altar->summonOne();
     ASSERT_EQ(client.sentCount(PktType::CS_ShenHe_ZhaoJiang), 1u);
     EXPECT_EQ(client.lastSent<pkt::CS_ShenHe_ZhaoJiang>(PktType::CS_ShenHe_ZhaoJiang)->time, 1);
@@ -309,9 +299,7 @@ TEST_F(ShenHeWindowsTest, TheResultRevealsTheCardsInTheirSlotsAndRepeatsWithoutT
     shown->repeat(1);
     EXPECT_EQ(client.sentCount(PktType::CS_ShenHe_ZhaoJiang), 0u);
     EXPECT_TRUE(client.isOpen(eUI::UI_ShopGoldNotEnough));
-    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
     client.close(eUI::UI_DropinfoAcquire);
-    client.close(eUI::UI_WAITINGLAYER);
     money(RewardType::liquan, 6888);
     shown->repeat(2);
     EXPECT_EQ(client.lastSent<pkt::CS_ShenHe_ZhaoJiang>(PktType::CS_ShenHe_ZhaoJiang)->time, 2);
@@ -361,9 +349,7 @@ TEST_F(ShenHeWindowsTest, TheShopMarksBoughtAndNeededGoodsCountsDownAndGuardsRef
     client.close(eUI::UI_CommonAwardTips);
 
     // Coupon goods ask first through the coupon dialog; its OK buys the remembered goods.
-    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
     client.close(eUI::UI_DropinfoAcquire);
-    client.close(eUI::UI_WAITINGLAYER);
     client.push(PktType::SC_MasterShopOpenMainRet,
                 pkt::SC_MasterShopOpenMainRet{90061, {{1, 1}, {2, 1}, {3, 0}, {4, 0}, {5, 0}}, 2});
     money(RewardType::unbind, 200);
@@ -411,9 +397,7 @@ TEST_F(ShenHeWindowsTest, TheChallengeGuardsTheAllowanceAndTheStageChangeAndTheW
     challenge->changeStage();
     EXPECT_TRUE(client.isOpen(eUI::UI_ShopGoldNotEnough));
     EXPECT_EQ(client.sentCount(PktType::CS_MasterChooseLevel), 0u);
-    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
     client.close(eUI::UI_DropinfoAcquire);
-    client.close(eUI::UI_WAITINGLAYER);
     money(RewardType::unbind, 1);
     challenge->changeStage();
     EXPECT_EQ(client.sentCount(PktType::CS_MasterChooseLevel), 1u);

@@ -3,7 +3,6 @@
 
 #include "game/msgs/MsgsFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -20,11 +19,6 @@ namespace {
 
 class ShopScorePoolTest : public MsgsTest {
   protected:
-    void SetUp() override {
-        MsgsTest::SetUp();
-        ShopScoreMsg::onModuleLoad();
-        ShopMarketMsg::onModuleLoad();
-    }
     ShopScoreDataMgr& pool() { return ShopScoreDataMgr::get(); }
     // The keys of the red-point events raised since the last call, with whether each was lit.
     std::vector<std::pair<RedPoint::Key, bool>> redPoints() {
@@ -114,7 +108,6 @@ TEST_F(ShopScorePoolTest, ThePrivateShopFlagsDriveTheShopButtonTogether) {
 }
 
 TEST_F(ShopScorePoolTest, TheShopStateOutlivesTheMainSceneButNotAnotherAccount) {
-    ModuleRegistry::require("app/ui/shopscore/Init");
     push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{{toInt(ShopType::Arena), 3, {}, {}}}});
     push(PktType::SC_MarkItemList, pkt::SC_MarkItemList{{41004}});
     ShopMarket::get().marketLeftList[ShopType::Arena][1] = 4;

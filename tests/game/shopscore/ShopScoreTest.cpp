@@ -26,8 +26,6 @@ class ShopScoreTest : public MsgsTest {
   protected:
     void SetUp() override {
         MsgsTest::SetUp();
-        ShopScoreMsg::onModuleLoad();
-        ShopMarketMsg::onModuleLoad();
         chargeMsg::clearPending();
     }
     void TearDown() override {

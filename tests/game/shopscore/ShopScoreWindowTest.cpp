@@ -17,9 +17,6 @@ class ShopScoreWindowTest : public MsgsTest {
   protected:
     void SetUp() override {
         MsgsTest::SetUp();
-        ShopMsg::onModuleLoad();
-        ShopScoreMsg::onModuleLoad();
-        ShopMarketMsg::onModuleLoad();
         PlayerData::get().level = 60;
     }
     std::shared_ptr<ShopScoreUI> open(ShopType type, int tab, std::vector<pkt::OneBuyItem> left = {}) {

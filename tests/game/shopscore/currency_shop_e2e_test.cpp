@@ -18,13 +18,13 @@ class CurrencyShopRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/shenjiang_shop/Init");
-        ModuleRegistry::require("app/ui/shopscore/Init");
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([] { return ShopScoreDataMgr::get().ServerDataList.has_value(); }))
             << "SC_ShopDataInit at entry";
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getSW() == 1000; }));
+        // The entry's own awaited asks (the spending list) hold the waiting layer over the screen.
+        ASSERT_TRUE(idle());
     }
     std::shared_ptr<ShopScoreUI> shop() { return client.window<ShopScoreUI>(eUI::UI_SHOPSCORE); }
 };

@@ -8,7 +8,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
@@ -52,15 +51,11 @@ class SignInTest : public ::testing::Test {
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         engine::Clock::setFixed(static_cast<double>(kWednesday1300));
         client_->connectGameServer();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/activity/ActivityInit"}) {
-            ModuleRegistry::require(module);
-        }
         client_->enterMainScene();
         PlayerData::reload();
         PlayerData& player = PlayerData::get();
         player.level = 60;
         player.guid = "role-me";
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {

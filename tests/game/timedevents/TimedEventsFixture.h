@@ -63,10 +63,6 @@ class TimedEventsTest : public rechargetest::RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        for (const char* module : {"app/ui/wanfa/wanfamsg", "app/ui/kuangdong/KuangDongMsg",
-                                   "app/ui/midas/MidasMsg", "app/ui/NightMarket/NightFairMsg"}) {
-            ModuleRegistry::require(module);
-        }
         EventManager::sendEvent(EVT::ENTER_MAIN);
         client_->step();
     }

@@ -13,7 +13,7 @@ namespace {
 using ComebackRoadTest = LoginRoadFixture;
 
 TEST_F(ComebackRoadTest, ARefusedClaimThenTheGift) {
-    ASSERT_NE(logInToMainCity({UserRegMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     UserRegDataPool& pool = UserRegDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.getBaseData().has_value(); })) << "pushed on the way in";
     EXPECT_EQ(pool.getBaseData()->encstate, 0);

@@ -24,7 +24,6 @@ class ComebackTest : public TimedEventsTest {
   protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require(UserRegMsg::kModule);
         client_->step();
     }
     static pkt::SC_PlayerComeback gift(std::uint8_t state, std::uint8_t claimed, std::size_t rewards = 2) {

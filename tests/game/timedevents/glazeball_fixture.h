@@ -18,7 +18,6 @@ class GlazeBallTest : public TimedEventsTest {
   protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require(GlazeBallMsg::kModule);
         probeWindow(eUI::UI_SHOPSCORE);
         client_->step();
     }

@@ -23,7 +23,7 @@ namespace {
 using GlazeBallRoadTest = LoginRoadFixture;
 
 TEST_F(GlazeBallRoadTest, AClockwiseSwipeBuysTenDrawsThatPlayToThePopup) {
-    ASSERT_NE(logInToMainCity({GlazeBallMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     ActivityGlazeBallDataPool& pool = ActivityGlazeBallDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.getPostList().size() == 8; })) << "fetched on the way in";
     PlayerData::get().MoneyBag[RewardType::unbind] = 5000;
@@ -51,7 +51,7 @@ TEST_F(GlazeBallRoadTest, AClockwiseSwipeBuysTenDrawsThatPlayToThePopup) {
 using MonthEndRoadTest = LoginRoadFixture;
 
 TEST_F(MonthEndRoadTest, ALostDrawAnswerKeepsTheButtonsOffUntilTheWindowIsBuiltAgainAndTheNextDrawLands) {
-    ASSERT_NE(logInToMainCity({MonthEndDrawMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     MonthEndDrawDataPool& pool = MonthEndDrawDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.hasState(); })) << "pushed on entry";
     InventoryData::get().onRecvDataList("updateall", {pkt::InventoryItem{48001, 30, 0}});

@@ -10,7 +10,7 @@ namespace {
 using GrouponRoadTest = LoginRoadFixture;
 
 TEST_F(GrouponRoadTest, TheNoticeBringsTheRecordAndTheCounts) {
-    ASSERT_NE(logInToMainCity({GrouponMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     GrouponDataPool& pool = GrouponDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.getInfoData().has_value() && pool.getAllCountByID(1) == 70; }));
     EXPECT_EQ(pool.getTab().size(), 6u);

@@ -79,7 +79,6 @@ class GrouponTest : public TimedEventsTest {
   protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require(GrouponMsg::kModule);
         PlayerData::get().level = 70;
         EventManager::sendEvent(EVT::ENTER_MAIN);
         client_->step();

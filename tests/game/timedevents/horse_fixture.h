@@ -18,8 +18,6 @@ class HorseTest : public TimedEventsTest {
   protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require(ChatMsg::kModule);
-        ModuleRegistry::require(HorseMsg::kModule);
         client_->step();
     }
 

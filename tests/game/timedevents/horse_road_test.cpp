@@ -18,7 +18,7 @@ namespace {
 using HorseRoadTest = LoginRoadFixture;
 
 TEST_F(HorseRoadTest, ABetAnItemAndTheEnd) {
-    ASSERT_NE(logInToMainCity({ChatMsg::kModule, HorseMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     HorseDataPool& pool = HorseDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.getTeamList().size() == 4; })) << "fetched on the way in";
     EXPECT_EQ(pool.horseType, 0);

@@ -29,9 +29,7 @@ class LuckyRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(LuckyRoadTest, ADrawFromTheTopButtonAndAClaimedTaskRow) {
-    ASSERT_NE(
-        logInToMainCity({"app/ui/bag/Init", "app/ui/activity/ActivityInit", LuckyDrawActivityMsg::kModule}),
-        nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     ASSERT_TRUE(idle());
     wallet().items[kRoadDrawItem] = 3;
     server.push(packetId(PktType::S2C_InventoryList),
@@ -76,7 +74,7 @@ TEST_F(LuckyRoadTest, ADrawFromTheTopButtonAndAClaimedTaskRow) {
 }
 
 TEST_F(LuckyRoadTest, TheCarnivalStateFillsTheEggsAndAHitBreaksOne) {
-    ASSERT_NE(logInToMainCity({"app/ui/bag/Init", LuckyHappyMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     ASSERT_TRUE(idle());
     PlayerData::get().MoneyBag[RewardType::unbind] = 500;
     reqUpdateLuckyHappyData();

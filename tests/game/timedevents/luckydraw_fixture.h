@@ -64,9 +64,6 @@ class LuckyDrawTest : public TimedEventsTest {
   protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require("app/ui/bag/Init");
-        ModuleRegistry::require("app/ui/activity/ActivityMsg");
-        ModuleRegistry::require(LuckyDrawActivityMsg::kModule);
         client_->step();
     }
     void list(std::vector<pkt::LuckyDrawIcon> events) {

@@ -23,7 +23,6 @@ class LuckyHappyTest : public TimedEventsTest {
   protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require(LuckyHappyMsg::kModule);
         client_->step();
         PlayerData::get().MoneyBag[RewardType::unbind] = 1000;
     }

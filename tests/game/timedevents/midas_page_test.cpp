@@ -21,10 +21,6 @@ namespace {
 
 class MidasPageTest : public TimedEventsTest {
   protected:
-    void SetUp() override {
-        TimedEventsTest::SetUp();
-        ModuleRegistry::require(MidasMainPage::kModule);
-    }
     void TearDown() override {
         if (MidasMain* shown = MidasMainPage::instance()) {
             shown->removeFromParent();

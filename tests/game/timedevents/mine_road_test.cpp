@@ -12,7 +12,7 @@ namespace {
 using MineRoadTest = LoginRoadFixture;
 
 TEST_F(MineRoadTest, AMonsterFallsItsBoxOpensAndTheEntryLeadsDown) {
-    ASSERT_NE(logInToMainCity({KuangDongMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     recordTextTips();
     KuangDongDataPoll& mine = KuangDongDataPoll::get();
     ASSERT_TRUE(waitFor([&] { return mine.getSMKDData().has_value(); })) << "fetched on the way in";

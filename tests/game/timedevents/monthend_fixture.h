@@ -22,7 +22,6 @@ class MonthEndTest : public TimedEventsTest {
 
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require(MonthEndDrawMsg::kModule);
         client_->step();
     }
 

@@ -96,20 +96,24 @@ TEST_F(NightFairStateTest, BoughtCountsFillTheGridAndRefusalsTip) {
                                                NightFairMsg::kBadRecipe, NightFairMsg::kTooFew}));
 }
 
+// The countdown steps on the timers' shared one-second tick, which other timers of the started client set
+// going earlier: its first step comes within a second, not a second after the reply.
 TEST_F(NightFairStateTest, AnEndedBuffDropsOutAndTheRunningOneMovesUp) {
-    push(PktType::SC_NightFairBuffRet, pkt::SC_NightFairBuffRet{{{3, at(-5)}, {5, at(4)}}});
+    const std::uint32_t end = at(4);
+    push(PktType::SC_NightFairBuffRet, pkt::SC_NightFairBuffRet{{{3, at(-5)}, {5, end}}});
     EXPECT_EQ(pool().getBuffID(), (std::vector<std::int64_t>{3, 5}));
     EXPECT_EQ(pool().getCDTime(1), -5) << "not clamped";
     EXPECT_EQ(BagServices::get().nightFairBuffIds(), (std::vector<std::int64_t>{3, 5}))
         << "the formation's hook";
-    client_->runFor(1.1);
+    ASSERT_TRUE(client_->runUntil([this] { return !events_.empty(); }, 1.1));
     EXPECT_EQ(events_, (std::vector<std::string>{"buff 2", "rebuilt"}));
     EXPECT_EQ(pool().getBuffID(), std::vector<std::int64_t>{5});
-    EXPECT_EQ(pool().getCDTime(1), 3) << "re-read from the server clock";
+    EXPECT_EQ(pool().getCDTime(1), static_cast<std::int64_t>(end) - GlobalFun::getServerTime())
+        << "re-read from the server clock";
 
     events_.clear();
-    client_->runFor(4.5);
-    EXPECT_FALSE(pool().hasBuffArrays()) << "the last buff ended";
+    ASSERT_TRUE(client_->runUntil([this] { return !pool().hasBuffArrays(); }, 6)) << "the last buff ended";
+    EXPECT_GE(GlobalFun::getServerTime(), static_cast<std::int64_t>(end)) << "not before its end";
     EXPECT_TRUE(pool().getBuffID().empty());
     EXPECT_FALSE(pool().buffTimerRunning());
     EXPECT_EQ(events_.back(), "rebuilt");

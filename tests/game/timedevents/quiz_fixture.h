@@ -26,8 +26,6 @@ class QuizTest : public TimedEventsTest {
 
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require(ChatMsg::kModule);
-        ModuleRegistry::require(AnswerMsg::kModule);
         client_->step();
         EventManager::registEvent(EventHandler([this](const evt::ANSWER_ANSWER_COUNTDOWN& e) {
                                       phases_.push_back({e.seconds, e.textId});

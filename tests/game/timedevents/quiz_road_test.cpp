@@ -18,7 +18,7 @@ namespace {
 using QuizRoadTest = LoginRoadFixture;
 
 TEST_F(QuizRoadTest, TwoQuestionsToTheEnd) {
-    ASSERT_NE(logInToMainCity({ChatMsg::kModule, AnswerMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     AnswerDataPool& pool = AnswerDataPool::get();
     ASSERT_TRUE(devserver::quiz::begin(server, 0, 600));
     ASSERT_TRUE(waitFor([&] { return pool.endCd() > 0 && pool.getReadyTime() > 0; }));

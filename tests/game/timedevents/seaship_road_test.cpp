@@ -14,7 +14,7 @@ namespace {
 using SeaShipRoadTest = LoginRoadFixture;
 
 TEST_F(SeaShipRoadTest, ASetLaidOutOpenedAndGivenUp) {
-    ASSERT_NE(logInToMainCity({SeaShipMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     PlayerData::get().MoneyBag[RewardType::unbind] = 100000;
     SendMsg_GetBoxQueryInfo();
     client.open(eUI::UI_SeaShipUI);

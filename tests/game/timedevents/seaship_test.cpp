@@ -22,7 +22,6 @@ class SeaShipTest : public TimedEventsTest {
   protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require(SeaShipMsg::kModule);
         client_->step();
         PlayerData::get().MoneyBag[RewardType::unbind] = 100000;
     }

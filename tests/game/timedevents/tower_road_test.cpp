@@ -11,7 +11,7 @@ namespace {
 using TowerRoadTest = LoginRoadFixture;
 
 TEST_F(TowerRoadTest, ASingleDrawLightsAPoint) {
-    ASSERT_NE(logInToMainCity({DrawLineMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     energyTowerDataPool& pool = energyTowerDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.getOpenFlag() == 1; })) << "asked for on the way in";
     EXPECT_GT(pool.getEndTime(), 0);

@@ -74,7 +74,6 @@ class TowerTest : public TimedEventsTest {
   protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require(DrawLineMsg::kModule);
         EventManager::registEvent(EVT::DRAWLINE_CLOSE, EventHandler([this](const EventArgs&) { ++closes_; }),
                                   this);
         PlayerData::get().MoneyBag[MoneyType::unbind] = 5000;

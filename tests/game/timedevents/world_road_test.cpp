@@ -10,7 +10,7 @@ namespace {
 using WorldRoadTest = LoginRoadFixture;
 
 TEST_F(WorldRoadTest, TheMainReplyOpensTheList) {
-    ASSERT_NE(logInToMainCity({WorldMainMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     SendCS_WorldMain();
     ASSERT_TRUE(waitFor([&] { return client.isOpen(eUI::UI_WorldMainUI); }));
     EXPECT_GT(WorldData::get().serverTime(), 0);

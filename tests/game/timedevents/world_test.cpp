@@ -22,7 +22,6 @@ class WorldTest : public TimedEventsTest {
   protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
-        ModuleRegistry::require(WorldMainMsg::kModule);
         for (std::int64_t id = 1; id <= 4; ++id) {
             WorldRow* row = gamedata::loader().table<WorldRow>().find(id);
             ASSERT_NE(row, nullptr) << "world has no row " << id;

@@ -44,7 +44,6 @@
 namespace {
 
 constexpr std::int64_t kNow = 1798606800;
-constexpr const char* kModule = "app/ui/Shen_JZDnew/Shen_JZDMsg";
 
 template <class Args>
 Args argsOf(const std::shared_ptr<ProbeWindowUI>& probe) {
@@ -56,9 +55,8 @@ class TowerWindowTest : public LoginRoadFixture {
     void SetUp() override { engine::Clock::setFixed(static_cast<double>(kNow)); }
 
     // Logged in at a level that opens the tower, with the tower's other windows as probes.
-    devserver::TowerRole* logIn(std::vector<std::string> modules = {}) {
-        modules.insert(modules.begin(), {kModule, "app/ui/wanfa/Init"});
-        devserver::Character* role = logInToMainCity(modules);
+    devserver::TowerRole* logIn() {
+        devserver::Character* role = logInToMainCity();
         if (role == nullptr) {
             return nullptr;
         }
@@ -114,8 +112,9 @@ class TowerWindowTest : public LoginRoadFixture {
         return client.isShown(eUI::UI_SJZDNEW_SELECTDEFFICULTYUI);
     }
 
-    // The fight of the current stage as the difficulty window starts it and the result window ends it.
-    // `boxes`: the held boxes once the fight's replies are in.
+    // The fight of the current stage as the difficulty window starts it, played through the battle window,
+    // and the result window tapped away, which ends it. `boxes`: the held boxes once the fight's replies are
+    // in.
     void fight(std::uint8_t difficulty, std::uint8_t boxes) {
         const int stage = window()->stageIdx();
         ASSERT_TRUE(touchStage(static_cast<std::size_t>(stage))) << "stage " << stage;
@@ -123,11 +122,17 @@ class TowerWindowTest : public LoginRoadFixture {
         EXPECT_EQ(chosen.layer, 1u);
         EXPECT_EQ(chosen.stageId, stage) << "layer 1's stage ids are its stage numbers";
         const int battles = server.countReceived(packetId(PktType::CS_Sjzd_Battle));
+        Shen_JZDProtocol::get().setSjzdLevel(stage);
+        BattleDataPool::get().setBattleType(eFightType::FT_SJZD);
         Msg_SelectBattle(difficulty);
         ASSERT_TRUE(idle());
         ASSERT_EQ(server.countReceived(packetId(PktType::CS_Sjzd_Battle)), battles + 1);
         ASSERT_TRUE(waitFor([boxes] { return Shen_JZDProtocol::get().BoxDuidieNum == boxes; })) << int{boxes};
-        EventManager::sendEvent(EVT::SJZD_FIGHTENDOVER);
+        ASSERT_TRUE(client.runUntil(
+            [this] { return client.isShown(eUI::UI_SJZD_WIN) || client.isShown(eUI::UI_SJZD_LOSE); }, 300))
+            << "stuck at step " << BattleManager::getStepIndex();
+        const eUI result = client.isShown(eUI::UI_SJZD_WIN) ? eUI::UI_SJZD_WIN : eUI::UI_SJZD_LOSE;
+        ASSERT_TRUE(tapAway(result, "Panel_Bg"));
         EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_SELECTDEFFICULTYUI)) << "the difficulty window closes";
     }
 
@@ -540,8 +545,7 @@ TEST_F(TowerWindowTest, AnAttemptIsBoughtForItsPriceWithinTheVipLimitAndRefusedB
 
 // The fights played through the battle window and the tower's own win and lose windows.
 TEST_F(TowerWindowTest, ABattleWonOnABoxStageAndOneLostCarryTheRunOnThroughTheResultWindows) {
-    devserver::TowerRole* held =
-        logIn({"app/ui/bag/Init", "app/ui/knight/Init", std::string(BattleMsg::kModule)});
+    devserver::TowerRole* held = logIn();
     ASSERT_NE(held, nullptr);
     held->curlayer = 1;
     held->runStars = {3, 3};

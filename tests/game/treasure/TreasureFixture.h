@@ -8,7 +8,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/InventoryPacket.h"
@@ -87,9 +86,6 @@ class TreasureTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", TreasureMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         for (const eUI id : {eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips}) {
             probeWindow(id);
@@ -100,7 +96,6 @@ class TreasureTest : public ::testing::Test {
         if (probesRobWindow()) {
             probeWindow(eUI::UI_TREASUREROB);
         }
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
                                           tips.push_back(client.text("//Text_1"));

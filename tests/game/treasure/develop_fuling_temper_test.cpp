@@ -25,7 +25,6 @@ class DevelopFulingTemperTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        ModuleRegistry::require("app/ui/knight/Init");
         for (const eUI id : {eUI::UI_DropinfoAcquire, eUI::UI_TreasureShengHunOK, eUI::UI_TreasureShenJingOK,
                              eUI::UI_FullLightUI}) {
             probeWindow(id);

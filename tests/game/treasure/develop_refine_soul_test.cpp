@@ -33,7 +33,6 @@ class DevelopRefineSoulTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        ModuleRegistry::require("app/ui/knight/Init");
         // A gold treasure refines with copies of the red 赤霄印.
         mergeRows("equipmentbase", R"({
             "19301": {"defineid": 19301, "name": "金乌印", "typeid": "fabao", "pos": "atkfabao", "color": 7, "icon": 19301,

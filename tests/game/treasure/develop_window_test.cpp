@@ -35,7 +35,6 @@ class DevelopWindowTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        ModuleRegistry::require("app/ui/knight/Init");
         mergeRows("equipmentbase", R"({
             "19101": {"defineid": 19101, "name": "赤霄印", "typeid": "fabao", "pos": "atkfabao", "color": 6, "icon": 19101,
                       "basevalue": {"atk": 300}, "qhlevelvalue": {"atk": 30}, "jllevelvalue": {"atkpercent": 0.03}},

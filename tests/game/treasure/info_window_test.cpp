@@ -17,7 +17,6 @@ class InfoWindowTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        ModuleRegistry::require("app/ui/knight/Init");
         // A gold treasure with six refine skills, more than the five stages.
         mergeRows("equipmentbase", R"({
             "19302": {"defineid": 19302, "name": "金鹏印", "typeid": "fabao", "pos": "atkfabao", "color": 7, "icon": 19302,

@@ -36,7 +36,6 @@ class SmeltLayerTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        ModuleRegistry::require("app/ui/knight/Init");
         mergeRows("equipmentbase", R"({
             "19201": {"defineid": 19201, "name": "聚灵珠", "typeid": "fabao", "pos": "expfabao", "color": 5, "icon": 19201,
                       "basevalue": {}, "qhlevelvalue": {}, "jllevelvalue": {}}

@@ -33,9 +33,7 @@ constexpr std::uint32_t kLower = 46302;
 
 class TreasureRoadTest : public LoginRoadFixture {
   protected:
-    devserver::Character* enter() {
-        return logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", TreasureMsg::kModule});
-    }
+    devserver::Character* enter() { return logInToMainCity(); }
     std::int64_t held(std::uint32_t fragment) {
         return InventoryData::get().GetItemCount(ItemShowType::fabaosp, fragment);
     }

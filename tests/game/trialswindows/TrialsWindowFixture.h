@@ -39,7 +39,7 @@ class TrialsWindowTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        role_ = logInToMainCity({TrainMsg::kModule, BattleMsg::kModule, "app/ui/FubenModule/ChapterMsg"});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         recordTextTips();
     }

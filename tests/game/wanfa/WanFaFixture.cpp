@@ -1,38 +1,10 @@
 #include "game/wanfa/WanFaFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/public/bagsystem/InventoryData.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/PeakArena/PeakArenaDataPool.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
-#include "app/ui/ancientRuins/AncientRuinsDataPool.h"
-#include "app/ui/arena/ArenaDataPool.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/ui/dayTask/DayTaskData.h"
-#include "app/ui/dragonlegend/DragonDataPool.h"
-#include "app/ui/famousPerson/FamousPersonData.h"
-#include "app/ui/genericArena/GenericArenaDataPool.h"
-#include "app/ui/jindixiulian/JinDiData.h"
-#include "app/ui/kuangdong/KuangDongDataPoll.h"
-#include "app/ui/mystery/MysteryDataPool.h"
-#include "app/ui/mystery/pub/PubDataPool.h"
-#include "app/ui/mystery/well/MysteryWellDataPool.h"
-#include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/redPackets/RedPacketsDataPool.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
-#include "app/ui/shenjinzhidi/SJZDData.h"
-#include "app/ui/shouzuruqing/MoShenMsg.h"
-#include "app/ui/shouzuruqing/WorldBossActor.h"
-#include "app/ui/strategy/StrategyData.h"
-#include "app/ui/wanfa/SjzdRecord.h"
 
 #include "engine/base/Clock.h"
 
@@ -42,34 +14,6 @@ namespace {
 std::vector<Opened>& openedLog() {
     static std::vector<Opened> log;
     return log;
-}
-
-void resetPools() {
-    SjzdState::get().reset();
-    SJZDData::get().reset();
-    AncientRuinsDataPool::get().reset();
-    ArenaDataPool::get().reset();
-    BattleDataPool::get().reset();
-    CrossServerDataPoll::get().reset();
-    DayTaskData::get().reset();
-    DragonDataPool::get().reset();
-    FamousPersonData::get().reset();
-    ChapterDataPool::get().clear();
-    GenericArenaDataPool::get().reset();
-    GroupDupDataPool::get().reset();
-    KuangDongDataPoll::get().reset();
-    MysteryDataPool::get().reset();
-    PubDataPool::get().reset();
-    MysteryWellDataPool::get().reset();
-    PeakArenaDataPool::get().reset();
-    PeakRoadDataPool::get().reset();
-    RedPacketsDataPool::resetRankLists();
-    Shen_JZDProtocol::get().reset();
-    ShopScoreDataMgr::get().reset();
-    g_clearWorldBossActor();
-    JinDiData::reset();
-    StrategyData::get().reset();
-    PlayerData::get().reset();
 }
 
 }  // namespace
@@ -146,15 +90,9 @@ const std::vector<eUI>& recordedWindows() {
 
 void WanFaTest::SetUp() {
     openedLog().clear();
-    resetPools();
     GlobalFun::setServerUtcOffset(0);
     client_.connectGameServer();
     client_.enterMainScene();
-    FenZhengquickEntry::onModuleLoad();
-    for (const char* path :
-         {"app/ui/common/transition/TransitionManager", "app/ui/wanfa/Init", "app/ui/strategy/Init"}) {
-        ModuleRegistry::require(path);
-    }
     for (const eUI window : recordedWindows()) {
         UiRow row;
         row.defineid = static_cast<std::int64_t>(window);
@@ -172,8 +110,6 @@ void WanFaTest::SetUp() {
 }
 
 void WanFaTest::TearDown() {
-    FenZhengquickEntry::reset();
-    resetPools();
     openedLog().clear();
 }
 

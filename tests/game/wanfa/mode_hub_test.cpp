@@ -357,8 +357,9 @@ TEST_F(ModeHubTest, TheCrossServerDataAreAskedForOnceInTheClientsLife) {
     client_.open(eUI::UI_WanFaUI);
     client_.close(eUI::UI_WanFaUI);
     client_.step();
-    // Another login of the same client.
+    // Another login of the same client: the login scene ends the game connection, the login opens it again.
     client_.enterLoginScene();
+    client_.connectGameServer();
     client_.enterMainScene();
     openHub();
     EXPECT_EQ(crossServerSends(), (std::vector<std::size_t>{0, 0, 0}));

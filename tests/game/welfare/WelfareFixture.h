@@ -11,7 +11,6 @@
 
 #include "support/ProbeWindow.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
@@ -34,7 +33,7 @@ int kGlobalVar_MaxDjLevel();
 
 class WelfareServerTest : public LoginRoadFixture {
   protected:
-    void login(std::optional<std::uint32_t> vipLevel = std::nullopt, bool review = false) {
+    void login(std::optional<std::uint32_t> vipLevel = std::nullopt) {
         server.featureState<devserver::WelfareState>().vipLevel = vipLevel;
         storeAccount("hero001", "246810");
         openLogin();
@@ -42,8 +41,6 @@ class WelfareServerTest : public LoginRoadFixture {
         // The start-up counts the VIP levels, and the preview of the next level stops at the top one; the
         // sample vip table lists three levels only, the gift table seven.
         GlobaVar::setCountedMaxima(7, GlobaVar::kGlobalVar_MaxDjLevel());
-        Config::get().IOSTISHEN = review;
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
         for (const eUI probe : {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_SevenDayChoiseUI,
                                 eUI::UI_CHARGE, eUI::UI_ShopPurchaseUI}) {
             probeWindow(probe);

@@ -4,6 +4,7 @@
 
 #include "game/welfare/WelfareFixture.h"
 
+#include "app/ResLoadMgr.h"
 #include "app/ui/activity/MonthCard.h"
 #include "app/ui/activity/NewbiesWelfare.h"
 #include "app/ui/activity/VipGift.h"
@@ -11,6 +12,8 @@
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/sevenDay/SevenDayEvents.h"
 #include "config/Config.h"
+#include "engine/base/Clock.h"
+#include "support/TestClient.h"
 
 namespace {
 
@@ -236,8 +239,38 @@ TEST_F(WelfareServerTest, BeginnerPurchasesThroughTheDialog) {
     EXPECT_EQ(shows(eUI::UI_CommonAwardTips), 1u);
 }
 
-TEST_F(WelfareServerTest, StoreReviewModeRegistersNothingAndTakesNoData) {
-    login(4, true);
+// The store review switch is part of the configuration the boot reads before anything loads, so the month
+// card page, which registers as its module loads, is already held back then; the pages that register with
+// their data neither register nor take it. The entry's state is the devserver fixture's.
+TEST(WelfareReviewTest, StoreReviewModeRegistersNothingAndTakesNoData) {
+    TestClient client(TestClient::Phase::Login);
+    Config::get().IOSTISHEN = true;
+    ResLoadMgr::loadAll();
+    client.connectGameServer();
+    client.enterMainScene();
+    // As the entry to the main scene builds the list.
+    g_addActivityToList();
+
+    pkt::S2C_GetWeekBenefitsData week;
+    week.EndTime = static_cast<std::uint32_t>(engine::Clock::nowSeconds()) + 262861;
+    week.List.resize(1);
+    week.List[0].DefineID = 101;
+    week.List[0].TabNum = 1;
+    week.List[0].Type = 1;
+    week.List[0].MaxCount = 1;
+    client.push(PktType::S2C_GetWeekBenefitsData, week);
+    pkt::SC_ActivityVipEnc vip;
+    vip.daybuylist = {3};
+    vip.weekbuylist = {4};
+    vip.weekresettime = 90061;
+    client.push(PktType::SC_ActivityVipEnc, vip);
+    client.push(PktType::SC_ActivityYueKa, pkt::SC_ActivityYueKa{{{12, 0, 1}, {0, 0, 3}}});
+    pkt::S2C_BeginnerBonusData beginner;
+    beginner.ServerDay = 4;
+    beginner.CreateDay = 4;
+    client.push(PktType::S2C_BeginnerBonusData, beginner);
+    client.step();
+
     EXPECT_FALSE(WelfareData::get().week.has_value());
     EXPECT_FALSE(VipGiftData::get().state.has_value());
     EXPECT_FALSE(MonthCard::checkIsBuyed(1));
@@ -245,7 +278,7 @@ TEST_F(WelfareServerTest, StoreReviewModeRegistersNothingAndTakesNoData) {
     for (const ActivityType kind : {ActivityType::Welfare, ActivityType::VipGift, ActivityType::MonthCard,
                                     ActivityType::NewbiesWelfare}) {
         EXPECT_FALSE(isActivityPageRegistered(kind)) << toInt(kind);
-        EXPECT_EQ(entry(kind), nullptr) << toInt(kind);
+        EXPECT_EQ(ActivityDataPool::get().findEntry(toInt(kind)), nullptr) << toInt(kind);
     }
 }
 

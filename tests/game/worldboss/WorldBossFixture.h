@@ -30,7 +30,6 @@ class WorldBossTest : public rechargetest::RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/shouzuruqing/Init");
         PlayerData::get().name = kMe;
         for (const eUI probe : {eUI::UI_SELECT_CAMP, eUI::UI_AttrTips, eUI::UI_CommonBuyTimesUI}) {
             probeWindow(probe);

@@ -28,7 +28,7 @@ constexpr double kWednesdayNoon = 1'798'603'200 + 30 * 60;
 using WorldBossRoadTest = LoginRoadFixture;
 
 TEST_F(WorldBossRoadTest, ACampIsPickedTheBossAttackedAndAnHonourMilestoneClaimed) {
-    ASSERT_NE(logInToMainCity({"app/ui/shouzuruqing/Init"}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     engine::Clock::setFixed(kWednesdayNoon);
     probeWindow(eUI::UI_CommonAwardTips);
     WorldBossActor& boss = g_getWorldBossActor();
@@ -77,7 +77,7 @@ TEST_F(WorldBossRoadTest, ACampIsPickedTheBossAttackedAndAnHonourMilestoneClaime
 }
 
 TEST_F(WorldBossRoadTest, ThePurchaseIsPricedByTheServer) {
-    ASSERT_NE(logInToMainCity({"app/ui/shouzuruqing/Init"}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     engine::Clock::setFixed(kWednesdayNoon);
     devserver::Session* session = server.latestSession(devserver::Side::Game);
     ASSERT_NE(session, nullptr);
@@ -98,7 +98,7 @@ TEST_F(WorldBossRoadTest, ThePurchaseIsPricedByTheServer) {
 }
 
 TEST_F(WorldBossRoadTest, ADemonRisingInACheckpointFightIsAttackedFromItsPrompt) {
-    devserver::Character* role = logInToMainCity({"app/ui/shouzuruqing/Init"});
+    devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     const std::optional<std::int64_t> tokens = PlayerData::get().warTokenKind();
     ASSERT_TRUE(tokens);
