@@ -159,8 +159,6 @@ class LoginRoadFixture : public LoginFixture {
         ASSERT_TRUE(accountQueried());
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ModuleRegistry::require(BattleMsg::kModule);
-        ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getTiLi() == 80; })) << "the burst's stamina";
     }
 

@@ -193,7 +193,6 @@ TEST_F(LoginMessagesTest, TheLoginQueueAndTheRandomNameBecomeEvents) {
 
 TEST(LoginStateTest, LookupsRecentServerAndWhiteFlag) {
     TestClient client;
-    resetLoginRoad();
     LoginState& state = LoginState::get();
     EXPECT_TRUE(state.isShowWhiteName()) << "before the account query every server counts as visible";
     state.isWhiteAccoutnt = 0;
@@ -221,7 +220,6 @@ TEST(LoginStateTest, LookupsRecentServerAndWhiteFlag) {
     EXPECT_EQ(LoginMgr::get().curSelectArea.serverid, 7) << "the core sees the chosen server";
     state.setTickets(GameTickets{1, 99, "c"});
     EXPECT_EQ(LoginMgr::get().getUserId(), "99");
-    resetLoginRoad();
 }
 
 TEST(LoginStateTest, ParsingTheServerListLeavesOutIncompleteEntries) {

@@ -138,7 +138,9 @@ TEST_F(PlayerStateTest, CounterListKeepsARunningNextPointTimeOrTakesTheServers) 
         }
         client.push(PktType::S2C_PlayerAutoInc,
                     counters({counter(kStamina, c.count, 100, static_cast<std::uint32_t>(now + 100))}));
-        EXPECT_EQ(player.getAutoIncInfo(kStamina)->recoverutc, c.expected) << c.name;
+        const AutoIncRecord* record = player.getAutoIncInfo(kStamina);
+        ASSERT_NE(record, nullptr) << c.name;
+        EXPECT_EQ(record->recoverutc, c.expected) << c.name;
         EXPECT_EQ(player.getTiLi(), c.count) << c.name;
     }
 }
