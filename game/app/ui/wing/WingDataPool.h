@@ -2,8 +2,8 @@
 
 // The wing config computed once from the wing tables: the highest strengthen, breakthrough and refine levels,
 // the attribute calculators, the breakthrough test and which development tabs a wing has unlocked. It holds
-// no server state, so leaving the main scene leaves it as it is; a new run starts it empty, as its rows belong
-// to the loader of the run before.
+// no server state, so leaving the main scene leaves it as it is; a new run starts it empty, as its rows
+// belong to the loader of the run before.
 
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/config/AttrMap.h"
