@@ -56,7 +56,10 @@ inline void addLoginWindowRows(bool withLoginWindow = true) {
 class LoginFixture : public ::testing::Test {
   protected:
     // Without the login window the login scene opens nothing that fetches or connects by itself.
-    explicit LoginFixture(bool withLoginWindow = true) { addLoginWindowRows(withLoginWindow); }
+    explicit LoginFixture(bool withLoginWindow = true, TestClient::Phase phase = TestClient::Phase::Loaded)
+        : client(phase) {
+        addLoginWindowRows(withLoginWindow);
+    }
 
     // Records every send of the event: its argument lists.
     std::vector<EventArgs>& watch(EVT event) {

@@ -151,8 +151,8 @@ class LoginRoadFixture : public LoginFixture {
             virtualSeconds);
     }
 
-    // The stored account in the main scene, ready to fight in the dungeons: the battle and dungeon modules
-    // loaded, the armatures read and the login burst's stamina taken.
+    // The stored account in the main scene, ready to fight in the dungeons: the armatures read, the login
+    // burst's stamina taken and its replies in.
     void enterForDungeons() {
         storeAccount("hero001", "246810");
         openLogin();
@@ -160,6 +160,8 @@ class LoginRoadFixture : public LoginFixture {
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getTiLi() == 80; })) << "the burst's stamina";
+        // Requests the burst's answers start (the spending event's open) keep the waiting layer up a little.
+        ASSERT_TRUE(idle()) << "the burst's replies";
     }
 
     // The window's tap panel tapped, on virtual time, until the window goes.
