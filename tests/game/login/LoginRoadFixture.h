@@ -34,7 +34,8 @@ inline constexpr double kFightVirtualLimit = 300;
 // sockets and HTTP do.
 class LoginRoadFixture : public LoginFixture {
   protected:
-    LoginRoadFixture() {
+    explicit LoginRoadFixture(TestClient::Phase phase = TestClient::Phase::Loaded)
+        : LoginFixture(true, phase) {
         EXPECT_TRUE(server.start());
         server.attachToDirector();
         engine::net::NetManager::GetShareNetManager().setTransport(engine::net::makeTcpTransport());
