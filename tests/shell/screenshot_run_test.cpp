@@ -22,7 +22,8 @@ namespace {
 // on, draws offscreen and saves a picture of each window once it has been drawn on top.
 class ScreenshotRunTest : public LoginRoadFixture {
   protected:
-    ScreenshotRunTest() {
+    // From the login screen, the module list loading behind it as the game loads it.
+    ScreenshotRunTest() : LoginRoadFixture(TestClient::Phase::Login) {
         dir = client.tempDir() / "screenshots";
         options.screenshotDir = dir.string();
         // Small frames keep the sanitizer build quick; the mode is the same at any size.

@@ -32,7 +32,8 @@ constexpr double kClickSeconds = 0.3;
 // the bag. A screen that stops changing fails the session with what it shows.
 class WindowSessionTest : public LoginRoadFixture {
   protected:
-    WindowSessionTest() {
+    // From the login screen, the module list loading behind it as the game loads it.
+    WindowSessionTest() : LoginRoadFixture(TestClient::Phase::Login) {
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         savedDriver = driver != nullptr ? std::optional<std::string>(driver) : std::nullopt;
         setenv("SDL_VIDEODRIVER", "dummy", 1);

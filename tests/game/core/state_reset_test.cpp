@@ -75,8 +75,7 @@ const std::map<std::string, std::string>& exempt() {
              {"game/app/public/config/FieldParsers.cpp", "game/app/public/config/GameDataLoader.h",
               "game/app/ui/battle/skill/SkillCfg.cpp", "game/app/ui/battle/skill/BattleHelper.cpp",
               "game/app/ui/battle/actor/ActorDriver.cpp", "game/app/ui/chat/ChatMarkup.cpp",
-              "game/app/ui/energyTower/energyTowerMainUI.cpp", "game/app/ui/shenjinzhidi/SJZDMainUI.cpp",
-              "game/app/ui/wing/WingDataPool.cpp"}) {
+              "game/app/ui/energyTower/energyTowerMainUI.cpp", "game/app/ui/shenjinzhidi/SJZDMainUI.cpp"}) {
             list[file] = config;
         }
         const char* const distinct = "counters and random engines whose values only have to differ";

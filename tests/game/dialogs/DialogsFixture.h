@@ -100,9 +100,8 @@ class DialogsTest : public ::testing::Test {
         table("viptimes", R"({"0": {"defineid": 0, "bagLimit_1": 10, "bagLimit_3": 10, "bagLimit_5": 10,
                                     "bagLimit_7": 10, "bagLimit_19": 10}})");
 
-        client_->enterLoginScene();
+        client_->enterMainScene();
         client_->connectGameServer();
-        ModuleRegistry::require("app/ui/bag/Init");
         InventoryData::get().initData();
         PlayerData::reload();
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };

@@ -116,7 +116,6 @@ TEST_F(PowerDialogTest, UnlimitedPurchasesHideTheRemainingLine) {
     EXPECT_FALSE(visible("Panel_buy"));
     ASSERT_TRUE(tap("Button_buy"));
     // The waiting layer stands over the dialog until the store answers.
-    ModuleRegistry::require("app/ui/shenjiang_shop/Init");
     client().push(PktType::SC_StoreBuyOk, pkt::SC_StoreBuyOk{});
     ASSERT_TRUE(tap("Button_buy"));
     EXPECT_EQ(buysSent(), 2u);

@@ -517,7 +517,9 @@ TEST_F(GuideEngineTest, ReturnToLoginStopsTheGuideAndTheNextLoginStartsAfresh) {
     EXPECT_FALSE(guide.checkBeginGuide(GuideType::fristWin, 101));
 
     // Row 1 finished: the login check takes row 2, whose row before it is finished. Position 3 (the level-up
-    // window) is recorded; position 4 resumes with its action.
+    // window) is recorded; position 4 resumes with its action. The return to login closed the game
+    // connection; the next login opens it anew.
+    client_.connectGameServer();
     client_.enterMainScene();
     pushProgress(finished({1, 2}));
     EXPECT_EQ(currentPos(), 3);

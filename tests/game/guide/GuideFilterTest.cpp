@@ -264,10 +264,6 @@ TEST_F(GuideFilterTest, AHiddenTargetWindowGivesTheStepUp) {
 }
 
 TEST_F(GuideFilterTest, TheBagWindowOffersTheUseButtonOfARow) {
-    for (const char* module :
-         {"app/public/bagsystem/itemloader", "app/public/bagsystem/item", "app/ui/bag/Init"}) {
-        ModuleRegistry::require(module);
-    }
     guideTable(R"([{"type": 7, "param": 1, "progress": [)" +
                step(1, eUI::UI_INVENTORY, ":getObjectBtn(1)", 1, "") + ", " +
                step(2, eUI::UI_Main, ":getBtn(2)", 1, "") + "]}]");

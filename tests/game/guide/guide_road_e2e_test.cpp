@@ -34,8 +34,9 @@ constexpr double kLookSeconds = 0.3;
 
 class GuideRoadTest : public LoginRoadFixture {
   protected:
-    GuideRoadTest() {
-        // The modules as the game loads them, not the login road's empty list.
+    // From the login screen, the module list loading behind it as the game loads it.
+    GuideRoadTest() : LoginRoadFixture(TestClient::Phase::Login) {
+        // The module list as the game loads it, not the login road's empty one.
         ResLoadMgr::reset();
         // The statistics a module sends go to this run's devserver, not to the run command's port.
         Config::get().deployment.statisticsEndpoint = server.httpBase() + "/stat/collect";

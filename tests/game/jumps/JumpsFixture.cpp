@@ -67,13 +67,13 @@ void JumpsTest::SetUp() {
     }
     gamedata::loader().setDataFolder(tables_.string() + "/");
     table("level_limit", gateTable());
-    resetPools();
+    // The login screen, its announcement closed; a recording window holds the login window's place, since the
+    // real one fetches the server list over HTTP and answers with a box of its own at no set time.
+    recordWindow(eUI::UI_LOGIN);
     client->enterLoginScene();
+    client->close(eUI::UI_LoginGongGao);
+    openedLog().clear();
     client->connectGameServer();
-    for (const char* path : {"app/ui/FubenModule/ChapterMsg", "app/ui/common/transition/TransitionManager",
-                             "app/ui/common/dropinfo/Init"}) {
-        ModuleRegistry::require(path);
-    }
     recordWindow(eUI::UI_CommonUIShowTips);
 }
 

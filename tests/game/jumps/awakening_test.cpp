@@ -276,7 +276,6 @@ TEST_F(AwakeningTest, TheInfoWindowsMarkBoxFollowsOnlyTheNotice) {
     EXPECT_EQ(marks[0].id, kRoot);
     EXPECT_EQ(marks[0].flag, 1);
     EXPECT_FALSE(box->isSelected()) << "the box waits for the mark list";
-    ModuleRegistry::require("app/ui/shopscore/Init");
     client->push(PktType::SC_MarkItem, pkt::SC_MarkItem{1, kRoot});
     EXPECT_TRUE(box->isSelected());
     ASSERT_TRUE(client->tap("//CheckBox_mark"));
@@ -435,7 +434,6 @@ TEST_F(AwakeningTest, MarkingAComposableLevelMarksEveryMaterial) {
     EXPECT_EQ(marks[0].flag, 1);
     EXPECT_FALSE(box->isSelected());
 
-    ModuleRegistry::require("app/ui/shopscore/Init");
     ShopScoreDataMgr::get().tianqiMarkInfo = std::vector<std::uint32_t>{};
     client->push(PktType::SC_MarkItem, pkt::SC_MarkItem{1, kFourSlot});
     client->push(PktType::SC_MarkItem, pkt::SC_MarkItem{1, kThreeEntries});

@@ -83,10 +83,6 @@ class LineupTest : public ::testing::Test {
         data_ = std::make_unique<DataFolder>(folder_);
         client_->connectGameServer();
         client_->enterMainScene();
-        for (const char* module :
-             {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/knight/Init", "app/ui/handbook/Init"}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         PlayerData::get().level = 30;
         PlayerData::get().name = "玩家甲";

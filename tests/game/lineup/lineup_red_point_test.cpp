@@ -217,7 +217,6 @@ TEST_F(LineupRedPointTest, TheInventoryAndTheLineupRecomputeIt) {
     EXPECT_EQ(redPoint(eUI::UI_Knight), false) << "the slot change answers it again";
 
     // The hidden-weapon slot reply asks again: the weapon came off meanwhile.
-    ModuleRegistry::require("app/ui/boxEquipment/service/BoxEquip_Service");
     store().applyOneChange(1, FormationPosType::weapon, "");
     forgetRedPoints();
     client().push(PktType::SC_AQSetPosRet, pkt::SC_AQSetPosRet{0, "box-1", 7});

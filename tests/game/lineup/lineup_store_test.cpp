@@ -10,6 +10,8 @@
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightMsg.h"
 
+#include <algorithm>
+
 namespace lineuptest {
 namespace {
 
@@ -46,7 +48,13 @@ TEST_F(LineupStoreTest, AOneChangeRecomputesBeforeTheRedPointTheScreenAndTheNoti
     const std::int64_t before = FormationRuntimeMgr::get().getZDL();
 
     oneChange(1, FormationPosType::weapon, "blade");
-    EXPECT_EQ(seen, (std::vector<std::string>{"red", "screen", "up"}));
+    // One change redraws the red points of every loaded module that shows one; all of them come first.
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(seen.end() - 2, seen.end()),
+              (std::vector<std::string>{"screen", "up"}));
+    EXPECT_TRUE(std::all_of(seen.begin(), seen.end() - 2, [](const std::string& what) {
+        return what == "red";
+    })) << ::testing::PrintToString(seen);
     EXPECT_EQ(snapshotPower, before) << "the popup's snapshot holds the figures from before the change";
     EXPECT_GT(powerAtNotice, before) << "the weapon counts by the time the windows hear of it";
     EXPECT_EQ(FormationRuntimeMgr::get().position(1).equipment[0]->data.uuid, "blade");

@@ -52,22 +52,14 @@ inline void addLoginWindowRows(bool withLoginWindow = true) {
     }
 }
 
-// Every record of the login road and the player state back to the start of a run.
-inline void resetLoginRoad() {
-    PoolRegistry::resetAll();
-    MainMsg::reset();
-    EnterMainCall::reset();
-    LoginSettings::reset();
-    BattleManager::setFirstBattle(false);
-    PlayerData::mainPartnerSource() = nullptr;
-}
-
-// A clean client with the login module loaded, as the login phase loads it.
+// A clean client started as the game starts; the login module is loaded with the login phase.
 class LoginFixture : public ::testing::Test {
   protected:
     // Without the login window the login scene opens nothing that fetches or connects by itself.
-    explicit LoginFixture(bool withLoginWindow = true) { addLoginWindowRows(withLoginWindow); }
-    ~LoginFixture() override { resetLoginRoad(); }
+    explicit LoginFixture(bool withLoginWindow = true, TestClient::Phase phase = TestClient::Phase::Loaded)
+        : client(phase) {
+        addLoginWindowRows(withLoginWindow);
+    }
 
     // Records every send of the event: its argument lists.
     std::vector<EventArgs>& watch(EVT event) {

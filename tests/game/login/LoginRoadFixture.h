@@ -34,7 +34,8 @@ inline constexpr double kFightVirtualLimit = 300;
 // sockets and HTTP do.
 class LoginRoadFixture : public LoginFixture {
   protected:
-    LoginRoadFixture() {
+    explicit LoginRoadFixture(TestClient::Phase phase = TestClient::Phase::Loaded)
+        : LoginFixture(true, phase) {
         EXPECT_TRUE(server.start());
         server.attachToDirector();
         engine::net::NetManager::GetShareNetManager().setTransport(engine::net::makeTcpTransport());
@@ -42,9 +43,6 @@ class LoginRoadFixture : public LoginFixture {
         LoginSettings::get().announcementHost = server.httpBase();
         // The feature modules of the list are not the login road's business.
         ResLoadMgr::setModuleList({});
-        // The guide engine would be loaded by the module list; the connection layer drops the waiting layer
-        // on an awaited reply only when it is.
-        CoreHooks::get().isGuideLoaded = [] { return true; };
         const auto showTips = CoreHooks::get().showTips;
         CoreHooks::get().showTips = [this, showTips](const std::string& text) {
             tips.push_back(text);
@@ -151,17 +149,17 @@ class LoginRoadFixture : public LoginFixture {
             virtualSeconds);
     }
 
-    // The stored account in the main scene, ready to fight in the dungeons: the battle and dungeon modules
-    // loaded, the armatures read and the login burst's stamina taken.
+    // The stored account in the main scene, ready to fight in the dungeons: the armatures read, the login
+    // burst's stamina taken and its replies in.
     void enterForDungeons() {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ModuleRegistry::require(BattleMsg::kModule);
-        ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getTiLi() == 80; })) << "the burst's stamina";
+        // Requests the burst's answers start (the spending event's open) keep the waiting layer up a little.
+        ASSERT_TRUE(idle()) << "the burst's replies";
     }
 
     // The window's tap panel tapped, on virtual time, until the window goes.

@@ -14,7 +14,8 @@ namespace {
 // The login messages over the in-memory transport: what goes out, and what each answer does.
 class LoginMessagesTest : public LoginFixture {
   protected:
-    LoginMessagesTest() : LoginFixture(false) {
+    explicit LoginMessagesTest(TestClient::Phase phase = TestClient::Phase::Loaded)
+        : LoginFixture(false, phase) {
         ResLoadMgr::setModuleList({});
         client.enterLoginScene();
         // A login-phase connection: the texts go out on it.
@@ -34,6 +35,12 @@ class LoginMessagesTest : public LoginFixture {
     }
 
     static constexpr std::uint16_t kLogin = packetId(EScriptPacketType::EPacket_CS_Login);
+};
+
+// At the login screen, before the module list behind it has loaded.
+class LoginPhaseMessagesTest : public LoginMessagesTest {
+  protected:
+    LoginPhaseMessagesTest() : LoginMessagesTest(TestClient::Phase::Login) {}
 };
 
 TEST_F(LoginMessagesTest, LoginTextsCarryTheAccountAndAwaitTheRightReply) {
@@ -58,7 +65,7 @@ TEST_F(LoginMessagesTest, LoginTextsCarryTheAccountAndAwaitTheRightReply) {
     EXPECT_EQ(getTargetRetCmd(), packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer));
 }
 
-TEST_F(LoginMessagesTest, OnlyTheLastLoginBeforeTheModulesLoadIsSent) {
+TEST_F(LoginPhaseMessagesTest, OnlyTheLastLoginBeforeTheModulesLoadIsSent) {
     ResLoadMgr::setModuleList({"app/test/one", "app/test/two"});
     CSSendLogin("first", "a", 0);
     CSSendLogin("second", "b", 0);
@@ -193,7 +200,6 @@ TEST_F(LoginMessagesTest, TheLoginQueueAndTheRandomNameBecomeEvents) {
 
 TEST(LoginStateTest, LookupsRecentServerAndWhiteFlag) {
     TestClient client;
-    resetLoginRoad();
     LoginState& state = LoginState::get();
     EXPECT_TRUE(state.isShowWhiteName()) << "before the account query every server counts as visible";
     state.isWhiteAccoutnt = 0;
@@ -221,7 +227,6 @@ TEST(LoginStateTest, LookupsRecentServerAndWhiteFlag) {
     EXPECT_EQ(LoginMgr::get().curSelectArea.serverid, 7) << "the core sees the chosen server";
     state.setTickets(GameTickets{1, 99, "c"});
     EXPECT_EQ(LoginMgr::get().getUserId(), "99");
-    resetLoginRoad();
 }
 
 TEST(LoginStateTest, ParsingTheServerListLeavesOutIncompleteEntries) {

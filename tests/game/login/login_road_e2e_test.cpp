@@ -288,14 +288,15 @@ TEST_F(LoginRoadFixture, LosingTheConnectionInTheMainSceneReconnectsWithTheSameT
 }
 
 TEST_F(LoginRoadFixture, AnAwaitedReplyThatNeverComesEndsInTheWaitingLayersTimeOut) {
-    // The last request of the enter-main burst stays unanswered.
-    server.on(packetId(PktType::CS_InfiniteUnbindMain), [](devserver::Session&, const auto&) {});
+    // The last awaited request after the enter-main burst stays unanswered: the spending event's open, sent
+    // on its state's answer (an earlier unanswered one gives its wait up to it).
+    server.on(packetId(PktType::CS_Open), [](devserver::Session&, const auto&) {});
     storeAccount(kHeroAccount, kHeroPassword);
     openLogin();
     ASSERT_TRUE(accountQueried());
     ASSERT_TRUE(client.tap("//Button_login"));
     ASSERT_TRUE(inMainScene());
-    ASSERT_TRUE(waitFor([&] { return server.countReceived(packetId(PktType::CS_InfiniteUnbindMain)) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return server.countReceived(packetId(PktType::CS_Open)) == 1; }));
     client.runFor(5);
     EXPECT_TRUE(client.isShown(eUI::UI_WAITINGLAYER)) << "still waiting";
     EXPECT_FALSE(client.isShown(eUI::UI_CommonReconnectMsgBox));

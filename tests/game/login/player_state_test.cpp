@@ -12,6 +12,7 @@
 #include "app/public/enum/RewardEnums.h"
 
 #include "app/network/LoginMgr.h"
+#include "app/ui/activity/KaiFuJJ.h"
 #include "app/ui/common/NoticeLayer.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
@@ -138,7 +139,9 @@ TEST_F(PlayerStateTest, CounterListKeepsARunningNextPointTimeOrTakesTheServers) 
         }
         client.push(PktType::S2C_PlayerAutoInc,
                     counters({counter(kStamina, c.count, 100, static_cast<std::uint32_t>(now + 100))}));
-        EXPECT_EQ(player.getAutoIncInfo(kStamina)->recoverutc, c.expected) << c.name;
+        const AutoIncRecord* record = player.getAutoIncInfo(kStamina);
+        ASSERT_NE(record, nullptr) << c.name;
+        EXPECT_EQ(record->recoverutc, c.expected) << c.name;
         EXPECT_EQ(player.getTiLi(), c.count) << c.name;
     }
 }
@@ -277,7 +280,9 @@ TEST_F(PlayerStateTest, CommonDataSlotsHoldNumbersBelowAThousandAndTextsFromIt) 
     EXPECT_EQ(player.getComString(1000), "text");
     EXPECT_EQ(player.getComNumber(1000), std::nullopt);
     EXPECT_EQ(shieldEnds.size(), 1u);
-    EXPECT_EQ(keptFeatureValues().openingFundBought, 1u);
+    // The opening fund's module is loaded, so the slot reaches its pool rather than the kept values.
+    EXPECT_EQ(KaiFuJJData::get().bought, 1);
+    EXPECT_EQ(keptFeatureValues().openingFundBought, std::nullopt);
 }
 
 TEST_F(PlayerStateTest, AvatarFrameMovesOnlyOnSuccessAndAvatarsFollowTheirRule) {

@@ -110,8 +110,10 @@ TEST_F(RecoveryTimersTest, EachCounterHasItsOwnTimer) {
 }
 
 TEST_F(RecoveryTimersTest, WithoutCountersNothingIsArmed) {
+    // Timers of the loaded modules stay as they are.
+    const std::size_t armed = TimerMgr::armedCount();
     timers.trigger();
-    EXPECT_EQ(TimerMgr::armedCount(), 0u);
+    EXPECT_EQ(TimerMgr::armedCount(), armed);
 }
 
 }  // namespace

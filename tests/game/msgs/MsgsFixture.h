@@ -31,25 +31,6 @@
 #include <string>
 #include <vector>
 
-// Every message module of the feature folders, loaded as the staged loader loads them.
-inline void loadMessageModules() {
-    FriendMsg::onModuleLoad();
-    BoxEquip_Service::onModuleLoad();
-    KnightMsg::onModuleLoad();
-    DressMsg::onModuleLoad();
-    ArenaMsg::onModuleLoad();
-    ChapterMsg::onModuleLoad();
-    TeQuanMsg::onModuleLoad();
-    ActivityWineMsg::onModuleLoad();
-    LegionMsg::onModuleLoad();
-    LegionBattleMsg::onModuleLoad();
-}
-
-// The pools are singletons for the run; each case starts from empty ones.
-inline void resetMessagePools() {
-    PoolRegistry::resetAll();
-}
-
 // Records every send of the events it listens to, arguments included.
 class EventLog {
   public:
@@ -87,21 +68,17 @@ class EventLog {
     std::map<int, std::vector<EventArgs>> calls_;
 };
 
-// A connected client in the main scene with every message module loaded and every pool empty.
+// A connected client in the main scene, every module of the game loaded.
 class MsgsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetMessagePools();
         client_.connectGameServer();
         client_.enterMainScene();
-        loadMessageModules();
         PlayerData::get().guid = "me";
         // Whatever the scene sent on entering is not what the cases look at.
         client_.sentIds();
         sentBefore_ = client_.sentIds().size();
     }
-    void TearDown() override { resetMessagePools(); }
-
     template <engine::net::Schema S>
     void push(PktType type, const S& msg) {
         client_.push(type, msg);

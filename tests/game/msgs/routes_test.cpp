@@ -39,9 +39,14 @@ static_assert(!RoutedSchema<pkt::CS_FriendList, PacketDirection::ServerToClient>
 // Handlers register by schema type, so each one's id is its schema's route by construction; what is left to
 // check is that every handler a module registers has such a route and decodes the schema the route names.
 TEST(MessageModuleRoutes, EveryHandlerDecodesTheSchemaItsRouteNames) {
+    // The login phase's handlers take raw ids; those the module list behind the login screen adds are
+    // checked.
+    std::set<std::uint16_t> before;
+    {
+        TestClient login(TestClient::Phase::Login);
+        before = registeredIds();
+    }
     TestClient client;
-    const std::set<std::uint16_t> before = registeredIds();
-    loadMessageModules();
     const std::set<std::uint16_t> after = registeredIds();
     ASSERT_GT(after.size(), before.size()) << "the message modules registered no handler";
     for (const std::uint16_t id : after) {

@@ -48,10 +48,6 @@ class PopupTest : public ::testing::Test {
         client = std::make_unique<TestClient>();
         tables_ = client->tempDir() / "tables";
         data_ = std::make_unique<DataFolder>(tables_);
-        resetPopupState();
-        for (const char* module : {"app/ui/knight/AttrTips", "app/ui/arena/CheckLineupMsg"}) {
-            ModuleRegistry::require(module);
-        }
         client->enterMainScene();
         client->connectGameServer();
     }

@@ -242,7 +242,6 @@ TEST_F(AttrTipsTest, ALossFliesToItsLabelAndTheLabelStillRollsUpToTheNewValue) {
 }
 
 TEST_F(AttrTipsTest, TheInventorysAwakeningUpdateStoresTheSnapshotAndOpensThePopup) {
-    ModuleRegistry::require("app/ui/bag/Init");
     InventoryData::get().onRecvPartnerList("updateall", {heroRecord("h1", 21001, 10)});
     pkt::InventoryPartner awakened = heroRecord("h1", 21001, 10);
     awakened.jxlevel = 1;

@@ -9,7 +9,6 @@ namespace topbartest {
 namespace {
 
 TEST_F(TopBarTest, TheBagBindsStyleTwoAndTheComposeListStyleOneOnEveryShow) {
-    ModuleRegistry::require("app/ui/bag/Init");
     PlayerData::get().AutoIncValue[RewardType::stamina].curcount = 12;
     ASSERT_EQ(client_.open(eUI::UI_INVENTORY), true);
     auto bag = client_.window(eUI::UI_INVENTORY);

@@ -120,6 +120,8 @@ TEST_F(RoleInfoTest, VipHeadAndFrame) {
 }
 
 TEST_F(RoleInfoTest, CountersShowTheirRefillAndTimersRefreshTheWholeCard) {
+    // Timers of the loaded modules, which the card's do not touch.
+    const std::size_t others = TimerMgr::armedCount();
     counter(RewardType::stamina, 100, 0);
     counter(RewardType::jingli, 10, 5);
     counter(RewardType::ztl, 3, 3600);
@@ -152,10 +154,10 @@ TEST_F(RoleInfoTest, CountersShowTheirRefillAndTimersRefreshTheWholeCard) {
     EXPECT_EQ(client_.text("//Label_JingLiPro"), "11/30");
     EXPECT_NE(window->timerOf(1), 0);
     EXPECT_NE(window->timerOf(2), warTokens) << "the war-token timer was not re-armed";
-    EXPECT_EQ(TimerMgr::armedCount(), 2u) << "a replaced timer stayed armed";
+    EXPECT_EQ(TimerMgr::armedCount(), others + 2u) << "a replaced timer stayed armed";
 
     client_.tap("//Button_Comfirm");
-    EXPECT_EQ(TimerMgr::armedCount(), 0u) << "closing left timers running";
+    EXPECT_EQ(TimerMgr::armedCount(), others) << "closing left timers running";
 }
 
 TEST_F(RoleInfoTest, TheTitleButtonShowsOnlyAWornTitle) {
@@ -211,7 +213,6 @@ TEST_F(RoleInfoTest, BadgeRowsOfferWhatTheirStateAllows) {
     EXPECT_EQ(sent->optype, 4u) << "a worn badge comes off";
     EXPECT_EQ(sent->badgeid, 1u);
     // Refused, the rows stay as they were; the waiting layer stood over them until the answer.
-    ModuleRegistry::require(DesignationMsg::kModule);
     client_.push(PktType::S2C_BadgeOperate, pkt::S2C_BadgeOperate{false, 4, 1});
     engine::ui::tap(*engine::ui::findByName(window->badgeRow(1), "//Button_dress"));
     sent = client_.lastSent<pkt::C2S_BadgeOperate>(PktType::C2S_BadgeOperate);

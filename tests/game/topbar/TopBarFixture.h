@@ -122,9 +122,13 @@ class EventRecorder {
 class TopBarTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ModuleRegistry::require("app/ui/MainModule/RedPoint");
         PlayerData::reload();
+        // The login screen, its announcement closed: no window there hosts the bar. A recording window holds
+        // the login window's place, since the real one fetches the server list over HTTP and answers with a
+        // box of its own at no set time.
+        recordingRow(eUI::UI_LOGIN);
         client_.enterLoginScene();
+        client_.close(eUI::UI_LoginGongGao);
         client_.connectGameServer();
         Game::get().enterMain = true;
         for (eUI id : {kHostA, kHostB}) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game/windows/LoginStage.h"
 #include "game/windows/ProbeWindow.h"
 #include "support/TestClient.h"
 
@@ -51,7 +52,7 @@ class BinderTest : public ::testing::Test {
         client_.writeResource("ui/binder_probe.json", kLayoutText);
         probeRow(kWindow, ProbeRow{.className = "BinderProbeUI"});
         BinderProbeUI::layout = "binder_probe.csb";
-        client_.enterLoginScene();
+        enterLoginStage(client_);
         client_.log().clear();
     }
     void TearDown() override {

@@ -15,7 +15,8 @@ namespace {
 
 class DialogTest : public ::testing::Test {
   protected:
-    void SetUp() override { client_.enterLoginScene(); }
+    // The main scene: the login window would fetch the server list and answer with a box of its own.
+    void SetUp() override { client_.enterMainScene(); }
 
     // A callback that notes the call and whether the dialog was still open at that moment.
     UICallback note(const std::string& name, eUI dialog) {

@@ -1,12 +1,13 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "engine/armature/Armature.h"
+#include "game/windows/LoginStage.h"
 #include "support/TestClient.h"
 
 namespace {
 
 class EffectsTest : public ::testing::Test {
   protected:
-    void SetUp() override { client_.enterLoginScene(); }
+    void SetUp() override { enterLoginStage(client_); }
 
     engine::Node::Ptr node() {
         auto made = engine::Node::create();

@@ -1,4 +1,3 @@
-#include "app/ModuleRegistry.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
@@ -907,18 +906,12 @@ void prepareFor(std::string_view className) {
     }
 }
 
-// Modules that add their windows' rows to the registry when they load.
-constexpr const char* kRowModules[] = {"app/ui/LoginModule/Init"};
-
-// Runs fn on a clean client with those modules loaded. The player state they fill holds rows of that
-// client's tables (refilled as its main scene goes), so it is cleared once the client has gone.
+// Runs fn on a clean client. The player state its modules fill holds rows of that client's tables (refilled
+// as its main scene goes), so it is cleared once the client has gone.
 template <class Fn>
 void withRegistryClient(Fn fn) {
     {
         TestClient client;
-        for (const char* module : kRowModules) {
-            ModuleRegistry::require(module);
-        }
         fn(client);
     }
     PlayerData::get().reset();

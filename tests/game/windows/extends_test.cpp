@@ -3,13 +3,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TouchInput.h"
+#include "game/windows/LoginStage.h"
 #include "support/TestClient.h"
 
 namespace {
 
 class ExtendsTest : public ::testing::Test {
   protected:
-    void SetUp() override { client_.enterLoginScene(); }
+    void SetUp() override { enterLoginStage(client_); }
 
     engine::ui::Button::Ptr button() {
         auto made = engine::ui::Button::create();

@@ -4,6 +4,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TouchInput.h"
+#include "game/windows/LoginStage.h"
 #include "support/TestClient.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace {
 
 class HelperTest : public ::testing::Test {
   protected:
-    void SetUp() override { client_.enterLoginScene(); }
+    void SetUp() override { enterLoginStage(client_); }
     TestClient client_;
 };
 

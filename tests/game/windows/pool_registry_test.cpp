@@ -7,6 +7,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
+#include "app/ui/wing/WingDataPool.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,23 @@ TEST(PoolRegistry, ANewClientStartsFromEmptyPoolsThatNoFixtureListed) {
     TestClient client;
     EXPECT_EQ(PlayerData::get().level, 1);
     EXPECT_EQ(FormationTable::get().uuidAt(1, FormationPosType::partner), "");
+}
+
+TEST(PoolRegistry, RowsALoadedClientKeptDoNotReachAClientThatHasNotLoadedTheirModule) {
+    // The wing pool keeps rows of the loader its module loaded from; once that client goes they point into
+    // nothing, while the highest levels read from them would still stand.
+    {
+        TestClient loaded;
+        ASSERT_FALSE(WingDataPool::get().wingQhCfg.empty());
+        ASSERT_GT(WingDataPool::get().wingMaxQhLevel, 0);
+    }
+    TestClient login(TestClient::Phase::Login);
+    const WingDataPool& pool = WingDataPool::get();
+    EXPECT_TRUE(pool.wingQhCfg.empty());
+    EXPECT_TRUE(pool.wingUpstarCfg.empty());
+    EXPECT_EQ(pool.wingMaxQhLevel, 0);
+    EXPECT_EQ(pool.wingMaxTpLevel, 0);
+    EXPECT_EQ(pool.wingMaxJlLevel, 0);
 }
 
 }  // namespace

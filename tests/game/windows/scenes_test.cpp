@@ -25,6 +25,7 @@ using Strings = std::vector<std::string>;
 
 class SceneTest : public ::testing::Test {
   protected:
+    explicit SceneTest(TestClient::Phase phase = TestClient::Phase::Loaded) : client_(phase) {}
     void SetUp() override {
         for (eUI id : {eUI::UI_LOGIN, eUI::UI_LoginGongGao, eUI::UI_STARTBAR, eUI::UI_BATTLE_BEFORE_ANIM,
                        eUI::UI_BATTLE, eUI::UI_Main, eUI::UI_Knight}) {
@@ -37,6 +38,12 @@ class SceneTest : public ::testing::Test {
 
     TestClient client_;
     Strings shown_;
+};
+
+// At the login screen, before the loading behind it.
+class LoginPhaseSceneTest : public SceneTest {
+  protected:
+    LoginPhaseSceneTest() : SceneTest(TestClient::Phase::Login) {}
 };
 
 TEST_F(SceneTest, TheFirstLoginEntryShowsTheAnnouncementAndAReturnDoesNot) {
@@ -52,7 +59,7 @@ TEST_F(SceneTest, TheFirstLoginEntryShowsTheAnnouncementAndAReturnDoesNot) {
     EXPECT_EQ(shown_, (Strings{"UI_LOGIN"}));
 }
 
-TEST_F(SceneTest, ReviewModeStartsTheLoaderAndTheLoginWithoutTheAnnouncement) {
+TEST_F(LoginPhaseSceneTest, ReviewModeStartsTheLoaderAndTheLoginWithoutTheAnnouncement) {
     Config::get().IOSTISHEN = true;
     int logins = 0;
     EventManager::registEvent(EVT::LOGINSDK, EventHandler([&](const EventArgs&) { ++logins; }));

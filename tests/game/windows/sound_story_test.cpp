@@ -2,6 +2,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "engine/platform/Audio.h"
+#include "game/windows/LoginStage.h"
 #include "game/windows/ProbeWindow.h"
 #include "support/TestClient.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 class SoundTest : public ::testing::Test {
   protected:
-    void SetUp() override { client_.enterLoginScene(); }
+    void SetUp() override { enterLoginStage(client_); }
     TestClient client_;
 };
 

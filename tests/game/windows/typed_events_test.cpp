@@ -2,6 +2,7 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
+#include "game/windows/LoginStage.h"
 #include "game/windows/ProbeWindow.h"
 #include "support/TestClient.h"
 
@@ -36,7 +37,7 @@ static_assert(evt::SHOP_CHOISEPAGE::hgEventId == EVT::SHOP_CHOISEPAGE, "the even
 
 class TypedEventsTest : public ::testing::Test {
   protected:
-    void SetUp() override { client_.enterLoginScene(); }
+    void SetUp() override { enterLoginStage(client_); }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::SHOP_CHOISEPAGE, this);
         EventManager::removeObjectAllFunc(EVT::UI_RED_POINT_OPEN, this);
@@ -123,8 +124,10 @@ TEST_F(TypedEventsTest, ArgumentsThatDoNotReadAsThePayloadAreLoggedAndTheListene
 TEST_F(TypedEventsTest, ATypedHandlerGoesOnlyUnderItsOwnEvent) {
     const EventHandler typed([](const evt::SHOP_CHOISEPAGE&) {});
     EXPECT_EQ(typed.event(), EventId(EVT::SHOP_CHOISEPAGE));
+    // The loaded modules' own listeners stay; the refused one does not join them.
+    const std::size_t listeners = EventManager::handlerCount(EVT::UPDATE_PRO);
     EXPECT_THROW(EventManager::registEvent(EVT::UPDATE_PRO, typed, this), engine::ScriptError);
-    EXPECT_EQ(EventManager::handlerCount(EVT::UPDATE_PRO), 0u);
+    EXPECT_EQ(EventManager::handlerCount(EVT::UPDATE_PRO), listeners);
     EXPECT_THROW(EventManager::registEvent(EventHandler([](const EventArgs&) {}), this), engine::ScriptError)
         << "an untyped handler must name its event";
 

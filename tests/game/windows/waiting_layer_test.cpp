@@ -7,6 +7,7 @@
 #include "app/ui/MsgBoxMgr/WaitingTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/ui/TouchDispatcher.h"
+#include "game/windows/LoginStage.h"
 #include "game/windows/ProbeWindow.h"
 #include "support/TestClient.h"
 
@@ -67,7 +68,7 @@ TEST_F(WaitingLayerTest, WithoutAReplyTheMainSceneOffersTheReconnectBoxAndReconn
 }
 
 TEST_F(WaitingLayerTest, InTheLoginSceneTheTimeOutGivesTheConnectionUpAndShowsTheRoadsBox) {
-    client_.enterLoginScene();
+    enterLoginStage(client_);
     sendAwaitingReply();
     client_.runFor(24.8);
     EXPECT_EQ(GetServerSatate(), NetStateOpen);

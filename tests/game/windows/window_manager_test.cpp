@@ -3,16 +3,32 @@
 #include "engine/base/Director.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TouchInput.h"
+#include "game/windows/LoginStage.h"
 #include "game/windows/ProbeWindow.h"
 #include "support/TestClient.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
 class WindowManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override { client_.enterLoginScene(); }
+    void SetUp() override {
+        enterLoginStage(client_);
+        stage_ = client_.order();
+        updateProHandlers_ = EventManager::handlerCount(EVT::UPDATE_PRO);
+        probeHandlers_ = EventManager::handlerCount(EventId("ProbeUI"));
+    }
+
+    // The case's windows, topmost first: the order without the login scene's own windows.
+    std::vector<eUI> caseOrder() {
+        std::vector<eUI> ids = client_.order();
+        std::erase_if(ids,
+                      [this](eUI id) { return std::find(stage_.begin(), stage_.end(), id) != stage_.end(); });
+        return ids;
+    }
+    std::size_t caseWindows() { return client_.scene().uiDatas().size() - stage_.size(); }
 
     std::shared_ptr<ProbeUI> probe(eUI id) { return client_.window<ProbeUI>(id); }
     std::vector<std::string> calls(eUI id) {
@@ -21,6 +37,10 @@ class WindowManagerTest : public ::testing::Test {
     }
 
     TestClient client_;
+    std::vector<eUI> stage_;
+    std::size_t updateProHandlers_ = 0;
+    // The login window's probe listens under its class name as well.
+    std::size_t probeHandlers_ = 0;
 };
 
 using Strings = std::vector<std::string>;
@@ -58,7 +78,7 @@ TEST_F(WindowManagerTest, MultiInstanceWindowsStack) {
     probeRow(eUI::UI_BagFull, {.single = false});
     client_.open(eUI::UI_BagFull, std::string("a"));
     client_.open(eUI::UI_BagFull, std::string("b"));
-    ASSERT_EQ(client_.scene().uiDatas().size(), 2u);
+    ASSERT_EQ(caseWindows(), 2u);
     EXPECT_EQ(probe(eUI::UI_BagFull)->initArg, "b") << "the topmost window with an id is the newest";
     client_.close(eUI::UI_BagFull);
     EXPECT_EQ(probe(eUI::UI_BagFull)->initArg, "a");
@@ -152,9 +172,12 @@ TEST_F(WindowManagerTest, RaisingAFullScreenWindowHandsItsHiddenWindowsToTheNext
     client_.open(eUI::UI_Knight);   // hides UI_CHAPTER
     client_.open(eUI::UI_CHAPTER);  // raised: hides UI_Knight and hands UI_Main on to it
     EXPECT_EQ(client_.status(eUI::UI_Knight), eUIStatus::UIS_Hided);
-    const auto& knightHid = client_.scene().getUiData(eUI::UI_Knight).entry->hideOthers;
-    ASSERT_EQ(knightHid.size(), 1u);
-    EXPECT_EQ(knightHid.front()->ui->id(), eUI::UI_Main);
+    // The login window under them is hidden and handed on as well.
+    std::set<eUI> knightHid;
+    for (const auto& entry : client_.scene().getUiData(eUI::UI_Knight).entry->hideOthers) {
+        knightHid.insert(entry->ui->id());
+    }
+    EXPECT_EQ(knightHid, (std::set<eUI>{eUI::UI_Main, eUI::UI_LOGIN}));
 
     client_.close(eUI::UI_CHAPTER);
     EXPECT_EQ(client_.status(eUI::UI_Knight), eUIStatus::UIS_Loaded);
@@ -261,7 +284,7 @@ TEST_F(WindowManagerTest, RequestsThatCannotBeServedAreDroppedAsTheRegistrySays)
     probeRow(eUI::UI_Main, {.className = "NoSuchClassUI"});
     EXPECT_EQ(client_.open(eUI::UI_Main), false);
     EXPECT_TRUE(client_.log().containsError("class NoSuchClassUI dosn't exsit"));
-    EXPECT_TRUE(client_.scene().uiDatas().empty());
+    EXPECT_EQ(caseWindows(), 0u);
 
     probeRow(eUI::UI_Knight, {.group = 2});
     client_.open(eUI::UI_Knight);
@@ -290,10 +313,10 @@ TEST_F(WindowManagerTest, CloseWithoutAnIdClosesExactlyThisWindow) {
     auto lower = probe(eUI::UI_BagFull);
     client_.open(eUI::UI_BagFull, std::string("upper"));
     lower->close();
-    ASSERT_EQ(client_.scene().uiDatas().size(), 1u);
+    ASSERT_EQ(caseWindows(), 1u);
     EXPECT_EQ(probe(eUI::UI_BagFull)->initArg, "upper");
     probe(eUI::UI_BagFull)->close(eUI::UI_BagFull);
-    EXPECT_TRUE(client_.scene().uiDatas().empty());
+    EXPECT_EQ(caseWindows(), 0u);
 }
 
 TEST_F(WindowManagerTest, AWindowClosesItselfFromItsOwnButtonAndLeavesNoListener) {
@@ -308,8 +331,8 @@ TEST_F(WindowManagerTest, AWindowClosesItselfFromItsOwnButtonAndLeavesNoListener
 
     ASSERT_TRUE(client_.tap("//Button_probe"));
     EXPECT_FALSE(client_.isOpen(eUI::UI_Main));
-    EXPECT_EQ(EventManager::handlerCount(EVT::UPDATE_PRO), 0u);
-    EXPECT_EQ(EventManager::handlerCount(EventId("ProbeUI")), 0u);
+    EXPECT_EQ(EventManager::handlerCount(EVT::UPDATE_PRO), updateProHandlers_);
+    EXPECT_EQ(EventManager::handlerCount(EventId("ProbeUI")), probeHandlers_);
     client_.step();
     EXPECT_TRUE(weak.expired()) << "the closed window is released on the next frame";
 }
@@ -321,10 +344,10 @@ TEST_F(WindowManagerTest, AWindowClosedFromItsOwnBuildNeverShowsAndIsGone) {
 
     EXPECT_EQ(client_.open(eUI::UI_Main, std::string("close in build")), true);
     EXPECT_FALSE(client_.isOpen(eUI::UI_Main));
-    EXPECT_TRUE(client_.scene().uiDatas().empty());
+    EXPECT_EQ(caseWindows(), 0u);
     EXPECT_EQ(events.take(), (Strings{"hide " + idText(eUI::UI_Main), "close " + idText(eUI::UI_Main)}))
         << "no show for a window that never showed";
-    EXPECT_EQ(EventManager::handlerCount(EventId("ProbeUI")), 0u);
+    EXPECT_EQ(EventManager::handlerCount(EventId("ProbeUI")), probeHandlers_);
 
     // Nested builds: the inner window closes from its build, the outer one stays, and the other way round.
     client_.open(eUI::UI_Main, std::string("open closing"));
@@ -346,7 +369,7 @@ TEST_F(WindowManagerTest, TheOrderFollowsLayerThenOrderThenNewestAndIsLogged) {
     client_.open(eUI::UI_Main);
     client_.open(eUI::UI_CHAPTER);
     client_.open(eUI::UI_BagFull);
-    EXPECT_EQ(client_.order(),
+    EXPECT_EQ(caseOrder(),
               (std::vector<eUI>{eUI::UI_Knight, eUI::UI_BagFull, eUI::UI_CHAPTER, eUI::UI_Main}));
 
     client_.scene().printUIOrder();

@@ -1,5 +1,6 @@
 #include "app/ui/wing/WingDataPool.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/wing/WingTables.h"
@@ -22,6 +23,8 @@ WingDataPool& WingDataPool::get() {
     static WingDataPool pool;
     return pool;
 }
+
+HG_REGISTER_POOL("WingDataPool", [] { WingDataPool::get().reset(); });
 
 void WingDataPool::initData() {
     gamedata::GameDataLoader& loader = gamedata::loader();

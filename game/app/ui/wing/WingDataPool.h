@@ -2,7 +2,8 @@
 
 // The wing config computed once from the wing tables: the highest strengthen, breakthrough and refine levels,
 // the attribute calculators, the breakthrough test and which development tabs a wing has unlocked. It holds
-// no server state, so leaving the main scene leaves it as it is.
+// no server state, so leaving the main scene leaves it as it is; a new run starts it empty, as its rows
+// belong to the loader of the run before.
 
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/config/AttrMap.h"
@@ -30,6 +31,7 @@ class WingDataPool {
 
     // Reads the tables again; done once when the wing module loads.
     void initData();
+    void reset() { *this = WingDataPool{}; }
 
     std::int64_t getWingMaxLevel() const;
     std::int64_t getWingMaxTpLevel() const { return wingMaxQhLevel / 10; }
