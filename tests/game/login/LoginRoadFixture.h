@@ -17,6 +17,7 @@
 #include "engine/net/NetManager.h"
 #include "engine/net/TcpTransport.h"
 #include "engine/platform/Crypto.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
@@ -55,6 +56,9 @@ class LoginRoadFixture : public LoginFixture {
     }
     ~LoginRoadFixture() override {
         EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
+        // A fetch the client opened and no longer drives (the announcement of a login scene entered last)
+        // would hold the server's stop for its whole keep-alive wait, five seconds.
+        engine::HttpClient::get().cancelAll();
         server.stop();
     }
 

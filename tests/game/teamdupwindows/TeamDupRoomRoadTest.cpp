@@ -112,7 +112,7 @@ class TeamDupRoomRoadTest : public LoginRoadFixture {
     }
     // Taps a button of the first row of the received invitations.
     void tapFirstInvitation(const std::string& button) {
-        ASSERT_TRUE(shown(eUI::UI_GROUPDUP_RECVINVITATIONUI) ||
+        ASSERT_TRUE(client.isShown(eUI::UI_GROUPDUP_RECVINVITATIONUI) ||
                     client.open(eUI::UI_GROUPDUP_RECVINVITATIONUI));
         ASSERT_TRUE(shown(eUI::UI_GROUPDUP_RECVINVITATIONUI));
         auto window = client.window<GroupDupRecvInvitationUI>(eUI::UI_GROUPDUP_RECVINVITATIONUI);
