@@ -1,5 +1,7 @@
 #include "game/login/LoginFixture.h"
+
 #include "game/login/ProbeWindow.h"
+#include "support/DataFolder.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
@@ -346,6 +348,19 @@ TEST_F(PlayerStateTest, RenameVouchersAndMigrationCodes) {
     EXPECT_EQ(codes[0].get<pkt::SC_SendCodeAndKey>(0).encdesc, "a\nb\n");
 }
 
+// The counter settings are read where they are used: a counter table read again (a hot update, a case's own
+// table) frees the rows the start read, and a kept pointer would still name them.
+TEST_F(PlayerStateTest, ACounterTableReadAgainIsWhatTheCountersUse) {
+    ASSERT_EQ(player.getAutoIncAtrMaxLimit(RewardType::stamina), 100);
+    DataFolder data(client.tempDir() / "tables");
+    data.table("partnerautoinc", R"([
+        {"defineid": 1, "oritype": 11, "maxlimit": 77, "recoverinterval": 360, "overlimit": 140},
+        {"defineid": 2, "oritype": 12, "maxlimit": 30, "recoverinterval": 1800, "overlimit": 100},
+        {"defineid": 3, "oritype": 13, "maxlimit": 10, "recoverinterval": 3600, "overlimit": 0}])");
+    EXPECT_EQ(player.getAutoIncAtrMaxLimit(RewardType::stamina), 77);
+    EXPECT_EQ(player.getAutoIncAtrIntevalTime(RewardType::jingli), 1800);
+}
+
 TEST_F(PlayerStateTest, LeavingTheMainSceneRebuildsThePlayerStateButKeepsTheCache) {
     player.MoneyBag[MoneyType::bind] = 42;
     player.guid = "role-1";
@@ -354,7 +369,7 @@ TEST_F(PlayerStateTest, LeavingTheMainSceneRebuildsThePlayerStateButKeepsTheCach
     client.enterLoginScene();
     EXPECT_EQ(PlayerData::get().getBind(), 0);
     EXPECT_TRUE(PlayerData::get().getPalyerId().empty());
-    EXPECT_NE(PlayerData::get().TLCfg, nullptr) << "the fresh record has its counter settings";
+    EXPECT_TRUE(PlayerData::get().staminaKind().has_value()) << "the fresh record has its counter settings";
     EXPECT_EQ(PlayerDataCache::get().getBind(), 41);
 }
 

@@ -85,10 +85,12 @@ void PlayerData::reload() {
 }
 
 void PlayerData::init() {
+    // Checked here so that missing settings are reported at the start; the rows are looked up again on each
+    // use (findConfig), since a table read again frees the rows a kept pointer would name.
     try {
-        TLCfg = gamedata::counterConfig(gamedata::kCounterStamina);
-        JLCfg = gamedata::counterConfig(gamedata::kCounterEnergy);
-        ZTLCfg = gamedata::counterConfig(gamedata::kCounterWarToken);
+        gamedata::counterConfig(gamedata::kCounterStamina);
+        gamedata::counterConfig(gamedata::kCounterEnergy);
+        gamedata::counterConfig(gamedata::kCounterWarToken);
     } catch (const engine::ScriptError& error) {
         engine::log::error("player state: the counter settings cannot be read: {}", error.what());
     }
@@ -179,23 +181,23 @@ double PlayerData::getMoney(std::int64_t moneyType) const {
 // Counters are known by their reward types; the table's `oritype` is the server's older numbering and goes
 // unread, its rows are taken by position.
 std::optional<std::int64_t> PlayerData::staminaKind() const {
-    return TLCfg ? std::optional<std::int64_t>(RewardType::stamina) : std::nullopt;
+    return findConfig(RewardType::stamina) ? std::optional<std::int64_t>(RewardType::stamina) : std::nullopt;
 }
 std::optional<std::int64_t> PlayerData::energyKind() const {
-    return JLCfg ? std::optional<std::int64_t>(RewardType::jingli) : std::nullopt;
+    return findConfig(RewardType::jingli) ? std::optional<std::int64_t>(RewardType::jingli) : std::nullopt;
 }
 std::optional<std::int64_t> PlayerData::warTokenKind() const {
-    return ZTLCfg ? std::optional<std::int64_t>(RewardType::ztl) : std::nullopt;
+    return findConfig(RewardType::ztl) ? std::optional<std::int64_t>(RewardType::ztl) : std::nullopt;
 }
 
 const gamedata::PartnerAutoIncRow* PlayerData::findConfig(std::int64_t kind) const {
     switch (kind) {
         case RewardType::stamina:
-            return TLCfg;
+            return gamedata::loader().row<gamedata::PartnerAutoIncRow>(gamedata::kCounterStamina);
         case RewardType::jingli:
-            return JLCfg;
+            return gamedata::loader().row<gamedata::PartnerAutoIncRow>(gamedata::kCounterEnergy);
         case RewardType::ztl:
-            return ZTLCfg;
+            return gamedata::loader().row<gamedata::PartnerAutoIncRow>(gamedata::kCounterWarToken);
         default:
             return nullptr;
     }

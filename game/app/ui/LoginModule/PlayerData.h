@@ -133,9 +133,6 @@ class PlayerData {
     std::optional<VipRecord> vip;
     std::map<std::int64_t, double> MoneyBag;
     std::map<std::int64_t, AutoIncRecord> AutoIncValue;
-    const gamedata::PartnerAutoIncRow* TLCfg = nullptr;
-    const gamedata::PartnerAutoIncRow* JLCfg = nullptr;
-    const gamedata::PartnerAutoIncRow* ZTLCfg = nullptr;
     std::map<std::int64_t, std::variant<std::int64_t, std::string>> comData;
     // The forbidden-land tower's record on the player state (`sjzd`), created by the numeric attributes.
     struct TowerRecord {
