@@ -7,7 +7,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/config/GameDataLoader.h"
@@ -124,11 +123,10 @@ class BattleTest : public ::testing::Test {
 })";
         gamedata::loader().setUpdateDataFolder(update.string() + "/");
         gamedata::loader().reloadConfig("storyTalkPoint");
+        // The pool reads its talk groups on a clear: these, not the shipped ones the start read.
         BattleDataPool::get().reset();
-        BattleManager::reset();
         BattleManager::setStepPlayer(&player_);
         client_.enterMainScene();
-        ModuleRegistry::require(BattleMsg::kModule);
         client_.connectGameServer();
         PlayerData::get().name = "云中君";
 

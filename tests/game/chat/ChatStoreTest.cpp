@@ -35,8 +35,6 @@ pkt::S2C_ChatRespone line(std::uint32_t channel, const std::string& speaker, con
 class ChatStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PoolRegistry::resetAll();
-        ChatMsg::onModuleLoad();
         PlayerData::get().name = kMe;
         PlayerData::get().guid = "guid-me";
         for (EVT event : {EVT::UI_RED_POINT_OPEN, EVT::CHAT_SLOTTIPSEVENT, EVT::CHAT_ADDCHAT,

@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/ui/common/BarrageUI.h"
 #include "app/ui/common/CommonModules.h"
@@ -149,7 +148,6 @@ TEST_F(BarrageTest, LoadingTheModuleKeepsTheChatsSwitch) {
     BarrageData::get().reset();
     BarrageData::get().isOpenBarrage = 1;
     CommonModules::install();
-    ModuleRegistry::require("app/ui/common/BarrageData");
     EXPECT_EQ(BarrageData::get().isOpenBarrage, 1);
 }
 

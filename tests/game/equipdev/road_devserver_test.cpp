@@ -66,7 +66,6 @@ class DevelopRoadTest : public ::testing::Test {
         engine::net::NetManager::GetShareNetManager().setTransport(engine::net::makeTcpTransport());
         Config::get().SERVERLISTADDR = {server.serverListUrl()};
         LoginSettings::get().announcementHost = server.httpBase();
-        ResLoadMgr::setModuleList({});
         const auto showTips = CoreHooks::get().showTips;
         CoreHooks::get().showTips = [this, showTips](const std::string& text) {
             tips.push_back(text);

@@ -86,10 +86,8 @@ void probeRow(eUI id, ProbeRow shape) {
 }
 
 MainCityTest::MainCityTest() {
-    resetMainCityStandins();
+    MainCityProbeUI::openings().clear();
     PlayerData::reload();
-    ModuleRegistry::require("app/ui/MainModule/RedPoint");
-    ModuleRegistry::require("app/ui/guide/Init");
     // The tab windows of other features cover the screen and hide what lies below them.
     for (eUI tab : {eUI::UI_Knight, eUI::UI_CHAPTER, eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE}) {
         probeRow(tab, {.layer = 1, .hideOther = 1});

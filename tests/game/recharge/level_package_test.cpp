@@ -41,11 +41,7 @@ TEST(LevelPackageRules, TimeTextAndOfferOrder) {
 
 class LevelPackageTest : public RechargeTest {
   protected:
-    void SetUp() override {
-        RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
-        ModuleRegistry::require("app/ui/levelPackage/LevelPackageInit");
-    }
+    void SetUp() override { RechargeTest::SetUp(); }
     LevelPackageDataPool& pool() { return LevelPackageDataPool::get(); }
     void list(std::vector<pkt::LevelGiftItem> packs) {
         push(PktType::S2C_GetLevelGiftData, pkt::S2C_GetLevelGiftData{std::move(packs)});

@@ -48,7 +48,6 @@ class RedPacketsTest : public RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/redPackets/RedPacketsMsg");
         // The pool alone: the main screen's overlays would play the showers themselves.
         client_->close(eUI::UI_RedPackets_MainUI);
         client_->close(eUI::UI_RedPackets_TipsUI);

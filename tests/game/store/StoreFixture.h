@@ -22,8 +22,6 @@ class StoreTest : public MsgsTest {
     void SetUp() override {
         Config::reset();
         MsgsTest::SetUp();
-        ShopMsg::onModuleLoad();
-        chargeMsg::onModuleLoad();
         chargeMsg::clearPending();
         SdkMgr::clearDesktopPayments();
         StoreUI::setIsZhaoJiang(false);

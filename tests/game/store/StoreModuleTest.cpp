@@ -1,6 +1,5 @@
 #include "game/store/StoreFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
@@ -12,10 +11,7 @@ namespace {
 
 class StoreModuleTest : public StoreTest {
   protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        ModuleRegistry::require("app/ui/shenjiang_shop/Init");
-    }
+    void SetUp() override { StoreTest::SetUp(); }
 };
 
 TEST_F(StoreModuleTest, LeavingTheMainSceneClearsTheStoreButKeepsTheGoodsListAndTheLastPool) {

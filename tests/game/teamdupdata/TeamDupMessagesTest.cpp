@@ -21,8 +21,7 @@ namespace {
 class TeamDupMessagesTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        GroupDupDataPool::get().reset();
-        ASSERT_NE(logInToMainCity({GroupDupMsg::kModule}), nullptr);
+        ASSERT_NE(logInToMainCity(), nullptr);
         recordTextTips();
         session_ = server.latestSession(devserver::Side::Game);
         ASSERT_NE(session_, nullptr);

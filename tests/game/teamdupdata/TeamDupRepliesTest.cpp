@@ -24,8 +24,7 @@ namespace {
 class TeamDupRepliesTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        GroupDupDataPool::get().reset();
-        ASSERT_NE(logInToMainCity({GroupDupMsg::kModule}), nullptr);
+        ASSERT_NE(logInToMainCity(), nullptr);
         recordTextTips();
         devserver::Session* session = server.latestSession(devserver::Side::Game);
         ASSERT_NE(session, nullptr);

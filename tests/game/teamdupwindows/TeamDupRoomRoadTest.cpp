@@ -43,8 +43,7 @@ class TeamDupRoomRoadTest : public LoginRoadFixture {
     TeamDupRoomRoadTest() : other(server, "同伴", kGsid) {}
 
     void SetUp() override {
-        GroupDupDataPool::get().reset();
-        ASSERT_NE(logInToMainCity({GroupDupMsg::kModule}), nullptr);
+        ASSERT_NE(logInToMainCity(), nullptr);
         recordTextTips();
         devserver::Session* session = server.latestSession(devserver::Side::Game);
         ASSERT_NE(session, nullptr);
