@@ -174,8 +174,6 @@ class BattleTest : public ::testing::Test {
             EventManager::removeObjectAllFunc(id, this);
         }
         BattleManager::setStepPlayer(nullptr);
-        BattleManager::reset();
-        BattleDataPool::get().reset();
     }
 
     // Plays the battle now in the pool as the battle window starts a battle without an intro: from the ready

@@ -96,7 +96,6 @@ class CheckpointBattleTest : public ::testing::Test {
         for (const EVT id : registered_) {
             EventManager::removeObjectAllFunc(id, this);
         }
-        BattleManager::reset();
     }
 
     void on(EVT id, EventHandler handler) {

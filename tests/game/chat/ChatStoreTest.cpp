@@ -50,7 +50,6 @@ class ChatStoreTest : public ::testing::Test {
                           EVT::DRAGON_CHAT_MSG, EVT::CHAT_OPEN, EVT::CHAT_PRIVATE}) {
             EventManager::removeObjectAllFunc(event, this);
         }
-        PoolRegistry::resetAll();
     }
     int count(EVT event) const { return static_cast<int>(std::count(seen_.begin(), seen_.end(), event)); }
 

@@ -47,10 +47,7 @@
 namespace {
 
 void resetRoad() {
-    PoolRegistry::resetAll();
-    MainMsg::reset();
     EnterMainCall::reset();
-    LoginSettings::reset();
     BattleManager::setFirstBattle(false);
     PlayerData::mainPartnerSource() = nullptr;
 }

@@ -64,10 +64,7 @@ class ForgingPageTest : public ::testing::Test {
         EXPECT_EQ(client_->sentCount(PktType::CS_SoulWpForgingOpenUI), 1u) << "showing the page asks";
         client_->push(PktType::SC_SoulWpForgingOpenUIRet, openReply(3));
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        PoolRegistry::resetAll();
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     ShenJiangGeMainUI& page() { return *window_->forging(); }
     bool tipped(const std::string& text) const {
         return std::find(tips_.begin(), tips_.end(), text) != tips_.end();

@@ -64,10 +64,7 @@ class HunBingWindowsTest : public ::testing::Test {
                                   }),
                                   this);
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        PoolRegistry::resetAll();
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     void hold(const std::map<std::uint32_t, std::uint32_t>& stacks) {
         std::vector<pkt::InventoryItem> items;
         for (const auto& [id, count] : stacks) {

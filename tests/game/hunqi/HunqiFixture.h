@@ -56,10 +56,7 @@ class HunqiTest : public ::testing::Test {
                                   }),
                                   this);
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        PoolRegistry::resetAll();
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
 
     // The tools owned, and position -> slot (1 to 9) -> uuid worn; heroes "hero1" and "hero2" stand in
     // positions 1 and 2.

@@ -53,27 +53,6 @@ void MainCityProbeUI::onShow(const UIArgs& args) {
     }
 }
 
-void resetMainCityStandins() {
-    ActivityDataPool::get().reset();
-    ActivityGoldDay::get().reset();
-    BadgeData::get().reset();
-    Day7TargetDataPool::get().reset();
-    DesignationData::get().reset();
-    EncCenterData::setInitiative(false);
-    FestivalActivityDataPool::get().reset();
-    GmShopData::get().reset();
-    GroupDupDataPool::get().reset();
-    HorseDataPool::get().reset();
-    KaiFuJJData::get().reset();
-    LuckyDrawActivityDataPool::get().reset();
-    MailDataPool::reset();
-    ShopScoreDataMgr::get().reset();
-    InventoryData::get().initData();
-    BagServices::reset();
-    GuideManager::get().reset();
-    MainCityProbeUI::openings().clear();
-}
-
 void probeRow(eUI id, ProbeRow shape) {
     UiRow row;
     row.defineid = static_cast<std::int64_t>(id);
@@ -96,9 +75,7 @@ MainCityTest::MainCityTest() {
     CoreHooks::get().showTips = [this](const std::string& text) { tips.push_back(text); };
 }
 
-MainCityTest::~MainCityTest() {
-    resetMainCityStandins();
-}
+MainCityTest::~MainCityTest() = default;
 
 MainUI& MainCityTest::enterMainCity() {
     client.enterMainScene();

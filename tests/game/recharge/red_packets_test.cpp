@@ -75,7 +75,6 @@ class RedPacketsTest : public RechargeTest {
             EventManager::removeObjectAllFunc(event, this);
         }
         SetSystemState(ScEnum::RedPackets, 1);
-        rp::reset();
         RechargeTest::TearDown();
     }
     std::size_t queued() { return rp::getInfoData() ? rp::getInfoData()->List.size() : 0; }

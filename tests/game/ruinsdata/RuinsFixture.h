@@ -70,7 +70,6 @@ class RuinsTest : public ::testing::Test {
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        FenZhengquickEntry::reset();
         client_.reset();
     }
 

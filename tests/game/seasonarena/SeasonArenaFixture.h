@@ -61,7 +61,6 @@ class SeasonArenaTest : public ::testing::Test {
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        FenZhengquickEntry::reset();
         client_.reset();
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
     }

@@ -91,7 +91,6 @@ TEST_F(SeasonRoadTest, TheHubAsksSilentlyAndItsTileOpensTheArena) {
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_GenericArenaUI); }))
         << "the tile's reply opens it";
     EXPECT_EQ(client.text("//Label_PiPeiCount"), "5");
-    FenZhengquickEntry::reset();
 }
 
 TEST_F(SeasonRoadTest, AMatchPlaysWhicheverReplyComesFirst) {

@@ -30,7 +30,6 @@ class StoreTest : public MsgsTest {
         chargeMsg::clearPending();
         StoreUI::setIsZhaoJiang(false);
         MsgsTest::TearDown();
-        Config::reset();
     }
     ShopMgr& shop() { return ShopMgr::get(); }
 

@@ -30,10 +30,7 @@ class TeamDupMessagesTest : public LoginRoadFixture {
         EventManager::registEvent(EVT::GROUPDUP_INVITATION_TIPS,
                                   EventHandler([this](const EventArgs&) { ++invitationTips_; }), this);
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::GROUPDUP_INVITATION_TIPS, this);
-        GroupDupDataPool::get().reset();
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::GROUPDUP_INVITATION_TIPS, this); }
 
     devserver::TeamDupRole& held() { return devserver::teamdup::roleState(server, role_->guid); }
     bool settled() {

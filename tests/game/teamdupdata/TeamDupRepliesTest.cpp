@@ -38,7 +38,6 @@ class TeamDupRepliesTest : public LoginRoadFixture {
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::GROUPDUP_MATCH_SUCCESS, this);
         EventManager::removeObjectAllFunc(EVT::GROUPDUP_MATCH_FAILED, this);
-        GroupDupDataPool::get().reset();
     }
 
     bool settled() {

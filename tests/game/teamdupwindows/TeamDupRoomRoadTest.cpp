@@ -54,7 +54,6 @@ class TeamDupRoomRoadTest : public LoginRoadFixture {
             return other.loggedIn();
         })) << "the second player logs in";
     }
-    void TearDown() override { GroupDupDataPool::get().reset(); }
 
     // Waits, running the second player's connection too.
     bool until(const std::function<bool()>& done) {
