@@ -31,7 +31,6 @@ festival::Row festivalRow(std::uint32_t kind, std::uint32_t id, std::uint32_t no
 
 class FestivalTest : public DayEventsTest {
   protected:
-    void SetUp() override { DayEventsTest::SetUp(); }
     static FestivalActivityDataPool& pool() { return FestivalActivityDataPool::get(); }
 };
 

@@ -21,7 +21,6 @@ pkt::S2C_CalSpendGoodsList spendState(std::uint8_t curday, std::uint8_t standday
 
 class TitleAndSpendTest : public RechargeTest {
   protected:
-    void SetUp() override { RechargeTest::SetUp(); }
     void open(eUI id) {
         client_->open(id);
         client_->step();

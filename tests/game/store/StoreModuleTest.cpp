@@ -9,10 +9,7 @@
 
 namespace {
 
-class StoreModuleTest : public StoreTest {
-  protected:
-    void SetUp() override { StoreTest::SetUp(); }
-};
+class StoreModuleTest : public StoreTest {};
 
 TEST_F(StoreModuleTest, LeavingTheMainSceneClearsTheStoreButKeepsTheGoodsListAndTheLastPool) {
     const std::vector<std::string> plan = MainSceneExit::plan();
