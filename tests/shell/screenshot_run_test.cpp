@@ -1,6 +1,5 @@
 #include "game/login/LoginRoadFixture.h"
 
-#include "app/ResLoadMgr.h"
 #include "app/ui/LoginModule/LoginAutopilot.h"
 #include "app/ui/guide/GuideManager.h"
 #include "shell/ClientShell.h"
@@ -29,8 +28,6 @@ class ScreenshotRunTest : public LoginRoadFixture {
         // Small frames keep the sanitizer build quick; the mode is the same at any size.
         options.window.width = 320;
         options.window.height = 480;
-        // The modules as the game loads them: the guide takes the new character from the first battle on.
-        ResLoadMgr::reset();
         Config::get().deployment.statisticsEndpoint = server.httpBase() + "/stat/collect";
     }
     ~ScreenshotRunTest() override { LoginAutopilot::stop(); }

@@ -1,6 +1,5 @@
 #include "game/login/LoginRoadFixture.h"
 
-#include "app/ResLoadMgr.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/MainModule/StartBarUI.h"
 #include "app/ui/guide/GuideFilterUI.h"
@@ -37,7 +36,6 @@ class WindowSessionTest : public LoginRoadFixture {
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         savedDriver = driver != nullptr ? std::optional<std::string>(driver) : std::nullopt;
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ResLoadMgr::reset();
         Config::get().deployment.statisticsEndpoint = server.httpBase() + "/stat/collect";
         // Not the design size: the clicks go through the window's scaling.
         options.window.width = 320;

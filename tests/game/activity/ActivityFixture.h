@@ -5,7 +5,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/activity/ActivityDataPool.h"
@@ -56,7 +55,6 @@ class ActivityTest : public ::testing::Test {
     void SetUp() override {
         client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
     }
 
     ActivityDataPool& pool() { return ActivityDataPool::get(); }

@@ -7,7 +7,6 @@
 
 #include "game/login/LoginRoadFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityDataPool.h"
@@ -33,10 +32,6 @@ class ActivityRoadFixture : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        for (const char* module :
-             {"app/ui/MainModule/RedPoint", "app/ui/bag/Init", "app/ui/activity/ActivityInit"}) {
-            ModuleRegistry::require(module);
-        }
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))

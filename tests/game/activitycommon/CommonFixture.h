@@ -7,7 +7,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
@@ -121,9 +120,6 @@ class CommonTest : public ::testing::Test {
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
-        ModuleRegistry::require("app/ui/LoginModule/Init");
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
-        ModuleRegistry::require("app/ui/festivalActivity/FestivalActivityDataPool");
         client_->enterMainScene();
         PlayerData::reload();
         PlayerData& player = PlayerData::get();

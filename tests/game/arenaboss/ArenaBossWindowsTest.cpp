@@ -5,7 +5,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/ArenaPacket.h"
@@ -82,7 +81,6 @@ class ArenaBossTest : public ::testing::Test {
         data_->table("viptimes", rows + "}");
         client_->connectGameServer();
         client_->enterMainScene();
-        ModuleRegistry::require("app/ui/arena/ArenaMsg");
         PlayerData::get().guid = "me";
         PlayerData::get().diffTime = 0;
         // The waiting layer closes on its awaited reply once the guide module is there.

@@ -47,7 +47,7 @@ class BarrageTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        ASSERT_NE(logInToMainCity({"app/ui/chat/BarrageMsg"}), nullptr);
+        ASSERT_NE(logInToMainCity(), nullptr);
         GlobalFun::SaveKey("Barrage", "");
         GlobalFun::SaveKey("BarrageIcon", "");
         PlayerData::get().level = 15;

@@ -320,7 +320,6 @@ TEST_F(BattleActorTest, FoodBuffIconsByCountOnThePlayersSideOnly) {
         EXPECT_EQ(shown, c.shown) << "position " << c.pos << ", " << c.active.size() << " buffs";
         ActorPoll::freeActor(actor.get());
     }
-    NightFairDataPool::get().reset();
 }
 
 TEST_F(BattleActorTest, TableNamesThatLeaveTheSearchPathsAreSkippedAndTheFigureGoesOn) {

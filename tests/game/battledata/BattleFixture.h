@@ -7,7 +7,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/config/GameDataLoader.h"
@@ -124,11 +123,10 @@ class BattleTest : public ::testing::Test {
 })";
         gamedata::loader().setUpdateDataFolder(update.string() + "/");
         gamedata::loader().reloadConfig("storyTalkPoint");
+        // The pool reads its talk groups on a clear: these, not the shipped ones the start read.
         BattleDataPool::get().reset();
-        BattleManager::reset();
         BattleManager::setStepPlayer(&player_);
         client_.enterMainScene();
-        ModuleRegistry::require(BattleMsg::kModule);
         client_.connectGameServer();
         PlayerData::get().name = "云中君";
 
@@ -176,8 +174,6 @@ class BattleTest : public ::testing::Test {
             EventManager::removeObjectAllFunc(id, this);
         }
         BattleManager::setStepPlayer(nullptr);
-        BattleManager::reset();
-        BattleDataPool::get().reset();
     }
 
     // Plays the battle now in the pool as the battle window starts a battle without an intro: from the ready

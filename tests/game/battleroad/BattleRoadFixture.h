@@ -10,7 +10,6 @@
 
 #include "devserver/Dungeon.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketCore.h"
@@ -70,8 +69,6 @@ class CheckpointBattleTest : public ::testing::Test {
   protected:
     void SetUp() override {
         client.enterMainScene();
-        ModuleRegistry::require(BattleMsg::kModule);
-        ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
         client.connectGameServer();
         PlayerData::reload();
         PlayerData& player = PlayerData::get();
@@ -99,7 +96,6 @@ class CheckpointBattleTest : public ::testing::Test {
         for (const EVT id : registered_) {
             EventManager::removeObjectAllFunc(id, this);
         }
-        BattleManager::reset();
     }
 
     void on(EVT id, EventHandler handler) {

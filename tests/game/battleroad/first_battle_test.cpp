@@ -70,7 +70,6 @@ class FirstBattleTest : public ::testing::Test {
         for (const EVT id : registered_) {
             EventManager::removeObjectAllFunc(id, this);
         }
-        BattleManager::reset();
         BattleManager::setFirstBattle(false);
     }
 

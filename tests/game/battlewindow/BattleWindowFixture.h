@@ -34,17 +34,11 @@ struct Battle {
 class BattleWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        BattleDataPool::get().reset();
-        BattleManager::reset();
         client.enterMainScene();
         player(30, 0);
         PlayerData::get().name = "阿青";
     }
-    void TearDown() override {
-        BattleManager::reset();
-        BattleDataPool::get().reset();
-        engine::ui::TextureSizes::get().reset();
-    }
+    void TearDown() override { engine::ui::TextureSizes::get().reset(); }
 
     static void player(std::int64_t level, std::int64_t vipLevel) {
         PlayerData::get().level = level;

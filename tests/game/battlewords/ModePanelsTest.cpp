@@ -73,8 +73,6 @@ class ModePanelsTest : public ::testing::Test {
     }
     void TearDown() override {
         window_->unregistAllEvents();
-        BattleDataPool::get().reset();
-        LegionBossStore::get().reset();
         g_clearLegionActor();
     }
 

@@ -7,7 +7,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
@@ -91,10 +90,6 @@ class BountyArenaTest : public ::testing::Test {
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         setClock(kTuesday1300);
         client_->connectGameServer();
-        for (const char* module :
-             {"app/ui/LoginModule/Init", "app/ui/wanfa/wanfamsg", "app/ui/peakroad/PeakRoadInit"}) {
-            ModuleRegistry::require(module);
-        }
         client_->enterMainScene();
         PlayerData::reload();
         PlayerData& player = PlayerData::get();
@@ -103,7 +98,6 @@ class BountyArenaTest : public ::testing::Test {
         setCoupons(1000);
         CoreHooks::get().isGuideLoaded = [] { return true; };
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        FenZhengquickEntry::onModuleLoad();
         // Texts shown as floating tips directly, not through the tip hook.
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {

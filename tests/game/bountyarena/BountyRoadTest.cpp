@@ -21,14 +21,8 @@ class BountyRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        for (const char* module : {"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/wanfa/wanfamsg",
-                                   "app/ui/peakroad/PeakRoadInit"}) {
-            ModuleRegistry::require(module);
-        }
-        FenZhengquickEntry::onModuleLoad();
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ModuleRegistry::require(BattleMsg::kModule);
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
             << "the burst's replies";
         ASSERT_TRUE(server.pushLevelUp(60));

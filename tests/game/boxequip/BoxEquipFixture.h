@@ -39,15 +39,12 @@ inline pkt::AQItem weapon(std::string uuid, std::uint32_t defineid = kCrossbow, 
 class BoxEquipTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PoolRegistry::resetAll();
         client_ = std::make_unique<TestClient>();
         data_ = std::make_unique<DataFolder>(client_->tempDir() / "boxequip-data");
         client_->connectGameServer();
         client_->enterMainScene();
-        BoxEquip_Service::onModuleLoad();
         PlayerData::get().level = 30;
     }
-    void TearDown() override { PoolRegistry::resetAll(); }
 
     // The weapons and the slots as a full list gives them.
     void own(const std::vector<pkt::AQItem>& weapons, std::vector<std::string> slots = {}) {

@@ -26,8 +26,7 @@ constexpr std::uint32_t kPiece = 45001;
 class BoxEquipRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        role_ = logInToMainCity(
-            {"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/handbook/HandBookData", kBoxModule});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         ASSERT_TRUE(waitFor([] { return store().getFormationdata().has_value(); }))
             << "the full list follows the entry to the main city";

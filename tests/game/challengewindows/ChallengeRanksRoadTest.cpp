@@ -30,8 +30,7 @@ namespace {
 class ChallengeRanksRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        role_ =
-            logInToMainCity({WanFaMsg::kModule, GroupDupMsg::kModule, "app/ui/ancientRuins/AncientRuinsMsg"});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
     }
     // Rivals around the player, who stands at `place` (0: absent); the first rival's name is markup.

@@ -23,16 +23,13 @@ namespace {
 class RuinsMapRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        role_ = logInToMainCity({"app/ui/ancientRuins/AncientRuinsMsg"});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         probeWindow(eUI::UI_CommonAwardTips);
         // The battle that follows a challenge is not these cases' business: its intro only records.
         probeWindow(eUI::UI_BATTLE_BEFORE_ANIM);
     }
-    void TearDown() override {
-        AncientRuinsDataPool::get().reset();
-        BattleDataPool::get().setBattleType(eFightType::None);
-    }
+    void TearDown() override { BattleDataPool::get().setBattleType(eFightType::None); }
     static AncientRuinsDataPool& pool() { return AncientRuinsDataPool::get(); }
     bool visible(std::string_view path) {
         engine::Node* node = client.find(path);

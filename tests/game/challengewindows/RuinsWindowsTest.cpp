@@ -85,7 +85,6 @@ class RuinsWindowsTest : public ::testing::Test {
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        AncientRuinsDataPool::get().reset();
         PlayerData::get().MoneyBag.clear();
         PlayerData::get().vip.reset();
         BattleDataPool::get().setBattleType(eFightType::None);

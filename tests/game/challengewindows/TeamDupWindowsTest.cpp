@@ -61,7 +61,6 @@ class TeamDupWindowsTest : public ::testing::Test {
         client_->connectGameServer();
         client_->enterMainScene();
         PlayerData::get().guid = kMe;
-        GroupDupDataPool::get().reset();
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
                                           tips_.push_back(client_->text("//Text_1"));
@@ -75,10 +74,8 @@ class TeamDupWindowsTest : public ::testing::Test {
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        BattleManager::reset();
         BattleDataPool::get().clear();
         BattleDataPool::get().setBattleType(eFightType::None);
-        GroupDupDataPool::get().reset();
         client_.reset();
     }
 

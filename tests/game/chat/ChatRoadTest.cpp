@@ -38,7 +38,7 @@ class ChatRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        role_ = logInToMainCity({ChatMsg::kModule, "app/ui/legion/LegionMsg"});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         recordTextTips();
         session_ = server.latestSession(devserver::Side::Game);

@@ -64,9 +64,7 @@ std::shared_ptr<engine::Node> takenBefore(engine::Vec2 point, const engine::Node
 class ChatSlotTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        ASSERT_NE(logInToMainCity({"app/ui/MainModule/Init", "app/ui/bag/Init", "app/ui/knight/Init",
-                                   "app/ui/FubenModule/ChapterMsg"}),
-                  nullptr);
+        ASSERT_NE(logInToMainCity(), nullptr);
         // Six items of the bag's first page, so that its rows reach down the screen.
         pkt::SC_InventoryList items;
         items.operate = "updateall";

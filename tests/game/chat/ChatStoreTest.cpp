@@ -35,8 +35,6 @@ pkt::S2C_ChatRespone line(std::uint32_t channel, const std::string& speaker, con
 class ChatStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PoolRegistry::resetAll();
-        ChatMsg::onModuleLoad();
         PlayerData::get().name = kMe;
         PlayerData::get().guid = "guid-me";
         for (EVT event : {EVT::UI_RED_POINT_OPEN, EVT::CHAT_SLOTTIPSEVENT, EVT::CHAT_ADDCHAT,
@@ -52,7 +50,6 @@ class ChatStoreTest : public ::testing::Test {
                           EVT::DRAGON_CHAT_MSG, EVT::CHAT_OPEN, EVT::CHAT_PRIVATE}) {
             EventManager::removeObjectAllFunc(event, this);
         }
-        PoolRegistry::resetAll();
     }
     int count(EVT event) const { return static_cast<int>(std::count(seen_.begin(), seen_.end(), event)); }
 

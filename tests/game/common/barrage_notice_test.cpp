@@ -3,7 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/ui/common/BarrageUI.h"
-#include "app/ui/common/CommonModules.h"
 #include "app/ui/common/NoticeLayer.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "engine/base/Director.h"
@@ -148,8 +147,9 @@ TEST_F(BarrageTest, AMessageWithoutATemplateGivesItsLaneBackAtOnce) {
 TEST_F(BarrageTest, LoadingTheModuleKeepsTheChatsSwitch) {
     BarrageData::get().reset();
     BarrageData::get().isOpenBarrage = 1;
-    CommonModules::install();
-    ModuleRegistry::require("app/ui/common/BarrageData");
+    // The start loaded it before the switch was set; it loads again over it.
+    ModuleRegistry::forget("app/ui/common/BarrageData");
+    ASSERT_EQ(ModuleRegistry::require("app/ui/common/BarrageData"), ModuleRegistry::LoadResult::Loaded);
     EXPECT_EQ(BarrageData::get().isOpenBarrage, 1);
 }
 

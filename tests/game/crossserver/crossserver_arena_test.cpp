@@ -5,7 +5,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
@@ -48,9 +47,6 @@ class CrossServerArenaTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", CrossServerMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         PlayerData::get().level = 50;
         PlayerData::get().guid = "me";
         CoreHooks::get().isGuideLoaded = [] { return true; };

@@ -4,7 +4,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/KFPacket.h"
@@ -51,7 +50,6 @@ class CrossServerPoolTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        ModuleRegistry::require(CrossServerMsg::kModule);
         PlayerData::get().level = 50;
         EventManager::registEvent(EventHandler([this](const evt::FENZHEN_BTNSHOW_NOTICE& e) {
                                       if (e.kind == evt::QuickEntryKind{int{FenZhengquickEntry::KFZB}}) {

@@ -4,7 +4,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
@@ -31,9 +30,6 @@ class ContestRankWindowsTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", CrossServerMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         CoreHooks::get().isGuideLoaded = [] { return true; };
         client.step();
     }

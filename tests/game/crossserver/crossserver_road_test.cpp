@@ -36,7 +36,7 @@ class CrossServerRoadTest : public LoginRoadFixture {
 
 TEST_F(CrossServerRoadTest, FromTheCountdownToACampTargetsWinsAndTheirReward) {
     devserver::setCrossServerPhase(server, "soon");
-    ASSERT_NE(logInToMainCity({"app/ui/bag/Init", CrossServerMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     PlayerData::get().level = 50;
 
     reqEnterPaiming(false);
@@ -88,7 +88,7 @@ TEST_F(CrossServerRoadTest, FromTheCountdownToACampTargetsWinsAndTheirReward) {
 
 TEST_F(CrossServerRoadTest, AChampionshipWinTakesTheRankAndTheOverPlaceIsClaimed) {
     devserver::setCrossServerPhase(server, "arena");
-    ASSERT_NE(logInToMainCity({"app/ui/bag/Init", CrossServerMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     const std::string me = PlayerData::get().guid;
 
     reqEnterPaiming(false);

@@ -5,7 +5,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/KFPacket.h"
@@ -58,9 +57,6 @@ class CrossServerWindowsTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", CrossServerMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         PlayerData::get().level = 50;
         // Replies hide the waiting layer as they do once the guide is loaded.
         CoreHooks::get().isGuideLoaded = [] { return true; };

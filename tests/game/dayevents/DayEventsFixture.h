@@ -7,7 +7,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
@@ -40,10 +39,6 @@ class DayEventsTest : public ::testing::Test {
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         engine::Clock::setFixed(static_cast<double>(kWednesday));
         client_->connectGameServer();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/sevenDay/SevenDayMsg",
-                                   "app/ui/dayTask/DayTaskMsg", "app/ui/roulette/RouletteDataPool"}) {
-            ModuleRegistry::require(module);
-        }
         client_->enterMainScene();
         PlayerData& player = PlayerData::get();
         player.level = 30;

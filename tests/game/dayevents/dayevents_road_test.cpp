@@ -20,17 +20,13 @@
 
 namespace {
 
-const std::vector<std::string> kDayEventModules{"app/ui/activity/ActivityInit", "app/ui/sevenDay/SevenDayMsg",
-                                                "app/ui/dayTask/DayTaskMsg",
-                                                "app/ui/roulette/RouletteDataPool"};
-
 class DayEventsRoadTest : public LoginRoadFixture {
   protected:
     devserver::RoleState& wallet() { return *server.roleState(*server.latestSession(devserver::Side::Game)); }
 };
 
 TEST_F(DayEventsRoadTest, OpeningEventDayOneClaimAndHalfPriceOffer) {
-    ASSERT_NE(logInToMainCity(kDayEventModules), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     SevenDayDataPool& pool = SevenDayDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.dayCount() == 14; })) << "the fourteen days of the config";
     EXPECT_EQ(pool.firstWeekDay(), 1);
@@ -81,7 +77,7 @@ TEST_F(DayEventsRoadTest, OpeningEventDayOneClaimAndHalfPriceOffer) {
 }
 
 TEST_F(DayEventsRoadTest, DailyTasksClaimsOpenTheScoreBox) {
-    ASSERT_NE(logInToMainCity(kDayEventModules), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     DayTaskData& pool = DayTaskData::get();
     ASSERT_TRUE(waitFor([&] { return pool.hasData(); }));
     client.open(eUI::UI_DayTask);
@@ -115,7 +111,7 @@ TEST_F(DayEventsRoadTest, DailyTasksClaimsOpenTheScoreBox) {
 }
 
 TEST_F(DayEventsRoadTest, TheWheelOfTheServerDaySpinsToTheServersPrize) {
-    ASSERT_NE(logInToMainCity(kDayEventModules), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     ASSERT_TRUE(waitFor([] { return RouletteDataPool::getNormalData().has_value(); }));
     RouletteDataPool::openEvent();
     client.step();

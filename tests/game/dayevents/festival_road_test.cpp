@@ -16,16 +16,13 @@
 
 namespace {
 
-const std::vector<std::string> kFestivalRoadModules{"app/ui/bag/Init", "app/ui/activity/ActivityInit",
-                                                    "app/ui/festivalActivity/FestivalActivityDataPool"};
-
 class FestivalRoadTest : public LoginRoadFixture {
   protected:
     devserver::RoleState& wallet() { return *server.roleState(*server.latestSession(devserver::Side::Game)); }
 };
 
 TEST_F(FestivalRoadTest, TheButtonOpensTheFestivalAClaimAndAnExchangeGoThroughAndAShortOneIsRefused) {
-    ASSERT_NE(logInToMainCity(kFestivalRoadModules), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     ASSERT_TRUE(idle());
     FestivalActivityDataPool& pool = FestivalActivityDataPool::get();
     pool.sendGetFestivalDataListEvent();

@@ -31,12 +31,6 @@ festival::Row festivalRow(std::uint32_t kind, std::uint32_t id, std::uint32_t no
 
 class FestivalTest : public DayEventsTest {
   protected:
-    void SetUp() override {
-        DayEventsTest::SetUp();
-        ModuleRegistry::require("app/ui/bag/Init");
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
-        ModuleRegistry::require("app/ui/festivalActivity/FestivalActivityDataPool");
-    }
     static FestivalActivityDataPool& pool() { return FestivalActivityDataPool::get(); }
 };
 

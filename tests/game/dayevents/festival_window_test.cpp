@@ -66,9 +66,6 @@ class FestivalWindowTest : public DayEventsTest {
   protected:
     void SetUp() override {
         DayEventsTest::SetUp();
-        ModuleRegistry::require("app/ui/bag/Init");
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
-        ModuleRegistry::require("app/ui/festivalActivity/FestivalActivityDataPool");
         InventoryData::get().initData();
         probeWindow(eUI::UI_ShopPurchaseUI);
         probeWindow(eUI::UI_DayTask);

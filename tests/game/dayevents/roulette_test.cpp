@@ -25,7 +25,6 @@ class RouletteTest : public DayEventsTest {
   protected:
     void SetUp() override {
         DayEventsTest::SetUp();
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
         EventManager::registEvent(EVT::ROULETTE_NORMALUPDATE,
                                   EventHandler([this](const EventArgs&) { ++normalUpdates_; }), this);
         EventManager::registEvent(EVT::ROULETTE_WEEKENDUPDATE,

@@ -23,7 +23,6 @@ class WeekTargetTest : public DayEventsTest {
   protected:
     void SetUp() override {
         DayEventsTest::SetUp();
-        ModuleRegistry::require("app/ui/day7target/Day7TargetDataPool");
         for (int i = 0; i < 4; ++i) {
             auto button = engine::ui::Button::create();
             button->addChild(engine::ui::ImageView::create());
@@ -210,7 +209,6 @@ class IndianaTest : public DayEventsTest {
   protected:
     void SetUp() override {
         DayEventsTest::SetUp();
-        ModuleRegistry::require("app/ui/oneDiamondIndiana/IndianaDataPool");
         IndianaDataPool::get().initData();
     }
 };

@@ -112,10 +112,7 @@ class DialogsTest : public ::testing::Test {
         }
     }
 
-    void TearDown() override {
-        BagServices::reset();
-        client_.reset();
-    }
+    void TearDown() override { client_.reset(); }
 
     // Replaces `<name>.json` of this case's data.
     void table(std::string_view name, std::string_view json) { data_->table(name, json); }

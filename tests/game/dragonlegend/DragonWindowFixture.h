@@ -6,7 +6,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
@@ -40,9 +39,6 @@ class DragonWindowFixture : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", DragonMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         PlayerData::get().guid = "me";
         CoreHooks::get().isGuideLoaded = [] { return true; };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

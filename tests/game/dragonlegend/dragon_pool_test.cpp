@@ -5,7 +5,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TeamPacket.h"
@@ -52,9 +51,6 @@ class DragonPoolTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", DragonMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         PlayerData::get().guid = "me";
         EventManager::registEvent(EventHandler([this](const evt::FENZHEN_BTNSHOW_NOTICE& e) {
                                       if (e.kind == evt::QuickEntryKind{int{FenZhengquickEntry::LWCS}}) {

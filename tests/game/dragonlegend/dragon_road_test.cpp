@@ -49,7 +49,7 @@ class DragonRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(DragonRoadTest, AQueuedTeamIsFilledReadiedMatchedAndItsBattleTurnedToItsSide) {
-    ASSERT_NE(logInToMainCity({"app/ui/bag/Init", DragonMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     const std::string me = PlayerData::get().guid;
 
     getDragonTeam();
@@ -110,7 +110,7 @@ TEST_F(DragonRoadTest, AQueuedTeamIsFilledReadiedMatchedAndItsBattleTurnedToItsS
 }
 
 TEST_F(DragonRoadTest, ThroughTheWindowsATeamIsFormedReadiedMatchedAndItsBattlePlayedToTheDetail) {
-    ASSERT_NE(logInToMainCity({"app/ui/bag/Init", DragonMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     recordTextTips();
     client.open(eUI::UI_DRAGON_ENTRY);
     ASSERT_TRUE(waitFor([] { return pool().getTeamInfo().has_value(); }));
@@ -162,7 +162,7 @@ TEST_F(DragonRoadTest, ThroughTheWindowsATeamIsFormedReadiedMatchedAndItsBattleP
 }
 
 TEST_F(DragonRoadTest, AcceptingAFullOrDepartedRoomIsRefusedWithItsTip) {
-    ASSERT_NE(logInToMainCity({"app/ui/bag/Init", DragonMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     recordTextTips();
     getDragonTeam();
     reqInviteList();

@@ -49,10 +49,7 @@ class DressTest : public ::testing::Test {
                                   }),
                                   this);
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        PoolRegistry::resetAll();
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     void lineup(std::vector<pkt::dressItem> owned, std::uint32_t worn, std::vector<std::uint16_t> levels = {},
                 std::vector<std::uint16_t> tplevels = {}, std::uint32_t sgz = 0) {
         pkt::FormationPartnerPacket msg;

@@ -80,8 +80,7 @@ class DressRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(DressRoadTest, WearStrengthenBreakThroughAndRevertAnOutfit) {
-    ASSERT_TRUE(
-        logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/dress/DressMsg", XMData::kModule}));
+    ASSERT_TRUE(logInToMainCity());
     ASSERT_TRUE(devserver::dress::giveOutfit(server, kOrangeOutfit));
     ASSERT_TRUE(owns(kOrangeOutfit));
 
@@ -131,8 +130,7 @@ TEST_F(DressRoadTest, WearStrengthenBreakThroughAndRevertAnOutfit) {
 }
 
 TEST_F(DressRoadTest, ATimedOutfitRunsOutAfterTheWatchsLife) {
-    ASSERT_TRUE(
-        logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/dress/DressMsg", XMData::kModule}));
+    ASSERT_TRUE(logInToMainCity());
     const double start = engine::Clock::now();
     engine::Clock::setFixed(start);
     const auto end = static_cast<std::uint32_t>(start + 13 * 3600);
@@ -165,9 +163,7 @@ TEST_F(DressRoadTest, ATimedOutfitRunsOutAfterTheWatchsLife) {
 
 // A hero and a wing converted over the devserver, and a god blessing raised.
 TEST_F(DressRoadTest, ConvertAHeroAndAWingAndRaiseABlessing) {
-    devserver::Character* role =
-        logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/dress/DressMsg", XMData::kModule,
-                         MirrorManager::kModule, WingMsg::kModule});
+    devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     role->level = 90;
     std::size_t heroDone = 0;

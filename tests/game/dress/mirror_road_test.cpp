@@ -86,10 +86,7 @@ class MirrorRoadTest : public LoginRoadFixture {
         EXPECT_TRUE(waitFor([this, id] { return client.isShown(id); })) << static_cast<int>(id);
         return client.window<T>(id);
     }
-    devserver::Character* logIn() {
-        return logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", XMData::kModule,
-                                MirrorManager::kModule, WingMsg::kModule});
-    }
+    devserver::Character* logIn() { return logInToMainCity(); }
 
     std::unique_ptr<DataFolder> data_;
 };

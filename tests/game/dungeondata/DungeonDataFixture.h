@@ -7,7 +7,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/public/DupPacket.h"
@@ -77,8 +76,6 @@ class DungeonDataTest : public ::testing::Test {
 
         client_->enterLoginScene();
         client_->connectGameServer();
-        ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
-        ChapterDataPool::get().reset();
         InventoryData::get().initData();
         PlayerData::reload();
         PlayerData::get().level = 10;

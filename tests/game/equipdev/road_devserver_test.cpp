@@ -47,10 +47,7 @@
 namespace {
 
 void resetRoad() {
-    PoolRegistry::resetAll();
-    MainMsg::reset();
     EnterMainCall::reset();
-    LoginSettings::reset();
     BattleManager::setFirstBattle(false);
     PlayerData::mainPartnerSource() = nullptr;
 }
@@ -66,7 +63,6 @@ class DevelopRoadTest : public ::testing::Test {
         engine::net::NetManager::GetShareNetManager().setTransport(engine::net::makeTcpTransport());
         Config::get().SERVERLISTADDR = {server.serverListUrl()};
         LoginSettings::get().announcementHost = server.httpBase();
-        ResLoadMgr::setModuleList({});
         const auto showTips = CoreHooks::get().showTips;
         CoreHooks::get().showTips = [this, showTips](const std::string& text) {
             tips.push_back(text);

@@ -41,7 +41,7 @@ class HallOfFameTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        role_ = logInToMainCity({"app/ui/wanfa/wanfamsg", "app/ui/famousPerson/HallOfFameMsg"});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         recordTextTips();
         session_ = server.latestSession(devserver::Side::Game);

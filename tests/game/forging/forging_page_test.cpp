@@ -4,7 +4,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/CommonPacketCore.h"
@@ -46,12 +45,10 @@ pkt::SC_SoulWpForgingResult results(std::size_t count, std::uint8_t state = 2) {
 class ForgingPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PoolRegistry::resetAll();
         client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
         registerSoulWpForgingHandlers();
-        ModuleRegistry::require("app/ui/bag/Init");
         PlayerData::get().level = 80;
         PlayerData::get().MoneyBag[RewardType::bind] = 1e6;
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
@@ -67,10 +64,7 @@ class ForgingPageTest : public ::testing::Test {
         EXPECT_EQ(client_->sentCount(PktType::CS_SoulWpForgingOpenUI), 1u) << "showing the page asks";
         client_->push(PktType::SC_SoulWpForgingOpenUIRet, openReply(3));
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        PoolRegistry::resetAll();
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     ShenJiangGeMainUI& page() { return *window_->forging(); }
     bool tipped(const std::string& text) const {
         return std::find(tips_.begin(), tips_.end(), text) != tips_.end();

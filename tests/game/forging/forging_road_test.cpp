@@ -17,7 +17,7 @@ namespace {
 class ForgingRoadTest : public LoginRoadFixture {};
 
 TEST_F(ForgingRoadTest, TwentyForgingsPlayBackAndTheIronSells) {
-    ASSERT_NE(logInToMainCity({"app/ui/bag/Init", kSoulWpForgingModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     ASSERT_TRUE(server.pushEquipDevKit({}, 1e6));
     PlayerData::get().level = 80;
     client.open(eUI::UI_SHENJIANGGEMANAGEUI, SJGManageUI::Args{.page = 1});

@@ -11,8 +11,6 @@ namespace {
 
 class ChangeSexTest : public socialtest::SocialTest {
   protected:
-    // The inventory and the lineup, so that the burst's main hero is held.
-    ChangeSexTest() { extraModules_ = {"app/ui/bag/Init", "app/ui/knight/Init"}; }
     std::shared_ptr<ChangeRoleSexUI> openChoice() {
         client.open(eUI::UI_ChangeRoleSexUI);
         client.step();

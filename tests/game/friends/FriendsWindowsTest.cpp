@@ -372,11 +372,8 @@ TEST_F(FriendsWindowsTest, TheFightReplyLeavesTheBattleWithoutAType) {
 
 namespace {
 
-// The friendly fight played through: the battle module and the sample armatures loaded.
-class FriendlyFightTest : public socialtest::SocialTest {
-  protected:
-    FriendlyFightTest() { extraModules_ = {BattleMsg::kModule}; }
-};
+// The friendly fight played through.
+class FriendlyFightTest : public socialtest::SocialTest {};
 
 TEST_F(FriendlyFightTest, AFightWithAPlayerPlaysAndEndsWithoutAResultWindow) {
     addPlayer("role-a", "阿甲");

@@ -30,10 +30,7 @@ class SocialTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        std::vector<std::string> modules(std::begin(extraModules_), std::end(extraModules_));
-        modules.insert(modules.end(), {"app/ui/friend/FriendMsg", "app/ui/mail/MailMsg",
-                                       "app/ui/enccenter/EncCenterMsg", "app/ui/knight/KnightMsg"});
-        role_ = logInToMainCity(modules);
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         recordTextTips();
         EventManager::registEvent(EventHandler([this](const evt::UPDATE_MAIN_TOPBTN& button) {
@@ -74,8 +71,6 @@ class SocialTest : public LoginRoadFixture {
     devserver::Session* session_ = nullptr;
     devserver::Character* role_ = nullptr;
     std::vector<bool> topButton6;
-    // More modules loaded before the login (a subclass sets them in its constructor).
-    std::vector<const char*> extraModules_;
 };
 
 }  // namespace socialtest

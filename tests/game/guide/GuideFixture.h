@@ -125,13 +125,10 @@ class GuideTest : public ::testing::Test {
             }
         }
         client_.connectGameServer();
-        GuideManager::get().reset();
         GuideConfig::get() = GuideConfig();
         clearFormationTable();
         ChapterDataPool::get().clear();
-        BattleDataPool::get().reset();
         TreasureComposeUI::setTreasureIsCanCompose(false);
-        PlayerData::get().reset();
         PlayerData& player = PlayerData::get();
         player.level = 1;
         player.guide = 1;
@@ -139,7 +136,6 @@ class GuideTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        GuideManager::get().reset();
         // The windows' own getters come back for the suites' later cases, which play the real windows.
         for (const Replaced& entry : replaced_) {
             if (entry.getter) {

@@ -6,7 +6,6 @@
 
 #include "game/login/LoginRoadFixture.h"
 
-#include "app/ResLoadMgr.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuideTable.h"
 #include "app/ui/LoginModule/LoginAutopilot.h"
@@ -36,8 +35,6 @@ class GuideRoadTest : public LoginRoadFixture {
   protected:
     // From the login screen, the module list loading behind it as the game loads it.
     GuideRoadTest() : LoginRoadFixture(TestClient::Phase::Login) {
-        // The module list as the game loads it, not the login road's empty one.
-        ResLoadMgr::reset();
         // The statistics a module sends go to this run's devserver, not to the run command's port.
         Config::get().deployment.statisticsEndpoint = server.httpBase() + "/stat/collect";
     }

@@ -33,7 +33,6 @@ class GuildActivitiesRoadTest : public LegionHubTest {
   protected:
     void enterGuild(std::int64_t serverTime) {
         ASSERT_NO_FATAL_FAILURE(enter());
-        ModuleRegistry::require(BattleMsg::kModule);
         engine::Clock::setFixed(static_cast<double>(serverTime));
         ASSERT_NO_FATAL_FAILURE(joinGuild(15, 3));
         setMoney(kCoupons, 5000);

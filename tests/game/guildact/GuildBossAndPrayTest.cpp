@@ -4,7 +4,6 @@
 #include "support/DataFolder.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
@@ -42,7 +41,6 @@ class GuildActivitiesTest : public ::testing::Test {
         engine::Clock::setFixed(static_cast<double>(bossAt(2, 13)));
         client.connectGameServer();
         client.enterMainScene();
-        ModuleRegistry::require("app/ui/legion/LegionMsg");
         PlayerData::get().guid = "role-me";
         pkt::SC_FactionBaseInfo base{};
         base.facid = 12;

@@ -4,7 +4,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/FactionPacket.h"
@@ -58,7 +57,6 @@ class GuildDungeonTest : public ::testing::Test {
         engine::Clock::setFixed(static_cast<double>(at(13, 30)));
         client.connectGameServer();
         client.enterMainScene();
-        ModuleRegistry::require("app/ui/legion/LegionMsg");
         PlayerData::get().guid = "role-me";
         PlayerData::get().name = "我";
         pkt::SC_FactionBaseInfo base{};

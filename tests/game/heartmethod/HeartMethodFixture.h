@@ -6,7 +6,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketNightFair.h"
@@ -41,10 +40,6 @@ class HeartMethodTest : public ::testing::Test {
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
         client_->enterMainScene();
-        for (const char* module :
-             {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/xinfaSystem/XinfaMsg"}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         PlayerData::reload();
         CoreHooks::get().isGuideLoaded = [] { return true; };

@@ -8,7 +8,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
@@ -59,10 +58,6 @@ class GrowthTest : public ::testing::Test {
         data_ = std::make_unique<DataFolder>(folder_);
         client_->connectGameServer();
         client_->enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/knight/Init",
-                                   "app/ui/wujiangchengzhang/chengzhangmainUI"}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         PlayerData::get().level = 80;
         PlayerData::get().name = "玩家甲";

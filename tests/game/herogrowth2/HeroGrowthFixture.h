@@ -7,7 +7,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/InventoryPacket.h"
@@ -49,10 +48,6 @@ class HeroGrowthTest : public ::testing::Test {
         data_ = std::make_unique<DataFolder>(client_->tempDir() / "growth-data");
         client_->connectGameServer();
         client_->enterMainScene();
-        for (const char* module :
-             {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/wujiangchengzhang/WJjingShengMsg"}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         PlayerData::reload();
         CoreHooks::get().isGuideLoaded = [] { return true; };

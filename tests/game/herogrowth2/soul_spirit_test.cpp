@@ -14,7 +14,6 @@ class SoulSpiritTest : public HeroGrowthTest {
   protected:
     void SetUp() override {
         HeroGrowthTest::SetUp();
-        ModuleRegistry::require("app/ui/wujiangchengzhang/WJHunLingUI");
         probeWindow(eUI::UI_CommonAwardTips);
     }
     std::shared_ptr<WJHunLingUI> openWith(std::vector<pkt::HunLingData> list) {

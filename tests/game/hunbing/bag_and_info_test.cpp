@@ -3,7 +3,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Openers.h"
@@ -50,16 +49,11 @@ pkt::WashAttr washLine(std::uint8_t colour) {
 class HunBingBagTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PoolRegistry::resetAll();
         client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/knight/Init"}) {
-            ModuleRegistry::require(module);
-        }
         PlayerData::get().level = 90;
     }
-    void TearDown() override { PoolRegistry::resetAll(); }
     void hold(const std::map<std::uint32_t, std::uint32_t>& stacks) {
         std::vector<pkt::InventoryItem> items;
         for (const auto& [id, count] : stacks) {

@@ -41,14 +41,11 @@ pkt::InventorySoulWp soulWeapon(std::string uuid, std::uint32_t type = kPoJun, s
 class HunBingPoolTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PoolRegistry::resetAll();
         client_ = std::make_unique<TestClient>();
         data_ = std::make_unique<DataFolder>(client_->tempDir() / "hunbing-data");
         client_->connectGameServer();
         client_->enterMainScene();
-        HunBingMsg::onModuleLoad();
     }
-    void TearDown() override { PoolRegistry::resetAll(); }
     void hold(const std::map<std::int64_t, std::uint32_t>& stacks) {
         std::vector<pkt::InventoryItem> items;
         for (const auto& [id, count] : stacks) {

@@ -22,7 +22,7 @@ class HunBingRoadTest : public LoginRoadFixture {
   protected:
     // A role at level 80 holding stones, wash stones and coupons, and one soul weapon with two wash lines.
     bool arm() {
-        devserver::Character* role = logInToMainCity({"app/ui/bag/Init", HunBingMsg::kModule});
+        devserver::Character* role = logInToMainCity();
         if (role == nullptr) {
             return false;
         }

@@ -3,7 +3,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/InventoryPacket.h"
@@ -54,12 +53,9 @@ pkt::InventorySoulWp winWeapon(std::string uuid, std::uint16_t qh = 1, std::uint
 class HunBingWindowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PoolRegistry::resetAll();
         client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
-        ModuleRegistry::require("app/ui/bag/Init");
-        HunBingMsg::onModuleLoad();
         PlayerData::get().level = 80;
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
@@ -68,10 +64,7 @@ class HunBingWindowsTest : public ::testing::Test {
                                   }),
                                   this);
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        PoolRegistry::resetAll();
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     void hold(const std::map<std::uint32_t, std::uint32_t>& stacks) {
         std::vector<pkt::InventoryItem> items;
         for (const auto& [id, count] : stacks) {

@@ -45,13 +45,10 @@ inline pkt::InventorySoulTool tool(std::string uuid, std::uint32_t defineid, std
 class HunqiTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PoolRegistry::resetAll();
         client_ = std::make_unique<TestClient>();
         data_ = std::make_unique<DataFolder>(client_->tempDir() / "hunqi-data");
         client_->connectGameServer();
         client_->enterMainScene();
-        KnightMsg::onModuleLoad();
-        InventoryMsg::registerHandlers();
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
                                           tips_.push_back(client_->text("//Text_1"));
@@ -59,10 +56,7 @@ class HunqiTest : public ::testing::Test {
                                   }),
                                   this);
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        PoolRegistry::resetAll();
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
 
     // The tools owned, and position -> slot (1 to 9) -> uuid worn; heroes "hero1" and "hero2" stand in
     // positions 1 and 2.

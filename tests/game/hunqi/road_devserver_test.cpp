@@ -22,7 +22,7 @@ namespace {
 class HunqiRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        role_ = logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init"});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         recordTextTips();
     }

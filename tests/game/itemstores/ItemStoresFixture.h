@@ -29,7 +29,6 @@ class ItemStoresTest : public ::testing::Test {
         client = std::make_unique<TestClient>();
         client->enterMainScene();
         client->connectGameServer();
-        InventoryMsg::registerHandlers();
         InventoryReactions::install();
         CoreHooks::get().showTips = [this](const std::string& text) { tips.push_back(text); };
         BagServices::get().showTips = [this](const std::string& text) { tips.push_back(text); };

@@ -84,7 +84,6 @@ class JinDiTest : public ::testing::Test {
         player.level = 60;
         player.guid = "role-me";
         player.name = "我自己";
-        JinDiData::reset();
         for (const eUI probe : probed()) {
             probeWindow(probe);
         }
@@ -105,7 +104,6 @@ class JinDiTest : public ::testing::Test {
               EVT::JDXL_SHOW_SHOUHUO_BUTTON}) {
             EventManager::removeObjectAllFunc(event, this);
         }
-        JinDiData::reset();
         client_.reset();
     }
 

@@ -30,8 +30,7 @@ engine::Vec2 landPoint(float x, float yFromTop) {
 }
 
 TEST_F(JinDiRoadTest, ConquerTrainCollectRaiseTheSkillAndHelpAFriend) {
-    devserver::Character* role = logInToMainCity(
-        {"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/jindixiulian/JinDiMsg", BattleMsg::kModule});
+    devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     const std::string me = role->guid;
     PushManager::loadTable();

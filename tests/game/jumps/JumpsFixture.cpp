@@ -33,8 +33,6 @@ std::string gateTable() {
 
 void resetPools() {
     GlobalFun::resetHelperState();
-    PoolRegistry::resetAll();
-    EncCenterData::reset();
     DropinfoComposeData::get().clearData();
 }
 

@@ -10,7 +10,6 @@
 
 #include "devserver/DevServerLegion.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
@@ -43,7 +42,6 @@ class LegionHallTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/legion/LegionMsg");
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(idle()) << "the burst's replies";

@@ -8,7 +8,6 @@
 #include "devserver/DevServerLegion.h"
 #include "support/ProbeWindow.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -39,8 +38,6 @@ class LegionHubTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/legion/LegionMsg");
-        ModuleRegistry::require("app/ui/legion/LegionBattleMsg");
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(settled()) << "the burst's replies";

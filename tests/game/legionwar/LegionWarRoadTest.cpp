@@ -59,11 +59,6 @@ class LegionWarRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        for (const char* module : {"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/legion/LegionMsg",
-                                   "app/ui/legion/LegionBattleMsg"}) {
-            ModuleRegistry::require(module);
-        }
-        ModuleRegistry::require(BattleMsg::kModule);
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(settled()) << "the burst's replies";

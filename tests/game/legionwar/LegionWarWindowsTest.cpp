@@ -71,8 +71,6 @@ class LegionWarWindowsTest : public ::testing::Test {
     void SetUp() override {
         client_.connectGameServer();
         client_.enterMainScene();
-        LegionMsg::onModuleLoad();
-        LegionBattleMsg::onModuleLoad();
         PlayerData::reload();
         PlayerData::get().guid = "me";
         PlayerData::get().level = 50;

@@ -68,8 +68,6 @@ class LegionWarInfoRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/legion/LegionMsg");
-        ModuleRegistry::require("app/ui/legion/LegionBattleMsg");
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }));

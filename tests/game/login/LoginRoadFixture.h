@@ -4,8 +4,6 @@
 
 #include "devserver/DevServer.h"
 
-#include "app/ModuleRegistry.h"
-#include "app/ResLoadMgr.h"
 #include "app/network/NetInit.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -42,8 +40,6 @@ class LoginRoadFixture : public LoginFixture {
         engine::net::NetManager::GetShareNetManager().setTransport(engine::net::makeTcpTransport());
         Config::get().SERVERLISTADDR = {server.serverListUrl()};
         LoginSettings::get().announcementHost = server.httpBase();
-        // The feature modules of the list are not the login road's business.
-        ResLoadMgr::setModuleList({});
         const auto showTips = CoreHooks::get().showTips;
         CoreHooks::get().showTips = [this, showTips](const std::string& text) {
             tips.push_back(text);
@@ -97,19 +93,15 @@ class LoginRoadFixture : public LoginFixture {
         return client.type(path, text);
     }
 
-    // The account logged in from the login scene up to a settled main city, `modules` loaded before the
-    // login; the role the game server plays it with (null, with a failure, when the road stops short).
-    devserver::Character* logInToMainCity(const std::vector<std::string>& modules = {},
-                                          const std::string& user = "hero001",
+    // The account logged in from the login scene up to a settled main city; the role the game server plays it
+    // with (null, with a failure, when the road stops short).
+    devserver::Character* logInToMainCity(const std::string& user = "hero001",
                                           const std::string& password = "246810") {
         storeAccount(user, password);
         openLogin();
         if (!accountQueried()) {
             ADD_FAILURE() << "the account " << user << " is not answered";
             return nullptr;
-        }
-        for (const std::string& module : modules) {
-            ModuleRegistry::require(module);
         }
         if (!client.tap("//Button_login") || !inMainScene() || !idle()) {
             ADD_FAILURE() << "the account " << user << " does not reach a settled main city";

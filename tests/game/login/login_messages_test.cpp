@@ -16,6 +16,7 @@ class LoginMessagesTest : public LoginFixture {
   protected:
     explicit LoginMessagesTest(TestClient::Phase phase = TestClient::Phase::Loaded)
         : LoginFixture(false, phase) {
+        // Nothing loads behind the login screen: the login-phase cases stay before the module list.
         ResLoadMgr::setModuleList({});
         client.enterLoginScene();
         // A login-phase connection: the texts go out on it.

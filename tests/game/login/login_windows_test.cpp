@@ -26,7 +26,6 @@ namespace {
 class LoginWindowsTest : public LoginFixture {
   protected:
     LoginWindowsTest() : LoginFixture(false) {
-        ResLoadMgr::setModuleList({});
         client.enterLoginScene();
         client.close(eUI::UI_LoginGongGao);
         client.step();

@@ -3,25 +3,8 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
-#include "app/public/bagsystem/BagServices.h"
-#include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
-#include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityGoldDay.h"
-#include "app/ui/activity/GmShopData.h"
-#include "app/ui/activity/KaiFuJJ.h"
-#include "app/ui/day7target/Day7TargetDataPool.h"
-#include "app/ui/designation/BadgeData.h"
-#include "app/ui/designation/DesignationData.h"
-#include "app/ui/enccenter/EncCenterData.h"
-#include "app/ui/festivalActivity/FestivalActivityDataPool.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/horse/HorseDataPool.h"
-#include "app/ui/mail/MailDataPool.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
 HG_REGISTER_WINDOW(MainCityProbeUI);
 
@@ -53,27 +36,6 @@ void MainCityProbeUI::onShow(const UIArgs& args) {
     }
 }
 
-void resetMainCityStandins() {
-    ActivityDataPool::get().reset();
-    ActivityGoldDay::get().reset();
-    BadgeData::get().reset();
-    Day7TargetDataPool::get().reset();
-    DesignationData::get().reset();
-    EncCenterData::setInitiative(false);
-    FestivalActivityDataPool::get().reset();
-    GmShopData::get().reset();
-    GroupDupDataPool::get().reset();
-    HorseDataPool::get().reset();
-    KaiFuJJData::get().reset();
-    LuckyDrawActivityDataPool::get().reset();
-    MailDataPool::reset();
-    ShopScoreDataMgr::get().reset();
-    InventoryData::get().initData();
-    BagServices::reset();
-    GuideManager::get().reset();
-    MainCityProbeUI::openings().clear();
-}
-
 void probeRow(eUI id, ProbeRow shape) {
     UiRow row;
     row.defineid = static_cast<std::int64_t>(id);
@@ -86,10 +48,8 @@ void probeRow(eUI id, ProbeRow shape) {
 }
 
 MainCityTest::MainCityTest() {
-    resetMainCityStandins();
+    MainCityProbeUI::openings().clear();
     PlayerData::reload();
-    ModuleRegistry::require("app/ui/MainModule/RedPoint");
-    ModuleRegistry::require("app/ui/guide/Init");
     // The tab windows of other features cover the screen and hide what lies below them.
     for (eUI tab : {eUI::UI_Knight, eUI::UI_CHAPTER, eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE}) {
         probeRow(tab, {.layer = 1, .hideOther = 1});
@@ -98,9 +58,7 @@ MainCityTest::MainCityTest() {
     CoreHooks::get().showTips = [this](const std::string& text) { tips.push_back(text); };
 }
 
-MainCityTest::~MainCityTest() {
-    resetMainCityStandins();
-}
+MainCityTest::~MainCityTest() = default;
 
 MainUI& MainCityTest::enterMainCity() {
     client.enterMainScene();

@@ -41,9 +41,6 @@ class MainCityProbeUI : public GameUI {
     bool recorded_ = false;
 };
 
-// Every stand-in pool the screen reads, back to its start.
-void resetMainCityStandins();
-
 struct ProbeRow {
     int layer = 1;
     int hideOther = 0;

@@ -30,7 +30,6 @@ class MainScreenTest : public MainCityTest {
 
     // The heroes of lineup positions 1 to n, the first being the player's own.
     void giveLineup(const std::vector<std::uint32_t>& kinds) {
-        InventoryMsg::registerHandlers();
         pkt::SC_InventoryPartnerList list;
         list.operate = "updateall";
         std::vector<std::string> uuids;

@@ -17,7 +17,6 @@ class MysteryTest : public rechargetest::RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/mystery/MysteryInit");
         probeWindow(eUI::UI_DropinfoAcquire);
         EventManager::sendEvent(EVT::ENTER_MAIN);
         client_->step();

@@ -27,7 +27,7 @@ namespace {
 using MysteryRoadTest = LoginRoadFixture;
 
 TEST_F(MysteryRoadTest, AHandIsPlayedACrystalPlantedAndAPlaceRewardClaimed) {
-    ASSERT_NE(logInToMainCity({"app/ui/wanfa/wanfamsg", "app/ui/mystery/MysteryInit"}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     probeWindow(eUI::UI_PubAllGetUI);
     // Turning all eight costs 460 coupons; the devserver role starts with 100.
     PlayerData::get().MoneyBag[RewardType::unbind] = 1000;

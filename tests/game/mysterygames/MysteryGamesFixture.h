@@ -7,7 +7,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
@@ -42,9 +41,6 @@ class MysteryGamesTest : public ::testing::Test {
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/mystery/MysteryInit"}) {
-            ModuleRegistry::require(module);
-        }
         client_->enterMainScene();
         PlayerData::reload();
         PlayerData& player = PlayerData::get();

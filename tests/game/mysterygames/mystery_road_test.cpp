@@ -22,7 +22,7 @@ namespace {
 using MysteryRoadTest = LoginRoadFixture;
 
 TEST_F(MysteryRoadTest, ExploreWalksPastTheStartAndATenDrawEndsInTheSummary) {
-    ASSERT_NE(logInToMainCity({"app/ui/wanfa/wanfamsg", "app/ui/mystery/MysteryInit"}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     PlayerData::get().level = 60;
     PlayerData::get().MoneyBag[RewardType::unbind] = 100000;
     ExploreDataPool& explore = ExploreDataPool::get();

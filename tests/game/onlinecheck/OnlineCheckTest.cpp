@@ -29,7 +29,7 @@ class OnlineCheckTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        ASSERT_NE(logInToMainCity({"app/ui/onlineCheck/OnLineCheckData"}), nullptr);
+        ASSERT_NE(logInToMainCity(), nullptr);
         recordTextTips();
         server.clearReceived();
     }
@@ -189,7 +189,6 @@ TEST_F(OnlineCheckTest, ABattleASweepOrAGuideOnScreenPutsTheQuestionOffFor1800Se
 }
 
 TEST_F(OnlineCheckTest, ABattleReplyClosesThePuzzleWithoutAnAnswerAndCountsFrom1800) {
-    ModuleRegistry::require(BattleMsg::kModule);
     auto puzzle = openPuzzle();
     ASSERT_TRUE(puzzle != nullptr);
     EXPECT_TRUE(OnLineCheckData::get().answering());

@@ -5,7 +5,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketQuiz.h"
@@ -38,9 +37,6 @@ class PeakArenaClientTest : public ::testing::Test {
         client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/PeakArena/Init"}) {
-            ModuleRegistry::require(module);
-        }
         CoreHooks::get().isGuideLoaded = [] { return true; };
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

@@ -34,7 +34,6 @@ class PeakArenaRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/PeakArena/Init");
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
@@ -132,7 +131,6 @@ TEST_F(PeakArenaRoadTest, ACheerCostsFiftyCouponsOncePerMatch) {
 
 TEST_F(PeakArenaRoadTest, TheBattleRecordsReplayEndsTheWaitAndTheFight) {
     login();
-    ModuleRegistry::require(BattleMsg::kModule);
     setPhase(eTop64Battle, 585 * 60);
     client.open(eUI::UI_PEAKARENA_MAINUI);
     ASSERT_TRUE(refresh(eTop64Battle));

@@ -36,9 +36,6 @@
 namespace popups_testing {
 
 inline void resetPopupState() {
-    // The item loader's indexes (a registered pool) point into the tables of the last case.
-    PoolRegistry::resetAll();
-    BagServices::reset();
     AttrTips::removeUiWidget();
 }
 

@@ -39,7 +39,6 @@ class ChargeGroupTest : public RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/chargeGroup/ChargeGroupMsg");
         baseRequests_ = client_->sentCount(PktType::CS_ChargeGroupMain);
     }
     void TearDown() override {

@@ -36,7 +36,6 @@ class ConsumeRankTest : public RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/ConsumeRank/ConsumeRankUI");
         PlayerData::get().name = "阿飞";
     }
 };

@@ -32,7 +32,7 @@ TEST_F(PromotionsRoadTest, AGroupRechargeTierIsPaidOnce) {
                                   buttons[button.index] = button.visible;
                               }),
                               &buttons);
-    ASSERT_NE(logInToMainCity({"app/ui/chargeGroup/ChargeGroupMsg"}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     ASSERT_TRUE(waitFor([&buttons] { return buttons[ChargeGroup::kTopButton]; }))
         << "the entry asks for the state";
     ASSERT_TRUE(devserver::groupRecharge::recharge(server, 30));
@@ -57,7 +57,7 @@ TEST_F(PromotionsRoadTest, AGroupRechargeTierIsPaidOnce) {
 }
 
 TEST_F(PromotionsRoadTest, TheRedPacketRankingsListTheRolesOfTheEvent) {
-    ASSERT_NE(logInToMainCity({"app/ui/redPackets/RedPacketsInit", WanFaMsg::kModule}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     namespace rp = RedPacketsDataPool;
     ASSERT_TRUE(waitFor([] { return rp::getInfoData().has_value(); }));
     ASSERT_TRUE(devserver::redpackets::recharge(server, 120));
@@ -73,7 +73,7 @@ TEST_F(PromotionsRoadTest, TheRedPacketRankingsListTheRolesOfTheEvent) {
 
 TEST_F(PromotionsRoadTest, TheVoucherClaimPaysOutOnceAndEntersTheLog) {
     engine::Native::get().setTargetPlatform(engine::TargetPlatform::Android);
-    ASSERT_NE(logInToMainCity({"app/ui/daijinquan/DaiJinQuanMsg"}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     client.open(eUI::UI_DAIJINQUAN_MENU);
     ASSERT_TRUE(waitFor([] { return GDaiJInQuanData().djqlist.size() == 6; })) << "Android asks for the list";
     EXPECT_EQ(GDaiJInQuanData().djqdiscount, 8000U);

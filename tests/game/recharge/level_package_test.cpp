@@ -41,11 +41,6 @@ TEST(LevelPackageRules, TimeTextAndOfferOrder) {
 
 class LevelPackageTest : public RechargeTest {
   protected:
-    void SetUp() override {
-        RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
-        ModuleRegistry::require("app/ui/levelPackage/LevelPackageInit");
-    }
     LevelPackageDataPool& pool() { return LevelPackageDataPool::get(); }
     void list(std::vector<pkt::LevelGiftItem> packs) {
         push(PktType::S2C_GetLevelGiftData, pkt::S2C_GetLevelGiftData{std::move(packs)});

@@ -16,8 +16,7 @@ namespace {
 using RechargeRoadTest = LoginRoadFixture;
 
 TEST_F(RechargeRoadTest, PackOneIsBoughtThroughThePaymentAndClaimedOnceTheServerSaysSo) {
-    ASSERT_NE(logInToMainCity({"app/ui/shenjiang_shop/Init", "app/ui/firstRecharge/FirstRechargeMsg"}),
-              nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     FirstRechargeDataPool& pool = FirstRechargeDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.getInfoData().has_value(); })) << "the record comes with the entry";
     QueryGoods();

@@ -65,19 +65,12 @@ class RedPacketsPageTest : public RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/activity/ActivityInit");
-        ModuleRegistry::require("app/ui/redPackets/RedPacketsInit");
-        ModuleRegistry::require(WanFaMsg::kModule);
-        rp::reset();
-        RedPacketsRankPage::reset();
         ActivityDataPool::get().clearActivityList();
         ActivityDataPool::get().clearActivationList();
         removeActivityByType(ActivityType::RedPacketsRank);
     }
     void TearDown() override {
-        RedPacketsRankPage::reset();
         removeActivityByType(ActivityType::RedPacketsRank);
-        rp::reset();
         RechargeTest::TearDown();
     }
     std::optional<bool> tip() const {

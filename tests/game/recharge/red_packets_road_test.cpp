@@ -14,7 +14,7 @@ namespace {
 using RedPacketsRoadTest = LoginRoadFixture;
 
 TEST_F(RedPacketsRoadTest, AGivenOutPacketRainsAndIsOpened) {
-    ASSERT_NE(logInToMainCity({"app/ui/redPackets/RedPacketsMsg"}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     namespace rp = RedPacketsDataPool;
     ASSERT_TRUE(waitFor([] { return rp::getInfoData().has_value(); })) << "the record comes with the entry";
     EXPECT_EQ(rp::getTriggerNumById(1), 1U);

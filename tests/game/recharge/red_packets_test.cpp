@@ -48,7 +48,6 @@ class RedPacketsTest : public RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/redPackets/RedPacketsMsg");
         // The pool alone: the main screen's overlays would play the showers themselves.
         client_->close(eUI::UI_RedPackets_MainUI);
         client_->close(eUI::UI_RedPackets_TipsUI);
@@ -76,7 +75,6 @@ class RedPacketsTest : public RechargeTest {
             EventManager::removeObjectAllFunc(event, this);
         }
         SetSystemState(ScEnum::RedPackets, 1);
-        rp::reset();
         RechargeTest::TearDown();
     }
     std::size_t queued() { return rp::getInfoData() ? rp::getInfoData()->List.size() : 0; }

@@ -45,15 +45,9 @@ class RedPacketsWindowsTest : public RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/redPackets/RedPacketsInit");
-        rp::reset();
         SystemSettings::build();
         SetSystemState(ScEnum::RedPackets, 1);
         probeWindow(eUI::UI_CommonUIShowTips);
-    }
-    void TearDown() override {
-        rp::reset();
-        RechargeTest::TearDown();
     }
     void openOverlays() {
         rp::initInfo();

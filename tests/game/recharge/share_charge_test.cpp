@@ -36,7 +36,6 @@ class ShareChargeTest : public RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/shareCharge/shareChargeMsg");
         for (const eUI probe : {eUI::UI_CommonYesOrNo, eUI::UI_CommonUIMsgBox}) {
             probeWindow(probe);
         }

@@ -21,13 +21,6 @@ pkt::S2C_CalSpendGoodsList spendState(std::uint8_t curday, std::uint8_t standday
 
 class TitleAndSpendTest : public RechargeTest {
   protected:
-    void SetUp() override {
-        RechargeTest::SetUp();
-        for (const char* module :
-             {"app/ui/FirstTitle/FirstTitleMainUI", "app/ui/cumulativeCharge/CumulativeCharge"}) {
-            ModuleRegistry::require(module);
-        }
-    }
     void open(eUI id) {
         client_->open(id);
         client_->step();

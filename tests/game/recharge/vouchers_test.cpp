@@ -36,7 +36,6 @@ class VouchersTest : public RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        ModuleRegistry::require("app/ui/daijinquan/DaiJinQuanMsg");
         probeWindow(eUI::UI_OfficialCharge);
         GDaiJInQuanData() = pkt::SC_DJQList{};
         PlayerData::get().name = "Walker";

@@ -8,7 +8,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/InventoryPacket.h"
@@ -68,10 +67,6 @@ class RecycleTest : public ::testing::Test {
             "19005": {"defineid": 19005, "name": "赤炎剑", "color": 5, "pos": "weapon", "icon": 19005}})");
         client_->connectGameServer();
         client_->enterMainScene();
-        for (const char* module :
-             {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/recuperation/Init"}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         PlayerData::reload();
         PlayerData::get().level = 90;

@@ -24,9 +24,6 @@ class RecycleRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        for (const char* module : {"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/recuperation/Init"}) {
-            ModuleRegistry::require(module);
-        }
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))

@@ -7,7 +7,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/public/CommonPacketRuins.h"
@@ -57,8 +56,6 @@ class RuinsTest : public ::testing::Test {
         client_->enterMainScene();
         // The game object counts the VIP levels at start; the test client has none.
         GlobaVar::setCountedMaxima(static_cast<int>(gamedata::loader().getTable("vip")->size()), 0);
-        ModuleRegistry::require("app/ui/ancientRuins/AncientRuinsMsg");
-        FenZhengquickEntry::onModuleLoad();
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
                                           tips_.push_back(client_->text("//Text_1"));
@@ -73,7 +70,6 @@ class RuinsTest : public ::testing::Test {
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        FenZhengquickEntry::reset();
         client_.reset();
     }
 

@@ -27,7 +27,7 @@ class RuinsRoadTest : public LoginRoadFixture {
         engine::Clock::setFixed(static_cast<double>(kNow));
         probeWindow(eUI::UI_AncientRuinsMainUI);
         probeWindow(eUI::UI_CommonAwardTips);
-        role_ = logInToMainCity({"app/ui/ancientRuins/AncientRuinsMsg"});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
     }
     static AncientRuinsDataPool& pool() { return AncientRuinsDataPool::get(); }
@@ -134,7 +134,7 @@ TEST_F(RuinsRoadTest, ASecondAccountGetsItsOwnRunAndHoldsNothingOfTheFirsts) {
     pool().setEntryAncient(true);
 
     client.enterLoginScene();
-    const devserver::Character* other = logInToMainCity({}, "white001", "135790");
+    const devserver::Character* other = logInToMainCity("white001", "135790");
     ASSERT_NE(other, nullptr);
     ASSERT_NE(other->guid, role_->guid);
     EXPECT_FALSE(pool().getInfoData()) << "the first account's run is gone with the switch";

@@ -7,7 +7,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
@@ -45,8 +44,6 @@ class SeasonArenaTest : public ::testing::Test {
         client_->enterMainScene();
         // The game object counts the VIP levels at start; the test client has none.
         GlobaVar::setCountedMaxima(static_cast<int>(gamedata::loader().getTable("vip")->size()), 0);
-        ModuleRegistry::require("app/ui/genericArena/Init");
-        FenZhengquickEntry::onModuleLoad();
         PlayerData::get().level = 60;
         PlayerData::get().guid = "me";
         PlayerData::get().name = "我";
@@ -64,7 +61,6 @@ class SeasonArenaTest : public ::testing::Test {
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        FenZhengquickEntry::reset();
         client_.reset();
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
     }

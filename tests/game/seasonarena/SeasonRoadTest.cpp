@@ -49,8 +49,6 @@ class SeasonRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require(BattleMsg::kModule);
-        ModuleRegistry::require("app/ui/genericArena/Init");
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
@@ -75,10 +73,6 @@ class SeasonRoadTest : public LoginRoadFixture {
 
 TEST_F(SeasonRoadTest, TheHubAsksSilentlyAndItsTileOpensTheArena) {
     login();
-    for (const char* module : {"app/ui/common/transition/TransitionManager", "app/ui/wanfa/Init"}) {
-        ModuleRegistry::require(module);
-    }
-    FenZhengquickEntry::onModuleLoad();
     client.open(eUI::UI_WanFaUI);
     ASSERT_TRUE(waitFor([] { return GenericArenaDataPool::get().getMainInfoData().has_value(); }))
         << "the hub's background request is answered";
@@ -97,7 +91,6 @@ TEST_F(SeasonRoadTest, TheHubAsksSilentlyAndItsTileOpensTheArena) {
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_GenericArenaUI); }))
         << "the tile's reply opens it";
     EXPECT_EQ(client.text("//Label_PiPeiCount"), "5");
-    FenZhengquickEntry::reset();
 }
 
 TEST_F(SeasonRoadTest, AMatchPlaysWhicheverReplyComesFirst) {

@@ -194,7 +194,6 @@ TEST_F(SeasonArenaTest, MatchRepliesAndTheBattleMarkTheMatch) {
     GenericArenaDataPool::get().setArenaMatchData(std::nullopt);
     EXPECT_EQ(GenericArenaDataPool::get().getBattleData().enemyname, "对手") << "the name outlives the match";
 
-    ModuleRegistry::require("app/ui/battle/BattleMsg");
     BattleDataPool::get().setBattleType(eFightType::FT_GENERICARENA_BATTLE);
     push(PktType::S2C_BattleQueue, pkt::SC_BattleReply{});
     EXPECT_TRUE(GenericArenaDataPool::get().getRecvFightData());

@@ -166,8 +166,6 @@ TEST_F(ShopScoreTest, TheThresholdSourcesReadTheTowerAndMinePoolsOnceTheirDataAr
     EXPECT_EQ(sources.mineLayer(), std::optional<std::int64_t>(7));
     EXPECT_EQ(sources.teamHonour(), 0) << "no pool holds it yet";
     EXPECT_EQ(sources.infiniteRecharge(), 0);
-    Shen_JZDProtocol::get().SJZDdata.reset();
-    KuangDongDataPoll::get().reset();
 }
 
 TEST_F(ShopScoreTest, TheAwardAskReadsTheHighestTabAndNeverTheWarMeritShop) {
@@ -236,7 +234,6 @@ TEST_F(ShopScoreTest, TheArenaShopAsksForTheRankFirstAndTheGmShopReplyAfterABuyA
     EXPECT_FALSE(client_.isOpen(eUI::UI_GMSHOP_MIANUI));
     ASSERT_EQ(GmShopData::get().buylist.size(), 1u);
     EXPECT_EQ(GmShopData::get().buylist.front().left, 2u);
-    GmShopData::get().reset();
 }
 
 TEST_F(ShopScoreTest, OpeningSetsTheTabAndTheReplyReplacesTheRemainingPurchases) {

@@ -54,8 +54,7 @@ class AccountSwitchRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(AccountSwitchRoadTest, TheSecondAccountFindsNothingOfTheFirstsChatMailTitleOrRewards) {
-    const devserver::Character* first = logInToMainCity(
-        {ChatMsg::kModule, "app/ui/mail/MailMsg", "app/ui/enccenter/EncCenterMsg", DesignationMsg::kModule});
+    const devserver::Character* first = logInToMainCity();
     ASSERT_NE(first, nullptr);
     const std::string guid = first->guid;
 
@@ -113,7 +112,7 @@ TEST_F(AccountSwitchRoadTest, TheSecondAccountFindsNothingOfTheFirstsChatMailTit
     // the guide would hold every touch and this case is about what the account inherits.
     server.characterTemplate().guide = 0;
     client.enterLoginScene();
-    const devserver::Character* second = logInToMainCity({}, "white001", "135790");
+    const devserver::Character* second = logInToMainCity("white001", "135790");
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second->guid, guid);
 

@@ -25,8 +25,6 @@ class ChargeWindowTest : public StoreTest {
   protected:
     void SetUp() override {
         StoreTest::SetUp();
-        MonthCardData::get().reset();
-        VelkarisDataPool::get().reset();
         pkt::SC_ChargeQueryGoods list;
         pkt::ChargeGoods card = goods("card30", 30);
         card.service = "zhouka";
@@ -42,11 +40,6 @@ class ChargeWindowTest : public StoreTest {
         queriesBefore_ = client_.sentCount(PktType::CS_ChargeQueryGoods);
         ASSERT_TRUE(client_.open(eUI::UI_CHARGE));
         client_.step();
-    }
-    void TearDown() override {
-        MonthCardData::get().reset();
-        VelkarisDataPool::get().reset();
-        StoreTest::TearDown();
     }
     void relist(std::vector<pkt::ChargeGoods> goods) {
         pkt::SC_ChargeQueryGoods list;

@@ -3,7 +3,6 @@
 
 #include "game/store/StoreFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -113,7 +112,6 @@ TEST_F(PrivateShopTest, EssenceGoodsBuyAtOnceAndCouponGoodsAskFirst) {
 namespace {
 
 TEST_F(PrivateShopTest, UnmarkingTheLastMarkedItemShowsTheEmptyHint) {
-    ModuleRegistry::require("app/ui/shopscore/Init");
     push(PktType::SC_MarkItemList, pkt::SC_MarkItemList{{40301}});
     client_.step();
     ASSERT_TRUE(client_.open(eUI::UI_TianQiShopComMark));

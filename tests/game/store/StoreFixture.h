@@ -22,8 +22,6 @@ class StoreTest : public MsgsTest {
     void SetUp() override {
         Config::reset();
         MsgsTest::SetUp();
-        ShopMsg::onModuleLoad();
-        chargeMsg::onModuleLoad();
         chargeMsg::clearPending();
         SdkMgr::clearDesktopPayments();
         StoreUI::setIsZhaoJiang(false);
@@ -32,7 +30,6 @@ class StoreTest : public MsgsTest {
         chargeMsg::clearPending();
         StoreUI::setIsZhaoJiang(false);
         MsgsTest::TearDown();
-        Config::reset();
     }
     ShopMgr& shop() { return ShopMgr::get(); }
 

@@ -1,6 +1,5 @@
 #include "game/store/StoreFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
@@ -10,13 +9,7 @@
 
 namespace {
 
-class StoreModuleTest : public StoreTest {
-  protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        ModuleRegistry::require("app/ui/shenjiang_shop/Init");
-    }
-};
+class StoreModuleTest : public StoreTest {};
 
 TEST_F(StoreModuleTest, LeavingTheMainSceneClearsTheStoreButKeepsTheGoodsListAndTheLastPool) {
     const std::vector<std::string> plan = MainSceneExit::plan();

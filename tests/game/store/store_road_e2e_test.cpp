@@ -35,8 +35,6 @@ class StoreRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/shenjiang_shop/Init");
-        ModuleRegistry::require("app/ui/shopscore/Init");
         chargeMsg::clearPending();
         SdkMgr::clearDesktopPayments();
         // The recruit flag is the store's own, kept for the run: a draw of an earlier case left it set.

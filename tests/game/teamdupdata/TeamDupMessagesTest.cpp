@@ -21,8 +21,7 @@ namespace {
 class TeamDupMessagesTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        GroupDupDataPool::get().reset();
-        ASSERT_NE(logInToMainCity({GroupDupMsg::kModule}), nullptr);
+        ASSERT_NE(logInToMainCity(), nullptr);
         recordTextTips();
         session_ = server.latestSession(devserver::Side::Game);
         ASSERT_NE(session_, nullptr);
@@ -31,10 +30,7 @@ class TeamDupMessagesTest : public LoginRoadFixture {
         EventManager::registEvent(EVT::GROUPDUP_INVITATION_TIPS,
                                   EventHandler([this](const EventArgs&) { ++invitationTips_; }), this);
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::GROUPDUP_INVITATION_TIPS, this);
-        GroupDupDataPool::get().reset();
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::GROUPDUP_INVITATION_TIPS, this); }
 
     devserver::TeamDupRole& held() { return devserver::teamdup::roleState(server, role_->guid); }
     bool settled() {

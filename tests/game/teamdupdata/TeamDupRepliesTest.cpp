@@ -24,8 +24,7 @@ namespace {
 class TeamDupRepliesTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        GroupDupDataPool::get().reset();
-        ASSERT_NE(logInToMainCity({GroupDupMsg::kModule}), nullptr);
+        ASSERT_NE(logInToMainCity(), nullptr);
         recordTextTips();
         devserver::Session* session = server.latestSession(devserver::Side::Game);
         ASSERT_NE(session, nullptr);
@@ -39,7 +38,6 @@ class TeamDupRepliesTest : public LoginRoadFixture {
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::GROUPDUP_MATCH_SUCCESS, this);
         EventManager::removeObjectAllFunc(EVT::GROUPDUP_MATCH_FAILED, this);
-        GroupDupDataPool::get().reset();
     }
 
     bool settled() {

@@ -26,9 +26,7 @@ pkt::SC_TeamDupInviteSys invitation(std::string guid, std::string sendpid, std::
 
 class TeamDupRules : public ::testing::Test {
   protected:
-    void SetUp() override { GroupDupDataPool::get().reset(); }
     void TearDown() override {
-        GroupDupDataPool::get().reset();
         EventManager::removeObjectAllFunc(EVT::FENZHEN_BTNSHOW_NOTICE, this);
         EventManager::removeObjectAllFunc(EVT::FENZHEN_BTNHIDE_NOTICE, this);
     }

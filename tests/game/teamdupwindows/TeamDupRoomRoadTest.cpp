@@ -43,8 +43,7 @@ class TeamDupRoomRoadTest : public LoginRoadFixture {
     TeamDupRoomRoadTest() : other(server, "同伴", kGsid) {}
 
     void SetUp() override {
-        GroupDupDataPool::get().reset();
-        ASSERT_NE(logInToMainCity({GroupDupMsg::kModule}), nullptr);
+        ASSERT_NE(logInToMainCity(), nullptr);
         recordTextTips();
         devserver::Session* session = server.latestSession(devserver::Side::Game);
         ASSERT_NE(session, nullptr);
@@ -55,7 +54,6 @@ class TeamDupRoomRoadTest : public LoginRoadFixture {
             return other.loggedIn();
         })) << "the second player logs in";
     }
-    void TearDown() override { GroupDupDataPool::get().reset(); }
 
     // Waits, running the second player's connection too.
     bool until(const std::function<bool()>& done) {

@@ -8,7 +8,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/DupPacket.h"
@@ -84,10 +83,6 @@ class TeQuanTest : public ::testing::Test {
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
         client_->enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init",
-                                   "app/ui/FubenModule/ChapterMsg", "app/ui/tequan/TeQuanMsg"}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         PlayerData::reload();
         PlayerData& player = PlayerData::get();

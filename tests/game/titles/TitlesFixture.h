@@ -93,7 +93,7 @@ class TitlesTest : public LoginRoadFixture {
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
         // The bag's messages carry the title items.
-        role_ = logInToMainCity({"app/ui/bag/Init", DesignationMsg::kModule});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         session_ = server.latestSession(devserver::Side::Game);
     }

@@ -18,7 +18,6 @@ class AvatarChooserTest : public TopBarTest {
   protected:
     void SetUp() override {
         TopBarTest::SetUp();
-        MainMsg::registerHandlers();
         recordingRow(eUI::UI_CHARGE);
         giveMainHero(1);
     }

@@ -142,11 +142,7 @@ class TopBarTest : public ::testing::Test {
         }
     }
 
-    void TearDown() override {
-        Game::get().enterMain = false;
-        PlayerData::get().reset();
-        PlayerDataCache::get().reset();
-    }
+    void TearDown() override { Game::get().enterMain = false; }
 
     // The money balance as the player state keeps it, the previous one saved first (as the money messages
     // do).

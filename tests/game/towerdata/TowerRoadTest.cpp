@@ -15,7 +15,6 @@
 namespace {
 
 constexpr std::int64_t kNow = 1798606800;
-constexpr const char* kModule = "app/ui/Shen_JZDnew/Shen_JZDMsg";
 
 class TowerRoadTest : public LoginRoadFixture {
   protected:
@@ -27,7 +26,7 @@ class TowerRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(TowerRoadTest, ARunStartsOnAnOpenLayerWithAnAttemptAndEndsWithTheGiveUp) {
-    const devserver::Character* role = logInToMainCity({kModule});
+    const devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     devserver::TowerRole& held = devserver::tower::roleOf(server, role->guid);
     held.freetimes = 1;
@@ -73,7 +72,7 @@ TEST_F(TowerRoadTest, TheSecondAccountSeesItsOwnTowerNotTheFirsts) {
     ASSERT_NE(other, nullptr);
     server.accounts().createRole(*other, 1, "后来者", 1, static_cast<std::uint32_t>(kNow));
 
-    const devserver::Character* first = logInToMainCity({kModule});
+    const devserver::Character* first = logInToMainCity();
     ASSERT_NE(first, nullptr);
     const std::string guid = first->guid;
     devserver::tower::roleOf(server, guid).freetimes = 2;
@@ -85,7 +84,7 @@ TEST_F(TowerRoadTest, TheSecondAccountSeesItsOwnTowerNotTheFirsts) {
     ASSERT_EQ(detailStages(), 1u);
 
     client.enterLoginScene();
-    const devserver::Character* second = logInToMainCity({}, "white001", "135790");
+    const devserver::Character* second = logInToMainCity("white001", "135790");
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second->guid, guid);
 

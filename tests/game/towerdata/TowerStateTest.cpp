@@ -3,7 +3,6 @@
 
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
 #include "app/public/PacketEnum.h"
@@ -31,9 +30,7 @@ class TowerStateTest : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        ModuleRegistry::require("app/ui/Shen_JZDnew/Shen_JZDMsg");
         tower().reset();
-        SjzdState::get().reset();
     }
     void TearDown() override {
         for (const EVT event : listened) {

@@ -6,7 +6,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -28,10 +27,7 @@ class TowerDialogFixture : public ::testing::Test {
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
-        ModuleRegistry::require("app/ui/Shen_JZDnew/Shen_JZDMsg");
-        ModuleRegistry::require("app/ui/wanfa/wanfamsg");
         tower().reset();
-        SjzdState::get().reset();
         PlayerData::reload();
         CoreHooks::get().showTips = [this](const std::string& text) { tips.push_back(text); };
         CoreHooks::get().isGuideLoaded = [] { return true; };

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr std::int64_t kNow = 1798606800;
-constexpr const char* kModule = "app/ui/Shen_JZDnew/Shen_JZDMsg";
-constexpr const char* kWanFa = "app/ui/wanfa/wanfamsg";
 
 class TowerOffersRoadTest : public LoginRoadFixture {
   protected:
@@ -39,7 +37,7 @@ class TowerOffersRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(TowerOffersRoadTest, APurchaseTheServerRefusesLeavesTheSlotToBuyAgain) {
-    const devserver::Character* role = logInToMainCity({kModule, kWanFa});
+    const devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     devserver::TowerRole& held = devserver::tower::roleOf(server, role->guid);
     held.curlayer = 1;
@@ -96,7 +94,7 @@ TEST_F(TowerOffersRoadTest, APurchaseTheServerRefusesLeavesTheSlotToBuyAgain) {
 }
 
 TEST_F(TowerOffersRoadTest, TheSecretOfferIsBoughtForItsDiscountedPriceInTheRecordBothTowersRead) {
-    const devserver::Character* role = logInToMainCity({kModule, kWanFa});
+    const devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     devserver::TowerRole& held = devserver::tower::roleOf(server, role->guid);
     held.secret = pkt::SjzdSecret{300, 120, 53, 0, 5, 0};
@@ -130,7 +128,7 @@ TEST_F(TowerOffersRoadTest, TheSecretOfferIsBoughtForItsDiscountedPriceInTheReco
 }
 
 TEST_F(TowerOffersRoadTest, ASweepRunsToTheLeadingThreeStarStagesWithTheBoxesBoughtAtEachBoxStage) {
-    const devserver::Character* role = logInToMainCity({kModule, kWanFa});
+    const devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     struct Case {
         std::int64_t boxes;
@@ -186,7 +184,7 @@ TEST_F(TowerOffersRoadTest, ASweepRunsToTheLeadingThreeStarStagesWithTheBoxesBou
 }
 
 TEST_F(TowerOffersRoadTest, ASweepStopsWhenTheServerAnswersAStageWithoutMovingOn) {
-    const devserver::Character* role = logInToMainCity({kModule, kWanFa});
+    const devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     devserver::TowerRole& held = devserver::tower::roleOf(server, role->guid);
     held.curlayer = 1;

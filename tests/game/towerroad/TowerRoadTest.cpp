@@ -36,8 +36,7 @@ class TowerRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        role_ = logInToMainCity({"app/ui/Shen_JZDnew/Shen_JZDMsg", "app/ui/wanfa/Init", "app/ui/bag/Init",
-                                 "app/ui/knight/Init", std::string(BattleMsg::kModule)});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         PlayerData::get().level = 30;
     }

@@ -24,7 +24,7 @@ class TrialsRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        role_ = logInToMainCity({TrainMsg::kModule});
+        role_ = logInToMainCity();
         ASSERT_NE(role_, nullptr);
         EventManager::registEvent(EVT::TRAIN_INFOUPDATE, EventHandler([this](const EventArgs& args) {
                                       records_.push_back(args.get<pkt::SeaTrialsPassRecord>(0));
@@ -65,7 +65,7 @@ TEST_F(TrialsRoadTest, APurchaseIsChargedOnceWithinItsLimitAndTheEntryListReplac
     bought.clear();
     bought[3] = 1;
     client.enterLoginScene();
-    ASSERT_NE(logInToMainCity({}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     ASSERT_TRUE(waitFor([] { return pool().getCountByList(3) == 1; }));
     EXPECT_EQ(pool().getCountByList(1), 0);
     EXPECT_FALSE(pool().isSellOut(17001));
@@ -97,7 +97,7 @@ TEST_F(TrialsRoadTest, AnotherAccountHoldsNoneOfTheFirstsPurchases) {
     ASSERT_NE(second, nullptr);
     server.accounts().createRole(*second, 1, "后来者", 1, static_cast<std::uint32_t>(kNow));
     client.enterLoginScene();
-    ASSERT_NE(logInToMainCity({}, "white001", "135790"), nullptr);
+    ASSERT_NE(logInToMainCity("white001", "135790"), nullptr);
     EXPECT_EQ(pool().getCountByList(1), 0);
     EXPECT_FALSE(pool().isSellOut(17001));
 }

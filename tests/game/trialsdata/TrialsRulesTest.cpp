@@ -4,7 +4,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
@@ -48,7 +47,6 @@ class TrialsRulesTest : public ::testing::Test {
         client_ = std::make_unique<TestClient>();
         client_->connectGameServer();
         client_->enterMainScene();
-        ModuleRegistry::require(TrainMsg::kModule);
         probeWindow(eUI::UI_Train_Tips);
         for (const EVT event : {EVT::TRAIN_SHOPUPDATE, EVT::TRAIN_UPDATESHOPSATE}) {
             EventManager::registEvent(event, EventHandler([this, event](const EventArgs&) {

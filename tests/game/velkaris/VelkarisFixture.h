@@ -8,7 +8,6 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
@@ -46,9 +45,6 @@ class VelkarisTest : public ::testing::Test {
         engine::Clock::setUtcOffsetSeconds(0);
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/velkaris/VelkarisInit"}) {
-            ModuleRegistry::require(module);
-        }
         client_->enterMainScene();
         PlayerData::reload();
         PlayerData::get().level = 60;

@@ -44,7 +44,7 @@ class VelkarisRoadTest : public LoginRoadFixture {
 
 TEST_F(VelkarisRoadTest, ThePlayerActivatesClaimsBuysABadgeAndRefreshesTheShop) {
     devserver::velkaris::openSeason(server);
-    ASSERT_NE(logInToMainCity({"app/ui/shenjiang_shop/Init", "app/ui/velkaris/VelkarisInit"}), nullptr);
+    ASSERT_NE(logInToMainCity(), nullptr);
     VelkarisDataPool& pool = VelkarisDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.getNoticeIsOpen(); })) << "the open record comes with the entry";
     EXPECT_FALSE(pool.getActivityIsOpen());

@@ -6,7 +6,6 @@
 #include "support/DataFolder.h"
 #include "support/TestClient.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -94,9 +93,6 @@ class WingTest : public ::testing::Test {
             {"defineid": 1, "star_type": 1, "equip_star": 2, "equip_maxatk": {"atk": 2}, "equip_maxexp": 200},
             {"defineid": 2, "star_type": 2, "equip_star": 1, "equip_maxatk": {"atk": 9}, "equip_maxexp": 100},
             {"defineid": 3, "star_type": 1, "equip_star": 1, "equip_maxatk": {"atk": 1}, "equip_maxexp": 100}])");
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", WingMsg::kModule}) {
-            ModuleRegistry::require(module);
-        }
         InventoryData::get().initData();
         WingDataPool::get().initData();
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

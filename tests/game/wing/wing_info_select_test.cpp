@@ -17,7 +17,6 @@ class WingInfoSelectTest : public WingTest {
   protected:
     void SetUp() override {
         WingTest::SetUp();
-        ModuleRegistry::require("app/ui/knight/Init");
         probeWindow(eUI::UI_WingDevelopUI);
     }
     // Wears the wing on the hero of position 1.

@@ -74,7 +74,7 @@ class WingRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(WingRoadTest, AWornWingIsStrengthenedUpToTwiceThePlayersLevelAndThePowerFollows) {
-    devserver::Character* role = logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", WingMsg::kModule});
+    devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     // The server caps strengthening at twice the role's level: 2 here.
     role->level = 1;
@@ -106,7 +106,7 @@ TEST_F(WingRoadTest, AWornWingIsStrengthenedUpToTwiceThePlayersLevelAndThePowerF
 }
 
 TEST_F(WingRoadTest, RefineStonesRaiseTheRefineLevelAndAreSpent) {
-    devserver::Character* role = logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", WingMsg::kModule});
+    devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     giveItem(ITEM_ID_WINGJLS1, 4);
     giveItem(ITEM_ID_WINGJLS2, 5);
@@ -127,7 +127,7 @@ TEST_F(WingRoadTest, RefineStonesRaiseTheRefineLevelAndAreSpent) {
 }
 
 TEST_F(WingRoadTest, ThePagesStrengthenAndRefineAWornWing) {
-    devserver::Character* role = logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", WingMsg::kModule});
+    devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     role->level = 30;
     PlayerData::get().level = 30;
@@ -175,7 +175,7 @@ TEST_F(WingRoadTest, ThePagesStrengthenAndRefineAWornWing) {
 }
 
 TEST_F(WingRoadTest, AWingIsFeatheredAutomaticallyAndTakesAGem) {
-    devserver::Character* role = logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", WingMsg::kModule});
+    devserver::Character* role = logInToMainCity();
     ASSERT_NE(role, nullptr);
     recordTextTips();
     const std::string uuid = wornWing();
