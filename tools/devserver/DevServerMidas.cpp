@@ -3,7 +3,9 @@
 #include "devserver/DevServer.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -22,8 +24,37 @@ constexpr std::uint32_t kMidasMilestones[] = {10, 20, 30};
 struct MidasState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
+    bool pricesLoaded = false;
+    // The price of each use, by use number - 1, as the client's `MidasTouch` table has it.
+    std::vector<std::uint32_t> prices;
     std::map<std::string, pkt::S2C_MidasTouchData> roles;
 };
+
+void loadMidasPrices(MidasState& state, const std::string& data) {
+    state.pricesLoaded = true;
+    const auto table = readJsonFile(data + "/MidasTouch.json");
+    if (!table || !table->is_object()) {
+        engine::log::error("devserver: the gold touch has no table {}/MidasTouch.json; every use is refused",
+                           data);
+        return;
+    }
+    std::map<std::uint32_t, std::uint32_t> byUse;
+    for (const auto& [key, row] : table->items()) {
+        const bool wellFormed = row.is_object() && row.contains("DefineID") &&
+                                row["DefineID"].is_number_unsigned() && row.contains("Price") &&
+                                row["Price"].is_number_unsigned();
+        const std::uint32_t use = wellFormed ? row["DefineID"].get<std::uint32_t>() : 0;
+        if (use == 0) {
+            engine::log::error("devserver: MidasTouch row {} has no use number or price; skipped", key);
+            continue;
+        }
+        byUse[use] = row["Price"].get<std::uint32_t>();
+    }
+    // Uses are made in order, so a gap ends them.
+    for (std::uint32_t use = 1; byUse.contains(use); ++use) {
+        state.prices.push_back(byUse[use]);
+    }
+}
 
 MidasState& midasState(DevServer& server) {
     MidasState& state = server.featureState<MidasState>();
@@ -64,25 +95,37 @@ std::uint32_t midasAt(const nlohmann::json& list, std::uint32_t index, std::uint
 }  // namespace
 
 void DevServer::registerMidasBuiltIns() {
+    const std::string data =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
     pushAtEnterMain([this](Session& s, const Character& character) {
         if (pkt::S2C_MidasTouchData* record = midasRecordOf(*this, &character)) {
             send(s, packetId(PktType::S2C_MidasTouchData), *record);
         }
     });
     builtIn<pkt::C2S_MidasTouchPray>(
-        packetId(PktType::C2S_MidasTouchPray), [this](Session& s, const pkt::C2S_MidasTouchPray&) {
+        packetId(PktType::C2S_MidasTouchPray), [this, data](Session& s, const pkt::C2S_MidasTouchPray&) {
             pkt::S2C_MidasTouchData* record = midasRecordOf(*this, roleOf(s));
-            const nlohmann::json& fixture = midasState(*this).fixture;
-            const nlohmann::json prices = fixture.value("prices", nlohmann::json::array());
-            if (record == nullptr || record->Count >= prices.size()) {
+            RoleState* wallet = roleState(s);
+            MidasState& state = midasState(*this);
+            if (!state.pricesLoaded) {
+                loadMidasPrices(state, data);
+            }
+            if (record == nullptr || wallet == nullptr || record->Count >= state.prices.size() ||
+                wallet->money[RewardType::unbind] < state.prices[record->Count]) {
                 send(s, packetId(PktType::S2C_MidasTouchPray), pkt::S2C_MidasTouchPray{kMidasRefused, {}});
                 return;
             }
+            const std::uint32_t price = state.prices[record->Count];
+            if (price > 0) {
+                wallet->money[RewardType::unbind] -= price;
+                send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind),
+                                               -static_cast<double>(price)});
+            }
             const std::uint32_t multiple =
-                midasAt(fixture.value("multiples", nlohmann::json::array()), record->Count, 1);
-            const pkt::MidasTouchRecord use{static_cast<std::uint32_t>(engine::Clock::nowSeconds()),
-                                            prices[record->Count].get<std::uint32_t>(),
-                                            fixture.value("base", 60000u) * multiple, multiple};
+                midasAt(state.fixture.value("multiples", nlohmann::json::array()), record->Count, 1);
+            const pkt::MidasTouchRecord use{static_cast<std::uint32_t>(engine::Clock::nowSeconds()), price,
+                                            state.fixture.value("base", 60000u) * multiple, multiple};
             record->Record.push_back(use);
             ++record->Count;
             record->Bind += use.Bind;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The devserver's gold touch (fixtures/midas.json): the record of uses pushed at every entry to the main
-// scene, uses priced by `prices` (one per use) paying `base` soul coins times the next of `multiples`, and
-// the milestone claims once their use count is reached.
+// scene, uses as many as the client's `MidasTouch` table has rows, each paid with its row's coupons and
+// paying `base` soul coins times the next of `multiples`, and the milestone claims once their use count is
+// reached.
 
 #include <cstdint>
 

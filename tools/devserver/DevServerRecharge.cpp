@@ -2,9 +2,9 @@
 // 13 to 16 of the recharge list, claimable once paid; the new first-recharge tiers open at 0, 30 and 198 yuan
 // recharged; the discount's goods are bought once each for their price, each purchase adding to the progress
 // and the purchase count, its charge goal opening when the progress is full; beginner gifts unlock at their
-// table delays from the role's start; the first-charge title is claimable after a recharge; the cumulative
-// spend pays out at its day count; the spend ranking lists the fixture's rivals in order. Everything not
-// claimable is refused.
+// table delays from the role's start, the lottery of those unlocked before the sample's recharge drawable;
+// the first-charge title is claimable after a recharge; the cumulative spend pays out at its day count; the
+// spend ranking lists the fixture's rivals in order. Everything not claimable is refused.
 
 #include "devserver/DevServerRecharge.h"
 
@@ -105,7 +105,16 @@ RechargeRole makeRechargeRole(const RechargeState& state) {
         role.discount.RebateData.Rebates.push_back({threshold.get<std::uint32_t>(), false});
     }
     const nlohmann::json gifts = state.fixture.value("beginnerGift", nlohmann::json::object());
-    role.gifts.TriggerTime = rechargeNow() - gifts.value("startedSecondsAgo", 0U);
+    const std::uint32_t started = gifts.value("startedSecondsAgo", 0U);
+    role.gifts.TriggerTime = rechargeNow() - started;
+    // A recharge made since the start reached the gifts unlocked by then, as `recharge` below does.
+    if (const std::uint32_t yuan = gifts.value("chargedYuan", 0U); yuan > 0) {
+        for (const auto& [gift, delay] : state.unlockDelay) {
+            if (delay <= started) {
+                role.gifts.Record.push_back({gift, 0, 0, yuan});
+            }
+        }
+    }
     const nlohmann::json title = state.fixture.value("firstTitle", nlohmann::json::object());
     role.title = {title.value("openflag", 1U), title.value("opentime", 3600U), 0,
                   static_cast<std::uint8_t>(title.value("defineid", 1U))};

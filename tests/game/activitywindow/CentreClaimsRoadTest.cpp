@@ -1,7 +1,8 @@
 // The whole activity centre over the devserver: the stored account enters the main scene with every page's
 // sample state, the activity button is red, and the player opens the centre from the main screen and takes,
 // page by page, everything that lights a tip today (signs in, claims the rows and gifts, buys the day's
-// beginner offer); after the last of them no entry is tipped and the main screen's red point is out.
+// beginner offer, draws the unlocked timed gifts, uses the gold touch up to its VIP limit and opens its
+// boxes); after the last of them no entry is tipped and the main screen's red point is out.
 
 #include "game/activity/ActivityRoadFixture.h"
 
@@ -22,7 +23,12 @@
 #include "app/ui/activity/VipGift.h"
 #include "app/ui/activity/Welfare.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
+#include "app/ui/midas/MidasBoxUI.h"
+#include "app/ui/midas/MidasDataPool.h"
+#include "app/ui/midas/MidasMain.h"
 #include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/timeGift/TimeGiftDataPool.h"
+#include "app/ui/timeGift/TimeGiftMainUI.h"
 
 #include "engine/ui/TouchInput.h"
 
@@ -127,18 +133,90 @@ TEST_F(CentreClaimsRoadTest, TakingEverythingOfEveryPagePutsTheActivityRedPointO
                                         toInt(ActivityType::MonthCard),
                                         toInt(ActivityType::NewbiesWelfare),
                                         toInt(ActivityType::Welfare),
-                                        toInt(ActivityType::VipGift)};
+                                        toInt(ActivityType::VipGift),
+                                        toInt(ActivityType::TimeGift),
+                                        toInt(ActivityType::MidasMain)};
     for (const std::int64_t id : lit) {
         EXPECT_TRUE(tipOf(id)) << id;
     }
     EXPECT_EQ(tipped().size(), lit.size()) << "nothing else is tipped";
     ASSERT_TRUE(shown("//Image_activityTip")) << "the main screen's activity red point";
-    // The beginner offer of day 4, the weekly VIP gift and the make-up day cost 11300 coupons.
-    ASSERT_NO_FATAL_FAILURE(addCoupons(11300));
+    // The beginner offer of day 4, the weekly VIP gift and the make-up day cost 11300 coupons, the gold
+    // touch's second to twentieth uses 45000.
+    ASSERT_NO_FATAL_FAILURE(addCoupons(11300 + 45000));
 
     ASSERT_TRUE(client.tap("//Button_activity"));
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ActivityMain); }));
     ASSERT_TRUE(centre());
+
+    // First, while the third gift is still minutes from its unlock.
+    auto timed = turnTo<TimeGift>(toInt(ActivityType::TimeGift));
+    ASSERT_TRUE(timed);
+    const TimeGiftDataPool& gifts = TimeGiftDataPool::get();
+    std::vector<std::int64_t> unlocked;
+    for (const BeginnerGiftRow* row : gifts.getConfigData()) {
+        if (gifts.getCD(row->DefineID) <= 0) {
+            unlocked.push_back(row->DefineID);
+        }
+    }
+    ASSERT_EQ(unlocked, (std::vector<std::int64_t>{1, 2})) << "the sample's gifts started 400 seconds ago";
+    engine::Node* giftPanel = engine::ui::findByName(timed.get(), "//Panel_tableView");
+    ASSERT_TRUE(giftPanel);
+    engine::ui::TableView* giftTable = nullptr;
+    for (const auto& child : giftPanel->getChildren()) {
+        giftTable = giftTable != nullptr ? giftTable : dynamic_cast<engine::ui::TableView*>(child.get());
+    }
+    ASSERT_TRUE(giftTable);
+    // The gifts re-sort after every claim; the cell is the gift's place in the order of the moment.
+    const auto pressOnGift = [&](std::int64_t id, const char* button) {
+        const auto& order = gifts.getConfigData();
+        const auto at = std::find_if(order.begin(), order.end(),
+                                     [id](const BeginnerGiftRow* row) { return row->DefineID == id; });
+        engine::Node* cell = at != order.end()
+                                 ? giftTable->cellAtIndex(static_cast<std::size_t>(at - order.begin()))
+                                 : nullptr;
+        engine::Node* pressed = cell != nullptr ? engine::ui::findByName(cell, button) : nullptr;
+        return pressed != nullptr && engine::ui::tap(*pressed);
+    };
+    for (const std::int64_t id : unlocked) {
+        ASSERT_TRUE(pressOnGift(id, "//Button_getBtn")) << "gift " << id;
+        ASSERT_TRUE(paid()) << "the free half of gift " << id;
+        const pkt::S2C_BeginnerGiftRecord* record = gifts.getRecordByID(id);
+        ASSERT_TRUE(record != nullptr && record->ChargeValue > 0)
+            << "the sample's recharge reached gift " << id;
+        ASSERT_TRUE(pressOnGift(id, "//Button_chargeBtn")) << "gift " << id;
+        ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_TimeGiftLotteryUI); })) << "gift " << id;
+        ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_TimeGiftLotteryUI); }, 30))
+            << "the draw of gift " << id << " plays out";
+        ASSERT_TRUE(paid()) << "the recharge half of gift " << id;
+    }
+    EXPECT_FALSE(tipOf(ActivityType::TimeGift));
+
+    auto touch = turnTo<MidasMain>(toInt(ActivityType::MidasMain));
+    ASSERT_TRUE(touch);
+    const MidasDataPool& midas = MidasDataPool::get();
+    ASSERT_EQ(midas.getMaxNum(), 20) << "the uses open to VIP 4";
+    engine::Node* play = engine::ui::findByName(touch.get(), "//Button_play");
+    ASSERT_TRUE(play);
+    for (std::uint32_t made = midas.getInfoData()->Count; made < 20; ++made) {
+        ASSERT_TRUE(engine::ui::tap(*play)) << "use " << made + 1;
+        // The page takes the next press only once the use's animation is over.
+        const auto used = [&midas, made] {
+            return midas.getInfoData()->Count == made + 1 && !midas.getPlayState();
+        };
+        ASSERT_TRUE(waitFor(used)) << "use " << made + 1;
+    }
+    for (const int box : {1, 2}) {
+        engine::Node* chest = engine::ui::findByName(touch.get(), "//Image_box" + std::to_string(box));
+        ASSERT_TRUE(chest != nullptr && engine::ui::tap(*chest)) << "box " << box;
+        ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_MidasBoxUI); })) << "box " << box;
+        auto window = client.window<MidasBoxUI>(eUI::UI_MidasBoxUI);
+        ASSERT_TRUE(window);
+        engine::Node* get = engine::ui::findByName(window->frameNode.get(), "//Button_get");
+        ASSERT_TRUE(get != nullptr && engine::ui::tap(*get)) << "box " << box;
+        ASSERT_TRUE(paid()) << "the milestone box " << box;
+    }
+    EXPECT_FALSE(tipOf(ActivityType::MidasMain));
 
     auto daily = turnTo<ActivityDaily>(toInt(ActivityType::Daily));
     ASSERT_TRUE(daily);
