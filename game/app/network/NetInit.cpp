@@ -241,6 +241,9 @@ void afterSend(int typeId, int awaitedId) {
     if (typeId == 1 || awaitedId == 0) {
         return;
     }
+    // One awaited reply at a time: the latest request takes the wait over, and its reply alone ends it. The
+    // layer keeps the time-out of the showing the first request began; an earlier request still unanswered
+    // when the later reply comes is not waited for any more and has no time-out of its own.
     state().awaitedId = awaitedId;
     CoreHooks::get().showWaitingLayer();
 }

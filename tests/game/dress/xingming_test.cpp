@@ -3,8 +3,10 @@
 
 #include "game/dress/DressFixture.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XingMingReward.h"
 #include "app/ui/XingMing/XingMingUI.h"
@@ -218,11 +220,22 @@ TEST_F(XingMingTest, TheWindowOpensOnTheConstellationToLightNext) {
     EXPECT_EQ(window->current(), 4);
 }
 
+// The level reply has one handler, the constellation feature's, whichever module loaded last: the lineup
+// module reloaded after it must not take the reply over and write the store without the window.
 TEST_F(XingMingTest, ALevelReplyWithoutTheWindowGoesToTheRuntimeOnly) {
     starRows(10);
-    level(3);
-    client.push(PktType::S2C_PlayerFormationSgzLevel, pkt::FormationSGZUpdatePacket{4});
-    EXPECT_EQ(XMData::getMainHeroSGZLevel(), 3) << "the lineup store keeps its level until the next lineup";
+    for (const bool lineupReloaded : {false, true}) {
+        if (lineupReloaded) {
+            ModuleRegistry::forget("app/ui/knight/KnightMsg");
+            ASSERT_EQ(ModuleRegistry::require("app/ui/knight/KnightMsg"), ModuleRegistry::LoadResult::Loaded);
+        }
+        level(3);
+        client.push(PktType::S2C_PlayerFormationSgzLevel, pkt::FormationSGZUpdatePacket{4});
+        EXPECT_EQ(FormationRuntimeMgr::get().constellationLevel(), 4)
+            << "lineup reloaded: " << lineupReloaded;
+        EXPECT_EQ(XMData::getMainHeroSGZLevel(), 3)
+            << "the lineup store keeps its level until the next lineup; lineup reloaded: " << lineupReloaded;
+    }
 }
 
 }  // namespace

@@ -155,8 +155,8 @@ TEST_F(KnightTest, GodBlessingAndBattleOrderReplies) {
     EXPECT_TRUE(answers[1].isok);
     EXPECT_EQ(answers[2].curpos, 3);
 
-    // The constellation module takes the level over from the lineup's handler: the runtime always follows it,
-    // the lineup store only while the constellation window is open.
+    // The level reply is the constellation module's, not the lineup's: the runtime always follows it, the
+    // lineup store only while the constellation window is open.
     const std::int64_t stored = table().sgz();
     push(PktType::S2C_PlayerFormationSgzLevel, pkt::FormationSGZUpdatePacket{12});
     EXPECT_EQ(FormationRuntimeMgr::get().constellationLevel(), 12);

@@ -32,6 +32,11 @@ class WaitingLayerTest : public ::testing::Test {
         SendGamePacket(packetId(PktType::C2S_ChangeName), request, packetId(PktType::S2C_ChangeName));
     }
 
+    void sendAwaitingBuy() {
+        SendGamePacket(packetId(PktType::CS_ShopBuyGoods), pkt::CS_ShopBuyGoods{1, 2},
+                       packetId(PktType::SC_ShopBuyGoodsOk));
+    }
+
     TestClient client_;
     int guideRestarts_ = 0;
 };
@@ -131,6 +136,44 @@ TEST_F(WaitingLayerTest, ARepeatedRequestKeepsTheTimeOutAndARaiseAddsOneThatTheE
     EXPECT_TRUE(client_.isShown(kLayer)) << "the raise's time-out went with the hide";
     client_.runFor(5.2);
     EXPECT_FALSE(client_.isShown(kLayer));
+}
+
+// Two awaited requests outstanding: the later one owns the wait, on the clock of the showing the first began.
+TEST_F(WaitingLayerTest, TheLaterOfTwoRequestsOwnsTheWaitOnTheFirstsClock) {
+    ScriptPacketManager::RegistScriptPacket<pkt::SC_ShopBuyGoodsOk>(packetId(PktType::SC_ShopBuyGoodsOk),
+                                                                    [](const pkt::SC_ShopBuyGoodsOk&) {});
+    client_.enterMainScene();
+    sendAwaitingReply();
+    client_.runFor(10);
+    sendAwaitingBuy();
+    EXPECT_EQ(getTargetRetCmd(), packetId(PktType::SC_ShopBuyGoodsOk));
+    client_.push(PktType::S2C_ChangeName, pkt::S2C_ChangeName{});
+    EXPECT_TRUE(client_.isShown(kLayer)) << "the earlier request's reply no longer ends the wait";
+    EXPECT_EQ(guideRestarts_, 0);
+    client_.push(PktType::SC_ShopBuyGoodsOk, pkt::SC_ShopBuyGoodsOk{});
+    EXPECT_FALSE(client_.isShown(kLayer));
+    EXPECT_EQ(getTargetRetCmd(), 0);
+    EXPECT_EQ(guideRestarts_, 1);
+
+    // The later reply comes, the earlier never does: nothing waits for it, so it never times out.
+    sendAwaitingReply();
+    client_.runFor(10);
+    sendAwaitingBuy();
+    client_.push(PktType::SC_ShopBuyGoodsOk, pkt::SC_ShopBuyGoodsOk{});
+    EXPECT_FALSE(client_.isShown(kLayer));
+    client_.runFor(30);
+    EXPECT_FALSE(client_.isOpen(kReconnect)) << "the unanswered earlier request has no time-out of its own";
+
+    // Neither reply comes: the time-out runs from the first request, not the second.
+    sendAwaitingReply();
+    client_.runFor(10);
+    sendAwaitingBuy();
+    client_.runFor(14.8);
+    EXPECT_TRUE(client_.isShown(kLayer));
+    client_.runFor(0.4);
+    EXPECT_TRUE(client_.isShown(kReconnect)) << "25 s after the first request";
+    EXPECT_EQ(getTargetRetCmd(), packetId(PktType::SC_ShopBuyGoodsOk))
+        << "the time-out forgets no awaited id";
 }
 
 TEST_F(WaitingLayerTest, WaitingTipsShowTheLatestText) {

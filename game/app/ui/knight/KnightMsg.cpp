@@ -104,11 +104,6 @@ void RecvS2C_PlayerFormationOneChange(const pkt::FormationOneUpdatePacket& msg) 
         evt::EQUIP_OPERATOR_SUCCESS{std::string(msg.uuid.empty() ? "down" : "up"), position, slot});
 }
 
-void RecvS2C_PlayerFormationSgzLevel(const pkt::FormationSGZUpdatePacket& msg) {
-    table().setMainPartnerSGZLevel(msg.sgzlevel);
-    FormationRuntimeMgr::get().syncsgz(msg.sgzlevel);
-}
-
 void RecvS2C_FormationUpDressPacket(const pkt::S2C_FormationUpDressPacket& msg) {
     table().setWornDress(msg.dressid);
     DressData::get().dressUpSuccess(msg.dressid);
@@ -175,7 +170,8 @@ void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(RecvS2C_PlayerFormation);
     RegistScriptPacket(RecvS2C_PlayerFormationOneChange);
-    RegistScriptPacket(RecvS2C_PlayerFormationSgzLevel);
+    // None for the constellation level: the constellation feature owns that reply and writes the store only
+    // while its window exists; a second registration would win or lose by module order.
     RegistScriptPacket(RecvS2C_FormationUpDressPacket);
     RegistScriptPacket(RecvS2C_FormationAddDressPacket);
     RegistScriptPacket(RecvSC_FormationDressFailure);
