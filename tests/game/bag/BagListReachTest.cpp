@@ -153,7 +153,8 @@ TEST_F(BagListReachTest, EveryIconInSightTakesItsTapAtTheTopAndAtTheEndOfTheList
     client.step();
     const std::vector<long> end = reachableRows(faults);
     // Scrolled to its end, the last item can be tapped: the list does not leave it under the start bar.
-    EXPECT_NE(std::find(end.begin(), end.end(), long(std::size(kItems)) - 1), end.end()) << "the last row's icon";
+    EXPECT_NE(std::find(end.begin(), end.end(), long(std::size(kItems)) - 1), end.end())
+        << "the last row's icon";
 
     for (const std::string& fault : faults) {
         ADD_FAILURE() << fault;
