@@ -151,6 +151,7 @@ void ClientShell::frame() {
     }
     GameScene* scene = GameScene::current();
     std::vector<eUI> due;
+    bool entering = false;
     for (auto it = pending_.begin(); it != pending_.end();) {
         const GameScene::Lookup found = scene != nullptr ? scene->getUiData(it->window) : GameScene::Lookup{};
         if (found.status == eUIStatus::UIS_Unload) {
@@ -161,6 +162,12 @@ void ClientShell::frame() {
         // Counted only while nothing but overlays lies above it, so that the picture shows it (its pop-in
         // run) and not a window opened right after it.
         it->framesOnTop = onTop(it->window) ? it->framesOnTop + 1 : 0;
+        // A picture taken before the entrance has shown the content would show an empty window.
+        if (it->framesOnTop > 0 && found.entry && found.entry->ui && found.entry->ui->isEntering()) {
+            entering = true;
+            ++it;
+            continue;
+        }
         if (it->framesOnTop >= kSettleFrames) {
             due.push_back(it->window);
             it = pending_.erase(it);
@@ -171,7 +178,8 @@ void ClientShell::frame() {
     for (const eUI window : due) {
         save(window);
     }
-    if (!finished_) {
+    // No press while a window on top still enters: the press could close it before its picture.
+    if (!finished_ && !entering) {
         followRoad();
     }
 }

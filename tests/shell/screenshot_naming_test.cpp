@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "shell/ClientShell.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/ui/Layout.h"
 
 #include <gtest/gtest.h>
@@ -31,18 +32,34 @@ class ShotBlueUI : public ShotRedUI {
   public:
     void build() override { paint({40, 40, 200}); }
 };
+// Shows its colour only after an entrance of one second, as the level-up window fades its content in.
+class ShotEnteringUI : public ShotRedUI {
+  public:
+    void build() override {
+        paint({40, 200, 40});
+        runAction(engine::Sequence::create(engine::DelayTime::create(1),
+                                           engine::CallFunc::create([this] { entered_ = true; })));
+    }
+    bool isEntering() const override { return !entered_; }
+
+  private:
+    bool entered_ = false;
+};
 HG_REGISTER_WINDOW(ShotRedUI);
 HG_REGISTER_WINDOW(ShotBlueUI);
+HG_REGISTER_WINDOW(ShotEnteringUI);
 
 namespace {
 
 constexpr eUI kRed = eUI::UI_LevelPackageMain;
 constexpr eUI kBlue = eUI::UI_DAIJINQUAN_MENU;
+constexpr eUI kEntering = eUI::UI_DAIJINQUAN_LOG;
 
 class ScreenshotNamingTest : public ::testing::Test {
   protected:
     ScreenshotNamingTest() {
-        for (const auto& [id, name] : {std::pair{kRed, "ShotRedUI"}, std::pair{kBlue, "ShotBlueUI"}}) {
+        for (const auto& [id, name] : {std::pair{kRed, "ShotRedUI"}, std::pair{kBlue, "ShotBlueUI"},
+                                       std::pair{kEntering, "ShotEnteringUI"}}) {
             UiRow row;
             row.defineid = toInt(id);
             row.ClassName = name;
@@ -93,6 +110,24 @@ TEST_F(ScreenshotNamingTest, AWindowCoveredBeforeItWasDrawnIsSavedOnlyOnceItIsOn
     EXPECT_NE(shell->screenshots().back().find("-ShotRedUI.png"), std::string::npos)
         << shell->screenshots().back();
     EXPECT_EQ(files().size(), shell->screenshots().size());
+}
+
+// The fault this guards: the level-up window was saved a few frames after it opened, before its content
+// had faded in, so its picture showed no text.
+TEST_F(ScreenshotNamingTest, AWindowThatIsStillEnteringIsSavedOnlyOnceItsEntranceHasPlayed) {
+    auto shell = shell::ClientShell::start(options);
+    ASSERT_NE(shell, nullptr);
+    client.enterMainScene();
+    client.runFor(1);
+    const std::size_t before = shell->screenshots().size();
+
+    client.open(kEntering);
+    client.runFor(0.6);
+    EXPECT_EQ(shell->screenshots().size(), before) << "not while it enters";
+    client.runFor(0.8);
+    ASSERT_EQ(shell->screenshots().size(), before + 1) << "saved once it has entered";
+    EXPECT_NE(shell->screenshots().back().find("-ShotEnteringUI.png"), std::string::npos)
+        << shell->screenshots().back();
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace lineuptest {
 namespace {
@@ -154,6 +157,70 @@ TEST_F(LevelUpTest, TouchesWaitASecondAndOnlyThePanelSendsTheCloseEvent) {
     client().step();
     EXPECT_FALSE(client().isOpen(eUI::UI_LevelupUI));
     EXPECT_EQ(count(LevelupUI::kCloseEvent), 1) << "a row does not send it";
+}
+
+// Once the entrance has played, every label the popup shows says something and is drawn: opaque through all
+// that holds it, in a colour that shows, and on the back panel.
+TEST_F(LevelUpTest, EveryTextShowsOnTheBackPanelOnceTheEntranceHasPlayed) {
+    PlayerData::get().level = 1;
+    levelUp(2);
+    ASSERT_TRUE(popup());
+    EXPECT_TRUE(popup()->isEntering()) << "its content is still hidden";
+    client().runFor(LevelupUI::kTouchDelay + 0.6);
+    EXPECT_FALSE(popup()->isEntering());
+    const engine::Node* back = client().find("//Image_back");
+    ASSERT_NE(back, nullptr);
+    const engine::Rect panel = back->nodeToWorldTransform().applyToRect(
+        {0, 0, back->getContentSize().width, back->getContentSize().height});
+
+    std::map<std::string, std::string> shown;
+    std::vector<const engine::Node*> pending{popup()->frameNode.get()};
+    while (!pending.empty()) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        if (!node->isVisible()) {
+            continue;
+        }
+        for (const engine::Node::Ptr& child : node->getChildren()) {
+            pending.push_back(child.get());
+        }
+        const auto* label = dynamic_cast<const engine::ui::Text*>(node);
+        if (label == nullptr) {
+            continue;
+        }
+        std::string path = label->getName();
+        double alpha = label->getTextColor().a / 255.0;
+        for (const engine::Node* up = label->getParent(); up != nullptr; up = up->getParent()) {
+            path.insert(0, up->getName() + "/");
+            alpha *= up->getOpacity() / 255.0;
+        }
+        alpha *= label->getOpacity() / 255.0;
+        const std::size_t onBack = path.find("Image_back/");
+        shown[onBack == std::string::npos ? path : path.substr(onBack)] = label->getString();
+        EXPECT_FALSE(label->getString().empty()) << path;
+        EXPECT_GT(label->getFontSize(), 0) << path;
+        EXPECT_GT(alpha, 0.99) << path << " is drawn see-through";
+        const engine::Rect box = label->nodeToWorldTransform().applyToRect(
+            {0, 0, label->getContentSize().width, label->getContentSize().height});
+        EXPECT_GT(box.size.width, 0) << path;
+        EXPECT_TRUE(panel.containsPoint({box.minX(), box.minY()}) &&
+                    panel.containsPoint({box.maxX(), box.maxY()}))
+            << path << " lies off the back panel";
+    }
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"Image_back/Panel_content/Panel_level/Label_title", "等级"},
+        {"Image_back/Panel_content/Panel_level/Label_old", "1"},
+        {"Image_back/Panel_content/Panel_level/Label_new", "2"},
+        {"Image_back/Panel_content/Panel_fun1/Label_name", "第2阵位"},
+        {"Image_back/Panel_content/Panel_fun1/Button_go/Label_go", "前往"},
+        {"Image_back/Panel_content/Panel_fun2/Label_tip", "3级开启"},
+        {"Image_back/Panel_content/Panel_fun3/Label_name", "战斗倍数切换"},
+        {"Image_back/Panel_content/Panel_fun3/Label_desc", "战斗可以两倍速播放"},
+        {"Image_back/Panel_content/Panel_fun3/Label_tip", "5级开启"},
+    };
+    for (const auto& [path, text] : expected) {
+        EXPECT_EQ(shown[path], text) << path;
+    }
 }
 
 TEST_F(LevelUpTest, ARowJumpsToItsFeature) {

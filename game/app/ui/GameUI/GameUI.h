@@ -84,6 +84,8 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
     void addCCNode(const engine::Node::Ptr& node);
     void removeCCNode(const engine::Node::Ptr& node);
     bool isLoaded() const { return status != eUIStatus::UIS_Unload; }
+    // True while an entrance that hides the content at first is still playing; a picture waits for it.
+    virtual bool isEntering() const { return false; }
 
     void registEvent(const EventId& event, const EventHandler& handler, const void* object = nullptr);
     void unregistEvent(const EventId& event, const EventHandler& handler, const void* object = nullptr);

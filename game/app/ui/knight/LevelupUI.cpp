@@ -28,6 +28,7 @@ namespace {
 constexpr float kWideBackScale = 0.9f;
 constexpr double kEffectRise = 150;
 constexpr double kDesignHeight = 960;
+constexpr double kRowFade = 0.3;
 
 void setText(engine::ui::Text* label, std::int64_t value) {
     label->setString(std::to_string(value));
@@ -126,11 +127,16 @@ void LevelupUI::playEntrance() {
     for (std::size_t i = 0; i < w_.values.size(); ++i) {
         GlobalFun::leftEaseEnterAction(w_.values[i], 0.1 * static_cast<double>(i + 1), 0.5);
     }
+    double lastRowIn = 0;
     for (std::size_t i = 0; i < w_.rows.size(); ++i) {
         w_.rows[i].panel->setCascadeOpacityEnabled(true);
         w_.rows[i].panel->setOpacity(0);
-        GlobalFun::delayFadeIn(w_.rows[i].panel, 0.8 + 0.2 * static_cast<double>(i), 0.3);
+        const double delay = 0.8 + 0.2 * static_cast<double>(i);
+        GlobalFun::delayFadeIn(w_.rows[i].panel, delay, kRowFade);
+        lastRowIn = delay + kRowFade;
     }
+    runAction(engine::Sequence::create(engine::DelayTime::create(lastRowIn),
+                                       engine::CallFunc::create([this] { entered_ = true; })));
     runAction(engine::Sequence::create(engine::DelayTime::create(kTouchDelay),
                                        engine::CallFunc::create([this] { ready_ = true; })));
 }

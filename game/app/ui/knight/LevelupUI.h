@@ -34,6 +34,7 @@ class LevelupUI : public GameUI {
     engine::ui::Widget* getBtn() const { return w_.panel; }
     std::int64_t level() const { return level_; }
     bool acceptsTouches() const { return ready_; }
+    bool isEntering() const override { return !entered_; }
 
   private:
     struct Row {
@@ -65,4 +66,5 @@ class LevelupUI : public GameUI {
     Widgets w_;
     std::int64_t level_ = 1;
     bool ready_ = false;
+    bool entered_ = false;
 };
