@@ -77,7 +77,7 @@ long rowOf(const engine::Node& node) {
 class BagListReachTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        ASSERT_NE(logInToMainCity({"app/ui/MainModule/Init", "app/ui/bag/Init"}), nullptr);
+        ASSERT_NE(logInToMainCity(), nullptr);
         pkt::SC_InventoryList items;
         items.operate = "updateall";
         for (const std::uint32_t id : kItems) {
