@@ -177,8 +177,7 @@ bool DevServer::start() {
         engine::log::error("devserver: the fixtures need servers.json (an array) and names.json (an object)");
         return false;
     }
-    const std::string data =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string data = dataFolder();
     std::optional<pkt::SC_BattleReply> battle = loadBattleFixture(fixtures + "/battle.json");
     if (!lineupTables_.load(data) || !loadPrivileges(data) || !recycleTables_.load(data)) {
         return false;

@@ -238,6 +238,10 @@ class DevServer {
     // The role logged in on the session, and its state (made on first use); null without a role.
     Character* roleOf(const Session& session);
     const std::string& fixturesFolder() const { return options_.fixtures; }
+    // The client's config tables: the option's folder, or the package's data/.
+    std::string dataFolder() const {
+        return options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    }
     RoleState* roleState(const Session& session);
     // The battle every checkpoint fight is answered with, in the server's numbering; the role's own main
     // hero takes the place of the fixture's.

@@ -121,8 +121,7 @@ bool pagesHolds(const std::vector<std::uint32_t>& list, std::uint32_t id) {
 }  // namespace
 
 void DevServer::registerActivityPagesBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto pagesState = [this, folder]() -> ActivityPagesState& {
         ActivityPagesState& state = featureState<ActivityPagesState>();
         if (!state.loaded) {

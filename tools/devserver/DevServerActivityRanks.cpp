@@ -37,8 +37,7 @@ constexpr std::uint32_t kRanksCoupons = RewardType::unbind;
 }  // namespace
 
 void DevServer::registerActivityRanksBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto ranksState = [this, folder]() -> ActivityRanksState& {
         ActivityRanksState& state = featureState<ActivityRanksState>();
         if (state.loaded) {

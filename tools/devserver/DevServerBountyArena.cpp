@@ -162,8 +162,7 @@ BountyArenaState& DevServer::bountyArenaState() {
 }
 
 void DevServer::registerBountyArenaBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     // The role's bounty record, made from the fixture at its first request; null without a role.
     const auto roleOfSession = [this, folder](Session& session) -> BountyRole* {
         const Character* role = roleOf(session);

@@ -144,8 +144,7 @@ pkt::SC_AQList boxFullList(const BoxRole& role) {
 }  // namespace
 
 void DevServer::registerBoxEquipBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const std::string fixtures = options_.fixtures;
     const auto server = [this, folder, fixtures]() -> BoxServerState& {
         BoxServerState& state = featureState<BoxServerState>();

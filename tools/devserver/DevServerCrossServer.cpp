@@ -90,8 +90,7 @@ void setCrossServerPhase(DevServer& server, const std::string& phase) {
 }
 
 void DevServer::registerCrossServerBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const std::string fixtures = options_.fixtures;
     const auto stateFor = [this, fixtures]() -> CrossServerServerState& {
         CrossServerServerState& state = featureState<CrossServerServerState>();

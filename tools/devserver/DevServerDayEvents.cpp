@@ -301,8 +301,7 @@ pkt::SC_Day7Data day7Data(const DayEventsRole& role, const nlohmann::json& day7)
 }  // namespace
 
 void DevServer::registerDayEventsBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const std::string fixtures = options_.fixtures;
     const auto roleFor = [this, folder, fixtures](Session& s) -> DayEventsRole* {
         const Character* character = roleOf(s);

@@ -87,8 +87,7 @@ void fillLineup(DevServer& server, const Character& role, pkt::FormationPartnerP
 }  // namespace dress
 
 void DevServer::registerDressBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto read = [folder](const char* table) {
         std::optional<nlohmann::json> json = readJsonFile(folder + "/" + table + ".json");
         return std::make_shared<nlohmann::json>(json ? std::move(*json) : nlohmann::json());

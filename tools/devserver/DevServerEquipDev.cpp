@@ -106,8 +106,7 @@ bool DevServer::pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& st
 }
 
 void DevServer::registerEquipDevBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
         builtIns_[packetId(type)] = [handler = std::move(handler)](Session& session,
                                                                    const engine::net::Frame& frame) {

@@ -168,8 +168,7 @@ std::map<std::string, pkt::InventoryEquipment>& DevServer::developedEquipmentOf(
 }
 
 void DevServer::registerEquipPagesBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto served = [this]<class S>(
                             PktType type,
                             std::function<void(Session&, const Character&, RoleState&, const S&)> fn) {

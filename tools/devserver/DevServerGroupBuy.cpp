@@ -82,8 +82,7 @@ void groupBuyMoney(DevServer& server, Session& s, RoleState& state, std::uint32_
 }  // namespace
 
 void DevServer::registerGroupBuyBuiltIns() {
-    const std::string data =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string data = dataFolder();
     pushAtEnterMain([this](Session& s, const Character&) {
         send(s, packetId(PktType::G2S_NotifyGroupBuyOpen), pkt::G2S_NotifyGroupBuyOpen{});
     });

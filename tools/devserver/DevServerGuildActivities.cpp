@@ -137,8 +137,7 @@ std::uint32_t guildActGroupMax(const GuildActGroup& group) {
 }  // namespace
 
 void DevServer::registerGuildActivitiesBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const std::string fixtures = options_.fixtures;
     const auto world = [this, folder, fixtures]() -> GuildActState& {
         GuildActState& state = featureState<GuildActState>();

@@ -112,8 +112,7 @@ std::optional<std::uint32_t> nextGem(const ItemStoreTables& tables, std::uint32_
 }  // namespace
 
 void DevServer::registerItemStoreBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto served = [this]<class S>(PktType type,
                                         std::function<void(Session&, Character&, const S&)> handler) {
         builtIns_[packetId(type)] = [this, handler = std::move(handler)](Session& session,

@@ -217,8 +217,7 @@ std::vector<pkt::OneReward> jdHarvest(const JdState& state, const JdLand& land) 
 }  // namespace
 
 void DevServer::registerJinDiBuiltIns() {
-    const std::string data =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string data = dataFolder();
     const std::string fixtures = options_.fixtures;
     const auto load = [this, data, fixtures]() -> JdState& { return jdLoad(*this, data, fixtures); };
     // Heroes away training, as the server tells them on its own.

@@ -95,8 +95,7 @@ std::uint32_t midasAt(const nlohmann::json& list, std::uint32_t index, std::uint
 }  // namespace
 
 void DevServer::registerMidasBuiltIns() {
-    const std::string data =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string data = dataFolder();
     pushAtEnterMain([this](Session& s, const Character& character) {
         if (pkt::S2C_MidasTouchData* record = midasRecordOf(*this, &character)) {
             send(s, packetId(PktType::S2C_MidasTouchData), *record);

@@ -165,8 +165,7 @@ RechargeRole* latestRechargeRole(DevServer& server) {
 }  // namespace
 
 void DevServer::registerRechargeBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto roleOfSession = [this, folder](Session& session) -> RechargeRole* {
         const Character* character = roleOf(session);
         if (character == nullptr) {

@@ -92,8 +92,7 @@ SeasonArenaState& DevServer::seasonArenaState() {
     SeasonArenaState& state = *seasonArena_;
     if (!state.loaded) {
         state.loaded = true;
-        const std::string data =
-            options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+        const std::string data = dataFolder();
         loadTables(state, data);
         if (const auto fixture = readJsonFile(options_.fixtures + "/season_arena.json");
             fixture && fixture->is_object()) {

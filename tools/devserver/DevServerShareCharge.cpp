@@ -66,9 +66,8 @@ std::uint32_t levelGiftOfferCount(const std::string& dataFolder, std::uint32_t l
 }  // namespace
 
 void DevServer::registerShareChargeBuiltIns() {
-    const std::string dataFolder =
-        (options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder) + "/";
-    featureState<ShareChargeState>().dataFolder = dataFolder;
+    const std::string tables = dataFolder() + "/";
+    featureState<ShareChargeState>().dataFolder = tables;
     const auto roleOfShare = [this](Session& session) -> ShareChargeRole* {
         const Character* role = roleOf(session);
         if (role == nullptr) {
@@ -78,8 +77,8 @@ void DevServer::registerShareChargeBuiltIns() {
         kept.name = role->name;
         return &kept;
     };
-    const auto freeTiers = [dataFolder] {
-        const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(dataFolder);
+    const auto freeTiers = [tables] {
+        const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(tables);
         return static_cast<std::size_t>(std::count_if(
             tiers.begin(), tiers.end(), [](const ShareChargeTierRow& row) { return row.tpye == 1; }));
     };
@@ -150,7 +149,7 @@ void DevServer::registerShareChargeBuiltIns() {
         });
     builtIn<pkt::C2S_LevelGiftExchange>(
         packetId(PktType::C2S_LevelGiftExchange),
-        [this, packsOf, dataFolder](Session& s, const pkt::C2S_LevelGiftExchange& request) {
+        [this, packsOf, tables](Session& s, const pkt::C2S_LevelGiftExchange& request) {
             std::vector<pkt::LevelGiftItem>* packs = packsOf(s);
             if (packs == nullptr) {
                 return;
@@ -161,7 +160,7 @@ void DevServer::registerShareChargeBuiltIns() {
                 if (pack.Level != request.Level || pack.Deadline <= now) {
                     continue;
                 }
-                const std::uint32_t limit = levelGiftOfferCount(dataFolder, pack.Level, request.Index);
+                const std::uint32_t limit = levelGiftOfferCount(tables, pack.Level, request.Index);
                 auto bought = std::find_if(
                     pack.Exchange.begin(), pack.Exchange.end(),
                     [&](const pkt::LevelGiftExchangeItem& item) { return item.Index == request.Index; });
@@ -193,10 +192,10 @@ void DevServer::registerShareChargeBuiltIns() {
         });
     builtIn<pkt::CS_ShareChargeOperate>(
         packetId(PktType::CS_ShareChargeOperate),
-        [this, roleOfShare, dataFolder](Session& s, const pkt::CS_ShareChargeOperate& request) {
+        [this, roleOfShare, tables](Session& s, const pkt::CS_ShareChargeOperate& request) {
             ShareChargeRole* role = roleOfShare(s);
             const ShareChargeState& state = featureState<ShareChargeState>();
-            const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(dataFolder);
+            const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(tables);
             bool ok = role != nullptr && request.index >= 1 && request.index <= tiers.size() &&
                       state.ended == 0 && !role->claimed.contains(request.index);
             if (ok) {

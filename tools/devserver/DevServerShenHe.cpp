@@ -93,8 +93,7 @@ std::shared_ptr<ShenHeTables> loadShenHeTables(const std::string& dataFolder, co
 }  // namespace
 
 void DevServer::registerShenHeBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const std::string fixtures = options_.fixtures;
     // The role's state, started from the fixture on first use; null without a role.
     const auto roleFor = [this, folder, fixtures](Session& s) -> ShenHeRole* {

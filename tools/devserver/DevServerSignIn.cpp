@@ -232,8 +232,7 @@ pkt::SC_OnlineReward onlineReport(const SignInRole& role) {
 }  // namespace
 
 void DevServer::registerSignInBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto roleOfSession = [this, folder](Session& session) -> SignInRole* {
         const Character* character = roleOf(session);
         if (character == nullptr) {

@@ -111,8 +111,7 @@ std::string DevServer::soulToolWearRefusal(const Character& role, int position, 
                                            const std::string& uuid) {
     SoulToolServerState& state = featureState<SoulToolServerState>();
     if (!state.tables.loaded) {
-        loadSoulToolTables(
-            state.tables, options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder);
+        loadSoulToolTables(state.tables, dataFolder());
     }
     const auto& owned = state.roles[role.guid];
     const auto tool = owned.find(uuid);
@@ -138,8 +137,7 @@ std::string DevServer::soulToolWearRefusal(const Character& role, int position, 
 }
 
 void DevServer::registerSoulToolBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     builtIn<
         pkt::CS_SoulToolQiangHua>(packetId(PktType::CS_SoulToolQiangHua), [this, folder](
                                                                               Session& s,

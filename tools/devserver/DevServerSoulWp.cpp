@@ -79,8 +79,7 @@ bool giveSoulWeapon(DevServer& server, pkt::InventorySoulWp weapon) {
 }  // namespace soulwp
 
 void DevServer::registerSoulWpBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto read = [folder](const char* table) {
         std::optional<nlohmann::json> json = readJsonFile(folder + "/" + table + ".json");
         return std::make_shared<nlohmann::json>(json ? std::move(*json) : nlohmann::json());

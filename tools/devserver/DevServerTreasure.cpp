@@ -150,8 +150,7 @@ void DevServer::registerTreasureBuiltIns() {
 
     // Treasures are composed of one of each fragment their sp_compose row lists; every other compose goes on
     // to the item stores' answer.
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto recipes =
         std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/sp_compose.json"));
     const Handler otherCompose = builtIns_[packetId(PktType::CS_InventoryItemSPCompose)];

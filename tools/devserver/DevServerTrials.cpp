@@ -96,8 +96,7 @@ void DevServer::registerTrialsBuiltIns() {
             }
             TrialsServerState& state = featureState<TrialsServerState>();
             if (!state.loaded) {
-                loadGoods(state,
-                          options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder);
+                loadGoods(state, dataFolder());
             }
             pkt::S2C_BuySeaTrialsProduct reply{request.ProductID, kTrialRefused};
             const auto good = state.goods.find(request.ProductID);

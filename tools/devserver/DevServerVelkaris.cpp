@@ -191,8 +191,7 @@ pkt::SC_VelkarShop vlkShop(const VlkRole& role, std::uint8_t errorcode = 0) {
 void DevServer::registerVelkarisBuiltIns() {
     VlkState& folders = featureState<VlkState>();
     folders.fixturesFolder = options_.fixtures;
-    folders.dataFolder =
-        (options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder) + "/";
+    folders.dataFolder = dataFolder() + "/";
     const auto roleOfVlk = [this](Session& session) -> VlkRole* {
         const Character* character = roleOf(session);
         if (character == nullptr) {

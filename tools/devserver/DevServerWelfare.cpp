@@ -113,8 +113,7 @@ bool holds(const std::vector<std::uint8_t>& list, std::uint32_t value) {
 }  // namespace
 
 void DevServer::registerWelfareBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto stateOfWelfare = [this, folder]() -> WelfareState& {
         WelfareState& state = featureState<WelfareState>();
         if (!state.loaded) {

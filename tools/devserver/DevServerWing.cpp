@@ -78,8 +78,7 @@ bool giveWing(DevServer& server, pkt::InventoryWing wing) {
 }  // namespace wing
 
 void DevServer::registerWingBuiltIns() {
-    const std::string folder =
-        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder = dataFolder();
     const auto read = [folder](const char* table) {
         std::optional<nlohmann::json> json = readJsonFile(folder + "/" + table + ".json");
         return std::make_shared<nlohmann::json>(json ? std::move(*json) : nlohmann::json());
