@@ -34,6 +34,16 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Beyond these a frame count no longer fits the int the players count in (3e9 frames read as a negative
+// length), and a rate near zero makes a movement last for ever.
+constexpr double kMaxMovementFrames = 1e7;
+constexpr double kMinFps = 0.1;
+constexpr double kMaxFps = 1000;
+
+bool usableFps(double fps) {
+    return fps >= kMinFps && fps <= kMaxFps;
+}
+
 struct Where {
     const std::string& source;
     const std::string& armature;
@@ -143,11 +153,12 @@ std::optional<FrameEventData> parseEvent(const Json& item, const MovementData& m
     const std::optional<double> frame = numberAt(item, "frame");
     const std::optional<double> time = numberAt(item, "time");
     if (frame && *frame >= 0) {
-        event.frame = static_cast<int>(std::lround(*frame));
+        // Past the end is caught below; rounding a larger number would not fit the frame's int.
+        event.frame = static_cast<int>(std::lround(std::min<double>(*frame, movement.frames + 1)));
         event.seconds = event.frame / movement.fps;
     } else if (time && *time >= 0) {
         event.seconds = *time;
-        event.frame = static_cast<int>(std::lround(*time * movement.fps));
+        event.frame = static_cast<int>(std::lround(std::min<double>(*time * movement.fps, movement.frames)));
     } else {
         log::error(
             "armature data '{}', armature '{}', movement '{}': frame event '{}' has no \"frame\" or \"time\"",
@@ -189,18 +200,21 @@ MovementData parseMovement(const Json& item, double armatureFps, const std::vect
         log::error("armature data '{}', armature '{}': a movement without a name (playable by index only)",
                    where.source, where.armature);
     }
-    if (const auto fps = numberAt(item, "fps"); fps && *fps > 0) {
+    if (const auto fps = numberAt(item, "fps"); fps && usableFps(*fps)) {
         movement.fps = *fps;
+    } else if (fps) {
+        log::error("armature data '{}', armature '{}': movement '{}' fps {} refused; {} used", where.source,
+                   where.armature, movement.name, *fps, movement.fps);
     }
     const auto loop = item.find("loop");
     movement.loop =
         loop != item.end() && (loop->is_boolean() ? loop->get<bool>() : loop->is_number() && *loop != 0);
     const std::optional<double> frames = numberAt(item, "frames");
     const std::optional<double> duration = numberAt(item, "duration");
-    if (frames && *frames >= 0) {
+    if (frames && *frames >= 0 && *frames <= kMaxMovementFrames) {
         movement.frames = static_cast<int>(std::lround(*frames));
         movement.seconds = movement.frames / movement.fps;
-    } else if (duration && *duration >= 0) {
+    } else if (duration && *duration >= 0 && *duration * movement.fps <= kMaxMovementFrames) {
         movement.seconds = *duration;
         movement.frames = static_cast<int>(std::lround(*duration * movement.fps));
     } else {
@@ -232,7 +246,7 @@ std::optional<ArmatureData> parseArmature(const Json& item, const std::string& s
     const Where where{source, armature.name};
     double fps = kDefaultArmatureFps;
     if (const auto given = numberAt(item, "fps")) {
-        if (*given > 0) {
+        if (usableFps(*given)) {
             fps = *given;
         } else {
             log::error("armature data '{}', armature '{}': fps {} refused; {} used", source, armature.name,
