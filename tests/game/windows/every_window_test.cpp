@@ -1058,6 +1058,57 @@ std::vector<std::string> coveredButtons(std::string_view className, const engine
     return faults;
 }
 
+// Buttons the player sees cut by the screen's edge: the part past it cannot be tapped, and a layout placed by
+// its centre on a widget anchored at its corner reads so. What a clip above the button hides does not count.
+std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
+    constexpr float kSlack = 2;
+    std::vector<std::string> faults;
+    const engine::Director& director = engine::Director::get();
+    const float width = director.visibleWidth();
+    const float height = director.visibleHeight();
+    std::vector<const engine::Node*> pending{&window};
+    while (!pending.empty()) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        if (!node->isVisible()) {
+            continue;
+        }
+        for (const engine::Node::Ptr& child : node->getChildren()) {
+            pending.push_back(child.get());
+        }
+        const auto* button = dynamic_cast<const engine::ui::Button*>(node);
+        if (button == nullptr || !button->isTouchEnabled() || !button->isEnabledInTree() ||
+            !engine::ui::isVisibleOnScreen(*button)) {
+            continue;
+        }
+        engine::Rect box = button->getWorldBoundingBox();
+        for (const engine::Node* up = button->getParent(); up != nullptr; up = up->getParent()) {
+            const auto* clipper = dynamic_cast<const engine::ui::Clipper*>(up);
+            if (clipper == nullptr || !clipper->clipsChildren()) {
+                continue;
+            }
+            if (const std::optional<engine::Rect> clip = clipper->clipWorldRect()) {
+                const float minX = std::max(box.minX(), clip->minX());
+                const float minY = std::max(box.minY(), clip->minY());
+                const float maxX = std::min(box.maxX(), clip->maxX());
+                const float maxY = std::min(box.maxY(), clip->maxY());
+                box = engine::Rect(minX, minY, std::max(0.0F, maxX - minX), std::max(0.0F, maxY - minY));
+            }
+        }
+        if (box.size.width <= 0 || box.size.height <= 0) {
+            continue;
+        }
+        if (box.minX() < -kSlack || box.minY() < -kSlack || box.maxX() > width + kSlack ||
+            box.maxY() > height + kSlack) {
+            faults.push_back("button " + pathOf(*button, window) + " (" + std::to_string(int(box.minX())) +
+                             ", " + std::to_string(int(box.minY())) + " to " +
+                             std::to_string(int(box.maxX())) + ", " + std::to_string(int(box.maxY())) +
+                             ") lies partly off the screen");
+        }
+    }
+    return faults;
+}
+
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
 std::vector<std::string> openAndClose(eUI id, std::string_view className, const UIArgs& args) {
     std::vector<std::string> faults;
@@ -1089,6 +1140,9 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className, const 
                     startBar && client.isShown(eUI::UI_STARTBAR) ? startBar->frameNode.get() : nullptr;
                 for (const std::string& covered : coveredButtons(className, *window->frameNode, bar)) {
                     faults.push_back(covered);
+                }
+                for (const std::string& cut : buttonsPastTheScreen(*window->frameNode)) {
+                    faults.push_back(cut);
                 }
             }
             client.close(id);
