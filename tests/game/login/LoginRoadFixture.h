@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 
 #include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/battle/data/BattleMsg.h"
@@ -98,8 +99,14 @@ class LoginRoadFixture : public LoginFixture {
     devserver::Character* logInToMainCity(const std::string& user = "hero001",
                                           const std::string& password = "246810") {
         storeAccount(user, password);
+        // A login scene entered before keeps its account list: the answer to this entry's query is the one
+        // to wait for, or the tap lands on the waiting layer of the query still out.
+        const int queriesBefore = server.countReceived(packetId(EScriptPacketType::EPacket_CS_Login));
         openLogin();
-        if (!accountQueried()) {
+        if (!waitFor([&] {
+                return server.countReceived(packetId(EScriptPacketType::EPacket_CS_Login)) > queriesBefore;
+            }) ||
+            !accountQueried() || !idle()) {
             ADD_FAILURE() << "the account " << user << " is not answered";
             return nullptr;
         }
