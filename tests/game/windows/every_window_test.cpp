@@ -103,6 +103,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "engine/ui/TouchInput.h"
 
@@ -1058,8 +1059,9 @@ std::vector<std::string> coveredButtons(std::string_view className, const engine
     return faults;
 }
 
-// Buttons the player sees cut by the screen's edge: the part past it cannot be tapped, and a layout placed by
-// its centre on a widget anchored at its corner reads so. What a clip above the button hides does not count.
+// Buttons and tabs the player sees cut by the screen's edge: the part past it cannot be tapped, and a layout
+// placed by its centre on a widget anchored at its corner reads so. What a clip above the button hides does
+// not count.
 std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
     constexpr float kSlack = 2;
     std::vector<std::string> faults;
@@ -1076,7 +1078,11 @@ std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
         for (const engine::Node::Ptr& child : node->getChildren()) {
             pending.push_back(child.get());
         }
-        const auto* button = dynamic_cast<const engine::ui::Button*>(node);
+        // Buttons and tabs; a list's cells scroll past the edge on purpose.
+        const auto* button = dynamic_cast<const engine::ui::Button*>(node) != nullptr ||
+                                     dynamic_cast<const engine::ui::CheckBox*>(node) != nullptr
+                                 ? dynamic_cast<const engine::ui::Widget*>(node)
+                                 : nullptr;
         if (button == nullptr || !button->isTouchEnabled() || !button->isEnabledInTree() ||
             !engine::ui::isVisibleOnScreen(*button)) {
             continue;
