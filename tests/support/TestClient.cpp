@@ -137,8 +137,10 @@ TestClient::TestClient(Phase phase) {
     AppEntry::install();
     if (phase == Phase::Loaded) {
         ResLoadMgr::loadAll();
+        // The started game has every port filled; one left at its default is a wire-up that was forgotten.
+        const std::vector<std::string> neutral = HookReport::neutralHooks();
+        EXPECT_TRUE(neutral.empty()) << "hooks nobody installed: " << ::testing::PrintToString(neutral);
     }
-    HookReport::logNeutralHooks();
 }
 
 TestClient::~TestClient() {

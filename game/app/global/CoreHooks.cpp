@@ -62,7 +62,10 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, isLoginScene);
     HG_NEUTRAL_HOOK(names, current, fresh, isMainScene);
     HG_NEUTRAL_HOOK(names, current, fresh, enterLoginScene);
+#ifdef HG_DEV_TOOLS
+    // Only a build with the developer tools has a console to install.
     HG_NEUTRAL_HOOK(names, current, fresh, openDeveloperConsole);
+#endif
     HG_NEUTRAL_HOOK(names, current, fresh, sceneBackHandling);
     HG_NEUTRAL_HOOK(names, current, fresh, showWaitingLayer);
     HG_NEUTRAL_HOOK(names, current, fresh, isWaitingLayerVisible);

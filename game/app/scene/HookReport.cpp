@@ -31,7 +31,8 @@ void logNeutralHooks() {
     for (const std::string& name : names) {
         joined += (joined.empty() ? "" : ", ") + name;
     }
-    engine::log::info("hooks at their neutral default: {}", joined);
+    // Every module has loaded by now, so a hook still at its default is a wire-up that was forgotten.
+    engine::log::error("hooks at their neutral default: {}", joined);
 }
 
 }  // namespace HookReport

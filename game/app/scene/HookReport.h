@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-// The hooks of the four hook bags that nobody has installed yet, as "<bag>.<hook>": what a run is still
-// missing of the subsystems built later.
+// The hooks of the four hook bags that nobody has installed yet, as "<bag>.<hook>": once the modules have
+// loaded, each is a port its owner forgot to fill.
 namespace HookReport {
 
 std::vector<std::string> neutralHooks();
-// One log line naming them (nothing when every hook is installed).
+// One error line naming them (nothing when every hook is installed).
 void logNeutralHooks();
 
 }  // namespace HookReport

@@ -129,3 +129,28 @@ TEST_F(RewardPopupTest, SlotsShowNameColourFragmentMarkAndCount) {
 }
 
 }  // namespace
+
+// The started game's own display, without the stand-in above: the popup once showed a grey frame and the
+// count alone, since nothing installed the display.
+TEST(RewardPopupOnTheStartedGame, SlotsShowTheItemsOwnNameIconAndFrame) {
+    TestClient client;
+    client.enterMainScene();
+    const struct {
+        int defineid;
+        const char* name;
+        bool fragment;
+    } cases[] = {{40001, "星宿石", false}, {45001, "破风弩碎片", true}};
+    for (const auto& c : cases) {
+        client.open(kPopup, CommonAwardTips::Args{.rewards = {CommonAwardTips::make(4, c.defineid, 2)}});
+        engine::Node* slot = client.find("//Panel_icon_2");
+        auto* name = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(slot, "Text_name"));
+        auto* icon = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(slot, "Image_icon"));
+        auto* frame = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(slot, "Image_frame"));
+        ASSERT_TRUE(name != nullptr && icon != nullptr && frame != nullptr) << c.defineid;
+        EXPECT_EQ(name->getString(), c.name);
+        EXPECT_FALSE(icon->getRenderFile().empty()) << c.defineid;
+        EXPECT_FALSE(frame->getRenderFile().empty()) << c.defineid;
+        EXPECT_EQ(engine::ui::findByName(icon, "Image_fragment") != nullptr, c.fragment) << c.defineid;
+        client.close(kPopup);
+    }
+}

@@ -79,5 +79,4 @@ HG_REGISTER_MODULE("app/scene/GameScene", [] { WindowLayer::install(); });
 HG_REGISTER_MODULE("app/ui/GameUI", ModuleRegistry::Loader());
 HG_REGISTER_MODULE("app/global/GlobalFun", ModuleRegistry::Loader());
 HG_REGISTER_MODULE("app/scene/LoginScene", ModuleRegistry::Loader());
-HG_REGISTER_MODULE("app/ui/MsgBoxMgr/Init", [] { WindowLayer::registerDialogListeners(); });
 HG_REGISTER_MODULE("app/scene/MainScene", ModuleRegistry::Loader());

@@ -7,6 +7,7 @@
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
 #include "app/scene/SceneServices.h"
@@ -475,6 +476,12 @@ void registerHandlers() {
                                                 RecvSC_LoginCreateRole);
     RegistScriptPacket<pkt::SC_RandNamePacket>(id(EScriptPacketType::EPacket_SC_RandomName),
                                                RecvSC_RandNamePacket);
+    // Every hero upgrade reply makes the same report as the login answer.
+    BagServices::featureRefresh().reportUpgrade = [](std::int64_t level) {
+        tellAdvertiser("tellGuangGaoOnLogin", {{"Account", LoginState::get().username()},
+                                               {"ServerName", chosenServerName()},
+                                               {"Level", level}});
+    };
 }
 
 }  // namespace LoginMsg

@@ -1,6 +1,9 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/config/ItemTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -63,6 +66,23 @@ std::string CommonAwardTips::titleFor(bool recharge, int titleKind) {
         return "恭喜Vashtor，充值成功，获得以下物品！";
     }
     return "恭喜英雄，获得稀有物品！";
+}
+
+SceneServices::RewardDisplay CommonAwardTips::displayOf(int rewardType, int defineid) {
+    SceneServices::RewardDisplay display;
+    const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(defineid, rewardType);
+    display.defineid = static_cast<int>(listed);
+    display.showType = static_cast<int>(showType.value_or(0));
+    const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(rewardType, defineid);
+    display.icon = shown.icon;
+    display.name = shown.name;
+    display.color = static_cast<int>(std::max<std::int64_t>(shown.color, 1));
+    display.frame = GlobalFun::getFrameImgWithShowType(display.color, showType);
+    const auto* row = rewardType == RewardType::commodity
+                          ? gamedata::loader().row<gamedata::CommodityRow>(defineid)
+                          : nullptr;
+    display.fragment = row != nullptr && row->sp_partid > 0;
+    return display;
 }
 
 void CommonAwardTips::init(const UIArgs& args) {

@@ -36,6 +36,9 @@ class CommonAwardTips : public GameUI {
     // The slots (1 to 4) shown for a number of rewards.
     static std::vector<int> visibleSlots(std::size_t rewards);
     static std::string titleFor(bool recharge, int titleKind);
+    // What a reward shows as: the listed id and show type, icon, name, quality, its frame and the fragment
+    // mark. The dialogs' module installs it as the scene's reward display.
+    static SceneServices::RewardDisplay displayOf(int rewardType, int defineid);
 
     struct Args {
         std::vector<RewardEntry> rewards{};

@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
@@ -73,6 +74,11 @@ void XMDataModuleLoad() {
     ScriptPacketManager::RegistScriptPacket(RecvSC_RewardShow);
     ScriptPacketManager::RegistScriptPacket(RecvS2C_PlayerFormationSgzLevel);
     MainSceneExit::join(MainSceneExit::Step::Constellations, "XMData", [] { XMData::get().clear(); });
+    // The inventory's constellation red point reads the levels from here.
+    BagServices::FeatureRefreshPort& refresh = BagServices::featureRefresh();
+    refresh.mainHeroConstellationLevel = [] { return XMData::getMainHeroSGZLevel(); };
+    refresh.constellationLevelCount = [] { return XMData::get().getXMCnt(); };
+    refresh.constellationNeed = [](std::int64_t level) { return XMData::get().getNeedByIdx(level); };
 }
 
 [[maybe_unused]] const bool kXMRegistered = [] {

@@ -5,6 +5,7 @@
 // their indexes.
 
 #include "app/ModuleRegistry.h"
+#include "app/global/helper/Checks.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
@@ -56,6 +57,11 @@ void installPlayerHooks() {
         player.level = level;
         player.exp = static_cast<double>(exp);
     };
+    // The gates the player meets elsewhere, tip included.
+    hooks.funcIsOpen = [](std::int64_t funcId, bool showTip) {
+        return GlobalFun::funcIsOpen(funcId, showTip);
+    };
+    hooks.getOpenLevel = [](std::int64_t funcId) { return GlobalFun::getOpenLevel(funcId); };
 }
 
 void load() {

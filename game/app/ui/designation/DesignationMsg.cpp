@@ -40,6 +40,10 @@ void installHooks() {
         }
     };
     hooks.badgeOfItem = [](std::int64_t itemId) { return BadgeData::get().getIdByItemDefineid(itemId); };
+    hooks.activateBadge = [](std::int64_t badgeId) {
+        constexpr std::uint32_t kActivate = 2;
+        BadgeData::send_C2S_BadgeOperate(kActivate, static_cast<std::uint32_t>(badgeId));
+    };
     hooks.ownsBadge = [](std::int64_t badgeId) {
         return BadgeData::get().getOneBadgeData(badgeId).has_value();
     };

@@ -87,7 +87,17 @@ void onModuleLoad() {
     RegistScriptPacket(RecvSC_FormationQhDressRet);
     RegistScriptPacket(RecvSC_FormationTupoDressRet);
     RegistScriptPacket(RecvSC_FormationHyDressRet);
-    BagServices::teamState().dressLevels = dressLevelsOf;
+    BagServices::TeamStatePort& team = BagServices::teamState();
+    team.dressLevels = dressLevelsOf;
+    // The combined skills count the worn outfit's hero.
+    team.curCostumeId = [] { return DressData::get().getCurDressID(); };
+    team.costumeEntry = [](std::int64_t outfitId) -> std::optional<BagServices::CostumeEntry> {
+        const dress::DressRecord* record = DressData::get().getDataByDressID(outfitId);
+        if (record == nullptr) {
+            return std::nullopt;
+        }
+        return BagServices::CostumeEntry{.color = record->color, .bothmark = record->bothmark};
+    };
     // Leaving the main scene stops the watch with every timer; the model stays until the next full lineup.
     MainSceneExit::join(MainSceneExit::Step::Timers, "DressData", [] { DressData::stopTimer(); });
     MainSceneExit::keepForReconnect("DressData", [] { DressData::get().reset(); });

@@ -8,6 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
@@ -189,6 +190,8 @@ void onModuleLoad() {
     LegionDrawMsg::registHandlers();
     EnterMainCall::replace("g_getLegionActor.showRedPoint", [] { g_getLegionActor().showRedPoint(); });
     MainSceneExit::join(MainSceneExit::Step::GuildState, "LegionActor", g_clearLegionActor);
+    // The player's numeric attributes carry the guild's level.
+    featureValueSinks().guildLevel = [](std::uint32_t level) { g_getLegionActor().setLv(level); };
 }
 
 }  // namespace LegionMsg

@@ -6,6 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
@@ -70,6 +71,8 @@ void onModuleLoad() {
                               EventHandler([](const EventArgs&) { SevenDayDataPool::get().startTimer(); }),
                               &kSevenDayListener);
     EnterMainCall::replace("SevenDayDataPool.showRedPoint", [] { SevenDayDataPool::get().showRedPoint(); });
+    // The lineup's power rising is news for the seven-day targets.
+    BagServices::teamState().powerRose = [] { sendSevenDayUpdateEvent(); };
     MainSceneExit::keepForReconnect("SevenDayDataPool", [] {
         SevenDayDataPool::get().reset();
         resetJoin();

@@ -1,5 +1,6 @@
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 
+#include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
@@ -352,6 +353,8 @@ void onModuleLoad() {
     RegistScriptPacket(RecvSC_ChargeOk);
     RegistScriptPacket(RecvSC_AppStoreRestore);
     RegistScriptPacket(RecvSC_ZrkOrderRePay);
+    // The channel bridge drops a refused order through this.
+    CoreHooks::get().sendZrkDelOrder = [] { SendGamePacket(pkt::CS_ZrkDelOrder{}); };
 }
 
 }  // namespace chargeMsg

@@ -1,0 +1,11 @@
+#include "app/ModuleRegistry.h"
+#include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/WindowLayer.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+
+// The dialogs load with the login scene, so both scenes have them and the reward display every popup and
+// item cell reads.
+HG_REGISTER_MODULE("app/ui/MsgBoxMgr/Init", [] {
+    WindowLayer::registerDialogListeners();
+    SceneServices::rewardDisplay().rewardDisplay = CommonAwardTips::displayOf;
+});
