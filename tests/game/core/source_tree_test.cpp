@@ -424,7 +424,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/velkaris/VelkarisTaskUI.h",
         "app/ui/wujiangchengzhang/ChengZhangMainUI.h",
         "app/ui/wujiangchengzhang/WJAwakeUI.h",
-        "app/ui/wujiangchengzhang/WJFengShenUI.h",
         "app/ui/wujiangchengzhang/WJHunGeUI.h",
         "app/ui/wujiangchengzhang/WJHunLingUI.h",
         "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h",
