@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -150,6 +151,41 @@ bool allowed(const std::string& from, const std::string& to) {
         default:
             return true;
     }
+}
+
+// The lines of a `struct Widgets` (nested braces included) that declare a raw pointer: a window's bound
+// widgets are handles that cannot be null (`WidgetRef`). Comments do not count.
+std::vector<std::size_t> pointerLinesInWidgets(std::string_view text) {
+    std::vector<std::size_t> found;
+    std::size_t lineNo = 0;
+    int depth = 0;
+    bool inside = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNo;
+        if (const std::size_t comment = line.find("//"); comment != std::string_view::npos) {
+            line = line.substr(0, comment);
+        }
+        if (!inside) {
+            const std::size_t at = line.find("struct Widgets");
+            if (at == std::string_view::npos || line.find('{', at) == std::string_view::npos) {
+                continue;
+            }
+            inside = true;
+            depth = 0;
+            line.remove_prefix(line.find('{', at));
+        }
+        if (line.find('*') != std::string_view::npos) {
+            found.push_back(lineNo);
+        }
+        for (const char c : line) {
+            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        }
+        inside = depth > 0;
+    }
+    return found;
 }
 
 TEST(SourceTree, StandInsSitWhereTheirOwnersWillLive) {
@@ -301,6 +337,141 @@ TEST(SourceTree, AnIncludeInQuotesIsReadAsTheLayerRulesSeeIt) {
     };
     for (const auto& [line, expected] : cases) {
         EXPECT_EQ(quotedInclude(line), expected) << line;
+    }
+}
+
+TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
+    // Windows whose `struct Widgets` still holds raw pointers, while they move to `WidgetRef`. It may only
+    // shrink: a new file fails, and so does a listed one that holds none.
+    const std::set<std::string> stillToConvert{
+        "app/ui/FubenModule/BoxUI.h",
+        "app/ui/FubenModule/ChapterStory.h",
+        "app/ui/FubenModule/CheckpointInfoUI.h",
+        "app/ui/FubenModule/CheckpointUI.h",
+        "app/ui/FubenModule/CleanupExSet2UI.h",
+        "app/ui/FubenModule/EnemyInvasionInfoUI.h",
+        "app/ui/LoginModule/LoginBox.h",
+        "app/ui/LoginModule/LoginChoseServer.h",
+        "app/ui/LoginModule/LoginCreateRole.h",
+        "app/ui/LoginModule/LoginNewWorldComingBackUI.h",
+        "app/ui/LoginModule/LoginUI.h",
+        "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h",
+        "app/ui/MainModule/AvatarChooserUI.h",
+        "app/ui/MainModule/MainUI.h",
+        "app/ui/MainModule/RoleInfoUI.h",
+        "app/ui/MsgBoxMgr/CommonAwardTips.h",
+        "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.h",
+        "app/ui/Shen_JZDnew/GodAddressUI.h",
+        "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h",
+        "app/ui/arena/CheckLineupUI.h",
+        "app/ui/bag/ComposeWindows.h",
+        "app/ui/bag/EquipDevRefine.h",
+        "app/ui/bag/EquipDevSkillUI.h",
+        "app/ui/bag/EquipDevStrengthen.h",
+        "app/ui/bag/EquipDevUI.h",
+        "app/ui/bag/EquipForgePage.h",
+        "app/ui/bag/EquipForgePromotionUI.h",
+        "app/ui/bag/EquipJewelPage.h",
+        "app/ui/bag/EquipStarPage.h",
+        "app/ui/bag/SellWindows.h",
+        "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h",
+        "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h",
+        "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h",
+        "app/ui/chargeGroup/ChargeGroupUI.h",
+        "app/ui/common/SystemSetUp.h",
+        "app/ui/common/baseInfo/BaseInfoPagedUI.h",
+        "app/ui/common/baseInfo/BaseInfoWingMainUI.h",
+        "app/ui/common/quickuse/QuickComposeUI.h",
+        "app/ui/common/quickuse/QuickUseTypeOneUI.h",
+        "app/ui/common/quickuse/QuickUseTypeThreeUI.h",
+        "app/ui/common/quickuse/QuickUseTypeTwoUI.h",
+        "app/ui/common/shop/ShopPurchasePowerUI.h",
+        "app/ui/common/shop/ShopPurchaseUI.h",
+        "app/ui/common/shop/ShopUnbindPurchaseUI.h",
+        "app/ui/crossserver/CrossServerEntryUI.h",
+        "app/ui/crossserver/JiFenSaiUI.h",
+        "app/ui/dayTask/DayTaskUI.h",
+        "app/ui/dress/DressUI.h",
+        "app/ui/festivalActivity/FestivalActivityMainUI.h",
+        "app/ui/firstRecharge/FirstRechargeMainUI.h",
+        "app/ui/genericArena/GenericArenaUI.h",
+        "app/ui/handbook/HandBookPartnerUI.h",
+        "app/ui/hunbing/HunBingMainUI.h",
+        "app/ui/hunqi/HQDevelopUI.h",
+        "app/ui/knight/KnightUI.h",
+        "app/ui/knight/LevelupUI.h",
+        "app/ui/knight/YuanJunDomainUI.h",
+        "app/ui/kuangdong/KuangDongMapUI.h",
+        "app/ui/luckyHappy/LuckyHappyMainUI.h",
+        "app/ui/mirror/MirrorPreviewUI.h",
+        "app/ui/mirror/MirrorToKnightWingUI.h",
+        "app/ui/newshouchong/NewShouChongUI.h",
+        "app/ui/peakroad/PeakRoadRankUI.h",
+        "app/ui/redPackets/RedPacketsSendUI.h",
+        "app/ui/sevenDay/SevenDayUI.h",
+        "app/ui/shareCharge/shareChargeMainLayer.h",
+        "app/ui/shenjinzhidi/SJZDChoosePropUI.h",
+        "app/ui/shenjinzhidi/SJZDMainUI.h",
+        "app/ui/shenjinzhidi/SJZDPreviewUI.h",
+        "app/ui/shopscore/ShopScoreUI.h",
+        "app/ui/shouzuruqing/WorldBossUI.h",
+        "app/ui/tequan/TeQuanDupMainUI.h",
+        "app/ui/timeDiscount/TimeDiscountUI.h",
+        "app/ui/treasure/TreasureDevelopeUI.h",
+        "app/ui/velkaris/VelkarisMainUI.h",
+        "app/ui/velkaris/VelkarisTaskUI.h",
+        "app/ui/wujiangchengzhang/ChengZhangMainUI.h",
+        "app/ui/wujiangchengzhang/WJAwakeUI.h",
+        "app/ui/wujiangchengzhang/WJHunGeUI.h",
+        "app/ui/wujiangchengzhang/WJHunLingUI.h",
+        "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h",
+        "app/ui/wujiangchengzhang/WJPeiYangUI.h",
+        "app/ui/wujiangchengzhang/WJTuPoUI.h",
+        "app/ui/wujiangchengzhang/WuJiangCZUI.h",
+        "app/ui/xinfaSystem/XinFaStrengthenInfo.h",
+    };
+    std::set<std::string> holding;
+    for (const std::filesystem::path& file : sourceFiles()) {
+        const std::string path = relativeToGame(file);
+        if (!path.starts_with("app/ui/")) {
+            continue;
+        }
+        std::ifstream in(file);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::vector<std::size_t> lines = pointerLinesInWidgets(text);
+        if (lines.empty()) {
+            continue;
+        }
+        holding.insert(path);
+        if (!stillToConvert.contains(path)) {
+            for (const std::size_t line : lines) {
+                ADD_FAILURE() << "game/" << path << ":" << line
+                              << ": a pointer in struct Widgets; bind a WidgetRef";
+            }
+        }
+    }
+    for (const std::string& path : stillToConvert) {
+        EXPECT_TRUE(holding.contains(path))
+            << "its Widgets holds no pointer now, take it off the list: " << path;
+    }
+}
+
+TEST(SourceTree, ThePointerRuleReadsOnlyInsideWidgets) {
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> lines;
+    };
+    const Case cases[] = {
+        {"struct Widgets {\n    engine::ui::Text* a = nullptr;\n};\n", {2}},
+        {"struct Widgets {\n    WidgetRef<engine::ui::Text> a;\n};\nengine::Node* loose = nullptr;\n", {}},
+        {"struct Widgets {\n    std::array<engine::Node*, 2> tabs{};\n    // a * in a comment\n};\n", {2}},
+        {"struct Widgets {\n    struct Cell {\n        Text* t;\n    };\n    Cell c;\n    Text* u;\n};\n",
+         {3, 6}},
+        {"struct Widgets { Text* inline; };\nText* after;\n", {1}},
+        {"struct Row {\n    Text* t;\n};\nstruct Widgets {\n    WidgetRef<Text> t;\n};\n", {}},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EQ(pointerLinesInWidgets(item.text), item.lines) << item.text;
     }
 }
 

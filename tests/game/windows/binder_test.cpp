@@ -9,8 +9,12 @@
 #include "game/windows/ProbeWindow.h"
 #include "support/TestClient.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // A window whose build step is the test's: it binds the layout named by `layout` and hands the binder to
@@ -174,6 +178,74 @@ TEST_F(BinderTest, CellsBindThroughTheSameBinderOverTheClonedTemplate) {
     EXPECT_NE(name->getParent(), nullptr) << "the clone's own node, not a stand-in";
     EXPECT_EQ(window->bindMisses(),
               Lines{"BinderProbeUI: binder_probe.csb cell has no //Button_buy (Button)"});
+}
+
+template <class R>
+concept EqualsNull = requires(const R& r) {
+    r == nullptr;
+};
+template <class R>
+concept DiffersFromNull = requires(const R& r) {
+    r != nullptr;
+};
+template <class R>
+concept Negates = requires(const R& r) {
+    !r;
+};
+template <class R>
+concept TestsAsBool = requires(const R& r) {
+    r ? 0 : 1;
+};
+
+// A handle cannot be made null: no default, no pointer, no null; and a null check on one does not compile.
+using Raw = engine::ui::Text*;
+using Ref = WidgetRef<engine::ui::Text>;
+static_assert(EqualsNull<Raw> && DiffersFromNull<Raw> && Negates<Raw> && TestsAsBool<Raw>, "what they catch");
+static_assert(!EqualsNull<Ref> && !DiffersFromNull<Ref> && !Negates<Ref> && !TestsAsBool<Ref>);
+static_assert(!std::is_default_constructible_v<WidgetRef<engine::ui::Text>>);
+static_assert(!std::is_constructible_v<WidgetRef<engine::ui::Text>, engine::ui::Text*>);
+static_assert(!std::is_constructible_v<WidgetRef<engine::ui::Text>, std::nullptr_t>);
+static_assert(!std::is_constructible_v<bool, WidgetRef<engine::ui::Text>>);
+static_assert(std::is_convertible_v<WidgetRef<engine::ui::Text>, engine::Node*>,
+              "it passes where a node is taken");
+static_assert(std::is_convertible_v<WidgetRef<engine::ui::Button>, WidgetRef<engine::ui::Widget>>);
+static_assert(!std::is_convertible_v<WidgetRef<engine::ui::Widget>, WidgetRef<engine::ui::Button>>);
+static_assert(std::is_copy_assignable_v<WidgetRef<engine::ui::Text>>, "a Widgets of them can be set again");
+
+TEST_F(BinderTest, HandlesBindTheFoundNodesInOrderAndMissLikeNeed) {
+    struct Widgets {
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Button> ok;
+        std::array<WidgetRef<engine::ui::Text>, 2> names;
+        WidgetRef<engine::ui::Text> missing;
+    };
+    std::optional<Widgets> widgets;
+    int clicks = 0;
+    std::vector<std::size_t> order;
+    const auto window = open([&](BinderProbeUI&, WidgetBinder& binder) {
+        widgets = Widgets{
+            .title = binder.ref<engine::ui::Text>("Text_title"),
+            .ok = binder.onClickRef<engine::ui::Button>("//Button_ok", [&] { ++clicks; }),
+            .names = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+                order.push_back(i);
+                return binder.ref<engine::ui::Text>(i == 0 ? "Panel_cell//Text_name" : "//Text_other");
+            }),
+            .missing = binder.ref<engine::ui::Text>("//Text_missing"),
+        };
+    });
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(widgets);
+    EXPECT_EQ(widgets->title->getString(), "标题");
+    EXPECT_EQ(widgets->ok.get(), client_.find("//Button_ok"));
+    EXPECT_EQ(widgets->names[0].get(), client_.find("//Text_name"));
+    EXPECT_EQ(order, (std::vector<std::size_t>{0, 1}));
+    ASSERT_TRUE(client_.tap("//Button_ok"));
+    EXPECT_EQ(clicks, 1);
+    // A missing node is a stand-in, as with `need`, and takes what the window does to it.
+    widgets->missing->setString("无处显示");
+    widgets->names[1]->setString("也无处显示");
+    EXPECT_EQ(window->bindMisses(), (Lines{"BinderProbeUI: binder_probe.csb has no //Text_other (Text)",
+                                           "BinderProbeUI: binder_probe.csb has no //Text_missing (Text)"}));
 }
 
 struct Defaulted {

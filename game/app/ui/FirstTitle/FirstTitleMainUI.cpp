@@ -49,13 +49,15 @@ std::string FirstTitleMainUI::countdownText(std::int64_t seconds) {
 
 void FirstTitleMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.root = binder.need<engine::ui::Layout>("//Panel_root");
+    w_ = Widgets{
+        .root = binder.ref<engine::ui::Layout>("//Panel_root"),
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+        .claimed = binder.ref<engine::Node>("//get_icon"),
+        .claim = binder.onClickRef<engine::ui::Button>("//Button_get", [] { SendCS_FirstChargeLingQu(); }),
+    };
     binder.need<engine::Node>("//Text_show")->setVisible(false);
-    w_.time = binder.need<engine::ui::Text>("//Text_time");
-    w_.claimed = binder.need<engine::Node>("//get_icon");
-    w_.claimed->setVisible(false);
-    w_.claim = binder.onClick<engine::ui::Button>("//Button_get", [] { SendCS_FirstChargeLingQu(); });
-    w_.claim->setVisible(false);
+    w_->claimed->setVisible(false);
+    w_->claim->setVisible(false);
     binder.onClick("//Panel_4", [this] { close(); });
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_click_continue"));
     registEvent([this](const evt::FIRSTTITLE_REFRESH& state) { draw(state.reply); });
@@ -79,10 +81,10 @@ void FirstTitleMainUI::draw(const pkt::SC_TheFirstCharge& reply) {
     }
     const gamedata::Json* row = gamedata::loader().getConfigByID("ones", reply.defineid);
     if (row != nullptr && row->is_object() && row->contains("pic")) {
-        w_.root->setBackGroundImage("ones/" + (*row)["pic"].dump() + ".png");
+        w_->root->setBackGroundImage("ones/" + (*row)["pic"].dump() + ".png");
     }
-    w_.claim->setVisible(reply.state == 1);
-    w_.claimed->setVisible(reply.state == 2);
+    w_->claim->setVisible(reply.state == 1);
+    w_->claimed->setVisible(reply.state == 2);
     if (reply.state != 0) {
         return;
     }
@@ -98,7 +100,7 @@ void FirstTitleMainUI::draw(const pkt::SC_TheFirstCharge& reply) {
         auto window = std::static_pointer_cast<FirstTitleMainUI>(self.lock());
         if (window) {
             --*left;
-            window->w_.time->setString(countdownText(*left));
+            window->w_->time->setString(countdownText(*left));
         }
     };
     timer->TimerMgrFunc = [self](int, const std::any&) {
@@ -110,8 +112,8 @@ void FirstTitleMainUI::draw(const pkt::SC_TheFirstCharge& reply) {
 }
 
 void FirstTitleMainUI::claimResult(const pkt::SC_FirstChargeLingQu& reply) {
-    w_.claim->setVisible(reply.errorcode == 1);
-    w_.claimed->setVisible(reply.errorcode == 0);
+    w_->claim->setVisible(reply.errorcode == 1);
+    w_->claimed->setVisible(reply.errorcode == 0);
     if (reply.errorcode == 0) {
         showUI(eUI::UI_CommonAwardTips,
                CommonAwardTips::Args{.rewards = {CommonAwardTips::make(

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Every state reply.
@@ -34,10 +35,10 @@ class FirstTitleMainUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::Layout* root = nullptr;
-        engine::ui::Text* time = nullptr;
-        engine::Node* claimed = nullptr;
-        engine::ui::Button* claim = nullptr;
+        WidgetRef<engine::ui::Layout> root;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::Node> claimed;
+        WidgetRef<engine::ui::Button> claim;
     };
 
     void build() override;
@@ -46,6 +47,6 @@ class FirstTitleMainUI : public GameUI {
     void claimResult(const pkt::SC_FirstChargeLingQu& reply);
     void stopCountdown();
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     int timer_ = 0;
 };

@@ -30,10 +30,10 @@ void CleanupExMainUI::build() {
     sell_ = cleanupPool().getclearnFlag() == 1;
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .finish = binder.onClick<engine::ui::Button>("//Button_finish", [this] { close(); }),
-        .stop = binder.onClick<engine::ui::Button>("//Button_stop", [] { cleanupPool().stopCleanup(); }),
-        .list = binder.need<engine::ui::ListView>("//ListView_list"),
-        .staminaItems = binder.need<engine::ui::Text>("//Text_xc"),
+        .finish = binder.onClickRef<engine::ui::Button>("//Button_finish", [this] { close(); }),
+        .stop = binder.onClickRef<engine::ui::Button>("//Button_stop", [] { cleanupPool().stopCleanup(); }),
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .staminaItems = binder.ref<engine::ui::Text>("//Text_xc"),
     };
     templates_ = Templates{
         .checkpoint = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_model1")),
@@ -41,8 +41,8 @@ void CleanupExMainUI::build() {
         .summary = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_model3")),
         .icon = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_icon")),
     };
-    widgets_.finish->setVisible(false);
-    widgets_.stop->setVisible(false);
+    widgets_->finish->setVisible(false);
+    widgets_->stop->setVisible(false);
     drawStaminaItems();
 
     registMember<&CleanupExMainUI::onResult>();
@@ -56,21 +56,21 @@ void CleanupExMainUI::teardown() {
 }
 
 void CleanupExMainUI::drawStaminaItems() {
-    widgets_.staminaItems->setString(CleanupExCells::staminaItemsHeld());
+    widgets_->staminaItems->setString(CleanupExCells::staminaItemsHeld());
 }
 
 void CleanupExMainUI::onResult(const evt::CLEANUPEX_SHOWRESULT& shown) {
     const pkt::S2C_CleanUp& reply = shown.reply;
     append(reply.CleanUpType == CleanUpType::MonsterUprising ? demonCell(reply) : checkpointCell(reply));
-    widgets_.stop->setVisible(true);
+    widgets_->stop->setVisible(true);
 }
 
 void CleanupExMainUI::onFinish() {
     if (cleanupPool().getFinishInfo().bind) {
         append(summaryCell());
     }
-    widgets_.stop->setVisible(false);
-    widgets_.finish->setVisible(true);
+    widgets_->stop->setVisible(false);
+    widgets_->finish->setVisible(true);
 }
 
 void CleanupExMainUI::onDemonFight() {
@@ -80,7 +80,7 @@ void CleanupExMainUI::onDemonFight() {
 }
 
 void CleanupExMainUI::append(const engine::Node::Ptr& cell) {
-    CleanupExCells::append(*widgets_.list, cell);
+    CleanupExCells::append(*widgets_->list, cell);
 }
 
 engine::Node::Ptr CleanupExMainUI::checkpointCell(const pkt::S2C_CleanUp& reply) {

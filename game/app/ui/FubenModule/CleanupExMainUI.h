@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CleanupExMainUI : public GameUI {
@@ -24,10 +25,10 @@ class CleanupExMainUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::Button* finish = nullptr;
-        engine::ui::Button* stop = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::ui::Text* staminaItems = nullptr;
+        WidgetRef<engine::ui::Button> finish;
+        WidgetRef<engine::ui::Button> stop;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> staminaItems;
     };
     struct Templates {
         engine::Node::Ptr checkpoint;
@@ -50,6 +51,6 @@ class CleanupExMainUI : public GameUI {
                      const std::vector<pkt::CleanUpRewardItem>& rewards);
 
     bool sell_ = false;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     Templates templates_;
 };

@@ -21,10 +21,10 @@ using fuben::cleanupPool;
 void CleanupExSet1UI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//Panel_wind"),
-        .autoEat = binder.need<engine::ui::CheckBox>("//CheckBox_1"),
-        .autoAttack = binder.need<engine::ui::CheckBox>("//CheckBox_2"),
-        .sellMark = binder.need<engine::Node>("//select_icon"),
+        .panel = binder.ref<engine::Node>("//Panel_wind"),
+        .autoEat = binder.ref<engine::ui::CheckBox>("//CheckBox_1"),
+        .autoAttack = binder.ref<engine::ui::CheckBox>("//CheckBox_2"),
+        .sellMark = binder.ref<engine::Node>("//select_icon"),
     };
 
     const CleanupExItem& item = cleanupPool().getCleanupInfo().data;
@@ -38,13 +38,13 @@ void CleanupExSet1UI::build() {
     const std::int64_t left = cleanupPool().leftCount();
     binder.need<engine::ui::Text>("//Text_count")->setString(std::to_string(left));
 
-    widgets_.autoEat->setSelected(cleanupPool().getAutoEat());
+    widgets_->autoEat->setSelected(cleanupPool().getAutoEat());
     binder.onClick("//Image_touch1",
-                   [this] { widgets_.autoEat->setSelected(!widgets_.autoEat->isSelected()); });
-    widgets_.autoAttack->setSelected(cleanupPool().getAutoAttack() &&
-                                     GlobalFun::funcIsOpen(CleanupExDataPool::kDemonFunction));
+                   [this] { widgets_->autoEat->setSelected(!widgets_->autoEat->isSelected()); });
+    widgets_->autoAttack->setSelected(cleanupPool().getAutoAttack() &&
+                                      GlobalFun::funcIsOpen(CleanupExDataPool::kDemonFunction));
     // The box flips itself; while the demon invasion is closed it tells why and stays cleared.
-    widgets_.autoAttack->addEventListener([](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
+    widgets_->autoAttack->addEventListener([](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
         if (!GlobalFun::funcIsOpen(CleanupExDataPool::kDemonFunction, true)) {
             box->setSelected(false);
         }
@@ -68,26 +68,26 @@ void CleanupExSet1UI::build() {
 
 void CleanupExSet1UI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.panel);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void CleanupExSet1UI::recvFlag() {
-    widgets_.sellMark->setVisible(cleanupPool().getclearnFlag() == 1);
+    widgets_->sellMark->setVisible(cleanupPool().getclearnFlag() == 1);
 }
 
 void CleanupExSet1UI::flipAttack() {
     if (!GlobalFun::funcIsOpen(CleanupExDataPool::kDemonFunction, true)) {
-        widgets_.autoAttack->setSelected(false);
+        widgets_->autoAttack->setSelected(false);
         return;
     }
-    widgets_.autoAttack->setSelected(!widgets_.autoAttack->isSelected());
+    widgets_->autoAttack->setSelected(!widgets_->autoAttack->isSelected());
 }
 
 void CleanupExSet1UI::flipSell() {
     // Reaches the server only with the confirm button.
-    const bool sell = !widgets_.sellMark->isVisible();
+    const bool sell = !widgets_->sellMark->isVisible();
     cleanupPool().setclearnFlag(sell ? 1 : 0);
-    widgets_.sellMark->setVisible(sell);
+    widgets_->sellMark->setVisible(sell);
 }
 
 void CleanupExSet1UI::confirm() {
@@ -95,8 +95,8 @@ void CleanupExSet1UI::confirm() {
         return;
     }
     CleanupExDataPool& sweep = cleanupPool();
-    sweep.setAutoEat(widgets_.autoEat->isSelected());
-    sweep.setAutoAttack(widgets_.autoAttack->isSelected());
+    sweep.setAutoEat(widgets_->autoEat->isSelected());
+    sweep.setAutoAttack(widgets_->autoAttack->isSelected());
     sweep.saveAutoState();
     const bool running = sweep.startCleanup();
     close();

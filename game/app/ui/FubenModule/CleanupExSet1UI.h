@@ -11,6 +11,8 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
+
 class CleanupExSet1UI : public GameUI {
   public:
     static constexpr const char* kLayout = "cleanupex_set1Layer.csb";
@@ -19,10 +21,10 @@ class CleanupExSet1UI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::CheckBox* autoEat = nullptr;
-        engine::ui::CheckBox* autoAttack = nullptr;
-        engine::Node* sellMark = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::CheckBox> autoEat;
+        WidgetRef<engine::ui::CheckBox> autoAttack;
+        WidgetRef<engine::Node> sellMark;
     };
 
     void build() override;
@@ -31,5 +33,5 @@ class CleanupExSet1UI : public GameUI {
     void flipSell();
     void confirm();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

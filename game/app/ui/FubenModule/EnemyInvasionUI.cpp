@@ -46,33 +46,35 @@ engine::Vec2 placeOf(const engine::Node& node, const engine::Node& mark) {
 
 void EnemyInvasionUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.root = binder.need<engine::ui::Widget>("//Panel_Root");
-    widgets_.content = binder.need<engine::ui::Widget>("//Image_content");
-    widgets_.bottomPos = binder.need<engine::Node>("//Panel_bottomPos");
-    widgets_.middlePos = binder.need<engine::Node>("//Panel_middlePos");
-    widgets_.arrowTop = binder.need<engine::ui::Widget>("//Image_arrowTop");
-    widgets_.arrowBottom = binder.need<engine::ui::Widget>("//Image_arrowBottom");
-    widgets_.list = binder.need<engine::ui::ScrollView>("//ScrollView_1");
+    widgets_ = Widgets{
+        .root = binder.ref<engine::ui::Widget>("//Panel_Root"),
+        .content = binder.ref<engine::ui::Widget>("//Image_content"),
+        .bottomPos = binder.ref<engine::Node>("//Panel_bottomPos"),
+        .middlePos = binder.ref<engine::Node>("//Panel_middlePos"),
+        .arrowTop = binder.ref<engine::ui::Widget>("//Image_arrowTop"),
+        .arrowBottom = binder.ref<engine::ui::Widget>("//Image_arrowBottom"),
+        .list = binder.ref<engine::ui::ScrollView>("//ScrollView_1"),
+    };
     engine::Node* item = binder.need<engine::Node>("//Panel_item");
     itemTemplate_ = item->sharedPtr();
     item->removeFromParent(false);
 
-    DialogParts::onClick(widgets_.content, [this] {
+    DialogParts::onClick(widgets_->content, [this] {
         if (!contentStatus) {
             raise();
         }
     });
-    DialogParts::onClick(widgets_.arrowTop, [this] {
+    DialogParts::onClick(widgets_->arrowTop, [this] {
         if (!contentStatus) {
             raise();
         }
     });
-    DialogParts::onClick(widgets_.root, [this] {
+    DialogParts::onClick(widgets_->root, [this] {
         if (contentStatus) {
             lower();
         }
     });
-    DialogParts::onClick(widgets_.arrowBottom, [this] {
+    DialogParts::onClick(widgets_->arrowBottom, [this] {
         if (contentStatus) {
             lower();
         }
@@ -88,11 +90,11 @@ void EnemyInvasionUI::teardown() {
 void EnemyInvasionUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     drawList();
-    GlobalFun::UpAndDownAni(widgets_.arrowTop, kArrowBobSeconds, kArrowBobDistance);
-    GlobalFun::UpAndDownAni(widgets_.arrowBottom, kArrowBobSeconds, kArrowBobDistance);
+    GlobalFun::UpAndDownAni(widgets_->arrowTop, kArrowBobSeconds, kArrowBobDistance);
+    GlobalFun::UpAndDownAni(widgets_->arrowBottom, kArrowBobSeconds, kArrowBobDistance);
     const bool wasRaised = contentStatus;
-    widgets_.content->stopAllActions();
-    widgets_.content->setPosition(placeOf(*widgets_.content, *widgets_.bottomPos));
+    widgets_->content->stopAllActions();
+    widgets_->content->setPosition(placeOf(*widgets_->content, *widgets_->bottomPos));
     contentStatus = false;
     moving_ = false;
     applyTouches();
@@ -113,21 +115,21 @@ void EnemyInvasionUI::moveContent(bool raised) {
     contentStatus = raised;
     moving_ = true;
     const engine::Vec2 target =
-        placeOf(*widgets_.content, raised ? *widgets_.middlePos : *widgets_.bottomPos);
-    widgets_.content->stopAllActions();
-    widgets_.content->runAction(engine::Sequence::create(engine::MoveTo::create(kMoveSeconds, target),
-                                                         engine::CallFunc::create([this] {
-                                                             moving_ = false;
-                                                             applyTouches();
-                                                         })));
+        placeOf(*widgets_->content, raised ? *widgets_->middlePos : *widgets_->bottomPos);
+    widgets_->content->stopAllActions();
+    widgets_->content->runAction(engine::Sequence::create(engine::MoveTo::create(kMoveSeconds, target),
+                                                          engine::CallFunc::create([this] {
+                                                              moving_ = false;
+                                                              applyTouches();
+                                                          })));
 }
 
 // The touches and arrows of the position the content stands at.
 void EnemyInvasionUI::applyTouches() {
-    widgets_.arrowBottom->setVisible(contentStatus);
-    widgets_.arrowTop->setVisible(!contentStatus);
-    widgets_.root->setTouchEnabled(contentStatus);
-    widgets_.content->setTouchEnabled(!contentStatus);
+    widgets_->arrowBottom->setVisible(contentStatus);
+    widgets_->arrowTop->setVisible(!contentStatus);
+    widgets_->root->setTouchEnabled(contentStatus);
+    widgets_->content->setTouchEnabled(!contentStatus);
 }
 
 void EnemyInvasionUI::drawList() {
@@ -138,7 +140,7 @@ void EnemyInvasionUI::drawList() {
             foes.push_back(&foe);
         }
     }
-    engine::ui::ScrollView& list = *widgets_.list;
+    engine::ui::ScrollView& list = *widgets_->list;
     list.removeAllChildren();
     const engine::Size item = itemTemplate_->getContentSize();
     const engine::Size view = list.getContentSize();

@@ -12,6 +12,7 @@
 #include "engine/ui/Widget.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class EnemyInvasionUI : public GameUI {
@@ -32,13 +33,13 @@ class EnemyInvasionUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::Widget* root = nullptr;
-        engine::ui::Widget* content = nullptr;
-        engine::Node* bottomPos = nullptr;
-        engine::Node* middlePos = nullptr;
-        engine::ui::Widget* arrowTop = nullptr;
-        engine::ui::Widget* arrowBottom = nullptr;
-        engine::ui::ScrollView* list = nullptr;
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::ui::Widget> content;
+        WidgetRef<engine::Node> bottomPos;
+        WidgetRef<engine::Node> middlePos;
+        WidgetRef<engine::ui::Widget> arrowTop;
+        WidgetRef<engine::ui::Widget> arrowBottom;
+        WidgetRef<engine::ui::ScrollView> list;
     };
 
     void build() override;
@@ -48,7 +49,7 @@ class EnemyInvasionUI : public GameUI {
     void drawItem(engine::Node& item, const ChapterDataPool::FoeInfo& foe);
     void onHead(std::uint32_t foeId);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     // The item template, out of the tree and kept for cloning while the panel lives.
     engine::Node::Ptr itemTemplate_;
     bool contentStatus = false;

@@ -175,14 +175,16 @@ int StoryChapterCartonUI::lastOpenPage() const {
 
 void StoryChapterCartonUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.topBar = binder.need<engine::Node>("//Node_TopBar");
-    widgets_.attempts = binder.need<engine::ui::Text>("//Label_ChallengeTimesValue");
-    widgets_.storyTips = binder.need<engine::Node>("//Image_Tips_1");
-    widgets_.mainTips = binder.need<engine::Node>("//Image_Tips_2");
-    widgets_.eliteTips = binder.need<engine::Node>("//Image_Tips_4");
-    widgets_.pages = binder.need<engine::Node>("//Node_Page");
-    widgets_.pageBar = binder.need<engine::Node>("//Node_Yema");
-    widgets_.center = binder.need<engine::Node>("//Panel_Center");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Node_TopBar"),
+        .attempts = binder.ref<engine::ui::Text>("//Label_ChallengeTimesValue"),
+        .storyTips = binder.ref<engine::Node>("//Image_Tips_1"),
+        .mainTips = binder.ref<engine::Node>("//Image_Tips_2"),
+        .eliteTips = binder.ref<engine::Node>("//Image_Tips_4"),
+        .pages = binder.ref<engine::Node>("//Node_Page"),
+        .pageBar = binder.ref<engine::Node>("//Node_Yema"),
+        .center = binder.ref<engine::Node>("//Panel_Center"),
+    };
     for (int k = 0; k < kCardTemplates; ++k) {
         engine::Node* card = binder.need<engine::Node>("//Panel_left_" + std::to_string(k + 1));
         cardTemplates_[static_cast<std::size_t>(k)] = card->sharedPtr();
@@ -192,7 +194,7 @@ void StoryChapterCartonUI::build() {
     page->setVisible(false);
     pageTemplate_ = page->sharedPtr();
     page->removeFromParent(false);
-    for (engine::Node* tips : {widgets_.storyTips, widgets_.mainTips, widgets_.eliteTips}) {
+    for (engine::Node* tips : {widgets_->storyTips, widgets_->mainTips, widgets_->eliteTips}) {
         tips->setVisible(false);
     }
     binder.onClick("//Button_Dungeon", [this] { showUI(eUI::UI_CHAPTER); });
@@ -227,7 +229,7 @@ void StoryChapterCartonUI::teardown() {
 
 void StoryChapterCartonUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle);
 }
 
 void StoryChapterCartonUI::initView() {
@@ -342,9 +344,9 @@ void StoryChapterCartonUI::createPage(int page) {
     }
     built.inner->setScale(scale);
     built.inner->setAnchorPoint({0.5F, 0.5F});
-    widgets_.pages->addChild(built.node, getMaxDesignPage() - page);
-    const engine::Size centre = widgets_.center->getContentSize();
-    const engine::Vec2 world = widgets_.center->convertToWorldSpace({centre.width / 2, centre.height / 2});
+    widgets_->pages->addChild(built.node, getMaxDesignPage() - page);
+    const engine::Size centre = widgets_->center->getContentSize();
+    const engine::Vec2 world = widgets_->center->convertToWorldSpace({centre.width / 2, centre.height / 2});
     if (engine::Node* holder = built.inner->getParent()) {
         built.inner->setPosition(holder->convertToNodeSpace(world));
     }
@@ -711,7 +713,7 @@ void StoryChapterCartonUI::movePage(int target) {
 }
 
 void StoryChapterCartonUI::createPagePanel() {
-    widgets_.pageBar->removeAllChildren();
+    widgets_->pageBar->removeAllChildren();
     const std::vector<PageBarItem> items = pageBarItems(curPage_, getMaxDesignPage());
     if (items.empty()) {
         return;
@@ -750,7 +752,7 @@ void StoryChapterCartonUI::createPagePanel() {
     strip->addChild(rightArrow);
     strip->setContentSize({x + half, kStripHeight});
     strip->setPosition(-(x + half) / 2, 0);
-    widgets_.pageBar->addChild(strip);
+    widgets_->pageBar->addChild(strip);
 }
 
 void StoryChapterCartonUI::updateChallengeTime() {
@@ -761,7 +763,7 @@ void StoryChapterCartonUI::updateChallengeTime() {
     }
     const std::int64_t left = pool.getDupAttackTimeMax(DT_General, PlayerData::get().getVipLevel()) -
                               static_cast<std::int64_t>(shared->UsedCountLimit);
-    widgets_.attempts->setString(std::to_string(std::max<std::int64_t>(left, 0)));
+    widgets_->attempts->setString(std::to_string(std::max<std::int64_t>(left, 0)));
 }
 
 // ---- entering a chapter
@@ -864,11 +866,11 @@ void StoryChapterCartonUI::onNewChapter(const evt::FUBEN_NEW_CHAPTER_OPEN&) {
 
 void StoryChapterCartonUI::onRedPoint(const evt::FUBEN_UPDATE_REDPOINT& changed) {
     if (changed.type == DT_General) {
-        widgets_.storyTips->setVisible(false);
+        widgets_->storyTips->setVisible(false);
     } else if (changed.type == DT_Normal) {
-        widgets_.mainTips->setVisible(changed.lit);
+        widgets_->mainTips->setVisible(changed.lit);
     } else if (changed.type == gamedata::eDupType::DT_Elite) {
-        widgets_.eliteTips->setVisible(changed.lit);
+        widgets_->eliteTips->setVisible(changed.lit);
     }
 }
 

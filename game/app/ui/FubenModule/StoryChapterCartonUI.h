@@ -89,14 +89,14 @@ class StoryChapterCartonUI : public GameUI {
         const gamedata::DupChapterRow* tale = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Text* attempts = nullptr;
-        engine::Node* storyTips = nullptr;
-        engine::Node* mainTips = nullptr;
-        engine::Node* eliteTips = nullptr;
-        engine::Node* pages = nullptr;
-        engine::Node* pageBar = nullptr;
-        engine::Node* center = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> attempts;
+        WidgetRef<engine::Node> storyTips;
+        WidgetRef<engine::Node> mainTips;
+        WidgetRef<engine::Node> eliteTips;
+        WidgetRef<engine::Node> pages;
+        WidgetRef<engine::Node> pageBar;
+        WidgetRef<engine::Node> center;
     };
 
     void build() override;
@@ -137,7 +137,7 @@ class StoryChapterCartonUI : public GameUI {
     void onOpenCheckpoint(const evt::FUBEN_OPEN_CHECKPOINTINFO& jump);
     void onWindowClosed(const evt::UI_CLOSE& closed);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr pageTemplate_;
     std::array<engine::Node::Ptr, kCardTemplates> cardTemplates_{};
     std::map<int, Page> pages_;

@@ -85,21 +85,23 @@ void StoryCheckpointUI::init(const UIArgs& args) {
 void StoryCheckpointUI::build() {
     chapter_ = gamedata::loader().row<gamedata::DupChapterRow>(args_.chapterId);
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.scroll = binder.need<engine::ui::ScrollView>("//ScrollView");
-    widgets_.topBar = binder.need<engine::Node>("//checkpoint_topbar");
-    widgets_.attempts = binder.need<engine::ui::Text>("//panel_ui//Label_ChallengeTimesValue");
-    widgets_.chapterName = binder.need<engine::ui::Text>("//panel_ui//chaptername");
-    widgets_.desc = binder.need<engine::Node>("//panel_ui//Image_Bg");
-    widgets_.knight = binder.need<engine::Node>("//Button_Desc//Image_Knight");
-    widgets_.up = binder.need<engine::Node>("//Button_Desc//Image_Up");
-    widgets_.intro = binder.need<engine::ui::Text>("//Image_Bg//Label_Intro");
-    widgets_.descText = binder.need<engine::ui::Text>("//Image_Bg//Label_Desc");
+    widgets_ = Widgets{
+        .scroll = binder.ref<engine::ui::ScrollView>("//ScrollView"),
+        .topBar = binder.ref<engine::Node>("//checkpoint_topbar"),
+        .attempts = binder.ref<engine::ui::Text>("//panel_ui//Label_ChallengeTimesValue"),
+        .chapterName = binder.ref<engine::ui::Text>("//panel_ui//chaptername"),
+        .desc = binder.ref<engine::Node>("//panel_ui//Image_Bg"),
+        .knight = binder.ref<engine::Node>("//Button_Desc//Image_Knight"),
+        .up = binder.ref<engine::Node>("//Button_Desc//Image_Up"),
+        .intro = binder.ref<engine::ui::Text>("//Image_Bg//Label_Intro"),
+        .descText = binder.ref<engine::ui::Text>("//Image_Bg//Label_Desc"),
+    };
     engine::Node* figure = binder.need<engine::Node>("//instance");
     figureTemplate_ = figure->sharedPtr();
     figure->removeFromParent(false);
 
-    widgets_.scroll->setInertiaScrollEnabled(false);
-    widgets_.scroll->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
+    widgets_->scroll->setInertiaScrollEnabled(false);
+    widgets_->scroll->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
         if (type == engine::ui::ScrollEventType::Scrolling) {
             updateMapScale();
         }
@@ -130,7 +132,7 @@ void StoryCheckpointUI::build() {
         engine::log::error("story checkpoint list: chapter {} has no dup_chapter row", args_.chapterId);
         return;
     }
-    widgets_.chapterName->setString(chapter_->Name);
+    widgets_->chapterName->setString(chapter_->Name);
     loadMap();
     if (ChapterDataPool::get().isCheckPointsExsited(args_.dupType, args_.chapterId)) {
         refreshEnemyInfo();
@@ -140,8 +142,8 @@ void StoryCheckpointUI::build() {
         ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(args_.dupType),
                                       static_cast<std::uint32_t>(args_.chapterId));
     }
-    widgets_.intro->setString(GlobalFun::getConsStr(kTextIntro));
-    widgets_.descText->setString(chapter_->Description);
+    widgets_->intro->setString(GlobalFun::getConsStr(kTextIntro));
+    widgets_->descText->setString(chapter_->Description);
     showChapterDesc();
 }
 
@@ -162,7 +164,7 @@ void StoryCheckpointUI::onShow(const UIArgs& args) {
         newTargetDue_ = false;
         updateCurrentTarget();
     }
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle);
     GlobalFun::PlayMusic(kMapMusic, true);
 }
 
@@ -185,8 +187,8 @@ void StoryCheckpointUI::loadMap() {
     panel->removeFromParent(false);
     kept->setPosition(0, 0);
     innerSize_ = kept->getContentSize();
-    widgets_.scroll->setInnerContainerSize(innerSize_);
-    widgets_.scroll->addChild(kept);
+    widgets_->scroll->setInnerContainerSize(innerSize_);
+    widgets_->scroll->addChild(kept);
     scenePanel_ = kept.get();
     playSceneAnim();
 }
@@ -421,16 +423,16 @@ void StoryCheckpointUI::updateCurrentTarget() {
 // ---- scrolling and perspective
 
 void StoryCheckpointUI::jumpToNewestTarget(const engine::Node& anchor) {
-    engine::ui::Layout* content = widgets_.scroll->getInnerContainer();
-    const float contentHeight = widgets_.scroll->getInnerContainerSize().height;
-    const float viewHeight = widgets_.scroll->getContentSize().height;
+    engine::ui::Layout* content = widgets_->scroll->getInnerContainer();
+    const float contentHeight = widgets_->scroll->getInnerContainerSize().height;
+    const float viewHeight = widgets_->scroll->getContentSize().height;
     if (content == nullptr || contentHeight <= viewHeight) {
-        widgets_.scroll->jumpToPercentVertical(0);
+        widgets_->scroll->jumpToPercentVertical(0);
         return;
     }
     const float offset =
         std::max(0.0F, contentHeight - heightIn(anchor, *content) - viewHeight + kTargetOffset);
-    widgets_.scroll->jumpToPercentVertical(
+    widgets_->scroll->jumpToPercentVertical(
         std::clamp(offset / (contentHeight - viewHeight) * 100, 0.0F, 100.0F));
 }
 
@@ -448,11 +450,11 @@ void StoryCheckpointUI::updateMapScale() {
     if (scenePanel_ == nullptr) {
         return;
     }
-    const engine::Vec2 position = widgets_.scroll->getInnerContainerPosition();
+    const engine::Vec2 position = widgets_->scroll->getInnerContainerPosition();
     const float f = perspective(position.y);
     // A new size shows the content's top; the bottom edge stays where it was.
-    widgets_.scroll->setInnerContainerSize({innerSize_.width, innerSize_.height * f});
-    widgets_.scroll->setInnerContainerPosition(position);
+    widgets_->scroll->setInnerContainerSize({innerSize_.width, innerSize_.height * f});
+    widgets_->scroll->setInnerContainerPosition(position);
     scenePanel_->setScale(f);
 }
 
@@ -460,12 +462,12 @@ void StoryCheckpointUI::updateMapScale() {
 
 void StoryCheckpointUI::showChapterDesc() {
     descShown_ = true;
-    widgets_.desc->stopAllActions();
-    widgets_.desc->setPositionX(kDescHiddenX);
-    widgets_.desc->runAction(engine::Sequence::create(
+    widgets_->desc->stopAllActions();
+    widgets_->desc->setPositionX(kDescHiddenX);
+    widgets_->desc->runAction(engine::Sequence::create(
         engine::MoveBy::create(kDescSlideSeconds, {kDescSlide, 0}), engine::CallFunc::create([this] {
-            widgets_.up->setVisible(true);
-            widgets_.knight->setVisible(false);
+            widgets_->up->setVisible(true);
+            widgets_->knight->setVisible(false);
         }),
         engine::DelayTime::create(kDescShownSeconds),
         engine::CallFunc::create([this] { hideChapterDesc(); })));
@@ -473,12 +475,12 @@ void StoryCheckpointUI::showChapterDesc() {
 
 void StoryCheckpointUI::hideChapterDesc() {
     descShown_ = false;
-    widgets_.desc->stopAllActions();
-    widgets_.desc->setPositionX(kDescShownX);
-    widgets_.desc->runAction(engine::Sequence::create(
+    widgets_->desc->stopAllActions();
+    widgets_->desc->setPositionX(kDescShownX);
+    widgets_->desc->runAction(engine::Sequence::create(
         engine::MoveBy::create(kDescSlideSeconds, {-kDescSlide, 0}), engine::CallFunc::create([this] {
-            widgets_.up->setVisible(false);
-            widgets_.knight->setVisible(true);
+            widgets_->up->setVisible(false);
+            widgets_->knight->setVisible(true);
         })));
 }
 
@@ -490,7 +492,7 @@ void StoryCheckpointUI::updateChallengeTime() {
     }
     const std::int64_t left = pool.getDupAttackTimeMax(args_.dupType, PlayerData::get().getVipLevel()) -
                               static_cast<std::int64_t>(shared->UsedCountLimit);
-    widgets_.attempts->setString(std::to_string(std::max<std::int64_t>(left, 0)));
+    widgets_->attempts->setString(std::to_string(std::max<std::int64_t>(left, 0)));
 }
 
 void StoryCheckpointUI::onFigureTap(int place) {

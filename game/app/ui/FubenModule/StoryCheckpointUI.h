@@ -68,15 +68,15 @@ class StoryCheckpointUI : public GameUI {
         bool glowing = false;
     };
     struct Widgets {
-        engine::ui::ScrollView* scroll = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::ui::Text* attempts = nullptr;
-        engine::ui::Text* chapterName = nullptr;
-        engine::Node* desc = nullptr;
-        engine::Node* knight = nullptr;
-        engine::Node* up = nullptr;
-        engine::ui::Text* intro = nullptr;
-        engine::ui::Text* descText = nullptr;
+        WidgetRef<engine::ui::ScrollView> scroll;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> attempts;
+        WidgetRef<engine::ui::Text> chapterName;
+        WidgetRef<engine::Node> desc;
+        WidgetRef<engine::Node> knight;
+        WidgetRef<engine::Node> up;
+        WidgetRef<engine::ui::Text> intro;
+        WidgetRef<engine::ui::Text> descText;
     };
 
     void build() override;
@@ -109,7 +109,7 @@ class StoryCheckpointUI : public GameUI {
 
     Args args_;
     const gamedata::DupChapterRow* chapter_ = nullptr;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr figureTemplate_;
     engine::Node* scenePanel_ = nullptr;
     engine::Size innerSize_{};

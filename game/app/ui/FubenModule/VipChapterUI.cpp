@@ -159,16 +159,18 @@ engine::Node* VipChapterUI::getHeadBtn(int index) const {
 
 void VipChapterUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.topBar = binder.need<engine::Node>("//Node_TopBar");
-    widgets_.heads = binder.need<engine::ui::ListView>("//ListView");
-    widgets_.pages = binder.need<engine::ui::PageView>("//PageView_Center");
-    widgets_.challenge = binder.need<engine::ui::Button>("//Button_compose");
-    widgets_.fightMark = binder.need<engine::Node>("//Button_compose//Image_fight");
-    widgets_.vipMark = binder.need<engine::Node>("//Button_compose//Image_vip");
-    widgets_.cost = binder.need<engine::ui::Text>("//Label_yuanbao");
-    widgets_.costLabel = binder.need<engine::Node>("//Label_cost_strength");
-    widgets_.costIcon = binder.need<engine::Node>("//img_yuanbao");
-    widgets_.times = binder.need<engine::ui::Text>("//Label_cishu");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Node_TopBar"),
+        .heads = binder.ref<engine::ui::ListView>("//ListView"),
+        .pages = binder.ref<engine::ui::PageView>("//PageView_Center"),
+        .challenge = binder.ref<engine::ui::Button>("//Button_compose"),
+        .fightMark = binder.ref<engine::Node>("//Button_compose//Image_fight"),
+        .vipMark = binder.ref<engine::Node>("//Button_compose//Image_vip"),
+        .cost = binder.ref<engine::ui::Text>("//Label_yuanbao"),
+        .costLabel = binder.ref<engine::Node>("//Label_cost_strength"),
+        .costIcon = binder.ref<engine::Node>("//img_yuanbao"),
+        .times = binder.ref<engine::ui::Text>("//Label_cishu"),
+    };
     engine::Node* head = binder.need<engine::Node>("//Panel_Head_Item");
     headTemplate_ = head->sharedPtr();
     head->removeFromParent(false);
@@ -176,14 +178,14 @@ void VipChapterUI::build() {
     pageTemplate_ = page->sharedPtr();
     page->removeFromParent(false);
 
-    widgets_.pages->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
+    widgets_->pages->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
         onPageTurned(static_cast<int>(view->getCurrentPageIndex()) + 1);
     });
     binder.onClick("//Image_10", [this] { showCheckpointByIndex(curIndex_ - 1); });
     binder.onClick("//Image_10_0", [this] { showCheckpointByIndex(curIndex_ + 1); });
-    binder.onClick("//ImageView_609", [this] { widgets_.heads->scrollToLeft(0.1F); });
-    binder.onClick("//ImageView_609_0", [this] { widgets_.heads->scrollToRight(0.1F); });
-    DialogParts::onClick(widgets_.challenge, [this] {
+    binder.onClick("//ImageView_609", [this] { widgets_->heads->scrollToLeft(0.1F); });
+    binder.onClick("//ImageView_609_0", [this] { widgets_->heads->scrollToRight(0.1F); });
+    DialogParts::onClick(widgets_->challenge, [this] {
         GuideManager::get().touchEnd(eUI::UI_VIP_CHAPTER);
         if (const DailyGroup* group = getDupDailyGroup(static_cast<std::size_t>(curIndex_))) {
             showUI(eUI::UI_VIP_GROUP, VipFightGroupUI::Args{.group = *group});
@@ -213,7 +215,7 @@ void VipChapterUI::teardown() {
 
 void VipChapterUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, kVipTopBarStyle);
+    TopBarUI::entrance(widgets_->topBar, this, kVipTopBarStyle);
     GlobalFun::PlayMusic(kDungeonMusic, true);
 }
 
@@ -250,7 +252,7 @@ void VipChapterUI::initView() {
             made.tips = cell.need<engine::Node>("//Image_Tips");
             made.lock = cell.need<engine::Node>("//Panel_open");
             made.lockText = cell.need<engine::ui::Text>("//Panel_open//Label_vip");
-            widgets_.heads->pushBackCustomItem(made.node);
+            widgets_->heads->pushBackCustomItem(made.node);
             DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(made.node.get()),
                                  [this, index] { showCheckpointByIndex(index); });
             heads_.push_back(std::move(made));
@@ -264,12 +266,12 @@ void VipChapterUI::initView() {
             made.bubble = cell.need<engine::Node>("//Image_qipao");
             made.talk = cell.need<engine::ui::Text>("//Image_qipao//Label_talk");
             made.hero = cell.need<engine::ui::Widget>("//Panel_hero");
-            widgets_.pages->addPage(made.node);
+            widgets_->pages->addPage(made.node);
             pages_.push_back(std::move(made));
         }
         initPageCell(pages_[k], *order[k]);
     }
-    widgets_.heads->refreshView();
+    widgets_->heads->refreshView();
     showCheckpointByIndex(selected_.value_or(1));
     showCostInfo();
 }
@@ -325,7 +327,7 @@ void VipChapterUI::showCheckpointByIndex(std::optional<int> index) {
         return;
     }
     selectHead(*index);
-    widgets_.pages->scrollToPage(*index - 1);
+    widgets_->pages->scrollToPage(*index - 1);
 }
 
 void VipChapterUI::onPageTurned(int index) {
@@ -359,11 +361,11 @@ void VipChapterUI::showCostInfo() {
             break;
         }
     }
-    widgets_.cost->setString(std::to_string(stamina));
-    widgets_.costLabel->setVisible(true);
-    widgets_.costIcon->setVisible(false);
-    widgets_.fightMark->setVisible(true);
-    widgets_.vipMark->setVisible(false);
+    widgets_->cost->setString(std::to_string(stamina));
+    widgets_->costLabel->setVisible(true);
+    widgets_->costIcon->setVisible(false);
+    widgets_->fightMark->setVisible(true);
+    widgets_->vipMark->setVisible(false);
     updateChallengeTime();
 }
 
@@ -374,13 +376,13 @@ void VipChapterUI::updateChallengeTime() {
     }
     const bool open = isOpened(*group, getWeekDay()).first;
     const bool won = open && wonToday(*group);
-    widgets_.times->setVisible(open);
+    widgets_->times->setVisible(open);
     if (open) {
-        widgets_.times->setString(won ? fillIn(kWonToday, "%s", group->Description) : kNotFought);
+        widgets_->times->setString(won ? fillIn(kWonToday, "%s", group->Description) : kNotFought);
     }
     const bool challengeable = open && !won;
-    widgets_.challenge->setBright(challengeable);
-    widgets_.challenge->setTouchEnabled(challengeable);
+    widgets_->challenge->setBright(challengeable);
+    widgets_->challenge->setTouchEnabled(challengeable);
 }
 
 // ---- events

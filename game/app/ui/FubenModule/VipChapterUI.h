@@ -49,7 +49,7 @@ class VipChapterUI : public GameUI {
     int currentIndex() const { return curIndex_; }
     // The new-player guide's locators.
     engine::Node* getHeadBtn(int index) const;
-    engine::ui::Button* getBtn() const { return widgets_.challenge; }
+    engine::ui::Button* getBtn() const { return widgets_->challenge; }
 
   private:
     struct Head {
@@ -68,16 +68,16 @@ class VipChapterUI : public GameUI {
         engine::ui::Widget* hero = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::ListView* heads = nullptr;
-        engine::ui::PageView* pages = nullptr;
-        engine::ui::Button* challenge = nullptr;
-        engine::Node* fightMark = nullptr;
-        engine::Node* vipMark = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::Node* costLabel = nullptr;
-        engine::Node* costIcon = nullptr;
-        engine::ui::Text* times = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ListView> heads;
+        WidgetRef<engine::ui::PageView> pages;
+        WidgetRef<engine::ui::Button> challenge;
+        WidgetRef<engine::Node> fightMark;
+        WidgetRef<engine::Node> vipMark;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::Node> costLabel;
+        WidgetRef<engine::Node> costIcon;
+        WidgetRef<engine::ui::Text> times;
     };
 
     void build() override;
@@ -98,7 +98,7 @@ class VipChapterUI : public GameUI {
     void onCheckpoints(const evt::FUBEN_INIT_CHECKPOINT& arrived);
     void onChapters(const evt::FUBEN_INIT_CHAPTER_MAP& arrived);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr headTemplate_;
     engine::Node::Ptr pageTemplate_;
     std::optional<std::vector<const gamedata::DailyGroup*>> order_;

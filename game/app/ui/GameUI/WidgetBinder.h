@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetRef.h"
 #include "engine/base/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -49,6 +50,12 @@ class WidgetBinder {
         return kept;
     }
 
+    // `need` for a `Widgets` member: a reference, so the member cannot be null.
+    template <class T>
+    T& ref(std::string_view name) {
+        return *need<T>(name);
+    }
+
     // Null when the layout has no such node; a node of another type is still a miss.
     template <class T>
     T* maybe(std::string_view name) {
@@ -70,6 +77,12 @@ class WidgetBinder {
         T* widget = need<T>(name);
         bindClick(*widget, std::move(fn));
         return widget;
+    }
+
+    template <class T = engine::ui::Widget>
+    requires std::is_base_of_v<engine::ui::Widget, T> T& onClickRef(std::string_view name,
+                                                                    std::function<void()> fn) {
+        return *onClick<T>(name, std::move(fn));
     }
 
   private:

@@ -29,10 +29,10 @@ std::string LoginGonggaoUI::pageAddress(std::int64_t now) {
 void LoginGonggaoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//Panel_root"),
-        .ok = binder.need<engine::ui::Button>("//Button_ok"),
+        .panel = binder.ref<engine::Node>("//Panel_root"),
+        .ok = binder.ref<engine::ui::Button>("//Button_ok"),
     };
-    widgets_.ok->setLocalZOrder(255);
+    widgets_->ok->setLocalZOrder(255);
     address_ = pageAddress(engine::Clock::nowSeconds());
     if (runsOnPhone()) {
         // The web view is the platform's; it loads the page (or the built-in one) and stays hidden until the
@@ -44,7 +44,7 @@ void LoginGonggaoUI::build() {
 void LoginGonggaoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     std::weak_ptr<GameUI> self = weak_from_this();
-    GlobalFun::AttachMsgBoxAni(widgets_.panel, [self] {
+    GlobalFun::AttachMsgBoxAni(widgets_->panel, [self] {
         if (auto window = std::static_pointer_cast<LoginGonggaoUI>(self.lock())) {
             window->onPageShown();
         }
@@ -57,7 +57,7 @@ void LoginGonggaoUI::onPageShown() {
     }
     pageShown_ = true;
     GameScene* scene = GameScene::current();
-    const engine::ui::Button* ok = widgets_.ok;
+    const engine::ui::Button* ok = widgets_->ok;
     if (scene != nullptr && !closeButton_) {
         // The copy sits on the scene above the window (and a web view), so it takes the touch at the
         // button's place; the window's own button has no action.

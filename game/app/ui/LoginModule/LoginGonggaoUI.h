@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 
+#include <optional>
 #include <string>
 
 // The announcement window (`UI_LoginGongGao`): the operator's announcement page. In the login scene it is
@@ -22,8 +23,8 @@ class LoginGonggaoUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::Button* ok = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Button> ok;
     };
 
     void build() override;
@@ -31,7 +32,7 @@ class LoginGonggaoUI : public GameUI {
     void onPageShown();
     void onClose();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::ui::Button::Ptr closeButton_;
     std::string address_;
     bool pageShown_ = false;

@@ -12,22 +12,22 @@ void CommonNewMessageBox::init(const UIArgs& args) {
 void CommonNewMessageBox::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//ImageView_back"),
-        .content = binder.need<engine::ui::Text>("//Label_content"),
-        .yes = binder.onClick("//Button_yes", [this] { onConfirm(); }),
-        .no = binder.onClick("//Button_no", [this] { closeAnimated(); }),
-        .ok = binder.onClick("//Button_ok", [this] { onConfirm(); }),
+        .panel = binder.ref<engine::Node>("//ImageView_back"),
+        .content = binder.ref<engine::ui::Text>("//Label_content"),
+        .yes = binder.onClickRef("//Button_yes", [this] { onConfirm(); }),
+        .no = binder.onClickRef("//Button_no", [this] { closeAnimated(); }),
+        .ok = binder.onClickRef("//Button_ok", [this] { onConfirm(); }),
     };
-    widgets_.content->setString(args_.text);
+    widgets_->content->setString(args_.text);
     const bool twoButtons = args_.kind == 2;
-    widgets_.ok->setVisible(!twoButtons);
-    widgets_.yes->setVisible(twoButtons);
-    widgets_.no->setVisible(twoButtons);
+    widgets_->ok->setVisible(!twoButtons);
+    widgets_->yes->setVisible(twoButtons);
+    widgets_->no->setVisible(twoButtons);
 }
 
 void CommonNewMessageBox::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.panel);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void CommonNewMessageBox::onConfirm() {
@@ -38,5 +38,5 @@ void CommonNewMessageBox::onConfirm() {
 }
 
 void CommonNewMessageBox::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.panel);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel);
 }

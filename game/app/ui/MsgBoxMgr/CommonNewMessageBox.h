@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
 #include <string>
 
 // The second message box `UI_CommonNewMessage`. Kind 2 has yes and no, any other kind one confirm button.
@@ -25,11 +26,11 @@ class CommonNewMessageBox : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* content = nullptr;
-        engine::ui::Widget* yes = nullptr;
-        engine::ui::Widget* no = nullptr;
-        engine::ui::Widget* ok = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> content;
+        WidgetRef<engine::ui::Widget> yes;
+        WidgetRef<engine::ui::Widget> no;
+        WidgetRef<engine::ui::Widget> ok;
     };
 
     void build() override;
@@ -37,5 +38,5 @@ class CommonNewMessageBox : public GameUI {
     void closeAnimated();
 
     Args args_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

@@ -12,30 +12,30 @@ void CommonUIMsBox::init(const UIArgs& args) {
 void CommonUIMsBox::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//ImageView_145"),
-        .content = binder.need<engine::ui::Text>("//Label_content"),
-        .yes = binder.onClick<engine::ui::Button>("//Button_yes", [this] { onYes(); }),
-        .no = binder.onClick<engine::ui::Button>("//Button_no", [this] { onNo(); }),
-        .ok = binder.onClick<engine::ui::Button>("//Button_ok", [this] { onYes(); }),
+        .panel = binder.ref<engine::Node>("//ImageView_145"),
+        .content = binder.ref<engine::ui::Text>("//Label_content"),
+        .yes = binder.onClickRef<engine::ui::Button>("//Button_yes", [this] { onYes(); }),
+        .no = binder.onClickRef<engine::ui::Button>("//Button_no", [this] { onNo(); }),
+        .ok = binder.onClickRef<engine::ui::Button>("//Button_ok", [this] { onYes(); }),
     };
     binder.need<engine::Node>("//ImageView_no")->setVisible(true);
     binder.need<engine::Node>("//Image_fq")->setVisible(false);
 
-    widgets_.content->setString(args_.text);
+    widgets_->content->setString(args_.text);
     const bool twoButtons = args_.kind == 2;
-    widgets_.ok->setVisible(!twoButtons);
-    widgets_.yes->setVisible(twoButtons);
-    widgets_.no->setVisible(twoButtons);
-    widgets_.no->setSwallowTouches(true);
+    widgets_->ok->setVisible(!twoButtons);
+    widgets_->yes->setVisible(twoButtons);
+    widgets_->no->setVisible(twoButtons);
+    widgets_->no->setSwallowTouches(true);
 }
 
 void CommonUIMsBox::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.panel);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void CommonUIMsBox::onYes() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.panel, args_.confirm);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel, args_.confirm);
 }
 
 void CommonUIMsBox::onNo() {
@@ -45,5 +45,5 @@ void CommonUIMsBox::onNo() {
         close();
         return;
     }
-    GlobalFun::closeMsgBoxAni(this, widgets_.panel);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 // The message box `UI_CommonUIMsgBox`. Kind 2 has yes and no; any other kind one confirm button. Yes and
@@ -28,11 +29,11 @@ class CommonUIMsBox : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* content = nullptr;
-        engine::ui::Button* yes = nullptr;
-        engine::ui::Button* no = nullptr;
-        engine::ui::Button* ok = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> content;
+        WidgetRef<engine::ui::Button> yes;
+        WidgetRef<engine::ui::Button> no;
+        WidgetRef<engine::ui::Button> ok;
     };
 
     void build() override;
@@ -40,5 +41,5 @@ class CommonUIMsBox : public GameUI {
     void onNo();
 
     Args args_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

@@ -12,16 +12,16 @@ void CommonUIShowTips::init(const UIArgs& args) {
 void CommonUIShowTips::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//Image_1"),
-        .text = binder.need<engine::ui::Text>("//Text_1"),
+        .panel = binder.ref<engine::Node>("//Image_1"),
+        .text = binder.ref<engine::ui::Text>("//Text_1"),
     };
-    panelScale_ = widgets_.panel->getScale();
-    widgets_.text->setString(args_.text);
+    panelScale_ = widgets_->panel->getScale();
+    widgets_->text->setString(args_.text);
 }
 
 void CommonUIShowTips::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    engine::Node* panel = widgets_.panel;
+    engine::Node* panel = widgets_->panel;
     panel->stopAllActions();
     panel->setScale(0);
     panel->runAction(engine::Sequence::create(

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 // The floating tip `UI_CommonUIShowTips`. Pops in over 0.04 s, stays 2 s and closes itself.
@@ -22,13 +23,13 @@ class CommonUIShowTips : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* text = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> text;
     };
 
     void build() override;
 
     Args args_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     float panelScale_ = 1;
 };

@@ -13,24 +13,24 @@ void CommonYesOrNoUI::init(const UIArgs& args) {
 void CommonYesOrNoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//Image_content"),
-        .desc = binder.need<engine::ui::Text>("//Text_desc"),
-        .first = binder.need<engine::ui::Button>("//Button_1"),
-        .second = binder.need<engine::ui::Button>("//Button_2"),
+        .panel = binder.ref<engine::Node>("//Image_content"),
+        .desc = binder.ref<engine::ui::Text>("//Text_desc"),
+        .first = binder.ref<engine::ui::Button>("//Button_1"),
+        .second = binder.ref<engine::ui::Button>("//Button_2"),
     };
     // A plain click (the sound, no press zoom), as the box always had.
     UIExtends::onClicked(binder.need<engine::ui::Widget>("//Panel_Root"),
                          [this](engine::ui::Widget*) { onBackground(); });
-    UIExtends::onClicked(widgets_.first, [this](engine::ui::Widget*) { answer(args_.first.callback); });
-    UIExtends::onClicked(widgets_.second, [this](engine::ui::Widget*) { answer(args_.second.callback); });
+    UIExtends::onClicked(widgets_->first, [this](engine::ui::Widget*) { answer(args_.first.callback); });
+    UIExtends::onClicked(widgets_->second, [this](engine::ui::Widget*) { answer(args_.second.callback); });
 }
 
 void CommonYesOrNoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    widgets_.desc->setString(args_.text);
-    widgets_.first->setTitleText(args_.first.text);
-    widgets_.second->setTitleText(args_.second.text);
-    GlobalFun::AttachMsgBoxAni(widgets_.panel);
+    widgets_->desc->setString(args_.text);
+    widgets_->first->setTitleText(args_.first.text);
+    widgets_->second->setTitleText(args_.second.text);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void CommonYesOrNoUI::answer(const UICallback& callback) {
@@ -49,5 +49,5 @@ void CommonYesOrNoUI::onBackground() {
 }
 
 void CommonYesOrNoUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.panel);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel);
 }

@@ -35,10 +35,10 @@ class CommonYesOrNoUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* desc = nullptr;
-        engine::ui::Button* first = nullptr;
-        engine::ui::Button* second = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::ui::Button> first;
+        WidgetRef<engine::ui::Button> second;
     };
 
     void build() override;
@@ -48,5 +48,5 @@ class CommonYesOrNoUI : public GameUI {
     void closeAnimated();
 
     Args args_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

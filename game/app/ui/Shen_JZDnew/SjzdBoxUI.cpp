@@ -91,49 +91,52 @@ void SjzdJSBoxUI::init(const UIArgs& args) {
 
 void SjzdJSBoxUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets& w = widgets_;
     binder.onClick<engine::ui::Widget>("//Panel_bg", [this] { backgroundTouched(); });
-    w.offer = binder.need<engine::Node>("//Panel_offer");
-    w.first = binder.need<engine::Node>("//Panel_first");
-    w.contents = binder.need<engine::Node>("//Panel_contents");
-    w.opened = binder.need<engine::Node>("//Panel_opened");
-    w.effect = binder.need<engine::Node>("//Node_effect");
-    w.offerPrice = binder.need<engine::ui::Text>("//Label_offerPrice");
-    w.offerLeft = binder.need<engine::ui::Text>("//Label_offerLeft");
-    w.giveUpImage = binder.need<engine::Node>("//Image_giveUp");
-    w.keepImage = binder.need<engine::Node>("//Image_keep");
-    w.offerList = binder.need<engine::ui::ListView>("//ListView_offer");
-    w.offerBadge = binder.need<engine::Node>("//Image_offerBadge");
-    w.offerBadgePrice = binder.need<engine::ui::Text>("//Label_offerBadge");
+    widgets_ = Widgets{
+        .offer = binder.ref<engine::Node>("//Panel_offer"),
+        .first = binder.ref<engine::Node>("//Panel_first"),
+        .contents = binder.ref<engine::Node>("//Panel_contents"),
+        .opened = binder.ref<engine::Node>("//Panel_opened"),
+        .effect = binder.ref<engine::Node>("//Node_effect"),
+        .offerPrice = binder.ref<engine::ui::Text>("//Label_offerPrice"),
+        .offerLeft = binder.ref<engine::ui::Text>("//Label_offerLeft"),
+        .giveUpImage = binder.ref<engine::Node>("//Image_giveUp"),
+        .keepImage = binder.ref<engine::Node>("//Image_keep"),
+        .offerList = binder.ref<engine::ui::ListView>("//ListView_offer"),
+        .offerBadge = binder.ref<engine::Node>("//Image_offerBadge"),
+        .offerBadgePrice = binder.ref<engine::ui::Text>("//Label_offerBadge"),
+        .firstTitle = binder.ref<engine::ui::Text>("//Label_firstTitle"),
+        .contentsNote = binder.ref<engine::ui::Text>("//Label_contentsNote"),
+        .contentsList = binder.ref<engine::ui::ListView>("//ListView_contents"),
+        .contentsTap = binder.ref<engine::Node>("//Text_contentsTap"),
+        .openedLeft = binder.ref<engine::ui::Text>("//Label_openedLeft"),
+        .openedCancelButton =
+            binder.onClickRef<engine::ui::Widget>("//Button_openedCancel", [this] { openedCancel(); }),
+        .openedAgainButton =
+            binder.onClickRef<engine::ui::Widget>("//Button_openAgain", [this] { openAgain(); }),
+        .openedAgainPrice = binder.ref<engine::ui::Text>("//Label_openAgainPrice"),
+        .openedFinishButton =
+            binder.onClickRef<engine::ui::Widget>("//Button_finish", [this] { finishBox(); }),
+        .openedBadge = binder.ref<engine::Node>("//Image_openedBadge"),
+        .openedBadgePrice = binder.ref<engine::ui::Text>("//Label_openedBadge"),
+        .openedList = binder.ref<engine::ui::ListView>("//ListView_opened"),
+        .cell = binder.ref<engine::ui::Widget>("//Panel_cell"),
+    };
     binder.onClick<engine::ui::Widget>("//Button_offerCancel", [this] { offerCancel(); });
     binder.onClick<engine::ui::Widget>("//Button_offerOpen", [this] { offerOpen(); });
-    w.firstTitle = binder.need<engine::ui::Text>("//Label_firstTitle");
     binder.onClick<engine::ui::Widget>("//Button_firstBox", [this] {
-        widgets_.first->setVisible(false);
+        widgets_->first->setVisible(false);
         showPage(LocBox::LOCBOX_GET);
     });
-    w.contentsNote = binder.need<engine::ui::Text>("//Label_contentsNote");
-    w.contentsList = binder.need<engine::ui::ListView>("//ListView_contents");
-    w.contentsTap = binder.need<engine::Node>("//Text_contentsTap");
-    w.openedLeft = binder.need<engine::ui::Text>("//Label_openedLeft");
-    w.openedCancelButton =
-        binder.onClick<engine::ui::Widget>("//Button_openedCancel", [this] { openedCancel(); });
-    w.openedAgainButton = binder.onClick<engine::ui::Widget>("//Button_openAgain", [this] { openAgain(); });
-    w.openedAgainPrice = binder.need<engine::ui::Text>("//Label_openAgainPrice");
-    w.openedFinishButton = binder.onClick<engine::ui::Widget>("//Button_finish", [this] { finishBox(); });
-    w.openedBadge = binder.need<engine::Node>("//Image_openedBadge");
-    w.openedBadgePrice = binder.need<engine::ui::Text>("//Label_openedBadge");
-    w.openedList = binder.need<engine::ui::ListView>("//ListView_opened");
-    w.cell = binder.need<engine::ui::Widget>("//Panel_cell");
-    w.cell->setVisible(false);
-    w.effect->setVisible(false);
+    widgets_->cell->setVisible(false);
+    widgets_->effect->setVisible(false);
     showPage(page_);
 }
 
 void SjzdJSBoxUI::addCells(engine::ui::ListView* list, const std::vector<gamedata::SjzdAwardEntry>& entries,
                            bool counts, bool fragments) {
     for (const gamedata::SjzdAwardEntry& entry : entries) {
-        engine::Node::Ptr cell = widgets_.cell->clone();
+        engine::Node::Ptr cell = widgets_->cell->clone();
         cell->setVisible(true);
         fillSjzdRewardCell(*this, *cell, entry.enctype, entry.id, entry.num, counts, fragments);
         list->pushBackCustomItem(cell);
@@ -143,17 +146,17 @@ void SjzdJSBoxUI::addCells(engine::ui::ListView* list, const std::vector<gamedat
 
 void SjzdJSBoxUI::showPage(int page) {
     page_ = page;
-    for (engine::Node* panel : {widgets_.offer, widgets_.first, widgets_.contents, widgets_.opened}) {
+    for (engine::Node* panel : {widgets_->offer, widgets_->first, widgets_->contents, widgets_->opened}) {
         panel->setVisible(false);
     }
     switch (page) {
         case LocBox::LOCBOX_FX:
-            widgets_.offer->setVisible(true);
+            widgets_->offer->setVisible(true);
             fillOffer();
             break;
         case LocBox::LOCBOX_FIRST:
-            widgets_.first->setVisible(true);
-            widgets_.firstTitle->setString("首通" + sjzdrules::layerNumeral(layer_) + "层禁地");
+            widgets_->first->setVisible(true);
+            widgets_->firstTitle->setString("首通" + sjzdrules::layerNumeral(layer_) + "层禁地");
             break;
         case LocBox::LOCBOX_GET:
         case LocBox::LOCBOX_JXBX:
@@ -165,35 +168,36 @@ void SjzdJSBoxUI::showPage(int page) {
 }
 
 void SjzdJSBoxUI::setOfferLabels(std::int64_t count) {
-    widgets_.offerPrice->setString(priceText(sjzdrules::boxOpeningPrice(count)) + "钻");
-    widgets_.offerLeft->setString("剩余次数:" + std::to_string(std::max<std::int64_t>(0, kOpenings - count)));
+    widgets_->offerPrice->setString(priceText(sjzdrules::boxOpeningPrice(count)) + "钻");
+    widgets_->offerLeft->setString("剩余次数:" +
+                                   std::to_string(std::max<std::int64_t>(0, kOpenings - count)));
 }
 
 void SjzdJSBoxUI::fillOffer() {
     offerCount_ = tower().BoxNumberCount;
     setOfferLabels(offerCount_);
     const bool twoHeld = tower().BoxDuidieNum >= 2;
-    widgets_.giveUpImage->setVisible(twoHeld);
-    widgets_.keepImage->setVisible(!twoHeld);
-    widgets_.offerList->removeAllItems();
+    widgets_->giveUpImage->setVisible(twoHeld);
+    widgets_->keepImage->setVisible(!twoHeld);
+    widgets_->offerList->removeAllItems();
     if (const gamedata::SjzdBoxAwardRow* row = boxRow()) {
-        addCells(widgets_.offerList, row->showList, false, true);
+        addCells(widgets_->offerList, row->showList, false, true);
     }
     drawBadges();
 }
 
 void SjzdJSBoxUI::drawBadges() {
     const bool discount = tower().Zhekou < 1;
-    widgets_.offerBadge->setVisible(discount);
-    widgets_.offerBadgePrice->setString(priceText(dueFor(offerCount_)));
-    widgets_.openedBadge->setVisible(discount);
-    widgets_.openedBadgePrice->setString(priceText(dueFor(tower().BoxNumberCount)));
+    widgets_->offerBadge->setVisible(discount);
+    widgets_->offerBadgePrice->setString(priceText(dueFor(offerCount_)));
+    widgets_->openedBadge->setVisible(discount);
+    widgets_->openedBadgePrice->setString(priceText(dueFor(tower().BoxNumberCount)));
 }
 
 void SjzdJSBoxUI::startOpening() {
     playing_ = true;
     const int run = ++opening_;
-    widgets_.effect->setVisible(true);
+    widgets_->effect->setVisible(true);
     GlobalFun::delayPerform(
         frameNode.get(),
         [this, run] {
@@ -201,13 +205,13 @@ void SjzdJSBoxUI::startOpening() {
                 return;
             }
             playing_ = false;
-            widgets_.effect->setVisible(false);
+            widgets_->effect->setVisible(false);
             ++filled_;
             if (page_ == LocBox::LOCBOX_GET) {
-                widgets_.contents->setVisible(true);
+                widgets_->contents->setVisible(true);
                 fillContents();
             } else if (page_ == LocBox::LOCBOX_JXBX) {
-                widgets_.opened->setVisible(true);
+                widgets_->opened->setVisible(true);
                 fillOpened();
             }
         },
@@ -216,19 +220,19 @@ void SjzdJSBoxUI::startOpening() {
 
 void SjzdJSBoxUI::fillContents() {
     tower().OpenSdList.clear();
-    GlobalFun::BlinkAni(widgets_.contentsTap, 1);
-    widgets_.contentsList->removeAllItems();
+    GlobalFun::BlinkAni(widgets_->contentsTap, 1);
+    widgets_->contentsList->removeAllItems();
     if (afterFight_ == 0) {
-        widgets_.contentsNote->setVisible(false);
+        widgets_->contentsNote->setVisible(false);
         if (const gamedata::SjzdLayerRow* row = clampedLayerRow(layer_)) {
-            addCells(widgets_.contentsList, row->awardlist, true, true);
+            addCells(widgets_->contentsList, row->awardlist, true, true);
         }
         return;
     }
-    widgets_.contentsNote->setVisible(true);
-    widgets_.contentsNote->setString("今天还可以开启宝箱");
+    widgets_->contentsNote->setVisible(true);
+    widgets_->contentsNote->setString("今天还可以开启宝箱");
     if (const gamedata::SjzdBoxAwardRow* row = boxRow()) {
-        addCells(widgets_.contentsList, row->enclist, true, true);
+        addCells(widgets_->contentsList, row->enclist, true, true);
         for (const gamedata::SjzdAwardEntry& e : row->enclist) {
             tower().OpenSdList.push_back({static_cast<std::uint32_t>(e.enctype),
                                           static_cast<std::uint32_t>(e.id),
@@ -239,24 +243,24 @@ void SjzdJSBoxUI::fillContents() {
 
 void SjzdJSBoxUI::fillOpened() {
     const std::int64_t c = openCount_;
-    widgets_.openedLeft->setString("剩余: " + std::to_string(std::max<std::int64_t>(0, kOpenings - c)) +
-                                   "次");
-    widgets_.openedAgainPrice->setString(priceText(sjzdrules::boxOpeningPrice(c)));
+    widgets_->openedLeft->setString("剩余: " + std::to_string(std::max<std::int64_t>(0, kOpenings - c)) +
+                                    "次");
+    widgets_->openedAgainPrice->setString(priceText(sjzdrules::boxOpeningPrice(c)));
     drawBadges();
     const bool finishOnly =
         (c == 0 && tower().BoxDuidieNum == 0) || (tower().BoxDuidieNum == 1 && tower().BoxNumberCount == 0);
-    widgets_.openedFinishButton->setVisible(finishOnly);
-    widgets_.openedCancelButton->setVisible(!finishOnly);
-    widgets_.openedAgainButton->setVisible(!finishOnly);
-    widgets_.openedLeft->setVisible(!finishOnly);
-    widgets_.openedList->removeAllItems();
+    widgets_->openedFinishButton->setVisible(finishOnly);
+    widgets_->openedCancelButton->setVisible(!finishOnly);
+    widgets_->openedAgainButton->setVisible(!finishOnly);
+    widgets_->openedLeft->setVisible(!finishOnly);
+    widgets_->openedList->removeAllItems();
     if (lastBought_) {
         std::vector<gamedata::SjzdAwardEntry> entries;
         for (const pkt::SjzdBoxAward& award : lastBought_->award) {
             entries.push_back({award.enctype, award.id, award.num});
             tower().OpenSdList.push_back(award);
         }
-        addCells(widgets_.openedList, entries, true, true);
+        addCells(widgets_->openedList, entries, true, true);
     }
 }
 
@@ -277,7 +281,7 @@ void SjzdJSBoxUI::giveUp() {
 
 void SjzdJSBoxUI::keptClose(std::int64_t count) {
     std::weak_ptr<GameUI> self = weak_from_this();
-    widgets_.opened->getParent()->runAction(engine::Sequence::create(
+    widgets_->opened->getParent()->runAction(engine::Sequence::create(
         engine::ScaleTo::create(kShrinkSeconds, 0.1f), engine::CallFunc::create([self, count] {
             if (auto window = self.lock()) {
                 auto& box = static_cast<SjzdJSBoxUI&>(*window);
@@ -288,8 +292,8 @@ void SjzdJSBoxUI::keptClose(std::int64_t count) {
 }
 
 void SjzdJSBoxUI::buy() {
-    widgets_.offer->setVisible(false);
-    widgets_.opened->setVisible(false);
+    widgets_->offer->setVisible(false);
+    widgets_->opened->setVisible(false);
     Msg_BuyBoxAward(layer_);
 }
 

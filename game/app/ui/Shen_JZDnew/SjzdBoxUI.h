@@ -61,31 +61,31 @@ class SjzdJSBoxUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* offer = nullptr;
-        engine::Node* first = nullptr;
-        engine::Node* contents = nullptr;
-        engine::Node* opened = nullptr;
-        engine::Node* effect = nullptr;
-        engine::ui::Text* offerPrice = nullptr;
-        engine::ui::Text* offerLeft = nullptr;
-        engine::Node* giveUpImage = nullptr;
-        engine::Node* keepImage = nullptr;
-        engine::ui::ListView* offerList = nullptr;
-        engine::Node* offerBadge = nullptr;
-        engine::ui::Text* offerBadgePrice = nullptr;
-        engine::ui::Text* firstTitle = nullptr;
-        engine::ui::Text* contentsNote = nullptr;
-        engine::ui::ListView* contentsList = nullptr;
-        engine::Node* contentsTap = nullptr;
-        engine::ui::Text* openedLeft = nullptr;
-        engine::ui::Widget* openedCancelButton = nullptr;
-        engine::ui::Widget* openedAgainButton = nullptr;
-        engine::ui::Text* openedAgainPrice = nullptr;
-        engine::ui::Widget* openedFinishButton = nullptr;
-        engine::Node* openedBadge = nullptr;
-        engine::ui::Text* openedBadgePrice = nullptr;
-        engine::ui::ListView* openedList = nullptr;
-        engine::ui::Widget* cell = nullptr;
+        WidgetRef<engine::Node> offer;
+        WidgetRef<engine::Node> first;
+        WidgetRef<engine::Node> contents;
+        WidgetRef<engine::Node> opened;
+        WidgetRef<engine::Node> effect;
+        WidgetRef<engine::ui::Text> offerPrice;
+        WidgetRef<engine::ui::Text> offerLeft;
+        WidgetRef<engine::Node> giveUpImage;
+        WidgetRef<engine::Node> keepImage;
+        WidgetRef<engine::ui::ListView> offerList;
+        WidgetRef<engine::Node> offerBadge;
+        WidgetRef<engine::ui::Text> offerBadgePrice;
+        WidgetRef<engine::ui::Text> firstTitle;
+        WidgetRef<engine::ui::Text> contentsNote;
+        WidgetRef<engine::ui::ListView> contentsList;
+        WidgetRef<engine::Node> contentsTap;
+        WidgetRef<engine::ui::Text> openedLeft;
+        WidgetRef<engine::ui::Widget> openedCancelButton;
+        WidgetRef<engine::ui::Widget> openedAgainButton;
+        WidgetRef<engine::ui::Text> openedAgainPrice;
+        WidgetRef<engine::ui::Widget> openedFinishButton;
+        WidgetRef<engine::Node> openedBadge;
+        WidgetRef<engine::ui::Text> openedBadgePrice;
+        WidgetRef<engine::ui::ListView> openedList;
+        WidgetRef<engine::ui::Widget> cell;
     };
 
     void build() override;
@@ -120,7 +120,7 @@ class SjzdJSBoxUI : public GameUI {
     // The offer price's count as the panel was filled; the open button pays that.
     std::int64_t offerCount_ = 0;
     std::optional<pkt::SC_Sjzd_BuyBoxAward> lastBought_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };
 
 // A layer's repeat-clear rewards `SjzdOrdinaryBoxUI` (`UI_SJZDNEW_ORDINARYBOX`); the background calls back

@@ -13,13 +13,13 @@ HG_REGISTER_MODULE("app/ui/activity/SevenDayRetReward", [] {});
 void SevenDayRetReward::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .cost = binder.need<engine::ui::Text>("//Text_cost"),
-        .back = binder.need<engine::ui::Text>("//Text_return"),
-        .time = binder.need<engine::ui::Text>("//Text_time"),
-        .timeTitle = binder.need<engine::Node>("//Text_timeTitle"),
-        .info2 = binder.need<engine::Node>("//Panel_info2"),
-        .get = binder.onClick<engine::ui::Button>("//Button_get", [this] { claim(); }),
-        .got = binder.need<engine::Node>("//Image_geted"),
+        .cost = binder.ref<engine::ui::Text>("//Text_cost"),
+        .back = binder.ref<engine::ui::Text>("//Text_return"),
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+        .timeTitle = binder.ref<engine::Node>("//Text_timeTitle"),
+        .info2 = binder.ref<engine::Node>("//Panel_info2"),
+        .get = binder.onClickRef<engine::ui::Button>("//Button_get", [this] { claim(); }),
+        .got = binder.ref<engine::Node>("//Image_geted"),
     };
     binder.onClick("//Button_close", [this] { close(); });
     registEvent(EVT::UPDATE_SEVENDAY_RET_UI, EventHandler([this](const EventArgs&) { updateValues(); }),
@@ -27,9 +27,9 @@ void SevenDayRetReward::build() {
     registEvent(EVT::UPDATE_SEVENDAY_BUTTON_STATE,
                 EventHandler([this](const EventArgs&) { updateButtonState(); }), this);
     registEvent(EVT::UPDATE_SEVENDAY_TIME, EventHandler([this](const EventArgs&) { updateTime(); }), this);
-    widgets_.time->setString("");
-    widgets_.get->setVisible(false);
-    widgets_.got->setVisible(false);
+    widgets_->time->setString("");
+    widgets_->get->setVisible(false);
+    widgets_->got->setVisible(false);
     updateValues();
 }
 
@@ -45,8 +45,8 @@ void SevenDayRetReward::updateValues() {
     if (!record) {
         return;
     }
-    widgets_.cost->setString(std::to_string(record->costUnbind));
-    widgets_.back->setString(std::to_string(SevenDayRetDataPool::returnAmount(record->costUnbind)));
+    widgets_->cost->setString(std::to_string(record->costUnbind));
+    widgets_->back->setString(std::to_string(SevenDayRetDataPool::returnAmount(record->costUnbind)));
 }
 
 void SevenDayRetReward::updateTime() {
@@ -55,9 +55,9 @@ void SevenDayRetReward::updateTime() {
     }
     const std::int64_t left = SevenDayRetDataPool::spendLeft();
     if (left > 0) {
-        widgets_.time->setString(GlobalFun::changeCDStr_new(left));
+        widgets_->time->setString(GlobalFun::changeCDStr_new(left));
     } else {
-        widgets_.get->setBright(true);
+        widgets_->get->setBright(true);
     }
     updateButtonState();
 }
@@ -67,27 +67,27 @@ void SevenDayRetReward::updateButtonState() {
     if (!record) {
         return;
     }
-    engine::ui::Button& get = *widgets_.get;
+    engine::ui::Button& get = *widgets_->get;
     if (SevenDayRetDataPool::spendLeft() > 0) {
-        widgets_.time->setVisible(true);
-        widgets_.timeTitle->setVisible(true);
-        widgets_.info2->setVisible(true);
+        widgets_->time->setVisible(true);
+        widgets_->timeTitle->setVisible(true);
+        widgets_->info2->setVisible(true);
         get.setBright(false);
         get.setVisible(false);
         get.setTouchEnabled(false);
-        widgets_.got->setVisible(false);
+        widgets_->got->setVisible(false);
         return;
     }
-    widgets_.time->setVisible(false);
-    widgets_.timeTitle->setVisible(false);
-    widgets_.info2->setVisible(false);
+    widgets_->time->setVisible(false);
+    widgets_->timeTitle->setVisible(false);
+    widgets_->info2->setVisible(false);
     if (record->isget == 1) {
         get.setBright(true);
         get.setVisible(record->costUnbind != 0);
         get.setTouchEnabled(true);
-        widgets_.got->setVisible(false);
+        widgets_->got->setVisible(false);
     } else {
         get.setVisible(false);
-        widgets_.got->setVisible(true);
+        widgets_->got->setVisible(true);
     }
 }

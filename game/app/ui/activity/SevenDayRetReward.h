@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
+
 class SevenDayRetReward : public GameUI {
   public:
     static constexpr const char* kLayout = "QiRiFanZuanUI.csb";
@@ -24,13 +26,13 @@ class SevenDayRetReward : public GameUI {
     void claim();
 
     struct Widgets {
-        engine::ui::Text* cost = nullptr;
-        engine::ui::Text* back = nullptr;
-        engine::ui::Text* time = nullptr;
-        engine::Node* timeTitle = nullptr;
-        engine::Node* info2 = nullptr;
-        engine::ui::Button* get = nullptr;
-        engine::Node* got = nullptr;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Text> back;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::Node> timeTitle;
+        WidgetRef<engine::Node> info2;
+        WidgetRef<engine::ui::Button> get;
+        WidgetRef<engine::Node> got;
     };
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

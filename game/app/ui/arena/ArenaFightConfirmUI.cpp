@@ -61,10 +61,12 @@ void ArenaFightConfirmUI::init(const UIArgs& args) {
 
 void ArenaFightConfirmUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.panel = binder.need<engine::Node>("//Panel_wind");
-    widgets_.autoBox = binder.need<engine::ui::CheckBox>("//CheckBox_auto");
-    widgets_.count = binder.need<engine::ui::Text>("//Label_count");
-    widgets_.cost = binder.need<engine::ui::Text>("//Label_cost");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_wind"),
+        .autoBox = binder.ref<engine::ui::CheckBox>("//CheckBox_auto"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .cost = binder.ref<engine::ui::Text>("//Label_cost"),
+    };
     const std::size_t colour = colourIndex(object_.color);
     binder.need<engine::ui::ImageView>("//Image_diban")
         ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
@@ -80,7 +82,7 @@ void ArenaFightConfirmUI::build() {
     binder.need<engine::ui::Text>("//Label_num")
         ->setString(std::to_string(static_cast<std::int64_t>(object_.fight)));
     binder.onClick("//Image_touch",
-                   [this] { widgets_.autoBox->setSelected(!widgets_.autoBox->isSelected()); });
+                   [this] { widgets_->autoBox->setSelected(!widgets_->autoBox->isSelected()); });
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_cancel", [this] { close(); });
     binder.onClick("//Button_min10", [this] { checkInfo(-10); });
@@ -91,25 +93,25 @@ void ArenaFightConfirmUI::build() {
 
     // A stored "0" clears the box; nothing stored, or anything else, sets it.
     const std::string stored = GlobalFun::GetKey(kAutoKey);
-    widgets_.autoBox->setSelected(stored != "0");
-    count_ = std::clamp(std::atoi(widgets_.count->getString().c_str()), kMinCount, kMaxCount);
+    widgets_->autoBox->setSelected(stored != "0");
+    count_ = std::clamp(std::atoi(widgets_->count->getString().c_str()), kMinCount, kMaxCount);
     checkInfo(0);
 }
 
 void ArenaFightConfirmUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.panel);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 bool ArenaFightConfirmUI::isAuto() const {
-    return widgets_.autoBox->isSelected();
+    return widgets_->autoBox->isSelected();
 }
 
 void ArenaFightConfirmUI::checkInfo(int delta) {
     count_ = std::clamp(count_ + delta, kMinCount, kMaxCount);
-    widgets_.count->setString(std::to_string(count_));
-    widgets_.cost->setString(std::to_string(cost()));
-    widgets_.cost->setTextColor(PlayerData::get().getJingLi() < cost() ? kShortColour : kCostColour);
+    widgets_->count->setString(std::to_string(count_));
+    widgets_->cost->setString(std::to_string(cost()));
+    widgets_->cost->setTextColor(PlayerData::get().getJingLi() < cost() ? kShortColour : kCostColour);
 }
 
 void ArenaFightConfirmUI::onItemChanged(const evt::USE_ITEM_CHANGED& changed) {
@@ -148,12 +150,14 @@ void ArenaConFightUI::init(const UIArgs& args) {
 
 void ArenaConFightUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.list = binder.need<engine::ui::ListView>("//ListView_list");
-    widgets_.model = binder.need<engine::ui::Widget>("//Panel_model");
-    widgets_.model->setVisible(false);
-    widgets_.finish = binder.onClick<engine::ui::Button>("//Button_finish", [this] { close(); });
-    widgets_.finish->setVisible(false);
-    widgets_.finish->setTouchEnabled(false);
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .model = binder.ref<engine::ui::Widget>("//Panel_model"),
+        .finish = binder.onClickRef<engine::ui::Button>("//Button_finish", [this] { close(); }),
+    };
+    widgets_->model->setVisible(false);
+    widgets_->finish->setVisible(false);
+    widgets_->finish->setTouchEnabled(false);
 }
 
 void ArenaConFightUI::setFightInfo(const evt::ARENA_SETFIGHTINFO& info) {
@@ -161,13 +165,13 @@ void ArenaConFightUI::setFightInfo(const evt::ARENA_SETFIGHTINFO& info) {
     maxNum_ = info.count;
     isAuto_ = info.isAuto;
     startFight();
-    widgets_.finish->runAction(engine::Sequence::create(engine::DelayTime::create(kFinishDelay),
-                                                        engine::CallFunc::create([this] { endFight(); })));
+    widgets_->finish->runAction(engine::Sequence::create(engine::DelayTime::create(kFinishDelay),
+                                                         engine::CallFunc::create([this] { endFight(); })));
 }
 
 void ArenaConFightUI::endFight() {
-    widgets_.finish->setVisible(true);
-    widgets_.finish->setTouchEnabled(true);
+    widgets_->finish->setVisible(true);
+    widgets_->finish->setTouchEnabled(true);
 }
 
 void ArenaConFightUI::startFight() {
@@ -205,12 +209,12 @@ void ArenaConFightUI::showFightReward(const evt::ARENA_RESULTFIGHT& result) {
     }
     // A refused fight adds no row and is sent again, as long as the window is open.
     if (result.reply.errorcode == 0) {
-        engine::Node::Ptr row = widgets_.model->clone();
+        engine::Node::Ptr row = widgets_->model->clone();
         row->setVisible(true);
-        widgets_.list->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
         updateRowData(*row, result.reply);
-        widgets_.list->refreshView();
-        widgets_.list->jumpToBottom();
+        widgets_->list->refreshView();
+        widgets_->list->jumpToBottom();
         ++index_;
     }
     GlobalFun::delayPerform(

@@ -10,6 +10,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 // The sweep's confirm window `ArenaFightConfirmUI` (`UI_FightConfirmUI`, with the opponent's entry): the
@@ -36,21 +37,21 @@ class ArenaFightConfirmUI : public GameUI {
     int count() const { return count_; }
     int cost() const { return count_ * ArenaDataPool::kFightCost; }
     bool isAuto() const;
-    engine::ui::Text* costLabel() const { return widgets_.cost; }
+    engine::ui::Text* costLabel() const { return widgets_->cost; }
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::CheckBox* autoBox = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* cost = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::CheckBox> autoBox;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> cost;
     };
 
     void build() override;
     void onItemChanged(const evt::USE_ITEM_CHANGED& changed);
 
     ArenaObject object_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     int count_ = kMinCount;
 };
 
@@ -72,14 +73,14 @@ class ArenaConFightUI : public GameUI {
     int index() const { return index_; }
     bool stopped() const { return stopped_; }
     bool waitsForItem() const { return useItem_; }
-    engine::ui::ListView* list() const { return widgets_.list; }
-    engine::ui::Button* finishButton() const { return widgets_.finish; }
+    engine::ui::ListView* list() const { return widgets_->list; }
+    engine::ui::Button* finishButton() const { return widgets_->finish; }
 
   private:
     struct Widgets {
-        engine::ui::ListView* list = nullptr;
-        engine::ui::Widget* model = nullptr;
-        engine::ui::Button* finish = nullptr;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Widget> model;
+        WidgetRef<engine::ui::Button> finish;
     };
 
     void build() override;
@@ -87,7 +88,7 @@ class ArenaConFightUI : public GameUI {
     void updateRowData(engine::Node& row, const pkt::S2C_ArenaEnterBattle& reply);
     void onItemChanged(const evt::USE_ITEM_CHANGED& changed);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     int index_ = 1;
     ArenaObject object_;
     int maxNum_ = 0;

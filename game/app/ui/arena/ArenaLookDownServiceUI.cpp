@@ -129,25 +129,25 @@ void ArenaLookDownServiceUI::build() {
     auto* ruler = binder.onClick("//Panel_click", [this] { onClickFight(); });
     ruler->setTouchEnabled(true);
     widgets_ = Widgets{
-        .damage = binder.need<engine::ui::Text>("//Label_shanghai"),
-        .rank = binder.need<engine::ui::Text>("//Label_paiming"),
-        .name = binder.need<engine::ui::Text>("//Text_boss_name"),
-        .life = binder.need<engine::ui::Text>("//Text_life_value"),
-        .lifeBar = binder.need<engine::ui::LoadingBar>("//LoadingBar_life"),
-        .nextLife = binder.need<engine::ui::ImageView>("//Image_next_life"),
-        .lives = binder.need<engine::ui::Text>("//font_lift"),
-        .count = binder.need<engine::ui::Text>("//Label_count_tip"),
-        .killMark = binder.need<engine::Node>("//Image_7"),
-        .fightAni = binder.need<engine::Node>("//fightAni"),
-        .male = binder.need<engine::Node>("//ArmatureNode_1"),
-        .female = binder.need<engine::Node>("//ArmatureNode_2"),
-        .head = binder.need<engine::ui::ImageView>("//Image_tou"),
-        .nextTime = binder.need<engine::ui::Text>("//Text_next_time"),
-        .restPanel = binder.need<engine::Node>("//Panel_nextTips"),
+        .damage = binder.ref<engine::ui::Text>("//Label_shanghai"),
+        .rank = binder.ref<engine::ui::Text>("//Label_paiming"),
+        .name = binder.ref<engine::ui::Text>("//Text_boss_name"),
+        .life = binder.ref<engine::ui::Text>("//Text_life_value"),
+        .lifeBar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_life"),
+        .nextLife = binder.ref<engine::ui::ImageView>("//Image_next_life"),
+        .lives = binder.ref<engine::ui::Text>("//font_lift"),
+        .count = binder.ref<engine::ui::Text>("//Label_count_tip"),
+        .killMark = binder.ref<engine::Node>("//Image_7"),
+        .fightAni = binder.ref<engine::Node>("//fightAni"),
+        .male = binder.ref<engine::Node>("//ArmatureNode_1"),
+        .female = binder.ref<engine::Node>("//ArmatureNode_2"),
+        .head = binder.ref<engine::ui::ImageView>("//Image_tou"),
+        .nextTime = binder.ref<engine::ui::Text>("//Text_next_time"),
+        .restPanel = binder.ref<engine::Node>("//Panel_nextTips"),
     };
-    widgets_.male->setVisible(false);
-    widgets_.female->setVisible(false);
-    widgets_.restPanel->setVisible(false);
+    widgets_->male->setVisible(false);
+    widgets_->female->setVisible(false);
+    widgets_->restPanel->setVisible(false);
     updateBossUI();
 }
 
@@ -161,49 +161,49 @@ void ArenaLookDownServiceUI::onClickFight() {
 }
 
 void ArenaLookDownServiceUI::updateBossUI() {
-    if (widgets_.damage == nullptr) {
+    if (!widgets_) {
         return;
     }
     const ArenaLookDownData boss = bossRecord();
     const bool dead = isBossDead();
-    widgets_.damage->setString(GlobalFun::GetWan(boss.Hurt));
-    widgets_.rank->setString(boss.Rank == 0 ? std::string("未上榜") : std::to_string(boss.Rank));
+    widgets_->damage->setString(GlobalFun::GetWan(boss.Hurt));
+    widgets_->rank->setString(boss.Rank == 0 ? std::string("未上榜") : std::to_string(boss.Rank));
     // A name from the server is plain text.
-    DialogParts::paintName(widgets_.name, boss.Name, boss.color);
+    DialogParts::paintName(widgets_->name, boss.Name, boss.color);
     const double fullHp = boss.Hp;
     const auto currentHp = static_cast<double>(boss.CurrentHp);
-    widgets_.life->setString(std::to_string(boss.CurrentHp) + "/" +
-                             std::to_string(static_cast<std::int64_t>(fullHp)));
+    widgets_->life->setString(std::to_string(boss.CurrentHp) + "/" +
+                              std::to_string(static_cast<std::int64_t>(fullHp)));
     const double percent = fullHp > 0 ? std::floor(currentHp / fullHp * 100) : 0;
-    widgets_.lifeBar->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
+    widgets_->lifeBar->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
     const auto lives = static_cast<std::int64_t>(boss.lifeNum);
-    widgets_.lifeBar->loadTexture(getImageByNum(lives));
+    widgets_->lifeBar->loadTexture(getImageByNum(lives));
     const std::int64_t next = std::max<std::int64_t>(lives - 1, 0);
-    widgets_.nextLife->loadTexture(getImageByNum(next));
-    widgets_.nextLife->setVisible(next > 0);
-    widgets_.lives->setString("x" + std::to_string(lives));
+    widgets_->nextLife->loadTexture(getImageByNum(next));
+    widgets_->nextLife->setVisible(next > 0);
+    widgets_->lives->setString("x" + std::to_string(lives));
     const std::int64_t daily = dailyChallenges();
-    widgets_.count->setString("挑战次数：" + std::to_string(daily - static_cast<std::int64_t>(boss.Time)) +
-                              "/" + std::to_string(daily));
-    widgets_.killMark->setVisible(dead);
-    widgets_.fightAni->setVisible(!dead && ArenaDataPool::get().getCanTime() <= 0);
+    widgets_->count->setString("挑战次数：" + std::to_string(daily - static_cast<std::int64_t>(boss.Time)) +
+                               "/" + std::to_string(daily));
+    widgets_->killMark->setVisible(dead);
+    widgets_->fightAni->setVisible(!dead && ArenaDataPool::get().getCanTime() <= 0);
     const bool female = isFemale(boss.Job);
-    widgets_.female->setVisible(female);
-    widgets_.male->setVisible(!female);
-    widgets_.head->loadTexture(image(female ? "peakroad/touxiang_nv.png" : "peakroad/touxiang_nan.png"));
-    widgets_.nextTime->setString(std::to_string(boss.cantime));
-    widgets_.restPanel->setVisible(boss.cantime > 0 && !dead);
+    widgets_->female->setVisible(female);
+    widgets_->male->setVisible(!female);
+    widgets_->head->loadTexture(image(female ? "peakroad/touxiang_nv.png" : "peakroad/touxiang_nan.png"));
+    widgets_->nextTime->setString(std::to_string(boss.cantime));
+    widgets_->restPanel->setVisible(boss.cantime > 0 && !dead);
 }
 
 void ArenaLookDownServiceUI::setNextTime() {
-    if (widgets_.nextTime == nullptr) {
+    if (!widgets_) {
         return;
     }
     const auto rest = ArenaDataPool::get().getCanTime();
     const bool dead = isBossDead();
-    widgets_.nextTime->setString(std::to_string(rest));
-    widgets_.restPanel->setVisible(rest > 0 && !dead);
-    widgets_.fightAni->setVisible(!dead && rest <= 0);
+    widgets_->nextTime->setString(std::to_string(rest));
+    widgets_->restPanel->setVisible(rest > 0 && !dead);
+    widgets_->fightAni->setVisible(!dead && rest <= 0);
 }
 
 void ArenaLookDownServiceUI::activityClose() {

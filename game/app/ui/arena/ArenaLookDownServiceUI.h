@@ -39,21 +39,21 @@ class ArenaLookDownServiceUI : public GameUI {
     void build() override;
 
     struct Widgets {
-        engine::ui::Text* damage = nullptr;
-        engine::ui::Text* rank = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* life = nullptr;
-        engine::ui::LoadingBar* lifeBar = nullptr;
-        engine::ui::ImageView* nextLife = nullptr;
-        engine::ui::Text* lives = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::Node* killMark = nullptr;
-        engine::Node* fightAni = nullptr;
-        engine::Node* male = nullptr;
-        engine::Node* female = nullptr;
-        engine::ui::ImageView* head = nullptr;
-        engine::ui::Text* nextTime = nullptr;
-        engine::Node* restPanel = nullptr;
+        WidgetRef<engine::ui::Text> damage;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> life;
+        WidgetRef<engine::ui::LoadingBar> lifeBar;
+        WidgetRef<engine::ui::ImageView> nextLife;
+        WidgetRef<engine::ui::Text> lives;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::Node> killMark;
+        WidgetRef<engine::Node> fightAni;
+        WidgetRef<engine::Node> male;
+        WidgetRef<engine::Node> female;
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::Text> nextTime;
+        WidgetRef<engine::Node> restPanel;
     };
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

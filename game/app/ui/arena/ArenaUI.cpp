@@ -120,49 +120,52 @@ void ArenaUI::init(const UIArgs& args) {
 
 void ArenaUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.ladder = binder.need<engine::ui::ScrollView>("//ScrollView_arena");
-    widgets_.model = binder.need<engine::ui::Widget>("//Panel_model");
-    widgets_.info = binder.need<engine::ui::Widget>("//Panel_flyBg");
-    widgets_.bottom = binder.need<engine::ui::Widget>("//Panel_bottom");
-    widgets_.ranking =
-        binder.onClick<engine::ui::Button>("//Button_paihang", [this] { showUI(eUI::UI_ArenaRankUI); });
-    widgets_.shop = binder.onClick<engine::ui::Button>("//Button_shop", [] {
-        openMarket(static_cast<int>(Enum_Shop::shengwang));
-        GuideManager::get().touchEnd(eUI::UI_ArenaUI);
-    });
-    widgets_.shopTips = binder.need<engine::Node>("//Image_shopTips");
-    widgets_.peakRoad =
-        binder.onClick<engine::ui::Button>("//Button_peakroad", [] { PeakRoadDataPool::get().openEvent(); });
-    widgets_.lookDown = binder.onClick<engine::ui::Button>("//Button_lookdown", [this] { openLookDown(); });
-    widgets_.prestige = binder.need<engine::ui::Text>("//Label_myShengWang");
-    widgets_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    widgets_.myRank = binder.need<engine::ui::Widget>("//BitmapLabel_myrank");
-    widgets_.rewardPrestige = binder.need<engine::ui::Text>("//Label_rankAwardShengwang");
-    widgets_.rewardRefine = binder.need<engine::ui::Text>("//Label_rankAwardXilian");
-    widgets_.rewardMoney = binder.need<engine::ui::Text>("//Label_rankAwardMoney");
-    widgets_.challengeTips = binder.need<engine::ui::Text>("//Label_challengeTips");
-    widgets_.doubleNote = binder.need<engine::Node>("//Text_act");
+    widgets_ = Widgets{
+        .ladder = binder.ref<engine::ui::ScrollView>("//ScrollView_arena"),
+        .model = binder.ref<engine::ui::Widget>("//Panel_model"),
+        .info = binder.ref<engine::ui::Widget>("//Panel_flyBg"),
+        .bottom = binder.ref<engine::ui::Widget>("//Panel_bottom"),
+        .ranking = binder.onClickRef<engine::ui::Button>("//Button_paihang",
+                                                         [this] { showUI(eUI::UI_ArenaRankUI); }),
+        .shop = binder.onClickRef<engine::ui::Button>("//Button_shop",
+                                                      [] {
+                                                          openMarket(static_cast<int>(Enum_Shop::shengwang));
+                                                          GuideManager::get().touchEnd(eUI::UI_ArenaUI);
+                                                      }),
+        .shopTips = binder.ref<engine::Node>("//Image_shopTips"),
+        .peakRoad = binder.onClickRef<engine::ui::Button>("//Button_peakroad",
+                                                          [] { PeakRoadDataPool::get().openEvent(); }),
+        .lookDown = binder.onClickRef<engine::ui::Button>("//Button_lookdown", [this] { openLookDown(); }),
+        .prestige = binder.ref<engine::ui::Text>("//Label_myShengWang"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .myRank = binder.ref<engine::ui::Widget>("//BitmapLabel_myrank"),
+        .rewardPrestige = binder.ref<engine::ui::Text>("//Label_rankAwardShengwang"),
+        .rewardRefine = binder.ref<engine::ui::Text>("//Label_rankAwardXilian"),
+        .rewardMoney = binder.ref<engine::ui::Text>("//Label_rankAwardMoney"),
+        .challengeTips = binder.ref<engine::ui::Text>("//Label_challengeTips"),
+        .doubleNote = binder.ref<engine::Node>("//Text_act"),
+    };
     binder.onClick("//Button_back", [this] { hide(); });
 
-    homes_ = {widgets_.info->getPosition(), widgets_.ranking->getPosition(), widgets_.shop->getPosition(),
-              widgets_.peakRoad->getPosition(), widgets_.lookDown->getPosition()};
-    widgets_.model->setVisible(false);
-    widgets_.info->setVisible(false);
-    widgets_.bottom->setVisible(false);
-    widgets_.shopTips->setVisible(false);
-    widgets_.peakRoad->setVisible(false);
-    widgets_.lookDown->setVisible(false);
+    homes_ = {widgets_->info->getPosition(), widgets_->ranking->getPosition(), widgets_->shop->getPosition(),
+              widgets_->peakRoad->getPosition(), widgets_->lookDown->getPosition()};
+    widgets_->model->setVisible(false);
+    widgets_->info->setVisible(false);
+    widgets_->bottom->setVisible(false);
+    widgets_->shopTips->setVisible(false);
+    widgets_->peakRoad->setVisible(false);
+    widgets_->lookDown->setVisible(false);
 
-    rowHeight_ = widgets_.model->getContentSize().height;
-    engine::Node* hero = engine::ui::findByName(widgets_.model, "//Panel_hero");
+    rowHeight_ = widgets_->model->getContentSize().height;
+    engine::Node* hero = engine::ui::findByName(widgets_->model, "//Panel_hero");
     heroLeftX_ = hero != nullptr ? hero->getPositionX() : 0;
     const float heroWidth = hero != nullptr ? hero->getContentSize().width : 0;
-    heroRightX_ = widgets_.model->getContentSize().width - heroWidth - heroLeftX_;
+    heroRightX_ = widgets_->model->getContentSize().width - heroWidth - heroLeftX_;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         Row& row = rows_[i];
-        row.root = widgets_.model->clone();
+        row.root = widgets_->model->clone();
         row.root->setVisible(true);
-        widgets_.ladder->addChild(row.root);
+        widgets_->ladder->addChild(row.root);
         WidgetBinder cell = binderFor(*row.root, std::string(kLayout) + " row");
         row.hero = cell.need<engine::ui::Widget>("//Panel_hero");
         row.flag = cell.need<engine::ui::Button>("//Button_qizhi");
@@ -192,8 +195,8 @@ void ArenaUI::teardown() {
 }
 
 void ArenaUI::initView() {
-    widgets_.ladder->setInnerContainerSize(
-        {widgets_.ladder->getContentSize().width, rowHeight_ * (kRows + 1)});
+    widgets_->ladder->setInnerContainerSize(
+        {widgets_->ladder->getContentSize().width, rowHeight_ * (kRows + 1)});
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         rows_[i].root->setPosition(0,
                                    i == 0 ? rowHeight_ * kRows : rowHeight_ * static_cast<float>(kRows - i));
@@ -213,10 +216,10 @@ void ArenaUI::onShow(const UIArgs& args) {
     if (!isFight_) {
         ArenaMsg::sendGetArenaListEvent();
     }
-    widgets_.shopTips->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang));
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, false);
-    widgets_.peakRoad->setVisible(PeakRoadDataPool::get().getIsOpen());
-    widgets_.lookDown->setVisible(pool().getIsOpen());
+    widgets_->shopTips->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang));
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
+    widgets_->peakRoad->setVisible(PeakRoadDataPool::get().getIsOpen());
+    widgets_->lookDown->setVisible(pool().getIsOpen());
 }
 
 void ArenaUI::updateList() {
@@ -226,7 +229,7 @@ void ArenaUI::updateList() {
     }
     const std::size_t shown = std::min(list.size(), kRows);
     const float n = static_cast<float>(shown);
-    widgets_.ladder->setInnerContainerSize({widgets_.ladder->getContentSize().width, (n + 1) * rowHeight_});
+    widgets_->ladder->setInnerContainerSize({widgets_->ladder->getContentSize().width, (n + 1) * rowHeight_});
     rows_[0].root->setPosition(0, n * rowHeight_);
     int step = isRight_ ? 1 : kSteps;
     Row* own = nullptr;
@@ -245,7 +248,7 @@ void ArenaUI::updateList() {
             own = &row;
         }
     }
-    widgets_.ladder->jumpToBottom();
+    widgets_->ladder->jumpToBottom();
     if (own != nullptr) {
         jumpToSelfPos(*own);
     }
@@ -327,26 +330,26 @@ void ArenaUI::updateObjectInfo(const ArenaObject& shown, Row& row) {
 
 void ArenaUI::setInfo() {
     const ArenaDataInfo& info = pool().getDataInfo();
-    if (auto* label = dynamic_cast<engine::ui::TextBMFont*>(widgets_.myRank)) {
+    if (auto* label = dynamic_cast<engine::ui::TextBMFont*>(widgets_->myRank.get())) {
         label->setString(std::to_string(info.myCount));
     }
-    widgets_.rewardPrestige->setString(rewardCountText(info.rewardList, 0));
-    widgets_.rewardRefine->setString(rewardCountText(info.rewardList, 1));
-    widgets_.rewardMoney->setString(rewardCountText(info.rewardList, 2));
-    widgets_.challengeTips->setString(gamedata::getConsStr(kTextChallengeCost, {info.fightCost}));
-    widgets_.doubleNote->setVisible(ActivityDataPool::get().inActivity(ActivityType::ArenaFanBei));
+    widgets_->rewardPrestige->setString(rewardCountText(info.rewardList, 0));
+    widgets_->rewardRefine->setString(rewardCountText(info.rewardList, 1));
+    widgets_->rewardMoney->setString(rewardCountText(info.rewardList, 2));
+    widgets_->challengeTips->setString(gamedata::getConsStr(kTextChallengeCost, {info.fightCost}));
+    widgets_->doubleNote->setVisible(ActivityDataPool::get().inActivity(ActivityType::ArenaFanBei));
     updatePro();
 }
 
 void ArenaUI::updatePro() {
-    widgets_.prestige->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getSW())));
+    widgets_->prestige->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getSW())));
 }
 
 void ArenaUI::showAnim() {
-    widgets_.info->setVisible(true);
-    widgets_.bottom->setVisible(true);
-    const std::array<engine::Node*, 5> nodes{widgets_.info, widgets_.ranking, widgets_.shop,
-                                             widgets_.peakRoad, widgets_.lookDown};
+    widgets_->info->setVisible(true);
+    widgets_->bottom->setVisible(true);
+    const std::array<engine::Node*, 5> nodes{widgets_->info, widgets_->ranking, widgets_->shop,
+                                             widgets_->peakRoad, widgets_->lookDown};
     const std::array<double, 5> delays{0, 0.05, 0.1, 0.1, 0.1};
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         nodes[i]->stopAllActions();
@@ -359,8 +362,8 @@ void ArenaUI::showAnim() {
 }
 
 float ArenaUI::percentFor(const Row& row) const {
-    const float content = widgets_.ladder->getInnerContainerSize().height;
-    const float view = widgets_.ladder->getContentSize().height;
+    const float content = widgets_->ladder->getInnerContainerSize().height;
+    const float view = widgets_->ladder->getContentSize().height;
     if (content <= view) {
         return 0;
     }
@@ -369,11 +372,11 @@ float ArenaUI::percentFor(const Row& row) const {
 }
 
 void ArenaUI::jumpToSelfPos(const Row& row) {
-    widgets_.ladder->jumpToPercentVertical(percentFor(row));
+    widgets_->ladder->jumpToPercentVertical(percentFor(row));
 }
 
 void ArenaUI::scrollToSelfPos(const Row& row) {
-    widgets_.ladder->scrollToPercentVertical(percentFor(row), 1);
+    widgets_->ladder->scrollToPercentVertical(percentFor(row), 1);
 }
 
 void ArenaUI::challengeRow(std::size_t rowIndex) {
@@ -430,7 +433,7 @@ void ArenaUI::openLookDown() {
 }
 
 void ArenaUI::lookStateChange() {
-    widgets_.lookDown->setVisible(pool().getIsOpen());
+    widgets_->lookDown->setVisible(pool().getIsOpen());
 }
 
 engine::Node* ArenaUI::getObject() const {

@@ -44,7 +44,7 @@ class ArenaUI : public GameUI {
 
     // The new-player guide's locators: the hero panel of the row above the own one, and the shop button.
     engine::Node* getObject() const;
-    engine::Node* getShopBtn() const { return widgets_.shop; }
+    engine::Node* getShopBtn() const { return widgets_->shop; }
 
     bool isFight() const { return isFight_; }
     bool isAnim() const { return isAnim_; }
@@ -54,7 +54,7 @@ class ArenaUI : public GameUI {
     engine::ui::Button* sweepButton(std::size_t index) const { return rows_[index].sweep; }
     engine::ui::ImageView* figure(std::size_t index) const { return rows_[index].figure; }
     engine::ui::Button* flag(std::size_t index) const { return rows_[index].flag; }
-    engine::ui::ScrollView* ladder() const { return widgets_.ladder; }
+    engine::ui::ScrollView* ladder() const { return widgets_->ladder; }
 
   private:
     struct Row {
@@ -76,23 +76,23 @@ class ArenaUI : public GameUI {
         std::optional<std::size_t> entry;
     };
     struct Widgets {
-        engine::ui::ScrollView* ladder = nullptr;
-        engine::ui::Widget* model = nullptr;
-        engine::ui::Widget* info = nullptr;
-        engine::ui::Widget* bottom = nullptr;
-        engine::ui::Button* ranking = nullptr;
-        engine::ui::Button* shop = nullptr;
-        engine::Node* shopTips = nullptr;
-        engine::ui::Button* peakRoad = nullptr;
-        engine::ui::Button* lookDown = nullptr;
-        engine::ui::Text* prestige = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::ui::Widget* myRank = nullptr;
-        engine::ui::Text* rewardPrestige = nullptr;
-        engine::ui::Text* rewardRefine = nullptr;
-        engine::ui::Text* rewardMoney = nullptr;
-        engine::ui::Text* challengeTips = nullptr;
-        engine::Node* doubleNote = nullptr;
+        WidgetRef<engine::ui::ScrollView> ladder;
+        WidgetRef<engine::ui::Widget> model;
+        WidgetRef<engine::ui::Widget> info;
+        WidgetRef<engine::ui::Widget> bottom;
+        WidgetRef<engine::ui::Button> ranking;
+        WidgetRef<engine::ui::Button> shop;
+        WidgetRef<engine::Node> shopTips;
+        WidgetRef<engine::ui::Button> peakRoad;
+        WidgetRef<engine::ui::Button> lookDown;
+        WidgetRef<engine::ui::Text> prestige;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Widget> myRank;
+        WidgetRef<engine::ui::Text> rewardPrestige;
+        WidgetRef<engine::ui::Text> rewardRefine;
+        WidgetRef<engine::ui::Text> rewardMoney;
+        WidgetRef<engine::ui::Text> challengeTips;
+        WidgetRef<engine::Node> doubleNote;
     };
 
     void build() override;
@@ -110,7 +110,7 @@ class ArenaUI : public GameUI {
     void sweepRow(std::size_t rowIndex);
     void endAnimation();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::array<Row, kRows + 1> rows_;
     float rowHeight_ = 0;
     float heroLeftX_ = 0;

@@ -47,28 +47,32 @@ void EquipmentYJJLUI::init(const UIArgs& args) {
 
 void EquipmentYJJLUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.content = binder.need<engine::Node>("//Panel_content");
-    widgets_.back = binder.need<engine::ui::ImageView>("//Image_bg");
-    widgets_.icon = binder.onClick<engine::ui::ImageView>("//Image_icon", [this] {
-        if (record_) {
-            GlobalFun::showInfo(record_->data.defineid, ItemShowType::equipment);
-        }
-    });
-    widgets_.frame = binder.need<engine::ui::ImageView>("//Image_frame");
-    widgets_.name = binder.need<engine::ui::Text>("//Text_name");
-    widgets_.current = binder.need<engine::ui::Text>("//Text_curLevel");
-    widgets_.target = binder.need<engine::ui::Text>("//Text_targetLevel");
-    widgets_.count = binder.need<engine::ui::Text>("//Text_count");
-    for (std::size_t stone = 0; stone < widgets_.stones.size(); ++stone) {
-        widgets_.stones[stone] = binder.need<engine::ui::Text>("//Text_stone" + std::to_string(stone + 1));
-    }
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .back = binder.ref<engine::ui::ImageView>("//Image_bg"),
+        .icon = binder.onClickRef<engine::ui::ImageView>("//Image_icon",
+                                                         [this] {
+                                                             if (record_) {
+                                                                 GlobalFun::showInfo(record_->data.defineid,
+                                                                                     ItemShowType::equipment);
+                                                             }
+                                                         }),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .current = binder.ref<engine::ui::Text>("//Text_curLevel"),
+        .target = binder.ref<engine::ui::Text>("//Text_targetLevel"),
+        .count = binder.ref<engine::ui::Text>("//Text_count"),
+        .stones = refsOf<engine::ui::Text, 4>([&](std::size_t stone) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_stone" + std::to_string(stone + 1));
+        }),
+    };
     for (const auto& [name, delta] : {std::pair{"//Button_m10", -10}, std::pair{"//Button_m1", -1},
                                       std::pair{"//Button_p1", 1}, std::pair{"//Button_p10", 10}}) {
         binder.onClick(name, [this, delta = delta] { addLevelLogic(delta); });
     }
     binder.onClick("//Button_ok", [this] { pressOk(); });
     for (const char* name : {"//Button_close", "//Button_cancel"}) {
-        binder.onClick(name, [this] { GlobalFun::closeMsgBoxAni(this, widgets_.content); });
+        binder.onClick(name, [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     }
     if (!record_) {
         close();
@@ -81,17 +85,17 @@ void EquipmentYJJLUI::onShow(const UIArgs& args) {
         return;
     }
     const std::size_t colour = colourIndex(colour_);
-    UIExtends::setImage(widgets_.back, std::string(GlobaVar::icon_equip_bg[colour]), false);
-    UIExtends::setImage(widgets_.icon, GlobalFun::getEquipmentIcon(std::to_string(record_->row->icon)),
+    UIExtends::setImage(widgets_->back, std::string(GlobaVar::icon_equip_bg[colour]), false);
+    UIExtends::setImage(widgets_->icon, GlobalFun::getEquipmentIcon(std::to_string(record_->row->icon)),
                         false);
-    GlobalFun::setFrameImg(widgets_.frame, colour_, ItemShowType::equipment);
+    GlobalFun::setFrameImg(widgets_->frame, colour_, ItemShowType::equipment);
     const Color3B tint = GlobaVar::COLOR_ARRAY[colour];
-    widgets_.name->setString(record_->row->name);
-    widgets_.name->setTextColor({tint.r, tint.g, tint.b, 255});
-    widgets_.current->setString(
+    widgets_->name->setString(record_->row->name);
+    widgets_->name->setTextColor({tint.r, tint.g, tint.b, 255});
+    widgets_->current->setString(
         GlobalFun::getConsStr(equipdev::kTextLevel, static_cast<std::int64_t>(record_->data.jllevel)));
     updateInfo();
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 std::int64_t EquipmentYJJLUI::calJLSCanAddLevel() const {
@@ -118,11 +122,11 @@ void EquipmentYJJLUI::updateInfo() {
         return;
     }
     counts_ = calJLSCountWithAddLevel(chosen_).value_or(equipdev::StoneCounts{});
-    widgets_.count->setString(std::to_string(chosen_));
-    widgets_.target->setString(GlobalFun::getConsStr(
+    widgets_->count->setString(std::to_string(chosen_));
+    widgets_->target->setString(GlobalFun::getConsStr(
         equipdev::kTextLevel, static_cast<std::int64_t>(record_->data.jllevel) + chosen_));
-    for (std::size_t stone = 0; stone < widgets_.stones.size(); ++stone) {
-        widgets_.stones[stone]->setString(GlobalFun::getConsStr(
+    for (std::size_t stone = 0; stone < widgets_->stones.size(); ++stone) {
+        widgets_->stones[stone]->setString(GlobalFun::getConsStr(
             equipdev::kTextLevelOverCap, std::to_string(counts_[stone]), std::to_string(owned_[stone])));
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class EquipmentYJJLUI : public GameUI {
@@ -36,20 +37,20 @@ class EquipmentYJJLUI : public GameUI {
     std::int64_t chosen() const { return chosen_; }
     std::int64_t maximum() const { return maximum_; }
     const equipdev::StoneCounts& counts() const { return counts_; }
-    std::string stoneText(std::size_t stone) const { return widgets_.stones[stone]->getString(); }
-    std::string targetText() const { return widgets_.target->getString(); }
+    std::string stoneText(std::size_t stone) const { return widgets_->stones[stone]->getString(); }
+    std::string targetText() const { return widgets_->target->getString(); }
 
   private:
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::ImageView* back = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* current = nullptr;
-        engine::ui::Text* target = nullptr;
-        engine::ui::Text* count = nullptr;
-        std::array<engine::ui::Text*, 4> stones{};
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ImageView> back;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> current;
+        WidgetRef<engine::ui::Text> target;
+        WidgetRef<engine::ui::Text> count;
+        std::array<WidgetRef<engine::ui::Text>, 4> stones;
     };
 
     void build() override;
@@ -61,5 +62,5 @@ class EquipmentYJJLUI : public GameUI {
     std::int64_t chosen_ = 1;
     std::int64_t maximum_ = 0;
     equipdev::StoneCounts counts_{};
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

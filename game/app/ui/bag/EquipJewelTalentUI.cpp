@@ -36,47 +36,50 @@ void EquipmentJewelTian::build() {
         return;
     }
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.content = binder.need<engine::Node>("//Panel_content");
-    widgets_.list = binder.need<engine::ui::ListView>("//ListView_list");
-    widgets_.stage = binder.need<engine::ui::Text>("//Text_stage");
-    widgets_.attr = binder.need<engine::ui::Text>("//Text_attr");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .stage = binder.ref<engine::ui::Text>("//Text_stage"),
+        .attr = binder.ref<engine::ui::Text>("//Text_attr"),
+        .places = refsOf<engine::ui::ImageView, kPlaces>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_bao" + std::to_string(i + 1));
+        }),
+        .glows = refsOf<engine::Node, kPlaces>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_bao" + std::to_string(i + 1) + "//Image_glow");
+        }),
+    };
     auto* item = binder.need<engine::Node>("//Panel_item");
     item->setVisible(false);
-    widgets_.list->setItemModel(item->sharedPtr());
-    for (std::size_t i = 0; i < kPlaces; ++i) {
-        const std::string place = "//Image_bao" + std::to_string(i + 1);
-        widgets_.places[i] = binder.need<engine::ui::ImageView>(place);
-        widgets_.glows[i] = binder.need<engine::Node>(place + "//Image_glow");
-    }
+    widgets_->list->setItemModel(item->sharedPtr());
     binder.onClick("//Button_close", [this] { close(); });
 }
 
 void EquipmentJewelTian::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     fill();
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void EquipmentJewelTian::fill() {
     const bag::EquipRecord& record = *args_.record;
     const pkt::EquipJewelData& jewel = record.data.jewel;
     const bag::EquipJewelRow* row = itemloader::GetEquipJewelCfg(record.row->pos, record.row->color);
-    widgets_.stage->setString(std::to_string(jewel.upgradelevel));
-    widgets_.attr->setString("");
+    widgets_->stage->setString(std::to_string(jewel.upgradelevel));
+    widgets_->attr->setString("");
     for (const auto& [key, value] : itemloader::GetEquipJewelAttr(record)) {
         if (!GlobalFun::isPercentAttr(std::string(key))) {
             const auto [name, shown] = GlobalFun::getEveryAttrShowValue(std::string(key), value);
-            widgets_.attr->setString(name + ":+" + shown);
+            widgets_->attr->setString(name + ":+" + shown);
             break;
         }
     }
     const std::vector<EquipJewelRules::TalentLine> lines =
         row != nullptr ? EquipJewelRules::talentLines(*row, jewel.upgradelevel)
                        : std::vector<EquipJewelRules::TalentLine>{};
-    GlobalFun::ListViewFitNum(widgets_.list, lines.size());
+    GlobalFun::ListViewFitNum(widgets_->list, lines.size());
     const Color3B red = GlobaVar::COLOR_ARRAY[gamedata::ColorType::Red - 1];
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        engine::Node* line = widgets_.list->getItem(i);
+        engine::Node* line = widgets_->list->getItem(i);
         if (line == nullptr) {
             continue;
         }
@@ -91,10 +94,10 @@ void EquipmentJewelTian::fill() {
     for (std::size_t i = 0; i < kPlaces; ++i) {
         const auto place = static_cast<std::int64_t>(i + 1);
         const bool shown = place <= holes;
-        widgets_.places[i]->setVisible(shown);
+        widgets_->places[i]->setVisible(shown);
         if (shown) {
-            widgets_.places[i]->loadTexture(image);
+            widgets_->places[i]->loadTexture(image);
         }
-        widgets_.glows[i]->setVisible(shown && EquipJewelRules::talentPlaceGlows(jewel, place));
+        widgets_->glows[i]->setVisible(shown && EquipJewelRules::talentPlaceGlows(jewel, place));
     }
 }

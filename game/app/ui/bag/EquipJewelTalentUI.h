@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include <optional>
 #include <string>
 
 #include <array>
@@ -36,13 +37,13 @@ class EquipmentJewelTian : public GameUI {
     void fill();
 
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::ui::Text* stage = nullptr;
-        engine::ui::Text* attr = nullptr;
-        std::array<engine::ui::ImageView*, kPlaces> places{};
-        std::array<engine::Node*, kPlaces> glows{};
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> stage;
+        WidgetRef<engine::ui::Text> attr;
+        std::array<WidgetRef<engine::ui::ImageView>, kPlaces> places;
+        std::array<WidgetRef<engine::Node>, kPlaces> glows;
     };
     Args args_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

@@ -80,21 +80,21 @@ void EquipmentStoreUI::init(const UIArgs& args) {
 
 void EquipmentStoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    engine::Node& countPanel = binder.ref<engine::Node>("//Panel_count");
     widgets_ = Widgets{
-        .topBar = binder.need<engine::Node>("//Panel_topbar"),
-        .equipArea = binder.need<engine::ui::Layout>("//Panel_equipList"),
-        .fragmentArea = binder.need<engine::ui::Layout>("//Panel_fragList"),
-        .countPanel = binder.need<engine::Node>("//Panel_count"),
-        .sellIcon = binder.need<engine::ui::ImageView>("//Image_sellIcon"),
-        .add = binder.onClick<engine::ui::Button>(
+        .topBar = binder.ref<engine::Node>("//Panel_topbar"),
+        .equipArea = binder.ref<engine::ui::Layout>("//Panel_equipList"),
+        .fragmentArea = binder.ref<engine::ui::Layout>("//Panel_fragList"),
+        .countPanel = countPanel,
+        // The fragment row's template holds a count label too: the store's own is the count panel's.
+        .count = binderFor(countPanel, binder.layout() + " count").ref<engine::ui::Text>("//Label_count"),
+        .sellIcon = binder.ref<engine::ui::ImageView>("//Image_sellIcon"),
+        .add = binder.onClickRef<engine::ui::Button>(
             "//Button_add",
             [this] {
                 HeroStoreParts::offerBagExpansion(*this, ItemShowType::equipment, kEquipExpansionText);
             }),
     };
-    // The fragment row's template holds a count label too: the store's own is the count panel's.
-    widgets_.count =
-        binderFor(*widgets_.countPanel, binder.layout() + " count").need<engine::ui::Text>("//Label_count");
     binder.onClick("//Button_sell",
                    [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); });
     binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
@@ -104,10 +104,10 @@ void EquipmentStoreUI::build() {
     engine::Node* fragmentCell = binder.need<engine::Node>("//Panel_fragCell");
     fragmentTemplate_ = fragmentCell->clone();
     fragmentCell->removeFromParent();
-    widgets_.fragmentArea->setVisible(false);
-    equipTable_ = UITableViewEx::create(*widgets_.equipArea, equipTemplate_->getContentSize());
+    widgets_->fragmentArea->setVisible(false);
+    equipTable_ = UITableViewEx::create(*widgets_->equipArea, equipTemplate_->getContentSize());
     equipTable_->setDelegate(this);
-    fragmentTable_ = UITableViewEx::create(*widgets_.fragmentArea, fragmentTemplate_->getContentSize());
+    fragmentTable_ = UITableViewEx::create(*widgets_->fragmentArea, fragmentTemplate_->getContentSize());
     fragmentTable_->setDelegate(this);
     tabs_ = StoreListParts::createTabs(*this, *this, binder);
     registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
@@ -119,8 +119,8 @@ void EquipmentStoreUI::build() {
 
 void EquipmentStoreUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, 1);
-    widgets_.add->setVisible(HeroStoreParts::expansionVisible());
+    TopBarUI::entrance(widgets_->topBar, this, 1);
+    widgets_->add->setVisible(HeroStoreParts::expansionVisible());
     if (!pageIndex_) {
         return;
     }
@@ -149,16 +149,16 @@ void EquipmentStoreUI::onFuncEvent(int page) {
     pageIndex_ = page == 2 ? 2 : 1;
     operatorGuid_.reset();
     const bool equipment = *pageIndex_ == 1;
-    widgets_.equipArea->setVisible(equipment);
-    widgets_.fragmentArea->setVisible(!equipment);
-    widgets_.countPanel->setVisible(equipment);
+    widgets_->equipArea->setVisible(equipment);
+    widgets_->fragmentArea->setVisible(!equipment);
+    widgets_->countPanel->setVisible(equipment);
     if (equipment) {
         fragmentAnimation_.stop(*frameNode);
     } else {
         operatorMenuHidden_ = true;
         equipAnimation_.stop(*frameNode);
     }
-    UIExtends::setImage(widgets_.sellIcon,
+    UIExtends::setImage(widgets_->sellIcon,
                         GlobalFun::getMoneyTypeMiniIcon(equipment ? RewardType::bind : RewardType::wm, 0),
                         false);
     updatePage(true, 0);
@@ -183,8 +183,8 @@ void EquipmentStoreUI::getInvantoryData(std::int64_t kind) {
         });
     equipList_.rows.assign(list.begin(), list.end());
     equipList_.actionRow.reset();
-    widgets_.count->setString(std::to_string(list.size()) + "/" +
-                              std::to_string(InventoryData::get().getBagLimit(ItemShowType::equipment)));
+    widgets_->count->setString(std::to_string(list.size()) + "/" +
+                               std::to_string(InventoryData::get().getBagLimit(ItemShowType::equipment)));
     GlobalFun::showNoGoodsUI(2, static_cast<std::int64_t>(list.size()));
 }
 

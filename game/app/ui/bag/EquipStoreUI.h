@@ -57,7 +57,7 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
     std::int64_t curTab() const { return curTab_; }
     const std::vector<EquipRow>& equipRows() const { return equipList_.rows; }
     const std::vector<bag::StackPtr>& fragments() const { return fragments_; }
-    std::string countText() const { return widgets_.count->getString(); }
+    std::string countText() const { return widgets_->count->getString(); }
     bool entryAnimationRunning() const { return fragmentAnimation_.running(); }
 
     std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
@@ -94,13 +94,13 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
     };
     using FragmentCell = StoreListParts::FragmentCell;
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Layout* equipArea = nullptr;
-        engine::ui::Layout* fragmentArea = nullptr;
-        engine::Node* countPanel = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::ImageView* sellIcon = nullptr;
-        engine::ui::Button* add = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Layout> equipArea;
+        WidgetRef<engine::ui::Layout> fragmentArea;
+        WidgetRef<engine::Node> countPanel;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::ImageView> sellIcon;
+        WidgetRef<engine::ui::Button> add;
     };
 
     void build() override;
@@ -124,7 +124,7 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
     std::vector<bag::StackPtr> fragments_;
     std::map<int, engine::ui::Widget*> menuTb_;
     std::array<engine::ui::Widget*, 5> subMenu_{};
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
     engine::Node::Ptr equipTemplate_;
     engine::Node::Ptr fragmentTemplate_;

@@ -84,21 +84,21 @@ void HeroStoreUI::init(const UIArgs& args) {
 
 void HeroStoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    engine::Node& countPanel = binder.ref<engine::Node>("//Panel_count");
     widgets_ = Widgets{
-        .topBar = binder.need<engine::Node>("//Panel_topbar"),
-        .heroArea = binder.need<engine::ui::Layout>("//Panel_heroList"),
-        .fragmentArea = binder.need<engine::ui::Layout>("//Panel_fragList"),
-        .countPanel = binder.need<engine::Node>("//Panel_count"),
-        .sell = binder.onClick<engine::ui::Button>(
+        .topBar = binder.ref<engine::Node>("//Panel_topbar"),
+        .heroArea = binder.ref<engine::ui::Layout>("//Panel_heroList"),
+        .fragmentArea = binder.ref<engine::ui::Layout>("//Panel_fragList"),
+        .countPanel = countPanel,
+        // The fragment row's template holds a count label too: the store's own is the count panel's.
+        .count = binderFor(countPanel, binder.layout() + " count").ref<engine::ui::Text>("//Label_count"),
+        .sell = binder.onClickRef<engine::ui::Button>(
             "//Button_sell", [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); }),
-        .sellIcon = binder.need<engine::ui::ImageView>("//Image_sellIcon"),
-        .add = binder.onClick<engine::ui::Button>(
+        .sellIcon = binder.ref<engine::ui::ImageView>("//Image_sellIcon"),
+        .add = binder.onClickRef<engine::ui::Button>(
             "//Button_add",
             [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::partner, kHeroExpansionText); }),
     };
-    // The fragment row's template holds a count label too: the store's own is the count panel's.
-    widgets_.count =
-        binderFor(*widgets_.countPanel, binder.layout() + " count").need<engine::ui::Text>("//Label_count");
     binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
     engine::Node* heroCell = binder.need<engine::Node>("//Panel_heroCell");
     heroTemplate_ = heroCell->clone();
@@ -106,11 +106,11 @@ void HeroStoreUI::build() {
     engine::Node* fragmentCell = binder.need<engine::Node>("//Panel_fragCell");
     fragmentTemplate_ = fragmentCell->clone();
     fragmentCell->removeFromParent();
-    widgets_.fragmentArea->setContentSize(widgets_.heroArea->getContentSize());
-    widgets_.fragmentArea->setVisible(false);
-    heroTable_ = UITableViewEx::create(*widgets_.heroArea, heroTemplate_->getContentSize());
+    widgets_->fragmentArea->setContentSize(widgets_->heroArea->getContentSize());
+    widgets_->fragmentArea->setVisible(false);
+    heroTable_ = UITableViewEx::create(*widgets_->heroArea, heroTemplate_->getContentSize());
     heroTable_->setDelegate(this);
-    fragmentTable_ = UITableViewEx::create(*widgets_.fragmentArea, fragmentTemplate_->getContentSize());
+    fragmentTable_ = UITableViewEx::create(*widgets_->fragmentArea, fragmentTemplate_->getContentSize());
     fragmentTable_->setDelegate(this);
     tabs_ = StoreListParts::createTabs(*this, *this, binder);
     registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
@@ -122,8 +122,8 @@ void HeroStoreUI::build() {
 
 void HeroStoreUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    widgets_.add->setVisible(HeroStoreParts::expansionVisible());
-    TopBarUI::entrance(widgets_.topBar, this, 1);
+    widgets_->add->setVisible(HeroStoreParts::expansionVisible());
+    TopBarUI::entrance(widgets_->topBar, this, 1);
     rebuildCurrent();
     UITableViewEx* table = currentTable();
     if (!operatorGuid_) {
@@ -150,24 +150,24 @@ void HeroStoreUI::onHide() {
 void HeroStoreUI::onFuncEvent(int page) {
     pageIndex_ = page == 2 ? 2 : 1;
     operatorGuid_.reset();
-    widgets_.heroArea->setVisible(false);
-    widgets_.fragmentArea->setVisible(false);
+    widgets_->heroArea->setVisible(false);
+    widgets_->fragmentArea->setVisible(false);
     heroTable_->getTableView()->setTouchEnabled(false);
     fragmentTable_->getTableView()->setTouchEnabled(false);
     if (pageIndex_ == 1) {
-        widgets_.heroArea->setVisible(true);
-        widgets_.countPanel->setVisible(true);
-        widgets_.sell->setVisible(true);
+        widgets_->heroArea->setVisible(true);
+        widgets_->countPanel->setVisible(true);
+        widgets_->sell->setVisible(true);
         heroTable_->getTableView()->setTouchEnabled(true);
         fragmentAnimation_.stop(*frameNode);
-        UIExtends::setImage(widgets_.sellIcon, GlobalFun::getMoneyTypeMiniIcon(RewardType::bind, 0), false);
+        UIExtends::setImage(widgets_->sellIcon, GlobalFun::getMoneyTypeMiniIcon(RewardType::bind, 0), false);
     } else {
         operatorMenuHidden_ = true;
-        widgets_.fragmentArea->setVisible(true);
-        widgets_.countPanel->setVisible(false);
+        widgets_->fragmentArea->setVisible(true);
+        widgets_->countPanel->setVisible(false);
         fragmentTable_->getTableView()->setTouchEnabled(true);
         heroAnimation_.stop(*frameNode);
-        UIExtends::setImage(widgets_.sellIcon, GlobalFun::getMoneyTypeMiniIcon(RewardType::jh, 0), false);
+        UIExtends::setImage(widgets_->sellIcon, GlobalFun::getMoneyTypeMiniIcon(RewardType::jh, 0), false);
     }
     updatePage(true, 0);
 }
@@ -180,15 +180,15 @@ void HeroStoreUI::getInvantoryData(std::int64_t kind) {
     curTab_ = kind;
     if (kind == ItemShowType::partnersp) {
         buildFragmentList();
-        widgets_.countPanel->setVisible(false);
+        widgets_->countPanel->setVisible(false);
         GlobalFun::showNoGoodsUI(1, static_cast<std::int64_t>(fragments_.size()));
         return;
     }
     buildHeroList();
     const std::size_t heroes = heroList_.rows.size();
-    widgets_.count->setString(std::to_string(heroes) + "/" +
-                              std::to_string(InventoryData::get().getBagLimit(ItemShowType::partner)));
-    widgets_.count->setVisible(true);
+    widgets_->count->setString(std::to_string(heroes) + "/" +
+                               std::to_string(InventoryData::get().getBagLimit(ItemShowType::partner)));
+    widgets_->count->setVisible(true);
     // The main hero is always listed, so the heroes' tab only ever hides the window.
     if (GameScene* scene = GameScene::current()) {
         scene->hideUI(eUI::UI_NoGoods);
@@ -380,7 +380,7 @@ engine::ui::Widget* HeroStoreUI::getSubMenuBtn(int n) const {
 }
 
 std::string HeroStoreUI::countText() const {
-    return widgets_.count->getString();
+    return widgets_->count->getString();
 }
 
 std::optional<std::size_t> HeroStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {

@@ -100,14 +100,14 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
         engine::ui::Button* lowerSource = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Layout* heroArea = nullptr;
-        engine::ui::Layout* fragmentArea = nullptr;
-        engine::Node* countPanel = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Button* sell = nullptr;
-        engine::ui::ImageView* sellIcon = nullptr;
-        engine::ui::Button* add = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Layout> heroArea;
+        WidgetRef<engine::ui::Layout> fragmentArea;
+        WidgetRef<engine::Node> countPanel;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Button> sell;
+        WidgetRef<engine::ui::ImageView> sellIcon;
+        WidgetRef<engine::ui::Button> add;
     };
 
     void build() override;
@@ -136,7 +136,7 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::array<engine::ui::Widget*, 8> subMenu_{};
     FragmentCell* curOperatorCell_ = nullptr;
     std::optional<std::size_t> curOperatorIndex_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
     engine::Node::Ptr heroTemplate_;
     engine::Node::Ptr fragmentTemplate_;

@@ -53,14 +53,14 @@ std::int64_t pageShowType(int page) {
 void InventoryUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .topBar = binder.need<engine::Node>("//Panel_topbar"),
-        .atlas = binder.onClick("//Button_atlas", [this] { showUI(eUI::UI_HandBookJueXing); }),
-        .back = binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); }),
-        .compose =
-            binder.onClick("//Button_compose",
-                           [this] { showUI(eUI::UI_ITEMS_COMPOSEMAIN, ItemsComposeMain::Args{.page = 1}); }),
-        .cooking = binder.onClick("//Button_cooking", [this] { showUI(eUI::UI_NIGHTFAIR_COOKING); }),
-        .sell = binder.onClick(
+        .topBar = binder.ref<engine::Node>("//Panel_topbar"),
+        .atlas = binder.onClickRef("//Button_atlas", [this] { showUI(eUI::UI_HandBookJueXing); }),
+        .back = binder.onClickRef("//Button_back", [this] { showUI(eUI::UI_Main); }),
+        .compose = binder.onClickRef(
+            "//Button_compose",
+            [this] { showUI(eUI::UI_ITEMS_COMPOSEMAIN, ItemsComposeMain::Args{.page = 1}); }),
+        .cooking = binder.onClickRef("//Button_cooking", [this] { showUI(eUI::UI_NIGHTFAIR_COOKING); }),
+        .sell = binder.onClickRef(
             "//Button_sell",
             [this] { showUI(eUI::UI_ITEMS_SELL, SellWindow::Args{ItemShowType::wingbaoshi}); }),
     };
@@ -104,7 +104,7 @@ void InventoryUI::build() {
 
 void InventoryUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, 2);
+    TopBarUI::entrance(widgets_->topBar, this, 2);
     tabs_->setShowPage(page_);
 }
 
@@ -124,11 +124,11 @@ void InventoryUI::onFuncEvent(int index) {
 
 void InventoryUI::selectPage(int page) {
     page_ = std::clamp(page, 1, kPages);
-    widgets_.atlas->setVisible(page_ == 2);
-    widgets_.back->setVisible(page_ == 2);
-    widgets_.compose->setVisible(page_ != 2);
-    widgets_.cooking->setVisible(page_ == 1);
-    widgets_.sell->setVisible(false);
+    widgets_->atlas->setVisible(page_ == 2);
+    widgets_->back->setVisible(page_ == 2);
+    widgets_->compose->setVisible(page_ != 2);
+    widgets_->cooking->setVisible(page_ == 1);
+    widgets_->sell->setVisible(false);
     setList(BagViewRules::pageList(page_));
     emptyCheck();
 }

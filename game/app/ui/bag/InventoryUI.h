@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,12 +71,12 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     };
     struct Widgets {
         // Where the status bar binds (style 2) on every show.
-        engine::Node* topBar = nullptr;
-        engine::Node* atlas = nullptr;
-        engine::Node* back = nullptr;
-        engine::Node* compose = nullptr;
-        engine::Node* cooking = nullptr;
-        engine::Node* sell = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> atlas;
+        WidgetRef<engine::Node> back;
+        WidgetRef<engine::Node> compose;
+        WidgetRef<engine::Node> cooking;
+        WidgetRef<engine::Node> sell;
     };
 
     void build() override;
@@ -94,7 +95,7 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::map<std::int64_t, std::size_t> positions_;
     std::int64_t listType_ = 0;
     std::shared_ptr<CheckPageUI> tabs_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cellTemplate_;
     std::unique_ptr<UITableViewEx> table_;
 };

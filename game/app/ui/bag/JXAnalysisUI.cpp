@@ -27,9 +27,9 @@ void JXAnalysisUI::init(const UIArgs& args) {
 void JXAnalysisUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//Image_bg"),
-        .count = binder.need<engine::ui::Text>("//Label_count"),
-        .yield = binder.need<engine::ui::Text>("//Label_yield"),
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .yield = binder.ref<engine::ui::Text>("//Label_yield"),
     };
     const GlobalFun::ShowInfo info = GlobalFun::getShowInfoWithShowType(defineid_, showType_);
     quality_ = info.color;
@@ -51,7 +51,7 @@ void JXAnalysisUI::build() {
 
 void JXAnalysisUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.panel);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 std::int64_t JXAnalysisUI::yield() const {
@@ -64,10 +64,10 @@ void JXAnalysisUI::step(std::int64_t delta) {
 }
 
 void JXAnalysisUI::redraw() {
-    widgets_.count->setString(std::to_string(count_));
-    widgets_.yield->setString(std::to_string(yield()));
+    widgets_->count->setString(std::to_string(count_));
+    widgets_->yield->setString(std::to_string(yield()));
 }
 
 void JXAnalysisUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.panel);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel);
 }

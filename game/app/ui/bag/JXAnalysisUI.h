@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 
 // The awakening-item decompose dialog `UI_JXAnalysis`: how many of the item to decompose
 // and the awakening currency they yield. It sends the request and closes when the reply arrives; the bag
@@ -27,9 +28,9 @@ class JXAnalysisUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* yield = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> yield;
     };
 
     void build() override;
@@ -42,5 +43,5 @@ class JXAnalysisUI : public GameUI {
     std::int64_t quality_ = 0;
     std::int64_t held_ = 0;
     std::int64_t count_ = 1;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

@@ -73,16 +73,16 @@ void TreasureStoreUI::init(const UIArgs& args) {
 void TreasureStoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .topBar = binder.need<engine::Node>("//Panel_topbar"),
-        .add = binder.onClick<engine::ui::Button>("//Button_add",
-                                                  [this] {
-                                                      HeroStoreParts::offerBagExpansion(
-                                                          *this, ItemShowType::fabao, kTreasureExpansionText);
-                                                  }),
+        .topBar = binder.ref<engine::Node>("//Panel_topbar"),
+        // The count label is the count panel's (row templates may hold labels of that name).
+        .count = binderFor(binder.ref<engine::Node>("//Panel_count"), binder.layout() + " count")
+                     .ref<engine::ui::Text>("//Label_count"),
+        .add = binder.onClickRef<engine::ui::Button>(
+            "//Button_add",
+            [this] {
+                HeroStoreParts::offerBagExpansion(*this, ItemShowType::fabao, kTreasureExpansionText);
+            }),
     };
-    // The count label is the count panel's (row templates may hold labels of that name).
-    widgets_.count = binderFor(*binder.need<engine::Node>("//Panel_count"), binder.layout() + " count")
-                         .need<engine::ui::Text>("//Label_count");
     binder.onClick("//Button_sell",
                    [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = ItemShowType::fabao}); });
     binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
@@ -96,8 +96,8 @@ void TreasureStoreUI::build() {
 
 void TreasureStoreUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, 1);
-    widgets_.add->setVisible(HeroStoreParts::expansionVisible());
+    TopBarUI::entrance(widgets_->topBar, this, 1);
+    widgets_->add->setVisible(HeroStoreParts::expansionVisible());
     getInvantoryData(curKind_);
     if (!operatorGuid_) {
         reloadData(true);
@@ -139,8 +139,8 @@ void TreasureStoreUI::IsShowNODataPanel(std::int64_t count) {
 
 void TreasureStoreUI::reloadData(bool fromTop, std::size_t row) {
     const std::size_t treasures = list_.rows.size() - (list_.actionRow ? 1 : 0);
-    widgets_.count->setString(std::to_string(treasures) + "/" +
-                              std::to_string(InventoryData::get().getBagLimit(curKind_)));
+    widgets_->count->setString(std::to_string(treasures) + "/" +
+                               std::to_string(InventoryData::get().getBagLimit(curKind_)));
     engine::ui::TableView* view = table_->getTableView();
     view->reloadData();
     if (!fromTop) {

@@ -43,7 +43,7 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
     void press(Button button);
 
     const std::vector<TreasureRow>& rows() const { return list_.rows; }
-    std::string countText() const { return widgets_.count->getString(); }
+    std::string countText() const { return widgets_->count->getString(); }
 
     std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
     std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
@@ -72,9 +72,9 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
         std::size_t row = 0;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Button* add = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Button> add;
     };
 
     void build() override;
@@ -88,7 +88,7 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
     StoreListParts::ActionRowList<TreasureStoreRules::TreasureEntry,
                                   &TreasureStoreRules::TreasureEntry::treasure>
         list_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr template_;
     std::unique_ptr<UITableViewEx> table_;
 };

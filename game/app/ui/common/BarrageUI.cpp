@@ -49,11 +49,13 @@ engine::Color3B nameColour(std::uint32_t quality) {
 
 void BarrageUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.root = binder.need<engine::ui::Layout>("//Panel_Root");
-    widgets_.content = binder.need<engine::ui::Layout>("//Panel_content");
-    widgets_.item = binder.need<engine::ui::Layout>("//Panel_item");
-    widgets_.item->setVisible(false);
-    widgets_.root->setVisible(GetSystemSetState(ScEnum::Barrage) == 1);
+    widgets_ = Widgets{
+        .root = binder.ref<engine::ui::Layout>("//Panel_Root"),
+        .content = binder.ref<engine::ui::Layout>("//Panel_content"),
+        .item = binder.ref<engine::ui::Layout>("//Panel_item"),
+    };
+    widgets_->item->setVisible(false);
+    widgets_->root->setVisible(GetSystemSetState(ScEnum::Barrage) == 1);
     registMember<&BarrageUI::onShowTalk>();
     registMember<&BarrageUI::onToggleState>();
 }
@@ -67,28 +69,28 @@ void BarrageUI::onToggleState(const evt::BARRAGE_TOGGLE_STATE& toggle) {
 }
 
 void BarrageUI::setToggleState(bool on) {
-    if (widgets_.root != nullptr) {
-        widgets_.root->setVisible(on);
+    if (widgets_) {
+        widgets_->root->setVisible(on);
     }
 }
 
 engine::Size BarrageUI::getItemSize() const {
-    return widgets_.item != nullptr ? widgets_.item->getContentSize() : engine::Size{};
+    return widgets_ ? widgets_->item->getContentSize() : engine::Size{};
 }
 
 engine::Size BarrageUI::getContentPanelSize() const {
-    return widgets_.content != nullptr ? widgets_.content->getContentSize() : engine::Size{};
+    return widgets_ ? widgets_->content->getContentSize() : engine::Size{};
 }
 
 void BarrageUI::showTalk(int lane, const pkt::SC_StringTalk& message) {
     const DmRow* row = gamedata::loader().row<DmRow>(message.stringid);
-    if (row == nullptr || widgets_.item == nullptr || widgets_.content == nullptr) {
+    if (row == nullptr || !widgets_) {
         // The line cannot be built; its lane must not be lost.
         engine::log::error("barrage: no template {} or no line panel; the line is dropped", message.stringid);
         BarrageData::get().addRandomListItem(lane);
         return;
     }
-    const auto line = engine::ui::cloneAs<engine::ui::Layout>(*widgets_.item);
+    const auto line = engine::ui::cloneAs<engine::ui::Layout>(*widgets_->item);
     line->setVisible(true);
     WidgetBinder lineBinder = binderFor(*line, std::string(kLayout) + " line");
     std::vector<engine::ui::Text*> labels;
@@ -127,7 +129,7 @@ void BarrageUI::showTalk(int lane, const pkt::SC_StringTalk& message) {
         }
     }
     line->setContentSize({x, line->getContentSize().height});
-    widgets_.content->addChild(line);
+    widgets_->content->addChild(line);
     const engine::Vec2 start = BarrageData::get().getPosWithLine(lane);
     line->setPosition(start);
     auto run = engine::Sequence::create(engine::MoveTo::create(kRunSeconds, {-x, start.y}),

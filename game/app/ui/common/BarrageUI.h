@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 struct DmRow {
     static constexpr std::string_view kTable = "dm";
@@ -43,8 +44,8 @@ class BarrageUI : public GameUI {
     engine::Size getItemSize() const;
     engine::Size getContentPanelSize() const;
 
-    engine::ui::Layout* getRoot() const { return widgets_.root; }
-    engine::ui::Layout* getContentPanel() const { return widgets_.content; }
+    engine::ui::Layout* getRoot() const { return widgets_->root; }
+    engine::ui::Layout* getContentPanel() const { return widgets_->content; }
 
   private:
     void build() override;
@@ -52,11 +53,11 @@ class BarrageUI : public GameUI {
     void onToggleState(const evt::BARRAGE_TOGGLE_STATE& toggle);
 
     struct Widgets {
-        engine::ui::Layout* root = nullptr;
+        WidgetRef<engine::ui::Layout> root;
         // Where the lines run.
-        engine::ui::Layout* content = nullptr;
+        WidgetRef<engine::ui::Layout> content;
         // The line template.
-        engine::ui::Layout* item = nullptr;
+        WidgetRef<engine::ui::Layout> item;
     };
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

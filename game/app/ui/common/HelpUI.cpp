@@ -24,42 +24,45 @@ void HelpUI::init(const UIArgs& args) {
 
 void HelpUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.content = binder.need<engine::Node>("//Panel_Content");
-    widgets_.list = binder.need<engine::ui::ListView>("//ListView_1");
-    widgets_.hint = binder.need<engine::Node>("//Image_click_continue");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_1"),
+        .hint = binder.ref<engine::Node>("//Image_click_continue"),
+        .rows = {},
+    };
     auto* rowTemplate = binder.need<engine::Node>("//Panel_item");
     rowTemplate->setVisible(false);
     templateHeight_ = rowTemplate->getContentSize().height;
     templateDescHeight_ =
         binder.need<engine::ui::Text>("//Panel_item//Label_panjun")->getContentSize().height;
-    widgets_.list->setItemModel(rowTemplate->sharedPtr());
-    GlobalFun::ListViewFitNum(widgets_.list, entries_.size());
+    widgets_->list->setItemModel(rowTemplate->sharedPtr());
+    GlobalFun::ListViewFitNum(widgets_->list, entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        engine::Node* row = widgets_.list->getItem(i);
+        engine::Node* row = widgets_->list->getItem(i);
         if (row == nullptr) {
             continue;
         }
         WidgetBinder rowBinder = binderFor(*row, std::string(kLayout) + " row");
-        widgets_.rows.push_back(Row{
-            .row = row,
-            .title = rowBinder.need<engine::ui::Text>("//Label_panjunTitle"),
-            .desc = rowBinder.need<engine::ui::Text>("//Label_panjun"),
+        widgets_->rows.push_back(Row{
+            .row = *row,
+            .title = rowBinder.ref<engine::ui::Text>("//Label_panjunTitle"),
+            .desc = rowBinder.ref<engine::ui::Text>("//Label_panjun"),
         });
     }
     auto* panel = binder.need<engine::ui::Widget>("//Panel_Root");
     panel->setTouchEnabled(true);
     UIExtends::onClicked(panel,
-                         [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_.content); });
+                         [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
 }
 
 void HelpUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    for (std::size_t i = 0; i < widgets_.rows.size() && i < entries_.size(); ++i) {
-        fillRow(widgets_.rows[i], entries_[i]);
+    for (std::size_t i = 0; i < widgets_->rows.size() && i < entries_.size(); ++i) {
+        fillRow(widgets_->rows[i], entries_[i]);
     }
-    widgets_.list->refreshView();
-    GlobalFun::clickContinueAni(widgets_.hint);
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    widgets_->list->refreshView();
+    GlobalFun::clickContinueAni(widgets_->hint);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void HelpUI::fillRow(const Row& row, const HelpSection& entry) const {

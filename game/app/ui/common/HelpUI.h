@@ -6,6 +6,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <vector>
 
 // The help window `UI_HELP` (list of help entries): a pop-up list of rule paragraphs, a title and a
@@ -22,27 +23,27 @@ class HelpUI : public GameUI {
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
 
-    engine::ui::ListView* list() const { return widgets_.list; }
+    engine::ui::ListView* list() const { return widgets_->list; }
     const std::vector<HelpSection>& entries() const { return entries_; }
 
   private:
     struct Row {
-        engine::Node* row = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* desc = nullptr;
+        WidgetRef<engine::Node> row;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> desc;
     };
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::Node* hint = nullptr;
-        std::vector<Row> rows{};
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> hint;
+        std::vector<Row> rows;
     };
 
     void build() override;
     void fillRow(const Row& row, const HelpSection& entry) const;
 
     std::vector<HelpSection> entries_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     // The row template's own height and that of its description label, which a row's height is made from.
     float templateHeight_ = 0;
     float templateDescHeight_ = 0;

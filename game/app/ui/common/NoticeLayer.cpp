@@ -26,16 +26,16 @@ void NoticeLayer::init(const UIArgs& args) {
 void NoticeLayer::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .top = binder.need<engine::ui::Layout>("//Panel_18/Panel_Top"),
-        .banner = binder.need<engine::ui::ImageView>("//Panel_18/Image_Spindle"),
-        .bannerText = binder.need<engine::ui::Layout>("//Panel_18/Image_Spindle/Panel_Bg"),
+        .top = binder.ref<engine::ui::Layout>("//Panel_18/Panel_Top"),
+        .banner = binder.ref<engine::ui::ImageView>("//Panel_18/Image_Spindle"),
+        .bannerText = binder.ref<engine::ui::Layout>("//Panel_18/Image_Spindle/Panel_Bg"),
     };
     if (kind_ == 2) {
-        widgets_.top->setVisible(false);
-        widgets_.banner->setVisible(true);
-        widgets_.banner->setScale(0);
+        widgets_->top->setVisible(false);
+        widgets_->banner->setVisible(true);
+        widgets_->banner->setScale(0);
         std::weak_ptr<GameUI> weak = weak_from_this();
-        widgets_.banner->runAction(engine::Sequence::create(
+        widgets_->banner->runAction(engine::Sequence::create(
             engine::ScaleTo::create(kBannerSeconds, 1), engine::CallFunc::create([weak] {
                 if (const auto self = weak.lock()) {
                     static_cast<NoticeLayer&>(*self).AniFinish();
@@ -43,13 +43,13 @@ void NoticeLayer::build() {
             })));
         return;
     }
-    widgets_.top->setVisible(true);
-    widgets_.banner->setVisible(false);
+    widgets_->top->setVisible(true);
+    widgets_->banner->setVisible(false);
     AniFinish();
 }
 
 void NoticeLayer::AniFinish() {
-    engine::Node* host = kind_ == 2 ? static_cast<engine::Node*>(widgets_.bannerText) : widgets_.top;
+    engine::Node* host = kind_ == 2 ? static_cast<engine::Node*>(widgets_->bannerText) : widgets_->top;
     if (host == nullptr) {
         return;
     }
@@ -60,7 +60,7 @@ void NoticeLayer::AniFinish() {
     richText_->setAnchorPoint({0, 0});
     SafeMarkup::setString(*richText_, noticeMarkup(text_));
     host->addChild(richText_);
-    x_ = widgets_.bannerText->getContentSize().width;
+    x_ = widgets_->bannerText->getContentSize().width;
     richText_->setPosition(x_, 6);
     width_ = richText_->getLaidOutSize().width;
     std::weak_ptr<GameUI> weak = weak_from_this();
@@ -90,12 +90,12 @@ void NoticeLayer::Update(double dt) {
 }
 
 void NoticeLayer::runOver() {
-    if (kind_ != 2 || widgets_.banner == nullptr) {
+    if (kind_ != 2 || !widgets_) {
         RunClose();
         return;
     }
     std::weak_ptr<GameUI> weak = weak_from_this();
-    widgets_.banner->runAction(
+    widgets_->banner->runAction(
         engine::Sequence::create(engine::FadeOut::create(kBannerSeconds), engine::CallFunc::create([weak] {
                                      if (const auto self = weak.lock()) {
                                          static_cast<NoticeLayer&>(*self).RunClose();

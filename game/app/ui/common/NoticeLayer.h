@@ -10,6 +10,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 
+#include <optional>
 #include <string>
 
 class NoticeLayer : public GameUI {
@@ -40,16 +41,16 @@ class NoticeLayer : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::Layout* top = nullptr;
-        engine::ui::ImageView* banner = nullptr;
-        engine::ui::Layout* bannerText = nullptr;
+        WidgetRef<engine::ui::Layout> top;
+        WidgetRef<engine::ui::ImageView> banner;
+        WidgetRef<engine::ui::Layout> bannerText;
     };
 
     void build() override;
 
     int kind_ = 1;
     std::string text_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::ui::RichText::Ptr richText_;
     float x_ = 0;
     float width_ = 0;

@@ -76,13 +76,15 @@ void CumulativeCharge::build() {
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_click_continue"));
     binder.need<engine::ui::Text>("//leiji_day")->setString(std::to_string(row_.continueday));
     binder.need<engine::ui::Text>("//BitmapFontLabel_1")->setString(std::to_string(row_.price));
-    w_.time = binder.need<engine::ui::Text>("//Text_time");
-    w_.time->setString("当前已进行到第0天,第" + std::to_string(row_.continueday) + "天后可领奖");
-    w_.day = binder.need<engine::ui::Text>("//Text_day");
-    w_.claim = binder.onClick<engine::ui::Button>("//but_get", [this] { pressClaim(); });
-    w_.makeUp = binder.onClick<engine::ui::Button>("//but_buchong", [this] { pressMakeUp(); });
-    w_.got = binder.need<engine::Node>("//Image_got");
-    w_.got->setVisible(false);
+    w_ = Widgets{
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+        .day = binder.ref<engine::ui::Text>("//Text_day"),
+        .claim = binder.onClickRef<engine::ui::Button>("//but_get", [this] { pressClaim(); }),
+        .makeUp = binder.onClickRef<engine::ui::Button>("//but_buchong", [this] { pressMakeUp(); }),
+        .got = binder.ref<engine::Node>("//Image_got"),
+    };
+    w_->time->setString("当前已进行到第0天,第" + std::to_string(row_.continueday) + "天后可领奖");
+    w_->got->setVisible(false);
     auto* list = binder.need<engine::ui::ListView>("//ListView_1");
     engine::Node* cell = binder.need<engine::Node>("//ImageView_bouns1");
     cell->setVisible(false);
@@ -107,14 +109,14 @@ void CumulativeCharge::build() {
 void CumulativeCharge::draw(const pkt::S2C_CalSpendGoodsList& state) {
     state_ = state;
     const std::string goal = std::to_string(row_.continueday);
-    w_.time->setString("已进行到第" + std::to_string(state.curday) + "天,第" + goal + "天后可领奖");
-    w_.day->setString(std::to_string(state.standday) + "/" + goal + "天");
+    w_->time->setString("已进行到第" + std::to_string(state.curday) + "天,第" + goal + "天后可领奖");
+    w_->day->setString(std::to_string(state.standday) + "/" + goal + "天");
     // A hidden button stays hidden for the window's life.
     makeUpHidden_ = makeUpHidden_ || state.curday > row_.continueday || state.getencstate == 2;
     claimHidden_ = claimHidden_ || state.getencstate == 2;
-    w_.got->setVisible(state.getencstate == 2 || w_.got->isVisible());
-    w_.makeUp->setVisible(!makeUpHidden_);
-    w_.claim->setVisible(!claimHidden_);
+    w_->got->setVisible(state.getencstate == 2 || w_->got->isVisible());
+    w_->makeUp->setVisible(!makeUpHidden_);
+    w_->claim->setVisible(!claimHidden_);
 }
 
 void CumulativeCharge::pressClaim() {

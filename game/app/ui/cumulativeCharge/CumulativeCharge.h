@@ -65,18 +65,18 @@ class CumulativeCharge : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::Text* time = nullptr;
-        engine::ui::Text* day = nullptr;
-        engine::ui::Button* claim = nullptr;
-        engine::ui::Button* makeUp = nullptr;
-        engine::Node* got = nullptr;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::ui::Text> day;
+        WidgetRef<engine::ui::Button> claim;
+        WidgetRef<engine::ui::Button> makeUp;
+        WidgetRef<engine::Node> got;
     };
 
     void build() override;
     void draw(const pkt::S2C_CalSpendGoodsList& state);
     void showReward();
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     CalSpendRow row_;
     std::optional<pkt::S2C_CalSpendGoodsList> state_;
     bool makeUpHidden_ = false;

@@ -48,18 +48,18 @@ void DragonEntryUI::init(const UIArgs& args) {
 void DragonEntryUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .topBar = binder.need<engine::Node>("//ProjectNode_1"),
-        .points = binder.need<engine::ui::Text>("//Text_points"),
-        .honour = binder.need<engine::ui::Text>("//Text_honour"),
-        .battlesLeft = binder.need<engine::ui::Text>("//Text_battlesLeft"),
-        .title = binder.need<engine::ui::Text>("//Text_title"),
-        .name = binder.need<engine::ui::Text>("//Text_name"),
-        .vip = binder.need<engine::ui::Text>("//Text_vip"),
-        .vipMark = binder.need<engine::ui::ImageView>("//Image_vip"),
-        .power = binder.need<engine::ui::Text>("//Text_power"),
-        .hero = binder.need<engine::ui::ImageView>("//Image_hero"),
-        .shopRed = binder.need<engine::Node>("//Image_shopRed"),
-        .inviteRed = binder.need<engine::Node>("//Image_inviteRed"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .points = binder.ref<engine::ui::Text>("//Text_points"),
+        .honour = binder.ref<engine::ui::Text>("//Text_honour"),
+        .battlesLeft = binder.ref<engine::ui::Text>("//Text_battlesLeft"),
+        .title = binder.ref<engine::ui::Text>("//Text_title"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .vip = binder.ref<engine::ui::Text>("//Text_vip"),
+        .vipMark = binder.ref<engine::ui::ImageView>("//Image_vip"),
+        .power = binder.ref<engine::ui::Text>("//Text_power"),
+        .hero = binder.ref<engine::ui::ImageView>("//Image_hero"),
+        .shopRed = binder.ref<engine::Node>("//Image_shopRed"),
+        .inviteRed = binder.ref<engine::Node>("//Image_inviteRed"),
     };
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpEntry); });
     binder.onClick("//Button_back", [this] { close(); });
@@ -83,7 +83,7 @@ void DragonEntryUI::build() {
 void DragonEntryUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     reqInviteList();
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
     if (DragonDataPool::get().getTeamInfo()) {
         updateBaseInfo();
     }
@@ -92,25 +92,26 @@ void DragonEntryUI::onShow(const UIArgs& args) {
 
 void DragonEntryUI::updateBaseInfo() {
     const DragonDataPool& pool = DragonDataPool::get();
-    widgets_.points->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getDragonJifen())));
-    widgets_.honour->setString(std::to_string(pool.getRongyu()));
-    widgets_.battlesLeft->setString(std::to_string(pool.getAtkLeftTimes()));
+    widgets_->points->setString(
+        std::to_string(static_cast<std::int64_t>(PlayerData::get().getDragonJifen())));
+    widgets_->honour->setString(std::to_string(pool.getRongyu()));
+    widgets_->battlesLeft->setString(std::to_string(pool.getAtkLeftTimes()));
     const DragonDataPool::TitleText title = pool.getSelfTitleName();
-    widgets_.title->setString(title.name);
+    widgets_->title->setString(title.name);
     const auto colours = static_cast<std::int64_t>(GlobaVar::COLOR_ARRAY.size());
     const auto& shade = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(
         std::clamp<std::int64_t>(title.color, 0, colours - 1))];
-    widgets_.title->setTextColor({shade.r, shade.g, shade.b, 255});
+    widgets_->title->setTextColor({shade.r, shade.g, shade.b, 255});
 }
 
 void DragonEntryUI::updateHeroInfo() {
     const PlayerData& player = PlayerData::get();
-    widgets_.name->setString(player.getName());
+    widgets_->name->setString(player.getName());
     const std::int64_t vip = player.getVipLevel();
     const bool gm = vip > gamedata::VIPGMFIRST;
-    widgets_.vipMark->loadTexture(gm ? "text/txt-common/SVIP.png" : "text/txt-common/VIP.png");
-    widgets_.vip->setString(std::to_string(gm ? vip - gamedata::VIPGMFIRST : vip));
-    widgets_.power->setString(
+    widgets_->vipMark->loadTexture(gm ? "text/txt-common/SVIP.png" : "text/txt-common/VIP.png");
+    widgets_->vip->setString(std::to_string(gm ? vip - gamedata::VIPGMFIRST : vip));
+    widgets_->power->setString(
         GlobalFun::GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL()), 100000));
     if (const bag::HeroPtr hero = getMainPartner()) {
         const std::int64_t dress = getCurDressID();
@@ -118,15 +119,15 @@ void DragonEntryUI::updateHeroInfo() {
         const GlobalFun::FaceModel look =
             outfit ? *outfit
                    : GlobalFun::getTuPoFaceModel(hero->data.defineid, hero->data.tplevel, hero->data.fslevel);
-        GlobalFun::setHeroModle(widgets_.hero, look.model);
+        GlobalFun::setHeroModle(widgets_->hero, look.model);
     }
-    widgets_.hero->setScale(kHeroScale);
-    GlobalFun::breatheAni(widgets_.hero, kHeroScale);
+    widgets_->hero->setScale(kHeroScale);
+    GlobalFun::breatheAni(widgets_->hero, kHeroScale);
 }
 
 void DragonEntryUI::updateRedpoint() {
     const DragonDataPool& pool = DragonDataPool::get();
-    widgets_.shopRed->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::TEAMPVPSD));
+    widgets_->shopRed->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::TEAMPVPSD));
     bool invited = false;
     if (pool.getTeamInfo() && !pool.getRefuseInvite()) {
         FriendDataPool::List* friends = FriendDataPool::get().getFriendList(FriendType::Friend);
@@ -139,5 +140,5 @@ void DragonEntryUI::updateRedpoint() {
                             }));
         }
     }
-    widgets_.inviteRed->setVisible(invited);
+    widgets_->inviteRed->setVisible(invited);
 }

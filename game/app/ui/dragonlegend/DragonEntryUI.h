@@ -5,6 +5,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
+
 // The team battle's hub `DragonEntryUI` (`UI_DRAGON_ENTRY`): the player's hero, points, honour, title and
 // battles left; a team of one's own, the automatic queue, invitations, shop, ranking, battle log and the
 // purchase of battles. It stays beneath the team room and the playback, which it opens on their events.
@@ -23,21 +25,21 @@ class DragonEntryUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Text* points = nullptr;
-        engine::ui::Text* honour = nullptr;
-        engine::ui::Text* battlesLeft = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* vip = nullptr;
-        engine::ui::ImageView* vipMark = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::ImageView* hero = nullptr;
-        engine::Node* shopRed = nullptr;
-        engine::Node* inviteRed = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> points;
+        WidgetRef<engine::ui::Text> honour;
+        WidgetRef<engine::ui::Text> battlesLeft;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> vip;
+        WidgetRef<engine::ui::ImageView> vipMark;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::ImageView> hero;
+        WidgetRef<engine::Node> shopRed;
+        WidgetRef<engine::Node> inviteRed;
     };
 
     void build() override;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

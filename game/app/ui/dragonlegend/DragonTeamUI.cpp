@@ -120,7 +120,7 @@ void DragonTeamUI::init(const UIArgs& args) {
         [this](const evt::DRAGON_STOP_WAIT_MATCH& stopped) {
             if (stopped.begin == 1) {
                 showUI(eUI::UI_DRAGON_AOTU_ENEMY);
-                widgets_.countdownPanel->setVisible(false);
+                widgets_->countdownPanel->setVisible(false);
                 counting_ = false;
                 unregistHearbeat();
             } else {
@@ -133,7 +133,7 @@ void DragonTeamUI::init(const UIArgs& args) {
     registEvent(
         [this](const evt::DRAGON_START_FIGHT&) {
             counting_ = false;
-            widgets_.countdownPanel->setVisible(false);
+            widgets_->countdownPanel->setVisible(false);
             unregistHearbeat();
         },
         this);
@@ -143,21 +143,21 @@ void DragonTeamUI::init(const UIArgs& args) {
 void DragonTeamUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .topBar = binder.need<engine::Node>("//ProjectNode_1"),
-        .points = binder.need<engine::ui::Text>("//Text_points"),
-        .honour = binder.need<engine::ui::Text>("//Text_honour"),
-        .battlesLeft = binder.need<engine::ui::Text>("//Text_battlesLeft"),
-        .buff = binder.need<engine::ui::Text>("//Text_buff"),
-        .openRoom = binder.need<engine::ui::CheckBox>("//CheckBox_open"),
-        .bubbles = binder.need<engine::ui::CheckBox>("//CheckBox_bubble"),
-        .fight = binder.need<engine::ui::Button>("//Button_fight"),
-        .fightLabel = binder.need<engine::ui::ImageView>("//Button_fight/Image_label"),
-        .quickInvite = binder.onClick("//Button_quickInvite", [this] { tryQuickInvite(); }),
-        .inviteRed = binder.need<engine::Node>("//Image_inviteRed"),
-        .slotArea = binder.need<engine::ui::Widget>("//Panel_slots"),
-        .dragImage = binder.need<engine::ui::Widget>("//Panel_drag"),
-        .countdownPanel = binder.need<engine::Node>("//Panel_countdown"),
-        .countdownText = binder.need<engine::ui::Text>("//Panel_countdown/Text_countdown"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .points = binder.ref<engine::ui::Text>("//Text_points"),
+        .honour = binder.ref<engine::ui::Text>("//Text_honour"),
+        .battlesLeft = binder.ref<engine::ui::Text>("//Text_battlesLeft"),
+        .buff = binder.ref<engine::ui::Text>("//Text_buff"),
+        .openRoom = binder.ref<engine::ui::CheckBox>("//CheckBox_open"),
+        .bubbles = binder.ref<engine::ui::CheckBox>("//CheckBox_bubble"),
+        .fight = binder.ref<engine::ui::Button>("//Button_fight"),
+        .fightLabel = binder.ref<engine::ui::ImageView>("//Button_fight/Image_label"),
+        .quickInvite = binder.onClickRef("//Button_quickInvite", [this] { tryQuickInvite(); }),
+        .inviteRed = binder.ref<engine::Node>("//Image_inviteRed"),
+        .slotArea = binder.ref<engine::ui::Widget>("//Panel_slots"),
+        .dragImage = binder.ref<engine::ui::Widget>("//Panel_drag"),
+        .countdownPanel = binder.ref<engine::Node>("//Panel_countdown"),
+        .countdownText = binder.ref<engine::ui::Text>("//Panel_countdown/Text_countdown"),
     };
     binder.onClick("//Button_fight", [this] {
         if (role_ == MT_TeamLeader) {
@@ -176,11 +176,11 @@ void DragonTeamUI::build() {
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpEntry); });
     binder.onClick("//Button_back", [this] { askLeave(); });
     binder.onClick("//Button_leave", [this] { askLeave(); });
-    widgets_.openRoom->addEventListener([this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
+    widgets_->openRoom->addEventListener([this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
         reqSetDragonTeamData(dragonteam::pool().getOpenStatus() == 1 ? 0 : 1);
         drawSwitches();
     });
-    widgets_.bubbles->addEventListener([this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
+    widgets_->bubbles->addEventListener([this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
         const bool shown = type != engine::ui::CheckBoxEventType::Selected;
         dragonteam::pool().setChatBubbleStatus(shown);
         if (!shown) {
@@ -191,7 +191,7 @@ void DragonTeamUI::build() {
         }
     });
     if (GlobalFun::isWideScene()) {
-        widgets_.slotArea->setScale(dragonteam::kWideScale);
+        widgets_->slotArea->setScale(dragonteam::kWideScale);
     }
     engine::Node* slotTemplate = binder.need<engine::Node>("//Panel_slot");
     slotTemplate->setVisible(false);
@@ -224,10 +224,10 @@ void DragonTeamUI::build() {
         slot.panel->addClickEventListener([this, pos](engine::ui::Widget*) { onSlotTap(pos); });
         slot.number->setString(std::to_string(pos));
     }
-    widgets_.slotArea->addTouchEventListener(
+    widgets_->slotArea->addTouchEventListener(
         [this](engine::ui::Widget*, engine::ui::TouchEventType type) { onTouchedHero(type); });
-    widgets_.dragImage->setVisible(false);
-    widgets_.countdownPanel->setVisible(false);
+    widgets_->dragImage->setVisible(false);
+    widgets_->countdownPanel->setVisible(false);
     setRole(MT_NotKnow);
     if (dragonteam::pool().getTeamInfo()) {
         initMemeberUI();
@@ -244,7 +244,7 @@ void DragonTeamUI::teardown() {
 
 void DragonTeamUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, 1, false);
+    TopBarUI::entrance(widgets_->topBar, this, 1, false);
     if (dragonteam::pool().getTeamInfo()) {
         updateBaseInfo();
     }
@@ -270,25 +270,26 @@ bool DragonTeamUI::isSelf(const pkt::TeamMemberInfo& member) const {
 
 void DragonTeamUI::updateBaseInfo() {
     const DragonDataPool& pool = dragonteam::pool();
-    widgets_.points->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getDragonJifen())));
-    widgets_.honour->setString(std::to_string(pool.getRongyu()));
-    widgets_.battlesLeft->setString(std::to_string(pool.getAtkLeftTimes()));
-    widgets_.buff->setString(std::to_string(pool.getExpBuff()) + "%");
-    widgets_.openRoom->setVisible(role_ == MT_TeamLeader);
+    widgets_->points->setString(
+        std::to_string(static_cast<std::int64_t>(PlayerData::get().getDragonJifen())));
+    widgets_->honour->setString(std::to_string(pool.getRongyu()));
+    widgets_->battlesLeft->setString(std::to_string(pool.getAtkLeftTimes()));
+    widgets_->buff->setString(std::to_string(pool.getExpBuff()) + "%");
+    widgets_->openRoom->setVisible(role_ == MT_TeamLeader);
 }
 
 void DragonTeamUI::drawSwitches() {
-    widgets_.openRoom->setSelected(dragonteam::pool().getOpenStatus() == 0);
-    widgets_.openRoom->setVisible(role_ == MT_TeamLeader);
-    widgets_.bubbles->setSelected(!dragonteam::pool().getChatBubbleStatus());
+    widgets_->openRoom->setSelected(dragonteam::pool().getOpenStatus() == 0);
+    widgets_->openRoom->setVisible(role_ == MT_TeamLeader);
+    widgets_->bubbles->setSelected(!dragonteam::pool().getChatBubbleStatus());
 }
 
 void DragonTeamUI::setRole(Role role) {
     role_ = role;
     const bool leader = role == MT_TeamLeader;
-    widgets_.quickInvite->setVisible(leader);
-    widgets_.openRoom->setVisible(leader);
-    widgets_.slotArea->setTouchEnabled(leader);
+    widgets_->quickInvite->setVisible(leader);
+    widgets_->openRoom->setVisible(leader);
+    widgets_->slotArea->setTouchEnabled(leader);
     for (Slot& slot : slots_) {
         slot.panel->setTouchEnabled(role == MT_TeamMember);
     }
@@ -371,7 +372,7 @@ std::optional<int> DragonTeamUI::slotUnder(engine::Vec2 world) const {
 }
 
 void DragonTeamUI::onTouchedHero(engine::ui::TouchEventType type) {
-    engine::ui::Widget* area = widgets_.slotArea;
+    engine::ui::Widget* area = widgets_->slotArea;
     switch (type) {
         case engine::ui::TouchEventType::Began:
             drag_ = Drag{.picked = slotUnder(area->getTouchBeganPosition()),
@@ -388,16 +389,16 @@ void DragonTeamUI::onTouchedHero(engine::ui::TouchEventType type) {
                 }
                 drag_.active = true;
                 Slot& picked = slots_[static_cast<std::size_t>(*drag_.picked - 1)];
-                GlobalFun::setHeroModle(widgets_.dragImage, member->model);
-                widgets_.dragImage->setScale(kModelScale);
-                const engine::Vec2 model = widgets_.dragImage->getParent()->convertToNodeSpace(
+                GlobalFun::setHeroModle(widgets_->dragImage, member->model);
+                widgets_->dragImage->setScale(kModelScale);
+                const engine::Vec2 model = widgets_->dragImage->getParent()->convertToNodeSpace(
                     picked.hero->getParent()->convertToWorldSpace(picked.hero->getPosition()));
-                drag_.offset = model - widgets_.dragImage->getParent()->convertToNodeSpace(drag_.start);
-                widgets_.dragImage->setVisible(true);
+                drag_.offset = model - widgets_->dragImage->getParent()->convertToNodeSpace(drag_.start);
+                widgets_->dragImage->setVisible(true);
                 picked.details->setVisible(false);
             }
-            widgets_.dragImage->setPosition(widgets_.dragImage->getParent()->convertToNodeSpace(now) +
-                                            drag_.offset);
+            widgets_->dragImage->setPosition(widgets_->dragImage->getParent()->convertToNodeSpace(now) +
+                                             drag_.offset);
             return;
         }
         case engine::ui::TouchEventType::Ended: {
@@ -422,11 +423,11 @@ void DragonTeamUI::onTouchedHero(engine::ui::TouchEventType type) {
             }
             if (over && over != drag_.picked) {
                 reqChangePos(*drag_.picked, *over);
-                widgets_.dragImage->setVisible(false);
+                widgets_->dragImage->setVisible(false);
                 drag_ = Drag{};
             } else if (over) {
                 slots_[static_cast<std::size_t>(*over - 1)].details->setVisible(true);
-                widgets_.dragImage->setVisible(false);
+                widgets_->dragImage->setVisible(false);
                 drag_ = Drag{};
             } else {
                 returnDrag(area->getTouchEndPosition());
@@ -435,9 +436,9 @@ void DragonTeamUI::onTouchedHero(engine::ui::TouchEventType type) {
         }
         case engine::ui::TouchEventType::Canceled:
             if (drag_.active) {
-                returnDrag(
-                    widgets_.dragImage->getParent()->convertToWorldSpace(widgets_.dragImage->getPosition()) -
-                    drag_.offset);
+                returnDrag(widgets_->dragImage->getParent()->convertToWorldSpace(
+                               widgets_->dragImage->getPosition()) -
+                           drag_.offset);
             } else {
                 drag_ = Drag{};
             }
@@ -446,32 +447,33 @@ void DragonTeamUI::onTouchedHero(engine::ui::TouchEventType type) {
 }
 
 void DragonTeamUI::returnDrag(engine::Vec2) {
-    widgets_.slotArea->setTouchEnabled(false);
-    const engine::Vec2 home = widgets_.dragImage->getParent()->convertToNodeSpace(drag_.start) + drag_.offset;
-    widgets_.dragImage->runAction(engine::Sequence::create(
+    widgets_->slotArea->setTouchEnabled(false);
+    const engine::Vec2 home =
+        widgets_->dragImage->getParent()->convertToNodeSpace(drag_.start) + drag_.offset;
+    widgets_->dragImage->runAction(engine::Sequence::create(
         engine::MoveTo::create(dragonteam::kReturnSeconds, home), engine::CallFunc::create([this] {
             if (drag_.picked) {
                 slots_[static_cast<std::size_t>(*drag_.picked - 1)].details->setVisible(
                     dragonteam::pool().getMemberByPos(*drag_.picked) != nullptr);
             }
-            widgets_.dragImage->setVisible(false);
+            widgets_->dragImage->setVisible(false);
             drag_ = Drag{};
-            widgets_.slotArea->setTouchEnabled(role_ == MT_TeamLeader);
+            widgets_->slotArea->setTouchEnabled(role_ == MT_TeamLeader);
         })));
 }
 
 void DragonTeamUI::updateBtnDisplay() {
     const DragonDataPool& pool = dragonteam::pool();
     if (role_ == MT_TeamLeader) {
-        widgets_.fightLabel->loadTexture("dragonlegend/label_kaiqizhandou.png");
-        widgets_.fight->loadTextureNormal("common/btn_red_small.png");
+        widgets_->fightLabel->loadTexture("dragonlegend/label_kaiqizhandou.png");
+        widgets_->fight->loadTextureNormal("common/btn_red_small.png");
         return;
     }
     const pkt::TeamMemberInfo* self = pool.getMember(PlayerData::get().getPalyerId());
     const bool ready = self != nullptr && self->ready == 1;
-    widgets_.fightLabel->loadTexture(ready ? "dragonlegend/label_quxiaozhandou.png"
-                                           : "dragonlegend/label_zhunbei.png");
-    widgets_.fight->loadTextureNormal(ready ? "common/btn_blue_small.png" : "common/btn_red_small.png");
+    widgets_->fightLabel->loadTexture(ready ? "dragonlegend/label_quxiaozhandou.png"
+                                            : "dragonlegend/label_zhunbei.png");
+    widgets_->fight->loadTextureNormal(ready ? "common/btn_blue_small.png" : "common/btn_red_small.png");
 }
 
 void DragonTeamUI::openNoBattlesBox(UICallback fightOn) {
@@ -547,22 +549,22 @@ void DragonTeamUI::updateCd() {
                      });
     if (!due) {
         counting_ = false;
-        widgets_.countdownPanel->setVisible(false);
+        widgets_->countdownPanel->setVisible(false);
         unregistHearbeat();
         return;
     }
     counting_ = true;
     countdown_ = kCountdownSeconds;
-    widgets_.countdownPanel->setVisible(true);
+    widgets_->countdownPanel->setVisible(true);
     drawCountdownText();
     registHearbeat();
 }
 
 void DragonTeamUI::drawCountdownText() {
     const auto seconds = static_cast<std::int64_t>(std::ceil(countdown_));
-    widgets_.countdownText->setString(role_ == MT_TeamLeader
-                                          ? fmt::format("请队长在{}秒内开始战斗\n拖动玩家可更换位置", seconds)
-                                          : fmt::format("请队长在{}秒内开始战斗", seconds));
+    widgets_->countdownText->setString(
+        role_ == MT_TeamLeader ? fmt::format("请队长在{}秒内开始战斗\n拖动玩家可更换位置", seconds)
+                               : fmt::format("请队长在{}秒内开始战斗", seconds));
 }
 
 void DragonTeamUI::heartbeat(double seconds) {
@@ -578,12 +580,12 @@ void DragonTeamUI::heartbeat(double seconds) {
 }
 
 std::optional<double> DragonTeamUI::countdown() const {
-    return counting_ && widgets_.countdownPanel->isVisible() ? std::optional<double>(countdown_)
-                                                             : std::nullopt;
+    return counting_ && widgets_->countdownPanel->isVisible() ? std::optional<double>(countdown_)
+                                                              : std::nullopt;
 }
 
 void DragonTeamUI::updateRedpoint() {
-    widgets_.inviteRed->setVisible(DragonInvitationUI::hasOnlineFriendInvite());
+    widgets_->inviteRed->setVisible(DragonInvitationUI::hasOnlineFriendInvite());
 }
 
 void DragonTeamUI::playChatMsgAnim(const std::string& speakerId, const std::string& text) {

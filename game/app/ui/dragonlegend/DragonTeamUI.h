@@ -69,21 +69,21 @@ class DragonTeamUI : public GameUI {
         engine::ui::Text* bubbleText = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Text* points = nullptr;
-        engine::ui::Text* honour = nullptr;
-        engine::ui::Text* battlesLeft = nullptr;
-        engine::ui::Text* buff = nullptr;
-        engine::ui::CheckBox* openRoom = nullptr;
-        engine::ui::CheckBox* bubbles = nullptr;
-        engine::ui::Button* fight = nullptr;
-        engine::ui::ImageView* fightLabel = nullptr;
-        engine::ui::Widget* quickInvite = nullptr;
-        engine::Node* inviteRed = nullptr;
-        engine::ui::Widget* slotArea = nullptr;
-        engine::ui::Widget* dragImage = nullptr;
-        engine::Node* countdownPanel = nullptr;
-        engine::ui::Text* countdownText = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> points;
+        WidgetRef<engine::ui::Text> honour;
+        WidgetRef<engine::ui::Text> battlesLeft;
+        WidgetRef<engine::ui::Text> buff;
+        WidgetRef<engine::ui::CheckBox> openRoom;
+        WidgetRef<engine::ui::CheckBox> bubbles;
+        WidgetRef<engine::ui::Button> fight;
+        WidgetRef<engine::ui::ImageView> fightLabel;
+        WidgetRef<engine::ui::Widget> quickInvite;
+        WidgetRef<engine::Node> inviteRed;
+        WidgetRef<engine::ui::Widget> slotArea;
+        WidgetRef<engine::ui::Widget> dragImage;
+        WidgetRef<engine::Node> countdownPanel;
+        WidgetRef<engine::ui::Text> countdownText;
     };
     struct Drag {
         bool active = false;
@@ -107,7 +107,7 @@ class DragonTeamUI : public GameUI {
     bool isSelf(const pkt::TeamMemberInfo& member) const;
     void drawCountdownText();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::array<Slot, kSlots> slots_{};
     Role role_ = MT_NotKnow;
     Drag drag_;

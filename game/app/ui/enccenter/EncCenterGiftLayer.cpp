@@ -29,21 +29,23 @@ void EncCenterGiftLayer::init(const UIArgs& args) {
 
 void EncCenterGiftLayer::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.list = binder.need<engine::ui::ListView>("//ListView_3");
-    widgets_.popPanel = binder.need<engine::Node>("//Panel_98");
-    widgets_.hint = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_3"),
+        .popPanel = binder.ref<engine::Node>("//Panel_98"),
+        .hint = binder.ref<engine::Node>("//ProjectNode_1"),
+    };
     engine::Node* rowTemplate = binder.need<engine::Node>("//mode_item_group");
     rowTemplate_ = rowTemplate->sharedPtr();
     rowTemplate->setVisible(false);
     auto* panel = binder.need<engine::ui::Widget>("//Panel_Root");
     panel->setTouchEnabled(true);
-    UIExtends::onClicked(panel,
-                         [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_.popPanel); });
+    UIExtends::onClicked(
+        panel, [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_->popPanel); });
 }
 
 void EncCenterGiftLayer::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    engine::ui::ListView* list = widgets_.list;
+    engine::ui::ListView* list = widgets_->list;
     list->removeAllItems();
     const std::size_t rows = rowsFor(entries_.size());
     for (std::size_t row = 0; row < rows; ++row) {
@@ -68,8 +70,8 @@ void EncCenterGiftLayer::onShow(const UIArgs& args) {
         }
         list->pushBackCustomItem(item);
     }
-    GlobalFun::AttachMsgBoxAni(widgets_.popPanel);
-    GlobalFun::BlinkAni(widgets_.hint, 1);
+    GlobalFun::AttachMsgBoxAni(widgets_->popPanel);
+    GlobalFun::BlinkAni(widgets_->hint, 1);
 }
 
 void EncCenterGiftLayer::fillSlot(const Slot& slot, const EncCenterGiftEntry& entry) const {

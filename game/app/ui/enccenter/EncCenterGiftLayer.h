@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ class EncCenterGiftLayer : public GameUI {
     void onShow(const UIArgs& args) override;
 
     const std::vector<EncCenterGiftEntry>& entries() const { return entries_; }
-    engine::ui::ListView* list() const { return widgets_.list; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
   private:
     struct Slot {
@@ -52,15 +53,15 @@ class EncCenterGiftLayer : public GameUI {
         engine::ui::Text* name = nullptr;
     };
     struct Widgets {
-        engine::ui::ListView* list = nullptr;
-        engine::Node* popPanel = nullptr;
-        engine::Node* hint = nullptr;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> popPanel;
+        WidgetRef<engine::Node> hint;
     };
 
     void build() override;
     void fillSlot(const Slot& slot, const EncCenterGiftEntry& entry) const;
 
     std::vector<EncCenterGiftEntry> entries_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
 };

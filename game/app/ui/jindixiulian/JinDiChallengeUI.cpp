@@ -58,17 +58,19 @@ std::string JinDiChallengeUI::powerText(std::int64_t power) {
 
 void JinDiChallengeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    w_.appear = binder.need<engine::Node>("//appearAni");
-    w_.appear->setVisible(false);
-    w_.power = binder.need<engine::ui::Text>("//Label_power_amount");
-    w_.landName = binder.need<engine::ui::ImageView>("//Image_2");
-    w_.boss = binder.need<engine::ui::ImageView>("//boss_icon");
-    w_.namePlate = binder.need<engine::Node>("//Image_role_name_bg");
-    w_.bossName = binder.need<engine::ui::Text>("//Label_role_name");
-    w_.landDesc = binder.need<engine::ui::Text>("//Label_city_desc");
-    w_.bubble = binder.need<engine::Node>("//Image_dialog");
-    w_.bubbleText = binder.need<engine::ui::Text>("//Label_dialog");
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .appear = binder.ref<engine::Node>("//appearAni"),
+        .power = binder.ref<engine::ui::Text>("//Label_power_amount"),
+        .landName = binder.ref<engine::ui::ImageView>("//Image_2"),
+        .boss = binder.ref<engine::ui::ImageView>("//boss_icon"),
+        .namePlate = binder.ref<engine::Node>("//Image_role_name_bg"),
+        .bossName = binder.ref<engine::ui::Text>("//Label_role_name"),
+        .landDesc = binder.ref<engine::ui::Text>("//Label_city_desc"),
+        .bubble = binder.ref<engine::Node>("//Image_dialog"),
+        .bubbleText = binder.ref<engine::ui::Text>("//Label_dialog"),
+    };
+    w_->appear->setVisible(false);
     binder.onClick<engine::ui::Button>("//Button_back", [this] { close(); });
     binder.onClick<engine::ui::Button>("//Button_challenge", [this] { challenge(); });
     binder.onClick<engine::ui::Button>("//Button_preview", [this] {
@@ -76,7 +78,7 @@ void JinDiChallengeUI::build() {
                JinDiXunLuoRewardUI::Args{.rewards = conquestReward(),
                                          .mode = JinDiXunLuoRewardUI::CollectType::none});
     });
-    bossPlace_ = w_.boss->getPosition();
+    bossPlace_ = w_->boss->getPosition();
 }
 
 void JinDiChallengeUI::teardown() {
@@ -85,21 +87,21 @@ void JinDiChallengeUI::teardown() {
 
 void JinDiChallengeUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 5);
-    w_.landName->loadTexture(JinDiData::getOpenedLandNamePath());
-    w_.landName->ignoreContentAdaptWithSize(true);
+    TopBarUI::entrance(w_->topBar, this, 5);
+    w_->landName->loadTexture(JinDiData::getOpenedLandNamePath());
+    w_->landName->ignoreContentAdaptWithSize(true);
     if (const JdxlRow* row = JinDiTables::landRow(JinDiData::getOpenedLandID())) {
-        w_.power->setString(powerText(row->showfight));
-        w_.landDesc->setString(gamedata::getConsStr(row->info));
-        w_.bubbleText->setString(row->info2);
+        w_->power->setString(powerText(row->showfight));
+        w_->landDesc->setString(gamedata::getConsStr(row->info));
+        w_->bubbleText->setString(row->info2);
         if (const auto* guardian =
                 gamedata::loader().table<gamedata::PartnerBaseRow>().find(row->monsterid2)) {
-            GlobalFun::setHeroModle(w_.boss, guardian->modelID);
-            w_.bossName->setString(vertical(guardian->name));
-            w_.bossName->setTextColor(JinDiCells::qualityColour(guardian->color));
+            GlobalFun::setHeroModle(w_->boss, guardian->modelID);
+            w_->bossName->setString(vertical(guardian->name));
+            w_->bossName->setTextColor(JinDiCells::qualityColour(guardian->color));
         }
     }
-    JinDiCells::playFigureEntrance(w_.boss, bossPlace_, w_.bubble, w_.namePlate, w_.appear);
+    JinDiCells::playFigureEntrance(w_->boss, bossPlace_, w_->bubble, w_->namePlate, w_->appear);
 }
 
 void JinDiChallengeUI::challenge() {

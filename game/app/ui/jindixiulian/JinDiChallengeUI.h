@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The land challenge `JinDiChallengeUI` (`UI_JinDiChallengeUI`): the opened land's guardian, recommended
@@ -23,23 +24,23 @@ class JinDiChallengeUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::Node* appear = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::ImageView* landName = nullptr;
-        engine::ui::ImageView* boss = nullptr;
-        engine::Node* namePlate = nullptr;
-        engine::ui::Text* bossName = nullptr;
-        engine::ui::Text* landDesc = nullptr;
-        engine::Node* bubble = nullptr;
-        engine::ui::Text* bubbleText = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> appear;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::ImageView> landName;
+        WidgetRef<engine::ui::ImageView> boss;
+        WidgetRef<engine::Node> namePlate;
+        WidgetRef<engine::ui::Text> bossName;
+        WidgetRef<engine::ui::Text> landDesc;
+        WidgetRef<engine::Node> bubble;
+        WidgetRef<engine::ui::Text> bubbleText;
     };
 
     void build() override;
     void teardown() override;
     void challenge();
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     engine::Vec2 bossPlace_{};
 };
 

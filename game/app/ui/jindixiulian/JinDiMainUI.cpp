@@ -125,29 +125,31 @@ bool JinDiMainUI::countdownRuns(int land) const {
 
 void JinDiMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_4");
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_4"),
+        .userName = binder.ref<engine::Node>("//Panel_name"),
+        .userNameLabel = binder.ref<engine::ui::Text>("//Label_user_name"),
+        .helpAmount = binder.ref<engine::ui::Text>("//Label_help_friend_amount"),
+        .backCity = binder.onClickRef<engine::ui::Button>(
+            "//Button_back_city", [] { JinDiData::seeJinDiByUID(PlayerData::get().getPalyerId(), false); }),
+        .collectAll =
+            binder.onClickRef<engine::ui::Button>("//Button_shouhuo", [] { JinDiData::showAllReward(); }),
+        .oneKey =
+            binder.onClickRef<engine::ui::Button>("//Button_onekey", [this] { showUI(eUI::UI_JinDiOneKey); }),
+        .skill = binder.onClickRef<engine::ui::Button>("//Button_LDskill",
+                                                       [this] { showUI(eUI::UI_JINDI_SKILL); }),
+        .skillRed = binder.ref<engine::Node>("//Image_SkillRed"),
+    };
     auto* raised = binder.need<engine::ui::Widget>("//Panel_14");
     raised->setLocalZOrder(2);
     raised->setTouchEnabled(false);
     if (GlobalFun::isWideScene()) {
         binder.need<engine::Node>("//Panel_content")->setScale(kWideContentScale);
     }
-    w_.userName = binder.need<engine::Node>("//Panel_name");
-    w_.userNameLabel = binder.need<engine::ui::Text>("//Label_user_name");
-    w_.userNameLabel->setString(PlayerData::get().getName());
-    w_.helpAmount = binder.need<engine::ui::Text>("//Label_help_friend_amount");
+    w_->userNameLabel->setString(PlayerData::get().getName());
     binder.onClick<engine::ui::Button>("//Button_back", [this] { close(); });
     binder.onClick<engine::ui::Button>("//Button_friend", [] { JinDiData::openFriendList(); });
-    w_.backCity = binder.onClick<engine::ui::Button>(
-        "//Button_back_city", [] { JinDiData::seeJinDiByUID(PlayerData::get().getPalyerId(), false); });
-    w_.collectAll =
-        binder.onClick<engine::ui::Button>("//Button_shouhuo", [] { JinDiData::showAllReward(); });
-    w_.collectAll->setLocalZOrder(2);
-    w_.oneKey =
-        binder.onClick<engine::ui::Button>("//Button_onekey", [this] { showUI(eUI::UI_JinDiOneKey); });
-    w_.skill =
-        binder.onClick<engine::ui::Button>("//Button_LDskill", [this] { showUI(eUI::UI_JINDI_SKILL); });
-    w_.skillRed = binder.need<engine::Node>("//Image_SkillRed");
+    w_->collectAll->setLocalZOrder(2);
     for (int index = 1; index <= JinDiData::kLandCount; ++index) {
         const std::string n = std::to_string(index);
         auto* panel = binder.maybe<engine::ui::Widget>("//Panel_city" + n);
@@ -198,16 +200,16 @@ void JinDiMainUI::build() {
     registEvent(EVT::JDXL_SHOW_SHOUHUO_BUTTON, EventHandler([this](const EventArgs&) { drawCollectAll(); }),
                 this);
     registEvent(EVT::JINDI_SKILL_RED_POINT, EventHandler([this](const EventArgs& args) {
-                    w_.skillRed->setVisible(args.has(0) && args.get<bool>(0));
+                    w_->skillRed->setVisible(args.has(0) && args.get<bool>(0));
                 }),
                 this);
 }
 
 void JinDiMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 5);
+    TopBarUI::entrance(w_->topBar, this, 5);
     isTouched_ = false;
-    w_.skillRed->setVisible(JinDiData::jdSkillIsLight());
+    w_->skillRed->setVisible(JinDiData::jdSkillIsLight());
 }
 
 void JinDiMainUI::teardown() {
@@ -226,25 +228,25 @@ void JinDiMainUI::refreshAll() {
     // The state window's countdown goes too; it starts its own again when it redraws.
     JinDiData::unscheduleAllScriptEntry();
     countdowns_ = {};
-    w_.helpAmount->setString(std::to_string(JinDiData::getCanHelpTimes()));
+    w_->helpAmount->setString(std::to_string(JinDiData::getCanHelpTimes()));
     for (int index = 1; index <= JinDiData::getLandCnt(); ++index) {
         drawLand(index);
     }
-    w_.userNameLabel->setString(JinDiData::getOwnerName());
+    w_->userNameLabel->setString(JinDiData::getOwnerName());
     const bool friendView = JinDiData::getIsFriend();
-    w_.userName->setVisible(friendView);
-    w_.backCity->setVisible(friendView);
+    w_->userName->setVisible(friendView);
+    w_->backCity->setVisible(friendView);
     drawCollectAll();
-    w_.skill->setVisible(!friendView && GlobalFun::funcIsOpen(kSkillFunction));
+    w_->skill->setVisible(!friendView && GlobalFun::funcIsOpen(kSkillFunction));
     drawOneKey();
 }
 
 void JinDiMainUI::drawCollectAll() {
-    w_.collectAll->setVisible(JinDiData::isCanCollectAll() && !JinDiData::getIsFriend());
+    w_->collectAll->setVisible(JinDiData::isCanCollectAll() && !JinDiData::getIsFriend());
 }
 
 void JinDiMainUI::drawOneKey() {
-    w_.oneKey->setVisible(!JinDiData::getIsFriend() && !Config::get().IOSTISHEN);
+    w_->oneKey->setVisible(!JinDiData::getIsFriend() && !Config::get().IOSTISHEN);
 }
 
 void JinDiMainUI::drawLand(int index) {

@@ -50,15 +50,15 @@ class JinDiMainUI : public GameUI {
         engine::Node* finished = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::Node* userName = nullptr;
-        engine::ui::Text* userNameLabel = nullptr;
-        engine::ui::Text* helpAmount = nullptr;
-        engine::ui::Button* backCity = nullptr;
-        engine::ui::Button* collectAll = nullptr;
-        engine::ui::Button* oneKey = nullptr;
-        engine::ui::Button* skill = nullptr;
-        engine::Node* skillRed = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> userName;
+        WidgetRef<engine::ui::Text> userNameLabel;
+        WidgetRef<engine::ui::Text> helpAmount;
+        WidgetRef<engine::ui::Button> backCity;
+        WidgetRef<engine::ui::Button> collectAll;
+        WidgetRef<engine::ui::Button> oneKey;
+        WidgetRef<engine::ui::Button> skill;
+        WidgetRef<engine::Node> skillRed;
     };
     struct Countdown {
         JinDiData::CountdownEntry entry = 0;
@@ -79,7 +79,7 @@ class JinDiMainUI : public GameUI {
     void tapLand(int index);
     void tip(const std::string& text);
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::array<Land, JinDiData::kLandCount> lands_{};
     std::array<std::optional<Countdown>, JinDiData::kLandCount> countdowns_{};
     std::optional<int> pressed_;

@@ -197,25 +197,32 @@ void selectKnightUI::pick(const std::string& uuid) {
 
 void JinDiXunLuoSelMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    w_.cityName = binder.need<engine::ui::ImageView>("//Image_city_name_3");
-    w_.picture = binder.need<engine::ui::ImageView>("//Panel_switch_head");
-    w_.picture->setTouchEnabled(true);
-    DialogParts::onClick(w_.picture, [this] { showUI(eUI::UI_SelXunLuoKnightUI); });
-    w_.namePlate = binder.need<engine::Node>("//Image_role_name_bg");
-    w_.roleName = binder.need<engine::ui::Text>("//Label_role_name");
-    w_.bubble = binder.need<engine::Node>("//Image_dialog");
-    w_.bubbleText = binder.need<engine::ui::Text>("//Label_dialog");
-    w_.heroText = binder.need<engine::ui::Text>("//Label_knight_desc");
-    for (std::size_t i = 0; i < w_.times.size(); ++i) {
-        auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_select" + std::to_string(i + 1));
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .cityName = binder.ref<engine::ui::ImageView>("//Image_city_name_3"),
+        .picture = binder.ref<engine::ui::ImageView>("//Panel_switch_head"),
+        .namePlate = binder.ref<engine::Node>("//Image_role_name_bg"),
+        .roleName = binder.ref<engine::ui::Text>("//Label_role_name"),
+        .bubble = binder.ref<engine::Node>("//Image_dialog"),
+        .bubbleText = binder.ref<engine::ui::Text>("//Label_dialog"),
+        .heroText = binder.ref<engine::ui::Text>("//Label_knight_desc"),
+        .times = refsOf<engine::ui::CheckBox, 3>([&](std::size_t i) -> engine::ui::CheckBox& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_select" + std::to_string(i + 1));
+        }),
+        .styleText = binder.ref<engine::ui::Text>("//Label_select_patrol_desc"),
+        .price = binder.ref<engine::ui::Text>("//Label_price"),
+        .priceIcon = binder.ref<engine::ui::ImageView>("//Image_price_type"),
+        .appear = binder.ref<engine::Node>("//appearAni"),
+        .speed = binder.ref<engine::Node>("//ArmatureNode_1"),
+    };
+    w_->picture->setTouchEnabled(true);
+    DialogParts::onClick(w_->picture, [this] { showUI(eUI::UI_SelXunLuoKnightUI); });
+    for (std::size_t i = 0; i < w_->times.size(); ++i) {
         const auto timeType = static_cast<std::uint8_t>(i + 1);
-        box->setTouchEnabled(true);
-        box->addEventListener(
+        w_->times[i]->setTouchEnabled(true);
+        w_->times[i]->addEventListener(
             [this, timeType](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { chooseTime(timeType); });
-        w_.times[i] = box;
     }
-    w_.styleText = binder.need<engine::ui::Text>("//Label_select_patrol_desc");
     const auto openStyles = [this] {
         showUI(eUI::UI_XunLuoStyleUI,
                JinDiXunLuoStyleUI::Args{.mode = JinDiRules::StyleEnum::XL_TYPE,
@@ -227,20 +234,16 @@ void JinDiXunLuoSelMainUI::build() {
     // In store review the style stays normal.
     image->setTouchEnabled(!Config::get().IOSTISHEN);
     button->setTouchEnabled(!Config::get().IOSTISHEN);
-    w_.price = binder.need<engine::ui::Text>("//Label_price");
-    w_.priceIcon = binder.need<engine::ui::ImageView>("//Image_price_type");
     binder.onClick<engine::ui::Button>("//Button_patrol", [this] { startTraining(); });
     binder.onClick<engine::ui::Button>("//Button_preview", [this] { preview(); });
     binder.onClick<engine::ui::Button>("//Button_back", [this] { hide(); });
-    w_.appear = binder.need<engine::Node>("//appearAni");
-    w_.speed = binder.need<engine::Node>("//ArmatureNode_1");
-    w_.appear->setVisible(false);
-    w_.speed->setVisible(false);
+    w_->appear->setVisible(false);
+    w_->speed->setVisible(false);
     if (GlobalFun::isWideScene()) {
         binder.need<engine::Node>("//Panel_knight")->setScale(0.8F);
-        w_.heroText->setPositionY(w_.heroText->getPosition().y * 0.8F + 20);
+        w_->heroText->setPositionY(w_->heroText->getPosition().y * 0.8F + 20);
     }
-    picturePlace_ = w_.picture->getPosition();
+    picturePlace_ = w_->picture->getPosition();
     registEvent(EVT::START_XIU_LIAN_ANIMATION, EventHandler([this](const EventArgs&) { departure(); }), this);
 }
 
@@ -251,24 +254,24 @@ void JinDiXunLuoSelMainUI::teardown() {
 
 void JinDiXunLuoSelMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 5);
+    TopBarUI::entrance(w_->topBar, this, 5);
     if (const auto uuid = JinDiData::getSelectKnightUid()) {
         hero_ = InventoryData::get().GetHeroDataWithUUID(*uuid);
     }
-    w_.cityName->loadTexture(JinDiData::getOpenedLandNamePath());
+    w_->cityName->loadTexture(JinDiData::getOpenedLandNamePath());
     if (hero_ && hero_->row != nullptr) {
         const std::int64_t model =
             hero_->data.jinjiang == 1
                 ? hero_->row->goldmodelID
                 : GlobalFun::getTuPoFaceModel(hero_->data.defineid, hero_->data.tplevel, hero_->data.fslevel)
                       .model;
-        GlobalFun::setHeroModle(w_.picture, model);
+        GlobalFun::setHeroModle(w_->picture, model);
         const std::int64_t quality = heroQuality(*hero_);
-        w_.roleName->setString(heroName(*hero_));
-        w_.roleName->setTextColor(JinDiCells::qualityColour(std::min<std::int64_t>(quality, kSetupGold)));
-        w_.heroText->setString(gamedata::getConsStr(kHeroText, {heroName(*hero_), heroName(*hero_)}));
+        w_->roleName->setString(heroName(*hero_));
+        w_->roleName->setTextColor(JinDiCells::qualityColour(std::min<std::int64_t>(quality, kSetupGold)));
+        w_->heroText->setString(gamedata::getConsStr(kHeroText, {heroName(*hero_), heroName(*hero_)}));
     }
-    w_.bubbleText->setString(gamedata::getConsStr(kBubbleText));
+    w_->bubbleText->setString(gamedata::getConsStr(kBubbleText));
     style_ = 1;
     chooseTime(1);
     chooseStyle(1);
@@ -277,8 +280,8 @@ void JinDiXunLuoSelMainUI::onShow(const UIArgs& args) {
 
 void JinDiXunLuoSelMainUI::chooseTime(std::uint8_t timeType) {
     timeType_ = timeType;
-    for (std::size_t i = 0; i < w_.times.size(); ++i) {
-        w_.times[i]->setSelected(i + 1 == timeType);
+    for (std::size_t i = 0; i < w_->times.size(); ++i) {
+        w_->times[i]->setSelected(i + 1 == timeType);
     }
     drawPrice();
 }
@@ -288,15 +291,15 @@ void JinDiXunLuoSelMainUI::chooseStyle(std::uint8_t style) {
         return;
     }
     style_ = style;
-    w_.styleText->setString(gamedata::getConsStr(110272 + style));
+    w_->styleText->setString(gamedata::getConsStr(110272 + style));
     drawPrice();
 }
 
 void JinDiXunLuoSelMainUI::drawPrice() {
     const JinDiRules::Price cost = price();
     const bool energy = style_ < JinDiRules::ZHONG_JI;
-    w_.price->setString(std::to_string(energy ? cost.energy : cost.coupons));
-    w_.priceIcon->loadTexture(energy ? kEnergyIcon : kCouponIcon);
+    w_->price->setString(std::to_string(energy ? cost.energy : cost.coupons));
+    w_->priceIcon->loadTexture(energy ? kEnergyIcon : kCouponIcon);
 }
 
 void JinDiXunLuoSelMainUI::startTraining() {
@@ -357,28 +360,28 @@ void JinDiXunLuoSelMainUI::preview() {
 }
 
 void JinDiXunLuoSelMainUI::entrance() {
-    JinDiCells::playFigureEntrance(w_.picture, picturePlace_, w_.bubble, w_.namePlate, w_.appear);
+    JinDiCells::playFigureEntrance(w_->picture, picturePlace_, w_->bubble, w_->namePlate, w_->appear);
 }
 
 void JinDiXunLuoSelMainUI::departure() {
-    w_.bubble->stopAllActions();
-    w_.bubble->runAction(engine::Sequence::create(
+    w_->bubble->stopAllActions();
+    w_->bubble->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.2), engine::ScaleTo::create(0.1, 0.01F),
-        engine::CallFunc::create([this] { w_.bubbleText->setString(kDepartureLine); }),
+        engine::CallFunc::create([this] { w_->bubbleText->setString(kDepartureLine); }),
         engine::ScaleTo::create(0.1, 1.0F)));
     // The timeline runs on the window: the picture's own actions are stopped on the way.
     runAction(engine::Sequence::create(
         engine::DelayTime::create(0.8), engine::CallFunc::create([this] {
-            w_.bubble->setVisible(false);
-            w_.namePlate->setVisible(false);
-            w_.picture->stopAllActions();
-            const float width = w_.picture->getContentSize().width;
-            w_.picture->runAction(engine::Spawn::create(
-                engine::MoveTo::create(0.2, {-width - 100, w_.picture->getPosition().y}),
+            w_->bubble->setVisible(false);
+            w_->namePlate->setVisible(false);
+            w_->picture->stopAllActions();
+            const float width = w_->picture->getContentSize().width;
+            w_->picture->runAction(engine::Spawn::create(
+                engine::MoveTo::create(0.2, {-width - 100, w_->picture->getPosition().y}),
                 engine::FadeOut::create(0.2)));
-            w_.speed->setVisible(true);
-            w_.speed->runAction(engine::MoveTo::create(
-                0.3, {-w_.speed->getContentSize().width / 2, w_.speed->getPosition().y}));
+            w_->speed->setVisible(true);
+            w_->speed->runAction(engine::MoveTo::create(
+                0.3, {-w_->speed->getContentSize().width / 2, w_->speed->getPosition().y}));
         }),
         engine::DelayTime::create(0.5), engine::CallFunc::create([this] {
             close();

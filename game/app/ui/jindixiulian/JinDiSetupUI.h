@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,20 +80,20 @@ class JinDiXunLuoSelMainUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::ImageView* cityName = nullptr;
-        engine::ui::ImageView* picture = nullptr;
-        engine::Node* namePlate = nullptr;
-        engine::ui::Text* roleName = nullptr;
-        engine::Node* bubble = nullptr;
-        engine::ui::Text* bubbleText = nullptr;
-        engine::ui::Text* heroText = nullptr;
-        std::array<engine::ui::CheckBox*, 3> times{};
-        engine::ui::Text* styleText = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::ImageView* priceIcon = nullptr;
-        engine::Node* appear = nullptr;
-        engine::Node* speed = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ImageView> cityName;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::Node> namePlate;
+        WidgetRef<engine::ui::Text> roleName;
+        WidgetRef<engine::Node> bubble;
+        WidgetRef<engine::ui::Text> bubbleText;
+        WidgetRef<engine::ui::Text> heroText;
+        std::array<WidgetRef<engine::ui::CheckBox>, 3> times;
+        WidgetRef<engine::ui::Text> styleText;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::ImageView> priceIcon;
+        WidgetRef<engine::Node> appear;
+        WidgetRef<engine::Node> speed;
     };
 
     void build() override;
@@ -106,7 +107,7 @@ class JinDiXunLuoSelMainUI : public GameUI {
     void entrance();
     void departure();
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     bag::HeroPtr hero_;
     std::uint8_t style_ = 1;
     std::uint8_t timeType_ = 1;

@@ -48,37 +48,37 @@ class JinDiXunLuoStateUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* root = nullptr;
-        std::array<engine::ui::ImageView*, 3> items{};
-        engine::ui::ImageView* cityName = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::Text* countdown = nullptr;
-        engine::ui::Text* nextTime = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::Node* barBg = nullptr;
-        engine::Node* pointer = nullptr;
-        engine::Node* heroPanel = nullptr;
-        engine::ui::ImageView* picture = nullptr;
-        engine::Node* shadow = nullptr;
-        engine::Node* namePlate = nullptr;
-        engine::ui::Text* roleName = nullptr;
-        engine::Node* bubble = nullptr;
-        engine::ui::Text* bubbleText = nullptr;
-        engine::Node* working = nullptr;
-        engine::Node* result = nullptr;
-        engine::ui::ListView* rewardList = nullptr;
-        engine::ui::Text* summary = nullptr;
-        engine::ui::ListView* eventList = nullptr;
-        engine::ui::Text* hint = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::ui::Button* assist = nullptr;
-        engine::Node* suppression = nullptr;
-        engine::Node* assistHint = nullptr;
-        engine::Node* smoke = nullptr;
-        engine::ui::Button* preview = nullptr;
-        engine::ui::Button* get = nullptr;
-        engine::ui::Button* oneKey = nullptr;
-        engine::ui::Text* privilege = nullptr;
+        WidgetRef<engine::Node> root;
+        std::array<WidgetRef<engine::ui::ImageView>, 3> items;
+        WidgetRef<engine::ui::ImageView> cityName;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::ui::Text> nextTime;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::Node> barBg;
+        WidgetRef<engine::Node> pointer;
+        WidgetRef<engine::Node> heroPanel;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::Node> shadow;
+        WidgetRef<engine::Node> namePlate;
+        WidgetRef<engine::ui::Text> roleName;
+        WidgetRef<engine::Node> bubble;
+        WidgetRef<engine::ui::Text> bubbleText;
+        WidgetRef<engine::Node> working;
+        WidgetRef<engine::Node> result;
+        WidgetRef<engine::ui::ListView> rewardList;
+        WidgetRef<engine::ui::Text> summary;
+        WidgetRef<engine::ui::ListView> eventList;
+        WidgetRef<engine::ui::Text> hint;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Button> assist;
+        WidgetRef<engine::Node> suppression;
+        WidgetRef<engine::Node> assistHint;
+        WidgetRef<engine::Node> smoke;
+        WidgetRef<engine::ui::Button> preview;
+        WidgetRef<engine::ui::Button> get;
+        WidgetRef<engine::ui::Button> oneKey;
+        WidgetRef<engine::ui::Text> privilege;
     };
 
     void build() override;
@@ -102,7 +102,7 @@ class JinDiXunLuoStateUI : public GameUI {
     const JdxlRow* landRow() const;
 
     Args args_;
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::optional<pkt::SC_OpenJdxlLand> detail_;
     std::string heroName_;
     std::vector<gamedata::RewardRecord> rewards_;

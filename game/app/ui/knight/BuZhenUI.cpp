@@ -35,19 +35,23 @@ engine::Vec2 worldOf(const engine::Node& node) {
 
 void BuZhenUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.content = binder.need<engine::Node>("//Panel_content");
-    w_.background = binder.need<engine::ui::ImageView>("//Image_bg");
-    w_.back = binder.need<engine::Node>("//Panel_back");
-    w_.hiddenWeapon = binder.need<engine::Node>("//Panel_anqi");
-    w_.weaponIcon = binder.need<engine::ui::ImageView>("//Image_anqi_icon");
-    w_.weaponBorder = binder.need<engine::ui::ImageView>("//Image_anqi_border");
-    w_.weaponBackground = binder.need<engine::ui::ImageView>("//Image_anqi_bg");
-    w_.change = binder.onClick<engine::ui::Button>("//Button_change", [this] {
-        showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
-    });
-    w_.changeLabel = binder.need<engine::ui::ImageView>("//Image_change");
-    w_.putOnLabel = binder.need<engine::ui::ImageView>("//Image_puton");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, w_.content); });
+    w_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .background = binder.ref<engine::ui::ImageView>("//Image_bg"),
+        .back = binder.ref<engine::Node>("//Panel_back"),
+        .hiddenWeapon = binder.ref<engine::Node>("//Panel_anqi"),
+        .weaponIcon = binder.ref<engine::ui::ImageView>("//Image_anqi_icon"),
+        .weaponBorder = binder.ref<engine::ui::ImageView>("//Image_anqi_border"),
+        .weaponBackground = binder.ref<engine::ui::ImageView>("//Image_anqi_bg"),
+        .change = binder.onClickRef<engine::ui::Button>(
+            "//Button_change",
+            [this] {
+                showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
+            }),
+        .changeLabel = binder.ref<engine::ui::ImageView>("//Image_change"),
+        .putOnLabel = binder.ref<engine::ui::ImageView>("//Image_puton"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, w_->content); });
     for (int i = 0; i < kSlots; ++i) {
         Slot& slot = slots_[static_cast<std::size_t>(i)];
         slot.holder = binder.need<engine::Node>("//Panel_pos" + std::to_string(i + 1));
@@ -57,7 +61,7 @@ void BuZhenUI::build() {
     }
     registEvent([this](const evt::BUZHEN_SWAP_ANSWERED& answer) { onAnswered(answer); });
     registEvent(EVT::UPDATE_BUZHEN_ANQI, EventHandler([this](const EventArgs&) {
-                    if (w_.hiddenWeapon->isVisible()) {
+                    if (w_->hiddenWeapon->isVisible()) {
                         drawHiddenWeapon();
                     }
                 }),
@@ -68,22 +72,22 @@ void BuZhenUI::build() {
     listener.onMoved = [this](const engine::ui::Touch& touch) { dragMove(touch.location); };
     listener.onEnded = [this](const engine::ui::Touch&) { dragEnd(); };
     listener.onCancelled = [this](const engine::ui::Touch&) { dragEnd(); };
-    engine::ui::TouchDispatcher::get().addListener(w_.content->sharedPtr(), std::move(listener));
+    engine::ui::TouchDispatcher::get().addListener(w_->content->sharedPtr(), std::move(listener));
 
     drawSlots();
     const bool weaponShown = GlobalFun::funcIsOpen(kHiddenWeaponFunction);
-    w_.hiddenWeapon->setVisible(weaponShown);
+    w_->hiddenWeapon->setVisible(weaponShown);
     if (weaponShown) {
         const auto grow = [](engine::Node* node) {
             const engine::Size size = node->getContentSize();
             node->setContentSize({size.width, size.height + kHiddenWeaponRise});
         };
-        grow(w_.content);
-        grow(w_.background);
-        w_.back->setPosition(w_.back->getPosition() + engine::Vec2{0, kHiddenWeaponRise});
+        grow(w_->content);
+        grow(w_->background);
+        w_->back->setPosition(w_->back->getPosition() + engine::Vec2{0, kHiddenWeaponRise});
         drawHiddenWeapon();
     }
-    GlobalFun::AttachMsgBoxAni(w_.content);
+    GlobalFun::AttachMsgBoxAni(w_->content);
 }
 
 void BuZhenUI::drawSlots() {
@@ -116,21 +120,21 @@ void BuZhenUI::drawHiddenWeapon() {
     const BoxEquip_boxData& boxes = BoxEquip_boxData::getInstance();
     const std::optional<pkt::AQItem> weapon = boxes.getOneBoxEquipByPos(BoxEquip_boxData::kBattleSlot);
     const bool filled = boxes.isFormationOn(BoxEquip_boxData::kBattleSlot) && weapon.has_value();
-    w_.weaponIcon->setVisible(filled);
-    w_.weaponBorder->setVisible(filled);
-    w_.weaponBackground->setVisible(filled);
+    w_->weaponIcon->setVisible(filled);
+    w_->weaponBorder->setVisible(filled);
+    w_->weaponBackground->setVisible(filled);
     if (filled) {
         const std::int64_t quality = BoxEquip_Service::getBoxEquipQualityByDefineid(weapon->defineid);
-        w_.weaponIcon->loadTexture(BoxEquip_Service::getBoxIconFullPathByDefineid(weapon->defineid));
-        w_.weaponBorder->loadTexture(GlobalFun::getQuilityBorder(LineupParts::clampColour(quality)));
-        w_.weaponBackground->loadTexture(LineupParts::qualityBackground(quality));
+        w_->weaponIcon->loadTexture(BoxEquip_Service::getBoxIconFullPathByDefineid(weapon->defineid));
+        w_->weaponBorder->loadTexture(GlobalFun::getQuilityBorder(LineupParts::clampColour(quality)));
+        w_->weaponBackground->loadTexture(LineupParts::qualityBackground(quality));
     }
     const std::size_t owned = BoxEquip_Service::getAllBoxEquipCount();
     const bool enabled = filled ? owned >= 2 : owned >= 1;
-    UIExtends::setBtnStateEnable(w_.change, enabled);
-    w_.changeLabel->setVisible(filled);
-    w_.putOnLabel->setVisible(!filled);
-    UIExtends::setGray(filled ? w_.changeLabel : w_.putOnLabel, enabled ? 0 : 1);
+    UIExtends::setBtnStateEnable(w_->change, enabled);
+    w_->changeLabel->setVisible(filled);
+    w_->putOnLabel->setVisible(!filled);
+    UIExtends::setGray(filled ? w_->changeLabel : w_->putOnLabel, enabled ? 0 : 1);
 }
 
 engine::Node* BuZhenUI::iconAt(int slot) const {

@@ -43,16 +43,16 @@ class BuZhenUI : public GameUI {
         engine::Vec2 place;  // where the holder of this slot stands
     };
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::Node* back = nullptr;
-        engine::Node* hiddenWeapon = nullptr;
-        engine::ui::ImageView* weaponIcon = nullptr;
-        engine::ui::ImageView* weaponBorder = nullptr;
-        engine::ui::ImageView* weaponBackground = nullptr;
-        engine::ui::Button* change = nullptr;
-        engine::ui::ImageView* changeLabel = nullptr;
-        engine::ui::ImageView* putOnLabel = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::Node> back;
+        WidgetRef<engine::Node> hiddenWeapon;
+        WidgetRef<engine::ui::ImageView> weaponIcon;
+        WidgetRef<engine::ui::ImageView> weaponBorder;
+        WidgetRef<engine::ui::ImageView> weaponBackground;
+        WidgetRef<engine::ui::Button> change;
+        WidgetRef<engine::ui::ImageView> changeLabel;
+        WidgetRef<engine::ui::ImageView> putOnLabel;
     };
 
     void build() override;
@@ -61,7 +61,7 @@ class BuZhenUI : public GameUI {
     void exchange(int a, int b);
     void onAnswered(const evt::BUZHEN_SWAP_ANSWERED& answer);
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     // Battle slot i (0-based) -> the slot entry whose icon stands there now.
     std::array<Slot, kSlots> slots_{};
     std::array<int, kSlots> standing_{0, 1, 2, 3, 4, 5};

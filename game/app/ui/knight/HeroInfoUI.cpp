@@ -225,32 +225,35 @@ void KnightInfoUI::initData() {
 
 void KnightInfoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.pager = binder.need<engine::ui::PageView>("//PageView_knight");
+    w_ = Widgets{
+        .pager = binder.ref<engine::ui::PageView>("//PageView_knight"),
+        .info = binder.ref<engine::ui::ListView>("//ListView_info"),
+        .anqiInfo = binder.ref<engine::ui::ListView>("//ListView_anqi_info"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .quality = binder.ref<engine::ui::ImageView>("//ImageView_color"),
+        .aptitude = binder.ref<engine::ui::Text>("//Label_zizhi"),
+        .occupation = binder.ref<engine::ui::ImageView>("//ImageView_knight_type"),
+        .country = binder.ref<engine::ui::ImageView>("//ImageView_country"),
+        .anqiType = binder.ref<engine::ui::ImageView>("//Image_anqi_type"),
+        .stars = binder.ref<engine::ui::Layout>("//Panel_tianqi"),
+        .star = refsOf<engine::ui::ImageView, 7>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_star_" + std::to_string(i + 1));
+        }),
+        .sound = binder.onClickRef<engine::ui::Button>("//Button_laba", [this] { pressSound(); }),
+        .left =
+            binder.onClickRef<engine::ui::Button>("//Button_left", [this] { BtnDriveScrollToPage("left"); }),
+        .right = binder.onClickRef<engine::ui::Button>("//Button_right",
+                                                       [this] { BtnDriveScrollToPage("right"); }),
+        .bottom = binder.ref<engine::ui::Layout>("//Panel_btns"),
+        .changeCenter = binder.ref<engine::ui::Button>("//Button_change_center"),
+        .changeRight = binder.ref<engine::ui::Button>("//Button_change_right"),
+        .unload = binder.ref<engine::ui::Button>("//Button_xiexia"),
+    };
     auto* page = binder.need<engine::ui::Layout>("//Panel_knight_pic_back");
     pageTemplate_ = page->shared_from_this();
     page->removeFromParent(false);
-    w_.info = binder.need<engine::ui::ListView>("//ListView_info");
-    w_.anqiInfo = binder.need<engine::ui::ListView>("//ListView_anqi_info");
-    w_.name = binder.need<engine::ui::Text>("//Text_name");
-    w_.quality = binder.need<engine::ui::ImageView>("//ImageView_color");
-    w_.aptitude = binder.need<engine::ui::Text>("//Label_zizhi");
-    w_.occupation = binder.need<engine::ui::ImageView>("//ImageView_knight_type");
-    w_.country = binder.need<engine::ui::ImageView>("//ImageView_country");
-    w_.anqiType = binder.need<engine::ui::ImageView>("//Image_anqi_type");
-    w_.stars = binder.need<engine::ui::Layout>("//Panel_tianqi");
-    for (std::size_t i = 0; i < w_.star.size(); ++i) {
-        w_.star[i] = binder.need<engine::ui::ImageView>("//Image_star_" + std::to_string(i + 1));
-    }
     activeColor_ = binder.need<engine::ui::Text>("//Text_colorFlag")->getTextColor();
-    w_.sound = binder.onClick<engine::ui::Button>("//Button_laba", [this] { pressSound(); });
     binder.onClick<engine::ui::Button>("//Button_back", [this] { close(); });
-    w_.left = binder.onClick<engine::ui::Button>("//Button_left", [this] { BtnDriveScrollToPage("left"); });
-    w_.right =
-        binder.onClick<engine::ui::Button>("//Button_right", [this] { BtnDriveScrollToPage("right"); });
-    w_.bottom = binder.need<engine::ui::Layout>("//Panel_btns");
-    w_.changeCenter = binder.need<engine::ui::Button>("//Button_change_center");
-    w_.changeRight = binder.need<engine::ui::Button>("//Button_change_right");
-    w_.unload = binder.need<engine::ui::Button>("//Button_xiexia");
     for (std::size_t i = 0; i < kTemplates.size(); ++i) {
         auto* node = binder.need<engine::ui::Layout>(std::string("//Panel_templates/") + kTemplates[i]);
         node->setTag(static_cast<int>(i + 1));
@@ -265,12 +268,12 @@ void KnightInfoUI::build() {
     binder.need<engine::Node>("//Panel_templates")->setVisible(false);
     binder.need<engine::Node>("//Panel_anqi_templates")->setVisible(false);
     const bool arrows = args_.isShowDown && !isYuanJun_;
-    w_.left->setVisible(arrows);
-    w_.right->setVisible(arrows);
-    w_.bottom->setVisible(args_.isShowDown);
+    w_->left->setVisible(arrows);
+    w_->right->setVisible(arrows);
+    w_->bottom->setVisible(args_.isShowDown);
     if (args_.isShowDown) {
-        const float shorten = w_.bottom->getContentSize().height - 15;
-        for (engine::ui::ListView* list : {w_.info, w_.anqiInfo}) {
+        const float shorten = w_->bottom->getContentSize().height - 15;
+        for (engine::ui::ListView* list : {w_->info, w_->anqiInfo}) {
             const engine::Size size = list->getContentSize();
             list->setContentSize({size.width, size.height - shorten});
             list->setPositionY(list->getPositionY() + shorten);
@@ -278,11 +281,11 @@ void KnightInfoUI::build() {
     }
     newPageViewItem();
     UIExtends::onEvent(
-        w_.pager, [this](const UIExtends::PageEvent&) { pageViewEvent(); }, false);
+        w_->pager, [this](const UIExtends::PageEvent&) { pageViewEvent(); }, false);
 }
 
 void KnightInfoUI::newPageViewItem() {
-    w_.pager->removeAllPages();
+    w_->pager->removeAllPages();
     for (const Entry& entry : data_) {
         engine::Node::Ptr page = pageTemplate_->clone();
         WidgetBinder part = binderFor(*page, "hero page");
@@ -317,7 +320,7 @@ void KnightInfoUI::newPageViewItem() {
                 page->addChild(figure);
             }
         }
-        w_.pager->addPage(page);
+        w_->pager->addPage(page);
     }
 }
 
@@ -328,7 +331,7 @@ void KnightInfoUI::onShow(const UIArgs& args) {
     }
     const long last = static_cast<long>(data_.size()) - 1;
     const long index = args_.isBoxEquipEnter ? last : std::clamp<long>(pagePos_ - 1, 0, last);
-    w_.pager->setCurrentPageIndex(index);
+    w_->pager->setCurrentPageIndex(index);
     pageViewEvent();
 }
 
@@ -337,7 +340,7 @@ bool KnightInfoUI::onWeaponPage(long index) const {
 }
 
 void KnightInfoUI::pageViewEvent() {
-    const long index = w_.pager->getCurrentPageIndex();
+    const long index = w_->pager->getCurrentPageIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= data_.size() || prePageIdx_ == index) {
         return;
     }
@@ -346,47 +349,47 @@ void KnightInfoUI::pageViewEvent() {
     pagePos_ = static_cast<int>(index) + 1;
     const Entry& entry = data_[static_cast<std::size_t>(index)];
     if (onWeaponPage(index) && entry.weaponUuid) {
-        w_.anqiInfo->setVisible(true);
-        w_.info->setVisible(false);
+        w_->anqiInfo->setVisible(true);
+        w_->info->setVisible(false);
         partnerPos_ = static_cast<int>(data_.size());
         refreshBoxEquipDisplayInfo(*entry.weaponUuid);
-        w_.sound->setVisible(false);
-        w_.occupation->setVisible(false);
-        w_.anqiType->setVisible(true);
+        w_->sound->setVisible(false);
+        w_->occupation->setVisible(false);
+        w_->anqiType->setVisible(true);
         if (args_.turning && firstFill) {
-            w_.anqiInfo->refreshView();
-            w_.anqiInfo->scrollToPercentVertical(kTurningPercent, 0.1f);
+            w_->anqiInfo->refreshView();
+            w_->anqiInfo->scrollToPercentVertical(kTurningPercent, 0.1f);
         }
     } else if (entry.hero) {
-        w_.anqiInfo->setVisible(false);
-        w_.info->setVisible(true);
+        w_->anqiInfo->setVisible(false);
+        w_->info->setVisible(true);
         getCtrl(*entry.hero);
         updateCurKnightPos(entry.hero->data.uuid);
         refreshDisplayInfo(*entry.hero);
         updateBtnEvent(*entry.hero);
-        w_.sound->setVisible(true);
-        w_.occupation->setVisible(true);
-        w_.anqiType->setVisible(false);
+        w_->sound->setVisible(true);
+        w_->occupation->setVisible(true);
+        w_->anqiType->setVisible(false);
         if (args_.turning && firstFill) {
-            w_.info->refreshView();
-            w_.info->scrollToPercentVertical(kTurningPercent, 0.1f);
+            w_->info->refreshView();
+            w_->info->scrollToPercentVertical(kTurningPercent, 0.1f);
         }
     }
     prePageIdx_ = index;
     if (args_.isShowDown && !isYuanJun_) {
-        w_.left->setVisible(index > 0);
-        w_.right->setVisible(index < static_cast<long>(data_.size()) - 1);
+        w_->left->setVisible(index > 0);
+        w_->right->setVisible(index < static_cast<long>(data_.size()) - 1);
     }
 }
 
 void KnightInfoUI::BtnDriveScrollToPage(const std::string& direction) {
-    const long index = w_.pager->getCurrentPageIndex();
+    const long index = w_->pager->getCurrentPageIndex();
     const long last = static_cast<long>(data_.size()) - 1;
     const long target = direction == "left" ? std::max(0L, index - 1) : std::min(last, index + 1);
     if (target == index) {
         return;
     }
-    w_.pager->setCurrentPageIndex(target);
+    w_->pager->setCurrentPageIndex(target);
     pageViewEvent();
 }
 
@@ -395,7 +398,7 @@ bool KnightInfoUI::isMain(const bag::HeroRecord& hero) const {
 }
 
 KnightInfoUI::Section& KnightInfoUI::addSection(engine::ui::ListView& list, int tag) {
-    const std::map<int, engine::Node::Ptr>& source = &list == w_.anqiInfo ? anqiTemplates_ : templates_;
+    const std::map<int, engine::Node::Ptr>& source = &list == w_->anqiInfo ? anqiTemplates_ : templates_;
     engine::Node::Ptr node = source.at(tag)->clone();
     node->setTag(tag);
     node->setVisible(true);
@@ -417,8 +420,8 @@ KnightInfoUI::Section& KnightInfoUI::addSection(engine::ui::ListView& list, int 
 }
 
 void KnightInfoUI::getCtrl(const bag::HeroRecord& hero) {
-    w_.info->removeAllItems();
-    w_.anqiInfo->removeAllItems();
+    w_->info->removeAllItems();
+    w_->anqiInfo->removeAllItems();
     sections_.clear();
     buttons_.clear();
     presence_ = sectionsOf(hero, isMain(hero));
@@ -428,7 +431,7 @@ void KnightInfoUI::getCtrl(const bag::HeroRecord& hero) {
             (tag == kHunling && !presence_.hunling)) {
             continue;
         }
-        Section& section = addSection(*w_.info, tag);
+        Section& section = addSection(*w_->info, tag);
         for (const char* name : {"Button_strengthen", "Button_jingjie", "Button_xilian", "Button_shenci",
                                  "Button_juexing", "Button_fengshen", "Button_jingsheng", "Button_hl"}) {
             if (auto* found = section.get<engine::ui::Button>(name)) {
@@ -459,7 +462,7 @@ engine::ui::Button* KnightInfoUI::button(const std::string& name) const {
     if (found != buttons_.end()) {
         return found->second;
     }
-    for (engine::ui::Button* bar : {w_.changeCenter, w_.changeRight, w_.unload, w_.sound}) {
+    for (engine::ui::Button* bar : {w_->changeCenter, w_->changeRight, w_->unload, w_->sound}) {
         if (bar->getName() == name) {
             return bar;
         }
@@ -468,29 +471,30 @@ engine::ui::Button* KnightInfoUI::button(const std::string& name) const {
 }
 
 bool KnightInfoUI::arrowShown(bool right) const {
-    return (right ? w_.right : w_.left)->isVisible();
+    return (right ? w_->right : w_->left)->isVisible();
 }
 
 void KnightInfoUI::refreshDisplayInfo(const bag::HeroRecord& hero) {
     drawTop(hero);
     drawSections(hero);
-    w_.info->refreshView();
+    w_->info->refreshView();
 }
 
 void KnightInfoUI::drawTop(const bag::HeroRecord& hero) {
     const gamedata::PartnerBaseRow* row = hero.row;
     const std::int64_t colour = bag::colorOf(hero);
-    UIExtends::setImage(w_.occupation, baseinfo::occupationIcon(row != nullptr ? row->occupation : 0), false);
-    w_.quality->setVisible(colour > 1);
-    w_.aptitude->setVisible(colour > 1);
+    UIExtends::setImage(w_->occupation, baseinfo::occupationIcon(row != nullptr ? row->occupation : 0),
+                        false);
+    w_->quality->setVisible(colour > 1);
+    w_->aptitude->setVisible(colour > 1);
     const bool main = isMain(hero);
     const bool stars = hero.data.level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_AWAKENING) &&
                        (main || colour > 4) && (row == nullptr || row->exptype != 1);
-    w_.stars->setVisible(stars);
+    w_->stars->setVisible(stars);
     const std::int64_t lit = hero.data.jxlevel / 10;
-    for (std::size_t i = 0; i < w_.star.size(); ++i) {
+    for (std::size_t i = 0; i < w_->star.size(); ++i) {
         UIExtends::setImage(
-            w_.star[i],
+            w_->star[i],
             static_cast<std::int64_t>(i) < lit ? "common/xingxing2.png" : "yangcheng/xingxingdi.png", false);
     }
     // The player's own name is outside text here as everywhere: plain label text, never markup.
@@ -499,21 +503,21 @@ void KnightInfoUI::drawTop(const bag::HeroRecord& hero) {
     if (hero.data.tplevel > 0) {
         name += "  +" + std::to_string(hero.data.tplevel);
     }
-    w_.name->setString(name);
+    w_->name->setString(name);
     std::int64_t shown = gamedata::getFsLevel(colour, hero.data.fslevel).color;
     if (hero.data.jinjiang == 1) {
         ++shown;
     }
     const std::size_t q = qualityIndex(shown);
-    w_.name->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
-    w_.aptitude->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
-    UIExtends::setImage(w_.quality, std::string(GlobaVar::ColorKnight[q]), false);
-    w_.aptitude->setString(
+    w_->name->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
+    w_->aptitude->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
+    UIExtends::setImage(w_->quality, std::string(GlobaVar::ColorKnight[q]), false);
+    w_->aptitude->setString(
         GlobalFun::getConsStr(110262, std::to_string(gamedata::heroAptitude(shown, false))));
     const bool faction = !main && row != nullptr && row->faction > 0;
-    w_.country->setVisible(faction);
+    w_->country->setVisible(faction);
     if (faction) {
-        UIExtends::setImage(w_.country, baseinfo::FactionTypeIcon(row->faction), false);
+        UIExtends::setImage(w_->country, baseinfo::FactionTypeIcon(row->faction), false);
     }
 }
 
@@ -805,18 +809,18 @@ void KnightInfoUI::updateBtnEvent(const bag::HeroRecord& hero) {
         setEnabled(spirit, tplevel >= 12 && !main);
     }
     if (args_.isShowDown) {
-        w_.changeCenter->setVisible(!isYuanJun_);
-        setEnabled(w_.changeCenter, !main);
-        w_.changeRight->setVisible(isYuanJun_);
-        w_.unload->setVisible(isYuanJun_);
+        w_->changeCenter->setVisible(!isYuanJun_);
+        setEnabled(w_->changeCenter, !main);
+        w_->changeRight->setVisible(isYuanJun_);
+        w_->unload->setVisible(isYuanJun_);
         const auto change = [this] {
             const int position = partnerPos_.value_or(pagePos_);
             close();
             openWindow(eUI::UI_KnightSelectPartner, position, std::string("change"));
         };
-        GlobalFun::BindClickEventWithCtrl(w_.changeCenter, change);
-        GlobalFun::BindClickEventWithCtrl(w_.changeRight, change);
-        GlobalFun::BindClickEventWithCtrl(w_.unload, [this] {
+        GlobalFun::BindClickEventWithCtrl(w_->changeCenter, change);
+        GlobalFun::BindClickEventWithCtrl(w_->changeRight, change);
+        GlobalFun::BindClickEventWithCtrl(w_->unload, [this] {
             if (!partnerPos_) {
                 return;
             }
@@ -828,25 +832,25 @@ void KnightInfoUI::updateBtnEvent(const bag::HeroRecord& hero) {
 }
 
 void KnightInfoUI::refreshBoxEquipDisplayInfo(const std::string& uuid) {
-    w_.anqiInfo->removeAllItems();
-    w_.info->removeAllItems();
+    w_->anqiInfo->removeAllItems();
+    w_->info->removeAllItems();
     sections_.clear();
     buttons_.clear();
     skillLines_.clear();
-    w_.aptitude->setVisible(false);
-    w_.country->setVisible(false);
-    w_.sound->setVisible(false);
-    w_.stars->setVisible(false);
+    w_->aptitude->setVisible(false);
+    w_->country->setVisible(false);
+    w_->sound->setVisible(false);
+    w_->stars->setVisible(false);
     const pkt::AQItem* weapon = weaponOf(uuid);
     const std::int64_t defineid = weapon != nullptr ? weapon->defineid : 0;
     const std::int64_t quality = BoxEquip_Service::getBoxEquipQualityByDefineid(defineid);
     const std::size_t q = qualityIndex(quality);
-    w_.name->setString(BoxEquip_Service::getBoxEquipNameByDefineid(defineid));
-    w_.name->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
-    UIExtends::setImage(w_.quality, std::string(GlobaVar::ColorKnight[q]), false);
-    w_.quality->setVisible(true);
+    w_->name->setString(BoxEquip_Service::getBoxEquipNameByDefineid(defineid));
+    w_->name->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
+    UIExtends::setImage(w_->quality, std::string(GlobaVar::ColorKnight[q]), false);
+    w_->quality->setVisible(true);
     for (int tag = 1; tag <= static_cast<int>(kAnqiTemplates.size()); ++tag) {
-        Section& section = addSection(*w_.anqiInfo, tag);
+        Section& section = addSection(*w_->anqiInfo, tag);
         if (auto* strengthen = section.get<engine::ui::Button>("Button_qianghua")) {
             GlobalFun::BindClickEventWithCtrl(strengthen, [this, uuid] {
                 close();
@@ -873,20 +877,20 @@ void KnightInfoUI::refreshBoxEquipDisplayInfo(const std::string& uuid) {
                                       desc->getContentSize().width);
         }
     }
-    w_.anqiInfo->refreshView();
+    w_->anqiInfo->refreshView();
     updateBoxEquipBtnEvent(uuid);
 }
 
 void KnightInfoUI::updateBoxEquipBtnEvent(const std::string& uuid) {
-    w_.changeCenter->setVisible(false);
-    w_.changeRight->setVisible(true);
-    w_.unload->setVisible(true);
-    setEnabled(w_.changeRight, true);
-    GlobalFun::BindClickEventWithCtrl(w_.changeRight, [this] {
+    w_->changeCenter->setVisible(false);
+    w_->changeRight->setVisible(true);
+    w_->unload->setVisible(true);
+    setEnabled(w_->changeRight, true);
+    GlobalFun::BindClickEventWithCtrl(w_->changeRight, [this] {
         close();
         openWindow(eUI::BoxEquip_EquipSelectUI, 7);
     });
-    GlobalFun::BindClickEventWithCtrl(w_.unload, [this, uuid] {
+    GlobalFun::BindClickEventWithCtrl(w_->unload, [this, uuid] {
         BoxEquip_Service::requestUseBox(uuid, 0);
         close();
     });
@@ -898,7 +902,7 @@ void KnightInfoUI::updateCurKnightPos(const std::string& uuid) {
 }
 
 void KnightInfoUI::pressSound() {
-    const long index = w_.pager->getCurrentPageIndex();
+    const long index = w_->pager->getCurrentPageIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= data_.size()) {
         return;
     }

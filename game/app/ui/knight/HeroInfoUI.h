@@ -66,24 +66,24 @@ class KnightInfoUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::PageView* pager = nullptr;
-        engine::ui::ListView* info = nullptr;
-        engine::ui::ListView* anqiInfo = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* quality = nullptr;
-        engine::ui::Text* aptitude = nullptr;
-        engine::ui::ImageView* occupation = nullptr;
-        engine::ui::ImageView* country = nullptr;
-        engine::ui::ImageView* anqiType = nullptr;
-        engine::ui::Layout* stars = nullptr;
-        std::array<engine::ui::ImageView*, 7> star{};
-        engine::ui::Button* sound = nullptr;
-        engine::ui::Button* left = nullptr;
-        engine::ui::Button* right = nullptr;
-        engine::ui::Layout* bottom = nullptr;
-        engine::ui::Button* changeCenter = nullptr;
-        engine::ui::Button* changeRight = nullptr;
-        engine::ui::Button* unload = nullptr;
+        WidgetRef<engine::ui::PageView> pager;
+        WidgetRef<engine::ui::ListView> info;
+        WidgetRef<engine::ui::ListView> anqiInfo;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> quality;
+        WidgetRef<engine::ui::Text> aptitude;
+        WidgetRef<engine::ui::ImageView> occupation;
+        WidgetRef<engine::ui::ImageView> country;
+        WidgetRef<engine::ui::ImageView> anqiType;
+        WidgetRef<engine::ui::Layout> stars;
+        std::array<WidgetRef<engine::ui::ImageView>, 7> star;
+        WidgetRef<engine::ui::Button> sound;
+        WidgetRef<engine::ui::Button> left;
+        WidgetRef<engine::ui::Button> right;
+        WidgetRef<engine::ui::Layout> bottom;
+        WidgetRef<engine::ui::Button> changeCenter;
+        WidgetRef<engine::ui::Button> changeRight;
+        WidgetRef<engine::ui::Button> unload;
     };
     // A cloned section and its widgets, looked up once.
     struct Section {
@@ -132,7 +132,7 @@ class KnightInfoUI : public GameUI {
     std::uint64_t soundSerial_ = 0;
     std::vector<HeroInfoSections::Line> skillLines_;
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     engine::Node::Ptr pageTemplate_;
     std::map<int, engine::Node::Ptr> templates_;
     std::map<int, engine::Node::Ptr> anqiTemplates_;

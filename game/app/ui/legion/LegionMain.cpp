@@ -36,31 +36,33 @@ using legion::actor;
 
 void LegionMain::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//Panel_top//ProjectNode_1");
-    w_.name = binder.need<engine::ui::Text>("//Label_name");
-    w_.level = binder.need<engine::ui::Text>("//Label_level");
-    w_.progress = binder.need<engine::ui::LoadingBar>("//ProgressBar_progrss");
-    w_.progressText = binder.need<engine::ui::Text>("//Label_progress");
-    w_.contribution = binder.need<engine::ui::Text>("//Label_gongxian_value");
-    w_.noticeBoard = binder.need<engine::Node>("//Image_tip");
-    w_.notice = binder.need<engine::ui::Text>("//Image_tip//Label_notice_content");
-    w_.hallDot = binder.need<engine::Node>("//Button_hall//Image_141");
-    w_.shopDot = binder.need<engine::Node>("//Button_shop//Image_142");
-    w_.shopReward = binder.need<engine::Node>("//Image_142//Button_shop_copy");
-    w_.shopNew = binder.need<engine::Node>("//Image_142//Image_49_2_0");
-    w_.drawDot = binder.need<engine::Node>("//Button_Sacrifice//Image_119");
-    w_.sacrificeDot = binder.need<engine::Node>("//Button_Sacrifice//Image_115");
-    w_.dungeonDot = binder.need<engine::Node>("//Button_dungeon//Image_120");
-    w_.attackAni = binder.need<engine::Node>("//Button_dungeon//attackAni");
-    w_.battle = binder.need<engine::ui::ImageView>("//imgBattle");
-    w_.join = binder.need<engine::Node>("//imgBattle//imgJoin");
-    w_.setFormat = binder.need<engine::Node>("//imgBattle//imgSetFormat");
-    w_.fight = binder.need<engine::Node>("//imgBattle//imgFight");
-    w_.award = binder.need<engine::Node>("//imgBattle//imgBatAward");
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Panel_top//ProjectNode_1"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .level = binder.ref<engine::ui::Text>("//Label_level"),
+        .progress = binder.ref<engine::ui::LoadingBar>("//ProgressBar_progrss"),
+        .progressText = binder.ref<engine::ui::Text>("//Label_progress"),
+        .contribution = binder.ref<engine::ui::Text>("//Label_gongxian_value"),
+        .noticeBoard = binder.ref<engine::Node>("//Image_tip"),
+        .notice = binder.ref<engine::ui::Text>("//Image_tip//Label_notice_content"),
+        .hallDot = binder.ref<engine::Node>("//Button_hall//Image_141"),
+        .shopDot = binder.ref<engine::Node>("//Button_shop//Image_142"),
+        .shopReward = binder.ref<engine::Node>("//Image_142//Button_shop_copy"),
+        .shopNew = binder.ref<engine::Node>("//Image_142//Image_49_2_0"),
+        .drawDot = binder.ref<engine::Node>("//Button_Sacrifice//Image_119"),
+        .sacrificeDot = binder.ref<engine::Node>("//Button_Sacrifice//Image_115"),
+        .dungeonDot = binder.ref<engine::Node>("//Button_dungeon//Image_120"),
+        .attackAni = binder.ref<engine::Node>("//Button_dungeon//attackAni"),
+        .battle = binder.ref<engine::ui::ImageView>("//imgBattle"),
+        .join = binder.ref<engine::Node>("//imgBattle//imgJoin"),
+        .setFormat = binder.ref<engine::Node>("//imgBattle//imgSetFormat"),
+        .fight = binder.ref<engine::Node>("//imgBattle//imgFight"),
+        .award = binder.ref<engine::Node>("//imgBattle//imgBatAward"),
+    };
 
     if (!GlobalFun::funcIsOpen(kWarFunction)) {
-        UIExtends::setGray(w_.battle, 1);
-        w_.battle->setGrayed(true);
+        UIExtends::setGray(w_->battle, 1);
+        w_->battle->setGrayed(true);
     }
     // No store-review build exists here, so the skills button always shows.
     binder.onClick("//Button_tipBtn", [this] { toggleNotice(); });
@@ -72,8 +74,8 @@ void LegionMain::build() {
     binder.onClick("//Button_Sacrifice", [] { sendGetDrawInfoEvent(); });
     binder.onClick("//Button_dungeon", [] { actor().openDungeonUI(); });
     binder.onClick("//btnSkill", [this] { pressSkills(); });
-    w_.battle->setTouchEnabled(true);
-    w_.battle->addTouchEventListener([this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
+    w_->battle->setTouchEnabled(true);
+    w_->battle->addTouchEventListener([this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
         switch (type) {
             case engine::ui::TouchEventType::Began:
                 widget->setScale(kPressedScale);
@@ -104,40 +106,40 @@ void LegionMain::teardown() {
 
 void LegionMain::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, kLegionMainTopBarStyle, true);
+    TopBarUI::entrance(w_->topBar, this, kLegionMainTopBarStyle, true);
     actor().getLegionInfo();
 }
 
 void LegionMain::updateBaseInfo() {
     LegionActor& legion = actor();
-    DialogParts::setText(w_.name, legion.getName());
-    DialogParts::setText(w_.level, std::to_string(legion.getLv()));
-    w_.progress->setPercent(static_cast<float>(std::clamp(legion.getExpPercent(), 0.0, 100.0)));
-    DialogParts::setText(w_.progressText, legion.getCurExpText());
-    DialogParts::setText(w_.notice, legion.getInnerTips());
-    DialogParts::setText(w_.contribution, DialogParts::plainNumber(PlayerData::get().getJTGX()));
+    DialogParts::setText(w_->name, legion.getName());
+    DialogParts::setText(w_->level, std::to_string(legion.getLv()));
+    w_->progress->setPercent(static_cast<float>(std::clamp(legion.getExpPercent(), 0.0, 100.0)));
+    DialogParts::setText(w_->progressText, legion.getCurExpText());
+    DialogParts::setText(w_->notice, legion.getInnerTips());
+    DialogParts::setText(w_->contribution, DialogParts::plainNumber(PlayerData::get().getJTGX()));
 
-    DialogParts::setVisible(w_.drawDot, LegionDrawDataPool::get().isCanPlay());
-    DialogParts::setVisible(w_.sacrificeDot, legion.checkSfcBox());
-    DialogParts::setVisible(w_.hallDot, legion.isHaveApply() && legion.isOwnerOrDeputy());
+    DialogParts::setVisible(w_->drawDot, LegionDrawDataPool::get().isCanPlay());
+    DialogParts::setVisible(w_->sacrificeDot, legion.checkSfcBox());
+    DialogParts::setVisible(w_->hallDot, legion.isHaveApply() && legion.isOwnerOrDeputy());
 
     const bool dungeonDot = legion.checkCanCollectRwd() || legion.checkIsCanOpenBox();
-    DialogParts::setVisible(w_.dungeonDot, dungeonDot);
-    DialogParts::setVisible(w_.attackAni,
+    DialogParts::setVisible(w_->dungeonDot, dungeonDot);
+    DialogParts::setVisible(w_->attackAni,
                             !dungeonDot && legion.getCanAtkTimes() > 0 && legion.dgnIsActivated());
 
     const bool shopDot = legion.checkShopRedPoint();
-    DialogParts::setVisible(w_.shopDot, shopDot);
+    DialogParts::setVisible(w_->shopDot, shopDot);
     if (shopDot) {
         const bool reward = ShopScoreDataMgr::get().CanGetAward(Enum_Shop::juntuan);
-        DialogParts::setVisible(w_.shopReward, reward);
-        DialogParts::setVisible(w_.shopNew, !reward);
+        DialogParts::setVisible(w_->shopReward, reward);
+        DialogParts::setVisible(w_->shopNew, !reward);
     }
     updateLegionBat();
 }
 
 void LegionMain::updateLegionBat() {
-    for (engine::Node* badge : {w_.join, w_.award, w_.fight, w_.setFormat}) {
+    for (engine::Node* badge : {w_->join, w_->award, w_->fight, w_->setFormat}) {
         DialogParts::setVisible(badge, false);
     }
     if (!GlobalFun::funcIsOpen(kWarFunction)) {
@@ -146,13 +148,13 @@ void LegionMain::updateLegionBat() {
     const LegionActor& legion = actor();
     const bool going = !legion.isLastBatFinish();
     if (legion.isJoinTime() && legion.canJoinBattle(false) && going) {
-        DialogParts::setVisible(w_.join, true);
+        DialogParts::setVisible(w_->join, true);
     } else if (legion.checkAwardRedPoint()) {
-        DialogParts::setVisible(w_.award, true);
+        DialogParts::setVisible(w_->award, true);
     } else if (legion.isFight() && going) {
-        DialogParts::setVisible(w_.fight, true);
+        DialogParts::setVisible(w_->fight, true);
     } else if (legion.isReSetFormation() && going && !legion.isMatchLegionTime()) {
-        DialogParts::setVisible(w_.setFormat, true);
+        DialogParts::setVisible(w_->setFormat, true);
     }
 }
 
@@ -173,7 +175,7 @@ void LegionMain::pressBattle() {
 }
 
 void LegionMain::toggleNotice() {
-    const float target = w_.noticeBoard->getScale() < 1 ? 1.0f : kNoticeFolded;
-    w_.noticeBoard->stopAllActions();
-    w_.noticeBoard->runAction(engine::ScaleTo::create(kNoticeSeconds, target));
+    const float target = w_->noticeBoard->getScale() < 1 ? 1.0f : kNoticeFolded;
+    w_->noticeBoard->stopAllActions();
+    w_->noticeBoard->runAction(engine::ScaleTo::create(kNoticeSeconds, target));
 }

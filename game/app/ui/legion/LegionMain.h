@@ -10,6 +10,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
+
 class LegionMain : public GameUI {
   public:
     static constexpr const char* kLayout = "legion_LegionMainLayer.csb";
@@ -29,26 +31,27 @@ class LegionMain : public GameUI {
     void teardown() override;
 
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::LoadingBar* progress = nullptr;
-        engine::ui::Text* progressText = nullptr;
-        engine::ui::Text* contribution = nullptr;
-        engine::Node* noticeBoard = nullptr;
-        engine::ui::Text* notice = nullptr;
-        engine::Node* hallDot = nullptr;
-        engine::Node* shopDot = nullptr;
-        engine::Node* shopReward = nullptr;
-        engine::Node* shopNew = nullptr;
-        engine::Node* drawDot = nullptr;
-        engine::Node* sacrificeDot = nullptr;
-        engine::Node* dungeonDot = nullptr;
-        engine::Node* attackAni = nullptr;
-        engine::ui::ImageView* battle = nullptr;
-        engine::Node* join = nullptr;
-        engine::Node* setFormat = nullptr;
-        engine::Node* fight = nullptr;
-        engine::Node* award = nullptr;
-    } w_;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::LoadingBar> progress;
+        WidgetRef<engine::ui::Text> progressText;
+        WidgetRef<engine::ui::Text> contribution;
+        WidgetRef<engine::Node> noticeBoard;
+        WidgetRef<engine::ui::Text> notice;
+        WidgetRef<engine::Node> hallDot;
+        WidgetRef<engine::Node> shopDot;
+        WidgetRef<engine::Node> shopReward;
+        WidgetRef<engine::Node> shopNew;
+        WidgetRef<engine::Node> drawDot;
+        WidgetRef<engine::Node> sacrificeDot;
+        WidgetRef<engine::Node> dungeonDot;
+        WidgetRef<engine::Node> attackAni;
+        WidgetRef<engine::ui::ImageView> battle;
+        WidgetRef<engine::Node> join;
+        WidgetRef<engine::Node> setFormat;
+        WidgetRef<engine::Node> fight;
+        WidgetRef<engine::Node> award;
+    };
+    std::optional<Widgets> w_;
 };

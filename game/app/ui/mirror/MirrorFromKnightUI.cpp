@@ -25,34 +25,35 @@ void MirrorFromKnightUI::init(const UIArgs& args) {
 
 void MirrorFromKnightUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets& w = widgets_;
     GlobalFun::setBgAdapation(binder.need<engine::ui::Widget>("//Image_bg"));
     const auto openHeroes = [this] { showUI(eUI::UI_MIRROR_FROM_SELECT); };
     const auto openWings = [this] { showUI(eUI::UI_MIRROR_SELECT_WING); };
-    w.heroPanel = binder.onClick<engine::ui::Widget>("//Panel_hero", openHeroes);
-    w.heroResult = binder.onClick<engine::ui::Widget>("//Panel_hero_result", openHeroes);
-    w.heroPicture = binder.need<engine::ui::Widget>("//Image_hero_result");
-    w.heroEffect = binder.need<engine::Node>("//Node_hero_effect");
-    w.wingPanel = binder.onClick<engine::ui::Widget>("//Panel_wing", openWings);
-    w.wingResult = binder.onClick<engine::ui::Widget>("//Panel_wing_result", openWings);
-    w.wingEffect = binder.need<engine::Node>("//Node_wing_effect");
-    w.topBar = binder.need<engine::Node>("//ProjectNode_top");
+    widgets_ = Widgets{
+        .heroPanel = binder.onClickRef<engine::ui::Widget>("//Panel_hero", openHeroes),
+        .heroResult = binder.onClickRef<engine::ui::Widget>("//Panel_hero_result", openHeroes),
+        .heroPicture = binder.ref<engine::ui::Widget>("//Image_hero_result"),
+        .heroEffect = binder.ref<engine::Node>("//Node_hero_effect"),
+        .wingPanel = binder.onClickRef<engine::ui::Widget>("//Panel_wing", openWings),
+        .wingResult = binder.onClickRef<engine::ui::Widget>("//Panel_wing_result", openWings),
+        .wingEffect = binder.ref<engine::Node>("//Node_wing_effect"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
+    };
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_help", [] { GlobalFun::showHelp(MirrorRules::kHelpEntry); });
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_add_hero"), 0.6);
     const bool wingsOpen = PlayerData::get().getLevel() >= GlobalFun::getOpenLevel(MirrorRules::kFuncWing);
-    w.wingPanel->setVisible(wingsOpen);
+    widgets_->wingPanel->setVisible(wingsOpen);
     if (wingsOpen) {
         GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_add_wing"), 0.6);
     }
-    w.heroResult->setVisible(false);
-    w.wingResult->setVisible(false);
+    widgets_->heroResult->setVisible(false);
+    widgets_->wingResult->setVisible(false);
 }
 
 void MirrorFromKnightUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, 1);
-    GlobalFun::delayFadeIn(widgets_.heroPicture, 0, 0.2);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
+    GlobalFun::delayFadeIn(widgets_->heroPicture, 0, 0.2);
 }
 
 void MirrorFromKnightUI::showHeroResult() {
@@ -68,32 +69,32 @@ void MirrorFromKnightUI::showHeroResult() {
         hero->data.jinjiang == 1
             ? hero->row->goldmodelID
             : GlobalFun::getTuPoFaceModel(hero->data.defineid, hero->data.tplevel, hero->data.fslevel).model;
-    GlobalFun::setHeroModle(widgets_.heroPicture, heroResultModel_);
-    widgets_.heroEffect->removeAllChildren();
+    GlobalFun::setHeroModle(widgets_->heroPicture, heroResultModel_);
+    widgets_->heroEffect->removeAllChildren();
     if (engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlow)) {
-        widgets_.heroEffect->addChild(glow);
+        widgets_->heroEffect->addChild(glow);
     }
-    widgets_.heroResult->setVisible(true);
-    widgets_.heroPanel->setVisible(false);
-    widgets_.wingPanel->setVisible(false);
-    widgets_.wingResult->setVisible(false);
+    widgets_->heroResult->setVisible(true);
+    widgets_->heroPanel->setVisible(false);
+    widgets_->wingPanel->setVisible(false);
+    widgets_->wingResult->setVisible(false);
 }
 
 void MirrorFromKnightUI::showWingResult(const pkt::SC_WingMirrorCopy& reply) {
-    widgets_.wingEffect->removeAllChildren();
+    widgets_->wingEffect->removeAllChildren();
     if (engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlow)) {
-        widgets_.wingEffect->addChild(glow);
+        widgets_->wingEffect->addChild(glow);
     }
     if (const auto* row = gamedata::loader().row<bag::WingsRow>(reply.defineid);
         row != nullptr && !row->effect.empty()) {
         if (engine::Armature::Ptr wing = GlobalFun::createUiEffect(row->effect)) {
-            widgets_.wingEffect->addChild(wing);
+            widgets_->wingEffect->addChild(wing);
         }
     }
-    widgets_.wingResult->setVisible(true);
-    widgets_.heroPanel->setVisible(false);
-    widgets_.heroResult->setVisible(false);
-    widgets_.wingPanel->setVisible(false);
+    widgets_->wingResult->setVisible(true);
+    widgets_->heroPanel->setVisible(false);
+    widgets_->heroResult->setVisible(false);
+    widgets_->wingPanel->setVisible(false);
 }
 
 void MirrorFromKnightUI::teardown() {

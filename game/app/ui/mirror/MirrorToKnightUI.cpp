@@ -37,31 +37,36 @@ void MirrorToKnightUI::init(const UIArgs& args) {
 
 void MirrorToKnightUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets& w = widgets_;
-    w.picture = binder.need<engine::ui::Widget>("//Image_source");
-    w.convert = binder.onClick<engine::ui::Widget>("//Button_convert", [this] { convert(); });
-    w.preview =
-        binder.onClick<engine::ui::Widget>("//Button_preview", [this] { showUI(eUI::UI_MIRROR_PREVIEW); });
-    w.fee = binder.need<engine::Node>("//Panel_fee");
-    w.coupon = binder.need<engine::ui::Text>("//Text_coupon");
-    w.essence = binder.need<engine::ui::Text>("//Text_essence");
-    w.redPanel = binder.need<engine::Node>("//Panel_red");
-    w.redEssence = binder.need<engine::ui::Text>("//Text_red");
-    w.talisman = binder.need<engine::Node>("//Panel_talisman");
-    w.topBar = binder.need<engine::Node>("//ProjectNode_top");
-    w.rowModel = binder.need<engine::Node>("//Panel_row");
+    const auto camps = refsOf<engine::ui::Widget, 4>([&](std::size_t i) -> engine::ui::Widget& {
+        const int camp = static_cast<int>(i) + 1;
+        return binder.onClickRef<engine::ui::Widget>("//Button_camp_" + std::to_string(camp),
+                                                     [this, camp] { touchCamp(camp); });
+    });
+    widgets_ = Widgets{
+        .picture = binder.ref<engine::ui::Widget>("//Image_source"),
+        .convert = binder.onClickRef<engine::ui::Widget>("//Button_convert", [this] { convert(); }),
+        .preview = binder.onClickRef<engine::ui::Widget>("//Button_preview",
+                                                         [this] { showUI(eUI::UI_MIRROR_PREVIEW); }),
+        .fee = binder.ref<engine::Node>("//Panel_fee"),
+        .coupon = binder.ref<engine::ui::Text>("//Text_coupon"),
+        .essence = binder.ref<engine::ui::Text>("//Text_essence"),
+        .redPanel = binder.ref<engine::Node>("//Panel_red"),
+        .redEssence = binder.ref<engine::ui::Text>("//Text_red"),
+        .talisman = binder.ref<engine::Node>("//Panel_talisman"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
+        .rowModel = binder.ref<engine::Node>("//Panel_row"),
+        .camps = camps,
+        .campTitles = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return binderFor(*camps[i], "camp " + std::to_string(i + 1))
+                .ref<engine::ui::Text>("//Text_title");
+        }),
+    };
+    Widgets& w = *widgets_;
     w.rowModel->setVisible(false);
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_help", [] { GlobalFun::showHelp(MirrorRules::kHelpEntry); });
-    for (int camp = 1; camp <= 4; ++camp) {
-        const auto i = static_cast<std::size_t>(camp - 1);
-        w.camps[i] = binder.onClick<engine::ui::Widget>("//Button_camp_" + std::to_string(camp),
-                                                        [this, camp] { touchCamp(camp); });
-        w.campTitles[i] =
-            binderFor(*w.camps[i], "camp " + std::to_string(camp)).need<engine::ui::Text>("//Text_title");
-    }
-    for (engine::Node* node : {static_cast<engine::Node*>(w.convert), static_cast<engine::Node*>(w.preview),
-                               w.fee, w.redPanel, w.talisman}) {
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{w.convert, w.preview, w.fee, w.redPanel, w.talisman}) {
         node->setVisible(false);
     }
     const bag::HeroPtr source = mirrorToSource();
@@ -79,7 +84,7 @@ void MirrorToKnightUI::build() {
 
 void MirrorToKnightUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, 1);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
 }
 
 void MirrorToKnightUI::touchCamp(int camp) {
@@ -103,11 +108,11 @@ void MirrorToKnightUI::showCamp(int camp) {
         return;
     }
     shownCamp_ = camp;
-    for (std::size_t i = 0; i < widgets_.camps.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->camps.size(); ++i) {
         const bool shown = static_cast<int>(i) + 1 == camp;
-        widgets_.camps[i]->setBright(!shown);
-        widgets_.camps[i]->setTouchEnabled(!shown);
-        widgets_.campTitles[i]->setTextColor(shown ? mirrorcells::kTabShown : mirrorcells::kWhite);
+        widgets_->camps[i]->setBright(!shown);
+        widgets_->camps[i]->setTouchEnabled(!shown);
+        widgets_->campTitles[i]->setTextColor(shown ? mirrorcells::kTabShown : mirrorcells::kWhite);
     }
     for (const engine::Node::Ptr& row : rows_) {
         row->removeFromParent();
@@ -119,7 +124,7 @@ void MirrorToKnightUI::showCamp(int camp) {
     const std::size_t rowCount = (shown_.size() + 1) / 2;
     // The last row is an empty spacer.
     for (std::size_t r = 0; r <= rowCount; ++r) {
-        engine::Node::Ptr row = mirrorcells::cloneRow(*widgets_.rowModel, r);
+        engine::Node::Ptr row = mirrorcells::cloneRow(*widgets_->rowModel, r);
         WidgetBinder part = binderFor(*row, "row " + std::to_string(r + 1));
         for (std::size_t c = 0; c < 2; ++c) {
             const std::size_t index = r * 2 + c;
@@ -175,10 +180,10 @@ void MirrorToKnightUI::touchCandidate(std::size_t index) {
     cells_[index].mark->setVisible(true);
     marked_ = index;
     const gamedata::PartnerBaseRow& candidate = *shown_[index];
-    GlobalFun::setHeroModle(widgets_.picture, MirrorRules::candidateModel(candidate, *source));
-    widgets_.convert->setVisible(true);
-    widgets_.preview->setVisible(true);
-    widgets_.fee->setVisible(true);
+    GlobalFun::setHeroModle(widgets_->picture, MirrorRules::candidateModel(candidate, *source));
+    widgets_->convert->setVisible(true);
+    widgets_->preview->setVisible(true);
+    widgets_->fee->setVisible(true);
     chosen_ = candidate.defineid;
     MirrorManager::setTargetDefineId(chosen_);
     drawFee();
@@ -193,16 +198,16 @@ void MirrorToKnightUI::drawFee() {
     const auto held = [](std::int64_t item) {
         return static_cast<double>(InventoryData::get().GetItemCount(ItemShowType::nomalcom, item));
     };
-    widgets_.coupon->setString(std::to_string(static_cast<std::int64_t>(fee->coupons)));
-    widgets_.coupon->setTextColor(player.getUnbind() < fee->coupons ? mirrorcells::kRed
-                                                                    : mirrorcells::kWhite);
-    widgets_.essence->setString(std::to_string(static_cast<std::int64_t>(fee->essence)));
-    widgets_.essence->setTextColor(player.getJH() < fee->essence ? mirrorcells::kRed : mirrorcells::kWhite);
-    widgets_.redPanel->setVisible(fee->redEssence > 0);
-    widgets_.redEssence->setString(std::to_string(static_cast<std::int64_t>(fee->redEssence)));
-    widgets_.redEssence->setTextColor(
+    widgets_->coupon->setString(std::to_string(static_cast<std::int64_t>(fee->coupons)));
+    widgets_->coupon->setTextColor(player.getUnbind() < fee->coupons ? mirrorcells::kRed
+                                                                     : mirrorcells::kWhite);
+    widgets_->essence->setString(std::to_string(static_cast<std::int64_t>(fee->essence)));
+    widgets_->essence->setTextColor(player.getJH() < fee->essence ? mirrorcells::kRed : mirrorcells::kWhite);
+    widgets_->redPanel->setVisible(fee->redEssence > 0);
+    widgets_->redEssence->setString(std::to_string(static_cast<std::int64_t>(fee->redEssence)));
+    widgets_->redEssence->setTextColor(
         held(MirrorManager::ITEM_ID_HSJH) < fee->redEssence ? mirrorcells::kRed : mirrorcells::kWhite);
-    widgets_.talisman->setVisible(held(MirrorManager::ITEM_ID_HSJHTS) >= 1);
+    widgets_->talisman->setVisible(held(MirrorManager::ITEM_ID_HSJHTS) >= 1);
 }
 
 void MirrorToKnightUI::convert() {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The target window `UI_MIRROR_TO`: the definitions the source hero may become, by camp tab in the source's
@@ -24,13 +25,13 @@ class MirrorToKnightUI : public GameUI {
     std::int64_t chosenTarget() const { return chosen_; }
     // The definitions of the shown tab, in cell order.
     const std::vector<const gamedata::PartnerBaseRow*>& shownCandidates() const { return shown_; }
-    bool convertShown() const { return widgets_.convert->isVisible(); }
-    bool previewShown() const { return widgets_.preview->isVisible(); }
+    bool convertShown() const { return widgets_->convert->isVisible(); }
+    bool previewShown() const { return widgets_->preview->isVisible(); }
     // The fee figures as drawn, and whether each is red.
-    const engine::ui::Text& couponText() const { return *widgets_.coupon; }
-    const engine::ui::Text& essenceText() const { return *widgets_.essence; }
-    const engine::ui::Text& redEssenceText() const { return *widgets_.redEssence; }
-    bool redEssenceShown() const { return widgets_.redPanel->isVisible(); }
+    const engine::ui::Text& couponText() const { return *widgets_->coupon; }
+    const engine::ui::Text& essenceText() const { return *widgets_->essence; }
+    const engine::ui::Text& redEssenceText() const { return *widgets_->redEssence; }
+    bool redEssenceShown() const { return widgets_->redPanel->isVisible(); }
     // The controls.
     void touchCamp(int camp);
     void touchCandidate(std::size_t index);
@@ -42,19 +43,19 @@ class MirrorToKnightUI : public GameUI {
         engine::Node* mark = nullptr;
     };
     struct Widgets {
-        engine::ui::Widget* picture = nullptr;
-        engine::ui::Widget* convert = nullptr;
-        engine::ui::Widget* preview = nullptr;
-        engine::Node* fee = nullptr;
-        engine::ui::Text* coupon = nullptr;
-        engine::ui::Text* essence = nullptr;
-        engine::Node* redPanel = nullptr;
-        engine::ui::Text* redEssence = nullptr;
-        engine::Node* talisman = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::Node* rowModel = nullptr;
-        std::array<engine::ui::Widget*, 4> camps{};
-        std::array<engine::ui::Text*, 4> campTitles{};
+        WidgetRef<engine::ui::Widget> picture;
+        WidgetRef<engine::ui::Widget> convert;
+        WidgetRef<engine::ui::Widget> preview;
+        WidgetRef<engine::Node> fee;
+        WidgetRef<engine::ui::Text> coupon;
+        WidgetRef<engine::ui::Text> essence;
+        WidgetRef<engine::Node> redPanel;
+        WidgetRef<engine::ui::Text> redEssence;
+        WidgetRef<engine::Node> talisman;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> rowModel;
+        std::array<WidgetRef<engine::ui::Widget>, 4> camps;
+        std::array<WidgetRef<engine::ui::Text>, 4> campTitles;
     };
 
     void build() override;
@@ -62,7 +63,7 @@ class MirrorToKnightUI : public GameUI {
     void drawCell(engine::Node& panel, const gamedata::PartnerBaseRow& candidate, const std::string& name);
     void drawFee();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::vector<const gamedata::PartnerBaseRow*> all_;
     std::vector<const gamedata::PartnerBaseRow*> shown_;
     std::vector<engine::Node::Ptr> rows_;

@@ -48,14 +48,14 @@ std::string wingEffect(std::uint32_t wing) {
 void PeakRoadMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .score = binder.need<engine::ui::Text>("//Text_score"),
-        .rank = binder.need<engine::ui::Text>("//Text_rank"),
-        .lostScore = binder.need<engine::ui::Text>("//Text_lostScore"),
-        .num = binder.need<engine::ui::Text>("//Text_num"),
-        .countdown = binder.need<engine::ui::Text>("//Text_cd"),
-        .richPanel = binder.need<engine::Node>("//Panel_richPanel"),
-        .rewardRed = binder.need<engine::Node>("//Image_rewardRed"),
-        .topBar = binder.need<engine::Node>("//ProjectNode_1"),
+        .score = binder.ref<engine::ui::Text>("//Text_score"),
+        .rank = binder.ref<engine::ui::Text>("//Text_rank"),
+        .lostScore = binder.ref<engine::ui::Text>("//Text_lostScore"),
+        .num = binder.ref<engine::ui::Text>("//Text_num"),
+        .countdown = binder.ref<engine::ui::Text>("//Text_cd"),
+        .richPanel = binder.ref<engine::Node>("//Panel_richPanel"),
+        .rewardRed = binder.ref<engine::Node>("//Image_rewardRed"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
     };
     DialogParts::onClick(binder, "//Button_close", [this] { close(); });
     DialogParts::onClick(binder, "//Button_ask", [] { GlobalFun::showHelp(kHelpRow); });
@@ -68,7 +68,7 @@ void PeakRoadMainUI::build() {
     for (std::size_t index = 0; index < kCards; ++index) {
         bindCard(binder, index);
     }
-    PeakRoadViews::replaceRichText(*widgets_.richPanel, recoveryLine_, "");
+    PeakRoadViews::replaceRichText(*widgets_->richPanel, recoveryLine_, "");
 
     registEvent(EVT::PEAKROAD_UPDATECD, EventHandler([this](const EventArgs&) { updateTime(); }), this);
     registEvent(EVT::PEAKROAD_UPDATEPLAYER, EventHandler([this](const EventArgs&) { updateItemInfo(); }),
@@ -114,7 +114,7 @@ void PeakRoadMainUI::bindCard(WidgetBinder& binder, std::size_t index) {
 
 void PeakRoadMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
 }
 
 void PeakRoadMainUI::gated(void (PeakRoadMainUI::*action)()) {
@@ -165,7 +165,7 @@ void PeakRoadMainUI::attack(std::size_t index) {
 // --- Redraws ---
 
 void PeakRoadMainUI::updateTime() {
-    widgets_.countdown->setString(GlobalFun::formatTime(pool().getTime()));
+    widgets_->countdown->setString(GlobalFun::formatTime(pool().getTime()));
 }
 
 void PeakRoadMainUI::updateBaseInfo() {
@@ -174,15 +174,16 @@ void PeakRoadMainUI::updateBaseInfo() {
         return;
     }
     const pkt::S2C_SubmitArenaBaseData& base = info->BaseData;
-    widgets_.score->setString(std::to_string(static_cast<std::uint64_t>(base.FixBounty) + base.MobileBounty));
-    widgets_.rank->setString(std::to_string(base.Rank));
-    widgets_.lostScore->setString(std::to_string(lostScore(base.MobileBounty)));
+    widgets_->score->setString(
+        std::to_string(static_cast<std::uint64_t>(base.FixBounty) + base.MobileBounty));
+    widgets_->rank->setString(std::to_string(base.Rank));
+    widgets_->lostScore->setString(std::to_string(lostScore(base.MobileBounty)));
     updateNum();
 }
 
 void PeakRoadMainUI::updateNum() {
     if (const auto& info = pool().getInfoData()) {
-        widgets_.num->setString(std::to_string(info->TimeData.AttackTime));
+        widgets_->num->setString(std::to_string(info->TimeData.AttackTime));
     }
 }
 
@@ -192,17 +193,17 @@ void PeakRoadMainUI::updateAtkTime() {
         return;
     }
     if (info->TimeData.AttackTime >= kRecoveryShownBelow) {
-        widgets_.richPanel->setVisible(false);
+        widgets_->richPanel->setVisible(false);
         return;
     }
-    widgets_.richPanel->setVisible(true);
+    widgets_->richPanel->setVisible(true);
     PeakRoadViews::replaceRichText(
-        *widgets_.richPanel, recoveryLine_,
+        *widgets_->richPanel, recoveryLine_,
         GlobalFun::getConsStr(kTextRecovery, GlobalFun::formatTime(pool().getAtkTime())));
 }
 
 void PeakRoadMainUI::updateRedPoint() {
-    widgets_.rewardRed->setVisible(pool().getRedState());
+    widgets_->rewardRed->setVisible(pool().getRedState());
 }
 
 void PeakRoadMainUI::updateItemInfo() {

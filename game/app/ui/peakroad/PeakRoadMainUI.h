@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class PeakRoadMainUI : public GameUI {
   public:
@@ -56,14 +57,14 @@ class PeakRoadMainUI : public GameUI {
         engine::Armature::Ptr wing;
     };
     struct Widgets {
-        engine::ui::Text* score = nullptr;
-        engine::ui::Text* rank = nullptr;
-        engine::ui::Text* lostScore = nullptr;
-        engine::ui::Text* num = nullptr;
-        engine::ui::Text* countdown = nullptr;
-        engine::Node* richPanel = nullptr;
-        engine::Node* rewardRed = nullptr;
-        engine::Node* topBar = nullptr;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> lostScore;
+        WidgetRef<engine::ui::Text> num;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::Node> richPanel;
+        WidgetRef<engine::Node> rewardRed;
+        WidgetRef<engine::Node> topBar;
     };
 
     void build() override;
@@ -77,7 +78,7 @@ class PeakRoadMainUI : public GameUI {
     void buyAttacks();
     void attack(std::size_t index);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::array<Card, kCards> cards_{};
     std::size_t attacked_ = 0;
     engine::ui::RichText::Ptr recoveryLine_;

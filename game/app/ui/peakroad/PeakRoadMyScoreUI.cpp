@@ -70,24 +70,24 @@ std::string PeakRoadMyScoreUI::hourlyCountdown(std::int64_t serverTime) {
 void PeakRoadMyScoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .wind = binder.need<engine::Node>("//Panel_wind"),
-        .pages = binder.need<engine::ui::PageView>("//PageView_page"),
-        .review = binder.need<engine::Node>("//Button_review"),
-        .mobile = binder.need<engine::ui::Text>("//Text_score1"),
-        .fixed = binder.need<engine::ui::Text>("//Text_score2"),
-        .missing = binder.need<engine::ui::Text>("//Text_ex"),
-        .name = binder.need<engine::ui::Text>("//Text_name"),
-        .power = binder.need<engine::ui::Text>("//Text_atk"),
-        .num = binder.need<engine::ui::Text>("//Text_num"),
-        .richPanel = binder.need<engine::Node>("//Panel_richPanel"),
-        .empty = binder.need<engine::Node>("//Panel_page1"),
-        .targetArea = binder.need<engine::Node>("//Panel_page2"),
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+        .pages = binder.ref<engine::ui::PageView>("//PageView_page"),
+        .review = binder.ref<engine::Node>("//Button_review"),
+        .mobile = binder.ref<engine::ui::Text>("//Text_score1"),
+        .fixed = binder.ref<engine::ui::Text>("//Text_score2"),
+        .missing = binder.ref<engine::ui::Text>("//Text_ex"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .power = binder.ref<engine::ui::Text>("//Text_atk"),
+        .num = binder.ref<engine::ui::Text>("//Text_num"),
+        .richPanel = binder.ref<engine::Node>("//Panel_richPanel"),
+        .empty = binder.ref<engine::Node>("//Panel_page1"),
+        .targetArea = binder.ref<engine::Node>("//Panel_page2"),
     };
     DialogParts::onClick(binder, "//Button_close", [this] { close(); });
     DialogParts::onClick(binder, "//Button_review", [this] { showUI(eUI::UI_PeakRoadReview); });
     DialogParts::onClick(binder, "//Button_atk", [this] { revenge(); });
     DialogParts::onClick(binder, "//Button_add", [] { pool().buyRevengeTimes(); });
-    widgets_.pages->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
+    widgets_->pages->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
         selectPage(static_cast<std::size_t>(std::max<long>(view->getCurrentPageIndex(), 0)));
     });
     registEvent(EVT::PEAKROAD_UPDATESCORECD, EventHandler([this](const EventArgs&) { updateTime(); }), this);
@@ -105,26 +105,26 @@ void PeakRoadMyScoreUI::build() {
 
 void PeakRoadMyScoreUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.wind);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 void PeakRoadMyScoreUI::openWind() {
     const auto& info = pool().getInfoData();
     std::int64_t total = 0;
     if (info) {
-        widgets_.mobile->setString(std::to_string(info->BaseData.MobileBounty));
-        widgets_.fixed->setString(std::to_string(info->BaseData.FixBounty));
+        widgets_->mobile->setString(std::to_string(info->BaseData.MobileBounty));
+        widgets_->fixed->setString(std::to_string(info->BaseData.FixBounty));
         total = static_cast<std::int64_t>(info->BaseData.MobileBounty) + info->BaseData.FixBounty;
     }
-    widgets_.missing->setString(GlobalFun::getConsStr(kTextMissing, missingBounty(total)));
+    widgets_->missing->setString(GlobalFun::getConsStr(kTextMissing, missingBounty(total)));
 
     targets_ = targetsOf(pool().getEnemyInfo().List);
     const bool any = !targets_.empty();
-    widgets_.empty->setVisible(!any);
-    widgets_.targetArea->setVisible(any);
-    widgets_.review->setVisible(any);
-    widgets_.pages->removeAllPages();
-    const engine::Size size = widgets_.pages->getContentSize();
+    widgets_->empty->setVisible(!any);
+    widgets_->targetArea->setVisible(any);
+    widgets_->review->setVisible(any);
+    widgets_->pages->removeAllPages();
+    const engine::Size size = widgets_->pages->getContentSize();
     for (const pkt::SubmitArenaRecordItem& target : targets_) {
         auto page = engine::ui::Layout::create();
         page->setContentSize(size);
@@ -133,10 +133,10 @@ void PeakRoadMyScoreUI::openWind() {
         picture->setScale(kPictureScale);
         picture->setPosition({size.width / 2, kPictureBottom});
         page->addChild(picture);
-        widgets_.pages->addPage(page);
+        widgets_->pages->addPage(page);
     }
     if (any) {
-        widgets_.pages->setCurrentPageIndex(0);
+        widgets_->pages->setCurrentPageIndex(0);
         selectPage(0);
     }
     updateTime();
@@ -148,8 +148,8 @@ void PeakRoadMyScoreUI::selectPage(std::size_t page) {
         return;
     }
     selected_ = page;
-    widgets_.name->setString(targets_[page].TargetName);
-    widgets_.power->setString(DialogParts::plainNumber(targets_[page].BattleVar));
+    widgets_->name->setString(targets_[page].TargetName);
+    widgets_->power->setString(DialogParts::plainNumber(targets_[page].BattleVar));
 }
 
 void PeakRoadMyScoreUI::revenge() {
@@ -168,12 +168,12 @@ void PeakRoadMyScoreUI::revenge() {
 }
 
 void PeakRoadMyScoreUI::updateTime() {
-    PeakRoadViews::replaceRichText(*widgets_.richPanel, countdownLine_,
+    PeakRoadViews::replaceRichText(*widgets_->richPanel, countdownLine_,
                                    hourlyCountdown(GlobalFun::getServerTime()));
 }
 
 void PeakRoadMyScoreUI::updateNum() {
     if (const auto& info = pool().getInfoData()) {
-        widgets_.num->setString(std::to_string(info->TimeData.RevengeTime));
+        widgets_->num->setString(std::to_string(info->TimeData.RevengeTime));
     }
 }

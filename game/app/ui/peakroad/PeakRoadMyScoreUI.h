@@ -40,25 +40,25 @@ class PeakRoadMyScoreUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* wind = nullptr;
-        engine::ui::PageView* pages = nullptr;
-        engine::Node* review = nullptr;
-        engine::ui::Text* mobile = nullptr;
-        engine::ui::Text* fixed = nullptr;
-        engine::ui::Text* missing = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::Text* num = nullptr;
-        engine::Node* richPanel = nullptr;
-        engine::Node* empty = nullptr;
-        engine::Node* targetArea = nullptr;
+        WidgetRef<engine::Node> wind;
+        WidgetRef<engine::ui::PageView> pages;
+        WidgetRef<engine::Node> review;
+        WidgetRef<engine::ui::Text> mobile;
+        WidgetRef<engine::ui::Text> fixed;
+        WidgetRef<engine::ui::Text> missing;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Text> num;
+        WidgetRef<engine::Node> richPanel;
+        WidgetRef<engine::Node> empty;
+        WidgetRef<engine::Node> targetArea;
     };
 
     void build() override;
     void openWind();
     void revenge();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::vector<pkt::SubmitArenaRecordItem> targets_;
     std::optional<std::size_t> selected_;
     engine::ui::RichText::Ptr countdownLine_;

@@ -167,8 +167,8 @@ void RecoverChooseUI::build() {
     binder.need<engine::Node>("//Panel_bottom")->setVisible(prompt.has_value());
     binder.need<engine::ui::Text>("//Text_prompt")->setString(prompt.value_or(""));
     widgets_ =
-        Widgets{.count = binder.need<engine::ui::Text>("//Text_count"),
-                .confirm = binder.onClick<engine::ui::Button>("//Button_confirm", [this] { confirm(); })};
+        Widgets{.count = binder.ref<engine::ui::Text>("//Text_count"),
+                .confirm = binder.onClickRef<engine::ui::Button>("//Button_confirm", [this] { confirm(); })};
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     cellTemplate_ = model->clone();
     cellTemplate_->setVisible(true);
@@ -261,7 +261,7 @@ bool RecoverChooseUI::isTicked(const RecycleEntry& entry) const {
 }
 
 void RecoverChooseUI::drawCount() {
-    widgets_.count->setString(std::to_string(tempChooseList_.size()));
+    widgets_->count->setString(std::to_string(tempChooseList_.size()));
 }
 
 void RecoverChooseUI::toggle(std::size_t index) {

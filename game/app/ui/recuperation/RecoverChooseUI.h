@@ -44,12 +44,12 @@ class RecoverChooseUI : public GameUI {
     const RecycleSelection& workingSelection() const { return tempChooseList_; }
     const RecycleSelection& candidateList() const { return data_; }
     engine::Node* getCheckBtn(int n) const;
-    engine::Node* getBtn() const { return widgets_.confirm; }
+    engine::Node* getBtn() const { return widgets_->confirm; }
 
   private:
     struct Widgets {
-        engine::ui::Text* count = nullptr;
-        engine::ui::Button* confirm = nullptr;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Button> confirm;
     };
 
     void build() override;
@@ -62,7 +62,7 @@ class RecoverChooseUI : public GameUI {
     Args args_;
     RecycleSelection tempChooseList_;
     RecycleSelection data_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cellTemplate_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> cells_;

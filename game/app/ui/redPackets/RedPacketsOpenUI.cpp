@@ -13,17 +13,19 @@ HG_REGISTER_WINDOW(RedPacketsOpenUI);
 
 void RedPacketsOpenUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.openWind = binder.need<engine::Node>("//Panel_openWind");
-    w_.close = binder.need<engine::Node>("//Text_close");
-    w_.animation = binder.need<engine::Node>("//ArmatureNode_open");
-    w_.reward = binder.need<engine::ui::ImageView>("//Image_reward");
-    w_.rewardText = binder.need<engine::ui::Text>("//Image_reward/Text_reward");
-    w_.sorry = binder.need<engine::Node>("//Text_sorry");
-    for (engine::Node* hidden :
-         {w_.openWind, w_.close, w_.animation, static_cast<engine::Node*>(w_.reward), w_.sorry}) {
+    w_ = Widgets{
+        .openWind = binder.ref<engine::Node>("//Panel_openWind"),
+        .close = binder.ref<engine::Node>("//Text_close"),
+        .animation = binder.ref<engine::Node>("//ArmatureNode_open"),
+        .reward = binder.ref<engine::ui::ImageView>("//Image_reward"),
+        .rewardText = binder.ref<engine::ui::Text>("//Image_reward/Text_reward"),
+        .sorry = binder.ref<engine::Node>("//Text_sorry"),
+    };
+    for (engine::Node* hidden : std::initializer_list<engine::Node*>{w_->openWind, w_->close, w_->animation,
+                                                                     w_->reward, w_->sorry}) {
         hidden->setVisible(false);
     }
-    GlobalFun::BlinkAni(w_.close, 1);
+    GlobalFun::BlinkAni(w_->close, 1);
     auto* root = binder.need<engine::ui::Widget>("//Panel_root");
     root->setTouchEnabled(true);
     root->addClickEventListener([this](engine::ui::Widget*) {
@@ -42,23 +44,23 @@ void RedPacketsOpenUI::build() {
 }
 
 void RedPacketsOpenUI::showReceive(std::uint32_t amount) {
-    w_.reward->setVisible(amount > 0);
-    w_.sorry->setVisible(amount == 0);
+    w_->reward->setVisible(amount > 0);
+    w_->sorry->setVisible(amount == 0);
     if (amount > 0) {
-        w_.rewardText->setString(std::to_string(amount));
+        w_->rewardText->setString(std::to_string(amount));
     }
-    if (auto* effect = dynamic_cast<engine::Armature*>(w_.animation)) {
+    if (auto* effect = dynamic_cast<engine::Armature*>(w_->animation.get())) {
         GlobalFun::playerUIEffect(effect, 0, [this] { finishOpening(); });
         return;
     }
-    w_.animation->setVisible(true);
+    w_->animation->setVisible(true);
     GlobalFun::delayPerform(
-        w_.animation, [this] { finishOpening(); }, kOpenSeconds);
+        w_->animation, [this] { finishOpening(); }, kOpenSeconds);
 }
 
 void RedPacketsOpenUI::finishOpening() {
-    w_.animation->setVisible(false);
-    w_.openWind->setVisible(true);
-    w_.close->setVisible(true);
+    w_->animation->setVisible(false);
+    w_->openWind->setVisible(true);
+    w_->close->setVisible(true);
     opened_ = true;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 
 // The packet being opened `RedPacketsOpenUI` (`UI_RedPackets_OpenUI`): the giver and the recharge shown with
 // the packet; the claim leaves as the window opens, and the share (or the apology) shows once the server
@@ -21,18 +22,18 @@ class RedPacketsOpenUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* openWind = nullptr;
-        engine::Node* close = nullptr;
-        engine::Node* animation = nullptr;
-        engine::ui::ImageView* reward = nullptr;
-        engine::ui::Text* rewardText = nullptr;
-        engine::Node* sorry = nullptr;
+        WidgetRef<engine::Node> openWind;
+        WidgetRef<engine::Node> close;
+        WidgetRef<engine::Node> animation;
+        WidgetRef<engine::ui::ImageView> reward;
+        WidgetRef<engine::ui::Text> rewardText;
+        WidgetRef<engine::Node> sorry;
     };
 
     void build() override;
     void showReceive(std::uint32_t amount);
     void finishOpening();
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     bool opened_ = false;
 };

@@ -35,20 +35,24 @@ void ShenHeAltarUI::init(const UIArgs& args) {
 
 void ShenHeAltarUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.top = binder.need<engine::Node>("//ProjectNode_top");
-    w_.anim = binder.need<engine::Node>("//Panel_anim");
-    w_.topPanel = binder.need<engine::Node>("//Panel_top");
-    w_.bottomPanel = binder.need<engine::Node>("//Panel_bottom");
-    w_.free = binder.need<engine::Node>("//Label_free");
-    w_.singlePrice = binder.need<engine::Node>("//Panel_price1");
-    w_.douhun = binder.need<engine::ui::Text>("//Label_douhun");
-    w_.times = binder.need<engine::ui::Text>("//Label_times");
-    w_.hint1 = binder.need<engine::Node>("//Panel_hint1");
-    w_.hint2 = binder.need<engine::Node>("//Panel_hint2");
-    w_.chartPoint = binder.need<engine::Node>("//Image_red_chart");
-    w_.free->setVisible(false);
-    w_.singlePrice->setVisible(false);
-    w_.chartPoint->setVisible(false);
+    w_ = Widgets{
+        .top = binder.ref<engine::Node>("//ProjectNode_top"),
+        .anim = binder.ref<engine::Node>("//Panel_anim"),
+        .topPanel = binder.ref<engine::Node>("//Panel_top"),
+        .bottomPanel = binder.ref<engine::Node>("//Panel_bottom"),
+        .free = binder.ref<engine::Node>("//Label_free"),
+        .singlePrice = binder.ref<engine::Node>("//Panel_price1"),
+        .douhun = binder.ref<engine::ui::Text>("//Label_douhun"),
+        .times = binder.ref<engine::ui::Text>("//Label_times"),
+        .hint1 = binder.ref<engine::Node>("//Panel_hint1"),
+        .hint2 = binder.ref<engine::Node>("//Panel_hint2"),
+        .chartPoint = binder.ref<engine::Node>("//Image_red_chart"),
+        .one = binder.onClickRef<engine::ui::Button>("//Button_one", [this] { summonOne(); }),
+        .five = binder.onClickRef<engine::ui::Button>("//Button_five", [this] { summonFive(); }),
+    };
+    w_->free->setVisible(false);
+    w_->singlePrice->setVisible(false);
+    w_->chartPoint->setVisible(false);
     binder.need<engine::ui::ImageView>("//Image_douhun")
         ->loadTexture(GlobalFun::getMoneyTypeMiniIcon(RewardType::douhunshi, 0));
     binder.need<engine::ui::Text>("//Label_jihuo")
@@ -58,8 +62,6 @@ void ShenHeAltarUI::build() {
     binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_bag", [this] { showUI(eUI::UI_SHENHE_BAGUI); });
     binder.onClick("//Button_review", [this] { showUI(eUI::UI_SHENHE_ALTARREVIEW_UI); });
-    w_.one = binder.onClick<engine::ui::Button>("//Button_one", [this] { summonOne(); });
-    w_.five = binder.onClick<engine::ui::Button>("//Button_five", [this] { summonFive(); });
     binder.onClick("//Button_douhunshop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::douhun)); });
     binder.onClick("//Button_chart", [this] { showUI(eUI::UI_SHENHE_BATTLECHARTUI); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(shenhe::kHelpRow); });
@@ -68,21 +70,21 @@ void ShenHeAltarUI::build() {
 
 void ShenHeAltarUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.top, this, 1, false);
-    w_.douhun->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getDouHunShi())));
+    TopBarUI::entrance(w_->top, this, 1, false);
+    w_->douhun->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getDouHunShi())));
     drawChartPoint();
 }
 
 void ShenHeAltarUI::updateShow() {
     const ShenHeDataPool& pool = ShenHeDataPool::get();
     const bool free = pool.getAltartFreeTime() > 0;
-    w_.free->setVisible(free);
-    w_.singlePrice->setVisible(!free);
-    w_.douhun->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getDouHunShi())));
+    w_->free->setVisible(free);
+    w_->singlePrice->setVisible(!free);
+    w_->douhun->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getDouHunShi())));
     const std::int64_t left = pool.getGoodTimes();
-    w_.times->setString(std::to_string(left) + "次");
-    w_.hint1->setVisible(left > 0);
-    w_.hint2->setVisible(left == 0);
+    w_->times->setString(std::to_string(left) + "次");
+    w_->hint1->setVisible(left > 0);
+    w_->hint2->setVisible(left == 0);
     std::vector<int> fields;
     for (const TopBarUI::TYPE field : TopBarUI::styleFields(1)) {
         fields.push_back(static_cast<int>(field));
@@ -91,7 +93,7 @@ void ShenHeAltarUI::updateShow() {
 }
 
 void ShenHeAltarUI::drawChartPoint() {
-    w_.chartPoint->setVisible(ShenHeDataPool::get().checkZhenTuCanUpdate());
+    w_->chartPoint->setVisible(ShenHeDataPool::get().checkZhenTuCanUpdate());
 }
 
 void ShenHeAltarUI::summonOne() {
@@ -101,7 +103,7 @@ void ShenHeAltarUI::summonOne() {
                ShopGoldNotEnoughUI::Args{.title = "", .moneyType = RewardType::liquan});
         return;
     }
-    w_.one->setTouchEnabled(false);
+    w_->one->setTouchEnabled(false);
     sendShenHeZhaoJiang(1);
 }
 
@@ -111,28 +113,28 @@ void ShenHeAltarUI::summonFive() {
                ShopGoldNotEnoughUI::Args{.title = "", .moneyType = RewardType::liquan});
         return;
     }
-    w_.five->setTouchEnabled(false);
+    w_->five->setTouchEnabled(false);
     sendShenHeZhaoJiang(2);
 }
 
 bool ShenHeAltarUI::buttonsTouchable() const {
-    return w_.one->isTouchEnabled() && w_.five->isTouchEnabled();
+    return w_->one->isTouchEnabled() && w_->five->isTouchEnabled();
 }
 
 void ShenHeAltarUI::giveButtonsBack() {
-    w_.one->setTouchEnabled(true);
-    w_.five->setTouchEnabled(true);
+    w_->one->setTouchEnabled(true);
+    w_->five->setTouchEnabled(true);
 }
 
 void ShenHeAltarUI::playSummon(const pkt::SC_ShenHe_ZhaoJiangRet& reply) {
-    w_.anim->removeAllChildren();
+    w_->anim->removeAllChildren();
     engine::Armature::Ptr effect = GlobalFun::createUiEffect(
         kEffect, 0,
         [this, reply](engine::Armature*) {
             giveButtonsBack();
-            w_.top->setVisible(true);
-            w_.topPanel->setVisible(true);
-            w_.bottomPanel->setVisible(true);
+            w_->top->setVisible(true);
+            w_->topPanel->setVisible(true);
+            w_->bottomPanel->setVisible(true);
             if (GameScene* scene = GameScene::current()) {
                 if (auto startBar = scene->getUI(eUI::UI_STARTBAR)) {
                     startBar->frameNode->setVisible(true);
@@ -141,10 +143,10 @@ void ShenHeAltarUI::playSummon(const pkt::SC_ShenHe_ZhaoJiangRet& reply) {
             }
         },
         false);
-    w_.anim->addChild(effect);
-    w_.top->setVisible(false);
-    w_.topPanel->setVisible(false);
-    w_.bottomPanel->setVisible(false);
+    w_->anim->addChild(effect);
+    w_->top->setVisible(false);
+    w_->topPanel->setVisible(false);
+    w_->bottomPanel->setVisible(false);
     if (GameScene* scene = GameScene::current()) {
         if (auto startBar = scene->getUI(eUI::UI_STARTBAR)) {
             startBar->frameNode->setVisible(false);

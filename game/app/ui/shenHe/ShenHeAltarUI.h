@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 
 // The altar `ShenHeAltarUI` (`UI_SHENHE_ALTAR_UI`): single and five-fold summons for diamonds, the single
 // one free while the server's flag is set. The pressed button stays untouchable until the summon effect ends
@@ -33,19 +34,19 @@ class ShenHeAltarUI : public GameUI {
     void giveButtonsBack();
 
     struct Widgets {
-        engine::Node* top = nullptr;
-        engine::Node* anim = nullptr;
-        engine::Node* topPanel = nullptr;
-        engine::Node* bottomPanel = nullptr;
-        engine::Node* free = nullptr;
-        engine::Node* singlePrice = nullptr;
-        engine::ui::Text* douhun = nullptr;
-        engine::ui::Text* times = nullptr;
-        engine::Node* hint1 = nullptr;
-        engine::Node* hint2 = nullptr;
-        engine::Node* chartPoint = nullptr;
-        engine::ui::Button* one = nullptr;
-        engine::ui::Button* five = nullptr;
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::Node> anim;
+        WidgetRef<engine::Node> topPanel;
+        WidgetRef<engine::Node> bottomPanel;
+        WidgetRef<engine::Node> free;
+        WidgetRef<engine::Node> singlePrice;
+        WidgetRef<engine::ui::Text> douhun;
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::Node> hint1;
+        WidgetRef<engine::Node> hint2;
+        WidgetRef<engine::Node> chartPoint;
+        WidgetRef<engine::ui::Button> one;
+        WidgetRef<engine::ui::Button> five;
     };
-    Widgets w_;
+    std::optional<Widgets> w_;
 };

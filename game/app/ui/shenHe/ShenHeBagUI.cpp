@@ -61,7 +61,7 @@ void ShenHeBagUI::init(const UIArgs& args) {
                 }),
                 this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) {
-                    w_.hunjing->setString(
+                    w_->hunjing->setString(
                         std::to_string(static_cast<std::int64_t>(ShenHeDataPool::get().getHunJing())));
                 }),
                 this);
@@ -69,19 +69,21 @@ void ShenHeBagUI::init(const UIArgs& args) {
 
 void ShenHeBagUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.top = binder.need<engine::Node>("//ProjectNode_top");
-    w_.list = binder.need<engine::Node>("//ScrollView_list");
-    w_.rowTemplate = binder.need<engine::Node>("//Panel_row");
-    w_.hunjing = binder.need<engine::ui::Text>("//Label_hunjing");
+    w_ = Widgets{
+        .top = binder.ref<engine::Node>("//ProjectNode_top"),
+        .list = binder.ref<engine::Node>("//ScrollView_list"),
+        .rowTemplate = binder.ref<engine::Node>("//Panel_row"),
+        .batch = binder.onClickRef("//Button_batch", [this] { askBatch(); }),
+        .hunjing = binder.ref<engine::ui::Text>("//Label_hunjing"),
+    };
     binder.need<engine::ui::ImageView>("//Image_hunjing")
         ->loadTexture(GlobalFun::getMoneyTypeMiniIcon(RewardType::soulcrystal, 0));
-    w_.batch = binder.onClick("//Button_batch", [this] { askBatch(); });
     binder.onClick("//Button_back", [this] { close(); });
 }
 
 void ShenHeBagUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.top, this, 1, false);
+    TopBarUI::entrance(w_->top, this, 1, false);
     redraw();
 }
 
@@ -119,10 +121,10 @@ void ShenHeBagUI::redraw() {
         }
     }
     GlobalFun::showNoGoodsUI(kEmptyPage, static_cast<std::int64_t>(rows_.size()));
-    shenhe::clearCells(*w_.list);
+    shenhe::clearCells(*w_->list);
     float y = static_cast<float>(rows_.size()) * kBagRowHeight;
     for (const Row& row : rows_) {
-        engine::ui::Widget* cell = shenhe::addCell(*w_.list, *w_.rowTemplate);
+        engine::ui::Widget* cell = shenhe::addCell(*w_->list, *w_->rowTemplate);
         if (cell == nullptr) {
             continue;
         }
@@ -141,8 +143,8 @@ void ShenHeBagUI::redraw() {
         binder.onClick("//Button_decompose", [this, id] { showUI(eUI::UI_SHENHE_DECOMPOSEUI, id); });
         binder.onClick("//Button_view", [id] { GlobalFun::showInfo(id, ItemShowType::shenhe); });
     }
-    w_.batch->setVisible(!batch_.empty());
-    w_.hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
+    w_->batch->setVisible(!batch_.empty());
+    w_->hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
 }
 
 void ShenHeBagUI::askBatch() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The card bag `ShenHeBagUI` (`UI_SHENHE_BAGUI`): every held card with its count, its charts and the count
@@ -43,11 +44,11 @@ class ShenHeBagUI : public GameUI {
     std::vector<Row> rows_;
     std::vector<pkt::shenHeItem> batch_;
     struct Widgets {
-        engine::Node* top = nullptr;
-        engine::Node* list = nullptr;
-        engine::Node* rowTemplate = nullptr;
-        engine::Node* batch = nullptr;
-        engine::ui::Text* hunjing = nullptr;
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::Node> list;
+        WidgetRef<engine::Node> rowTemplate;
+        WidgetRef<engine::Node> batch;
+        WidgetRef<engine::ui::Text> hunjing;
     };
-    Widgets w_;
+    std::optional<Widgets> w_;
 };

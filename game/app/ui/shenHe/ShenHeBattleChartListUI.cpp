@@ -142,12 +142,14 @@ void ShenHeBattleChartListUI::init(const UIArgs& args) {
 
 void ShenHeBattleChartListUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.top = binder.need<engine::Node>("//ProjectNode_top");
-    w_.list = binder.need<engine::Node>("//ScrollView_list");
-    w_.block = binder.need<engine::Node>("//Panel_block");
-    w_.chartTemplate = binder.need<engine::Node>("//Panel_chartCell");
-    w_.cardTemplate = binder.need<engine::Node>("//Panel_cardCell");
-    w_.block->setVisible(false);
+    w_ = Widgets{
+        .top = binder.ref<engine::Node>("//ProjectNode_top"),
+        .list = binder.ref<engine::Node>("//ScrollView_list"),
+        .block = binder.ref<engine::Node>("//Panel_block"),
+        .chartTemplate = binder.ref<engine::Node>("//Panel_chartCell"),
+        .cardTemplate = binder.ref<engine::Node>("//Panel_cardCell"),
+    };
+    w_->block->setVisible(false);
     std::string title = "第" + std::to_string(args_.chapter) + "章";
     if (const auto* row = gamedata::loader().row<gamedata::DouzhenzhangjieRow>(args_.chapter)) {
         title += row->name;
@@ -180,13 +182,13 @@ void ShenHeBattleChartListUI::build() {
 
 void ShenHeBattleChartListUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.top, this, 1, false);
+    TopBarUI::entrance(w_->top, this, 1, false);
     rebuild();
     redraw();
 }
 
 bool ShenHeBattleChartListUI::blocked() const {
-    return w_.block->isVisible();
+    return w_->block->isVisible();
 }
 
 void ShenHeBattleChartListUI::rebuild() {
@@ -195,15 +197,15 @@ void ShenHeBattleChartListUI::rebuild() {
 }
 
 void ShenHeBattleChartListUI::press(std::int64_t chartId) {
-    w_.block->setVisible(true);
+    w_->block->setVisible(true);
     sendZhenTuUpdate(args_.chapter, chartId);
 }
 
 void ShenHeBattleChartListUI::redraw() {
-    shenhe::clearCells(*w_.list);
+    shenhe::clearCells(*w_->list);
     float y = static_cast<float>(entries_.size()) * kChartCellHeight;
     for (const ShenHeChartEntry& entry : entries_) {
-        engine::ui::Widget* cell = shenhe::addCell(*w_.list, *w_.chartTemplate);
+        engine::ui::Widget* cell = shenhe::addCell(*w_->list, *w_->chartTemplate);
         if (cell == nullptr) {
             continue;
         }
@@ -216,7 +218,7 @@ void ShenHeBattleChartListUI::redraw() {
         engine::Node* cards = binder.need<engine::Node>("//Panel_cards");
         float x = 0;
         for (const std::int64_t card : entry.row->shenhe) {
-            engine::ui::Widget* cardCell = shenhe::addCell(*cards, *w_.cardTemplate);
+            engine::ui::Widget* cardCell = shenhe::addCell(*cards, *w_->cardTemplate);
             if (cardCell == nullptr) {
                 continue;
             }
@@ -269,7 +271,7 @@ void ShenHeBattleChartListUI::redraw() {
 }
 
 void ShenHeBattleChartListUI::onChartReply(const evt::SHENHE_ZHENTU_UPDATE& update) {
-    w_.block->setVisible(false);
+    w_->block->setVisible(false);
     if (update.chartId == 0) {
         return;
     }

@@ -65,11 +65,11 @@ class ShenHeBattleChartListUI : public GameUI {
     AttrTipsUI_new::Ptr tips_;
 
     struct Widgets {
-        engine::Node* top = nullptr;
-        engine::Node* list = nullptr;
-        engine::Node* block = nullptr;
-        engine::Node* chartTemplate = nullptr;
-        engine::Node* cardTemplate = nullptr;
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::Node> list;
+        WidgetRef<engine::Node> block;
+        WidgetRef<engine::Node> chartTemplate;
+        WidgetRef<engine::Node> cardTemplate;
     };
-    Widgets w_;
+    std::optional<Widgets> w_;
 };

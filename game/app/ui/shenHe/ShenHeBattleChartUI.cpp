@@ -46,15 +46,17 @@ void ShenHeBattleChartUI::init(const UIArgs& args) {
 
 void ShenHeBattleChartUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.top = binder.need<engine::Node>("//ProjectNode_top");
-    w_.hunjing = binder.need<engine::ui::Text>("//Label_hunjing");
-    w_.value = binder.need<engine::ui::Text>("//Label_zhentuzhi");
-    w_.activated = binder.need<engine::ui::Text>("//Label_jihuo");
-    w_.chapters = binder.need<engine::Node>("//ScrollView_chapter");
-    w_.attrs = binder.need<engine::Node>("//ScrollView_attr");
-    w_.chapterTemplate = binder.need<engine::Node>("//Panel_chapterCell");
-    w_.attrTemplate = binder.need<engine::Node>("//Panel_attrCell");
-    w_.achievementPoint = binder.need<engine::Node>("//Image_red_achievement");
+    w_ = Widgets{
+        .top = binder.ref<engine::Node>("//ProjectNode_top"),
+        .hunjing = binder.ref<engine::ui::Text>("//Label_hunjing"),
+        .value = binder.ref<engine::ui::Text>("//Label_zhentuzhi"),
+        .activated = binder.ref<engine::ui::Text>("//Label_jihuo"),
+        .chapters = binder.ref<engine::Node>("//ScrollView_chapter"),
+        .attrs = binder.ref<engine::Node>("//ScrollView_attr"),
+        .chapterTemplate = binder.ref<engine::Node>("//Panel_chapterCell"),
+        .attrTemplate = binder.ref<engine::Node>("//Panel_attrCell"),
+        .achievementPoint = binder.ref<engine::Node>("//Image_red_achievement"),
+    };
     binder.need<engine::ui::ImageView>("//Image_hunjing")
         ->loadTexture(GlobalFun::getMoneyTypeMiniIcon(RewardType::soulcrystal, 0));
     binder.onClick("//Button_back", [this] { close(); });
@@ -74,13 +76,13 @@ void ShenHeBattleChartUI::build() {
 
 void ShenHeBattleChartUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.top, this, 1, false);
+    TopBarUI::entrance(w_->top, this, 1, false);
     sendOpenZhenTu();
     drawAchievementPoint();
 }
 
 void ShenHeBattleChartUI::drawAchievementPoint() {
-    w_.achievementPoint->setVisible(ShenHeDataPool::get().checkAchievementCanJiHuo());
+    w_->achievementPoint->setVisible(ShenHeDataPool::get().checkAchievementCanJiHuo());
 }
 
 void ShenHeBattleChartUI::enterChapter(std::int64_t chapter) {
@@ -92,16 +94,16 @@ void ShenHeBattleChartUI::enterChapter(std::int64_t chapter) {
 
 void ShenHeBattleChartUI::draw() {
     const ShenHeDataPool& pool = ShenHeDataPool::get();
-    w_.hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
-    w_.value->setString(std::to_string(pool.getZhenTuZhi()));
-    w_.activated->setString(std::to_string(pool.getActivityZhenTuNum()));
+    w_->hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
+    w_->value->setString(std::to_string(pool.getZhenTuZhi()));
+    w_->activated->setString(std::to_string(pool.getActivityZhenTuNum()));
 
     open_.clear();
-    shenhe::clearCells(*w_.chapters);
+    shenhe::clearCells(*w_->chapters);
     const auto& rows = gamedata::loader().table<gamedata::DouzhenzhangjieRow>().rows();
     float y = static_cast<float>(rows.size()) * kChapterCellHeight;
     for (const auto& [id, row] : rows) {
-        engine::ui::Widget* cell = shenhe::addCell(*w_.chapters, *w_.chapterTemplate);
+        engine::ui::Widget* cell = shenhe::addCell(*w_->chapters, *w_->chapterTemplate);
         if (cell == nullptr) {
             continue;
         }
@@ -138,12 +140,12 @@ void ShenHeBattleChartUI::draw() {
         }
     }
 
-    shenhe::clearCells(*w_.attrs);
+    shenhe::clearCells(*w_->attrs);
     const gamedata::AttrMap totals = FormationRuntimeMgr::get().getClientSheHeAttr();
     const std::vector<std::string> keys = shenhe::byWeight(totals);
     float attrY = static_cast<float>((keys.size() + 1) / 2) * kChartAttrRowHeight;
     for (std::size_t i = 0; i < keys.size(); i += 2) {
-        engine::ui::Widget* cell = shenhe::addCell(*w_.attrs, *w_.attrTemplate);
+        engine::ui::Widget* cell = shenhe::addCell(*w_->attrs, *w_->attrTemplate);
         if (cell == nullptr) {
             continue;
         }

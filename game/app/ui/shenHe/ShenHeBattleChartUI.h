@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,15 +33,15 @@ class ShenHeBattleChartUI : public GameUI {
 
     std::vector<std::int64_t> open_;
     struct Widgets {
-        engine::Node* top = nullptr;
-        engine::ui::Text* hunjing = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* activated = nullptr;
-        engine::Node* chapters = nullptr;
-        engine::Node* attrs = nullptr;
-        engine::Node* chapterTemplate = nullptr;
-        engine::Node* attrTemplate = nullptr;
-        engine::Node* achievementPoint = nullptr;
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::ui::Text> hunjing;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> activated;
+        WidgetRef<engine::Node> chapters;
+        WidgetRef<engine::Node> attrs;
+        WidgetRef<engine::Node> chapterTemplate;
+        WidgetRef<engine::Node> attrTemplate;
+        WidgetRef<engine::Node> achievementPoint;
     };
-    Widgets w_;
+    std::optional<Widgets> w_;
 };

@@ -64,7 +64,7 @@ void ShenHeChallegeUI::init(const UIArgs& args) {
                 this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) {
                     if (drawn_) {
-                        w_.times->setString(std::to_string(challengesLeft()));
+                        w_->times->setString(std::to_string(challengesLeft()));
                     }
                 }),
                 this);
@@ -72,21 +72,23 @@ void ShenHeChallegeUI::init(const UIArgs& args) {
 
 void ShenHeChallegeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.top = binder.need<engine::Node>("//ProjectNode_top");
-    w_.hunjing = binder.need<engine::ui::Text>("//Label_hunjing");
-    w_.value = binder.need<engine::ui::Text>("//Label_zhentuzhi");
-    w_.times = binder.need<engine::ui::Text>("//Label_times");
-    w_.free = binder.need<engine::ui::Text>("//Label_free");
-    w_.priceIcon = binder.need<engine::Node>("//Image_price");
-    w_.price = binder.need<engine::Node>("//Label_price");
-    w_.bossName = binder.need<engine::ui::Text>("//Label_bossName");
-    w_.boss = binder.need<engine::ui::Widget>("//Image_boss");
-    w_.dialog = binder.need<engine::Node>("//Panel_dialog");
-    w_.dialogText = binder.need<engine::ui::Text>("//Label_dialog");
-    w_.rewards = binder.need<engine::Node>("//Panel_rewards");
-    w_.rewardTemplate = binder.need<engine::Node>("//Panel_rewardCell");
-    w_.shopPoint = binder.need<engine::Node>("//Image_red_shop");
-    w_.shopPoint->setVisible(false);
+    w_ = Widgets{
+        .top = binder.ref<engine::Node>("//ProjectNode_top"),
+        .hunjing = binder.ref<engine::ui::Text>("//Label_hunjing"),
+        .value = binder.ref<engine::ui::Text>("//Label_zhentuzhi"),
+        .times = binder.ref<engine::ui::Text>("//Label_times"),
+        .free = binder.ref<engine::ui::Text>("//Label_free"),
+        .priceIcon = binder.ref<engine::Node>("//Image_price"),
+        .price = binder.ref<engine::Node>("//Label_price"),
+        .bossName = binder.ref<engine::ui::Text>("//Label_bossName"),
+        .boss = binder.ref<engine::ui::Widget>("//Image_boss"),
+        .dialog = binder.ref<engine::Node>("//Panel_dialog"),
+        .dialogText = binder.ref<engine::ui::Text>("//Label_dialog"),
+        .rewards = binder.ref<engine::Node>("//Panel_rewards"),
+        .rewardTemplate = binder.ref<engine::Node>("//Panel_rewardCell"),
+        .shopPoint = binder.ref<engine::Node>("//Image_red_shop"),
+    };
+    w_->shopPoint->setVisible(false);
     binder.need<engine::ui::ImageView>("//Image_hunjing")
         ->loadTexture(GlobalFun::getMoneyTypeMiniIcon(RewardType::soulcrystal, 0));
     binder.onClick("//Button_back", [this] { close(); });
@@ -106,14 +108,14 @@ void ShenHeChallegeUI::build() {
 
 void ShenHeChallegeUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.top, this, 1, false);
+    TopBarUI::entrance(w_->top, this, 1, false);
     redraw();
     drawShopPoint();
 }
 
 void ShenHeChallegeUI::drawShopPoint() {
     const ShenHeDataPool& pool = ShenHeDataPool::get();
-    w_.shopPoint->setVisible(pool.getFreeRefreshTime() > 0 || pool.checkShopHaveUrgentNeedItem());
+    w_->shopPoint->setVisible(pool.getFreeRefreshTime() > 0 || pool.checkShopHaveUrgentNeedItem());
 }
 
 void ShenHeChallegeUI::redraw() {
@@ -124,33 +126,33 @@ void ShenHeChallegeUI::redraw() {
     }
     drawn_ = true;
     const ShenHeDataPool& pool = ShenHeDataPool::get();
-    w_.hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
-    w_.value->setString(std::to_string(pool.getZhenTuZhi()));
+    w_->hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
+    w_->value->setString(std::to_string(pool.getZhenTuZhi()));
     const bool free = record->chooseLevelTimes > 0;
-    w_.free->setVisible(free);
-    w_.free->setString(std::to_string(record->chooseLevelTimes));
-    w_.priceIcon->setVisible(!free);
-    w_.price->setVisible(!free);
+    w_->free->setVisible(free);
+    w_->free->setString(std::to_string(record->chooseLevelTimes));
+    w_->priceIcon->setVisible(!free);
+    w_->price->setVisible(!free);
 
-    w_.bossName->setString(stage->Name);
-    w_.bossName->setTextColor(shenhe::qualityColour(stage->Color));
-    GlobalFun::setHeroModle(w_.boss, stage->Show);
-    w_.boss->stopAllActions();
-    w_.boss->setScale(0.9F);
-    w_.boss->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    w_->bossName->setString(stage->Name);
+    w_->bossName->setTextColor(shenhe::qualityColour(stage->Color));
+    GlobalFun::setHeroModle(w_->boss, stage->Show);
+    w_->boss->stopAllActions();
+    w_->boss->setScale(0.9F);
+    w_->boss->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(1.5, 0.945F), engine::ScaleTo::create(1.5, 0.855F))));
-    w_.dialogText->setString(stage->Dialog);
-    w_.dialog->stopAllActions();
-    w_.dialog->setScale(0);
-    w_.dialog->runAction(engine::RepeatForever::create(
+    w_->dialogText->setString(stage->Dialog);
+    w_->dialog->stopAllActions();
+    w_->dialog->setScale(0);
+    w_->dialog->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(0.2, 1.2F), engine::ScaleTo::create(0.1, 0.9F),
                                  engine::ScaleTo::create(0.08, 1.1F), engine::ScaleTo::create(0.05, 1.0F),
                                  engine::DelayTime::create(5), engine::ScaleTo::create(0, 0.0F))));
 
-    shenhe::clearCells(*w_.rewards);
+    shenhe::clearCells(*w_->rewards);
     float x = 0;
     for (const gamedata::ShenHeShopItem& item : stage->Item) {
-        engine::ui::Widget* cell = shenhe::addCell(*w_.rewards, *w_.rewardTemplate);
+        engine::ui::Widget* cell = shenhe::addCell(*w_->rewards, *w_->rewardTemplate);
         if (cell == nullptr) {
             continue;
         }
@@ -174,7 +176,7 @@ void ShenHeChallegeUI::redraw() {
                 [shown](engine::ui::Widget*) { GlobalFun::showInfo(shown.first, shown.second); });
         }
     }
-    w_.times->setString(std::to_string(challengesLeft()));
+    w_->times->setString(std::to_string(challengesLeft()));
 }
 
 void ShenHeChallegeUI::changeStage() {

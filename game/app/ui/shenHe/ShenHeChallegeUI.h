@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 
 // The master challenge `ShenHeChallegeUI` (sic, `UI_SHENHE_CHALLENGEUI`): the current stage's boss and
 // rewards, the challenges left, the stage change (free while the server grants it, else 100 coupons) and the
@@ -31,20 +32,20 @@ class ShenHeChallegeUI : public GameUI {
 
     bool drawn_ = false;
     struct Widgets {
-        engine::Node* top = nullptr;
-        engine::ui::Text* hunjing = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* times = nullptr;
-        engine::ui::Text* free = nullptr;
-        engine::Node* priceIcon = nullptr;
-        engine::Node* price = nullptr;
-        engine::ui::Text* bossName = nullptr;
-        engine::ui::Widget* boss = nullptr;
-        engine::Node* dialog = nullptr;
-        engine::ui::Text* dialogText = nullptr;
-        engine::Node* rewards = nullptr;
-        engine::Node* rewardTemplate = nullptr;
-        engine::Node* shopPoint = nullptr;
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::ui::Text> hunjing;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::ui::Text> free;
+        WidgetRef<engine::Node> priceIcon;
+        WidgetRef<engine::Node> price;
+        WidgetRef<engine::ui::Text> bossName;
+        WidgetRef<engine::ui::Widget> boss;
+        WidgetRef<engine::Node> dialog;
+        WidgetRef<engine::ui::Text> dialogText;
+        WidgetRef<engine::Node> rewards;
+        WidgetRef<engine::Node> rewardTemplate;
+        WidgetRef<engine::Node> shopPoint;
     };
-    Widgets w_;
+    std::optional<Widgets> w_;
 };

@@ -52,15 +52,17 @@ void ShenHeMainUI::init(const UIArgs& args) {
 
 void ShenHeMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.top = binder.need<engine::Node>("//ProjectNode_top");
-    w_.hunjing = binder.need<engine::ui::Text>("//Label_hunjing");
-    w_.value = binder.need<engine::ui::Text>("//Label_zhentuzhi");
-    w_.activated = binder.need<engine::ui::Text>("//Label_jihuo");
-    w_.challengePoint = binder.need<engine::Node>("//Image_red_challenge");
-    w_.shopPoint = binder.need<engine::Node>("//Image_red_shop");
-    w_.altarPoint = binder.need<engine::Node>("//Image_red_altar");
-    w_.chartPoint = binder.need<engine::Node>("//Image_red_chart");
-    for (engine::Node* point : {w_.challengePoint, w_.shopPoint, w_.altarPoint, w_.chartPoint}) {
+    w_ = Widgets{
+        .top = binder.ref<engine::Node>("//ProjectNode_top"),
+        .hunjing = binder.ref<engine::ui::Text>("//Label_hunjing"),
+        .value = binder.ref<engine::ui::Text>("//Label_zhentuzhi"),
+        .activated = binder.ref<engine::ui::Text>("//Label_jihuo"),
+        .challengePoint = binder.ref<engine::Node>("//Image_red_challenge"),
+        .shopPoint = binder.ref<engine::Node>("//Image_red_shop"),
+        .altarPoint = binder.ref<engine::Node>("//Image_red_altar"),
+        .chartPoint = binder.ref<engine::Node>("//Image_red_chart"),
+    };
+    for (engine::Node* point : {w_->challengePoint, w_->shopPoint, w_->altarPoint, w_->chartPoint}) {
         point->setVisible(false);
     }
     binder.need<engine::ui::ImageView>("//Image_hunjing")
@@ -85,22 +87,22 @@ void ShenHeMainUI::build() {
 
 void ShenHeMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.top, this, 1, false);
+    TopBarUI::entrance(w_->top, this, 1, false);
     drawValues();
     drawPoints();
 }
 
 void ShenHeMainUI::drawValues() {
     const ShenHeDataPool& pool = ShenHeDataPool::get();
-    w_.hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
-    w_.value->setString(std::to_string(pool.getZhenTuZhi()));
-    w_.activated->setString(std::to_string(pool.getActivityZhenTuNum()));
+    w_->hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
+    w_->value->setString(std::to_string(pool.getZhenTuZhi()));
+    w_->activated->setString(std::to_string(pool.getActivityZhenTuNum()));
 }
 
 void ShenHeMainUI::drawPoints() {
     const Points points = pointsNow();
-    w_.challengePoint->setVisible(points.challenge);
-    w_.shopPoint->setVisible(points.shop);
-    w_.altarPoint->setVisible(points.altar);
-    w_.chartPoint->setVisible(points.charts);
+    w_->challengePoint->setVisible(points.challenge);
+    w_->shopPoint->setVisible(points.shop);
+    w_->altarPoint->setVisible(points.altar);
+    w_->chartPoint->setVisible(points.charts);
 }

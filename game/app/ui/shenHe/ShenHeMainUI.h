@@ -4,6 +4,8 @@
 
 #include "engine/ui/Text.h"
 
+#include <optional>
+
 // The soul-master card hub `ShenHeMainUI` (`UI_SHENHE_MAINUI`): soul crystals, chart value, activated charts,
 // the four activities' red points and the ways into the feature's windows.
 class ShenHeMainUI : public GameUI {
@@ -28,14 +30,14 @@ class ShenHeMainUI : public GameUI {
     void drawPoints();
 
     struct Widgets {
-        engine::Node* top = nullptr;
-        engine::ui::Text* hunjing = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* activated = nullptr;
-        engine::Node* challengePoint = nullptr;
-        engine::Node* shopPoint = nullptr;
-        engine::Node* altarPoint = nullptr;
-        engine::Node* chartPoint = nullptr;
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::ui::Text> hunjing;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> activated;
+        WidgetRef<engine::Node> challengePoint;
+        WidgetRef<engine::Node> shopPoint;
+        WidgetRef<engine::Node> altarPoint;
+        WidgetRef<engine::Node> chartPoint;
     };
-    Widgets w_;
+    std::optional<Widgets> w_;
 };

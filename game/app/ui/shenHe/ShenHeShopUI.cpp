@@ -89,10 +89,12 @@ void ShenHeShopUI::init(const UIArgs& args) {
 
 void ShenHeShopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.top = binder.need<engine::Node>("//ProjectNode_top");
-    w_.hunjing = binder.need<engine::ui::Text>("//Label_hunjing");
-    w_.refreshes = binder.need<engine::ui::Text>("//Label_refresh");
-    w_.countdown = binder.need<engine::ui::Text>("//Label_time");
+    w_ = Widgets{
+        .top = binder.ref<engine::Node>("//ProjectNode_top"),
+        .hunjing = binder.ref<engine::ui::Text>("//Label_hunjing"),
+        .refreshes = binder.ref<engine::ui::Text>("//Label_refresh"),
+        .countdown = binder.ref<engine::ui::Text>("//Label_time"),
+    };
     binder.need<engine::ui::ImageView>("//Image_hunjing")
         ->loadTexture(GlobalFun::getMoneyTypeMiniIcon(RewardType::soulcrystal, 0));
     for (std::size_t i = 0; i < kSlots; ++i) {
@@ -119,7 +121,7 @@ void ShenHeShopUI::build() {
 
 void ShenHeShopUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.top, this, 4, false);
+    TopBarUI::entrance(w_->top, this, 4, false);
     drawAll();
 }
 
@@ -164,9 +166,9 @@ void ShenHeShopUI::drawSlot(std::size_t slot) {
 
 void ShenHeShopUI::drawCounters() {
     const ShenHeDataPool& pool = ShenHeDataPool::get();
-    w_.hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
-    w_.refreshes->setString(std::to_string(std::max<std::int64_t>(pool.getFreeRefreshTime(), 0)));
-    w_.countdown->setString(pool.getShenHeShopBaseData() ? countdownText(pool.getFreshTime()) : "");
+    w_->hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
+    w_->refreshes->setString(std::to_string(std::max<std::int64_t>(pool.getFreeRefreshTime(), 0)));
+    w_->countdown->setString(pool.getShenHeShopBaseData() ? countdownText(pool.getFreshTime()) : "");
 }
 
 void ShenHeShopUI::buy(std::size_t slot) {

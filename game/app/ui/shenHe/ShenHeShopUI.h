@@ -44,11 +44,11 @@ class ShenHeShopUI : public GameUI {
     };
     std::array<Slot, kSlots> slots_{};
     struct Widgets {
-        engine::Node* top = nullptr;
-        engine::ui::Text* hunjing = nullptr;
-        engine::ui::Text* refreshes = nullptr;
-        engine::ui::Text* countdown = nullptr;
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::ui::Text> hunjing;
+        WidgetRef<engine::ui::Text> refreshes;
+        WidgetRef<engine::ui::Text> countdown;
     };
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::optional<std::size_t> couponSlot_;
 };

@@ -60,41 +60,45 @@ void SJZDJiXianChallengeUI::init(const UIArgs& args) {
                 this);
     registEvent(EVT::JXTZ_UPDATE_TWINREWARD_STATUS, EventHandler([this](const EventArgs&) {
                     firstWinFlag_ = false;
-                    w_.got->setVisible(true);
+                    w_->got->setVisible(true);
                 }),
                 this);
 }
 
 void SJZDJiXianChallengeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.content = binder.need<engine::Node>("//Panel_content");
-    w_.list = binder.need<engine::ui::ListView>("//ListView_pos");
+    w_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_pos"),
+        .boss = binder.ref<engine::ui::ImageView>("//Image_boss"),
+        .bossName = binder.ref<engine::ui::Text>("//Label_bossName"),
+        .firstWin = binder.ref<engine::ui::Text>("//Label_firstWin"),
+        .rewardBg = binder.ref<engine::ui::ImageView>("//Image_rewardBg"),
+        .rewardIcon = binder.onClickRef<engine::ui::ImageView>(
+            "//Image_rewardIcon",
+            [this] {
+                if (curSelectIndex_ < 1 || curSelectIndex_ > data_.size()) {
+                    return;
+                }
+                const auto& reward = data_[curSelectIndex_ - 1].winget2;
+                if (reward.size() >= 3) {
+                    const auto [id, showType] = GlobalFun::rewardType2ItemShowType(reward[1], reward[0]);
+                    GlobalFun::showInfo(id, showType);
+                }
+            }),
+        .rewardFrame = binder.ref<engine::ui::ImageView>("//Image_rewardFrame"),
+        .rewardCount = binder.ref<engine::ui::Text>("//Label_rewardCount"),
+        .got = binder.ref<engine::Node>("//Image_got"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .fight = binder.onClickRef("//Button_fight", [this] { fight(); }),
+    };
     auto* item = binder.need<engine::Node>("//Panel_item");
     item->setVisible(false);
-    w_.list->setItemModel(item->sharedPtr());
-    w_.boss = binder.need<engine::ui::ImageView>("//Image_boss");
-    w_.bossName = binder.need<engine::ui::Text>("//Label_bossName");
-    w_.firstWin = binder.need<engine::ui::Text>("//Label_firstWin");
-    w_.rewardBg = binder.need<engine::ui::ImageView>("//Image_rewardBg");
-    w_.rewardIcon = binder.onClick<engine::ui::ImageView>("//Image_rewardIcon", [this] {
-        if (curSelectIndex_ < 1 || curSelectIndex_ > data_.size()) {
-            return;
-        }
-        const auto& reward = data_[curSelectIndex_ - 1].winget2;
-        if (reward.size() >= 3) {
-            const auto [id, showType] = GlobalFun::rewardType2ItemShowType(reward[1], reward[0]);
-            GlobalFun::showInfo(id, showType);
-        }
-    });
-    w_.rewardFrame = binder.need<engine::ui::ImageView>("//Image_rewardFrame");
-    w_.rewardCount = binder.need<engine::ui::Text>("//Label_rewardCount");
-    w_.got = binder.need<engine::Node>("//Image_got");
-    w_.count = binder.need<engine::ui::Text>("//Label_count");
+    w_->list->setItemModel(item->sharedPtr());
     binder.onClick("//Button_add", [this] { addAttempt(); });
-    w_.fight = binder.onClick("//Button_fight", [this] { fight(); });
     binder.onClick("//Button_buzhen", [this] { showUI(eUI::UI_BuZhen); });
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, w_.content); });
-    GlobalFun::AttachMsgBoxAni(w_.content);
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, w_->content); });
+    GlobalFun::AttachMsgBoxAni(w_->content);
 }
 
 void SJZDJiXianChallengeUI::teardown() {
@@ -114,12 +118,12 @@ void SJZDJiXianChallengeUI::refreshAll() {
 }
 
 void SJZDJiXianChallengeUI::refreshList() {
-    GlobalFun::ListViewFitNum(w_.list, data_.size());
+    GlobalFun::ListViewFitNum(w_->list, data_.size());
     marks_.clear();
-    for (std::size_t k = 0; k < w_.list->getItemCount() && k < data_.size(); ++k) {
+    for (std::size_t k = 0; k < w_->list->getItemCount() && k < data_.size(); ++k) {
         const SjzdJxtzRow& row = data_[k];
         const auto index = static_cast<std::uint32_t>(k + 1);
-        WidgetBinder item = binderFor(*w_.list->getItem(k), "jixiantiaozhan item");
+        WidgetBinder item = binderFor(*w_->list->getItem(k), "jixiantiaozhan item");
         item.need<engine::ui::Text>("//Label_name")->setString(bossName(row));
         auto* icon = item.need<engine::ui::ImageView>("//Image_icon");
         auto* lock = item.need<engine::Node>("//Image_lock");
@@ -175,36 +179,36 @@ void SJZDJiXianChallengeUI::refreshPage() {
     if (curSelectIndex_ < 1 || curSelectIndex_ > data_.size()) {
         engine::log::error("SJZDJiXianChallengeUI: selected position {} outside the {} shown",
                            curSelectIndex_, data_.size());
-        w_.fight->setEnabled(false);
-        w_.fight->setBright(false);
+        w_->fight->setEnabled(false);
+        w_->fight->setBright(false);
         refreshCount();
         return;
     }
     const SjzdJxtzRow& row = data_[curSelectIndex_ - 1];
-    w_.firstWin->setString(std::to_string(row.winget1));
+    w_->firstWin->setString(std::to_string(row.winget1));
     if (row.winget2.size() >= 3) {
         const std::int64_t type = row.winget2[0];
         const std::int64_t id = row.winget2[1];
         const std::optional<std::int64_t> showType = GlobalFun::rewardType2ItemShowType(id, type).second;
         const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(type, id);
-        w_.rewardBg->loadTexture(std::string(GlobaVar::icon_equip_bg[qualitySlot(info.color)]));
-        w_.rewardIcon->loadTexture(info.icon);
-        w_.rewardFrame->loadTexture(GlobalFun::getFrameImgWithShowType(info.color, showType));
-        w_.rewardCount->setString(gamedata::getConsStr(
+        w_->rewardBg->loadTexture(std::string(GlobaVar::icon_equip_bg[qualitySlot(info.color)]));
+        w_->rewardIcon->loadTexture(info.icon);
+        w_->rewardFrame->loadTexture(GlobalFun::getFrameImgWithShowType(info.color, showType));
+        w_->rewardCount->setString(gamedata::getConsStr(
             kTextCount, {GlobalFun::GetWan(static_cast<double>(row.winget2[2]), kCountThreshold)}));
     } else {
         engine::log::error("SJZDJiXianChallengeUI: position {} has no reward triple", row.defineid);
-        w_.rewardCount->setString("");
+        w_->rewardCount->setString("");
     }
     if (row.monsterCfg) {
-        w_.boss->loadTexture(GlobalFun::getKnightPictureByModelID(row.monsterCfg->modelID));
+        w_->boss->loadTexture(GlobalFun::getKnightPictureByModelID(row.monsterCfg->modelID));
     }
-    w_.bossName->setString(bossName(row));
-    w_.got->setVisible(!firstWinFlag_ && data.isWinWithPos(row.defineid));
+    w_->bossName->setString(bossName(row));
+    w_->got->setVisible(!firstWinFlag_ && data.isWinWithPos(row.defineid));
     const bool can = data.isChallengeWithPos(row.defineid);
-    w_.fight->setEnabled(can);
-    w_.fight->setBright(can);
-    w_.fight->setGrayed(!can);
+    w_->fight->setEnabled(can);
+    w_->fight->setBright(can);
+    w_->fight->setGrayed(!can);
     refreshCount();
     for (const auto& [index, mark] : marks_) {
         mark->setVisible(index == curSelectIndex_);
@@ -212,20 +216,20 @@ void SJZDJiXianChallengeUI::refreshPage() {
 }
 
 void SJZDJiXianChallengeUI::refreshScroll() {
-    w_.list->refreshView();
-    const float content = w_.list->getInnerContainerSize().width;
-    const float view = w_.list->getContentSize().width;
-    const engine::Node::Ptr& model = w_.list->getItemModel();
+    w_->list->refreshView();
+    const float content = w_->list->getInnerContainerSize().width;
+    const float view = w_->list->getContentSize().width;
+    const engine::Node::Ptr& model = w_->list->getItemModel();
     if (content <= view || !model || curSelectIndex_ < 1) {
         return;
     }
-    const float step = model->getContentSize().width + w_.list->getItemsMargin();
+    const float step = model->getContentSize().width + w_->list->getItemsMargin();
     const float percent = step * static_cast<float>(curSelectIndex_ - 1) / (content - view) * 100.0f;
-    w_.list->jumpToPercentHorizontal(std::min(percent, 100.0f));
+    w_->list->jumpToPercentHorizontal(std::min(percent, 100.0f));
 }
 
 void SJZDJiXianChallengeUI::refreshCount() {
-    w_.count->setString(std::to_string(SJZDData::get().getChallengeCount()));
+    w_->count->setString(std::to_string(SJZDData::get().getChallengeCount()));
 }
 
 void SJZDJiXianChallengeUI::addAttempt() {
@@ -260,7 +264,7 @@ void SJZDJiXianChallengeUI::fight() {
 void SJZDJiXianChallengeUI::onFirstWin(int position) {
     firstWinFlag_ = true;
     refreshAll();
-    w_.got->setVisible(false);
+    w_->got->setVisible(false);
     unregistEvent(EVT::BATTLE_OVER, battleOver_, this);
     battleOver_ = EventHandler([this, position](const EventArgs&) {
         // Once: the first-win window follows the battle's own result window.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,21 +57,21 @@ class SJZDJiXianChallengeUI : public GameUI {
     void onFirstWin(int position);
 
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::ui::ImageView* boss = nullptr;
-        engine::ui::Text* bossName = nullptr;
-        engine::ui::Text* firstWin = nullptr;
-        engine::ui::ImageView* rewardBg = nullptr;
-        engine::ui::ImageView* rewardIcon = nullptr;
-        engine::ui::ImageView* rewardFrame = nullptr;
-        engine::ui::Text* rewardCount = nullptr;
-        engine::Node* got = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Widget* fight = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::ImageView> boss;
+        WidgetRef<engine::ui::Text> bossName;
+        WidgetRef<engine::ui::Text> firstWin;
+        WidgetRef<engine::ui::ImageView> rewardBg;
+        WidgetRef<engine::ui::ImageView> rewardIcon;
+        WidgetRef<engine::ui::ImageView> rewardFrame;
+        WidgetRef<engine::ui::Text> rewardCount;
+        WidgetRef<engine::Node> got;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Widget> fight;
     };
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::vector<SjzdJxtzRow> data_;
     std::uint32_t curSelectIndex_ = 1;
     bool firstWinFlag_ = false;

@@ -68,30 +68,32 @@ void MoShenInfoDialog::build() {
         close();
         EventManager::sendEvent(EVT::UPDATE_MOSHENPK);
     });
-    w_.blood = binder.need<engine::ui::LoadingBar>("//Panel_14/ProgressBar_blood");
-    w_.bloodText = binder.need<engine::ui::Text>("//Panel_14/Label_blood");
-    w_.tokens = binder.need<engine::ui::Text>("//Panel_14/Label_chuzhenglingCount");
+    w_ = Widgets{
+        .blood = binder.ref<engine::ui::LoadingBar>("//Panel_14/ProgressBar_blood"),
+        .bloodText = binder.ref<engine::ui::Text>("//Panel_14/Label_blood"),
+        .tokens = binder.ref<engine::ui::Text>("//Panel_14/Label_chuzhenglingCount"),
+        .cost = binder.ref<engine::ui::Text>("//Panel_26/Label_xiaohao"),
+        .ordinary = binder.onClickRef("//Panel_26/Button_putong", [this] { attack(kOrdinary); }),
+        .allOut = binder.onClickRef("//Panel_26/Button_quanli", [this] { attack(kAllOut); }),
+        .picture = binder.ref<engine::ui::ImageView>("//Image_1"),
+        .level = binder.ref<engine::ui::Text>("//Panel_20/Label_level"),
+        .name = binder.ref<engine::ui::Text>("//Panel_20/Label_name"),
+        .escape = binder.ref<engine::ui::Text>("//Panel_20/Label_escapeTime"),
+        .dead = binder.ref<engine::Node>("//Panel_20/Label_status"),
+        .halfTime = binder.ref<engine::ui::Text>("//Panel_15/Label_time01"),
+        .halfTips = binder.ref<engine::ui::Text>("//Panel_15/Label_tips01"),
+        .doubleTime = binder.ref<engine::ui::Text>("//Panel_15_0/Label_time02"),
+        .doubleTips = binder.ref<engine::ui::Text>("//Panel_15_0/Label_tips02"),
+    };
     binder.onClick("//Panel_14/Button_buy", [this] {
         showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_ZTL});
     });
-    w_.halfTime = binder.need<engine::ui::Text>("//Panel_15/Label_time01");
-    w_.halfTips = binder.need<engine::ui::Text>("//Panel_15/Label_tips01");
-    w_.doubleTime = binder.need<engine::ui::Text>("//Panel_15_0/Label_time02");
-    w_.doubleTips = binder.need<engine::ui::Text>("//Panel_15_0/Label_tips02");
-    w_.cost = binder.need<engine::ui::Text>("//Panel_26/Label_xiaohao");
-    w_.ordinary = binder.onClick("//Panel_26/Button_putong", [this] { attack(kOrdinary); });
-    w_.allOut = binder.onClick("//Panel_26/Button_quanli", [this] { attack(kAllOut); });
-    w_.picture = binder.need<engine::ui::ImageView>("//Image_1");
-    w_.level = binder.need<engine::ui::Text>("//Panel_20/Label_level");
-    w_.name = binder.need<engine::ui::Text>("//Panel_20/Label_name");
-    w_.escape = binder.need<engine::ui::Text>("//Panel_20/Label_escapeTime");
-    w_.dead = binder.need<engine::Node>("//Panel_20/Label_status");
     binder.onClick("//Panel_20/Button_buzhen", [this] { showUI(eUI::UI_BuZhen); });
     writeCost();
     registEvent(EVT::UPDATE_MOSHENPK, EventHandler([this](const EventArgs&) { refreshLater(); }), this);
     registEvent(EVT::REFRESH_ONE, EventHandler([this](const EventArgs&) { refreshLater(); }), this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) {
-                    w_.tokens->setString(std::to_string(PlayerData::get().getZTL()) + "/10");
+                    w_->tokens->setString(std::to_string(PlayerData::get().getZTL()) + "/10");
                 }),
                 this);
 }
@@ -121,7 +123,7 @@ void MoShenInfoDialog::onMapAppear(const EventArgs& /*args*/) {
 
 void MoShenInfoDialog::writeCost() {
     cost_ = allOutCost();
-    w_.cost->setString(std::to_string(cost_));
+    w_->cost->setString(std::to_string(cost_));
 }
 
 void MoShenInfoDialog::stopCountdown() {
@@ -140,32 +142,32 @@ void MoShenInfoDialog::updateData() {
     const GlMonsterUpRecord& demon = found->second;
     const auto* row = gamedata::loader().row<gamedata::MonsterUprisingRow>(demon.upid);
     const double percent = demon.maxhp > 0 ? std::floor(demon.curhp / demon.maxhp * 100) : 0;
-    w_.blood->setPercent(static_cast<float>(percent));
-    w_.bloodText->setString(GlobalFun::GetWan(demon.curhp) + "/" + GlobalFun::GetWan(demon.maxhp));
-    w_.tokens->setString(std::to_string(PlayerData::get().getZTL()) + "/10");
+    w_->blood->setPercent(static_cast<float>(percent));
+    w_->bloodText->setString(GlobalFun::GetWan(demon.curhp) + "/" + GlobalFun::GetWan(demon.maxhp));
+    w_->tokens->setString(std::to_string(PlayerData::get().getZTL()) + "/10");
     if (row != nullptr) {
-        UIExtends::setImage(w_.picture, gamedata::demonFallbackPicture(*row));
+        UIExtends::setImage(w_->picture, gamedata::demonFallbackPicture(*row));
         if (const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(row->portraitHeroId())) {
-            GlobalFun::setHeroModle(w_.picture, hero->modelID);
+            GlobalFun::setHeroModle(w_->picture, hero->modelID);
         }
-        w_.picture->setScale(kPictureScale);
-        DialogParts::paintName(w_.name, row->name, row->color);
+        w_->picture->setScale(kPictureScale);
+        DialogParts::paintName(w_->name, row->name, row->color);
     }
-    w_.level->setString(std::to_string(demon.monsterlevel) + "级");
+    w_->level->setString(std::to_string(demon.monsterlevel) + "级");
     if (allOutCost() != cost_) {
         writeCost();
     }
     stopCountdown();
     const std::int64_t left = demon.endTime ? *demon.endTime - GlobalFun::getServerTime() : 0;
     if (left < 0 || demon.isDead) {
-        w_.escape->setString("00:00:00");
+        w_->escape->setString("00:00:00");
     } else {
-        w_.escape->setString(GlobalFun::formatTime(left));
+        w_->escape->setString(GlobalFun::formatTime(left));
         if (left > 0) {
             countdown_ = engine::Director::get().scheduler().schedule(
                 [this, end = GlobalFun::getServerTime() + left](double) {
                     const std::int64_t rest = end - GlobalFun::getServerTime();
-                    w_.escape->setString(GlobalFun::formatTime(std::max<std::int64_t>(0, rest)));
+                    w_->escape->setString(GlobalFun::formatTime(std::max<std::int64_t>(0, rest)));
                     if (rest <= 0) {
                         updateData();
                     }
@@ -174,22 +176,22 @@ void MoShenInfoDialog::updateData() {
         }
     }
     const bool alive = !demon.isDead;
-    UIExtends::setGray(w_.picture, alive ? 0 : 1);
-    w_.dead->setVisible(!alive);
-    UIExtends::setBtnStateEnable(w_.ordinary, alive);
-    UIExtends::setBtnStateEnable(w_.allOut, alive);
-    for (engine::ui::Text* label : {w_.halfTime, w_.halfTips, w_.doubleTime, w_.doubleTips}) {
+    UIExtends::setGray(w_->picture, alive ? 0 : 1);
+    w_->dead->setVisible(!alive);
+    UIExtends::setBtnStateEnable(w_->ordinary, alive);
+    UIExtends::setBtnStateEnable(w_->allOut, alive);
+    for (engine::ui::Text* label : {w_->halfTime, w_->halfTips, w_->doubleTime, w_->doubleTips}) {
         label->setTextColor(kPeriodColour);
     }
     const std::optional<int> period = isSpecialTime();
     const auto quality = GlobaVar::COLOR_ARRAY[kRedQuality - 1];
     const engine::Color4B red{quality.r, quality.g, quality.b, 255};
     if (period == 1) {
-        w_.halfTime->setTextColor(red);
-        w_.halfTips->setTextColor(red);
+        w_->halfTime->setTextColor(red);
+        w_->halfTips->setTextColor(red);
     } else if (period == 2) {
-        w_.doubleTime->setTextColor(red);
-        w_.doubleTips->setTextColor(red);
+        w_->doubleTime->setTextColor(red);
+        w_->doubleTips->setTextColor(red);
     }
 }
 

@@ -41,21 +41,21 @@ class MoShenInfoDialog : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::LoadingBar* blood = nullptr;
-        engine::ui::Text* bloodText = nullptr;
-        engine::ui::Text* tokens = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::ui::Widget* ordinary = nullptr;
-        engine::ui::Widget* allOut = nullptr;
-        engine::ui::ImageView* picture = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* escape = nullptr;
-        engine::Node* dead = nullptr;
-        engine::ui::Text* halfTime = nullptr;
-        engine::ui::Text* halfTips = nullptr;
-        engine::ui::Text* doubleTime = nullptr;
-        engine::ui::Text* doubleTips = nullptr;
+        WidgetRef<engine::ui::LoadingBar> blood;
+        WidgetRef<engine::ui::Text> bloodText;
+        WidgetRef<engine::ui::Text> tokens;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Widget> ordinary;
+        WidgetRef<engine::ui::Widget> allOut;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> escape;
+        WidgetRef<engine::Node> dead;
+        WidgetRef<engine::ui::Text> halfTime;
+        WidgetRef<engine::ui::Text> halfTips;
+        WidgetRef<engine::ui::Text> doubleTime;
+        WidgetRef<engine::ui::Text> doubleTips;
     };
 
     void build() override;
@@ -66,7 +66,7 @@ class MoShenInfoDialog : public GameUI {
     void writeCost();
 
     Args args_;
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::int64_t cost_ = 0;
     std::optional<std::uint64_t> countdown_;
 };

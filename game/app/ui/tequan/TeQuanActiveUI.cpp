@@ -34,8 +34,8 @@ std::string TeQuanActiveUI::picturePath(int number, int which) {
 void TeQuanActiveUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .topBar = binder.need<engine::Node>("//ProjectNode_1"),
-        .pages = binder.need<engine::ui::PageView>("//PageView_page"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .pages = binder.ref<engine::ui::PageView>("//PageView_page"),
     };
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_ask", [] { GlobalFun::showHelp(kHelpEntry); });
@@ -49,7 +49,7 @@ void TeQuanActiveUI::build() {
 
 void TeQuanActiveUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
 }
 
 TeQuanActiveUI::Page TeQuanActiveUI::bindPage(engine::Node& node) {
@@ -70,7 +70,7 @@ TeQuanActiveUI::Page TeQuanActiveUI::bindPage(engine::Node& node) {
 TeQuanActiveUI::Page& TeQuanActiveUI::pageAt(std::size_t index) {
     while (pages_.size() <= index) {
         const engine::Node::Ptr copy = model_->clone();
-        widgets_.pages->addPage(copy);
+        widgets_->pages->addPage(copy);
         pages_.push_back(bindPage(*copy));
     }
     return pages_[index];

@@ -43,8 +43,8 @@ class TeQuanActiveUI : public GameUI {
         std::uint32_t id = 0;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::PageView* pages = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::PageView> pages;
     };
 
     void build() override;
@@ -53,7 +53,7 @@ class TeQuanActiveUI : public GameUI {
     Page& pageAt(std::size_t index);
     void choose(std::size_t index);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     // The model page as the layout has it; new pages are copies of it.
     engine::Node::Ptr model_;
     std::vector<Page> pages_;

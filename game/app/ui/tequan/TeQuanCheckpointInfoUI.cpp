@@ -53,46 +53,49 @@ void TeQuanCheckpointInfoUI::build() {
         close();
         return;
     }
-    widgets_.bg = binder.need<engine::Node>("//ImageView_Bg");
-    WidgetBinder bg = binderFor(*widgets_.bg, std::string(kLayout) + " panel");
-    widgets_.name = bg.need<engine::ui::Text>("//Label_Name");
-    widgets_.figure = bg.need<engine::ui::Widget>("//Panel_4");
-    widgets_.times = bg.need<engine::ui::Text>("//Label_ChallengeTimes");
-    widgets_.describe = bg.need<engine::ui::Text>("//Label_Desc");
-    widgets_.activityNote = bg.need<engine::Node>("//Label_config");
-    widgets_.drops = bg.need<engine::ui::ListView>("//ListViewDup");
-    widgets_.stamina = bg.need<engine::ui::Text>("//Label_TiCostValue");
-    widgets_.experience = bg.need<engine::ui::Text>("//Label_ExperienceValue");
-    widgets_.silver = bg.need<engine::ui::Text>("//Label_SilverValue");
-    widgets_.privilegeExperience = bg.need<engine::ui::Text>("//Label_tequanExpValue");
-    widgets_.privilegeSilver = bg.need<engine::ui::Text>("//Label_tequanGoldValue");
+    engine::Node& bgNode = binder.ref<engine::Node>("//ImageView_Bg");
+    WidgetBinder bg = binderFor(bgNode, std::string(kLayout) + " panel");
+    widgets_ = Widgets{
+        .bg = bgNode,
+        .name = bg.ref<engine::ui::Text>("//Label_Name"),
+        .figure = bg.ref<engine::ui::Widget>("//Panel_4"),
+        .times = bg.ref<engine::ui::Text>("//Label_ChallengeTimes"),
+        .describe = bg.ref<engine::ui::Text>("//Label_Desc"),
+        .activityNote = bg.ref<engine::Node>("//Label_config"),
+        .drops = bg.ref<engine::ui::ListView>("//ListViewDup"),
+        .stamina = bg.ref<engine::ui::Text>("//Label_TiCostValue"),
+        .experience = bg.ref<engine::ui::Text>("//Label_ExperienceValue"),
+        .silver = bg.ref<engine::ui::Text>("//Label_SilverValue"),
+        .privilegeExperience = bg.ref<engine::ui::Text>("//Label_tequanExpValue"),
+        .privilegeSilver = bg.ref<engine::ui::Text>("//Label_tequanGoldValue"),
+    };
     engine::Node* dropModel = bg.need<engine::Node>("//ImageView_bouns1");
     dropTemplate_ = dropModel->sharedPtr();
     dropModel->removeFromParent(false);
-    DialogParts::onClick(binder, "//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_.bg); });
+    DialogParts::onClick(binder, "//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->bg); });
 
     drawHead();
     const std::int64_t left = row_->CountLimit - static_cast<std::int64_t>(record_.UsedCountLimit);
     // The text may name the attempts left alone or with the day's limit.
     const std::string& attempts = gamedata::getText(kTextAttempts);
-    widgets_.times->setString(gamedata::placeholderCount(attempts) == 2
-                                  ? GlobalFun::getConsStr(kTextAttempts, left, row_->CountLimit)
-                                  : GlobalFun::getConsStr(kTextAttempts, left));
-    widgets_.describe->setString(row_->Dialog);
+    widgets_->times->setString(gamedata::placeholderCount(attempts) == 2
+                                   ? GlobalFun::getConsStr(kTextAttempts, left, row_->CountLimit)
+                                   : GlobalFun::getConsStr(kTextAttempts, left));
+    widgets_->describe->setString(row_->Dialog);
     const pkt::S2C_DupActivity* activity = ChapterDataPool::get().getDupActivity();
-    widgets_.activityNote->setVisible(activity != nullptr && activity->NormalAndEliteRewardRate > 1);
+    widgets_->activityNote->setVisible(activity != nullptr && activity->NormalAndEliteRewardRate > 1);
     drawDrops();
     drawGains();
 }
 
 void TeQuanCheckpointInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.bg);
+    GlobalFun::AttachMsgBoxAni(widgets_->bg);
 }
 
 void TeQuanCheckpointInfoUI::drawHead() {
-    DialogParts::paintName(widgets_.name, row_->Name, row_->Color);
-    engine::ui::Widget* holder = widgets_.figure;
+    DialogParts::paintName(widgets_->name, row_->Name, row_->Color);
+    engine::ui::Widget* holder = widgets_->figure;
     holder->removeAllChildren();
     const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(row_->ShowPartnerId);
     if (hero == nullptr) {
@@ -138,9 +141,9 @@ void TeQuanCheckpointInfoUI::drawDrops() {
             const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(defineId, rewardType);
             GlobalFun::showInfo(listed, showType, showType == ItemShowType::jxcom);
         });
-        widgets_.drops->pushBackCustomItem(slot);
+        widgets_->drops->pushBackCustomItem(slot);
     }
-    widgets_.drops->refreshView();
+    widgets_->drops->refreshView();
 }
 
 double TeQuanCheckpointInfoUI::experienceRate() const {
@@ -168,9 +171,9 @@ void TeQuanCheckpointInfoUI::drawGains() {
     const double exp = static_cast<double>(ChapterDataPool::getDupGainExp(row_->Stamina)) * experienceRate();
     const double silver = static_cast<double>(ChapterDataPool::getDupGainSiliver(row_->Stamina));
     const double extra = TeQuanActiveDataPool::get().getDupTeQuanCleanFlay().second;
-    widgets_.stamina->setString(std::to_string(row_->Stamina));
-    widgets_.experience->setString(DialogParts::plainNumber(exp));
-    widgets_.silver->setString(DialogParts::plainNumber(silver * silverFactor()));
-    widgets_.privilegeExperience->setString(DialogParts::plainNumber(roundUp(exp * extra)));
-    widgets_.privilegeSilver->setString(DialogParts::plainNumber(roundUp(silver * extra)));
+    widgets_->stamina->setString(std::to_string(row_->Stamina));
+    widgets_->experience->setString(DialogParts::plainNumber(exp));
+    widgets_->silver->setString(DialogParts::plainNumber(silver * silverFactor()));
+    widgets_->privilegeExperience->setString(DialogParts::plainNumber(roundUp(exp * extra)));
+    widgets_->privilegeSilver->setString(DialogParts::plainNumber(roundUp(silver * extra)));
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 
 class TeQuanCheckpointInfoUI : public GameUI {
   public:
@@ -30,18 +31,18 @@ class TeQuanCheckpointInfoUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* bg = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Widget* figure = nullptr;
-        engine::ui::Text* times = nullptr;
-        engine::ui::Text* describe = nullptr;
-        engine::Node* activityNote = nullptr;
-        engine::ui::ListView* drops = nullptr;
-        engine::ui::Text* stamina = nullptr;
-        engine::ui::Text* experience = nullptr;
-        engine::ui::Text* silver = nullptr;
-        engine::ui::Text* privilegeExperience = nullptr;
-        engine::ui::Text* privilegeSilver = nullptr;
+        WidgetRef<engine::Node> bg;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Widget> figure;
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::ui::Text> describe;
+        WidgetRef<engine::Node> activityNote;
+        WidgetRef<engine::ui::ListView> drops;
+        WidgetRef<engine::ui::Text> stamina;
+        WidgetRef<engine::ui::Text> experience;
+        WidgetRef<engine::ui::Text> silver;
+        WidgetRef<engine::ui::Text> privilegeExperience;
+        WidgetRef<engine::ui::Text> privilegeSilver;
     };
 
     void build() override;
@@ -51,6 +52,6 @@ class TeQuanCheckpointInfoUI : public GameUI {
 
     Args record_;
     const gamedata::DupCheckPointRow* row_ = nullptr;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr dropTemplate_;
 };

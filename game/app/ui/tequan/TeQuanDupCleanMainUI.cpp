@@ -54,10 +54,10 @@ void TeQuanDupCleanMainUI::build() {
     sell_ = pool().getAutoFlay().autoSell;
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .root = &binder.root(),
-        .finish = binder.onClick<engine::ui::Button>("//Button_finish", [this] { close(); }),
-        .list = binder.need<engine::ui::ListView>("//ListView_list"),
-        .staminaItems = binder.need<engine::ui::Text>("//Text_xc"),
+        .root = binder.root(),
+        .finish = binder.onClickRef<engine::ui::Button>("//Button_finish", [this] { close(); }),
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .staminaItems = binder.ref<engine::ui::Text>("//Text_xc"),
     };
     templates_ = Templates{
         .checkpoint = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_model4")),
@@ -70,7 +70,7 @@ void TeQuanDupCleanMainUI::build() {
             model->removeFromParent();
         }
     }
-    widgets_.finish->setVisible(false);
+    widgets_->finish->setVisible(false);
     binder.need<engine::Node>("//Button_stop")->setVisible(false);
     drawStaminaItems();
 
@@ -89,7 +89,7 @@ void TeQuanDupCleanMainUI::teardown() {
 }
 
 void TeQuanDupCleanMainUI::drawStaminaItems() {
-    widgets_.staminaItems->setString(CleanupExCells::staminaItemsHeld());
+    widgets_->staminaItems->setString(CleanupExCells::staminaItemsHeld());
 }
 
 void TeQuanDupCleanMainUI::onResults(const evt::TEQUAN_CLEAN_RESULT& shown) {
@@ -103,12 +103,12 @@ void TeQuanDupCleanMainUI::showNext(std::uint64_t list) {
         return;
     }
     if (next_ >= shown_.size()) {
-        widgets_.finish->setVisible(true);
+        widgets_->finish->setVisible(true);
         return;
     }
     append(card(shown_[next_++]));
     GlobalFun::delayPerform(
-        widgets_.root, [this, list] { showNext(list); }, kCardDelay);
+        widgets_->root, [this, list] { showNext(list); }, kCardDelay);
 }
 
 void TeQuanDupCleanMainUI::onDemon(const evt::TEQUAN_RUQING_BACK& shown) {
@@ -118,7 +118,7 @@ void TeQuanDupCleanMainUI::onDemon(const evt::TEQUAN_RUQING_BACK& shown) {
     // With automatic demon fights the popup is held back, so no let-go or fight answer will come to carry the
     // run on or end it: the way out shows now.
     if (pool().getAutoFlay().autoKill) {
-        widgets_.finish->setVisible(true);
+        widgets_->finish->setVisible(true);
     }
 }
 
@@ -130,12 +130,12 @@ void TeQuanDupCleanMainUI::onOver(const evt::TEQUAN_CLEAN_OVER& shown) {
             append(demonCard(result));
         }
     }
-    widgets_.finish->setVisible(true);
+    widgets_->finish->setVisible(true);
 }
 
 void TeQuanDupCleanMainUI::onDemonIgnored() {
     // A run carried on hides the way out again until its reply.
-    widgets_.finish->setVisible(!pool().saoDang());
+    widgets_->finish->setVisible(!pool().saoDang());
 }
 
 void TeQuanDupCleanMainUI::onDemonFight() {
@@ -145,7 +145,7 @@ void TeQuanDupCleanMainUI::onDemonFight() {
 }
 
 void TeQuanDupCleanMainUI::append(const engine::Node::Ptr& card) {
-    CleanupExCells::append(*widgets_.list, card);
+    CleanupExCells::append(*widgets_->list, card);
 }
 
 engine::Node::Ptr TeQuanDupCleanMainUI::card(const pkt::S2C_CleanUp& result) {

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class TeQuanDupCleanMainUI : public GameUI {
@@ -27,10 +28,10 @@ class TeQuanDupCleanMainUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* root = nullptr;
-        engine::ui::Button* finish = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::ui::Text* staminaItems = nullptr;
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::Button> finish;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> staminaItems;
     };
     struct Templates {
         engine::Node::Ptr checkpoint;
@@ -53,7 +54,7 @@ class TeQuanDupCleanMainUI : public GameUI {
     engine::Node::Ptr demonCard(const pkt::S2C_CleanUp& result);
 
     bool sell_ = false;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     Templates templates_;
     std::vector<pkt::S2C_CleanUp> shown_;
     std::size_t next_ = 0;

@@ -320,11 +320,11 @@ void TreasureComposeUI::onSmelted(const evt::RONGLIAN_GETHG& got) {
     engine::Node* item = strip_[static_cast<std::size_t>(index)].root;
     const float onScreen = item->convertToWorldSpace({0, 0}).x;
     if (!(onScreen > 50 && onScreen < 485)) {
-        const float inner = w_.strip->getInnerContainerSize().width;
-        const float visible = w_.strip->getContentSize().width;
+        const float inner = w_->strip->getInnerContainerSize().width;
+        const float visible = w_->strip->getContentSize().width;
         if (inner > visible) {
-            const float step = item->getContentSize().width + w_.strip->getItemsMargin();
-            w_.strip->jumpToPercentHorizontal(step * static_cast<float>(index) / (inner - visible) * 100);
+            const float step = item->getContentSize().width + w_->strip->getItemsMargin();
+            w_->strip->jumpToPercentHorizontal(step * static_cast<float>(index) / (inner - visible) * 100);
         }
     }
     if (!gained) {

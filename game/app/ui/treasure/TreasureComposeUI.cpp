@@ -138,14 +138,24 @@ void TreasureComposeUI::init(const UIArgs& args) {
 
 void TreasureComposeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.pages = binder.need<engine::ui::PageView>("//PageView_pages");
-    w_.strip = binder.need<engine::ui::ListView>("//ListView_strip");
+    w_ = Widgets{
+        .pages = binder.ref<engine::ui::PageView>("//PageView_pages"),
+        .strip = binder.ref<engine::ui::ListView>("//ListView_strip"),
+        .compose = binder.onClickRef<engine::ui::Widget>("//Button_compose", [this] { compose(); }),
+        .quickCompose =
+            binder.onClickRef<engine::ui::Widget>("//Button_quickCompose", [this] { quickCompose(); }),
+        .oneKey = binder.onClickRef<engine::ui::Widget>("//Button_onekey", [this] { oneKey(); }),
+        .truce = binder.onClickRef<engine::ui::Widget>("//Button_mianzhan",
+                                                       [this] { showUI(eUI::UI_TREASUREMIANZHANUI); }),
+        .truceTime = binder.ref<engine::ui::Text>("//Label_mzTime"),
+        .truceLabels = binder.ref<engine::Node>("//Panel_mianzhan"),
+    };
     pageTemplate_ = composeTakeOut(binder.need<engine::Node>("//Panel_page"));
     stripTemplate_ = composeTakeOut(binder.need<engine::Node>("//Panel_stripItem"));
     if (GlobalFun::isWideScene()) {
-        w_.pages->setScale(0.8f);
+        w_->pages->setScale(0.8f);
     }
-    w_.pages->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
+    w_->pages->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
         const int index = static_cast<int>(view->getCurrentPageIndex());
         if (index < 0 || static_cast<std::size_t>(index) >= pages_.size()) {
             return;
@@ -155,14 +165,7 @@ void TreasureComposeUI::build() {
         highlight(index);
         evaluate();
     });
-    w_.compose = binder.onClick<engine::ui::Widget>("//Button_compose", [this] { compose(); });
-    w_.quickCompose = binder.onClick<engine::ui::Widget>("//Button_quickCompose", [this] { quickCompose(); });
-    w_.oneKey = binder.onClick<engine::ui::Widget>("//Button_onekey", [this] { oneKey(); });
-    w_.truce = binder.onClick<engine::ui::Widget>("//Button_mianzhan",
-                                                  [this] { showUI(eUI::UI_TREASUREMIANZHANUI); });
-    w_.truceLabels = binder.need<engine::Node>("//Panel_mianzhan");
-    w_.truceTime = binder.need<engine::ui::Text>("//Label_mzTime");
-    w_.truceLabels->setVisible(false);
+    w_->truceLabels->setVisible(false);
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { hide(); });
     binder.onClick<engine::ui::Widget>("//Button_help", [] { GlobalFun::showHelp(kHelpRow); });
     buildSmelt(binder);
@@ -177,7 +180,7 @@ void TreasureComposeUI::teardown() {
 void TreasureComposeUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     const bool oneKeyShown = GlobalFun::funcBtnVisible(kOneKeyFunction);
-    w_.oneKey->setVisible(oneKeyShown);
+    w_->oneKey->setVisible(oneKeyShown);
     const std::int64_t firstComposable = rebuild(true);
     int chosen = -1;
     for (std::size_t i = 0; i < pages_.size() && chosen < 0; ++i) {
@@ -197,14 +200,14 @@ void TreasureComposeUI::onHide() {
     frameNode->stopAllActions();
     animating_ = false;
     flying_ = 0;
-    UIExtends::setBtnStateEnable(w_.compose, true);
+    UIExtends::setBtnStateEnable(w_->compose, true);
     args_.reselect = false;
 }
 
 std::int64_t TreasureComposeUI::rebuild(bool fromShow) {
     kept().currentPage = 0;
     pages_ = pages();
-    w_.strip->removeAllItems();
+    w_->strip->removeAllItems();
     strip_.clear();
     std::int64_t firstComposable = 0;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
@@ -235,9 +238,9 @@ std::int64_t TreasureComposeUI::rebuild(bool fromShow) {
             selectPage(index);
         });
         strip_.push_back(widgets);
-        w_.strip->pushBackCustomItem(item);
+        w_->strip->pushBackCustomItem(item);
     }
-    GlobalFun::PageViewFitNum(w_.pages, pages_.size(), pageTemplate_.get());
+    GlobalFun::PageViewFitNum(w_->pages, pages_.size(), pageTemplate_.get());
     pageWidgets_.assign(pages_.size(), PageWidgets{});
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         drawPage(static_cast<int>(i));
@@ -246,14 +249,14 @@ std::int64_t TreasureComposeUI::rebuild(bool fromShow) {
     evaluate();
     if (!fromShow) {
         GlobalFun::delayPerform(
-            frameNode.get(), [this] { w_.pages->scrollToPage(kept().currentPage); }, 0);
+            frameNode.get(), [this] { w_->pages->scrollToPage(kept().currentPage); }, 0);
     }
     return firstComposable;
 }
 
 void TreasureComposeUI::drawPage(int index) {
     const Page& page = pages_[static_cast<std::size_t>(index)];
-    engine::Node* root = w_.pages->getPage(static_cast<std::size_t>(index));
+    engine::Node* root = w_->pages->getPage(static_cast<std::size_t>(index));
     if (root == nullptr) {
         return;
     }
@@ -310,7 +313,7 @@ void TreasureComposeUI::selectPage(int index) {
     highlight(index);
     drawPage(index);
     GlobalFun::delayPerform(
-        frameNode.get(), [this, index] { w_.pages->scrollToPage(index); }, 0);
+        frameNode.get(), [this, index] { w_->pages->scrollToPage(index); }, 0);
     evaluate();
 }
 
@@ -325,15 +328,15 @@ void TreasureComposeUI::evaluate() {
     if (index < 0 || static_cast<std::size_t>(index) >= pages_.size()) {
         canCompose_ = false;
         setTreasureIsCanCompose(false);
-        w_.compose->setVisible(true);
-        w_.quickCompose->setVisible(false);
+        w_->compose->setVisible(true);
+        w_->quickCompose->setVisible(false);
         return;
     }
     const Page& page = pages_[static_cast<std::size_t>(index)];
     canCompose_ = page.canCompose();
     const std::int64_t copies = GlobalFun::getTreasureComposeMaxNum(page.treasure).value_or(0);
-    w_.quickCompose->setVisible(copies > 1);
-    w_.compose->setVisible(copies <= 1);
+    w_->quickCompose->setVisible(copies > 1);
+    w_->compose->setVisible(copies <= 1);
     PageWidgets& widgets = pageWidgets_[static_cast<std::size_t>(index)];
     strip_[static_cast<std::size_t>(index)].canCompose->setVisible(canCompose_);
     engine::Node* light = widgets.icon != nullptr ? widgets.icon->getChildByName(kLightUp) : nullptr;
@@ -347,8 +350,8 @@ void TreasureComposeUI::evaluate() {
             widgets.icon->addChild(effect);
         }
     } else {
-        w_.compose->stopAllActions();
-        w_.compose->setScale(1);
+        w_->compose->stopAllActions();
+        w_->compose->setScale(1);
         if (light != nullptr) {
             light->removeFromParent();
         }
@@ -377,7 +380,7 @@ void TreasureComposeUI::compose() {
         GlobalFun::showTips(kTextCannotCompose);
     } else if (!GlobalFun::bagIsFull(ItemShowType::fabao) && !animating_) {
         animating_ = true;
-        UIExtends::setBtnStateEnable(w_.compose, false);
+        UIExtends::setBtnStateEnable(w_->compose, false);
         showUI(eUI::UI_Empty);
         flyToTreasure();
     }
@@ -403,7 +406,7 @@ void TreasureComposeUI::flyToTreasure() {
             GlobalFun::delayPerform(
                 frameNode.get(),
                 [this] {
-                    UIExtends::setBtnStateEnable(w_.compose, true);
+                    UIExtends::setBtnStateEnable(w_->compose, true);
                     animating_ = false;
                     close(eUI::UI_Empty);
                 },
@@ -517,14 +520,14 @@ void TreasureComposeUI::updateTruce() {
     const std::int64_t remaining = std::max<std::int64_t>(0, end - GlobalFun::getServerTime());
     TimerMgr::KillTimerMgr(truceTimer_);
     truceTimer_ = 0;
-    w_.truce->setVisible(remaining == 0);
-    w_.truceTime->setVisible(remaining > 0);
+    w_->truce->setVisible(remaining == 0);
+    w_->truceTime->setVisible(remaining > 0);
     if (remaining == 0) {
         return;
     }
     auto timer = TimerData::create();
     timer->elapse = static_cast<double>(remaining);
-    engine::ui::Text* label = w_.truceTime;
+    engine::ui::Text* label = w_->truceTime;
     timer->ctrl = [label](const std::string& text) { label->setString(text); };
     timer->TimerMgrFunc = [this](int, const std::any&) {
         truceTimer_ = 0;

@@ -104,7 +104,7 @@ class TreasureComposeUI : public GameUI {
 
     // Guide locators.
     engine::Node* getCircleFirstBtn(int slot) const;
-    engine::Node* getBtn() const { return w_.compose; }
+    engine::Node* getBtn() const { return w_->compose; }
     std::optional<bool> getListIndexBy() const;
 
   private:
@@ -127,14 +127,14 @@ class TreasureComposeUI : public GameUI {
         engine::Node* selected = nullptr;
     };
     struct Widgets {
-        engine::ui::PageView* pages = nullptr;
-        engine::ui::ListView* strip = nullptr;
-        engine::ui::Widget* compose = nullptr;
-        engine::ui::Widget* quickCompose = nullptr;
-        engine::ui::Widget* oneKey = nullptr;
-        engine::ui::Widget* truce = nullptr;
-        engine::ui::Text* truceTime = nullptr;
-        engine::Node* truceLabels = nullptr;
+        WidgetRef<engine::ui::PageView> pages;
+        WidgetRef<engine::ui::ListView> strip;
+        WidgetRef<engine::ui::Widget> compose;
+        WidgetRef<engine::ui::Widget> quickCompose;
+        WidgetRef<engine::ui::Widget> oneKey;
+        WidgetRef<engine::ui::Widget> truce;
+        WidgetRef<engine::ui::Text> truceTime;
+        WidgetRef<engine::Node> truceLabels;
     };
 
     struct SmeltWidgets {
@@ -173,7 +173,7 @@ class TreasureComposeUI : public GameUI {
     void updateTruce();
 
     Args args_;
-    Widgets w_;
+    std::optional<Widgets> w_;
     engine::Node::Ptr pageTemplate_;
     engine::Node::Ptr stripTemplate_;
     std::vector<Page> pages_;

@@ -75,17 +75,19 @@ void TreasureRobUI::init(const UIArgs& args) {
 
 void TreasureRobUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.list = binder.need<engine::ui::ListView>("//ListView_list");
-    w_.energy = binder.need<engine::ui::Text>("//Label_energy");
-    w_.countdown = binder.need<engine::ui::Text>("//Label_countdown");
-    w_.countdownImage = binder.need<engine::Node>("//Image_countdown");
-    w_.refresh = binder.onClick<engine::ui::Widget>("//Button_refresh", [this] { refresh(); });
+    w_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .energy = binder.ref<engine::ui::Text>("//Label_energy"),
+        .countdown = binder.ref<engine::ui::Text>("//Label_countdown"),
+        .countdownImage = binder.ref<engine::Node>("//Image_countdown"),
+        .refresh = binder.onClickRef<engine::ui::Widget>("//Button_refresh", [this] { refresh(); }),
+    };
     binder.need<engine::ui::Text>("//Label_cost")->setString(std::to_string(kEnergyPerSnatch));
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { hide(); });
     rowTemplate_ = robTakeOut(binder.need<engine::Node>("//Panel_row"));
     heroTemplate_ = robTakeOut(binder.need<engine::Node>("//Panel_hero"));
-    w_.countdown->setVisible(false);
-    w_.countdownImage->setVisible(true);
+    w_->countdown->setVisible(false);
+    w_->countdownImage->setVisible(true);
 }
 
 void TreasureRobUI::teardown() {
@@ -98,8 +100,8 @@ void TreasureRobUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     endRefresh();
     const PlayerData& player = PlayerData::get();
-    w_.energy->setString(std::to_string(player.getJingLi()) + "/" +
-                         std::to_string(player.getAutoIncAtrMaxLimit(RewardType::jingli)));
+    w_->energy->setString(std::to_string(player.getJingLi()) + "/" +
+                          std::to_string(player.getAutoIncAtrMaxLimit(RewardType::jingli)));
 }
 
 void TreasureRobUI::onHide() {
@@ -109,9 +111,9 @@ void TreasureRobUI::onHide() {
 void TreasureRobUI::endRefresh() {
     TimerMgr::KillTimerMgr(refreshTimer_);
     refreshTimer_ = 0;
-    w_.countdownImage->setVisible(true);
-    w_.countdown->setVisible(false);
-    UIExtends::setBtnStateEnable(w_.refresh, true);
+    w_->countdownImage->setVisible(true);
+    w_->countdown->setVisible(false);
+    UIExtends::setBtnStateEnable(w_->refresh, true);
     TreasureMsg::setRobRefreshing(false);
 }
 
@@ -130,7 +132,7 @@ void TreasureRobUI::onBattleOver(const evt::BATTLE_OVER& over) {
 }
 
 void TreasureRobUI::drawRows() {
-    w_.list->removeAllItems();
+    w_->list->removeAllItems();
     rows_.clear();
     for (std::size_t i = 0; i < list_.size(); ++i) {
         const pkt::OneMulctStruct& opponent = list_[i];
@@ -179,7 +181,7 @@ void TreasureRobUI::drawRows() {
             heroes->addChild(cell);
         }
         rows_.push_back(widgets);
-        w_.list->pushBackCustomItem(item);
+        w_->list->pushBackCustomItem(item);
     }
 }
 
@@ -217,14 +219,14 @@ void TreasureRobUI::snatchFive(int row) {
 void TreasureRobUI::refresh() {
     TreasureMsg::setRobRefreshing(true);
     TreasureMsg::sendRequestList(fragment_);
-    w_.countdownImage->setVisible(false);
-    w_.countdown->setVisible(true);
-    w_.countdown->setString(GlobalFun::formatTime(kRefreshSeconds));
-    UIExtends::setBtnStateEnable(w_.refresh, false);
+    w_->countdownImage->setVisible(false);
+    w_->countdown->setVisible(true);
+    w_->countdown->setString(GlobalFun::formatTime(kRefreshSeconds));
+    UIExtends::setBtnStateEnable(w_->refresh, false);
     TimerMgr::KillTimerMgr(refreshTimer_);
     auto timer = TimerData::create();
     timer->elapse = kRefreshSeconds;
-    engine::ui::Text* label = w_.countdown;
+    engine::ui::Text* label = w_->countdown;
     timer->ctrl = [label](const std::string& text) { label->setString(text); };
     timer->TimerMgrFunc = [this](int, const std::any&) {
         refreshTimer_ = 0;

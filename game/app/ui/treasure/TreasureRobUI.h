@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -53,11 +54,11 @@ class TreasureRobUI : public GameUI {
         engine::ui::Widget* five = nullptr;
     };
     struct Widgets {
-        engine::ui::ListView* list = nullptr;
-        engine::ui::Text* energy = nullptr;
-        engine::ui::Text* countdown = nullptr;
-        engine::Node* countdownImage = nullptr;
-        engine::ui::Widget* refresh = nullptr;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> energy;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::Node> countdownImage;
+        WidgetRef<engine::ui::Widget> refresh;
     };
 
     void build() override;
@@ -69,7 +70,7 @@ class TreasureRobUI : public GameUI {
     // The truce and energy checks before a fight; `fight` runs when they pass.
     void checked(int row, void (*fight)(std::uint32_t));
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     engine::Node::Ptr rowTemplate_;
     engine::Node::Ptr heroTemplate_;
     std::vector<pkt::OneMulctStruct> list_;

@@ -39,14 +39,16 @@ void TreasureSaoDangUI::init(const UIArgs& args) {
 
 void TreasureSaoDangUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.list = binder.need<engine::ui::ListView>("//ListView_list");
+    w_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .finish = binder.onClickRef<engine::ui::Widget>("//Button_finish", [this] { finish(); }),
+    };
     engine::Node* row = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = row->sharedPtr();
     row->removeFromParent(false);
     rowTemplate_->setVisible(true);
     // The model sat in the list.
-    w_.list->removeAllItems();
-    w_.finish = binder.onClick<engine::ui::Widget>("//Button_finish", [this] { finish(); });
+    w_->list->removeAllItems();
 }
 
 void TreasureSaoDangUI::onHide() {
@@ -55,7 +57,7 @@ void TreasureSaoDangUI::onHide() {
 }
 
 void TreasureSaoDangUI::onResults(const evt::UPDATE_TREASURESAODANG& results) {
-    w_.finish->setVisible(false);
+    w_->finish->setVisible(false);
     dataList_ = results.results;
     GlobalFun::delayPerform(
         frameNode.get(), [this] { rowStep(0); }, kFirstRowSeconds);
@@ -63,7 +65,7 @@ void TreasureSaoDangUI::onResults(const evt::UPDATE_TREASURESAODANG& results) {
 
 void TreasureSaoDangUI::rowStep(std::size_t index) {
     if (index >= dataList_.size()) {
-        w_.finish->setVisible(true);
+        w_->finish->setVisible(true);
         return;
     }
     const pkt::S2C_FabaoMulctPkResult& result = dataList_[index];
@@ -71,7 +73,7 @@ void TreasureSaoDangUI::rowStep(std::size_t index) {
         if (const std::string_view tip = refusal(result.errorcode); !tip.empty()) {
             GlobalFun::showErroTips(std::string(tip));
         }
-        w_.finish->setVisible(true);
+        w_->finish->setVisible(true);
         return;
     }
     addRow(index, result);
@@ -115,8 +117,8 @@ void TreasureSaoDangUI::addRow(std::size_t index, const pkt::S2C_FabaoMulctPkRes
         label->setString(fragment.name);
         UIExtends::setColor(label, saoDangQualityColour(fragment.color), true);
     }
-    w_.list->pushBackCustomItem(row);
-    w_.list->jumpToBottom();
+    w_->list->pushBackCustomItem(row);
+    w_->list->jumpToBottom();
 }
 
 void TreasureSaoDangUI::finish() {

@@ -7,6 +7,7 @@
 #include "engine/ui/ListView.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,14 +28,14 @@ class TreasureSaoDangUI : public GameUI {
     void init(const UIArgs& args) override;
     void onHide() override;
 
-    std::size_t rowCount() const { return w_.list->getItems().size(); }
+    std::size_t rowCount() const { return w_->list->getItems().size(); }
     bool isSuccess() const { return isSuccess_; }
     void finish();
 
   private:
     struct Widgets {
-        engine::ui::ListView* list = nullptr;
-        engine::ui::Widget* finish = nullptr;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Widget> finish;
     };
 
     void build() override;
@@ -42,7 +43,7 @@ class TreasureSaoDangUI : public GameUI {
     void rowStep(std::size_t index);
     void addRow(std::size_t index, const pkt::S2C_FabaoMulctPkResult& result);
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     engine::Node::Ptr rowTemplate_;
     std::vector<pkt::S2C_FabaoMulctPkResult> dataList_;
     bool isSuccess_ = false;

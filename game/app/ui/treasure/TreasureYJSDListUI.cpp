@@ -52,17 +52,19 @@ void TreasureYJSDListUI::init(const UIArgs& args) {
 
 void TreasureYJSDListUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.log = binder.need<engine::ui::ListView>("//ListView_log");
-    w_.itemCount = binder.need<engine::ui::Text>("//Label_itemCount");
+    w_ = Widgets{
+        .log = binder.ref<engine::ui::ListView>("//ListView_log"),
+        .itemCount = binder.ref<engine::ui::Text>("//Label_itemCount"),
+        .stop = binder.onClickRef<engine::ui::Widget>("//Button_stop", [this] { stop(); }),
+        .complete = binder.onClickRef<engine::ui::Widget>("//Button_complete", [this] { close(); }),
+    };
     snatchTemplate_ = yjsdTakeOut(binder.need<engine::Node>("//Panel_snatch"));
     itemUsedTemplate_ = yjsdTakeOut(binder.need<engine::Node>("//Panel_itemUsed"));
     failedTemplate_ = yjsdTakeOut(binder.need<engine::Node>("//Panel_failed"));
     successTemplate_ = yjsdTakeOut(binder.need<engine::Node>("//Panel_success"));
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
-    w_.complete = binder.onClick<engine::ui::Widget>("//Button_complete", [this] { close(); });
-    w_.stop = binder.onClick<engine::ui::Widget>("//Button_stop", [this] { stop(); });
-    w_.complete->setVisible(false);
-    w_.stop->setVisible(true);
+    w_->complete->setVisible(false);
+    w_->stop->setVisible(true);
 }
 
 void TreasureYJSDListUI::onShow(const UIArgs& args) {
@@ -72,7 +74,7 @@ void TreasureYJSDListUI::onShow(const UIArgs& args) {
 }
 
 std::size_t TreasureYJSDListUI::lineCount() const {
-    return w_.log->getItems().size();
+    return w_->log->getItems().size();
 }
 
 void TreasureYJSDListUI::requestStep() {
@@ -142,13 +144,13 @@ void TreasureYJSDListUI::end(bool failed) {
     if (failed) {
         addLine(failedTemplate_->clone());
     }
-    w_.complete->setVisible(true);
-    w_.stop->setVisible(false);
+    w_->complete->setVisible(true);
+    w_->stop->setVisible(false);
 }
 
 void TreasureYJSDListUI::addLine(const engine::Node::Ptr& line) {
-    w_.log->pushBackCustomItem(line);
-    w_.log->jumpToBottom();
+    w_->log->pushBackCustomItem(line);
+    w_->log->jumpToBottom();
 }
 
 void TreasureYJSDListUI::addSnatchLine(const pkt::SC_FabaoMulctOnekeyRet& reply, int qdRet) {
@@ -205,5 +207,5 @@ void TreasureYJSDListUI::addSuccessLine(const pkt::SC_FabaoMulctOnekeyRet& reply
 }
 
 void TreasureYJSDListUI::showItemCount(std::int64_t count) {
-    w_.itemCount->setString(std::to_string(count));
+    w_->itemCount->setString(std::to_string(count));
 }

@@ -41,10 +41,10 @@ class TreasureYJSDListUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::ListView* log = nullptr;
-        engine::ui::Text* itemCount = nullptr;
-        engine::ui::Widget* stop = nullptr;
-        engine::ui::Widget* complete = nullptr;
+        WidgetRef<engine::ui::ListView> log;
+        WidgetRef<engine::ui::Text> itemCount;
+        WidgetRef<engine::ui::Widget> stop;
+        WidgetRef<engine::ui::Widget> complete;
     };
 
     void build() override;
@@ -59,7 +59,7 @@ class TreasureYJSDListUI : public GameUI {
     void showItemCount(std::int64_t count);
 
     Args args_;
-    Widgets w_;
+    std::optional<Widgets> w_;
     engine::Node::Ptr snatchTemplate_;
     engine::Node::Ptr itemUsedTemplate_;
     engine::Node::Ptr failedTemplate_;

@@ -124,29 +124,31 @@ std::array<std::optional<Gift>, 5> gifts(std::int64_t commodity) {
 
 void VipUi::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.panel = binder.need<engine::Node>("//Panel_dialog");
-    w_.badge = binder.need<engine::ui::ImageView>("//Image_vip");
-    w_.badgeNum = binder.need<engine::ui::Text>("//Image_vip//Label_vip");
-    w_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_progress");
-    w_.barText = binder.need<engine::ui::Text>("//Label_progress");
-    w_.nextPanel = binder.need<engine::Node>("//Panel_next");
-    w_.needed = binder.need<engine::ui::Text>("//Panel_next//Label_need");
-    w_.nextName = binder.need<engine::ui::Text>("//Panel_next//Label_nextVip");
-    w_.topLabel = binder.need<engine::Node>("//Label_top");
-    w_.left = binder.need<engine::ui::Button>("//Button_left");
-    w_.right = binder.need<engine::ui::Button>("//Button_right");
-    w_.levelTitle = binder.need<engine::ui::Text>("//Label_levelTitle");
-    w_.list = binder.need<engine::ui::ListView>("//ListView_parts");
-    w_.privilegePart = binder.need<engine::Node>("//Panel_privilege");
-    w_.privilegeTitle = binder.need<engine::ui::Text>("//Panel_privilege//Label_title");
-    w_.privilegeText = binder.need<engine::ui::Text>("//Panel_privilege//Label_text");
-    w_.giftTitle = binder.need<engine::ui::Text>("//Panel_gift//Label_title");
-    w_.chapterPart = binder.need<engine::Node>("//Panel_chapter");
-    for (std::size_t i = 0; i < w_.slots.size(); ++i) {
-        w_.slots[i] = binder.need<engine::Node>("//Panel_gift//Panel_item" + std::to_string(i + 1));
-    }
+    w_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_dialog"),
+        .badge = binder.ref<engine::ui::ImageView>("//Image_vip"),
+        .badgeNum = binder.ref<engine::ui::Text>("//Image_vip//Label_vip"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_progress"),
+        .barText = binder.ref<engine::ui::Text>("//Label_progress"),
+        .nextPanel = binder.ref<engine::Node>("//Panel_next"),
+        .needed = binder.ref<engine::ui::Text>("//Panel_next//Label_need"),
+        .nextName = binder.ref<engine::ui::Text>("//Panel_next//Label_nextVip"),
+        .topLabel = binder.ref<engine::Node>("//Label_top"),
+        .left = binder.ref<engine::ui::Button>("//Button_left"),
+        .right = binder.ref<engine::ui::Button>("//Button_right"),
+        .levelTitle = binder.ref<engine::ui::Text>("//Label_levelTitle"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_parts"),
+        .privilegePart = binder.ref<engine::Node>("//Panel_privilege"),
+        .privilegeTitle = binder.ref<engine::ui::Text>("//Panel_privilege//Label_title"),
+        .privilegeText = binder.ref<engine::ui::Text>("//Panel_privilege//Label_text"),
+        .giftTitle = binder.ref<engine::ui::Text>("//Panel_gift//Label_title"),
+        .chapterPart = binder.ref<engine::Node>("//Panel_chapter"),
+        .slots = refsOf<engine::Node, 5>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Panel_gift//Panel_item" + std::to_string(i + 1));
+        }),
+    };
     binder.onClick("//Button_back", [this] {
-        GlobalFun::closeMsgBoxAni(this, w_.panel);
+        GlobalFun::closeMsgBoxAni(this, w_->panel);
         EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
     });
     binder.onClick("//Button_recharge", [this] { showUI(eUI::UI_CHARGE); });
@@ -165,7 +167,7 @@ void VipUi::build() {
 void VipUi::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     updateData();
-    GlobalFun::AttachMsgBoxAni(w_.panel);
+    GlobalFun::AttachMsgBoxAni(w_->panel);
 }
 
 void VipUi::updateData() {
@@ -179,24 +181,24 @@ void VipUi::updateTopAndCenter() {
     const std::int64_t level = player.getVipLevel();
     const std::int64_t allnum = player.vip ? player.vip->allnum : 0;
     if (level > gamedata::VIPGMFIRST) {
-        w_.badge->loadTexture("common/font/SVIP.png");
-        w_.badgeNum->setString(std::to_string(level - gamedata::VIPGMFIRST));
+        w_->badge->loadTexture("common/font/SVIP.png");
+        w_->badgeNum->setString(std::to_string(level - gamedata::VIPGMFIRST));
     } else {
-        w_.badgeNum->setString(std::to_string(level));
+        w_->badgeNum->setString(std::to_string(level));
     }
     const std::optional<VipRules::Progress> shown =
         VipRules::progress(level, allnum, GlobaVar::kGlobalVar_MaxVipLevel());
     if (!shown) {
         return;
     }
-    w_.topLabel->setVisible(shown->top);
-    w_.nextPanel->setVisible(!shown->top);
+    w_->topLabel->setVisible(shown->top);
+    w_->nextPanel->setVisible(!shown->top);
     if (!shown->top) {
-        w_.needed->setString(std::to_string(shown->needed));
-        w_.nextName->setString(shown->nextName);
+        w_->needed->setString(std::to_string(shown->needed));
+        w_->nextName->setString(shown->nextName);
     }
-    w_.bar->setPercent(static_cast<float>(shown->bar));
-    w_.barText->setString(shown->text);
+    w_->bar->setPercent(static_cast<float>(shown->bar));
+    w_->barText->setString(shown->text);
 }
 
 bool VipUi::updateBottomPanel(std::int64_t level) {
@@ -204,14 +206,14 @@ bool VipUi::updateBottomPanel(std::int64_t level) {
     if (row == nullptr) {
         return false;
     }
-    w_.levelTitle->setString(VipRules::levelText(110351, "GM%s福利", level));
-    w_.privilegeTitle->setString(VipRules::levelText(110352, "GM%s特权", level));
-    GlobalFun::FitLabelHeight(w_.privilegeText, GlobalFun::getConsStr(vipNumber(*row, "tequan")), 470);
-    w_.privilegePart->setContentSize({556, w_.privilegeText->getContentSize().height + 75});
-    w_.giftTitle->setString(GlobalFun::getConsStr(110353, level));
+    w_->levelTitle->setString(VipRules::levelText(110351, "GM%s福利", level));
+    w_->privilegeTitle->setString(VipRules::levelText(110352, "GM%s特权", level));
+    GlobalFun::FitLabelHeight(w_->privilegeText, GlobalFun::getConsStr(vipNumber(*row, "tequan")), 470);
+    w_->privilegePart->setContentSize({556, w_->privilegeText->getContentSize().height + 75});
+    w_->giftTitle->setString(GlobalFun::getConsStr(110353, level));
     const auto gifts = VipRules::gifts(vipNumber(*row, "libao"));
     for (std::size_t i = 0; i < gifts.size(); ++i) {
-        engine::Node* slot = w_.slots[i];
+        engine::Node* slot = w_->slots[i];
         slot->setVisible(gifts[i].has_value());
         if (!gifts[i]) {
             continue;
@@ -235,20 +237,20 @@ bool VipUi::updateBottomPanel(std::int64_t level) {
         parts.need<engine::ui::Text>("//Label_num")->setString(GlobalFun::GetWan(gifts[i]->count));
     }
     // The chapter link shows only until a level's lower part is first drawn.
-    if (const long at = w_.list->getIndex(w_.chapterPart); at >= 0) {
-        w_.list->removeItem(static_cast<std::size_t>(at));
+    if (const long at = w_->list->getIndex(w_->chapterPart); at >= 0) {
+        w_->list->removeItem(static_cast<std::size_t>(at));
     }
-    w_.list->refreshView();
+    w_->list->refreshView();
     return true;
 }
 
 void VipUi::left() {
     --shown_;
-    w_.right->setBright(true);
-    w_.right->setTouchEnabled(true);
+    w_->right->setBright(true);
+    w_->right->setTouchEnabled(true);
     if (shown_ <= 0) {
-        w_.left->setBright(false);
-        w_.left->setTouchEnabled(false);
+        w_->left->setBright(false);
+        w_->left->setTouchEnabled(false);
     }
     if (shown_ < 0) {
         shown_ = 0;
@@ -259,12 +261,12 @@ void VipUi::left() {
 
 void VipUi::right() {
     ++shown_;
-    w_.left->setBright(true);
-    w_.left->setTouchEnabled(true);
+    w_->left->setBright(true);
+    w_->left->setTouchEnabled(true);
     const std::int64_t top = GlobaVar::kGlobalVar_MaxVipLevel();
     if (shown_ >= top) {
-        w_.right->setBright(false);
-        w_.right->setTouchEnabled(false);
+        w_->right->setBright(false);
+        w_->right->setTouchEnabled(false);
     }
     if (shown_ > top) {
         shown_ = top;

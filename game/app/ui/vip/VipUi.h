@@ -54,45 +54,45 @@ class VipUi : public GameUI {
     void right();
 
     std::int64_t shownLevel() const { return shown_; }
-    engine::ui::Button* leftArrow() const { return w_.left; }
-    engine::ui::Button* rightArrow() const { return w_.right; }
-    engine::ui::Text* neededLabel() const { return w_.needed; }
-    engine::ui::LoadingBar* progressBar() const { return w_.bar; }
-    engine::ui::Text* progressText() const { return w_.barText; }
-    engine::Node* topLabel() const { return w_.topLabel; }
-    engine::Node* nextPanel() const { return w_.nextPanel; }
-    engine::ui::Text* levelTitle() const { return w_.levelTitle; }
-    engine::ui::Text* privilegeTitle() const { return w_.privilegeTitle; }
-    engine::ui::Text* badgeNumber() const { return w_.badgeNum; }
-    engine::ui::ImageView* badge() const { return w_.badge; }
-    engine::Node* giftSlot(std::size_t index) const { return w_.slots[index]; }
-    bool chapterLinkShown() const { return w_.list->getIndex(w_.chapterPart) >= 0; }
+    engine::ui::Button* leftArrow() const { return w_->left; }
+    engine::ui::Button* rightArrow() const { return w_->right; }
+    engine::ui::Text* neededLabel() const { return w_->needed; }
+    engine::ui::LoadingBar* progressBar() const { return w_->bar; }
+    engine::ui::Text* progressText() const { return w_->barText; }
+    engine::Node* topLabel() const { return w_->topLabel; }
+    engine::Node* nextPanel() const { return w_->nextPanel; }
+    engine::ui::Text* levelTitle() const { return w_->levelTitle; }
+    engine::ui::Text* privilegeTitle() const { return w_->privilegeTitle; }
+    engine::ui::Text* badgeNumber() const { return w_->badgeNum; }
+    engine::ui::ImageView* badge() const { return w_->badge; }
+    engine::Node* giftSlot(std::size_t index) const { return w_->slots[index]; }
+    bool chapterLinkShown() const { return w_->list->getIndex(w_->chapterPart) >= 0; }
 
   protected:
     void build() override;
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* badge = nullptr;
-        engine::ui::Text* badgeNum = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* barText = nullptr;
-        engine::Node* nextPanel = nullptr;
-        engine::ui::Text* needed = nullptr;
-        engine::ui::Text* nextName = nullptr;
-        engine::Node* topLabel = nullptr;
-        engine::ui::Button* left = nullptr;
-        engine::ui::Button* right = nullptr;
-        engine::ui::Text* levelTitle = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::Node* privilegePart = nullptr;
-        engine::ui::Text* privilegeTitle = nullptr;
-        engine::ui::Text* privilegeText = nullptr;
-        engine::ui::Text* giftTitle = nullptr;
-        engine::Node* chapterPart = nullptr;
-        std::array<engine::Node*, 5> slots{};
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> badge;
+        WidgetRef<engine::ui::Text> badgeNum;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> barText;
+        WidgetRef<engine::Node> nextPanel;
+        WidgetRef<engine::ui::Text> needed;
+        WidgetRef<engine::ui::Text> nextName;
+        WidgetRef<engine::Node> topLabel;
+        WidgetRef<engine::ui::Button> left;
+        WidgetRef<engine::ui::Button> right;
+        WidgetRef<engine::ui::Text> levelTitle;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> privilegePart;
+        WidgetRef<engine::ui::Text> privilegeTitle;
+        WidgetRef<engine::ui::Text> privilegeText;
+        WidgetRef<engine::ui::Text> giftTitle;
+        WidgetRef<engine::Node> chapterPart;
+        std::array<WidgetRef<engine::Node>, 5> slots;
     };
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::int64_t shown_ = 0;
 };

@@ -92,16 +92,29 @@ int ActivityGlazeBallUI::glowMovement(std::int64_t quality) {
 
 void ActivityGlazeBallUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    w_.jifen = binder.need<engine::ui::Text>("//jifen_v");
-    w_.rank = binder.need<engine::ui::Text>("//paiming_v");
-    w_.countdown = binder.need<engine::ui::Text>("//Text_daoji_time");
-    w_.move = binder.need<engine::ui::Widget>("//Panel_move");
-    w_.touch = binder.need<engine::ui::Widget>("//Panel_touch");
-    w_.touch->setVisible(false);
-    w_.turning = binder.need<engine::Node>("//Panel_zhuan");
-    w_.highlight = binder.need<engine::Node>("//Image_pos_zhong");
-    w_.highlight->setVisible(false);
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .jifen = binder.ref<engine::ui::Text>("//jifen_v"),
+        .rank = binder.ref<engine::ui::Text>("//paiming_v"),
+        .countdown = binder.ref<engine::ui::Text>("//Text_daoji_time"),
+        .move = binder.ref<engine::ui::Widget>("//Panel_move"),
+        .touch = binder.ref<engine::ui::Widget>("//Panel_touch"),
+        .turning = binder.ref<engine::Node>("//Panel_zhuan"),
+        .highlight = binder.ref<engine::Node>("//Image_pos_zhong"),
+        .gold = binder.ref<engine::ui::Text>("//Text_gold"),
+        .goldTen = binder.ref<engine::ui::Text>("//Text_gold_2"),
+        .box = binder.ref<engine::Node>("//Image_box"),
+        .boxOpen = binder.ref<engine::ui::Widget>("//Image_boxOpen"),
+        .bubble = binder.ref<engine::Node>("//Panel_pao"),
+        .bubbleText = binder.ref<engine::ui::Text>("//Text_qipao_1"),
+        .skip = binder.onClickRef("//Button_tiao", [this] { skip(); }),
+        .ball = binder.ref<engine::Node>("//ArmatureQiu"),
+        .fire = binder.ref<engine::Node>("//ArmatureHuo"),
+        .hit = binder.ref<engine::Node>("//ArmatureZhong"),
+        .burst = binder.ref<engine::Node>("//ArmaturePao"),
+    };
+    w_->touch->setVisible(false);
+    w_->highlight->setVisible(false);
     for (int n = 1; n <= kSlots; ++n) {
         Slot& s = slots_[static_cast<std::size_t>(n - 1)];
         const std::string item = "//Panel_item" + std::to_string(n);
@@ -114,24 +127,13 @@ void ActivityGlazeBallUI::build() {
         s.pos = binder.need<engine::ui::ImageView>(pos);
         s.copy = binder.need<engine::ui::ImageView>(pos + "/Image_fuzhi");
     }
-    w_.gold = binder.need<engine::ui::Text>("//Text_gold");
-    w_.goldTen = binder.need<engine::ui::Text>("//Text_gold_2");
-    w_.box = binder.need<engine::Node>("//Image_box");
-    w_.boxOpen = binder.need<engine::ui::Widget>("//Image_boxOpen");
-    w_.bubble = binder.need<engine::Node>("//Panel_pao");
-    w_.bubbleText = binder.need<engine::ui::Text>("//Text_qipao_1");
-    w_.skip = binder.onClick("//Button_tiao", [this] { skip(); });
-    w_.skip->setVisible(false);
-    w_.ball = binder.need<engine::Node>("//ArmatureQiu");
-    w_.fire = binder.need<engine::Node>("//ArmatureHuo");
-    w_.hit = binder.need<engine::Node>("//ArmatureZhong");
-    w_.burst = binder.need<engine::Node>("//ArmaturePao");
-    for (engine::Node* effect : {w_.ball, w_.fire, w_.hit, w_.burst}) {
+    w_->skip->setVisible(false);
+    for (engine::Node* effect : {w_->ball, w_->fire, w_->hit, w_->burst}) {
         effect->setVisible(false);
     }
-    w_.ball->addChild(GlobalFun::createUiEffect("effect_glazeball_ball"));
-    w_.fire->addChild(GlobalFun::createUiEffect("effect_glazeball_fire"));
-    w_.hit->addChild(GlobalFun::createUiEffect("effect_glazeball_hit"));
+    w_->ball->addChild(GlobalFun::createUiEffect("effect_glazeball_ball"));
+    w_->fire->addChild(GlobalFun::createUiEffect("effect_glazeball_fire"));
+    w_->hit->addChild(GlobalFun::createUiEffect("effect_glazeball_hit"));
     burstEffect_ = GlobalFun::createUiEffect(
         kBurstEffect, 0,
         [this](engine::Armature*) {
@@ -142,7 +144,7 @@ void ActivityGlazeBallUI::build() {
             }
         },
         false);
-    w_.burst->addChild(burstEffect_);
+    w_->burst->addChild(burstEffect_);
 
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_back", [this] { close(); });
@@ -152,7 +154,7 @@ void ActivityGlazeBallUI::build() {
         sendBallRankSort(1);
     });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::wubao)); });
-    DialogParts::onClick(w_.boxOpen, [this] {
+    DialogParts::onClick(w_->boxOpen, [this] {
         ActivityGlazeBallDataPool& pool = ActivityGlazeBallDataPool::get();
         if (!pool.getJiHuoState()) {
             GlobalFun::showErroTips(kNoChest);
@@ -163,9 +165,9 @@ void ActivityGlazeBallUI::build() {
         SendOpenWuBaoBaoXiang();
     });
     // The wheel's swipe area lets touches through to the slots under it.
-    w_.move->setTouchEnabled(true);
-    w_.move->setSwallowTouches(false);
-    w_.move->addTouchEventListener([this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
+    w_->move->setTouchEnabled(true);
+    w_->move->setSwallowTouches(false);
+    w_->move->addTouchEventListener([this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
         if (type == engine::ui::TouchEventType::Began) {
             touchStart_ = widget->getTouchBeganPosition();
         } else if (type == engine::ui::TouchEventType::Ended) {
@@ -194,7 +196,7 @@ void ActivityGlazeBallUI::onShow(const UIArgs& args) {
     if (GameScene* scene = GameScene::current()) {
         scene->hideUI(eUI::UI_STARTBAR, true);
     }
-    TopBarUI::entrance(w_.topBar, this, 1, false);
+    TopBarUI::entrance(w_->topBar, this, 1, false);
     EventManager::sendEvent(evt::UI_RED_POINT_CLOSE{eUI::UI_ActivityGlazeBall});
 }
 
@@ -230,7 +232,7 @@ void ActivityGlazeBallUI::swipe(engine::Vec2 from, engine::Vec2 to) {
             showUI(eUI::UI_ShopGoldNotEnough);
             return;
         }
-        w_.touch->setVisible(true);
+        w_->touch->setVisible(true);
         sendWuBaoChouJiang(1);
         lastDirection_ = kCounterClockwise;
         return;
@@ -240,8 +242,8 @@ void ActivityGlazeBallUI::swipe(engine::Vec2 from, engine::Vec2 to) {
         return;
     }
     lastDirection_ = kClockwise;
-    w_.touch->setVisible(true);
-    w_.bubble->setVisible(false);
+    w_->touch->setVisible(true);
+    w_->bubble->setVisible(false);
     sendWuBaoChouJiang(10);
 }
 
@@ -251,7 +253,7 @@ void ActivityGlazeBallUI::chouBack(const std::vector<pkt::Onepos>& results) {
     collected_ = 0;
     applied_ = 0;
     curShow_ = 0;
-    w_.jifen->setString(std::to_string(ActivityGlazeBallDataPool::get().getCurJifen()));
+    w_->jifen->setString(std::to_string(ActivityGlazeBallDataPool::get().getCurJifen()));
     showRolling();
 }
 
@@ -275,7 +277,7 @@ void ActivityGlazeBallUI::showRolling() {
     const bool multi = showRewardData_.size() > 1;
     if (multi) {
         pause = kMultiPause;
-        w_.skip->setVisible(true);
+        w_->skip->setVisible(true);
     }
     if (static_cast<std::size_t>(curShow_) > showRewardData_.size()) {
         finishDraw(multi);
@@ -290,45 +292,45 @@ void ActivityGlazeBallUI::showRolling() {
         showRolling();
         return;
     }
-    w_.turning->setRotation(0);
-    w_.highlight->setRotation(0);
+    w_->turning->setRotation(0);
+    w_->highlight->setRotation(0);
     const auto [angle, turnTime] = turnFor(hitSlot->pos->getRotation(), lastDirection_);
-    w_.ball->setVisible(true);
+    w_->ball->setVisible(true);
     if (multi) {
-        w_.fire->setVisible(true);
+        w_->fire->setVisible(true);
     }
     const float slotRotation = hitSlot->pos->getRotation();
     auto steps = engine::Sequence::create(
         engine::RotateBy::create(turnTime, angle),
         engine::CallFunc::create([this, result, slotRotation, multi] {
-            w_.highlight->setRotation(slotRotation);
-            w_.highlight->setVisible(true);
+            w_->highlight->setRotation(slotRotation);
+            w_->highlight->setVisible(true);
             collect(result);
             if (!multi) {
-                w_.hit->setVisible(true);
+                w_->hit->setVisible(true);
             }
         }),
         engine::DelayTime::create(pause), engine::CallFunc::create([this, result] {
-            w_.highlight->setVisible(false);
+            w_->highlight->setVisible(false);
             setIconVisible(result.pos, false);
-            w_.hit->setVisible(false);
+            w_->hit->setVisible(false);
             refill(result);
         }),
         engine::DelayTime::create(0.3),
         engine::CallFunc::create([this, result] { setIconVisible(result.pos, true); }),
         engine::DelayTime::create(0.2), engine::CallFunc::create([this] { showRolling(); }));
-    w_.turning->runAction(engine::EaseSineOut::create(steps));
+    w_->turning->runAction(engine::EaseSineOut::create(steps));
 }
 
 void ActivityGlazeBallUI::finishDraw(bool multi) {
     qipaoShow();
-    w_.ball->setVisible(false);
-    w_.skip->setVisible(false);
+    w_->ball->setVisible(false);
+    w_->skip->setVisible(false);
     if (!multi) {
         closeDraw();
         return;
     }
-    w_.fire->setVisible(false);
+    w_->fire->setVisible(false);
     playBurst([this] {
         closeDraw();
         changeBoxState();
@@ -336,9 +338,9 @@ void ActivityGlazeBallUI::finishDraw(bool multi) {
 }
 
 void ActivityGlazeBallUI::playBurst(std::function<void()> done) {
-    w_.burst->setVisible(true);
+    w_->burst->setVisible(true);
     burstDone_ = [this, done = std::move(done)] {
-        w_.burst->setVisible(false);
+        w_->burst->setVisible(false);
         done();
     };
     burstEffect_->getAnimation().playWithIndex(0, -1, 0);
@@ -348,13 +350,13 @@ void ActivityGlazeBallUI::closeDraw() {
     if (!showRewards_.empty()) {
         showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = showRewards_});
     }
-    w_.touch->setVisible(false);
+    w_->touch->setVisible(false);
     curShow_ = 0;
 }
 
 void ActivityGlazeBallUI::skip() {
-    w_.skip->setVisible(false);
-    w_.turning->stopAllActions();
+    w_->skip->setVisible(false);
+    w_->turning->stopAllActions();
     for (std::size_t i = applied_; i < showRewardData_.size(); ++i) {
         const pkt::Onepos& result = showRewardData_[i];
         if (slot(result.pos) == nullptr) {
@@ -369,10 +371,10 @@ void ActivityGlazeBallUI::skip() {
     }
     curShow_ = static_cast<int>(showRewardData_.size());
     qipaoShow();
-    w_.highlight->setVisible(false);
-    w_.ball->setVisible(false);
-    w_.fire->setVisible(false);
-    w_.hit->setVisible(false);
+    w_->highlight->setVisible(false);
+    w_->ball->setVisible(false);
+    w_->fire->setVisible(false);
+    w_->hit->setVisible(false);
     playBurst([this] {
         closeDraw();
         changeBoxState();
@@ -389,11 +391,11 @@ void ActivityGlazeBallUI::setMainData() {
     for (const auto& [pos, reward] : rewardList_) {
         loadIconData(pos, reward);
     }
-    w_.jifen->setString(std::to_string(pool.getCurJifen()));
+    w_->jifen->setString(std::to_string(pool.getCurJifen()));
     updateRank();
     setDaojiTime();
-    w_.gold->setString(std::to_string(oneMoney_.Count));
-    w_.goldTen->setString(std::to_string(tenMoney_.Count));
+    w_->gold->setString(std::to_string(oneMoney_.Count));
+    w_->goldTen->setString(std::to_string(tenMoney_.Count));
 }
 
 void ActivityGlazeBallUI::loadIconData(int n, const pkt::OneReward& reward) {
@@ -432,29 +434,29 @@ void ActivityGlazeBallUI::setIconVisible(int n, bool visible) {
 
 void ActivityGlazeBallUI::changeBoxState() {
     const bool ready = ActivityGlazeBallDataPool::get().getJiHuoState();
-    w_.boxOpen->setVisible(ready);
-    w_.box->setVisible(!ready);
-    w_.bubbleText->setString(ready ? "宝箱可领取" : "顺时针转动转盘，可激活宝箱");
+    w_->boxOpen->setVisible(ready);
+    w_->box->setVisible(!ready);
+    w_->bubbleText->setString(ready ? "宝箱可领取" : "顺时针转动转盘，可激活宝箱");
 }
 
 void ActivityGlazeBallUI::updateRank() {
     const ActivityGlazeBallDataPool& pool = ActivityGlazeBallDataPool::get();
     if (pool.getHighRank() > 0) {
-        w_.rank->setString("精英榜第" + std::to_string(pool.getHighRank()) + "名");
+        w_->rank->setString("精英榜第" + std::to_string(pool.getHighRank()) + "名");
     } else if (pool.getNormalRank() > 0) {
-        w_.rank->setString("普通榜第" + std::to_string(pool.getNormalRank()) + "名");
+        w_->rank->setString("普通榜第" + std::to_string(pool.getNormalRank()) + "名");
     } else {
-        w_.rank->setString(kNotRanked);
+        w_->rank->setString(kNotRanked);
     }
 }
 
 void ActivityGlazeBallUI::setDaojiTime() {
     const ActivityGlazeBallDataPool& pool = ActivityGlazeBallDataPool::get();
-    w_.countdown->setVisible(pool.getTimeCd() > 0);
+    w_->countdown->setVisible(pool.getTimeCd() > 0);
     if (pool.getShowTimeCd() > 0) {
-        w_.countdown->setString("活动结束倒计时：" + GlobalFun::changeCDStr_new(pool.getShowTimeCd()));
+        w_->countdown->setString("活动结束倒计时：" + GlobalFun::changeCDStr_new(pool.getShowTimeCd()));
     } else if (pool.getTimeCd() > 0) {
-        w_.countdown->setString(kSettling);
+        w_->countdown->setString(kSettling);
     }
 }
 
@@ -467,9 +469,9 @@ void ActivityGlazeBallUI::activityClose() {
 
 void ActivityGlazeBallUI::qipaoShow() {
     stopQiPao();
-    GlobalFun::popDialogBoxAni(w_.bubble, kBubbleScale);
+    GlobalFun::popDialogBoxAni(w_->bubble, kBubbleScale);
     bubbleTimer_ = frameNode->schedule(
-        [this](double) { GlobalFun::popDialogBoxAni(w_.bubble, kBubbleScale); }, kBubbleSeconds);
+        [this](double) { GlobalFun::popDialogBoxAni(w_->bubble, kBubbleScale); }, kBubbleSeconds);
 }
 
 void ActivityGlazeBallUI::stopQiPao() {

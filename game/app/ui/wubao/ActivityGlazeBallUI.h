@@ -67,25 +67,25 @@ class ActivityGlazeBallUI : public GameUI {
         engine::ui::ImageView* copy = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Text* jifen = nullptr;
-        engine::ui::Text* rank = nullptr;
-        engine::ui::Text* countdown = nullptr;
-        engine::ui::Widget* move = nullptr;
-        engine::ui::Widget* touch = nullptr;
-        engine::Node* turning = nullptr;
-        engine::Node* highlight = nullptr;
-        engine::ui::Text* gold = nullptr;
-        engine::ui::Text* goldTen = nullptr;
-        engine::Node* box = nullptr;
-        engine::ui::Widget* boxOpen = nullptr;
-        engine::Node* bubble = nullptr;
-        engine::ui::Text* bubbleText = nullptr;
-        engine::ui::Widget* skip = nullptr;
-        engine::Node* ball = nullptr;
-        engine::Node* fire = nullptr;
-        engine::Node* hit = nullptr;
-        engine::Node* burst = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> jifen;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::ui::Widget> move;
+        WidgetRef<engine::ui::Widget> touch;
+        WidgetRef<engine::Node> turning;
+        WidgetRef<engine::Node> highlight;
+        WidgetRef<engine::ui::Text> gold;
+        WidgetRef<engine::ui::Text> goldTen;
+        WidgetRef<engine::Node> box;
+        WidgetRef<engine::ui::Widget> boxOpen;
+        WidgetRef<engine::Node> bubble;
+        WidgetRef<engine::ui::Text> bubbleText;
+        WidgetRef<engine::ui::Widget> skip;
+        WidgetRef<engine::Node> ball;
+        WidgetRef<engine::Node> fire;
+        WidgetRef<engine::Node> hit;
+        WidgetRef<engine::Node> burst;
     };
 
     void build() override;
@@ -110,7 +110,7 @@ class ActivityGlazeBallUI : public GameUI {
 
     inline static int lastDirection_ = kClockwise;
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::array<Slot, kSlots> slots_{};
     std::map<int, pkt::OneReward> rewardList_;
     int curShow_ = 0;

@@ -112,35 +112,42 @@ void WJFengShenUI::build() {
         return;
     }
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets w;
-    w.name = binder.need<engine::ui::Text>("//Text_name");
-    w.curLevel = binder.need<engine::ui::Text>("//Text_curlevel");
-    w.next = binder.need<engine::Node>("//Panel_next");
-    w.nextLevel = binder.need<engine::ui::Text>("//Text_nextlevel");
-    for (std::size_t index = 0; index < kAttributeKeys.size(); ++index) {
-        w.current[index] = binder.need<engine::ui::Text>(std::string("//Text_cur_") + kAttributeKeys[index]);
-        w.nextValues[index] =
-            binder.need<engine::ui::Text>(std::string("//Text_next_") + kAttributeKeys[index]);
-        w.arrows[index] = binder.need<engine::Node>(std::string("//Image_arrow_") + kAttributeKeys[index]);
-    }
-    w.maxPanel = binder.need<engine::Node>("//Panel_max");
-    w.cost = binder.need<engine::Node>("//Panel_cost");
-    w.bind = binder.need<engine::ui::Text>("//Text_bind");
-    w.stone = binder.onClick<engine::ui::ImageView>("//Image_stone", [this] {
-        if (const auto cost = gamedata::deificationCost(hero_->data.fslevel, color())) {
-            GlobalFun::showGoTo(cost->item.enctype, std::nullopt, cost->item.id);
-        }
-    });
-    w.stoneCount = binder.need<engine::ui::Text>("//Text_stonecount");
-    w.fragment = binder.onClick<engine::ui::ImageView>(
-        "//Image_frag", [this] { GlobalFun::showInfo(fragmentId(), ItemShowType::partnersp); });
-    w.fragmentName = binder.need<engine::ui::Text>("//Text_fragname");
-    w.fragmentCount = binder.need<engine::ui::Text>("//Text_fragcount");
-    w.deify = binder.onClick<engine::ui::Button>("//Button_deify", [this] { onDeify(); });
-    w.reset = binder.onClick<engine::ui::Button>("//Button_reset", [this] { onReset(); });
+    widgets_ = Widgets{
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .curLevel = binder.ref<engine::ui::Text>("//Text_curlevel"),
+        .current = refsOf<engine::ui::Text, kAttributeKeys.size()>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>(std::string("//Text_cur_") + kAttributeKeys[i]);
+        }),
+        .next = binder.ref<engine::Node>("//Panel_next"),
+        .nextLevel = binder.ref<engine::ui::Text>("//Text_nextlevel"),
+        .nextValues =
+            refsOf<engine::ui::Text, kAttributeKeys.size()>([&](std::size_t i) -> engine::ui::Text& {
+                return binder.ref<engine::ui::Text>(std::string("//Text_next_") + kAttributeKeys[i]);
+            }),
+        .arrows = refsOf<engine::Node, kAttributeKeys.size()>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>(std::string("//Image_arrow_") + kAttributeKeys[i]);
+        }),
+        .maxPanel = binder.ref<engine::Node>("//Panel_max"),
+        .cost = binder.ref<engine::Node>("//Panel_cost"),
+        .bind = binder.ref<engine::ui::Text>("//Text_bind"),
+        .stone = binder.onClickRef<engine::ui::ImageView>(
+            "//Image_stone",
+            [this] {
+                if (const auto cost = gamedata::deificationCost(hero_->data.fslevel, color())) {
+                    GlobalFun::showGoTo(cost->item.enctype, std::nullopt, cost->item.id);
+                }
+            }),
+        .stoneCount = binder.ref<engine::ui::Text>("//Text_stonecount"),
+        .fragment = binder.onClickRef<engine::ui::ImageView>(
+            "//Image_frag", [this] { GlobalFun::showInfo(fragmentId(), ItemShowType::partnersp); }),
+        .fragmentName = binder.ref<engine::ui::Text>("//Text_fragname"),
+        .fragmentCount = binder.ref<engine::ui::Text>("//Text_fragcount"),
+        .deify = binder.onClickRef<engine::ui::Button>("//Button_deify", [this] { onDeify(); }),
+        .reset = binder.onClickRef<engine::ui::Button>("//Button_reset", [this] { onReset(); }),
+        .carousel = binder.ref<engine::ui::Layout>("//Panel_carousel"),
+    };
+    const Widgets& w = *widgets_;
     binder.onClick("//Button_preview", [this] { showUI(eUI::UI_WJFengShenYuLan, hero_); });
-    w.carousel = binder.need<engine::ui::Layout>("//Panel_carousel");
-    widgets_ = w;
     ring_ = PageViewEx::create(std::static_pointer_cast<engine::ui::Layout>(w.carousel->shared_from_this()));
     ring_->setItemMargin(kRingMargin);
     ring_->visibleMinScale = kRingMinScale;
@@ -168,7 +175,7 @@ void WJFengShenUI::build() {
     registEvent([this](const evt::UI_HIDE& hidden) {
         if (hidden.window == static_cast<int>(eUI::UI_WAITINGLAYER) && awaiting_) {
             std::weak_ptr<GameUI> weak = weak_from_this();
-            widgets_.deify->scheduleOnce(
+            widgets_->deify->scheduleOnce(
                 [weak] {
                     if (const auto self = weak.lock()) {
                         static_cast<WJFengShenUI&>(*self).releaseUnlessSucceeding();
@@ -189,14 +196,14 @@ void WJFengShenUI::onShow(const UIArgs& args) {
 }
 
 bool WJFengShenUI::deifyTakesTouches() const {
-    return widgets_.deify != nullptr && widgets_.deify->isTouchEnabled();
+    return widgets_ && widgets_->deify->isTouchEnabled();
 }
 
 void WJFengShenUI::releaseUnlessSucceeding() {
     if (awaiting_ && !succeeding_) {
         awaiting_ = false;
-        widgets_.deify->setTouchEnabled(true);
-        widgets_.deify->setEnabled(true);
+        widgets_->deify->setTouchEnabled(true);
+        widgets_->deify->setEnabled(true);
     }
 }
 
@@ -206,52 +213,52 @@ void WJFengShenUI::redraw() {
     const std::int64_t heroLevel = hero_->data.level;
     const std::int64_t tplevel = hero_->data.tplevel;
     const gamedata::FsLevel shown = gamedata::getFsLevel(color(), level);
-    widgets_.name->setString(GlobalFun::getNameByTpLevel(hero_->row->name, tplevel));
-    widgets_.name->setColor(qualityColour(shown.color + (hero_->data.jinjiang == 1 ? 1 : 0)));
+    widgets_->name->setString(GlobalFun::getNameByTpLevel(hero_->row->name, tplevel));
+    widgets_->name->setColor(qualityColour(shown.color + (hero_->data.jinjiang == 1 ? 1 : 0)));
     const gamedata::AttrMap now = gamedata::GetPartnerFSAttr(kind, heroLevel, tplevel, level);
-    widgets_.curLevel->setString(levelLabel(color(), level));
-    widgets_.curLevel->setColor(qualityColour(shown.color));
+    widgets_->curLevel->setString(levelLabel(color(), level));
+    widgets_->curLevel->setColor(qualityColour(shown.color));
     for (std::size_t index = 0; index < kAttributeKeys.size(); ++index) {
         const auto found = now.find(kAttributeKeys[index]);
-        widgets_.current[index]->setString(whole(found == now.end() ? 0 : found->second));
+        widgets_->current[index]->setString(whole(found == now.end() ? 0 : found->second));
     }
-    widgets_.reset->setVisible(level >= 1);
+    widgets_->reset->setVisible(level >= 1);
     const bool atTop = level >= maxLevel(color());
-    widgets_.maxPanel->setVisible(atTop);
-    widgets_.next->setVisible(!atTop);
-    widgets_.cost->setVisible(!atTop);
+    widgets_->maxPanel->setVisible(atTop);
+    widgets_->next->setVisible(!atTop);
+    widgets_->cost->setVisible(!atTop);
     if (atTop) {
         return;
     }
     const gamedata::AttrMap next = gamedata::GetPartnerFSAttr(kind, heroLevel, tplevel, level + 1);
-    widgets_.nextLevel->setString(levelLabel(color(), level + 1));
+    widgets_->nextLevel->setString(levelLabel(color(), level + 1));
     for (std::size_t index = 0; index < kAttributeKeys.size(); ++index) {
         const auto before = now.find(kAttributeKeys[index]);
         const auto after = next.find(kAttributeKeys[index]);
         const double value = after == next.end() ? 0 : after->second;
-        widgets_.nextValues[index]->setString(whole(value));
-        widgets_.nextValues[index]->setColor(kNextGreen);
-        widgets_.arrows[index]->setVisible(value > (before == now.end() ? 0 : before->second));
+        widgets_->nextValues[index]->setString(whole(value));
+        widgets_->nextValues[index]->setColor(kNextGreen);
+        widgets_->arrows[index]->setVisible(value > (before == now.end() ? 0 : before->second));
     }
     const std::optional<gamedata::DeificationCost> cost = gamedata::deificationCost(level, color());
     if (!cost) {
         return;
     }
     const PlayerData& player = PlayerData::get();
-    widgets_.bind->setString(GlobalFun::GetWan(static_cast<double>(cost->soulCoins)));
-    widgets_.bind->setColor(player.getBind() < static_cast<double>(cost->soulCoins) ? kLackRed : kHeldBrown);
+    widgets_->bind->setString(GlobalFun::GetWan(static_cast<double>(cost->soulCoins)));
+    widgets_->bind->setColor(player.getBind() < static_cast<double>(cost->soulCoins) ? kLackRed : kHeldBrown);
     const GlobalFun::ShowInfo stone = GlobalFun::getRewardUiInfo(cost->item.enctype, cost->item.id);
-    widgets_.stone->loadTexture(stone.icon);
+    widgets_->stone->loadTexture(stone.icon);
     const auto [stoneId, stoneKind] = GlobalFun::rewardType2ItemShowType(cost->item.id, cost->item.enctype);
     const std::int64_t stones = InventoryData::get().GetItemCount(stoneKind.value_or(0), stoneId);
-    widgets_.stoneCount->setString(std::to_string(stones) + "/" + std::to_string(cost->item.num));
-    widgets_.stoneCount->setColor(stones < cost->item.num ? kLackRed : kHeldBrown);
-    widgets_.fragment->loadTexture("icon/knight/" + std::to_string(hero_->row->faceID) + ".png");
-    widgets_.fragmentName->setString(hero_->row->name);
-    widgets_.fragmentName->setColor(qualityColour(color()));
+    widgets_->stoneCount->setString(std::to_string(stones) + "/" + std::to_string(cost->item.num));
+    widgets_->stoneCount->setColor(stones < cost->item.num ? kLackRed : kHeldBrown);
+    widgets_->fragment->loadTexture("icon/knight/" + std::to_string(hero_->row->faceID) + ".png");
+    widgets_->fragmentName->setString(hero_->row->name);
+    widgets_->fragmentName->setColor(qualityColour(color()));
     const std::int64_t fragments = fragmentsHeld();
-    widgets_.fragmentCount->setString(std::to_string(fragments) + "/" + std::to_string(cost->ownFragments));
-    widgets_.fragmentCount->setColor(fragments < cost->ownFragments ? kLackRed : kHeldBrown);
+    widgets_->fragmentCount->setString(std::to_string(fragments) + "/" + std::to_string(cost->ownFragments));
+    widgets_->fragmentCount->setColor(fragments < cost->ownFragments ? kLackRed : kHeldBrown);
 }
 
 void WJFengShenUI::tapItem(int item) {
@@ -310,7 +317,7 @@ void WJFengShenUI::onDeify() {
         return;
     }
     awaiting_ = true;
-    widgets_.deify->setTouchEnabled(false);
+    widgets_->deify->setTouchEnabled(false);
     sendMsg_PartnerFengShen(hero_->data.uuid);
 }
 
@@ -335,7 +342,7 @@ void WJFengShenUI::onSuccess(const evt::KNIGHT_FENGSHEN_SUCCESS& success) {
     const auto later = [weak](double delay, void (WJFengShenUI::*step)()) {
         if (const auto self = weak.lock()) {
             auto& window = static_cast<WJFengShenUI&>(*self);
-            window.widgets_.deify->scheduleOnce(
+            window.widgets_->deify->scheduleOnce(
                 [weak, step] {
                     if (const auto alive = weak.lock()) {
                         (static_cast<WJFengShenUI&>(*alive).*step)();
@@ -346,25 +353,25 @@ void WJFengShenUI::onSuccess(const evt::KNIGHT_FENGSHEN_SUCCESS& success) {
     };
     if (color() == gamedata::ColorType::Orange && previous < 12 && level >= 12) {
         busy_ = true;
-        widgets_.carousel->setTouchEnabled(false);
+        widgets_->carousel->setTouchEnabled(false);
     }
     later(kGainSeconds, &WJFengShenUI::endSuccess);
     if (busy_) {
-        widgets_.deify->scheduleOnce(
+        widgets_->deify->scheduleOnce(
             [weak] {
                 if (const auto self = weak.lock()) {
                     auto& window = static_cast<WJFengShenUI&>(*self);
                     window.busy_ = false;
                     window.buildCarousel();
-                    window.widgets_.carousel->setTouchEnabled(true);
+                    window.widgets_->carousel->setTouchEnabled(true);
                     GlobalFun::showFullLight();
                     window.showUI(eUI::UI_WJFengShenOK, window.hero_);
                 }
             },
             kSequenceDelay);
     } else if (level % 4 == 0) {
-        widgets_.deify->scheduleOnce([] { GlobalFun::showFullLight(); }, kLightDelay);
-        widgets_.deify->scheduleOnce(
+        widgets_->deify->scheduleOnce([] { GlobalFun::showFullLight(); }, kLightDelay);
+        widgets_->deify->scheduleOnce(
             [weak] {
                 if (const auto self = weak.lock()) {
                     auto& window = static_cast<WJFengShenUI&>(*self);
@@ -373,7 +380,7 @@ void WJFengShenUI::onSuccess(const evt::KNIGHT_FENGSHEN_SUCCESS& success) {
             },
             kResultDelay);
     }
-    widgets_.reset->setVisible(level >= 1);
+    widgets_->reset->setVisible(level >= 1);
 }
 
 void WJFengShenUI::endSuccess() {
@@ -383,7 +390,7 @@ void WJFengShenUI::endSuccess() {
     redraw();
     succeeding_ = false;
     awaiting_ = false;
-    widgets_.deify->setTouchEnabled(true);
+    widgets_->deify->setTouchEnabled(true);
 }
 
 void WJFengShenUI::onReset() {

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,24 +64,24 @@ class WJFengShenUI : public GameUI {
         engine::ui::Text* label = nullptr;
     };
     struct Widgets {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* curLevel = nullptr;
-        std::array<engine::ui::Text*, 4> current{};
-        engine::Node* next = nullptr;
-        engine::ui::Text* nextLevel = nullptr;
-        std::array<engine::ui::Text*, 4> nextValues{};
-        std::array<engine::Node*, 4> arrows{};
-        engine::Node* maxPanel = nullptr;
-        engine::Node* cost = nullptr;
-        engine::ui::Text* bind = nullptr;
-        engine::ui::ImageView* stone = nullptr;
-        engine::ui::Text* stoneCount = nullptr;
-        engine::ui::ImageView* fragment = nullptr;
-        engine::ui::Text* fragmentName = nullptr;
-        engine::ui::Text* fragmentCount = nullptr;
-        engine::ui::Button* deify = nullptr;
-        engine::ui::Button* reset = nullptr;
-        engine::ui::Layout* carousel = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> curLevel;
+        std::array<WidgetRef<engine::ui::Text>, 4> current;
+        WidgetRef<engine::Node> next;
+        WidgetRef<engine::ui::Text> nextLevel;
+        std::array<WidgetRef<engine::ui::Text>, 4> nextValues;
+        std::array<WidgetRef<engine::Node>, 4> arrows;
+        WidgetRef<engine::Node> maxPanel;
+        WidgetRef<engine::Node> cost;
+        WidgetRef<engine::ui::Text> bind;
+        WidgetRef<engine::ui::ImageView> stone;
+        WidgetRef<engine::ui::Text> stoneCount;
+        WidgetRef<engine::ui::ImageView> fragment;
+        WidgetRef<engine::ui::Text> fragmentName;
+        WidgetRef<engine::ui::Text> fragmentCount;
+        WidgetRef<engine::ui::Button> deify;
+        WidgetRef<engine::ui::Button> reset;
+        WidgetRef<engine::ui::Layout> carousel;
     };
 
     void build() override;
@@ -96,7 +97,7 @@ class WJFengShenUI : public GameUI {
     std::int64_t fragmentsHeld() const;
 
     bag::HeroPtr hero_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr itemTemplate_;
     std::shared_ptr<PageViewEx> ring_;
     std::vector<Item> items_;

@@ -20,20 +20,20 @@ void WJJingShengResetUI::init(const UIArgs& args) {
 void WJJingShengResetUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//Image_panel"),
-        .title = binder.need<engine::ui::ImageView>("//Image_title"),
-        .items = binder.need<engine::ui::ScrollView>("//ScrollView_items"),
-        .price = binder.need<engine::ui::Text>("//Text_price"),
+        .panel = binder.ref<engine::Node>("//Image_panel"),
+        .title = binder.ref<engine::ui::ImageView>("//Image_title"),
+        .items = binder.ref<engine::ui::ScrollView>("//ScrollView_items"),
+        .price = binder.ref<engine::ui::Text>("//Text_price"),
     };
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_cancel",
-                   [this] { GlobalFun::closeMsgBoxAni(this, widgets_.panel, [this] { close(); }); });
+                   [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel, [this] { close(); }); });
     binder.onClick("//Button_ok", [this] { confirm(); });
     binder.need<engine::Node>("//Text_des")->setVisible(false);
     if (args_.kind == kTalents) {
-        widgets_.title->loadTexture("jingsheng/fenjiefanhuan.png");
+        widgets_->title->loadTexture("jingsheng/fenjiefanhuan.png");
     }
-    widgets_.price->setString(std::to_string(args_.unbind));
+    widgets_->price->setString(std::to_string(args_.unbind));
     engine::Node* model = binder.need<engine::Node>("//Panel_item");
     fillItems(*model);
 }
@@ -43,9 +43,9 @@ void WJJingShengResetUI::fillItems(engine::Node& model) {
     model.setVisible(false);
     const engine::Size cell = model.getContentSize();
     const std::size_t rows = (args_.itemlist.size() + kPerRow - 1) / kPerRow;
-    const engine::Size view = widgets_.items->getContentSize();
+    const engine::Size view = widgets_->items->getContentSize();
     const float height = std::max(view.height, cell.height * static_cast<float>(rows));
-    widgets_.items->setInnerContainerSize({view.width, height});
+    widgets_->items->setInnerContainerSize({view.width, height});
     for (std::size_t index = 0; index < args_.itemlist.size(); ++index) {
         const Item& item = args_.itemlist[index];
         const engine::Node::Ptr copy = templ->clone();
@@ -63,13 +63,13 @@ void WJJingShengResetUI::fillItems(engine::Node& model) {
         const float column = static_cast<float>(index % kPerRow);
         const float row = static_cast<float>(index / kPerRow);
         copy->setPosition({cell.width * (column + 0.5f), height - cell.height * (row + 0.5f)});
-        widgets_.items->addChild(copy);
+        widgets_->items->addChild(copy);
     }
 }
 
 void WJJingShengResetUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.panel);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void WJJingShengResetUI::confirm() {

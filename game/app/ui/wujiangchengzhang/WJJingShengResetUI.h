@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,10 @@ class WJJingShengResetUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* title = nullptr;
-        engine::ui::ScrollView* items = nullptr;
-        engine::ui::Text* price = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> title;
+        WidgetRef<engine::ui::ScrollView> items;
+        WidgetRef<engine::ui::Text> price;
     };
 
     void build() override;
@@ -50,5 +51,5 @@ class WJJingShengResetUI : public GameUI {
     void confirm();
 
     Args args_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

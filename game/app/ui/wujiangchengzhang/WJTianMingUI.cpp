@@ -162,50 +162,59 @@ bool WJTianMingUI::isTianMing() {
 
 void WJTianMingUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.model = binder.need<engine::ui::ImageView>("//Image_hero");
-    widgets_.name = binder.need<engine::ui::Text>("//Text_name");
-    for (std::size_t i = 0; i < 4; ++i) {
-        widgets_.current[i] = binder.need<engine::ui::Text>("//Text_cur_" + std::to_string(i + 1));
-        widgets_.next[i] = binder.need<engine::ui::Text>("//Text_next_" + std::to_string(i + 1));
-    }
-    widgets_.levelCurrent = binder.need<engine::ui::Text>("//Text_level_cur");
-    widgets_.levelNext = binder.need<engine::ui::Text>("//Text_level_next");
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i + 1);
-        widgets_.skillNames[i] = binder.need<engine::ui::Text>("//Text_skill_cur_" + n);
-        widgets_.skillLevels[i] = binder.need<engine::ui::Text>("//Text_skilllv_cur_" + n);
-        widgets_.skillNextNames[i] = binder.need<engine::ui::Text>("//Text_skill_next_" + n);
-        widgets_.skillNextLevels[i] = binder.need<engine::ui::Text>("//Text_skilllv_next_" + n);
-    }
-    widgets_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
-    widgets_.progress = binder.need<engine::ui::Text>("//Text_exp");
-    widgets_.stoneName = binder.need<engine::ui::Text>("//Text_stone_name");
-    widgets_.cost = binder.need<engine::ui::Text>("//Text_cost");
-    widgets_.owned = binder.need<engine::ui::Text>("//Text_owned");
-    widgets_.tier = binder.need<engine::ui::Text>("//Text_tier");
-    widgets_.attempt = binder.need<engine::ui::Button>("//Button_growup");
-    widgets_.autoButton = binder.onClick<engine::ui::Button>("//Button_auto", [this] { onAutoButton(); });
-    widgets_.autoText = binder.need<engine::ui::ImageView>("//Image_auto_text");
-    widgets_.textAnchor = binder.need<engine::Node>("//Node_text");
-    widgets_.effects = binder.need<engine::Node>("//Node_effects");
+    widgets_ = Widgets{
+        .model = binder.ref<engine::ui::ImageView>("//Image_hero"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .current = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_cur_" + std::to_string(i + 1));
+        }),
+        .next = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_next_" + std::to_string(i + 1));
+        }),
+        .levelCurrent = binder.ref<engine::ui::Text>("//Text_level_cur"),
+        .levelNext = binder.ref<engine::ui::Text>("//Text_level_next"),
+        .skillNames = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_skill_cur_" + std::to_string(i + 1));
+        }),
+        .skillLevels = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_skilllv_cur_" + std::to_string(i + 1));
+        }),
+        .skillNextNames = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_skill_next_" + std::to_string(i + 1));
+        }),
+        .skillNextLevels = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_skilllv_next_" + std::to_string(i + 1));
+        }),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_exp"),
+        .progress = binder.ref<engine::ui::Text>("//Text_exp"),
+        .stoneName = binder.ref<engine::ui::Text>("//Text_stone_name"),
+        .cost = binder.ref<engine::ui::Text>("//Text_cost"),
+        .owned = binder.ref<engine::ui::Text>("//Text_owned"),
+        .tier = binder.ref<engine::ui::Text>("//Text_tier"),
+        .attempt = binder.ref<engine::ui::Button>("//Button_growup"),
+        .autoButton = binder.onClickRef<engine::ui::Button>("//Button_auto", [this] { onAutoButton(); }),
+        .autoText = binder.ref<engine::ui::ImageView>("//Image_auto_text"),
+        .textAnchor = binder.ref<engine::Node>("//Node_text"),
+        .effects = binder.ref<engine::Node>("//Node_effects"),
+    };
 
-    widgets_.attempt->addTouchEventListener(
+    widgets_->attempt->addTouchEventListener(
         [this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
             onAttemptTouch(widget, type);
         });
     glow_ = GlobalFun::createUiEffect(kGlowEffect, 0, {}, true);
-    widgets_.attempt->addChild(glow_);
+    widgets_->attempt->addChild(glow_);
     left_ = GlobalFun::createUiEffect(kAttemptEffect, 0, {}, false);
     right_ = GlobalFun::createUiEffect(kAttemptEffect, 1, {}, false);
     levelUp_ = GlobalFun::createUiEffect(kLevelUpEffect, 0, {}, false);
     for (const engine::Armature::Ptr& effect : {left_, right_, levelUp_}) {
         effect->setVisible(false);
-        widgets_.effects->addChild(effect);
+        widgets_->effects->addChild(effect);
     }
 
     autoFunctionOpen_ = GlobalFun::funcIsOpen(destiny::kAutoFunction);
-    widgets_.autoButton->setVisible(autoFunctionOpen_ || GlobalFun::getOpenLevel(destiny::kAutoFunction) <=
-                                                             PlayerData::get().getLevel() + 5);
+    widgets_->autoButton->setVisible(autoFunctionOpen_ || GlobalFun::getOpenLevel(destiny::kAutoFunction) <=
+                                                              PlayerData::get().getLevel() + 5);
     setAuto(false);
 
     registEvent([this](const evt::OPEN_WJTM_DATA& open) {
@@ -240,33 +249,33 @@ void WJTianMingUI::redraw(bool afterLevelUp) {
     auto& data = hero_->data;
     const auto& rows = gamedata::loader().table<bag::PartnerTianmingRow>();
     if (static_cast<std::int64_t>(rows.size()) < data.tmlevel) {
-        widgets_.attempt->setTouchEnabled(false);
+        widgets_->attempt->setTouchEnabled(false);
         glow_->setVisible(false);
         return;
     }
-    widgets_.attempt->setTouchEnabled(true);
+    widgets_->attempt->setTouchEnabled(true);
     glow_->setVisible(true);
 
-    GlobalFun::setHeroModle(widgets_.model, heroModel(*hero_));
-    widgets_.model->setScale(0.5f);
-    GlobalFun::breatheAni(widgets_.model, 0.5f);
-    widgets_.name->setString(heroName(*hero_));
+    GlobalFun::setHeroModle(widgets_->model, heroModel(*hero_));
+    widgets_->model->setScale(0.5f);
+    GlobalFun::breatheAni(widgets_->model, 0.5f);
+    widgets_->name->setString(heroName(*hero_));
     std::int64_t quality = GlobalFun::getRewardUiInfo(RewardType::partner, data.defineid, data.fslevel).color;
     if (data.jinjiang == 1 && !isMainPlayer(data.uuid)) {
         ++quality;
     }
-    widgets_.name->setTextColor(growth::qualityColor(quality));
+    widgets_->name->setTextColor(growth::qualityColor(quality));
 
     for (std::size_t i = 0; i < 4; ++i) {
-        widgets_.current[i]->setString(percentOf(data.tmlevel - 1));
-        widgets_.next[i]->setString(percentOf(data.tmlevel));
+        widgets_->current[i]->setString(percentOf(data.tmlevel - 1));
+        widgets_->next[i]->setString(percentOf(data.tmlevel));
     }
-    widgets_.levelCurrent->setString(GlobalFun::getConsStr(kLevelText, data.tmlevel));
-    widgets_.levelNext->setString(GlobalFun::getConsStr(kLevelText, data.tmlevel + 1));
+    widgets_->levelCurrent->setString(GlobalFun::getConsStr(kLevelText, data.tmlevel));
+    widgets_->levelNext->setString(GlobalFun::getConsStr(kLevelText, data.tmlevel + 1));
 
     for (std::size_t i = 0; i < 2; ++i) {
-        for (engine::ui::Text* label : {widgets_.skillNames[i], widgets_.skillLevels[i],
-                                        widgets_.skillNextNames[i], widgets_.skillNextLevels[i]}) {
+        for (engine::ui::Text* label : {widgets_->skillNames[i], widgets_->skillLevels[i],
+                                        widgets_->skillNextNames[i], widgets_->skillNextLevels[i]}) {
             label->setVisible(false);
         }
     }
@@ -274,12 +283,12 @@ void WJTianMingUI::redraw(bool afterLevelUp) {
     for (std::size_t i = 0; i < skills.size() && i < 2; ++i) {
         const gamedata::Json* row = gamedata::loader().getConfigByID("skill", skills[i]);
         const std::string name = row != nullptr ? row->value("skillname", std::string()) : std::string();
-        widgets_.skillNames[i]->setString(name);
-        widgets_.skillNextNames[i]->setString(name);
-        widgets_.skillLevels[i]->setString(GlobalFun::getConsStr(kSkillLevelText, data.tmlevel));
-        widgets_.skillNextLevels[i]->setString(GlobalFun::getConsStr(kSkillLevelText, data.tmlevel + 1));
-        for (engine::ui::Text* label : {widgets_.skillNames[i], widgets_.skillLevels[i],
-                                        widgets_.skillNextNames[i], widgets_.skillNextLevels[i]}) {
+        widgets_->skillNames[i]->setString(name);
+        widgets_->skillNextNames[i]->setString(name);
+        widgets_->skillLevels[i]->setString(GlobalFun::getConsStr(kSkillLevelText, data.tmlevel));
+        widgets_->skillNextLevels[i]->setString(GlobalFun::getConsStr(kSkillLevelText, data.tmlevel + 1));
+        for (engine::ui::Text* label : {widgets_->skillNames[i], widgets_->skillLevels[i],
+                                        widgets_->skillNextNames[i], widgets_->skillNextLevels[i]}) {
             label->setVisible(true);
         }
     }
@@ -292,14 +301,14 @@ void WJTianMingUI::redraw(bool afterLevelUp) {
     const bag::PartnerTianmingRow* row = itemloader::GetPartnerTianmingConf(data.tmlevel);
     const double maxexp = row != nullptr ? row->maxexp : 0;
     const double percent = maxexp > 0 ? data.tmexp / maxexp * 100 : 0;
-    widgets_.progress->setString(std::to_string(data.tmexp) + "/" +
-                                 std::to_string(static_cast<std::int64_t>(maxexp)));
-    widgets_.bar->setPercent(static_cast<float>(percent));
+    widgets_->progress->setString(std::to_string(data.tmexp) + "/" +
+                                  std::to_string(static_cast<std::int64_t>(maxexp)));
+    widgets_->bar->setPercent(static_cast<float>(percent));
     drawCost();
     if (row != nullptr) {
         const int tier = destiny::chanceTier(percent, row->directup);
-        widgets_.tier->setString(GlobalFun::getConsStr(destiny::tierText(tier)));
-        widgets_.tier->setTextColor(growth::qualityColor(destiny::tierColor(tier)));
+        widgets_->tier->setString(GlobalFun::getConsStr(destiny::tierText(tier)));
+        widgets_->tier->setTextColor(growth::qualityColor(destiny::tierColor(tier)));
     }
 
     PendingWindowCall& pending = PendingWindowCall::get();
@@ -318,12 +327,12 @@ void WJTianMingUI::drawCost() {
         return;
     }
     const bag::PartnerTianmingRow* row = itemloader::GetPartnerTianmingConf(hero_->data.tmlevel);
-    widgets_.stoneName->setString(GlobalFun::getCommodityIconName(ITEM_ID_TMS).name);
+    widgets_->stoneName->setString(GlobalFun::getCommodityIconName(ITEM_ID_TMS).name);
     const std::int64_t held = stones();
     const std::int64_t cost = row != nullptr ? row->peruse : 0;
-    widgets_.cost->setString(std::to_string(cost));
-    widgets_.cost->setTextColor(toColor4(held < cost ? kCostShortRed : kEnough));
-    widgets_.owned->setString(std::to_string(held));
+    widgets_->cost->setString(std::to_string(cost));
+    widgets_->cost->setTextColor(toColor4(held < cost ? kCostShortRed : kEnough));
+    widgets_->owned->setString(std::to_string(held));
 }
 
 void WJTianMingUI::attempt(double speed) {
@@ -388,7 +397,7 @@ void WJTianMingUI::onReply(const pkt::SC_PartnerTianming& reply) {
         text->setString(kGainPrefix + std::to_string(gain));
         text->setFontSize(26);
         text->setTextColor({20, 161, 1, 255});
-        widgets_.textAnchor->addChild(text);
+        widgets_->textAnchor->addChild(text);
         text->runAction(engine::Sequence::create(
             engine::MoveBy::create(0.5, {0, 100}),
             engine::CallFunc::create([node = text.get()] { node->removeFromParent(); })));
@@ -411,7 +420,7 @@ void WJTianMingUI::onLevelUpShown() {
 
 void WJTianMingUI::setAuto(bool on) {
     auto_ = on;
-    widgets_.autoText->loadTexture(on ? kAutoOnImage : kAutoOffImage);
+    widgets_->autoText->loadTexture(on ? kAutoOnImage : kAutoOffImage);
 }
 
 void WJTianMingUI::onAttemptTouch(engine::ui::Widget* widget, engine::ui::TouchEventType type) {

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,27 +63,27 @@ class WJTianMingUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::ImageView* model = nullptr;
-        engine::ui::Text* name = nullptr;
-        std::array<engine::ui::Text*, 4> current{};
-        std::array<engine::ui::Text*, 4> next{};
-        engine::ui::Text* levelCurrent = nullptr;
-        engine::ui::Text* levelNext = nullptr;
-        std::array<engine::ui::Text*, 2> skillNames{};
-        std::array<engine::ui::Text*, 2> skillLevels{};
-        std::array<engine::ui::Text*, 2> skillNextNames{};
-        std::array<engine::ui::Text*, 2> skillNextLevels{};
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* progress = nullptr;
-        engine::ui::Text* stoneName = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::ui::Text* owned = nullptr;
-        engine::ui::Text* tier = nullptr;
-        engine::ui::Button* attempt = nullptr;
-        engine::ui::Button* autoButton = nullptr;
-        engine::ui::ImageView* autoText = nullptr;
-        engine::Node* textAnchor = nullptr;
-        engine::Node* effects = nullptr;
+        WidgetRef<engine::ui::ImageView> model;
+        WidgetRef<engine::ui::Text> name;
+        std::array<WidgetRef<engine::ui::Text>, 4> current;
+        std::array<WidgetRef<engine::ui::Text>, 4> next;
+        WidgetRef<engine::ui::Text> levelCurrent;
+        WidgetRef<engine::ui::Text> levelNext;
+        std::array<WidgetRef<engine::ui::Text>, 2> skillNames;
+        std::array<WidgetRef<engine::ui::Text>, 2> skillLevels;
+        std::array<WidgetRef<engine::ui::Text>, 2> skillNextNames;
+        std::array<WidgetRef<engine::ui::Text>, 2> skillNextLevels;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> progress;
+        WidgetRef<engine::ui::Text> stoneName;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Text> owned;
+        WidgetRef<engine::ui::Text> tier;
+        WidgetRef<engine::ui::Button> attempt;
+        WidgetRef<engine::ui::Button> autoButton;
+        WidgetRef<engine::ui::ImageView> autoText;
+        WidgetRef<engine::Node> textAnchor;
+        WidgetRef<engine::Node> effects;
     };
 
     void build() override;
@@ -95,7 +96,7 @@ class WJTianMingUI : public GameUI {
     void onAttemptTouch(engine::ui::Widget* widget, engine::ui::TouchEventType type);
     void onAutoButton();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Armature::Ptr glow_;
     engine::Armature::Ptr left_;
     engine::Armature::Ptr right_;

@@ -31,11 +31,11 @@ void CommonBuyTimesUI::init(const UIArgs& args) {
 void CommonBuyTimesUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .content = binder.need<engine::Node>("//Panel_Content"),
-        .count = binder.need<engine::ui::Text>("//Label_count"),
-        .price = binder.need<engine::ui::Text>("//Label_priceValue"),
-        .bought = binder.need<engine::ui::Text>("//Label_num"),
-        .purchasable = binder.need<engine::ui::Text>("//Label_num_0"),
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .price = binder.ref<engine::ui::Text>("//Label_priceValue"),
+        .bought = binder.ref<engine::ui::Text>("//Label_num"),
+        .purchasable = binder.ref<engine::ui::Text>("//Label_num_0"),
     };
     binder.need<engine::ui::Text>("//Label_name")->setString(desc_);
     binder.need<engine::ui::ImageView>("//Image_price")
@@ -58,13 +58,13 @@ void CommonBuyTimesUI::onShow(const UIArgs& args) {
         return;
     }
     filled_ = true;
-    widgets_.bought->setString(std::to_string(curtimes_));
-    widgets_.purchasable->setString(std::to_string(canbuy_));
+    widgets_->bought->setString(std::to_string(curtimes_));
+    widgets_->purchasable->setString(std::to_string(canbuy_));
     addBuyCount(1);
     if (canbuy_ < 0) {
-        widgets_.purchasable->setString(kUnlimited);
+        widgets_->purchasable->setString(kUnlimited);
     }
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void CommonBuyTimesUI::addBuyCount(std::int64_t delta) {
@@ -74,9 +74,9 @@ void CommonBuyTimesUI::addBuyCount(std::int64_t delta) {
     } else if (buyCount_ < 1) {
         buyCount_ = 1;
     }
-    widgets_.count->setString(std::to_string(buyCount_));
+    widgets_->count->setString(std::to_string(buyCount_));
     totalprice_ = calcfun_ ? calcfun_(buyCount_) : 0;
-    widgets_.price->setString(DialogParts::plainNumber(totalprice_));
+    widgets_->price->setString(DialogParts::plainNumber(totalprice_));
 }
 
 void CommonBuyTimesUI::ok() {
@@ -90,5 +90,5 @@ void CommonBuyTimesUI::ok() {
 }
 
 void CommonBuyTimesUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.content);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }

@@ -47,11 +47,11 @@ class CommonBuyTimesUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::Text* bought = nullptr;
-        engine::ui::Text* purchasable = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::Text> bought;
+        WidgetRef<engine::ui::Text> purchasable;
     };
 
     void build() override;
@@ -68,5 +68,5 @@ class CommonBuyTimesUI : public GameUI {
     double totalprice_ = 0;
     bool filled_ = false;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };
