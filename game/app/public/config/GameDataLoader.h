@@ -2,8 +2,8 @@
 
 // The one way to the config tables: `data/<name>.json` loaded through the search paths on first use and kept
 // for the run. A JSON array is a list keyed 1..n; an object's numeric keys are row keys and its other keys
-// named sections. Typed views (TableView<Row>) are built once per table and row type and are the shared,
-// writable row objects: a write through one reader is seen by every later reader.
+// named sections. Typed views (TableView<Row>) are made once per table and row type, each row on its first
+// read, and are the shared, writable row objects: a write through one reader is seen by every later reader.
 
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
@@ -241,6 +241,7 @@ class TableView final : public TableViewBase {
         if (left > 0) {
             const std::shared_ptr<Row[]> block = std::make_shared<Row[]>(left);
             std::size_t used = 0;
+            // Each row goes in before the first row read earlier with a larger key.
             auto hint = rows_.begin();
             for (std::size_t i = 0; i < count; ++i) {
                 const auto& [key, index] = (*parsed_)[i];
@@ -250,7 +251,7 @@ class TableView final : public TableViewBase {
                 }
                 Row& row = block[used];
                 if (fillRow(parsedValue(index), row, name_, key, budget_)) {
-                    hint = std::next(rows_.emplace_hint(hint, key, RowPtr(block, &row)));
+                    rows_.emplace_hint(hint, key, RowPtr(block, &row));
                     ++used;
                 }
             }
