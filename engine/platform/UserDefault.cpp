@@ -19,6 +19,10 @@ namespace {
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS data (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+// A write-ahead log synced at checkpoints only: a commit waited on two or three disk flushes, 5-20 ms of
+// the frame thread whenever a window noted a key as it opened. A committed write still outlives the
+// process; only a power cut may take the last ones, never the file.
+constexpr const char* kJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
 
 template <class Number>
 std::optional<Number> parseWhole(std::string_view text) {
@@ -111,6 +115,12 @@ bool UserDefault::openFile(const std::string& path) {
         return false;
     }
     char* message = nullptr;
+    if (sqlite3_exec(db_, kJournal, nullptr, nullptr, &message) != SQLITE_OK) {
+        // The rollback journal still works, with a flush per commit.
+        log::info("local store '{}': no write-ahead log: {}", path, message ? message : sqlite3_errmsg(db_));
+        sqlite3_free(message);
+        message = nullptr;
+    }
     if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
         log::error("local store '{}' cannot be used: {}", path, message ? message : sqlite3_errmsg(db_));
         sqlite3_free(message);

@@ -32,6 +32,8 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 
 namespace engine::ui {
@@ -222,6 +224,53 @@ std::optional<Value> layoutRoot(const dom::document& document) {
     }
     return top.field("root").value_or(top);
 }
+
+// What a node is, by its class: every node of a layout is asked for a score of widget kinds, and a failed
+// dynamic_cast walks the whole class tree each time, which made a large part of a window's opening.
+class NodeKinds {
+  public:
+    explicit NodeKinds(Node& node) : node_(node), bits_(bitsOf(node)) {}
+
+    template <class T>
+    T* as() const {
+        return (bits_ & bit<T>()) != 0 ? static_cast<T*>(&node_) : nullptr;
+    }
+
+  private:
+    template <class T, class... Kinds>
+    static constexpr std::uint32_t indexOf() {
+        std::uint32_t index = 0;
+        const bool found = ((std::is_same_v<T, Kinds> ? true : (++index, false)) || ...);
+        return found ? index : 32;
+    }
+    template <class T>
+    static constexpr std::uint32_t bit() {
+        constexpr std::uint32_t index = indexOf<T, Layout, ScrollView, ListView, PageView, ImageView, Button,
+                                                Text, TextAtlas, TextBMFont, TextField, EditBox, RichText,
+                                                CheckBox, LoadingBar, Slider, Sprite, ClippingNode, Widget>();
+        static_assert(index < 32, "not a listed kind");
+        return std::uint32_t{1} << index;
+    }
+    template <class... Kinds>
+    static std::uint32_t castBits(Node& node) {
+        return ((dynamic_cast<Kinds*>(&node) != nullptr ? bit<Kinds>() : 0U) | ...);
+    }
+    static std::uint32_t bitsOf(Node& node) {
+        static std::unordered_map<std::type_index, std::uint32_t> known;
+        const std::type_index type(typeid(node));
+        if (const auto found = known.find(type); found != known.end()) {
+            return found->second;
+        }
+        const std::uint32_t bits = castBits<Layout, ScrollView, ListView, PageView, ImageView, Button, Text,
+                                            TextAtlas, TextBMFont, TextField, EditBox, RichText, CheckBox,
+                                            LoadingBar, Slider, Sprite, ClippingNode, Widget>(node);
+        known.emplace(type, bits);
+        return bits;
+    }
+
+    Node& node_;
+    std::uint32_t bits_;
+};
 
 class Builder {
   public:
@@ -439,6 +488,7 @@ Node::Ptr Builder::make(const std::string& type, const Value& object, const std:
 }
 
 void Builder::applyTypeFields(Node& node, const Value& o, const std::string& name) {
+    const NodeKinds kinds(node);
     const bool plist = boolean(o, "plist", name).value_or(false);
     const TextureResType resType = plist ? TextureResType::Plist : TextureResType::Local;
     const std::optional<std::string> texture = text(o, "texture", name);
@@ -447,7 +497,7 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
     const std::optional<std::string> fontName = text(o, "fontName", name);
     const std::optional<Color4B> textColor = color(o, "textColor", name);
 
-    if (auto* layout = dynamic_cast<Layout*>(&node)) {
+    if (auto* layout = kinds.as<Layout>()) {
         if (const auto clipping = boolean(o, "clipping", name)) {
             layout->setClippingEnabled(*clipping);
         }
@@ -469,7 +519,7 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
                                                           : LayoutType::Absolute);
         }
     }
-    if (auto* scroll = dynamic_cast<ScrollView*>(&node)) {
+    if (auto* scroll = kinds.as<ScrollView>()) {
         if (const auto direction = choice(o, "direction", name, {"vertical", "horizontal", "both", "none"})) {
             scroll->setDirection(*direction == "vertical"     ? ScrollDirection::Vertical
                                  : *direction == "horizontal" ? ScrollDirection::Horizontal
@@ -480,7 +530,7 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
             scroll->setBounceEnabled(*bounce);
         }
     }
-    if (auto* list = dynamic_cast<ListView*>(&node)) {
+    if (auto* list = kinds.as<ListView>()) {
         if (const auto margin = number(o, "itemsMargin", name)) {
             list->setItemsMargin(*margin);
         }
@@ -497,7 +547,7 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
             list->setGravity(kGravities.at(*gravity));
         }
     }
-    if (auto* image = dynamic_cast<ImageView*>(&node)) {
+    if (auto* image = kinds.as<ImageView>()) {
         if (const auto scale9 = boolean(o, "scale9", name)) {
             image->setScale9Enabled(*scale9);
         }
@@ -508,7 +558,7 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
             image->loadTexture(*texture, resType);
         }
     }
-    if (auto* button = dynamic_cast<Button*>(&node)) {
+    if (auto* button = kinds.as<Button>()) {
         if (const auto scale9 = boolean(o, "scale9", name)) {
             button->setScale9Enabled(*scale9);
         }
@@ -537,7 +587,7 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
             button->setPressedActionEnabled(*pressedAction);
         }
     }
-    if (auto* label = dynamic_cast<Text*>(&node)) {
+    if (auto* label = kinds.as<Text>()) {
         if (fontName) {
             label->setFontName(*fontName);
         }
@@ -572,13 +622,13 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
             label->setString(*textValue);
         }
     }
-    if (auto* atlas = dynamic_cast<TextAtlas*>(&node)) {
+    if (auto* atlas = kinds.as<TextAtlas>()) {
         atlas->setProperty(textValue.value_or(""), text(o, "charMapFile", name).value_or(""),
                            number(o, "itemWidth", name).value_or(0),
                            number(o, "itemHeight", name).value_or(0),
                            text(o, "startChar", name).value_or("0"));
     }
-    if (auto* bmFont = dynamic_cast<TextBMFont*>(&node)) {
+    if (auto* bmFont = kinds.as<TextBMFont>()) {
         if (const auto file = text(o, "fntFile", name)) {
             bmFont->setFntFile(*file);
         }
@@ -589,7 +639,7 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
             bmFont->setString(*textValue);
         }
     }
-    if (auto* field = dynamic_cast<TextField*>(&node)) {
+    if (auto* field = kinds.as<TextField>()) {
         field->setString(textValue.value_or(""));
         field->setPlaceHolder(text(o, "placeholder", name).value_or(""));
         if (const auto placeholderColor = color(o, "placeholderColor", name)) {
@@ -610,7 +660,7 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
         }
         field->setPasswordEnabled(boolean(o, "password", name).value_or(false));
     }
-    if (auto* box = dynamic_cast<EditBox*>(&node)) {
+    if (auto* box = kinds.as<EditBox>()) {
         box->setText(textValue.value_or(""));
         box->setPlaceHolder(text(o, "placeholder", name).value_or(""));
         if (const auto placeholderColor = color(o, "placeholderColor", name)) {
@@ -634,16 +684,16 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
             box->setBackgroundImage(*texture);
         }
     }
-    if (auto* rich = dynamic_cast<RichText*>(&node)) {
+    if (auto* rich = kinds.as<RichText>()) {
         if (textValue) {
             rich->appendMarkup(*textValue);
         }
     }
-    if (auto* box = dynamic_cast<CheckBox*>(&node)) {
+    if (auto* box = kinds.as<CheckBox>()) {
         box->loadTextures(texture.value_or(""), text(o, "crossTexture", name).value_or(""), resType);
         box->setSelected(boolean(o, "selected", name).value_or(false));
     }
-    if (auto* bar = dynamic_cast<LoadingBar*>(&node)) {
+    if (auto* bar = kinds.as<LoadingBar>()) {
         if (texture) {
             bar->loadTexture(*texture, resType);
         }
@@ -654,7 +704,7 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
             bar->setDirection(*direction == "right" ? LoadingBarDirection::Right : LoadingBarDirection::Left);
         }
     }
-    if (auto* slider = dynamic_cast<Slider*>(&node)) {
+    if (auto* slider = kinds.as<Slider>()) {
         if (texture) {
             slider->loadBarTexture(*texture);
         }
@@ -662,14 +712,14 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
             slider->setPercent(*percent);
         }
     }
-    if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
+    if (auto* sprite = kinds.as<Sprite>()) {
         if (texture && plist) {
             sprite->setSpriteFrame(*texture);
         } else if (texture) {
             sprite->setTexture(*texture);
         }
     }
-    if (auto* clipping = dynamic_cast<ClippingNode*>(&node)) {
+    if (auto* clipping = kinds.as<ClippingNode>()) {
         if (const auto stencil = rect(o, "stencil", name)) {
             clipping->setStencilRect(*stencil);
         }
@@ -680,21 +730,19 @@ void Builder::applyTypeFields(Node& node, const Value& o, const std::string& nam
 }
 
 void Builder::applySize(Node& node, const Value& o, const std::string& name) {
+    const NodeKinds kinds(node);
     const std::optional<Vec2> size = pair(o, "size", name);
     const std::optional<bool> ignoreSize = boolean(o, "ignoreSize", name);
-    auto* widget = dynamic_cast<Widget*>(&node);
+    auto* widget = kinds.as<Widget>();
     if (widget == nullptr) {
         if (size) {
             node.setContentSize({size->x, size->y});
         }
         return;
     }
-    const bool adaptsByDefault =
-        dynamic_cast<Text*>(&node) != nullptr || dynamic_cast<RichText*>(&node) != nullptr;
-    const bool pictured =
-        dynamic_cast<ImageView*>(&node) != nullptr || dynamic_cast<Button*>(&node) != nullptr;
-    const bool sizedByContent =
-        dynamic_cast<TextAtlas*>(&node) != nullptr || dynamic_cast<TextBMFont*>(&node) != nullptr;
+    const bool adaptsByDefault = kinds.as<Text>() != nullptr || kinds.as<RichText>() != nullptr;
+    const bool pictured = kinds.as<ImageView>() != nullptr || kinds.as<Button>() != nullptr;
+    const bool sizedByContent = kinds.as<TextAtlas>() != nullptr || kinds.as<TextBMFont>() != nullptr;
     if (sizedByContent) {
         return;
     }
@@ -714,7 +762,7 @@ void Builder::applySize(Node& node, const Value& o, const std::string& name) {
     if (size) {
         widget->setContentSize({size->x, size->y});
     }
-    if (auto* scroll = dynamic_cast<ScrollView*>(&node)) {
+    if (auto* scroll = kinds.as<ScrollView>()) {
         if (const auto inner = pair(o, "innerSize", name)) {
             scroll->setInnerContainerSize({inner->x, inner->y});
         }
@@ -722,6 +770,7 @@ void Builder::applySize(Node& node, const Value& o, const std::string& name) {
 }
 
 void Builder::applyCommon(Node& node, const Value& o, const std::string& name) {
+    const NodeKinds kinds(node);
     if (const auto position = pair(o, "position", name)) {
         node.setPosition(*position);
     }
@@ -751,7 +800,7 @@ void Builder::applyCommon(Node& node, const Value& o, const std::string& name) {
     if (const auto z = integer(o, "zOrder", name)) {
         node.setLocalZOrder(*z);
     }
-    if (auto* widget = dynamic_cast<Widget*>(&node)) {
+    if (auto* widget = kinds.as<Widget>()) {
         if (const auto touch = boolean(o, "touchEnabled", name)) {
             widget->setTouchEnabled(*touch);
         }
@@ -777,11 +826,12 @@ void Builder::report(Node& node, bool withDescendants) {
 }
 
 void Builder::attach(Node& parent, const Node::Ptr& child) {
-    if (auto* list = dynamic_cast<ListView*>(&parent)) {
+    const NodeKinds kinds(parent);
+    if (auto* list = kinds.as<ListView>()) {
         list->pushBackCustomItem(child);
-    } else if (auto* pages = dynamic_cast<PageView*>(&parent)) {
+    } else if (auto* pages = kinds.as<PageView>()) {
         pages->addPage(child);
-    } else if (auto* widget = dynamic_cast<Widget*>(&parent)) {
+    } else if (auto* widget = kinds.as<Widget>()) {
         widget->childContainer().addChild(child);
     } else {
         parent.addChild(child);

@@ -78,10 +78,27 @@ void Text::relayout() {
     } else if (!isIgnoreContentAdaptWithSize()) {
         wrapWidth = customSize_.width;
     }
-    rendered_ = layoutText(text_, fontSize_, wrapWidth);
-    rendererSize_ = {textArea_.width > 0 ? textArea_.width : rendered_.size.width,
-                     textArea_.height > 0 ? textArea_.height : rendered_.size.height};
+    wrapWidth_ = wrapWidth;
+    if (wrapWidth > 0) {
+        TextLayout layout = layoutText(text_, fontSize_, wrapWidth);
+        renderedSize_ = layout.size;
+        lines_ = std::move(layout.lines);
+        linesStale_ = false;
+    } else {
+        renderedSize_ = measureText(text_, fontSize_);
+        linesStale_ = true;
+    }
+    rendererSize_ = {textArea_.width > 0 ? textArea_.width : renderedSize_.width,
+                     textArea_.height > 0 ? textArea_.height : renderedSize_.height};
     Widget::setContentSize(isIgnoreContentAdaptWithSize() ? rendererSize_ : customSize_);
+}
+
+const std::vector<std::string>& Text::getLines() const {
+    if (linesStale_) {
+        lines_ = layoutText(text_, fontSize_, wrapWidth_).lines;
+        linesStale_ = false;
+    }
+    return lines_;
 }
 
 void Text::copyPropertiesFrom(const Node& source) {
@@ -101,7 +118,10 @@ void Text::copyPropertiesFrom(const Node& source) {
         hAlignment_ = label->hAlignment_;
         vAlignment_ = label->vAlignment_;
         customSize_ = label->customSize_;
-        rendered_ = label->rendered_;
+        wrapWidth_ = label->wrapWidth_;
+        renderedSize_ = label->renderedSize_;
+        lines_ = label->lines_;
+        linesStale_ = label->linesStale_;
         rendererSize_ = label->rendererSize_;
     }
 }
@@ -186,7 +206,7 @@ void TextBMFont::setNominalFontSize(float size) {
 }
 
 void TextBMFont::relayout() {
-    setContentSize(layoutText(text_, fontSize_).size);
+    setContentSize(measureText(text_, fontSize_));
 }
 
 void TextBMFont::copyPropertiesFrom(const Node& source) {

@@ -55,9 +55,9 @@ class Text : public Widget {
     TextVAlignment getTextVerticalAlignment() const { return vAlignment_; }
 
     // The size the text takes as laid out now, and its lines.
-    Size getAutoRenderSize() const { return rendered_.size; }
+    Size getAutoRenderSize() const { return renderedSize_; }
     Size getVirtualRendererSize() const { return rendererSize_; }
-    const std::vector<std::string>& getLines() const { return rendered_.lines; }
+    const std::vector<std::string>& getLines() const;
 
     void ignoreContentAdaptWithSize(bool ignore) override;
     void setContentSize(Size size) override;
@@ -83,7 +83,12 @@ class Text : public Widget {
     TextHAlignment hAlignment_ = TextHAlignment::Left;
     TextVAlignment vAlignment_ = TextVAlignment::Top;
     Size customSize_;
-    TextLayout rendered_;
+    // An unwrapped label is only measured when its text changes: its lines are built when something
+    // draws them, which a headless client never does, while its size is read by layouts at once.
+    float wrapWidth_ = 0;
+    Size renderedSize_;
+    mutable std::vector<std::string> lines_;
+    mutable bool linesStale_ = false;
     Size rendererSize_;
 };
 

@@ -18,6 +18,49 @@ bool isZeroWidth(char32_t c) {
            (c >= 0xFE00 && c <= 0xFE0F);
 }
 
+// The code point at `at`, which moves past it; an invalid byte reads as U+FFFD and moves one byte.
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    int extra = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        value = lead & 0x07;
+    } else {
+        ++at;
+        return kReplacement;
+    }
+    if (at + static_cast<std::size_t>(extra) >= text.size()) {
+        ++at;
+        return kReplacement;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const auto byte = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
+        if (!isContinuation(byte)) {
+            ++at;
+            return kReplacement;
+        }
+        value = (value << 6) | (byte & 0x3F);
+    }
+    const bool overlong = (extra == 2 && value < 0x800) || (extra == 3 && value < 0x10000);
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    if (overlong || surrogate || value > 0x10FFFF) {
+        ++at;
+        return kReplacement;
+    }
+    at += static_cast<std::size_t>(extra) + 1;
+    return value;
+}
+
 }  // namespace
 
 std::vector<TextUnit> splitTextUnits(const std::vector<char32_t>& paragraph, float fontSize) {
@@ -105,52 +148,8 @@ void wrapParagraph(TextLayout& layout, const std::vector<char32_t>& paragraph, f
 std::vector<char32_t> decodeUtf8(std::string_view text) {
     std::vector<char32_t> out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t value = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            value = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            value = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            value = lead & 0x07;
-        } else {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        if (i + static_cast<std::size_t>(extra) >= text.size()) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if (!isContinuation(byte)) {
-                valid = false;
-                break;
-            }
-            value = (value << 6) | (byte & 0x3F);
-        }
-        const bool overlong = (extra == 2 && value < 0x800) || (extra == 3 && value < 0x10000);
-        const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-        if (!valid || overlong || surrogate || value > 0x10FFFF) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        out.push_back(value);
-        i += static_cast<std::size_t>(extra) + 1;
+    for (std::size_t i = 0; i < text.size();) {
+        out.push_back(nextCodePoint(text, i));
     }
     return out;
 }
@@ -179,7 +178,11 @@ std::string encodeUtf8(const std::vector<char32_t>& codePoints) {
 }
 
 std::size_t utf8Length(std::string_view text) {
-    return decodeUtf8(text).size();
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size(); ++length) {
+        nextCodePoint(text, i);
+    }
+    return length;
 }
 
 std::string utf8Prefix(std::string_view text, std::size_t characters) {
@@ -210,7 +213,29 @@ float lineHeightFor(float fontSize) {
 }
 
 float measureTextWidth(std::string_view text, float fontSize) {
-    return layoutText(text, fontSize).size.width;
+    return measureText(text, fontSize).width;
+}
+
+Size measureText(std::string_view text, float fontSize) {
+    if (text.empty()) {
+        return {};
+    }
+    // The sums run in layoutText's order, so both give the same floats.
+    float widest = 0;
+    float width = 0;
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = nextCodePoint(text, i);
+        if (c == U'\n') {
+            widest = std::max(widest, width);
+            width = 0;
+            ++lines;
+        } else if (c != U'\r') {
+            width += glyphAdvance(c, fontSize);
+        }
+    }
+    widest = std::max(widest, width);
+    return {widest, static_cast<float>(lines) * lineHeightFor(fontSize)};
 }
 
 TextLayout layoutText(std::string_view text, float fontSize, float wrapWidth) {

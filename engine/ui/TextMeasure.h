@@ -41,6 +41,8 @@ std::vector<TextUnit> splitTextUnits(const std::vector<char32_t>& paragraph, flo
 
 // Width of the widest line when the text is broken only at line feeds.
 float measureTextWidth(std::string_view text, float fontSize);
+// The size layoutText gives the text unwrapped, without building its lines.
+Size measureText(std::string_view text, float fontSize);
 // Lines broken at line feeds and, when wrapWidth is above 0, wherever the next word would pass it: words of
 // narrow characters break at spaces (a word wider than the line breaks between characters), full-width
 // characters break anywhere; spaces at a wrap are dropped.

@@ -94,6 +94,20 @@ TEST_F(UserDefaultTest, TheFileIsReadableByItsOwnerOnly) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+// Commits go to a write-ahead log beside the file, which must be as private as the file itself.
+TEST_F(UserDefaultTest, TheWriteAheadLogIsReadableByItsOwnerOnly) {
+    store.setStringForKey("password", "digest");
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string side = path + suffix;
+        struct stat info {};
+        ASSERT_EQ(::stat(side.c_str(), &info), 0) << side;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << side;
+    }
+    store.close();
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal")) << "closing folds the log into the file";
+    EXPECT_EQ(readWithSecondConnection("password"), "digest");
+}
+
 TEST_F(UserDefaultTest, KeysAndValuesAreDataNeverSql) {
     const std::string tricky = "it's a \"key\"; DROP TABLE data; --";
     store.setStringForKey("other", "kept");

@@ -47,6 +47,56 @@ TEST(TextMeasureTest, WrapsChineseAndAsciiByFixedAdvances) {
     EXPECT_EQ(utf8Length("\xE4\xB8"), 2u) << "a cut sequence counts, it does not vanish";
 }
 
+// An unwrapped label is measured without its lines, which are built when something draws them: the size
+// must be the one the full layout gives, and the lines those of the text shown last.
+TEST_F(TextTest, UnwrappedLabelsMeasureAsTheirLayoutAndBuildLinesOfTheLatestText) {
+    const char* const texts[] = {"05:00:17",
+                                 "恭喜发财",
+                                 "金币x100\n第二行",
+                                 "a\r\nb",
+                                 "末尾\n",
+                                 "\n",
+                                 "e\xCC\x81\xE2\x80\x8B",
+                                 "\xE4\xB8",
+                                 "\xFF\xC0 x",
+                                 "\tTab",
+                                 "😀x",
+                                 ""};
+    for (const char* text : texts) {
+        for (const float fontSize : {20.0f, 13.0f}) {
+            const TextLayout layout = layoutText(text, fontSize);
+            EXPECT_EQ(measureText(text, fontSize), layout.size) << text;
+            auto label = Text::create("", "", fontSize);
+            label->setString("before");
+            label->setString(text);
+            EXPECT_EQ(label->getContentSize(), layout.size) << text << ": others read the size at once";
+            EXPECT_EQ(label->getAutoRenderSize(), layout.size) << text;
+            EXPECT_EQ(label->getLines(), layout.lines) << text;
+        }
+    }
+
+    // Lines asked for, then the text changes: the next lines are of the new text.
+    auto label = Text::create("00:00:03", "", 20);
+    EXPECT_EQ(label->getLines(), (std::vector<std::string>{"00:00:03"}));
+    label->setString("00:00:02");
+    label->setFontSize(10);
+    EXPECT_EQ(label->getLines(), (std::vector<std::string>{"00:00:02"}));
+    EXPECT_EQ(label->getContentSize(), Size(40, 10));
+    auto copy = cloneAs<Text>(*label);
+    label->setString("x\ny");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getLines(), (std::vector<std::string>{"00:00:02"})) << "a copy keeps what it was given";
+    EXPECT_EQ(label->getLines(), (std::vector<std::string>{"x", "y"}));
+
+    // Wrapping still lays out at once, and giving up the area goes back to measuring.
+    label->setTextAreaSize({20, 0});
+    label->setString("恭喜发财");
+    EXPECT_EQ(label->getLines(), (std::vector<std::string>{"恭喜", "发财"}));
+    label->setTextAreaSize({0, 0});
+    EXPECT_EQ(label->getContentSize(), Size(40, 10));
+    EXPECT_EQ(label->getLines(), (std::vector<std::string>{"恭喜发财"}));
+}
+
 TEST_F(TextTest, TheSameTextAgainKeepsTheLayoutOfTheLatestSettings) {
     // Writing the text it already shows skips the layout; every other setting still lays out at once.
     auto label = Text::create("恭喜发财", "", 20);

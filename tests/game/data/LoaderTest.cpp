@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -167,6 +169,7 @@ TEST_F(LoaderTest, TypedColumnsReadWithDefaultsAndReportBadCells) {
     EXPECT_TRUE(unset->ids.empty()) << "a missing column reads as its type's default";
     EXPECT_FALSE(log_.containsError("row 3"));
 
+    ASSERT_NE(rows.find(4), nullptr) << "a bad cell keeps its default; the row stays";
     for (const char* column : {"'big'", "'rate'", "'ids'", "'flag'"}) {
         EXPECT_TRUE(log_.containsError(std::string("'sample' row 4 column ") + column)) << column;
     }
@@ -266,6 +269,7 @@ TEST_F(LoaderTest, TypedRowsReadTheSameFromTheParsedFileAsFromTheirJson) {
     })";
     table("sample", text);
     const auto& typed = loader().table<Sample>();
+    typed.rows();
     auto parsedReports = log_.lines();
     log_.clear();
 
@@ -332,13 +336,79 @@ TEST_F(LoaderTest, BadCellsOfOneTableAreCappedInTheLog) {
         rows += std::string(i == 0 ? "" : ",") + R"({"big": "bad"})";
     }
     table("sample", rows + "]");
-    loader().table<Sample>();
+    loader().table<Sample>().rows();
     int reported = 0;
     for (const auto& line : log_.lines()) {
         reported += line.text.find("column 'big'") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(reported, TableView<Sample>::kErrorBudget);
     EXPECT_TRUE(log_.containsError("30 more bad cells not shown"));
+}
+
+// A typed view builds a row when it is first read and the rest when every row is walked; rows read
+// one by one and by the walk are the same objects, each row is read and reported once.
+TEST_F(LoaderTest, TypedRowsAreBuiltOnFirstUseAndStayTheSharedRows) {
+    table("sample", R"({"1": {"defineid": 1, "label": "a"}, "2": {"defineid": 2, "big": "lots"},
+                        "3": 17, "4": {"defineid": 4, "label": "d"}, "6": {"defineid": 6, "label": "f"}})");
+    auto& view = loader().table<Sample>();
+    EXPECT_TRUE(log_.lines().empty()) << "no row is read before a reader asks";
+
+    Sample* fourth = view.find(4);
+    ASSERT_NE(fourth, nullptr);
+    fourth->label = "written";
+    EXPECT_EQ(view.find(5), nullptr) << "a key the file lacks";
+    EXPECT_EQ(view.find(3), nullptr) << "a row that is not a record";
+    EXPECT_EQ(view.find(3), nullptr) << "and again";
+    EXPECT_EQ(view.find(2)->big, 0);
+    EXPECT_EQ(view.find(2), view.find(2));
+
+    const auto& rows = view.rows();
+    std::vector<std::int64_t> keys;
+    for (const auto& [key, row] : rows) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::int64_t>{1, 2, 4, 6}));
+    EXPECT_EQ(rows.at(4).get(), fourth) << "the walk finds the row read before it";
+    EXPECT_EQ(rows.at(4)->label, "written");
+    EXPECT_EQ(rows.at(6)->label, "f");
+    EXPECT_EQ(view.find(1), rows.at(1).get());
+    EXPECT_EQ(view.size(), 4u);
+    EXPECT_EQ(loader().table<Sample>().sequence().size(), 2u);
+
+    int notRecord = 0;
+    int badCell = 0;
+    for (const auto& line : log_.lines()) {
+        notRecord += line.text.find("'sample' row 3") != std::string::npos ? 1 : 0;
+        badCell += line.text.find("'sample' row 2 column 'big'") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(notRecord, 1);
+    EXPECT_EQ(badCell, 1);
+}
+
+// A view half built when its table is read again, by a reload or from a hot update's folder, is gone
+// with it: every row after that, read one by one or walked, is of the file as it now stands.
+TEST_F(LoaderTest, HalfBuiltViewsFollowAReloadAndTheUpdateFolder) {
+    table("sample", R"({"1": {"defineid": 1, "label": "old 1"}, "2": {"defineid": 2, "label": "old 2"}})");
+    EXPECT_EQ(loader().row<Sample>(1)->label, "old 1");
+
+    table("sample", R"({"1": {"defineid": 1, "label": "new 1"}, "2": {"defineid": 2, "label": "new 2"},
+                        "3": {"defineid": 3, "label": "new 3"}})");
+    loader().reloadConfig("sample");
+    EXPECT_EQ(loader().row<Sample>(2)->label, "new 2");
+    EXPECT_EQ(loader().row<Sample>(1)->label, "new 1");
+    EXPECT_EQ(loader().table<Sample>().size(), 3u);
+
+    const std::filesystem::path update = folder_ / "update";
+    std::filesystem::create_directories(update);
+    std::ofstream(update / "sample.json") << R"({"2": {"defineid": 2, "label": "hot 2"}})";
+    loader().setUpdateDataFolder(update.string());
+    EXPECT_EQ(loader().row<Sample>(3)->label, "new 3")
+        << "a table already loaded stays until it is read again";
+    loader().reloadConfig("sample");
+    EXPECT_EQ(loader().row<Sample>(3), nullptr);
+    EXPECT_EQ(loader().row<Sample>(2)->label, "hot 2");
+    ASSERT_EQ(loader().table<Sample>().rows().size(), 1u);
+    EXPECT_EQ(loader().table<Sample>().rows().begin()->second->label, "hot 2");
 }
 
 TEST_F(LoaderTest, MonsterPartsMergeByDefineidAndLaterPartsWin) {

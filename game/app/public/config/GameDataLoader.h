@@ -2,13 +2,14 @@
 
 // The one way to the config tables: `data/<name>.json` loaded through the search paths on first use and kept
 // for the run. A JSON array is a list keyed 1..n; an object's numeric keys are row keys and its other keys
-// named sections. Typed views (TableView<Row>) are built once per table and row type and are the shared,
-// writable row objects: a write through one reader is seen by every later reader.
+// named sections. Typed views (TableView<Row>) are made once per table and row type, each row on its first
+// read, and are the shared, writable row objects: a write through one reader is seen by every later reader.
 
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
 #include "engine/base/Crash.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -102,6 +103,7 @@ class ConfigTable {
     // For typed views: the rows as parsed, or null once a load pass has rewritten the table's JSON.
     const ParsedRows* parsedRows() const { return file_ ? &parsedRows_ : nullptr; }
     TapeValue parsedValue(std::size_t index) const { return {file_->tape, file_->texts, index}; }
+    const std::shared_ptr<const ParsedFile>& parsedFile() const { return file_; }
 
     // For the loader and its load passes; the JSON of every row from then on.
     Rows& mutableRows();
@@ -124,56 +126,69 @@ class TableViewBase {
     virtual ~TableViewBase() = default;
 };
 
-// Converts one raw value into a typed row, reporting bad cells against the table.
+// Reads one raw value into a typed row, reporting bad cells against the table; false for a value that
+// cannot be a row of the type (it is left out).
 template <class Row, RawValue V, class Key>
-std::shared_ptr<Row> buildRow(const V& raw, std::string_view table, Key rowKey, int& budget) {
+bool fillRow(const V& raw, Row& row, std::string_view table, Key rowKey, int& budget) {
     if constexpr (ColumnRow<Row>) {
         if (!raw.is_object()) {
             ReadContext context(table, rowKey, &budget);
             context.error("the row is not a record; it is left out");
-            return nullptr;
+            return false;
         }
     }
-    auto row = std::make_shared<Row>();
     ReadContext context(table, std::move(rowKey), &budget);
-    readValue(raw, *row, context);
-    return row;
+    readValue(raw, row, context);
+    return true;
+}
+
+template <class Row, RawValue V, class Key>
+std::shared_ptr<Row> buildRow(const V& raw, std::string_view table, Key rowKey, int& budget) {
+    auto row = std::make_shared<Row>();
+    return fillRow(raw, *row, table, std::move(rowKey), budget) ? row : nullptr;
 }
 
 void reportSuppressedErrors(std::string_view table, int budget);
 
+// Rows of a parsed file are built on first use: a window that reads a few rows of a large table pays for
+// those, and a walk of every row builds the rest at once. A built row stays the one shared row object.
 template <class Row>
 class TableView final : public TableViewBase {
   public:
     using RowPtr = std::shared_ptr<Row>;
 
     explicit TableView(const ConfigTable& raw) : name_(raw.name()) {
-        int budget = kErrorBudget;
         if (const auto* parsed = raw.parsedRows()) {
-            for (const auto& [key, index] : *parsed) {
-                if (auto row = buildRow<Row>(raw.parsedValue(index), name_, key, budget)) {
-                    rows_.emplace_hint(rows_.end(), key, std::move(row));
-                }
+            file_ = raw.parsedFile();
+            parsed_ = parsed;
+            tried_.assign(parsed->size(), false);
+            if (!parsed->empty()) {
+                return;
             }
         } else {
             for (const auto& [key, value] : raw.rows()) {
-                if (auto row = buildRow<Row>(*value, name_, key, budget)) {
+                if (auto row = buildRow<Row>(*value, name_, key, budget_)) {
                     rows_.emplace_hint(rows_.end(), key, std::move(row));
                 }
             }
         }
-        reportSuppressedErrors(name_, budget);
+        finish();
     }
 
     const std::string& name() const { return name_; }
     // The shared row under the key, or null (silently) when there is none.
     Row* find(std::int64_t key) const {
-        const auto found = rows_.find(key);
-        return found == rows_.end() ? nullptr : found->second.get();
+        if (const auto found = rows_.find(key); found != rows_.end()) {
+            return found->second.get();
+        }
+        return complete_ ? nullptr : buildOne(key);
     }
     Row* find(const TableId& id) const { return id.value() ? find(*id.value()) : nullptr; }
-    const std::map<std::int64_t, RowPtr>& rows() const { return rows_; }
-    std::size_t size() const { return rows_.size(); }
+    const std::map<std::int64_t, RowPtr>& rows() const {
+        buildAll();
+        return rows_;
+    }
+    std::size_t size() const { return rows().size(); }
     // Rows 1, 2, 3 ... up to the first missing key.
     std::vector<Row*> sequence() const {
         std::vector<Row*> result;
@@ -189,8 +204,78 @@ class TableView final : public TableViewBase {
     static constexpr int kErrorBudget = 20;
 
   private:
+    TapeValue parsedValue(std::size_t index) const { return {file_->tape, file_->texts, index}; }
+
+    Row* buildOne(std::int64_t key) const {
+        const auto at =
+            std::lower_bound(parsed_->begin(), parsed_->end(), key,
+                             [](const auto& entry, std::int64_t wanted) { return entry.first < wanted; });
+        if (at == parsed_->end() || at->first != key) {
+            return nullptr;
+        }
+        const auto position = static_cast<std::size_t>(at - parsed_->begin());
+        if (tried_[position]) {
+            return nullptr;
+        }
+        tried_[position] = true;
+        auto row = buildRow<Row>(parsedValue(at->second), name_, key, budget_);
+        if (!row) {
+            return nullptr;
+        }
+        Row* result = row.get();
+        rows_.emplace(key, std::move(row));
+        return result;
+    }
+
+    // The rest in one block, owned by the rows that point into it: a row each from the allocator made most
+    // of the cost of a large table's load, besides the parse.
+    void buildAll() const {
+        if (complete_) {
+            return;
+        }
+        const std::size_t count = parsed_->size();
+        std::size_t left = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            left += tried_[i] ? 0 : 1;
+        }
+        if (left > 0) {
+            const std::shared_ptr<Row[]> block = std::make_shared<Row[]>(left);
+            std::size_t used = 0;
+            // Each row goes in before the first row read earlier with a larger key.
+            auto hint = rows_.begin();
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto& [key, index] = (*parsed_)[i];
+                if (tried_[i]) {
+                    hint = rows_.upper_bound(key);
+                    continue;
+                }
+                Row& row = block[used];
+                if (fillRow(parsedValue(index), row, name_, key, budget_)) {
+                    rows_.emplace_hint(hint, key, RowPtr(block, &row));
+                    ++used;
+                }
+            }
+        }
+        finish();
+    }
+
+    void finish() const {
+        complete_ = true;
+        tried_ = {};
+        parsed_ = nullptr;
+        file_.reset();
+        reportSuppressedErrors(name_, budget_);
+    }
+
     std::string name_;
-    std::map<std::int64_t, RowPtr> rows_;
+    mutable std::map<std::int64_t, RowPtr> rows_;
+    // Until every row is built: the parsed rows of the table, kept alive by the file, and which of them
+    // have been built or found no row.
+    mutable std::shared_ptr<const ParsedFile> file_;
+    mutable const ConfigTable::ParsedRows* parsed_ = nullptr;
+    mutable std::vector<bool> tried_;
+    mutable bool complete_ = false;
+    mutable int budget_ = kErrorBudget;
 };
 
 enum class DevicePlatform { Desktop, Android, IOS };
