@@ -348,7 +348,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/FubenModule/ChapterStory.h",
         "app/ui/FubenModule/CheckpointInfoUI.h",
         "app/ui/FubenModule/CheckpointUI.h",
-        "app/ui/FubenModule/CleanupExSet2UI.h",
         "app/ui/FubenModule/EnemyInvasionInfoUI.h",
         "app/ui/LoginModule/LoginBox.h",
         "app/ui/LoginModule/LoginChoseServer.h",
