@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class CleanupExSet2UI : public GameUI {
   public:
@@ -20,10 +21,10 @@ class CleanupExSet2UI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
+        WidgetRef<engine::Node> panel;
         // Per level: the one-token box, then the full-strength one.
-        std::array<std::array<engine::ui::CheckBox*, 2>, kLevels> levels{};
-        engine::ui::CheckBox* cost = nullptr;
+        std::array<std::array<WidgetRef<engine::ui::CheckBox>, 2>, kLevels> levels;
+        WidgetRef<engine::ui::CheckBox> cost;
     };
 
     void build() override;
@@ -31,5 +32,5 @@ class CleanupExSet2UI : public GameUI {
     void choose(std::size_t level, std::size_t box);
     void confirm();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

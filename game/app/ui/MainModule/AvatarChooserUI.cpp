@@ -70,14 +70,14 @@ void SelectHeadTipsUI::init(const UIArgs& args) {
 void SelectHeadTipsUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     const auto tab = [&binder](const std::string& name) {
-        return Tab{.button = binder.need<Button>(name), .caption = binder.need<Text>(name + "/Text_")};
+        return Tab{.button = binder.ref<Button>(name), .caption = binder.ref<Text>(name + "/Text_")};
     };
     widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//Panel_root"),
+        .panel = binder.ref<engine::Node>("//Panel_root"),
         .headTab = tab("//Button_head"),
         .frameTab = tab("//Button_Vip"),
-        .headList = binder.need<engine::ui::ListView>("//ListView_head"),
-        .frameList = binder.need<engine::ui::ListView>("//ListView_Item"),
+        .headList = binder.ref<engine::ui::ListView>("//ListView_head"),
+        .frameList = binder.ref<engine::ui::ListView>("//ListView_Item"),
     };
     engine::Node* row = binder.need<engine::Node>("//Panel_item");
     rowTemplate_ = row->clone();
@@ -89,13 +89,13 @@ void SelectHeadTipsUI::build() {
     buildFrameRows();
     selectTab(kHeadsTab);
     if (GlobalFun::isWideScene()) {
-        widgets_.panel->setScale(kWideScale);
+        widgets_->panel->setScale(kWideScale);
     }
 }
 
 void SelectHeadTipsUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    engine::Node* panel = widgets_.panel;
+    engine::Node* panel = widgets_->panel;
     const float middle = engine::Director::get().visibleHeight() / 2;
     panel->stopAllActions();
     panel->setPositionY(middle + panel->getContentSize().height);
@@ -115,15 +115,15 @@ std::int64_t SelectHeadTipsUI::headRowAvatar(std::size_t index) const {
 
 void SelectHeadTipsUI::selectTab(int tab) {
     tab_ = tab;
-    widgets_.headList->setVisible(tab == kHeadsTab);
-    widgets_.frameList->setVisible(tab == kFramesTab);
+    widgets_->headList->setVisible(tab == kHeadsTab);
+    widgets_->frameList->setVisible(tab == kFramesTab);
     const auto style = [](const Tab& button, bool active) {
         button.button->setTouchEnabled(!active);
         button.button->setBright(!active);
         button.caption->setTextColor(active ? kTabActive : kTabIdle);
     };
-    style(widgets_.headTab, tab == kHeadsTab);
-    style(widgets_.frameTab, tab == kFramesTab);
+    style(widgets_->headTab, tab == kHeadsTab);
+    style(widgets_->frameTab, tab == kFramesTab);
 }
 
 SelectHeadTipsUI::Row SelectHeadTipsUI::newRow() {
@@ -187,7 +187,7 @@ void SelectHeadTipsUI::buildFrameRows() {
             frameNumber_ = *number;
         }
         GlobalFun::BindClickEventWithCtrl(cell.select, [this, index] { onFrameSelect(index); });
-        widgets_.frameList->pushBackCustomItem(cell.cell);
+        widgets_->frameList->pushBackCustomItem(cell.cell);
     }
 }
 
@@ -222,7 +222,7 @@ void SelectHeadTipsUI::onHeadList(const evt::GET_HEAD_STATE& heads) {
     } catch (const std::exception& error) {
         engine::log::error("avatar chooser: {}", error.what());
     }
-    engine::ui::ListView* headList = widgets_.headList;
+    engine::ui::ListView* headList = widgets_->headList;
     headList->removeAllItems();
     heads_.clear();
     headSelected_.reset();

@@ -63,15 +63,15 @@ class SelectHeadTipsUI : public GameUI {
         std::int64_t state = 0;
     };
     struct Tab {
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* caption = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::Text> caption;
     };
     struct Widgets {
-        engine::Node* panel = nullptr;
-        Tab headTab{};
-        Tab frameTab{};
-        engine::ui::ListView* headList = nullptr;
-        engine::ui::ListView* frameList = nullptr;
+        WidgetRef<engine::Node> panel;
+        Tab headTab;
+        Tab frameTab;
+        WidgetRef<engine::ui::ListView> headList;
+        WidgetRef<engine::ui::ListView> frameList;
     };
 
     void build() override;
@@ -94,6 +94,6 @@ class SelectHeadTipsUI : public GameUI {
     std::vector<FrameRow> frames_;
     std::vector<HeadRow> heads_;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
 };

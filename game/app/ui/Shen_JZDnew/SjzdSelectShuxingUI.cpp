@@ -11,7 +11,10 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 HG_REGISTER_WINDOW(SJZDSelcectShuxing);
 
@@ -40,20 +43,30 @@ void SJZDSelcectShuxing::init(const UIArgs& args) {
 void SJZDSelcectShuxing::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick<engine::ui::Widget>("//Panel_bg", [this] { leave(); });
-    widgets_.stars = binder.need<engine::ui::Text>("//Label_stars");
-    widgets_.stars->setString(std::to_string(Shen_JZDProtocol::get().SJZDMaxXX()));
+    const auto slot = [&binder, this](std::size_t i) {
+        engine::ui::Widget& panel = binder.onClickRef<engine::ui::Widget>(
+            "//Panel_slot" + std::to_string(i + 1), [this, i] { buy(static_cast<int>(i) + 1); });
+        WidgetBinder cell = binderFor(panel, std::string(kLayout) + " slot");
+        return Slot{
+            .panel = panel,
+            .background = cell.ref<engine::ui::ImageView>("//Image_bg"),
+            .icon = cell.ref<engine::ui::ImageView>("//Image_icon"),
+            .name = cell.ref<engine::ui::ImageView>("//Image_name"),
+            .effect = cell.ref<engine::ui::Text>("//Label_effect"),
+            .cost = cell.ref<engine::ui::Text>("//Label_cost"),
+            .check = cell.ref<engine::Node>("//Image_check"),
+        };
+    };
+    engine::ui::Text& stars = binder.ref<engine::ui::Text>("//Label_stars");
+    stars.setString(std::to_string(Shen_JZDProtocol::get().SJZDMaxXX()));
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Text_tap"), 1);
-    for (std::size_t i = 0; i < kSlots; ++i) {
-        const std::string slot = "//Panel_slot" + std::to_string(i + 1);
-        Slot& s = widgets_.slots[i];
-        s.panel = binder.onClick<engine::ui::Widget>(slot, [this, i] { buy(static_cast<int>(i) + 1); });
-        WidgetBinder cell = binderFor(*s.panel, std::string(kLayout) + " slot");
-        s.background = cell.need<engine::ui::ImageView>("//Image_bg");
-        s.icon = cell.need<engine::ui::ImageView>("//Image_icon");
-        s.name = cell.need<engine::ui::ImageView>("//Image_name");
-        s.effect = cell.need<engine::ui::Text>("//Label_effect");
-        s.cost = cell.need<engine::ui::Text>("//Label_cost");
-        s.check = cell.need<engine::Node>("//Image_check");
+    widgets_ = Widgets{
+        .stars = stars,
+        .slots = [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return std::array<Slot, kSlots>{slot(I)...};
+        }(std::make_index_sequence<kSlots>{}),
+    };
+    for (const Slot& s : widgets_->slots) {
         s.check->setVisible(false);
     }
 }
@@ -65,7 +78,7 @@ std::int64_t SJZDSelcectShuxing::starsAvailable() const {
 void SJZDSelcectShuxing::onOffer(const evt::SJZD_SHUXINGSELECT& offer) {
     const auto& items = offer.reply.attrlist;
     for (std::size_t i = 0; i < kSlots && i < items.size(); ++i) {
-        Slot& s = widgets_.slots[i];
+        const Slot& s = widgets_->slots[i];
         s.background->loadTexture(std::string("sjzdicon/selectsx/") + kSlotColours[i] + ".png");
         s.cost->setString(std::to_string(items[i].consume));
         offered_[i] = items[i].consume;
@@ -105,7 +118,7 @@ void SJZDSelcectShuxing::buy(int slot) {
 
 void SJZDSelcectShuxing::onReply(const evt::SJZD_REFBUFFER& reply) {
     last_ = reply.reply;
-    widgets_.stars->setString(std::to_string(reply.reply.score));
+    widgets_->stars->setString(std::to_string(reply.reply.score));
     if (!pending_) {
         return;
     }
@@ -116,7 +129,7 @@ void SJZDSelcectShuxing::onReply(const evt::SJZD_REFBUFFER& reply) {
     if (!granted) {
         return;
     }
-    Slot& s = widgets_.slots[static_cast<std::size_t>(slot - 1)];
+    const Slot& s = widgets_->slots[static_cast<std::size_t>(slot - 1)];
     s.check->setVisible(true);
     s.panel->setTouchEnabled(false);
     remaining_.erase(std::find(remaining_.begin(), remaining_.end(), slot));

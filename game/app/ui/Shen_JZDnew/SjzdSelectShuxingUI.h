@@ -44,17 +44,17 @@ class SJZDSelcectShuxing : public GameUI {
 
   private:
     struct Slot {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* name = nullptr;
-        engine::ui::Text* effect = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::Node* check = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> name;
+        WidgetRef<engine::ui::Text> effect;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::Node> check;
     };
     struct Widgets {
-        engine::ui::Text* stars = nullptr;
-        std::array<Slot, kSlots> slots{};
+        WidgetRef<engine::ui::Text> stars;
+        std::array<Slot, kSlots> slots;
     };
 
     void build() override;
@@ -73,5 +73,5 @@ class SJZDSelcectShuxing : public GameUI {
     std::optional<int> pending_;
     std::size_t pendingAttrs_ = 0;
     std::int64_t pendingStars_ = 0;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

@@ -16,6 +16,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
+#include <utility>
+#include <vector>
+
 HG_REGISTER_WINDOW(BagSellUI);
 HG_REGISTER_WINDOW(BagShenShiSellUI);
 HG_REGISTER_WINDOW(SellByPinJi);
@@ -46,8 +49,8 @@ void SellWindow::build() {
     binder_.emplace(bindLayout(layout()));
     WidgetBinder& binder = *binder_;
     widgets_ = Widgets{
-        .money = binder.need<engine::ui::Text>("//Label_money"),
-        .count = binder.need<engine::ui::Text>("//Label_num"),
+        .money = binder.ref<engine::ui::Text>("//Label_money"),
+        .count = binder.ref<engine::ui::Text>("//Label_num"),
     };
     binder.need<engine::ui::ImageView>("//Image_title")->loadTexture(titleImage());
     const auto currency = BagViewRules::sellCurrency(showType_);
@@ -109,8 +112,8 @@ std::int64_t SellWindow::countTotal() const {
 }
 
 void SellWindow::redrawTotals() {
-    widgets_.money->setString(std::to_string(moneyTotal()));
-    widgets_.count->setString(std::to_string(countTotal()));
+    widgets_->money->setString(std::to_string(moneyTotal()));
+    widgets_->count->setString(std::to_string(countTotal()));
 }
 
 void SellWindow::toggle(std::size_t index) {
@@ -272,7 +275,8 @@ void SellByPinJi::init(const UIArgs& args) {
 void SellByPinJi::build() {
     const std::size_t count = std::clamp<std::size_t>(rows_.size(), 1, 3);
     WidgetBinder binder = bindLayout("bag_BagPinJiChuShou" + std::to_string(count) + ".csb");
-    widgets_.panel = binder.need<engine::Node>("//Image_bg");
+    engine::Node& panel = binder.ref<engine::Node>("//Image_bg");
+    std::vector<WidgetRef<engine::ui::CheckBox>> boxes;
     if (showType_ == ItemShowType::wingbaoshi) {
         binder.need<engine::ui::ImageView>("//Image_title")
             ->loadTexture("ui/text/txt-common/andengjichushou2.png");
@@ -284,12 +288,13 @@ void SellByPinJi::build() {
             ->setString(showType_ == ItemShowType::wingbaoshi
                             ? std::to_string(quality) + "级神石"
                             : gamedata::getConsStr(kTextQualityRow, {colourWord(quality)}));
-        auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_" + suffix);
-        box->setTouchEnabled(false);
-        box->setSelected(false);
-        widgets_.boxes.push_back(box);
+        engine::ui::CheckBox& box = binder.ref<engine::ui::CheckBox>("//CheckBox_" + suffix);
+        box.setTouchEnabled(false);
+        box.setSelected(false);
+        boxes.emplace_back(box);
         binder.onClick("//Panel_row" + suffix, [this, i] { tapRow(i); });
     }
+    widgets_ = Widgets{.panel = panel, .boxes = std::move(boxes)};
     binder.onClick("//Button_ok", [this] { confirm(); });
     binder.onClick("//Button_close", [this] { close(); });
     registEvent([this](const evt::SELLSELECT_RESULT& answer) {
@@ -303,13 +308,13 @@ void SellByPinJi::build() {
             return;
         }
         ticked_[row] = !ticked_[row];
-        widgets_.boxes[row]->setSelected(ticked_[row]);
+        widgets_->boxes[row]->setSelected(ticked_[row]);
     });
 }
 
 void SellByPinJi::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.panel);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void SellByPinJi::tapRow(std::size_t row) {
@@ -329,5 +334,5 @@ void SellByPinJi::confirm() {
         }
     }
     const auto fire = [flags] { EventManager::sendEvent(evt::UPDATE_SELECTCOLOR{flags}); };
-    GlobalFun::closeMsgBoxAni(this, widgets_.panel, fire);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel, fire);
 }

@@ -69,8 +69,8 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
         engine::ui::CheckBox* select = nullptr;
     };
     struct Widgets {
-        engine::ui::Text* money = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::Text> money;
+        WidgetRef<engine::ui::Text> count;
     };
 
     void rebuild(std::map<std::int64_t, bool> flags);
@@ -81,7 +81,7 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
     std::vector<BagViewRules::SellEntry> entries_;
     std::map<std::string, std::int64_t> selection_;
     std::map<std::int64_t, bool> flags_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::optional<WidgetBinder> binder_;
     engine::Node::Ptr cellTemplate_;
     std::unique_ptr<UITableViewEx> table_;
@@ -128,8 +128,8 @@ class SellByPinJi : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        std::vector<engine::ui::CheckBox*> boxes{};
+        WidgetRef<engine::Node> panel;
+        std::vector<WidgetRef<engine::ui::CheckBox>> boxes;
     };
 
     void build() override;
@@ -138,5 +138,5 @@ class SellByPinJi : public GameUI {
     std::vector<std::int64_t> rows_;
     std::vector<bool> ticked_;
     std::optional<std::size_t> asking_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

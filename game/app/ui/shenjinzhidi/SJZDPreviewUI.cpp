@@ -49,24 +49,28 @@ void SJZDPreviewUI::init(const UIArgs& args) {
 
 void SJZDPreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets& w = widgets_;
-    w.content = binder.need<engine::Node>("//Panel_content");
-    w.title = binder.need<engine::ui::Text>("//Label_title");
-    w.condition = binder.need<engine::ui::Text>("//Label_condition");
-    w.talk = binder.need<engine::ui::Text>("//Label_talk");
-    w.monster = binder.need<engine::ui::ImageView>("//Image_monster");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_.content); });
-    binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, widgets_.content); });
-    binder.onClick("//Button_buzhen", [this] { showUI(eUI::UI_BuZhen); });
-    for (int n = 1; n <= 3; ++n) {
+    const auto level = [&binder, this](int n) {
         const std::string s = std::to_string(n);
-        Level& level = w.levels[static_cast<std::size_t>(n - 1)];
-        level.star = binder.need<engine::ui::Text>("//Label_star" + s);
-        level.money = binder.need<engine::ui::Text>("//Label_money" + s);
-        level.score = binder.need<engine::ui::Text>("//Label_score" + s);
-        level.recommend = binder.need<engine::ui::Text>("//Label_recommend" + s);
-        level.fight = binder.onClick<engine::ui::Button>("//Button_fight" + s, [this, n] { fight(n); });
-    }
+        return Level{
+            .star = binder.ref<engine::ui::Text>("//Label_star" + s),
+            .money = binder.ref<engine::ui::Text>("//Label_money" + s),
+            .score = binder.ref<engine::ui::Text>("//Label_score" + s),
+            .recommend = binder.ref<engine::ui::Text>("//Label_recommend" + s),
+            .fight = binder.onClickRef<engine::ui::Button>("//Button_fight" + s, [this, n] { fight(n); }),
+        };
+    };
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .title = binder.ref<engine::ui::Text>("//Label_title"),
+        .condition = binder.ref<engine::ui::Text>("//Label_condition"),
+        .talk = binder.ref<engine::ui::Text>("//Label_talk"),
+        .monster = binder.ref<engine::ui::ImageView>("//Image_monster"),
+        .levels = {level(1), level(2), level(3)},
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
+    binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
+    binder.onClick("//Button_buzhen", [this] { showUI(eUI::UI_BuZhen); });
+    const Widgets& w = *widgets_;
     if (GlobalFun::isWideScene()) {
         w.content->setScale(kPreviewWideScale);
     }
@@ -75,22 +79,22 @@ void SJZDPreviewUI::build() {
 void SJZDPreviewUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     if (!GlobalFun::isWideScene()) {
-        GlobalFun::AttachMsgBoxAni(widgets_.content);
+        GlobalFun::AttachMsgBoxAni(widgets_->content);
     }
 }
 
 engine::ui::Widget* SJZDPreviewUI::getBtn(int n) const {
-    if (n < 1 || n > 3) {
+    if (n < 1 || n > 3 || !widgets_) {
         return nullptr;
     }
-    return widgets_.levels[static_cast<std::size_t>(n - 1)].fight;
+    return widgets_->levels[static_cast<std::size_t>(n - 1)].fight;
 }
 
 void SJZDPreviewUI::draw(std::int64_t monsterId) {
     const auto& record = SjzdState::get().sjzd;
     const std::uint32_t floor = record ? record->currlevel : 0;
     const std::int64_t k = record ? record->fanbei : 0;
-    Widgets& w = widgets_;
+    const Widgets& w = *widgets_;
     const gamedata::MonsterRow* monster = gamedata::monsterForReader(monsterId, "SJZDPreviewUI");
     w.title->setString(gamedata::getConsStr(
         kTextTitle, {static_cast<std::int64_t>(floor), monster != nullptr ? monster->name : std::string()}));
@@ -106,7 +110,7 @@ void SJZDPreviewUI::draw(std::int64_t monsterId) {
         engine::log::error("SJZDPreviewUI: no sjzdmonster row for floor {}; no recommended power", floor);
     }
     for (int n = 1; n <= 3; ++n) {
-        Level& level = w.levels[static_cast<std::size_t>(n - 1)];
+        const Level& level = w.levels[static_cast<std::size_t>(n - 1)];
         level.star->setString(std::to_string(n));
         level.money->setString(std::to_string(n * kMoneyPerStar * k));
         level.score->setString(std::to_string(n * kScorePerStar * k));

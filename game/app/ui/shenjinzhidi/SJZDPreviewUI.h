@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The old tower's floor preview (`UI_SJZDPreview`): the current floor's monster, its win condition and the
 // three difficulties with their rewards and recommended power. Filled by `OPEN_SJZD_PREVIEW`; a fight hides
@@ -32,22 +33,22 @@ class SJZDPreviewUI : public GameUI {
 
   private:
     struct Level {
-        engine::ui::Text* star = nullptr;
-        engine::ui::Text* money = nullptr;
-        engine::ui::Text* score = nullptr;
-        engine::ui::Text* recommend = nullptr;
-        engine::ui::Button* fight = nullptr;
+        WidgetRef<engine::ui::Text> star;
+        WidgetRef<engine::ui::Text> money;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::Text> recommend;
+        WidgetRef<engine::ui::Button> fight;
     };
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* condition = nullptr;
-        engine::ui::Text* talk = nullptr;
-        engine::ui::ImageView* monster = nullptr;
-        std::array<Level, 3> levels{};
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> condition;
+        WidgetRef<engine::ui::Text> talk;
+        WidgetRef<engine::ui::ImageView> monster;
+        std::array<Level, 3> levels;
     };
 
     void build() override;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };
