@@ -35,9 +35,9 @@ class Director {
     bool waitUntil(const std::function<bool()>& done, double realTimeoutSeconds);
     // For a client and a server that talk over real sockets but keep virtual time: frames that grow from a
     // millisecond to `frameSeconds` of virtual time (more when more real time passed), each after a
-    // millisecond of real time for the I/O, until `done` holds. It gives up once `timeoutSeconds` have
-    // passed in virtual time and in real time, so a slow socket is waited for as long as `waitUntil` would.
-    // An animation of two seconds takes about sixty milliseconds instead of two seconds.
+    // millisecond of real time while another thread's work is pending (RealTimeWork.h), until `done` holds.
+    // It gives up once `timeoutSeconds` have passed in virtual time and, while such work is pending, in real
+    // time too. An animation of two seconds takes some sixty frames instead of two seconds.
     bool pollUntil(const std::function<bool()>& done, double timeoutSeconds, double frameSeconds = 1.0 / 30);
 
     // Pollers run at the start of every frame, before the scheduler; I/O layers register here.
