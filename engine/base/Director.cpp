@@ -107,11 +107,14 @@ bool Director::pollUntil(const std::function<bool()>& done, double timeoutSecond
         const double real = std::chrono::duration<double>(now - start).count();
         // Never given up sooner than a real-time wait would be while another thread works for it (an HTTP
         // server under load); the sockets polled here have answered within the frames.
-        if (passed >= timeoutSeconds && (real >= timeoutSeconds || !realTimeWorkPending())) {
+        const bool realTimeWork = realTimeWorkPending();
+        if (passed >= timeoutSeconds && (real >= timeoutSeconds || !realTimeWork)) {
             return false;
         }
         const double elapsed = std::chrono::duration<double>(now - last).count();
-        const double dt = passed < timeoutSeconds ? std::max(step, elapsed) : elapsed;
+        // Frames follow the real time only for such work: a busy machine that held up a frame would
+        // otherwise move the client's clock on by as much.
+        const double dt = passed >= timeoutSeconds ? elapsed : realTimeWork ? std::max(step, elapsed) : step;
         last = now;
         mainLoop(dt);
         passed += dt;
