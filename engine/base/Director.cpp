@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
 #include "engine/base/EventDispatcher.h"
+#include "engine/base/RealTimeWork.h"
 #include "engine/base/Scene.h"
 
 #include <algorithm>
@@ -12,6 +13,23 @@
 #include <thread>
 
 namespace engine {
+namespace {
+
+// Registered by singletons for the whole run, so never reset.
+std::vector<std::function<bool()>>& realTimeSources() {
+    static std::vector<std::function<bool()>> sources;
+    return sources;
+}
+
+}  // namespace
+
+void addRealTimeWork(std::function<bool()> pending) {
+    realTimeSources().push_back(std::move(pending));
+}
+
+bool realTimeWorkPending() {
+    return std::ranges::any_of(realTimeSources(), [](const auto& pending) { return pending(); });
+}
 
 Director& Director::get() {
     // Never destroyed: nodes released at process exit still reach the scheduler.
@@ -87,17 +105,23 @@ bool Director::pollUntil(const std::function<bool()>& done, double timeoutSecond
     while (!done()) {
         const auto now = SteadyClock::now();
         const double real = std::chrono::duration<double>(now - start).count();
-        // Never given up sooner than a real-time wait would be: sockets and HTTP threads under load.
-        if (passed >= timeoutSeconds && real >= timeoutSeconds) {
+        // Never given up sooner than a real-time wait would be while another thread works for it (an HTTP
+        // server under load); the sockets polled here have answered within the frames.
+        const bool realTimeWork = realTimeWorkPending();
+        if (passed >= timeoutSeconds && (real >= timeoutSeconds || !realTimeWork)) {
             return false;
         }
         const double elapsed = std::chrono::duration<double>(now - last).count();
-        const double dt = passed < timeoutSeconds ? std::max(step, elapsed) : elapsed;
+        // Frames follow the real time only for such work: a busy machine that held up a frame would
+        // otherwise move the client's clock on by as much.
+        const double dt = passed >= timeoutSeconds ? elapsed : realTimeWork ? std::max(step, elapsed) : step;
         last = now;
         mainLoop(dt);
         passed += dt;
         step = std::min(frameSeconds, step * 2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (realTimeWorkPending()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     return true;
 }

@@ -34,10 +34,10 @@ class Director {
     // sleeping briefly, until `done` holds or `realTimeoutSeconds` of real time pass.
     bool waitUntil(const std::function<bool()>& done, double realTimeoutSeconds);
     // For a client and a server that talk over real sockets but keep virtual time: frames that grow from a
-    // millisecond to `frameSeconds` of virtual time (more when more real time passed), each after a
-    // millisecond of real time for the I/O, until `done` holds. It gives up once `timeoutSeconds` have
-    // passed in virtual time and in real time, so a slow socket is waited for as long as `waitUntil` would.
-    // An animation of two seconds takes about sixty milliseconds instead of two seconds.
+    // millisecond to `frameSeconds` of virtual time until `done` holds. While another thread's work is
+    // pending (RealTimeWork.h) each frame comes after a millisecond of real time and covers at least the real
+    // time passed; it gives up once `timeoutSeconds` have passed in virtual time and, then, in real time too.
+    // An animation of two seconds takes some sixty frames instead of two seconds.
     bool pollUntil(const std::function<bool()>& done, double timeoutSeconds, double frameSeconds = 1.0 / 30);
 
     // Pollers run at the start of every frame, before the scheduler; I/O layers register here.

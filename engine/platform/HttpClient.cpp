@@ -3,6 +3,7 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/RealTimeWork.h"
 #include "engine/platform/FileUtils.h"
 
 #include <curl/curl.h>
@@ -128,6 +129,8 @@ HttpClient& HttpClient::get() {
 
 HttpClient::HttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    // The server that answers a transfer runs elsewhere, a thread of this process in the road tests.
+    addRealTimeWork([this] { return !requests_.empty(); });
     multi_ = curl_multi_init();
     if (!multi_) {
         log::error("HTTP: cannot create the transfer set; every request will fail");

@@ -9,7 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
+#include <utility>
 
 namespace devserver {
 namespace {
@@ -81,19 +84,43 @@ bool section(const nlohmann::json& root, const char* key, S& out, const std::str
 }  // namespace
 
 std::optional<nlohmann::json> readJsonFile(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         engine::log::error("devserver: cannot read {}", path);
         return std::nullopt;
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    auto parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (parsed.is_discarded()) {
+    std::string text = std::move(buffer).str();
+    // Every server started and every login parses the same tables again; under the sanitizers the parse was
+    // a third of a road test's time. An entry serves only the same text, so a file written since is parsed
+    // again, and the caller gets its own copy to change.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::pair<std::string, nlohmann::json>> parsed;
+    static std::size_t heldBytes = 0;
+    constexpr std::size_t kMaxHeldBytes = std::size_t{64} << 20;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (const auto found = parsed.find(path); found != parsed.end() && found->second.first == text) {
+            return found->second.second;
+        }
+    }
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
         engine::log::error("devserver: {} is not JSON", path);
         return std::nullopt;
     }
-    return parsed;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = parsed.find(path);
+    if (found != parsed.end()) {
+        heldBytes -= found->second.first.size();
+        parsed.erase(found);
+    }
+    if (heldBytes + text.size() <= kMaxHeldBytes) {
+        heldBytes += text.size();
+        parsed.emplace(path, std::make_pair(std::move(text), json));
+    }
+    return json;
 }
 
 void logUndecodable(std::uint16_t typeId, const std::string& error) {

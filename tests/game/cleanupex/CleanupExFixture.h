@@ -102,18 +102,7 @@ class CleanupExTest : public ::testing::Test {
     }
 
     // Adds rows to the copied table, keeping the sample's own.
-    void merge(std::string_view name, std::string_view rows) {
-        const std::filesystem::path path = folder_ / (std::string(name) + ".json");
-        nlohmann::json data = nlohmann::json::object();
-        if (std::ifstream in(path); in) {
-            data = nlohmann::json::parse(in);
-        }
-        const nlohmann::json added = nlohmann::json::parse(rows);
-        for (const auto& [key, value] : added.items()) {
-            data[key] = value;
-        }
-        data_->table(name, data.dump());
-    }
+    void merge(std::string_view name, std::string_view rows) { data_->merge(name, rows); }
     // Bag limits at VIP 0: heroes, equipment, treasures.
     void bagLimits(int heroes, int equipment, int treasures) {
         merge("viptimes", R"({"0": {"defineid": 0, "bagLimit_1": )" + std::to_string(heroes) +

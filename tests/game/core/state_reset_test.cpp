@@ -123,7 +123,9 @@ Scan scanGame() {
         }
         std::istringstream lines(source);
         for (std::string line; std::getline(lines, line);) {
-            if (std::regex_search(line, kMutableStatic)) {
+            // Every line the pattern takes holds the word; the pattern alone over every line of the game
+            // took most of this suite's time under the sanitizers.
+            if (line.find("static") != std::string::npos && std::regex_search(line, kMutableStatic)) {
                 scan.unregistered.emplace(file, line);
                 break;
             }

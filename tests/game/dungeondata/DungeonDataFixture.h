@@ -93,18 +93,7 @@ class DungeonDataTest : public ::testing::Test {
 
     void table(std::string_view name, std::string_view json) { data_->table(name, json); }
     // Adds rows to the copied table, keeping the sample's own.
-    void merge(std::string_view name, std::string_view rows) {
-        const std::filesystem::path path = folder_ / (std::string(name) + ".json");
-        nlohmann::json data = nlohmann::json::object();
-        if (std::ifstream in(path); in) {
-            data = nlohmann::json::parse(in);
-        }
-        const nlohmann::json added = nlohmann::json::parse(rows);
-        for (const auto& [key, value] : added.items()) {
-            data[key] = value;
-        }
-        table(name, data.dump());
-    }
+    void merge(std::string_view name, std::string_view rows) { data_->merge(name, rows); }
 
     // Every send of the events, with their arguments, from now on.
     void listen(std::initializer_list<EventId> events) {

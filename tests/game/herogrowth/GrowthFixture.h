@@ -67,20 +67,7 @@ class GrowthTest : public ::testing::Test {
     void TearDown() override { client_.reset(); }
 
     void merge(std::string_view name, std::string_view rows) {
-        const std::filesystem::path path = folder_ / (std::string(name) + ".json");
-        nlohmann::json table = nlohmann::json::object();
-        if (std::ifstream in(path); in) {
-            table = nlohmann::json::parse(in);
-        }
-        const nlohmann::json added = nlohmann::json::parse(rows);
-        for (const auto& [key, value] : added.items()) {
-            if (table.contains(key) && table[key].is_object() && value.is_object()) {
-                table[key].update(value);
-            } else {
-                table[key] = value;
-            }
-        }
-        data_->table(name, table.dump());
+        data_->merge(name, rows, DataFolder::Merge::Columns);
     }
 
     void heroes(std::vector<pkt::InventoryPartner> list, const std::string& operate = "updateall") {

@@ -108,18 +108,7 @@ class HeroGrowthTest : public ::testing::Test {
     // Writes a table of the case over the sample one.
     void table(std::string_view name, std::string_view json) { data_->table(name, json); }
     // Adds or replaces rows of the sample table.
-    void merge(std::string_view name, std::string_view rows) {
-        const std::filesystem::path path = data_->path() / (std::string(name) + ".json");
-        nlohmann::json merged = nlohmann::json::object();
-        if (std::ifstream in(path); in) {
-            merged = nlohmann::json::parse(in);
-        }
-        const nlohmann::json added = nlohmann::json::parse(rows);
-        for (const auto& [key, value] : added.items()) {
-            merged[key] = value;
-        }
-        data_->table(name, merged.dump());
-    }
+    void merge(std::string_view name, std::string_view rows) { data_->merge(name, rows); }
 
     TestClient& client() { return *client_; }
 

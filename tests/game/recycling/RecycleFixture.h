@@ -95,18 +95,7 @@ class RecycleTest : public ::testing::Test {
     }
 
     // Adds rows to the copied table, keeping the sample's own.
-    void merge(std::string_view name, std::string_view rows) {
-        const std::filesystem::path path = folder_ / (std::string(name) + ".json");
-        nlohmann::json table = nlohmann::json::object();
-        if (std::ifstream in(path); in) {
-            table = nlohmann::json::parse(in);
-        }
-        const nlohmann::json added = nlohmann::json::parse(rows);
-        for (const auto& [key, value] : added.items()) {
-            table[key] = value;
-        }
-        data_->table(name, table.dump());
-    }
+    void merge(std::string_view name, std::string_view rows) { data_->merge(name, rows); }
 
     void setCoupons(double amount) { PlayerData::get().MoneyBag[RewardType::unbind] = amount; }
 

@@ -103,18 +103,7 @@ class TeQuanTest : public ::testing::Test {
     void TearDown() override { client_.reset(); }
 
     // Adds rows to the copied table, keeping the sample's own.
-    void merge(std::string_view name, std::string_view rows) {
-        const std::filesystem::path path = folder_ / (std::string(name) + ".json");
-        nlohmann::json table = nlohmann::json::object();
-        if (std::ifstream in(path); in) {
-            table = nlohmann::json::parse(in);
-        }
-        const nlohmann::json added = nlohmann::json::parse(rows);
-        for (const auto& [key, value] : added.items()) {
-            table[key] = value;
-        }
-        data_->table(name, table.dump());
-    }
+    void merge(std::string_view name, std::string_view rows) { data_->merge(name, rows); }
     // Bag limits at VIP 0: heroes, equipment, treasures.
     void bagLimits(int heroes, int equipment, int treasures) {
         merge("viptimes", R"({"0": {"defineid": 0, "bagLimit_1": )" + std::to_string(heroes) +

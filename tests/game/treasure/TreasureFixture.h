@@ -116,16 +116,7 @@ class TreasureTest : public ::testing::Test {
         if (!data_) {
             data_ = std::make_unique<DataFolder>(client.tempDir() / "treasure-data");
         }
-        const std::filesystem::path path = data_->path() / (std::string(table) + ".json");
-        nlohmann::json merged = nlohmann::json::object();
-        if (std::ifstream in(path); in) {
-            merged = nlohmann::json::parse(in);
-        }
-        const nlohmann::json added = nlohmann::json::parse(rows);
-        for (const auto& [key, value] : added.items()) {
-            merged[key] = value;
-        }
-        data_->table(table, merged.dump());
+        data_->merge(table, rows);
     }
     // The sample's 40002 is an equipment fragment; the energy item of these cases is an ordinary item.
     void energyItemRow() {

@@ -105,18 +105,7 @@ class WingTest : public ::testing::Test {
     void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
 
     // Puts rows over the case's copy of a keyed table.
-    void mergeRows(std::string_view table, std::string_view rows) {
-        const std::filesystem::path path = data_->path() / (std::string(table) + ".json");
-        nlohmann::json merged = nlohmann::json::object();
-        if (std::ifstream in(path); in) {
-            merged = nlohmann::json::parse(in);
-        }
-        const nlohmann::json added = nlohmann::json::parse(rows);
-        for (const auto& [key, value] : added.items()) {
-            merged[key] = value;
-        }
-        data_->table(table, merged.dump());
-    }
+    void mergeRows(std::string_view table, std::string_view rows) { data_->merge(table, rows); }
     void wings(std::vector<pkt::InventoryWing> records, const std::string& operate = "updateone") {
         client.push(PktType::S2C_InventoryWingList, pkt::SC_InventoryWingList{operate, std::move(records)});
     }
