@@ -18,7 +18,8 @@ void CleanupExSet2UI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     engine::Node& panel = binder.ref<engine::Node>("//Panel_wind");
     const auto pair = [&binder, this](std::size_t level) {
-        return refsOf<engine::ui::CheckBox, 2>([&binder, this, level](std::size_t box) -> engine::ui::CheckBox& {
+        return refsOf<engine::ui::CheckBox, 2>([&binder, this,
+                                                level](std::size_t box) -> engine::ui::CheckBox& {
             const std::string suffix = std::to_string(level + 1) + "_" + std::to_string(box + 1);
             engine::ui::CheckBox& check = binder.ref<engine::ui::CheckBox>("//CheckBox_group" + suffix);
             // A tap on a box flips it; a pair always keeps exactly one selected.
@@ -29,16 +30,18 @@ void CleanupExSet2UI::build() {
             return check;
         });
     };
-    std::array<std::array<WidgetRef<engine::ui::CheckBox>, 2>, kLevels> levels =
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            return std::array<std::array<WidgetRef<engine::ui::CheckBox>, 2>, kLevels>{pair(I)...};
-        }(std::make_index_sequence<kLevels>{});
+    std::array<std::array<WidgetRef<engine::ui::CheckBox>, 2>, kLevels> levels = [&]<std::size_t... I>(
+        std::index_sequence<I...>) {
+        return std::array<std::array<WidgetRef<engine::ui::CheckBox>, 2>, kLevels>{pair(I)...};
+    }
+    (std::make_index_sequence<kLevels>{});
     widgets_ = Widgets{
         .panel = panel,
         .levels = levels,
         .cost = binder.ref<engine::ui::CheckBox>("//CheckBox_cost"),
     };
-    binder.onClick("//Image_touchCost", [this] { widgets_->cost->setSelected(!widgets_->cost->isSelected()); });
+    binder.onClick("//Image_touchCost",
+                   [this] { widgets_->cost->setSelected(!widgets_->cost->isSelected()); });
     binder.onClick("//Button_ok", [this] { confirm(); });
     binder.onClick("//Button_close", [this] { close(); });
     draw();

@@ -62,13 +62,14 @@ void SJZDSelcectShuxing::build() {
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Text_tap"), 1);
     widgets_ = Widgets{
         .stars = stars,
-        .slots = [&]<std::size_t... I>(std::index_sequence<I...>) {
-            return std::array<Slot, kSlots>{slot(I)...};
-        }(std::make_index_sequence<kSlots>{}),
-    };
-    for (const Slot& s : widgets_->slots) {
-        s.check->setVisible(false);
-    }
+        .slots = [&]<std::size_t... I>(std::index_sequence<I...>){return std::array<Slot, kSlots>{slot(I)...};
+}
+(std::make_index_sequence<kSlots>{}),
+}
+;
+for (const Slot& s : widgets_->slots) {
+    s.check->setVisible(false);
+}
 }
 
 std::int64_t SJZDSelcectShuxing::starsAvailable() const {
