@@ -1001,16 +1001,12 @@ std::shared_ptr<engine::Node> takerAt(engine::Vec2 point, const engine::Node& wa
     return nullptr;
 }
 
-// Buttons of the window that a tap at their centre does not reach, with what took the tap instead: a widget
-// of the window itself or of an always-shown bar (the start bar; the top bar lives in the window). A button
-// counts when the player can see and use it: visible, enabled, its centre on the screen and inside every
-// clip above it (a list row scrolled out of sight is not a fault). A window the window opened over itself
-// covers it on purpose.
-std::vector<std::string> coveredButtons(std::string_view className, const engine::Node& window,
-                                        const engine::Node* startBar) {
-    std::vector<std::string> faults;
-    const engine::Director& director = engine::Director::get();
-    const engine::Size screen{director.visibleWidth(), director.visibleHeight()};
+enum class Usable { Buttons, ButtonsAndTabs };
+
+// Calls `use` with each button (and tab, when asked) of the window that the player can see and use: shown
+// with all its parents, touch-enabled, enabled with all its parents, and inside every clip above it.
+template <class Use>
+void forEachUsable(const engine::Node& window, Usable kinds, Use&& use) {
     std::vector<const engine::Node*> pending{&window};
     while (!pending.empty()) {
         const engine::Node* node = pending.back();
@@ -1021,41 +1017,58 @@ std::vector<std::string> coveredButtons(std::string_view className, const engine
         for (const engine::Node::Ptr& child : node->getChildren()) {
             pending.push_back(child.get());
         }
-        const auto* button = dynamic_cast<const engine::ui::Button*>(node);
-        if (button == nullptr || !button->isTouchEnabled() || !button->isEnabledInTree() ||
-            !engine::ui::isVisibleOnScreen(*button)) {
-            continue;
+        const bool wanted =
+            dynamic_cast<const engine::ui::Button*>(node) != nullptr ||
+            (kinds == Usable::ButtonsAndTabs && dynamic_cast<const engine::ui::CheckBox*>(node) != nullptr);
+        const auto* widget = wanted ? dynamic_cast<const engine::ui::Widget*>(node) : nullptr;
+        if (widget != nullptr && widget->isTouchEnabled() && widget->isEnabledInTree() &&
+            engine::ui::isVisibleOnScreen(*widget)) {
+            use(widget);
         }
+    }
+}
+
+// Buttons of the window that a tap at their centre does not reach, with what took the tap instead: a widget
+// of the window itself or of an always-shown bar (the start bar; the top bar lives in the window). A button
+// counts when the player can see and use it: visible, enabled, its centre on the screen and inside every
+// clip above it (a list row scrolled out of sight is not a fault). A window the window opened over itself
+// covers it on purpose.
+std::vector<std::string> coveredButtons(std::string_view className, const engine::Node& window,
+                                        const engine::Node* startBar) {
+    std::vector<std::string> faults;
+    const engine::Director& director = engine::Director::get();
+    const engine::Size screen{director.visibleWidth(), director.visibleHeight()};
+    forEachUsable(window, Usable::Buttons, [&](const engine::ui::Widget* button) {
         const engine::Vec2 centre = engine::ui::worldCenter(*button);
         if (centre.x < 0 || centre.y < 0 || centre.x > screen.width || centre.y > screen.height ||
             !button->hitTest(centre)) {
-            continue;
+            return;
         }
         if (coveredOnPurpose(className, button->getName())) {
-            continue;
+            return;
         }
         const std::vector<std::shared_ptr<engine::Node>> reachable =
             engine::ui::TouchDispatcher::get().candidatesAt(centre);
         if (std::none_of(
                 reachable.begin(), reachable.end(),
                 [&](const std::shared_ptr<engine::Node>& candidate) { return candidate.get() == button; })) {
-            continue;
+            return;
         }
         const std::shared_ptr<engine::Node> taker = takerAt(centre, *button);
         if (taker.get() == button || (taker && button->isAncestorOf(taker.get()))) {
-            continue;
+            return;
         }
         const bool ownOrBar = taker && (window.isAncestorOf(taker.get()) ||
                                         (startBar != nullptr && startBar->isAncestorOf(taker.get())));
         if (taker && !ownOrBar) {
-            continue;
+            return;
         }
         const std::string took = taker
                                      ? "'" + pathOf(*taker, *engine::Director::get().getRunningScene()) + "'"
                                      : std::string("nothing");
         faults.push_back("button " + pathOf(*button, window) + " at (" + std::to_string(int(centre.x)) +
                          ", " + std::to_string(int(centre.y)) + ") is covered: the tap goes to " + took);
-    }
+    });
     return faults;
 }
 
@@ -1068,25 +1081,8 @@ std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
     const engine::Director& director = engine::Director::get();
     const float width = director.visibleWidth();
     const float height = director.visibleHeight();
-    std::vector<const engine::Node*> pending{&window};
-    while (!pending.empty()) {
-        const engine::Node* node = pending.back();
-        pending.pop_back();
-        if (!node->isVisible()) {
-            continue;
-        }
-        for (const engine::Node::Ptr& child : node->getChildren()) {
-            pending.push_back(child.get());
-        }
-        // Buttons and tabs; a list's cells scroll past the edge on purpose.
-        const auto* button = dynamic_cast<const engine::ui::Button*>(node) != nullptr ||
-                                     dynamic_cast<const engine::ui::CheckBox*>(node) != nullptr
-                                 ? dynamic_cast<const engine::ui::Widget*>(node)
-                                 : nullptr;
-        if (button == nullptr || !button->isTouchEnabled() || !button->isEnabledInTree() ||
-            !engine::ui::isVisibleOnScreen(*button)) {
-            continue;
-        }
+    // Buttons and tabs; a list's cells scroll past the edge on purpose.
+    forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* button) {
         engine::Rect box = button->getWorldBoundingBox();
         for (const engine::Node* up = button->getParent(); up != nullptr; up = up->getParent()) {
             const auto* clipper = dynamic_cast<const engine::ui::Clipper*>(up);
@@ -1102,7 +1098,7 @@ std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
             }
         }
         if (box.size.width <= 0 || box.size.height <= 0) {
-            continue;
+            return;
         }
         if (box.minX() < -kSlack || box.minY() < -kSlack || box.maxX() > width + kSlack ||
             box.maxY() > height + kSlack) {
@@ -1111,7 +1107,7 @@ std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
                              std::to_string(int(box.maxX())) + ", " + std::to_string(int(box.maxY())) +
                              ") lies partly off the screen");
         }
-    }
+    });
     return faults;
 }
 
