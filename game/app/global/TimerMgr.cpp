@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "engine/base/WholeNumber.h"
 
 #include <charconv>
 #include <cmath>
@@ -127,7 +128,7 @@ int lastHandle() {
 }
 
 std::string formatTime(double seconds) {
-    const auto whole = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0LL;
+    const auto whole = seconds > 0 ? engine::floorWhole(seconds) : 0LL;
     // Every countdown label is written each second: the digits by hand, in the string's own buffer.
     char text[32];
     const long long hours = whole / 3600;

@@ -6,6 +6,7 @@
 #include "app/network/LoginMgr.h"
 #include "config/Config.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Native.h"
 #include "engine/platform/UserDefault.h"
@@ -88,7 +89,7 @@ std::optional<Json> decodeAnswer(const Json& answer, const char* what) {
 }
 
 int priceInCents(double yuan) {
-    return static_cast<int>(std::lround(yuan * 100));
+    return engine::roundWhole<int>(yuan * 100);
 }
 
 std::string orderKey() {

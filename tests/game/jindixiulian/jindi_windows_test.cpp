@@ -14,6 +14,8 @@
 #include "support/ProbeWindow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace jinditest {
@@ -54,6 +56,11 @@ TEST_F(JinDiTest, EventsAddUpToTheRewardList) {
         {"two finds of one item add into one entry", {event(2), event(2, 0, 2)}, {{4, 40017, 15}}},
         {"a riot adds nothing, an unknown event neither", {event(3), event(999)}, {}},
         {"a suppression counts as item 50010", {event(2), event(4)}, {{4, 40017, 5}, {8, 50010, 0}}},
+        // A hostile server's rate: the count stops at the integer bound, and so does their sum.
+        {"a huge rate saturates, summed too",
+         {event(2, 0, 1e300), event(2, 0, 1e300)},
+         {{4, 40017, std::numeric_limits<std::int64_t>::max()}}},
+        {"a rate that is not a number counts the row", {event(2, 0, std::nan(""))}, {{4, 40017, 5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

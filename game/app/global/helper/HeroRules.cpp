@@ -17,6 +17,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
 #include "engine/base/Crash.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Sprite.h"
 
 #include <fmt/format.h>
@@ -61,7 +62,7 @@ std::string attributeText(const std::string& key, double value) {
     if (isPercentAttr(key)) {
         return fmt::format("{:.1f}%", value * 100);
     }
-    return fmt::format("{}", static_cast<long long>(std::floor(value)));
+    return fmt::format("{}", engine::floorWhole(value));
 }
 
 // Through the compose view of the awakening compose window, which touches no state.

@@ -8,6 +8,7 @@
 #include "app/ui/common/TopBarFields.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -303,7 +304,7 @@ void FormationRuntimeMgr::sumPower(int position) {
     for (int p = 1; p <= kHiddenWeaponPosition; ++p) {
         total += positionPower_[static_cast<std::size_t>(p)];
     }
-    power_ = static_cast<std::int64_t>(std::floor(total));
+    power_ = engine::floorWhole(total);
 }
 
 void FormationRuntimeMgr::sumPower() {

@@ -6,6 +6,7 @@
 #include "app/public/config/GrowthTables.h"
 
 #include "engine/base/ClampLogged.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 #include <map>
@@ -30,7 +31,7 @@ double experienceColumn(const gamedata::PartnerShengjiRow& row, const HeroKind& 
 }
 
 std::int64_t whole(double value) {
-    return static_cast<std::int64_t>(std::llround(value));
+    return engine::roundWhole(value);
 }
 
 double treasureStep(const gamedata::FabaoQianghuaRow& row, std::int64_t color) {

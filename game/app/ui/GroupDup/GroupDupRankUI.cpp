@@ -10,6 +10,7 @@
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/fightend/FightEndCells.h"
 
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -286,7 +287,7 @@ void GroupDupRankUI::updateChengHaoPanel() {
     }
     if (myRankInfo_) {
         const std::optional<gamedata::GongzhantitleRow> title =
-            getTitleCfg(static_cast<std::int64_t>(std::floor(myRankInfo_->entry.value)), myRankInfo_->sort);
+            getTitleCfg(engine::floorWhole(myRankInfo_->entry.value), myRankInfo_->sort);
         if (!title) {
             return;
         }

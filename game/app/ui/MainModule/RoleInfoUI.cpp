@@ -28,6 +28,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <charconv>
 #include <cmath>
@@ -50,7 +51,7 @@ constexpr float kBadgeRowX = 268;
 constexpr const char* kSvipImage = "text/txt-common/SVIP.png";
 
 std::string whole(double value) {
-    return std::to_string(static_cast<std::int64_t>(std::floor(value)));
+    return std::to_string(engine::floorWhole(value));
 }
 
 std::string textFormat(std::int64_t a, std::int64_t b) {
@@ -179,7 +180,7 @@ void RoleInfoUI::refresh() {
     }
     // The experience stays as it was while no main hero is known.
     if (const std::optional<double> need = GlobalFun::nextLevelExp()) {
-        const auto experience = static_cast<std::int64_t>(std::floor(player.getExp()));
+        const auto experience = engine::floorWhole(player.getExp());
         widgets_.expBar->setPercent(
             GlobalFun::experiencePercent(static_cast<double>(experience)).value_or(0));
         widgets_.expValue->setString(textFormat(experience, static_cast<std::int64_t>(*need)));

@@ -25,6 +25,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -85,7 +86,7 @@ std::pair<std::int64_t, double> NightFairShopLayer::calPurchaseNumber(const Nigh
         return {count, 0};
     }
     const auto affordable =
-        static_cast<std::int64_t>(std::floor(PlayerData::get().getUnbind() / static_cast<double>(good.cost)));
+        engine::floorWhole(PlayerData::get().getUnbind() / static_cast<double>(good.cost));
     const std::int64_t n = std::min(count, affordable);
     return {n, static_cast<double>(n * good.cost)};
 }

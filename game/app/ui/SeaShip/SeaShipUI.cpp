@@ -23,6 +23,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -63,7 +64,7 @@ std::vector<std::int64_t> SeaShipUI::countUpSteps(std::int64_t count, std::int64
     double shown = static_cast<double>(count);
     while (shown < target) {
         shown = std::min(shown + step, target);
-        steps.push_back(static_cast<std::int64_t>(std::floor(shown)));
+        steps.push_back(engine::floorWhole(shown));
     }
     return steps;
 }

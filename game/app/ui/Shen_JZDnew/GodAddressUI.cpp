@@ -41,6 +41,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,15 +136,15 @@ std::string GodAddressUI::numeral(std::int64_t layer) {
 std::string GodAddressUI::getIconZhekou(double ratio) {
     const double percent = ratio * 100;
     if (percent < 100) {
-        return "activity/" + std::to_string(static_cast<long long>(std::lround(percent))) + ".png";
+        return "activity/" + std::to_string(engine::roundWhole(percent)) + ".png";
     }
     return "activity/75.png";
 }
 
 std::array<int, 4> GodAddressUI::ticks(int stages) {
     const double step = static_cast<double>(stages) / 3;
-    return {1, static_cast<int>(std::floor(step)), static_cast<int>(std::floor(2 * step)),
-            static_cast<int>(std::floor(3 * step + 1e-9))};
+    return {1, engine::floorWhole<int>(step), engine::floorWhole<int>(2 * step),
+            engine::floorWhole<int>(3 * step + 1e-9)};
 }
 
 int GodAddressUI::sweepTarget(const std::vector<pkt::SjzdLevelInfo>& everinfo) {

@@ -2,6 +2,7 @@
 
 #include "app/global/helper/HeroRules.h"
 #include "app/public/config/SjzdTables.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,7 @@ std::int64_t discounted(std::int64_t price, double rate) {
     }
     // The product is taken to a millionth first so 7000 × 0.8 is 5600, not 5601.
     const double exact = std::round(static_cast<double>(price) * rate * 1e6) / 1e6;
-    return static_cast<std::int64_t>(std::ceil(exact));
+    return engine::ceilWhole(exact);
 }
 
 std::optional<std::int64_t> boxOpeningPrice(std::int64_t bought) {

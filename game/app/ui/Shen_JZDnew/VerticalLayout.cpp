@@ -1,4 +1,5 @@
 #include "app/ui/Shen_JZDnew/VerticalLayout.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,7 +247,7 @@ void VerticalLayout::calcNewCurIndex() {
         return;
     }
     const float current = items_[static_cast<std::size_t>(curPageIndex_ - 1)].unrealY;
-    const int steps = static_cast<int>(std::floor(std::abs(current - center_.y) / h() + kIndexMargin));
+    const int steps = engine::floorWhole<int>(std::abs(current - center_.y) / h() + kIndexMargin);
     if (steps == 0) {
         return;
     }

@@ -46,6 +46,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -894,7 +895,7 @@ void ActivityCommon::onClaim(std::int64_t id, std::uint32_t no) {
         // How much more recharge (in yuan) reaches the VIP level that doubles the day.
         const std::int64_t missing = std::max<std::int64_t>(
             0, coinOfVip(row->exchange) - (PlayerData::get().vip ? PlayerData::get().vip->allnum : 0));
-        const auto yuan = static_cast<std::int64_t>(std::ceil(static_cast<double>(missing) / 10));
+        const auto yuan = engine::ceilWhole(static_cast<double>(missing) / 10);
         openWindow(eUI::UI_CommonUIMsgBox,
                    CommonUIMsBox::Args{.text = GlobalFun::getConsStr(kTextDoubleAsk, yuan, row->exchange),
                                        .kind = 2,
@@ -962,8 +963,7 @@ void ActivityCommon::onExchange(std::int64_t id, std::uint32_t no) {
         return;
     }
     const std::int64_t left = std::clamp<std::int64_t>(row->left, 0, row->total);
-    const std::int64_t affordable =
-        price.count > 0 ? static_cast<std::int64_t>(std::floor(coupons / price.count)) : left;
+    const std::int64_t affordable = price.count > 0 ? engine::floorWhole(coupons / price.count) : left;
     const std::int64_t most = std::min(left, affordable);
     if (row->gettype == 0) {
         if (isCoupons(price) && row->reward.size() == 2 && row->limit != 1) {

@@ -24,6 +24,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ int stepOf(double elapsed, double length) {
     if (elapsed < 0 || length <= 0) {
         return 0;
     }
-    return std::min(kMaxSteps, static_cast<int>(std::floor(elapsed / length)));
+    return std::min(kMaxSteps, engine::floorWhole<int>(elapsed / length));
 }
 
 double segmentFraction(std::uint8_t type, int step, double elapsed, std::int64_t investTime) {
@@ -610,7 +611,7 @@ void ActivityKuangshi::investEndShowGetUnbindReward(std::uint8_t type, std::uint
         return;
     }
     const double rate = jinduStep_ <= 0 ? 1.0 : rateAt(entry->rate, jinduStep_);
-    const auto count = static_cast<std::int64_t>(std::llround(rate * static_cast<double>(row->ContUbind)));
+    const auto count = engine::roundWhole(rate * static_cast<double>(row->ContUbind));
     openWindow(eUI::UI_CommonAwardTips,
                CommonAwardTips::Args{.rewards = {CommonAwardTips::make(RewardType::unbind, 50002, count)}});
 }
@@ -646,8 +647,7 @@ void ActivityKuangshi::showGetReward(std::optional<InvestKey> project, std::uint
         return;
     }
     offer.price = row->CostPrice;
-    offer.priceoff =
-        static_cast<std::int64_t>(std::llround(static_cast<double>(row->CostPrice) * row->Rebate));
+    offer.priceoff = engine::roundWhole(static_cast<double>(row->CostPrice) * row->Rebate);
     openWindow(eUI::UI_KuangshiBuyUI, ActivityKuangshiBuyUI::Args{offer, continuation});
 }
 

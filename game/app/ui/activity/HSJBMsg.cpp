@@ -7,6 +7,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/activity/ActivityDataPool.h"
 
+#include "engine/base/WholeNumber.h"
 #include "engine/platform/Utf8.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ std::int64_t rollStep(std::int64_t shown, std::int64_t target) {
     if (shown == target) {
         return 0;
     }
-    const auto step = static_cast<std::int64_t>(std::ceil(static_cast<double>(target - shown) / 40.0));
+    const auto step = engine::ceilWhole(static_cast<double>(target - shown) / 40.0);
     return step == 0 && target < shown ? -1 : step;
 }
 

@@ -23,6 +23,7 @@
 #include "config/Config.h"
 
 #include "engine/base/Director.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -40,7 +41,7 @@ namespace {
 std::int64_t twoDecimalsUp(double value) {
     char printed[64];
     std::snprintf(printed, sizeof printed, "%.2f", value);
-    return static_cast<std::int64_t>(std::ceil(std::strtod(printed, nullptr)));
+    return engine::ceilWhole(std::strtod(printed, nullptr));
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ std::uint32_t remaining(const pkt::WeekBenefitsItem& item) {
 int badgeNumber(float factor) {
     char printed[64];
     std::snprintf(printed, sizeof printed, "%.2f", static_cast<double>(factor));
-    return static_cast<int>(std::floor(std::strtod(printed, nullptr) * 100 + 1e-9));
+    return engine::floorWhole<int>(std::strtod(printed, nullptr) * 100 + 1e-9);
 }
 
 std::string endTimeText(std::int64_t seconds) {
@@ -523,7 +524,8 @@ void Welfare::setScrollInfo1(engine::Node& strip, const pkt::WeekBenefitsItem& r
     }
     float x = 0;
     const std::string badge =
-        record.Bonus != 0 ? "+" + std::to_string(static_cast<int>(record.Bonus * 100)) + "%" : std::string();
+        record.Bonus != 0 ? "+" + std::to_string(engine::saturatingWhole<int>(record.Bonus * 100)) + "%"
+                          : std::string();
     for (const pkt::WeekBenefitsGood& good : record.BaseReward) {
         const std::int64_t count =
             good.Count + (record.Bonus > 0 ? bonusAmount(good.Count, record.Bonus) : 0);

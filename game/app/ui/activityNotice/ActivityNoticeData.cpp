@@ -14,6 +14,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <charconv>
 #include <cmath>
@@ -154,7 +155,7 @@ std::vector<NoticeRow> getUsefulNoticeDatas() {
                 std::floor((static_cast<double>(row.preheatdays) + row.hotdays) * static_cast<double>(kDay)));
             applies = t0 <= now && now <= t0 + length;
         } else {
-            const auto hot = static_cast<std::int64_t>(std::floor(row.hotdays * static_cast<double>(kDay)));
+            const auto hot = engine::floorWhole(row.hotdays * static_cast<double>(kDay));
             applies = start + hot >= now &&
                       static_cast<double>(offset) <=
                           static_cast<double>(row.activityopenday + row.preheatdays) + row.hotdays;
@@ -184,7 +185,7 @@ std::string getHotDayStr(const NoticeRow& row) {
     const std::int64_t start = row.turetime.empty()
                                    ? startTime().value_or(0) + (row.activityopenday + row.preheatdays) * kDay
                                    : rowStart(row);
-    const auto hot = static_cast<std::int64_t>(std::floor(row.hotdays * static_cast<double>(kDay)));
+    const auto hot = engine::floorWhole(row.hotdays * static_cast<double>(kDay));
     return span(start, start + hot - 1);
 }
 

@@ -14,6 +14,7 @@
 #include "app/ui/fightend/FightEndChallengeUI.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -39,7 +40,7 @@ std::int64_t AncientRuinsInfoUI::heroHpPercent(const pkt::VoidBattleFieldPartner
     if (hero.MaxHP <= 0) {
         return 0;
     }
-    return static_cast<std::int64_t>(std::ceil(hero.CurHP * 100 / hero.MaxHP - 1e-9));
+    return engine::ceilWhole(hero.CurHP * 100 / hero.MaxHP - 1e-9);
 }
 
 AncientRuinsInfoUI::HeroLook AncientRuinsInfoUI::heroLook(const pkt::VoidBattleFieldTarget& target,

@@ -23,6 +23,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -66,7 +67,7 @@ std::int64_t AncientRuinsMainUI::hpPercent(const pkt::VoidBattleFieldTarget& tar
         return 0;
     }
     // A whole share stays whole: 1000 of 1000 is 100, not 101 by a rounding error.
-    return static_cast<std::int64_t>(std::ceil(current * 100 / most - 1e-9));
+    return engine::ceilWhole(current * 100 / most - 1e-9);
 }
 
 std::string AncientRuinsMainUI::boxImage(bool canGetReward, std::int64_t boxesOpened) {

@@ -5,6 +5,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/Checks.h"
 #include "app/scene/GameScene.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,20 +13,9 @@
 
 namespace {
 
-// A hostile server may send any double: beyond the integer range the result saturates instead of overflowing.
+// A hostile server may send any double: an infinity counts as nothing, a finite value saturates.
 std::int64_t wholePart(double value) {
-    if (!std::isfinite(value)) {
-        return 0;
-    }
-    constexpr double kLimit = 9223372036854775808.0;  // 2^63
-    const double whole = std::trunc(value);
-    if (whole >= kLimit) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    if (whole < -kLimit) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return static_cast<std::int64_t>(whole);
+    return std::isfinite(value) ? engine::saturatingWhole(value) : 0;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ gamedata::AttrMap refined(const bag::EquipRecord& record, std::int64_t level) {
 }
 
 std::string wholeNumber(double value) {
-    return std::to_string(static_cast<std::int64_t>(std::floor(value)));
+    return std::to_string(engine::floorWhole(value));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/ui/knight/EquipInfoUI.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 
@@ -115,7 +116,7 @@ std::optional<StoneCounts> oneKeyStones(std::int64_t colour, std::int64_t level,
     StoneCounts used{};
     for (std::size_t stone = 0; stone < owned.size() && need > 0; ++stone) {
         const auto per = static_cast<double>(kStoneExp[stone]);
-        const auto wanted = static_cast<std::int64_t>(std::ceil(need / per));
+        const auto wanted = engine::ceilWhole(need / per);
         if (wanted <= owned[stone]) {
             used[stone] = wanted;
             break;

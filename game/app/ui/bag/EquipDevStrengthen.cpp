@@ -16,6 +16,7 @@
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 HG_REGISTER_EQUIPDEV_PAGE(1, EquipDevStrengthenPage);
 
@@ -31,8 +32,8 @@ gamedata::AttrMap strengthened(const bag::EquipRecord& record) {
 }
 
 std::string plainNumber(double value) {
-    return value == static_cast<double>(static_cast<std::int64_t>(value))
-               ? std::to_string(static_cast<std::int64_t>(value))
+    return value == static_cast<double>(engine::saturatingWhole(value))
+               ? std::to_string(engine::saturatingWhole(value))
                : fmt::format("{}", value);
 }
 

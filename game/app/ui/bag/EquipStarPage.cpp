@@ -22,6 +22,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ constexpr std::array<float, 2> kTwoSlots{205, 415};
 constexpr float kOneSlot = 310;
 
 std::string plus(double value) {
-    return "+" + std::to_string(static_cast<std::int64_t>(std::floor(value)));
+    return "+" + std::to_string(engine::floorWhole(value));
 }
 
 double starValue(std::int64_t equipId, std::int64_t star, double exp) {

@@ -18,6 +18,7 @@
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/LayoutLoader.h"
 
 #include <algorithm>
@@ -128,7 +129,7 @@ void ChatUI::buildFaces() {
     if (count == 0 || face.width <= 0) {
         return;
     }
-    const int columns = std::max(1, static_cast<int>(std::floor(area.width / face.width)));
+    const int columns = std::max(1, engine::floorWhole<int>(area.width / face.width));
     const float cellWidth = area.width / static_cast<float>(columns);
     const float cellHeight = face.height + 10;
     const int rows = (count + columns - 1) / columns;

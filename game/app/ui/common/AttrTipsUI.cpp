@@ -7,6 +7,7 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -67,7 +68,7 @@ std::string rollText(const std::string& format, const AttrTipsRollData::Rate& ra
         if (final && !whole) {
             return gamedata::formatText(format, {value});
         }
-        return gamedata::formatText(format, {static_cast<std::int64_t>(std::floor(value))});
+        return gamedata::formatText(format, {engine::floorWhole(value)});
     }
     return gamedata::formatText(format, {GlobalFun::getEveryAttrShowValue(rate.title, value).second});
 }

@@ -11,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ int BarrageData::getSpaceLine() {
 
 void BarrageData::initLineData() {
     const float laneHeight = getItemSize().height + _lineSpace;
-    _maxLineNum = laneHeight > 0 ? static_cast<int>(std::floor(getContentSize().height / laneHeight)) : 0;
+    _maxLineNum = laneHeight > 0 ? engine::floorWhole<int>(getContentSize().height / laneHeight) : 0;
     _randomList.clear();
     for (int lane = 1; lane <= _maxLineNum; ++lane) {
         _randomList.push_back(lane);

@@ -2,6 +2,7 @@
 
 #include "app/ui/extends/UIExtends.h"
 #include "engine/base/Crash.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,7 +210,7 @@ void PageViewEx::calcNewCurIndex() {
         return;
     }
     const float distance = std::abs(current.unrealX - center_);
-    int steps = static_cast<int>(std::floor(distance / width + 0.2f));
+    int steps = engine::floorWhole<int>(distance / width + 0.2f);
     if (steps == 0) {
         return;
     }

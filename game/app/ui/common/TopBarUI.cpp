@@ -19,6 +19,7 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
@@ -64,7 +65,7 @@ std::int64_t counterLimit(std::optional<std::int64_t> kind) {
 
 std::function<std::string(double)> counterFormat(std::int64_t limit) {
     return [limit](double value) {
-        return std::to_string(static_cast<std::int64_t>(std::floor(value))) + "/" + std::to_string(limit);
+        return std::to_string(engine::floorWhole(value)) + "/" + std::to_string(limit);
     };
 }
 
@@ -405,8 +406,8 @@ void TopBarUI::redraw(Slot& slot, bool animate) {
     if (tag != nullptr) {
         const bool loss = change < 0;
         UIExtends::setColor(tag, loss ? kLossColour : kGainColour, false);
-        tag->setString(gamedata::getConsStr(loss ? kLossText : kGainText,
-                                            {static_cast<std::int64_t>(std::abs(change))}));
+        tag->setString(
+            gamedata::getConsStr(loss ? kLossText : kGainText, {engine::saturatingWhole(std::abs(change))}));
         tag->setVisible(true);
     }
     value->stopAllActions();

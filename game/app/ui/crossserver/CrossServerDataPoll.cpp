@@ -17,6 +17,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <array>
@@ -309,7 +310,7 @@ std::int64_t calcZhengbadian(double power) {
     } else {
         value = -0.0000000001 * w * w + 0.0002 * w + 800;
     }
-    return static_cast<std::int64_t>(std::floor(value));
+    return engine::floorWhole(value);
 }
 
 std::int64_t crossServerBuyPrice(std::int64_t bought, std::int64_t count, bool championship) {

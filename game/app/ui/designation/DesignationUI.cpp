@@ -16,6 +16,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
@@ -261,7 +262,7 @@ void DesignationUI::updateRowCellStatus(std::int64_t titleId, engine::Node& cell
     show(cell, "//Text_timeTitle", timed);
     show(cell, "//Text_timeValue", timed);
     if (timed && timeValue != nullptr) {
-        const auto left = static_cast<std::int64_t>(row->UseEndTime) - GlobalFun::getServerTime();
+        const auto left = engine::saturatingWhole(row->UseEndTime) - GlobalFun::getServerTime();
         const TitleTimeText text = titleTimeText(left);
         timeValue->setString(text.text);
         if (text.counting) {

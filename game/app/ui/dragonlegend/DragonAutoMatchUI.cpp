@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@
 HG_REGISTER_WINDOW(DragonAutoMatchUI);
 
 std::string dragonWaitText(double seconds) {
-    return fmt::format("已用时：{}秒", static_cast<std::int64_t>(std::floor(seconds)));
+    return fmt::format("已用时：{}秒", engine::floorWhole(seconds));
 }
 
 void DragonAutoMatchUI::init(const UIArgs& args) {

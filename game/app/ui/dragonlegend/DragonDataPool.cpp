@@ -15,6 +15,7 @@
 #include "app/ui/wanfa/WanFaRedPont.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 
@@ -301,7 +302,7 @@ void DragonDataPool::preCalcBattleDetails() {
     const auto fill = [](const std::vector<pkt::TeamMemberInfo>& side, const std::array<int, 6>& wins) {
         std::vector<FighterState> states;
         for (std::size_t i = 0; i < side.size(); ++i) {
-            states.push_back({static_cast<std::int64_t>(side[i].maxhp), i < 5 ? wins[i + 1] : 0});
+            states.push_back({engine::saturatingWhole(side[i].maxhp), i < 5 ? wins[i + 1] : 0});
         }
         return states;
     };

@@ -8,6 +8,7 @@
 #include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/base/StateReset.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,7 @@ void DragonInviteFriendUI::drawWait(Row& row, double seconds) {
     row.label->setVisible(!waiting);
     row.invite->setEnabled(!waiting);
     if (waiting) {
-        row.waitText->setString(fmt::format("等待{}秒", static_cast<std::int64_t>(std::ceil(seconds))));
+        row.waitText->setString(fmt::format("等待{}秒", engine::ceilWhole(seconds)));
     }
 }
 

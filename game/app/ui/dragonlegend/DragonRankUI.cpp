@@ -13,6 +13,7 @@
 #include "app/ui/dragonlegend/DragonDraw.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/RichText.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ constexpr std::int64_t kUnrankedFirst = RewardType::teampvpjf;
 constexpr std::int64_t kUnrankedSecond = RewardType::bind;
 
 std::string percentText(double fraction) {
-    return "+" + std::to_string(static_cast<std::int64_t>(std::lround(fraction * 100))) + "%";
+    return "+" + std::to_string(engine::roundWhole(fraction * 100)) + "%";
 }
 
 std::string bonusName(const std::string& key) {

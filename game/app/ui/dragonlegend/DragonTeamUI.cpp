@@ -23,6 +23,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -561,7 +562,7 @@ void DragonTeamUI::updateCd() {
 }
 
 void DragonTeamUI::drawCountdownText() {
-    const auto seconds = static_cast<std::int64_t>(std::ceil(countdown_));
+    const auto seconds = engine::ceilWhole(countdown_);
     widgets_->countdownText->setString(
         role_ == MT_TeamLeader ? fmt::format("请队长在{}秒内开始战斗\n拖动玩家可更换位置", seconds)
                                : fmt::format("请队长在{}秒内开始战斗", seconds));

@@ -15,6 +15,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
 
 #include <algorithm>
@@ -166,7 +167,7 @@ void DressInfoUI::draw() {
     for (std::size_t i = 0; i < 4; ++i) {
         const double value = i < record.curQHLevelCfg.attr.size() ? record.curQHLevelCfg.attr[i] : 0;
         binder.need<engine::ui::Text>("//Text_qh_value_" + std::to_string(i + 1))
-            ->setString(std::to_string(static_cast<std::int64_t>(value)));
+            ->setString(std::to_string(engine::saturatingWhole(value)));
     }
 
     if (record.color < 5 || !record.curTuPoLevelCfg) {

@@ -28,6 +28,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationTable.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 
@@ -50,7 +51,7 @@ engine::Color4B dressQualityColour(std::int64_t colour) {
 }
 
 std::string dressNumber(double value) {
-    return std::to_string(static_cast<std::int64_t>(value));
+    return std::to_string(engine::saturatingWhole(value));
 }
 
 // A breakthrough value: the fifth key is a percentage.

@@ -7,6 +7,7 @@
 #include "app/ui/friend/FriendMsg.h"
 #include "app/ui/friend/FriendRow.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ void SuggistFriendUI::heartbeat(double seconds) {
         remaining_ = 0;
         stop_ = true;
     }
-    countdown_->setString("冷却时间" + std::to_string(static_cast<int>(std::ceil(remaining_))) + "秒");
+    countdown_->setString("冷却时间" + std::to_string(engine::ceilWhole<int>(remaining_)) + "秒");
 }
 
 void SuggistFriendUI::stopCountdown() {

@@ -1,4 +1,5 @@
 #include "app/ui/groupon/GrouponTables.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,7 +10,7 @@ namespace GrouponPricing {
 std::int64_t ceilAtTwoDecimals(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", value);
-    return static_cast<std::int64_t>(std::ceil(std::strtod(text, nullptr)));
+    return engine::ceilWhole(std::strtod(text, nullptr));
 }
 
 const GroupBuyTier* tierAt(const GroupBuyRow& row, std::uint32_t allCount) {

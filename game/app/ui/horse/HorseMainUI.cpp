@@ -29,6 +29,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -57,7 +58,7 @@ std::uint32_t clampFinish(std::uint32_t distance) {
 }
 
 int percentOf(std::uint32_t distance) {
-    return static_cast<int>(std::floor(static_cast<double>(distance) / HorseMainUI::kFinish * 100));
+    return engine::floorWhole<int>(static_cast<double>(distance) / HorseMainUI::kFinish * 100);
 }
 
 }  // namespace

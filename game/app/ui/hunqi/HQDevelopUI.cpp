@@ -23,6 +23,7 @@
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ bag::SoulToolPtr snapshotOf(const bag::SoulToolPtr& tool) {
 }
 
 std::string hqNumber(double value) {
-    return std::to_string(static_cast<std::int64_t>(std::floor(value)));
+    return std::to_string(engine::floorWhole(value));
 }
 
 std::string hqShow(const std::string& key, double value) {

@@ -16,6 +16,7 @@
 #include "app/ui/jindixiulian/JinDiTables.h"
 
 #include "engine/base/Director.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <array>
@@ -508,7 +509,7 @@ std::vector<std::int64_t> getAllLandLeftTime() {
     const auto now = static_cast<double>(GlobalFun::getServerTime());
     for (int index = 1; index <= getLandCnt(); ++index) {
         const auto& end = s.endsAt[static_cast<std::size_t>(index) - 1];
-        left.push_back(end && *end > now ? static_cast<std::int64_t>(std::ceil(*end - now)) : 0);
+        left.push_back(end && *end > now ? engine::ceilWhole(*end - now) : 0);
     }
     return left;
 }

@@ -9,6 +9,7 @@
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/jindixiulian/JinDiTables.h"
 #include "app/ui/knight/FormationStore.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ const engine::Color3B kRed{255, 96, 84};
 const engine::Color3B kGreen{20, 161, 1};
 
 std::int64_t roundUp(double value) {
-    return static_cast<std::int64_t>(std::ceil(value));
+    return engine::ceilWhole(value);
 }
 
 std::int64_t rowCount(const JdxlEventRow& row, double rate) {
@@ -109,7 +110,7 @@ std::vector<gamedata::RewardRecord> calcReward(const std::vector<pkt::JDXL_Eeven
         const auto same = std::ranges::find_if(
             rewards, [&](const gamedata::RewardRecord& r) { return r.enctype == type && r.id == id; });
         if (same != rewards.end()) {
-            same->num += count;
+            same->num = engine::saturatingAdd(same->num, count);
         } else {
             rewards.push_back({type, id, count});
         }

@@ -23,6 +23,7 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/RichText.h"
 
 #include <cmath>
@@ -84,7 +85,7 @@ engine::Color4B toColor4(const Color3B& colour) {
 }
 
 std::int64_t floorOf(double value) {
-    return static_cast<std::int64_t>(std::floor(value));
+    return engine::floorWhole(value);
 }
 
 // The calling window id, as a window id or as its number.

@@ -18,6 +18,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/KnightShared.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,7 +262,7 @@ std::array<std::int64_t, 4> awakeningAttributes(const bag::HeroRecord& hero) {
     }
     const std::vector<double>& entry = table->level[static_cast<std::size_t>(level - 1)];
     for (std::size_t k = 0; k < values.size() && k < entry.size(); ++k) {
-        values[k] = static_cast<std::int64_t>(std::floor(entry[k] * static_cast<double>(multiplier)));
+        values[k] = engine::floorWhole(entry[k] * static_cast<double>(multiplier));
     }
     return values;
 }
@@ -335,7 +336,7 @@ std::string soulSpiritValue(double value) {
         std::snprintf(text, sizeof text, "%.1f%%", value * 100);
         return text;
     }
-    return std::to_string(static_cast<std::int64_t>(std::floor(value)));
+    return std::to_string(engine::floorWhole(value));
 }
 
 std::vector<SpiritSlot> soulSpirit(const bag::HeroRecord& hero) {

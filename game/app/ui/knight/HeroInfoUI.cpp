@@ -35,6 +35,7 @@
 #include "app/ui/knight/KnightMsg.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/platform/Audio.h"
 
 #include <algorithm>
@@ -126,8 +127,7 @@ void setEnabled(engine::ui::Button* button, bool enabled) {
 
 std::string floorText(const gamedata::AttrMap& attributes, std::string_view key) {
     const auto found = attributes.find(key);
-    return std::to_string(
-        static_cast<std::int64_t>(std::floor(found != attributes.end() ? found->second : 0)));
+    return std::to_string(engine::floorWhole(found != attributes.end() ? found->second : 0));
 }
 
 const pkt::AQItem* weaponOf(const std::string& uuid) {

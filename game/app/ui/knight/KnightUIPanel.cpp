@@ -41,6 +41,7 @@
 #include "app/ui/knight/StrengthenMasterWindowUI.h"
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -410,8 +411,7 @@ void KnightUI::drawBaseInfo(int position) {
     const gamedata::AttrMap& result = FormationRuntimeMgr::get().heroResult(position);
     for (auto& [key, label] : w_.attributes) {
         const auto value = result.find(key);
-        label->setString(std::to_string(
-            static_cast<std::int64_t>(std::floor(value == result.end() ? 0.0 : value->second))));
+        label->setString(std::to_string(engine::floorWhole(value == result.end() ? 0.0 : value->second)));
     }
     const bool titled = hero->data.talenttitleid != 0;
     w_.titleIcon->setVisible(titled);

@@ -15,6 +15,7 @@
 #include "app/ui/knight/ItemTempMgr.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ namespace {
 constexpr engine::Color4B kNextGreen{20, 161, 1, 255};
 
 std::string whole(double value) {
-    return std::to_string(static_cast<std::int64_t>(std::floor(value)));
+    return std::to_string(engine::floorWhole(value));
 }
 
 std::string percent(double fraction) {

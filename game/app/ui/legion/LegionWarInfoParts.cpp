@@ -6,6 +6,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -101,7 +102,7 @@ int wholePercent(double part, double whole) {
     if (whole <= 0) {
         return 0;
     }
-    return static_cast<int>(std::floor(part / whole * 100));
+    return engine::floorWhole<int>(part / whole * 100);
 }
 
 void drawAwards(GameUI& window, WidgetBinder& row, const std::string& prefix, std::size_t slots,

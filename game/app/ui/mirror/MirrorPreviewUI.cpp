@@ -16,6 +16,7 @@
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
 
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
 
 #include <cmath>
@@ -149,8 +150,7 @@ MirrorPreviewUI::SideView MirrorPreviewUI::viewFor(int tab, int side) const {
                                                 static_cast<double>(d.addphydef),
                                                 static_cast<double>(d.addmagicdef)};
             for (std::size_t a = 0; a < 4; ++a) {
-                const auto cap =
-                    static_cast<std::int64_t>(std::floor(factor * previewAttr(base, kPreviewKeys[a])));
+                const auto cap = engine::floorWhole(factor * previewAttr(base, kPreviewKeys[a]));
                 const auto shown = std::min<std::int64_t>(static_cast<std::int64_t>(held[a]), cap);
                 view.attrs[a] = std::to_string(shown) + "/" + std::to_string(cap);
             }

@@ -7,6 +7,7 @@
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
 #include "app/ui/wing/WingDataPool.h"
+#include "engine/base/WholeNumber.h"
 
 HG_REGISTER_WINDOW(MirrorSelectFromKnightWingUI);
 
@@ -42,7 +43,7 @@ void MirrorSelectFromKnightWingUI::build() {
             }
             cell.need<engine::ui::Text>("//Text_attr_" + std::to_string(++row))
                 ->setString(GlobalFun::ProtyName(key) + ":+" +
-                            std::to_string(static_cast<std::int64_t>(value)));
+                            std::to_string(engine::saturatingWhole(value)));
         }
         for (std::size_t r = row + 1; r <= kAttrRows; ++r) {
             cell.need<engine::Node>("//Text_attr_" + std::to_string(r))->setVisible(false);

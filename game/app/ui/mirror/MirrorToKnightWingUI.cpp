@@ -14,6 +14,7 @@
 #include "app/ui/mirror/MirrorRules.h"
 #include "app/ui/wing/WingDataPool.h"
 
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
 
 HG_REGISTER_WINDOW(MirrorToKnightWingUI);
@@ -21,7 +22,7 @@ HG_REGISTER_WINDOW(MirrorToKnightWingUI);
 namespace {
 
 std::string mirrorWingPlain(double value) {
-    return std::to_string(static_cast<std::int64_t>(value));
+    return std::to_string(engine::saturatingWhole(value));
 }
 
 void mirrorWingAttrRows(std::vector<MirrorToKnightWingUI::Row>& rows, const gamedata::AttrMap& attrs,

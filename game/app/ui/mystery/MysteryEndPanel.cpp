@@ -3,6 +3,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mystery/MysteryGame.h"
 #include "app/ui/mystery/MysteryRewards.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ std::vector<TopEntry> topThree(const std::vector<pkt::KFSortPlayerData>& high,
         const bool taken = std::any_of(top.begin(), top.end(),
                                        [&entry](const TopEntry& one) { return one.name == entry.name; });
         if (!taken) {
-            top.push_back({entry.name, static_cast<std::int64_t>(entry.value), entry.color});
+            top.push_back({entry.name, engine::saturatingWhole(entry.value), entry.color});
         }
     }
     return top;

@@ -9,6 +9,7 @@
 #include "app/ui/mystery/MysteryMsg.h"
 #include "app/ui/mystery/MysteryRankUI.h"
 #include "app/ui/mystery/MysteryRewards.h"
+#include "engine/base/WholeNumber.h"
 
 void MysteryGamePool::setNormalList(const pkt::SC_GetSortData& reply) {
     normal_ = reply.sortlist;
@@ -47,7 +48,7 @@ void MysteryGamePool::highFromNormal(double threshold) {
             high.name = entry.name;
             high.icon = entry.icon;
             high.color = entry.color;
-            high.value = static_cast<std::uint32_t>(entry.value);
+            high.value = engine::saturatingWhole<std::uint32_t>(entry.value);
             high_.push_back(high);
         }
     }

@@ -6,6 +6,7 @@
 #include "app/ui/onlineCheck/OnLineCheckData.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/Sprite.h"
 
@@ -97,7 +98,7 @@ void OnLineCheckUI::release() {
     if (done_) {
         return;
     }
-    const int at = static_cast<int>(std::trunc(pieceX()));
+    const int at = engine::saturatingWhole<int>(pieceX());
     if (std::abs(static_cast<int>(holeX()) - at) <= kFit) {
         done_ = true;
         sendOnlineCheckAnswer(true);

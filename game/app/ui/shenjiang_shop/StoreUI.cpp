@@ -29,6 +29,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,16 +186,15 @@ StoreUI::PurchaseNumber StoreUI::priceRule(const std::optional<std::vector<doubl
             sum += next;
             ++answer.count;
         }
-        answer.total = static_cast<std::int64_t>(std::floor(sum * factor));
+        answer.total = engine::floorWhole(sum * factor);
         return answer;
     }
     if (flatPrice <= 0) {
         engine::log::error("store goods with price {}: nothing can be priced", flatPrice);
         return answer;
     }
-    answer.count =
-        std::min<std::int64_t>(static_cast<std::int64_t>(std::floor(diamonds / flatPrice)), wanted);
-    answer.total = static_cast<std::int64_t>(std::floor(static_cast<double>(answer.count) * flatPrice));
+    answer.count = std::min<std::int64_t>(engine::floorWhole(diamonds / flatPrice), wanted);
+    answer.total = engine::floorWhole(static_cast<double>(answer.count) * flatPrice);
     return answer;
 }
 

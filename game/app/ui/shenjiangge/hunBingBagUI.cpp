@@ -26,6 +26,7 @@
 
 #include "config/Config.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
@@ -195,7 +196,7 @@ std::size_t hunBingBagUI::rowsFor(std::size_t entries, const Grid& grid) const {
     const auto filled = (entries + kPerRow - 1) / kPerRow;
     const auto panelRows =
         grid.panel != nullptr
-            ? static_cast<std::size_t>(std::ceil(grid.panel->getContentSize().height / kRowHeight))
+            ? engine::ceilWhole<std::size_t>(grid.panel->getContentSize().height / kRowHeight)
             : 0;
     return std::max(filled, panelRows);
 }

@@ -8,6 +8,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ HG_REGISTER_WINDOW(sjzdsortUI);
 namespace {
 
 std::string sortValueText(double value) {
-    return gamedata::getConsStr(sjzdsortUI::kTextValue, {static_cast<std::int64_t>(std::llround(value))});
+    return gamedata::getConsStr(sjzdsortUI::kTextValue, {engine::roundWhole(value)});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/ui/train/TrainMsg.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -35,7 +36,7 @@ void TrainShopUI::init(const UIArgs& args) {
 
 std::int64_t TrainShopUI::saleTag(double disCount) {
     // Whole hundredths first, so that 0.3 is 30 and not the 29 of 0.29999….
-    return static_cast<std::int64_t>(std::llround(disCount * 100.0));
+    return engine::roundWhole(disCount * 100.0);
 }
 
 void TrainShopUI::sortGoods(std::vector<const gamedata::SeaTrialsShopRow*>& goods) {

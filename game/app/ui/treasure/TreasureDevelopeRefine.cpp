@@ -25,6 +25,7 @@
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <fmt/format.h>
 
@@ -50,7 +51,7 @@ std::int64_t refineColumn(std::int64_t row, const std::string& column) {
         return 0;
     }
     const auto value = found->find(column);
-    return value != found->end() && value->is_number() ? static_cast<std::int64_t>(value->get<double>()) : 0;
+    return value != found->end() && value->is_number() ? engine::saturatingWhole(value->get<double>()) : 0;
 }
 
 std::string refinePercent(double value) {

@@ -26,6 +26,7 @@
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +48,7 @@ engine::Color3B devQualityColour(std::int64_t quality) {
 }
 
 std::int64_t devRound(double value) {
-    return static_cast<std::int64_t>(std::floor(value + 1e-9));
+    return engine::floorWhole(value + 1e-9);
 }
 
 // The experience a treasure of the quality needs from the level below to the level.

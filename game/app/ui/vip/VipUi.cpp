@@ -14,6 +14,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 #include <exception>
@@ -66,7 +67,7 @@ int bar(std::int64_t allnum, std::int64_t coin) {
     if (coin <= 0) {
         return 100;
     }
-    return static_cast<int>(std::ceil(static_cast<double>(allnum) / static_cast<double>(coin) * 100));
+    return engine::ceilWhole<int>(static_cast<double>(allnum) / static_cast<double>(coin) * 100);
 }
 
 std::string levelText(std::int64_t textId, const char* gmFormat, std::int64_t level) {

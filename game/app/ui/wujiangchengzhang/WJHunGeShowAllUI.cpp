@@ -7,6 +7,7 @@
 #include "app/ui/wujiangchengzhang/WJHunGeService.h"
 #include "app/ui/wujiangchengzhang/WJHunGeUI.h"
 
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -73,7 +74,7 @@ void WJHunGeShowAllUI::build() {
     for (std::size_t i = 0; i < kOrder.size(); ++i) {
         auto* line = binder.need<engine::ui::Text>("//Text_attr_" + std::to_string(i + 1));
         line->setString(std::string(hunge::hungeName(kOrder[i])) + "+" +
-                        std::to_string(static_cast<std::int64_t>(std::ceil(sums.at(kOrder[i]) - 1e-9))));
+                        std::to_string(engine::ceilWhole(sums.at(kOrder[i]) - 1e-9)));
     }
     if (!args_.hero) {
         return;

@@ -17,6 +17,7 @@
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJHunGeShowAllUI.h"
 #include "app/ui/wujiangchengzhang/WJHunGeXiHunUI.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,7 @@ std::string twoDecimals(double value) {
 }
 
 std::string wholeUp(double value) {
-    return std::to_string(static_cast<std::int64_t>(std::ceil(value - 1e-9)));
+    return std::to_string(engine::ceilWhole(value - 1e-9));
 }
 
 }  // namespace

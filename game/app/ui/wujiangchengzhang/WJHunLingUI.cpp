@@ -24,6 +24,7 @@
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cstdio>
 
@@ -101,7 +102,7 @@ std::string WJHunLingUI::valueText(double value) {
         std::snprintf(text, sizeof text, "%.1f%%", value * 100);
         return text;
     }
-    return std::to_string(static_cast<std::int64_t>(value));
+    return std::to_string(engine::saturatingWhole(value));
 }
 
 void WJHunLingUI::init(const UIArgs& args) {

@@ -29,6 +29,7 @@
 #include "app/ui/wujiangchengzhang/WJTuPoOkUI.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <string>
 
@@ -197,7 +198,7 @@ void WJTuPoUI::drawSide(Side& side, std::int64_t level) {
     for (std::size_t i = 0; i < 4; ++i) {
         const auto found = attributes.find(kAttributeKeys[i]);
         const double value = found != attributes.end() ? found->second : 0;
-        side.attributes[i]->setString(std::to_string(static_cast<std::int64_t>(value)));
+        side.attributes[i]->setString(std::to_string(engine::saturatingWhole(value)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
 #include "app/ui/xinfaSystem/XinfaTables.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ constexpr int kInEffect = 1;
 
 std::string numberText(double value) {
     if (value == std::floor(value)) {
-        return std::to_string(static_cast<std::int64_t>(value));
+        return std::to_string(engine::saturatingWhole(value));
     }
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", value);

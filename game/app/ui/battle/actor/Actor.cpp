@@ -21,6 +21,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -460,7 +461,8 @@ void Actor::updateAnger() {
     }
     const float anger = owner->getAnger();
     if (anger > 4) {
-        angerLabel->setString(gamedata::getConsStr(kAngerTextId, {std::to_string(static_cast<int>(anger))}));
+        angerLabel->setString(
+            gamedata::getConsStr(kAngerTextId, {std::to_string(engine::saturatingWhole<int>(anger))}));
         angerLabel->setVisible(true);
     } else {
         angerLabel->setVisible(false);

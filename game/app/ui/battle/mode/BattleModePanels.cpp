@@ -23,6 +23,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
@@ -48,7 +49,7 @@ constexpr const char* kArenaEffect = "effect_JJC_zhandou";
 constexpr float kEntranceRise = 70;
 
 std::string wholeText(double value) {
-    return std::to_string(static_cast<long long>(std::floor(value)));
+    return std::to_string(engine::floorWhole(value));
 }
 
 // The live fighters of the player's side that carry a figure able to show labels.
@@ -95,7 +96,7 @@ void placeRightOf(const engine::Node* title, engine::Node* value) {
 }  // namespace
 
 std::optional<WinConditionTexts> winConditionTexts(int winType, double param) {
-    const auto whole = static_cast<std::int64_t>(std::floor(param));
+    const auto whole = engine::floorWhole(param);
     switch (winType) {
         case g_BattleWinType::MaxRound:
             return WinConditionTexts{gamedata::formatText("在%d回合内获胜", {whole}), "当前回合：", "0"};

@@ -4,6 +4,7 @@
 #include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <map>
 #include <memory>
@@ -65,15 +66,15 @@ SkillCfg parseSkillCfg(const gamedata::Json& raw) {
         engine::log::error("skill: a row that is not an object");
         return cfg;
     }
-    cfg.defineid = static_cast<std::int64_t>(number(raw, "defineid").value_or(0));
-    cfg.SkillType = static_cast<std::int64_t>(number(raw, "SkillType").value_or(0));
-    cfg.hurtTime = static_cast<int>(number(raw, "hurtTime").value_or(0));
+    cfg.defineid = engine::saturatingWhole<std::int64_t>(number(raw, "defineid").value_or(0));
+    cfg.SkillType = engine::saturatingWhole<std::int64_t>(number(raw, "SkillType").value_or(0));
+    cfg.hurtTime = engine::saturatingWhole<int>(number(raw, "hurtTime").value_or(0));
     for (int i = 1;; ++i) {
         const auto value = number(raw, "triggertype" + std::to_string(i));
         if (!value || *value == 0) {
             break;
         }
-        cfg.triggertype.push_back(static_cast<int>(*value));
+        cfg.triggertype.push_back(engine::saturatingWhole<int>(*value));
     }
     for (int i = 1;; ++i) {
         const auto value = number(raw, "triggerdelay" + std::to_string(i));
@@ -98,10 +99,10 @@ SkillCfg parseSkillCfg(const gamedata::Json& raw) {
         if (!value || *value == 0) {
             break;
         }
-        cfg.atkeffect.push_back(static_cast<std::int64_t>(*value));
+        cfg.atkeffect.push_back(engine::saturatingWhole<std::int64_t>(*value));
         cfg.atkdelay.push_back(number(raw, "atkdelay" + std::to_string(i)).value_or(0));
     }
-    cfg.positionType = static_cast<int>(number(raw, "positionType").value_or(0));
+    cfg.positionType = engine::saturatingWhole<int>(number(raw, "positionType").value_or(0));
     cfg.positionX = number(raw, "positionX").value_or(0);
     cfg.positionY = number(raw, "positionY").value_or(0);
     if (const auto found = raw.find("composeid"); found != raw.end() && found->is_array()) {

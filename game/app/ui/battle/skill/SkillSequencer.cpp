@@ -4,6 +4,7 @@
 #include "app/ui/battle/words/ActorWords.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,7 @@ std::vector<double> splitAmount(double total, int parts) {
     static std::mt19937 generator;
     generator.seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     const double mean = total / parts;
-    const int upper = std::max(1, static_cast<int>(std::ceil(mean / 10)));
+    const int upper = std::max(1, engine::ceilWhole<int>(mean / 10));
     const double shift = std::ceil(mean / 20);
     std::uniform_int_distribution<int> roll(1, upper);
     std::vector<double> result;
@@ -360,7 +361,7 @@ void SkillSequencer::playBuffEffects(std::vector<TargetRecord> list, bool counte
                 stage_.hitFinished(1);
                 break;
             case ET_Property: {
-                const int value = static_cast<int>(entry.param1);
+                const int value = engine::saturatingWhole<int>(entry.param1);
                 const int attr = value % 100;
                 if (attr != eAttr::Attr_MDef) {
                     target->attrWord(attr, value / 100);
@@ -424,7 +425,7 @@ std::shared_ptr<engine::Node> SkillSequencer::playBuffEffect(const TargetRecord&
             }
             break;
         case ET_AntiDotEffect:
-            target->mianyiWord(static_cast<std::uint32_t>(entry.param1));
+            target->mianyiWord(engine::saturatingWhole<std::uint32_t>(entry.param1));
             break;
         case ET_Cri:
             target->bubbleWord(shownAmount(entry.param1, entry.hp), entry.type);

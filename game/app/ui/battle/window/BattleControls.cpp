@@ -6,6 +6,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <fmt/format.h>
 #include <charconv>
@@ -156,7 +157,7 @@ bool barrageSwitchOn() {
 }
 
 std::string countdownText(double secondsLeft) {
-    const auto whole = static_cast<int>(std::ceil(std::max(0.0, secondsLeft) - 1e-9));
+    const auto whole = engine::ceilWhole<int>(std::max(0.0, secondsLeft) - 1e-9);
     return fmt::format("00:{:02d}", whole);
 }
 

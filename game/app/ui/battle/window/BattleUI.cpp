@@ -26,6 +26,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Sprite.h"
 
@@ -505,7 +506,7 @@ void BattleUI::showTotalHurt(double total) {
     panelHurt->stopAllActions();
     panelHurt->setPosition(panelHurtHome_ + engine::Vec2{kHurtSlide, 0});
     if (labelHurt != nullptr) {
-        labelHurt->setString(std::to_string(static_cast<long long>(std::floor(total))));
+        labelHurt->setString(std::to_string(engine::floorWhole(total)));
         const float x = panelHurt->getContentSize().width - labelHurt->getContentSize().width;
         labelHurt->setPosition(x, labelHurt->getPosition().y);
         if (imageHurt != nullptr) {

@@ -11,6 +11,7 @@
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -103,7 +104,7 @@ void BaseInfoAnqiMainUI::fillWeaponPage(WidgetBinder& binder) {
             label->setVisible(used);
             if (used) {
                 label->setString(base[i + half].proName + ":" +
-                                 std::to_string(static_cast<std::int64_t>(std::floor(base[i + half].value))));
+                                 std::to_string(engine::floorWhole(base[i + half].value)));
             }
         }
         attrs->pushBackCustomItem(line);

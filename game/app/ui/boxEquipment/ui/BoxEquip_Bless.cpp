@@ -16,6 +16,7 @@
 #include "app/ui/knight/HeroInfoUI.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -60,7 +61,7 @@ void BoxEquip_Bless::build() {
     for (std::size_t i = 0; i < 4; ++i) {
         const auto found = gained.find(kKeys[i]);
         const double value = found == gained.end() ? 0.0 : found->second;
-        gains_[i] = std::to_string(static_cast<std::int64_t>(std::floor(value)));
+        gains_[i] = std::to_string(engine::floorWhole(value));
         binder.need<engine::ui::Text>(kLabels[i])->setString(gains_[i]);
     }
 

@@ -13,6 +13,7 @@
 #include "app/global/GlobaVar.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +30,9 @@ namespace boxequipselect {
 
 std::string attrValueText(double value, double ratio, bool protection) {
     if (protection) {
-        return "+" + std::to_string(static_cast<std::int64_t>(std::floor(value * ratio)));
+        return "+" + std::to_string(engine::floorWhole(value * ratio));
     }
-    return std::to_string(static_cast<std::int64_t>(std::floor(value)));
+    return std::to_string(engine::floorWhole(value));
 }
 
 }  // namespace boxequipselect

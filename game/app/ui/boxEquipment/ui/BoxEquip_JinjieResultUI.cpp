@@ -12,6 +12,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ double jinjieValueOf(const std::vector<S::AttrEntry>& attrs, const std::string& 
 }
 
 std::string jinjieNumber(double value) {
-    return std::to_string(static_cast<std::int64_t>(std::floor(value)));
+    return std::to_string(engine::floorWhole(value));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "app/ui/knight/HeroInfoUI.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -389,8 +390,7 @@ void BoxEquip_MainLayerUI::fillWeapon(WeaponCell& cell, std::size_t row) {
         cell.attrValue[i]->setVisible(used);
         if (used) {
             cell.attrName[i]->setString(attrs[i].proName);
-            cell.attrValue[i]->setString(
-                std::to_string(static_cast<std::int64_t>(std::floor(attrs[i].value))));
+            cell.attrValue[i]->setString(std::to_string(engine::floorWhole(attrs[i].value)));
         }
     }
     cell.protecting->setVisible(S::isBoxEquipOnEquip(item.uuid));

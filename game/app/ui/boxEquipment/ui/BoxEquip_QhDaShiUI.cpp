@@ -6,6 +6,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -62,7 +63,7 @@ void BoxEquip_QhDaShiUI::__updateListView() {
             line->setVisible(i < entry.attr.size());
             if (i < entry.attr.size()) {
                 line->setString(entry.attr[i].proName + "+" +
-                                std::to_string(static_cast<std::int64_t>(std::floor(entry.attr[i].value))));
+                                std::to_string(engine::floorWhole(entry.attr[i].value)));
                 coloured.push_back(line);
             }
         }

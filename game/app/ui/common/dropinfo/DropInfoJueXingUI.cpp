@@ -17,6 +17,7 @@
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -147,8 +148,7 @@ void DropInfoJueXingUI::draw() {
             continue;
         }
         const double value = row != nullptr && i < row->attribute.size() ? row->attribute[i] : 0;
-        attributes_[i]->setString(
-            gamedata::formatText(kAttributeLines[i], {static_cast<std::int64_t>(std::floor(value))}));
+        attributes_[i]->setString(gamedata::formatText(kAttributeLines[i], {engine::floorWhole(value)}));
     }
     DropinfoView::setQualityName(markName_, info.name, info.color);
     if (mark_ != nullptr) {

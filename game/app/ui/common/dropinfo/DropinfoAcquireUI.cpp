@@ -9,6 +9,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Crash.h"
+#include "engine/base/WholeNumber.h"
 
 #include <cmath>
 
@@ -103,7 +104,7 @@ void DropinfoAcquireUI::onShow(const UIArgs& args) {
 
 void DropinfoAcquireUI::drawHeader() {
     DropinfoView::drawHead(head_, info_, defineid_, rewardType_, showType_);
-    haveLabel_->setString(std::to_string(static_cast<long long>(std::floor(held_))));
+    haveLabel_->setString(std::to_string(engine::floorWhole(held_)));
 }
 
 void DropinfoAcquireUI::follow(std::vector<std::int64_t> args) {

@@ -9,6 +9,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
@@ -54,8 +55,8 @@ void DropinfoDropInfoUI::build() {
     if (engine::Node* countRow = count->getParent()) {
         countRow->setVisible(showsCount());
     }
-    count->setString(std::to_string(
-        static_cast<long long>(std::floor(GlobalFun::getGoodsCount(ItemShowType::nomalcom, defineid_)))));
+    count->setString(
+        std::to_string(engine::floorWhole(GlobalFun::getGoodsCount(ItemShowType::nomalcom, defineid_))));
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Label_continue"));
     root_->setTouchEnabled(true);
     root_->addClickEventListener([this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, content_); });

@@ -15,6 +15,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Crash.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ constexpr std::int64_t kTextNoEnergy = 110673;
 // Items needed to fill the room up to the over-limit, rounded up; 0 when there is no room.
 std::int64_t itemsToFill(std::int64_t overLimit, std::int64_t current, std::int64_t perItem) {
     const double room = static_cast<double>(overLimit - current);
-    return room <= 0 ? 0 : static_cast<std::int64_t>(std::ceil(room / static_cast<double>(perItem)));
+    return room <= 0 ? 0 : engine::ceilWhole(room / static_cast<double>(perItem));
 }
 
 }  // namespace

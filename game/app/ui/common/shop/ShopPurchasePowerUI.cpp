@@ -16,6 +16,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <array>
@@ -70,7 +71,7 @@ std::int64_t ShopPurchasePowerUI::calPrice(std::int64_t defineid, std::int64_t f
     }
     // A store list without a discount reads 0 for it; that is no discount, not a free store.
     const double factor = priceoff > 0 ? priceoff : 1;
-    return static_cast<std::int64_t>(std::floor(price * factor));
+    return engine::floorWhole(price * factor);
 }
 
 void ShopPurchasePowerUI::init(const UIArgs& args) {

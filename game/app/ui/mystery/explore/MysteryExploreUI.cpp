@@ -24,6 +24,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,8 +221,7 @@ void MysteryExploreUI::resetMap(int place) {
         return;
     }
     const double visible = engine::Director::get().visibleHeight();
-    const std::int64_t n =
-        std::min<std::int64_t>(mapCount_, static_cast<std::int64_t>(std::ceil(visible / mapHeight_)) + 1);
+    const std::int64_t n = std::min<std::int64_t>(mapCount_, engine::ceilWhole(visible / mapHeight_) + 1);
     startMap_ = point->mapid;
     endMap_ = startMap_ + n - 1;
     if (endMap_ > mapCount_) {
