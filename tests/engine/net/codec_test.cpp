@@ -620,10 +620,26 @@ TEST(CodecDecode, BadPayloadsAreRefusedWithTheFieldAndReason) {
          {1, 0, 0, 7, 0, 0, 0, 8},
          "Keywords: field friend.defineid: needs 4 bytes, 1 left"},
     });
+    // A count is held to the fewest bytes its elements take (2 for a string, 6 for a Day7_Day) before its
+    // list is sized: four strings cannot fit in 7 bytes, three can until the second says otherwise.
     expectRefused<ScalarLists>({
         {"string in a list cut",
          {0, 0, 2, 0, 1, 0, 'a', 4, 0, 'b'},
          "ScalarLists: field names[1]: string length 4 runs past the end (1 bytes left)"},
+        {"more strings than bytes for their lengths",
+         {0, 0, 4, 0, 1, 0, 'a', 5, 0, 0, 0},
+         "ScalarLists: field names: list count 4 runs past the end (7 bytes left)"},
+        {"as many strings as bytes for their lengths",
+         {0, 0, 3, 0, 1, 0, 'a', 5, 0, 0, 0},
+         "ScalarLists: field names[1]: string length 5 runs past the end (2 bytes left)"},
+    });
+    expectRefused<SC_Day7Cfg>({
+        {"nested count past what is left after it",
+         {1, 0, 0, 0, 1, 0, 0xFF, 0xFF, 0, 0, 0, 0},
+         "SC_Day7Cfg: field pages[0].days: list count 65535 runs past the end (4 bytes left)"},
+        {"nested records one byte short of their fewest",
+         {1, 0, 0, 0, 1, 0, 2, 0, 3, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+         "SC_Day7Cfg: field pages[0].days: list count 2 runs past the end (11 bytes left)"},
     });
 
     Bytes tags = encode(AllTags{});
