@@ -35,6 +35,8 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine::ui {
 namespace {
@@ -77,16 +79,24 @@ class Value {
     std::string toString() const { return std::string(element_.get_string().value_unsafe()); }
 
     std::optional<Value> field(std::string_view key) const {
-        std::optional<Value> found;
-        if (isObject()) {
+        if (!isObject()) {
+            return std::nullopt;
+        }
+        // A node's builder asks its object for some forty keys: walking the tape for each one was most of a
+        // window's build, so the keys are listed once.
+        if (!indexed_) {
+            indexed_ = true;
             const dom::object object = element_.get_object().value_unsafe();
             for (const dom::key_value_pair pair : object) {
-                if (pair.key == key) {
-                    found.emplace(pair.value);
-                }
+                fields_.emplace_back(pair.key, pair.value);
             }
         }
-        return found;
+        for (auto it = fields_.rbegin(); it != fields_.rend(); ++it) {
+            if (it->first == key) {
+                return Value(it->second);
+            }
+        }
+        return std::nullopt;
     }
     // The items of an array (none for anything else).
     std::vector<Value> items() const {
@@ -120,6 +130,8 @@ class Value {
     dom::element_type type() const { return element_.type(); }
 
     dom::element element_;
+    mutable bool indexed_ = false;
+    mutable std::vector<std::pair<std::string_view, dom::element>> fields_;
 };
 
 // The used part of a parse, copied out of the parser's document, which is sized for the worst case (eight
