@@ -3,6 +3,7 @@
 // arena prestige shop's sample table (data/shengwangshop.json); other shops open with nothing bought.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
@@ -74,13 +75,23 @@ void DevServer::sendShopDataInit(Session& session, RoleState& state) {
     send(session, packetId(PktType::SC_ShopDataInit), init);
 }
 
-void DevServer::registerCurrencyShopBuiltIns() {
+namespace {
+
+class CurrencyShopFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void CurrencyShopFeature::add() {
     const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
-        builtIns_[packetId(type)] = [handler](Session& session, const engine::net::Frame& frame) {
+        addRoute(packetId(type), [handler](Session& session, const engine::net::Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 handler(session, *request);
             }
-        };
+        });
     };
     served(PktType::CS_OpenMarket,
            std::function<void(Session&, const pkt::CS_OpenMarket&)>(
@@ -126,3 +137,5 @@ void DevServer::registerCurrencyShopBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(CurrencyShop, devserver::CurrencyShopFeature);

@@ -4,6 +4,7 @@
 // for 100 soul coins each.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -37,7 +38,17 @@ std::uint32_t forgingPrice(std::uint8_t craftsman) {
 
 }  // namespace
 
-void DevServer::registerForgingBuiltIns() {
+namespace {
+
+class ForgingFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void ForgingFeature::add() {
     const auto currentOf = [this](const Character& role) -> std::uint8_t& {
         auto [at, made] = featureState<ForgingServerState>().current.try_emplace(role.guid, 1);
         return at->second;
@@ -119,3 +130,5 @@ void DevServer::registerForgingBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Forging, devserver::ForgingFeature);

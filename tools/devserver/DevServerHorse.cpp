@@ -1,6 +1,7 @@
 #include "devserver/DevServerHorse.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/PacketEnum.h"
@@ -131,7 +132,17 @@ pkt::One_Horse* horseOf(RaceState& state, std::uint16_t id) {
 
 }  // namespace
 
-void DevServer::registerHorseBuiltIns() {
+namespace {
+
+class HorseFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void HorseFeature::add() {
     builtIn<pkt::CS_RacingMain>(
         packetId(PktType::CS_RacingMain), [this](Session& s, const pkt::CS_RacingMain&) {
             if (const Character* role = roleOf(s)) {
@@ -259,3 +270,5 @@ bool pushChat(DevServer& server, const std::string& speaker, const std::string& 
 
 }  // namespace horse
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Horse, devserver::HorseFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerMidas.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -94,7 +95,17 @@ std::uint32_t midasAt(const nlohmann::json& list, std::uint32_t index, std::uint
 
 }  // namespace
 
-void DevServer::registerMidasBuiltIns() {
+namespace {
+
+class MidasFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void MidasFeature::add() {
     const std::string data = dataFolder();
     pushAtEnterMain([this](Session& s, const Character& character) {
         if (pkt::S2C_MidasTouchData* record = midasRecordOf(*this, &character)) {
@@ -162,3 +173,5 @@ bool setUses(DevServer& server, std::uint32_t count) {
 
 }  // namespace midas
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Midas, devserver::MidasFeature);

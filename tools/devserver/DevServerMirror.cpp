@@ -4,6 +4,7 @@
 // the chosen index.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 #include "devserver/DevServerWing.h"
 
 #include "app/public/CommonPacketCarnival.h"
@@ -23,7 +24,17 @@ constexpr std::uint32_t kRedEquipmentEssence = 40048;
 
 }  // namespace
 
-void DevServer::registerMirrorBuiltIns() {
+namespace {
+
+class MirrorFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void MirrorFeature::add() {
     builtIn<pkt::CS_MirrorCost>(
         packetId(PktType::CS_MirrorCost), [this](Session& s, const pkt::CS_MirrorCost& request) {
             const Character* role = roleOf(s);
@@ -144,3 +155,5 @@ void DevServer::registerMirrorBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Mirror, devserver::MirrorFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerNightFair.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
@@ -85,7 +86,17 @@ std::uint32_t fairMaxBuy(const nlohmann::json& fixture, std::uint8_t fairType, s
 
 }  // namespace
 
-void DevServer::registerNightFairBuiltIns() {
+namespace {
+
+class NightFairFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void NightFairFeature::add() {
     pushAtEnterMain([this](Session& s, const Character& character) {
         if (FairRole* role = fairRoleOf(*this, &character)) {
             send(s, packetId(PktType::SC_NightFairMainRet), fairMain(*role));
@@ -150,3 +161,5 @@ bool setOpen(DevServer& server, bool open) {
 
 }  // namespace nightfair
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(NightFair, devserver::NightFairFeature);

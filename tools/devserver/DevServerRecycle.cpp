@@ -9,7 +9,10 @@
 // Other kinds are refused. Decompose takes at most five items, rebirth exactly one; every item must be the
 // role's own and outside the lineup. The confirm sends the inventory changes first, then `SC_RecycleOk`.
 
+#include "devserver/DevServerRecycle.h"
+
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -80,7 +83,14 @@ void addReturn(std::vector<pkt::RecycleItem>& list, std::uint8_t type, std::uint
     list.push_back({type, id, num});
 }
 
-}  // namespace
+// What recycling reads of the client's tables: colours by definition and wing-gem levels.
+struct RecycleTables {
+    std::map<std::uint32_t, std::uint32_t> heroColour;
+    std::map<std::uint32_t, std::uint32_t> equipmentColour;
+    std::map<std::uint32_t, std::uint32_t> gemLevel;
+
+    bool load(const std::string& dataFolder);
+};
 
 bool RecycleTables::load(const std::string& dataFolder) {
     return loadColumn(dataFolder + "/partnerbase.json", "color", heroColour) &&
@@ -88,17 +98,34 @@ bool RecycleTables::load(const std::string& dataFolder) {
            loadColumn(dataFolder + "/wings_gemstone.json", "level", gemLevel);
 }
 
-void DevServer::registerRecycleBuiltIns() {
-    const auto served = [this]<class S>(PktType type, void (DevServer::*handler)(Session&, const S&)) {
-        builtIns_[packetId(type)] = [this, handler](Session& session, const Frame& frame) {
+class RecycleFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    void handleRecycle(Session& session, const pkt::CS_Recycle& request);
+    void handleRecycleConfirm(Session& session, const pkt::CS_RecycleConfirm& request);
+    void handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJie& request);
+    bool start() override { return recycleTables_.load(dataFolder()); }
+
+    bool pushRecycleKit();
+
+  private:
+    RecycleTables recycleTables_;
+};
+
+}  // namespace
+
+void RecycleFeature::add() {
+    const auto served = [this]<class S>(PktType type, void (RecycleFeature::*handler)(Session&, const S&)) {
+        addRoute(packetId(type), [this, handler](Session& session, const Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 (this->*handler)(session, *request);
             }
-        };
+        });
     };
-    served(PktType::CS_Recycle, &DevServer::handleRecycle);
-    served(PktType::CS_RecycleConfirm, &DevServer::handleRecycleConfirm);
-    served(PktType::CS_WingGemFenJie, &DevServer::handleWingGemFenJie);
+    served(PktType::CS_Recycle, &RecycleFeature::handleRecycle);
+    served(PktType::CS_RecycleConfirm, &RecycleFeature::handleRecycleConfirm);
+    served(PktType::CS_WingGemFenJie, &RecycleFeature::handleWingGemFenJie);
 }
 
 namespace {
@@ -183,7 +210,7 @@ RecyclePlan planRecycle(const RecycleTables& tables, RoleState& state,
 
 }  // namespace
 
-void DevServer::handleRecycle(Session& session, const pkt::CS_Recycle& request) {
+void RecycleFeature::handleRecycle(Session& session, const pkt::CS_Recycle& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         pushZero(session, packetId(PktType::SC_Recycle));
@@ -200,7 +227,7 @@ void DevServer::handleRecycle(Session& session, const pkt::CS_Recycle& request) 
          pkt::SC_Recycle{request.recycletype, plan.returned, request.guidlist});
 }
 
-void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConfirm& request) {
+void RecycleFeature::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConfirm& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         pushZero(session, packetId(PktType::SC_RecycleOk));
@@ -256,7 +283,7 @@ void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConf
     send(session, packetId(PktType::SC_RecycleOk), pkt::SC_RecycleOk{plan.returned, request.guidlist});
 }
 
-void DevServer::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJie& request) {
+void RecycleFeature::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJie& request) {
     constexpr std::uint32_t kGemsRefused = 1;
     const Character* role = roleOf(session);
     if (role == nullptr || request.idlist.size() != 1) {
@@ -291,7 +318,7 @@ void DevServer::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJi
          pkt::SC_WingGemFenJie{0, {{RewardType::commodity, *lower, kWingGemsBack}}});
 }
 
-bool DevServer::pushRecycleKit() {
+bool RecycleFeature::pushRecycleKit() {
     Session* session = latestSession(Side::Game);
     Character* role = session != nullptr ? roleOf(*session) : nullptr;
     if (role == nullptr) {
@@ -312,4 +339,15 @@ bool DevServer::pushRecycleKit() {
     return true;
 }
 
+namespace recycle {
+
+bool pushKit(DevServer& server) {
+    RecycleFeature* feature = server.feature<RecycleFeature>();
+    return feature != nullptr && feature->pushRecycleKit();
+}
+
+}  // namespace recycle
+
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Recycle, devserver::RecycleFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerRedPackets.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -60,7 +61,17 @@ RedPacketRole& redPacketRole(RedPacketState& state, const Character& character) 
 
 }  // namespace
 
-void DevServer::registerRedPacketsBuiltIns() {
+namespace {
+
+class RedPacketsFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void RedPacketsFeature::add() {
     pushAtEnterMain([this](Session& s, const Character& character) {
         RedPacketState& state = featureState<RedPacketState>();
         if (state.endTime <= redPacketNow()) {
@@ -186,3 +197,5 @@ bool recharge(DevServer& server, std::uint32_t yuan) {
 
 }  // namespace redpackets
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(RedPackets, devserver::RedPacketsFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerSeaShip.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/SeaShipPackets.h"
@@ -57,7 +58,17 @@ ShipSet& shipOf(DevServer& server, const Character& role) {
 
 }  // namespace
 
-void DevServer::registerSeaShipBuiltIns() {
+namespace {
+
+class SeaShipFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void SeaShipFeature::add() {
     builtIn<pkt::CS_SeaShipOpenSwitch>(
         packetId(PktType::CS_SeaShipOpenSwitch), [this](Session& s, const pkt::CS_SeaShipOpenSwitch&) {
             const bool open = shipState(*this).fixture.value("open", true);
@@ -159,3 +170,5 @@ void setItems(DevServer& server, std::uint32_t items) {
 
 }  // namespace seaShip
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(SeaShip, devserver::SeaShipFeature);

@@ -6,6 +6,7 @@
 // answers to accepting the fixture's inviting leaders (their codes) and the honour ranking.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -55,8 +56,18 @@ std::vector<S> teamBattleListOf(const nlohmann::json& fixture, const char* name)
 
 }  // namespace
 
-void DevServer::registerTeamBattleBuiltIns() {
-    const std::string fixtures = options_.fixtures;
+namespace {
+
+class TeamBattleFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void TeamBattleFeature::add() {
+    const std::string fixtures = options().fixtures;
     const auto stateFor = [this, fixtures]() -> TeamBattleServerState& {
         TeamBattleServerState& state = featureState<TeamBattleServerState>();
         if (!state.loaded) {
@@ -412,3 +423,5 @@ void DevServer::registerTeamBattleBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(TeamBattle, devserver::TeamBattleFeature);
