@@ -126,10 +126,6 @@ pkt::ActivityListItem* findRow(pkt::ActivityOneItem& activity, std::uint32_t no)
     return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 class ActivityFeature final : public Feature {
   public:
     using Feature::Feature;

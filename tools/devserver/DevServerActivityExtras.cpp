@@ -38,10 +38,6 @@ struct SevenDayReturnState {
     }
 };
 
-}  // namespace
-
-namespace {
-
 class ActivityExtrasFeature final : public Feature {
   public:
     using Feature::Feature;

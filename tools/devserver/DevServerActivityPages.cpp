@@ -119,10 +119,6 @@ bool pagesHolds(const std::vector<std::uint32_t>& list, std::uint32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-}  // namespace
-
-namespace {
-
 class ActivityPagesFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -35,10 +35,6 @@ std::string ranksText(const nlohmann::json& row, const char* name) {
 constexpr std::uint32_t kRanksPowerSlot = 4;
 constexpr std::uint32_t kRanksCoupons = RewardType::unbind;
 
-}  // namespace
-
-namespace {
-
 class ActivityRanksFeature final : public Feature {
   public:
     using Feature::Feature;

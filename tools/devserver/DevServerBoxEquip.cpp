@@ -142,10 +142,6 @@ pkt::SC_AQList boxFullList(const BoxRole& role) {
     return list;
 }
 
-}  // namespace
-
-namespace {
-
 class BoxEquipFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -55,10 +55,6 @@ pkt::SC_PlayerComeback comebackRecord(DevServer& server, const Character& role) 
     return record;
 }
 
-}  // namespace
-
-namespace {
-
 class ComebackFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -299,10 +299,6 @@ pkt::SC_Day7Data day7Data(const DayEventsRole& role, const nlohmann::json& day7)
     return data;
 }
 
-}  // namespace
-
-namespace {
-
 class DayEventsFeature final : public Feature {
   public:
     using Feature::Feature;

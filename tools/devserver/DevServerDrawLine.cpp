@@ -80,10 +80,6 @@ pkt::SC_DrawLineMainRet towerMain(const DrawLineRole& role) {
     return {static_cast<std::uint8_t>(open ? 1 : 0), role.lit, role.endTime, role.claimed};
 }
 
-}  // namespace
-
-namespace {
-
 class DrawLineFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -76,10 +76,6 @@ std::vector<pkt::DupResultItems> resultItems(const std::vector<DungeonReward>& r
     return items;
 }
 
-}  // namespace
-
-namespace {
-
 class DungeonFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -84,10 +84,6 @@ struct EquipDevTables {
     }
 };
 
-}  // namespace
-
-namespace {
-
 class EquipDevFeature final : public Feature {
   public:
     using Feature::Feature;

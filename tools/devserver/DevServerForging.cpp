@@ -36,10 +36,6 @@ std::uint32_t forgingPrice(std::uint8_t craftsman) {
     return 1000u * craftsman;
 }
 
-}  // namespace
-
-namespace {
-
 class ForgingFeature final : public Feature {
   public:
     using Feature::Feature;

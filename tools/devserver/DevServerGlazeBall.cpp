@@ -97,10 +97,6 @@ pkt::FiveBaoLiuLISort ballEntry(const nlohmann::json& rival) {
     return entry;
 }
 
-}  // namespace
-
-namespace {
-
 class GlazeBallFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -80,10 +80,6 @@ void groupBuyMoney(DevServer& server, Session& s, RoleState& state, std::uint32_
     server.send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, change});
 }
 
-}  // namespace
-
-namespace {
-
 class GroupBuyFeature final : public Feature {
   public:
     using Feature::Feature;

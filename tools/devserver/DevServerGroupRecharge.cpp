@@ -78,10 +78,6 @@ void groupRefresh(GroupRole& role) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 class GroupRechargeFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -109,10 +109,6 @@ std::uint32_t today() {
                                       parts.tm_mday);
 }
 
-}  // namespace
-
-namespace {
-
 class GrowthFeature final : public Feature {
   public:
     using Feature::Feature;

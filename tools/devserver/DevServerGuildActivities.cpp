@@ -135,10 +135,6 @@ std::uint32_t guildActGroupMax(const GuildActGroup& group) {
     return sum;
 }
 
-}  // namespace
-
-namespace {
-
 class GuildActivitiesFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -51,10 +51,6 @@ std::uint16_t nextStock(std::uint16_t current) {
     return found == end || found + 1 == end ? *begin : *(found + 1);
 }
 
-}  // namespace
-
-namespace {
-
 class HeartMethodFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -21,10 +21,6 @@ constexpr std::uint32_t kAwakeningTop = 70;
 constexpr std::uint32_t kSoulSpiritTop = 6;
 constexpr std::uint32_t kSoulSpiritExp = 100;
 
-}  // namespace
-
-namespace {
-
 class HeroGrowthFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -130,10 +130,6 @@ pkt::One_Horse* horseOf(RaceState& state, std::uint16_t id) {
     return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 class HorseFeature final : public Feature {
   public:
     using Feature::Feature;

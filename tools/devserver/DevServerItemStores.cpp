@@ -110,10 +110,6 @@ std::optional<std::uint32_t> nextGem(const ItemStoreTables& tables, std::uint32_
     return std::nullopt;
 }
 
-}  // namespace
-
-namespace {
-
 class ItemStoresFeature final : public Feature {
   public:
     using Feature::Feature;

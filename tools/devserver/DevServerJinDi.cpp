@@ -215,10 +215,6 @@ std::vector<pkt::OneReward> jdHarvest(const JdState& state, const JdLand& land) 
     return rewards;
 }
 
-}  // namespace
-
-namespace {
-
 class JinDiFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -104,10 +104,6 @@ bool isManager(LegionGuild& guild, const std::string& guid) {
     return member != nullptr && (member->memposition == 1 || member->memposition == 2);
 }
 
-}  // namespace
-
-namespace {
-
 class LegionCoreFeature final : public Feature {
   public:
     using Feature::Feature;

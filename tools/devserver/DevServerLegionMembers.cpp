@@ -155,10 +155,6 @@ std::uint32_t operate(DevServer& server, LegionGuild& guild, const Character& ro
     }
 }
 
-}  // namespace
-
-namespace {
-
 class LegionMembersFeature final : public Feature {
   public:
     using Feature::Feature;

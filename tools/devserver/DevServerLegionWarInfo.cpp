@@ -101,10 +101,6 @@ pkt::SC_FactionPvp_GetFormation towerLineup(LegionGuild& guild, std::uint8_t typ
     return reply;
 }
 
-}  // namespace
-
-namespace {
-
 class LegionWarInfoFeature final : public Feature {
   public:
     using Feature::Feature;

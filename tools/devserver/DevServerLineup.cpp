@@ -39,10 +39,6 @@ bool validSlot(int position, std::uint32_t slot) {
     return position <= kLineupBattlePositions || slot == kHeroSlot;
 }
 
-}  // namespace
-
-namespace {
-
 class LineupFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -192,10 +192,6 @@ pkt::SC_LuckyCarnivalMainRet luckyCarnivalRecord(DevServer& server, const Sessio
     return record;
 }
 
-}  // namespace
-
-namespace {
-
 class LuckyFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -93,10 +93,6 @@ std::uint32_t midasAt(const nlohmann::json& list, std::uint32_t index, std::uint
     return list[index % list.size()].get<std::uint32_t>();
 }
 
-}  // namespace
-
-namespace {
-
 class MidasFeature final : public Feature {
   public:
     using Feature::Feature;

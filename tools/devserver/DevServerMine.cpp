@@ -211,10 +211,6 @@ Refresh mineRefresh(const MineState& state, const MineMapState& map) {
     return {map.digs, state.fixture.value("diggSec", 0u), map.attacks, state.fixture.value("attackSec", 0u)};
 }
 
-}  // namespace
-
-namespace {
-
 class MineFeature final : public Feature {
   public:
     using Feature::Feature;

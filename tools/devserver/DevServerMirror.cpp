@@ -22,10 +22,6 @@ namespace {
 constexpr std::uint32_t kMirrorTalisman = 40511;
 constexpr std::uint32_t kRedEquipmentEssence = 40048;
 
-}  // namespace
-
-namespace {
-
 class MirrorFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -97,10 +97,6 @@ pkt::SC_XYCJ_OpenDlg monthDialog(MonthState& state, const MonthRole& role) {
     return dialog;
 }
 
-}  // namespace
-
-namespace {
-
 class MonthEndFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -181,10 +181,6 @@ MysteryRole* mysteryRoleOf(DevServer& server, const Character* character, const 
     return &found->second;
 }
 
-}  // namespace
-
-namespace {
-
 class MysteryFeature final : public Feature {
   public:
     using Feature::Feature;

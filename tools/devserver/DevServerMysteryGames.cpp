@@ -129,10 +129,6 @@ MysteryGamesRole* mysteryGamesRoleOf(DevServer& server, Session& session) {
     return &found->second;
 }
 
-}  // namespace
-
-namespace {
-
 class MysteryGamesFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -84,10 +84,6 @@ std::uint32_t fairMaxBuy(const nlohmann::json& fixture, std::uint8_t fairType, s
     return position >= 1 && position <= stall.size() ? stall[position - 1u].get<std::uint32_t>() : 0;
 }
 
-}  // namespace
-
-namespace {
-
 class NightFairFeature final : public Feature {
   public:
     using Feature::Feature;

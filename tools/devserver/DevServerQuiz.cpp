@@ -111,10 +111,6 @@ pkt::SC_OpenAnswerRankRet quizRanking(DevServer& server) {
     return {list};
 }
 
-}  // namespace
-
-namespace {
-
 class QuizFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -163,10 +163,6 @@ RechargeRole* latestRechargeRole(DevServer& server) {
     return found == state.roles.end() ? nullptr : &found->second;
 }
 
-}  // namespace
-
-namespace {
-
 class RechargeFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -59,10 +59,6 @@ RedPacketRole& redPacketRole(RedPacketState& state, const Character& character) 
     return found->second;
 }
 
-}  // namespace
-
-namespace {
-
 class RedPacketsFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -56,10 +56,6 @@ ShipSet& shipOf(DevServer& server, const Character& role) {
     return found->second;
 }
 
-}  // namespace
-
-namespace {
-
 class SeaShipFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -64,10 +64,6 @@ std::uint32_t levelGiftOfferCount(const std::string& dataFolder, std::uint32_t l
     return index >= 1 && index <= offers.size() ? offers[index - 1].value("Count", 0U) : 0;
 }
 
-}  // namespace
-
-namespace {
-
 class ShareChargeFeature final : public Feature {
   public:
     using Feature::Feature;

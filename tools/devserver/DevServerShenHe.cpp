@@ -91,10 +91,6 @@ std::shared_ptr<ShenHeTables> loadShenHeTables(const std::string& dataFolder, co
     return tables;
 }
 
-}  // namespace
-
-namespace {
-
 class ShenHeFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -230,10 +230,6 @@ pkt::SC_OnlineReward onlineReport(const SignInRole& role) {
     return report;
 }
 
-}  // namespace
-
-namespace {
-
 class SignInFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -93,10 +93,6 @@ double soulToolAt(const std::map<std::uint32_t, std::map<std::uint32_t, double>>
     return value == row->second.end() ? 0.0 : value->second;
 }
 
-}  // namespace
-
-namespace {
-
 class SoulToolFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -60,10 +60,6 @@ std::uint32_t boughtEnd(const pkt::TeQuanActiveItem& entry, const PrivilegeRow& 
     return row.type == kAutoSweep ? entry.remaintime : entry.endtime + row.durationHours * 3600;
 }
 
-}  // namespace
-
-namespace {
-
 class TeQuanFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -54,10 +54,6 @@ std::vector<S> teamBattleListOf(const nlohmann::json& fixture, const char* name)
     return list;
 }
 
-}  // namespace
-
-namespace {
-
 class TeamBattleFeature final : public Feature {
   public:
     using Feature::Feature;

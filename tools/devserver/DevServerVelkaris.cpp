@@ -187,10 +187,6 @@ pkt::SC_VelkarShop vlkShop(const VlkRole& role, std::uint8_t errorcode = 0) {
     return pkt::SC_VelkarShop{role.shop, role.refreshes, errorcode};
 }
 
-}  // namespace
-
-namespace {
-
 class VelkarisFeature final : public Feature {
   public:
     using Feature::Feature;

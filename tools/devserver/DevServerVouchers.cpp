@@ -67,10 +67,6 @@ VoucherRole& voucherRole(VoucherState& state, const Character& character) {
     return found->second;
 }
 
-}  // namespace
-
-namespace {
-
 class VouchersFeature final : public Feature {
   public:
     using Feature::Feature;

@@ -111,10 +111,6 @@ bool holds(const std::vector<std::uint8_t>& list, std::uint32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-}  // namespace
-
-namespace {
-
 class WelfareFeature final : public Feature {
   public:
     using Feature::Feature;

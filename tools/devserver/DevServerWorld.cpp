@@ -26,10 +26,6 @@ struct CheerState {
     std::map<std::string, std::vector<pkt::OneTeam>> backed;
 };
 
-}  // namespace
-
-namespace {
-
 class WorldFeature final : public Feature {
   public:
     using Feature::Feature;

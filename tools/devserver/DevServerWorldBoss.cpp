@@ -104,10 +104,6 @@ constexpr std::uint32_t kDemonMissing = 2;
 constexpr std::uint32_t kDemonDead = 4;
 constexpr std::uint32_t kDemonClaimedAlready = 2;
 
-}  // namespace
-
-namespace {
-
 class WorldBossFeature final : public Feature {
   public:
     using Feature::Feature;
