@@ -617,7 +617,7 @@ TEST_F(PrivilegeServerTest, AChoiceAwaitsItsPaymentAndABoughtPrivilegeListsTheSe
     EXPECT_EQ(listed[1].id, 5001u);
     EXPECT_NEAR(listed[1].remaintime, 24 * 3600, 5) << "its duration counts from its endtime";
 
-    state().privileges[4002] = pkt::TeQuanActiveItem{4002, 0, now() - 1, 0};
+    ASSERT_TRUE(devserver::teQuan::setPrivilege(server, pkt::TeQuanActiveItem{4002, 0, now() - 1, 0}));
     EXPECT_EQ(privileges().size(), 2u) << "an unpaid choice lapses";
     EXPECT_FALSE(devserver::teQuan::payPrivilege(server, 4002));
 }

@@ -888,7 +888,7 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     send(session, packetId(PktType::SC_InventorySoulToolList), soulTools);
 
     sendLineupBurst(session, role);
-    sendShopDataInit(session, stateOf(role));
+    sendShopDataInit(session, role);
 }
 
 void DevServer::sendEnterMain(Session& session, const Character& role) {

@@ -88,33 +88,16 @@ struct RoleState {
     // The stamina counter (`oritype` 11).
     std::uint32_t stamina = 0;
     DungeonProgress dungeon;
-    // The sweep settings (`SC_UpClearnFlagInit`).
-    std::uint8_t sweepCheck = 0;
-    std::uint8_t sweepAutoSell = 0;
-    // The extended sweep's settings: auto-sell of the item run (`SC_UpSetMainClearnFlag`), and the demon
-    // attack's stamina item use and strong attack by demon level (`S2C_GetCleanUpSetting`).
-    std::uint8_t mainSweepAutoSell = 0;
-    pkt::MonsterUprisingCleanUpSetting demonSweep{0, {0, 0, 0}};
     std::optional<pkt::SC_BattleReply> lastBattle;
     // Lineup, battle order, god blessings and claimed atlas rewards.
     LineupState lineup;
     // The heroes as hero growth left them, by uuid: made from the login burst's list at the first growth
     // request.
     std::map<std::string, pkt::InventoryPartner> heroes;
-    // Privileges by id as `SC_TeQuanActiveData` lists them, except that a bought one keeps its absolute end
-    // in `remaintime`; and the saved auto-sweep plans by dungeon type.
-    std::map<std::uint32_t, pkt::TeQuanActiveItem> privileges;
-    std::map<std::uint32_t, pkt::TequanPlan> sweepPlans;
     // Items made by fragment compose so far (their uuids count on from it).
     std::uint32_t composed = 0;
-    // Currency shop purchases today by shop type and goods id.
-    std::map<std::uint8_t, std::map<std::uint32_t, std::uint32_t>> shopBought;
-    // Equipment the role no longer owns (decomposed), by uuid.
-    std::set<std::string> equipmentGone;
-    // The equipment as development left it, by uuid (made from the template at the first request), and the
-    // strengthens done so far, which decide the critical ones.
+    // The equipment as development left it, by uuid (made from the template at the first request).
     std::map<std::string, pkt::InventoryEquipment> equipment;
-    std::uint32_t strengthens = 0;
 };
 
 // A prepaid card order (way 3) needs a known card code and all three card fields; other orders pass.
@@ -262,6 +245,11 @@ class DevServer {
         }
         return *static_cast<S*>(slot.get());
     }
+    // A feature's state of one role, likewise (made on first use).
+    template <class S>
+    S& roleFeatureState(const Character& role) {
+        return featureState<std::map<std::string, S>>()[role.guid];
+    }
     // Pushes sent at every entry to the main scene, in the order they were added: after the login burst,
     // before S2C_EnterMain.
     using EnterMainPush = std::function<void(Session&, const Character&)>;
@@ -297,7 +285,7 @@ class DevServer {
     // The lineup, the hero record of the atlas and its reward list, as the login burst sends them.
     void sendLineupBurst(Session& session, const Character& role);
     std::uint32_t atlasNeed(std::uint32_t camp, std::uint32_t color) const;
-    void sendShopDataInit(Session& session, RoleState& state);
+    void sendShopDataInit(Session& session, const Character& role);
     const Options& options() const { return options_; }
     std::vector<pkt::ChargeGoods>& chargeGoodsList() { return chargeGoods_; }
 

@@ -76,6 +76,16 @@ std::vector<pkt::DupResultItems> resultItems(const std::vector<DungeonReward>& r
     return items;
 }
 
+// The sweep settings (`SC_UpClearnFlagInit`); the extended sweep's: auto-sell of the item run
+// (`SC_UpSetMainClearnFlag`), and the demon attack's stamina item use and strong attack by demon level
+// (`S2C_GetCleanUpSetting`).
+struct SweepSettings {
+    std::uint8_t sweepCheck = 0;
+    std::uint8_t sweepAutoSell = 0;
+    std::uint8_t mainSweepAutoSell = 0;
+    pkt::MonsterUprisingCleanUpSetting demonSweep{0, {0, 0, 0}};
+};
+
 class DungeonFeature final : public Feature {
   public:
     using Feature::Feature;
@@ -121,14 +131,14 @@ void DungeonFeature::add() {
         send(session, packetId(PktType::S2C_BattleQueue), state.lastBattle.value_or(battleFor(*role)));
     });
     addRoute(packetId(PktType::CS_UpClearnFlagInit), [this](Session& session, const Frame&) {
-        if (RoleState* state = roleState(session)) {
+        if (SweepSettings* state = roleFeatureState<SweepSettings>(session)) {
             send(session, packetId(PktType::SC_UpClearnFlagInit),
                  pkt::SC_UpClearnFlagInit{state->sweepCheck, state->sweepAutoSell});
         }
     });
     addRoute(packetId(PktType::CS_UpSetClearnFlag), [this](Session& session, const Frame& frame) {
         const auto request = decodeFrame<pkt::CS_UpSetClearnFlag>(frame);
-        RoleState* state = roleState(session);
+        SweepSettings* state = roleFeatureState<SweepSettings>(session);
         if (!request || state == nullptr) {
             return;
         }
@@ -140,14 +150,14 @@ void DungeonFeature::add() {
     // The extended sweep's settings. A setting outside its switches (0 or 1; one strong-attack switch per
     // demon level) is refused; the reply then carries what is kept, which ends the client's wait.
     addRoute(packetId(PktType::CS_UpSetMainClearnFlagInit), [this](Session& session, const Frame&) {
-        if (RoleState* state = roleState(session)) {
+        if (SweepSettings* state = roleFeatureState<SweepSettings>(session)) {
             send(session, packetId(PktType::SC_UpSetMainClearnFlag),
                  pkt::SC_UpSetMainClearnFlag{state->mainSweepAutoSell});
         }
     });
     addRoute(packetId(PktType::CS_UpSetMainClearnFlag), [this](Session& session, const Frame& frame) {
         const auto request = decodeFrame<pkt::CS_UpSetMainClearnFlag>(frame);
-        RoleState* state = roleState(session);
+        SweepSettings* state = roleFeatureState<SweepSettings>(session);
         if (!request || state == nullptr) {
             return;
         }
@@ -160,14 +170,14 @@ void DungeonFeature::add() {
              pkt::SC_UpSetMainClearnFlag{state->mainSweepAutoSell});
     });
     addRoute(packetId(PktType::C2S_GetCleanUpSetting), [this](Session& session, const Frame&) {
-        if (RoleState* state = roleState(session)) {
+        if (SweepSettings* state = roleFeatureState<SweepSettings>(session)) {
             send(session, packetId(PktType::S2C_GetCleanUpSetting),
                  pkt::S2C_GetCleanUpSetting{state->demonSweep});
         }
     });
     addRoute(packetId(PktType::C2S_SetCleanUpSetting), [this](Session& session, const Frame& frame) {
         const auto request = decodeFrame<pkt::C2S_SetCleanUpSetting>(frame);
-        RoleState* state = roleState(session);
+        SweepSettings* state = roleFeatureState<SweepSettings>(session);
         if (!request || state == nullptr) {
             return;
         }

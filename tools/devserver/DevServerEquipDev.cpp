@@ -84,6 +84,10 @@ struct EquipDevTables {
     }
 };
 
+struct StrengthenCount {
+    std::uint32_t done = 0;
+};
+
 class EquipDevFeature final : public Feature {
   public:
     using Feature::Feature;
@@ -161,8 +165,8 @@ void EquipDevFeature::add() {
                    state.money[RewardType::bind] -= price;
                    spent += price;
                    ++done;
-                   ++state.strengthens;
-                   const bool crit = state.strengthens % kCriticalEvery == 0;
+                   // The strengthens done so far decide the critical ones.
+                   const bool crit = ++roleFeatureState<StrengthenCount>(*role).done % kCriticalEvery == 0;
                    critical = static_cast<std::uint8_t>(critical + (crit ? 1 : 0));
                    piece->level = std::min(cap, piece->level + (crit ? kCriticalLevels : 1));
                }

@@ -54,6 +54,16 @@ class Feature {
     S& featureState() const {
         return server_.featureState<S>();
     }
+    template <class S>
+    S& roleFeatureState(const Character& role) const {
+        return server_.roleFeatureState<S>(role);
+    }
+    // The role's state of S on the session; null without a role.
+    template <class S>
+    S* roleFeatureState(const Session& session) const {
+        const Character* role = server_.roleOf(session);
+        return role != nullptr ? &server_.roleFeatureState<S>(*role) : nullptr;
+    }
 
     template <engine::net::Schema S>
     bool send(const Session& session, std::uint16_t typeId, const S& msg) const {

@@ -98,6 +98,11 @@ bool RecycleTables::load(const std::string& dataFolder) {
            loadColumn(dataFolder + "/wings_gemstone.json", "level", gemLevel);
 }
 
+// Equipment the role no longer owns (decomposed), by uuid.
+struct DecomposedEquipment {
+    std::set<std::string> uuids;
+};
+
 class RecycleFeature final : public Feature {
   public:
     using Feature::Feature;
@@ -139,7 +144,7 @@ struct RecyclePlan {
 
 // Worked out the same way for the preview and the confirmation, so the confirmation pays out exactly what
 // the preview showed for items still held.
-RecyclePlan planRecycle(const RecycleTables& tables, RoleState& state,
+RecyclePlan planRecycle(const RecycleTables& tables, const DecomposedEquipment& gone,
                         std::map<std::string, pkt::InventoryPartner>& heroes,
                         const std::vector<pkt::InventoryEquipment>& equipment, const LineupState& lineup,
                         std::uint8_t kind, const std::vector<std::string>& uuids) {
@@ -180,8 +185,7 @@ RecyclePlan planRecycle(const RecycleTables& tables, RoleState& state,
                 const auto piece =
                     std::find_if(equipment.begin(), equipment.end(),
                                  [&uuid](const pkt::InventoryEquipment& e) { return e.uuid == uuid; });
-                if (piece == equipment.end() || state.equipmentGone.contains(uuid) ||
-                    inLineup(lineup, uuid)) {
+                if (piece == equipment.end() || gone.uuids.contains(uuid) || inLineup(lineup, uuid)) {
                     plan.refusal = "装备不可分解";
                     return plan;
                 }
@@ -216,9 +220,9 @@ void RecycleFeature::handleRecycle(Session& session, const pkt::CS_Recycle& requ
         pushZero(session, packetId(PktType::SC_Recycle));
         return;
     }
-    RoleState& state = stateOf(*role);
-    const RecyclePlan plan = planRecycle(recycleTables_, state, growthHeroesOf(*role), equipmentOf(*role),
-                                         lineupOf(*role), request.recycletype, request.guidlist);
+    const RecyclePlan plan =
+        planRecycle(recycleTables_, roleFeatureState<DecomposedEquipment>(*role), growthHeroesOf(*role),
+                    equipmentOf(*role), lineupOf(*role), request.recycletype, request.guidlist);
     if (!plan.refusal.empty()) {
         refuse(session, plan.refusal);
         return;
@@ -235,7 +239,8 @@ void RecycleFeature::handleRecycleConfirm(Session& session, const pkt::CS_Recycl
     }
     RoleState& state = stateOf(*role);
     auto& heroes = growthHeroesOf(*role);
-    const RecyclePlan plan = planRecycle(recycleTables_, state, heroes, equipmentOf(*role), lineupOf(*role),
+    DecomposedEquipment& gone = roleFeatureState<DecomposedEquipment>(*role);
+    const RecyclePlan plan = planRecycle(recycleTables_, gone, heroes, equipmentOf(*role), lineupOf(*role),
                                          request.recycletype, request.guidlist);
     if (!plan.refusal.empty()) {
         refuse(session, plan.refusal);
@@ -261,7 +266,7 @@ void RecycleFeature::handleRecycleConfirm(Session& session, const pkt::CS_Recycl
             if (hero) {
                 heroes.erase(uuid);
             } else {
-                state.equipmentGone.insert(uuid);
+                gone.uuids.insert(uuid);
             }
             send(session, packetId(PktType::SC_InvertoryItemDel),
                  pkt::SC_InvertoryItemDel{hero ? kHeroBag : kEquipmentBag, uuid});

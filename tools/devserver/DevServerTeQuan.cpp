@@ -60,12 +60,19 @@ std::uint32_t boughtEnd(const pkt::TeQuanActiveItem& entry, const PrivilegeRow& 
     return row.type == kAutoSweep ? entry.remaintime : entry.endtime + row.durationHours * 3600;
 }
 
+// Privileges by id as `SC_TeQuanActiveData` lists them, except that a bought one keeps its absolute end in
+// `remaintime`; and the saved auto-sweep plans by dungeon type.
+struct PrivilegeRecord {
+    std::map<std::uint32_t, pkt::TeQuanActiveItem> privileges;
+    std::map<std::uint32_t, pkt::TequanPlan> sweepPlans;
+};
+
 class TeQuanFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
     bool loadPrivileges(const std::string& dataFolder);
-    pkt::SC_TeQuanActiveData privilegeList(RoleState& state) const;
+    pkt::SC_TeQuanActiveData privilegeList(PrivilegeRecord& state) const;
     void handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActiveOperate& request);
     void handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSavePlan& request);
     void handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanCleanOut& request);
@@ -111,14 +118,14 @@ void TeQuanFeature::add() {
         });
     };
     addRoute(packetId(PktType::CS_TeQuanActiveData), [this](Session& session, const Frame&) {
-        if (RoleState* state = roleState(session)) {
+        if (PrivilegeRecord* state = roleFeatureState<PrivilegeRecord>(session)) {
             send(session, packetId(PktType::SC_TeQuanActiveData), privilegeList(*state));
         } else {
             pushZero(session, packetId(PktType::SC_TeQuanActiveData));
         }
     });
     addRoute(packetId(PktType::CS_TeQuanPlan), [this](Session& session, const Frame&) {
-        RoleState* state = roleState(session);
+        PrivilegeRecord* state = roleFeatureState<PrivilegeRecord>(session);
         if (state == nullptr) {
             pushZero(session, packetId(PktType::SC_TeQuanPlan));
             return;
@@ -131,7 +138,7 @@ void TeQuanFeature::add() {
     served(PktType::CS_TeQuanCleanOut, &TeQuanFeature::handleTeQuanCleanOut);
 }
 
-pkt::SC_TeQuanActiveData TeQuanFeature::privilegeList(RoleState& state) const {
+pkt::SC_TeQuanActiveData TeQuanFeature::privilegeList(PrivilegeRecord& state) const {
     const std::uint32_t now = serverSeconds();
     pkt::SC_TeQuanActiveData reply;
     reply.errorcode = kTeQuanOk;
@@ -156,7 +163,7 @@ pkt::SC_TeQuanActiveData TeQuanFeature::privilegeList(RoleState& state) const {
 }
 
 void TeQuanFeature::handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActiveOperate& request) {
-    RoleState* state = roleState(session);
+    PrivilegeRecord* state = roleFeatureState<PrivilegeRecord>(session);
     pkt::SC_TeQuanActiveOperateRet reply{kUnknown, static_cast<std::uint16_t>(request.activeid)};
     const auto row = privilegeRows_.find(request.activeid);
     if (state == nullptr || row == privilegeRows_.end() || request.activeid > 0xFFFF) {
@@ -180,7 +187,7 @@ void TeQuanFeature::handleTeQuanOperate(Session& session, const pkt::CS_TeQuanAc
 
 bool TeQuanFeature::pay(std::uint32_t id) {
     Session* session = latestSession(Side::Game);
-    RoleState* state = session != nullptr ? roleState(*session) : nullptr;
+    PrivilegeRecord* state = session != nullptr ? roleFeatureState<PrivilegeRecord>(*session) : nullptr;
     const auto row = privilegeRows_.find(id);
     if (state == nullptr || row == privilegeRows_.end()) {
         return false;
@@ -200,7 +207,7 @@ bool TeQuanFeature::pay(std::uint32_t id) {
 }
 
 void TeQuanFeature::handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSavePlan& request) {
-    RoleState* state = roleState(session);
+    PrivilegeRecord* state = roleFeatureState<PrivilegeRecord>(session);
     const bool knownType = request.dupType == kMainLineDup || request.dupType == kEliteDup;
     const bool known =
         knownType && std::all_of(request.checkpointIdList.begin(), request.checkpointIdList.end(),
@@ -228,8 +235,9 @@ void TeQuanFeature::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanC
     }
     RoleState& state = stateOf(*role);
     const std::uint32_t now = serverSeconds();
+    const PrivilegeRecord& record = roleFeatureState<PrivilegeRecord>(*role);
     const bool privileged =
-        std::any_of(state.privileges.begin(), state.privileges.end(), [&](const auto& owned) {
+        std::any_of(record.privileges.begin(), record.privileges.end(), [&](const auto& owned) {
             const auto row = privilegeRows_.find(owned.first);
             return row != privilegeRows_.end() && row->second.type == kAutoSweep &&
                    owned.second.state == kBought && boughtEnd(owned.second, row->second) > now;
@@ -334,6 +342,16 @@ namespace teQuan {
 bool payPrivilege(DevServer& server, std::uint32_t id) {
     TeQuanFeature* privileges = server.feature<TeQuanFeature>();
     return privileges != nullptr && privileges->pay(id);
+}
+
+bool setPrivilege(DevServer& server, const pkt::TeQuanActiveItem& privilege) {
+    const Session* session = server.latestSession(Side::Game);
+    const Character* role = session != nullptr ? server.roleOf(*session) : nullptr;
+    if (role == nullptr) {
+        return false;
+    }
+    server.roleFeatureState<PrivilegeRecord>(*role).privileges[privilege.id] = privilege;
+    return true;
 }
 
 }  // namespace teQuan
