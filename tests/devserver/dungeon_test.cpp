@@ -2,6 +2,8 @@
 // are answered with, in what order, and how the role's progress follows; and that the fixture battle only
 // names heroes, monsters, skills and skill results the client's tables hold.
 
+#include "devserver/DevServerDungeon.h"
+#include "devserver/DevServerTeQuan.h"
 #include "devserver/WireClient.h"
 #include "engine/base/SourceRoot.h"
 
@@ -314,16 +316,16 @@ TEST_F(DungeonServerTest, SweepsNeedThreeStarsAndTheSwitchAnswersRetCodeTen) {
     EXPECT_EQ(game.ids().back(), kSweep);
     EXPECT_EQ(state().stamina, 68u);
 
-    server.setSweepRetries(2);
+    devserver::dungeon::setSweepRetries(server, 2);
     EXPECT_EQ(sweep({"1", "101"}).RetCode, 10u);
     EXPECT_EQ(sweep({"1", "101"}).RetCode, 10u);
     EXPECT_EQ(state().stamina, 68u) << "a sweep asked again costs nothing";
     EXPECT_EQ(sweep({"1", "101"}).RetCode, 0u);
-    server.setSweepRetries(-1);
+    devserver::dungeon::setSweepRetries(server, -1);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(sweep({"1", "101"}).RetCode, 10u) << "for ever";
     }
-    server.setSweepRetries(0);
+    devserver::dungeon::setSweepRetries(server, 0);
 
     EXPECT_EQ(sweep({"1"}).RetCode, 1u) << "too few parameters";
     EXPECT_EQ(sweep({"x", "101"}).RetCode, 1u);
@@ -573,7 +575,7 @@ class PrivilegeServerTest : public DungeonServerTest {
     void buy(std::uint32_t id) {
         ASSERT_EQ(choose(id).errorcode, 0);
         game.clear();
-        ASSERT_TRUE(server.payPrivilege(id));
+        ASSERT_TRUE(devserver::teQuan::payPrivilege(server, id));
         ASSERT_TRUE(game.waitFor(kPrivileges));
     }
     std::vector<pkt::S2C_CleanUp> sweep(std::vector<std::uint32_t> queue, std::uint32_t times,
@@ -592,7 +594,7 @@ TEST_F(PrivilegeServerTest, AChoiceAwaitsItsPaymentAndABoughtPrivilegeListsTheSe
         const pkt::SC_TeQuanActiveOperateRet refused = choose(unknown);
         EXPECT_NE(refused.errorcode, 0) << unknown << " is not offered";
     }
-    EXPECT_FALSE(server.payPrivilege(4001)) << "not chosen";
+    EXPECT_FALSE(devserver::teQuan::payPrivilege(server, 4001)) << "not chosen";
     EXPECT_EQ(choose(4001).errorcode, 0);
     std::vector<pkt::TeQuanActiveItem> listed = privileges();
     ASSERT_EQ(listed.size(), 1u);
@@ -600,14 +602,14 @@ TEST_F(PrivilegeServerTest, AChoiceAwaitsItsPaymentAndABoughtPrivilegeListsTheSe
     EXPECT_GT(listed[0].endtime, now()) << "the payment window";
 
     game.clear();
-    ASSERT_TRUE(server.payPrivilege(4001));
+    ASSERT_TRUE(devserver::teQuan::payPrivilege(server, 4001));
     ASSERT_TRUE(game.waitFor(kPrivileges)) << "the payment pushes the list";
     listed = game.last<pkt::SC_TeQuanActiveData>(kPrivileges)->buylist;
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].state, 1);
     EXPECT_NEAR(listed[0].remaintime, 30 * 24 * 3600, 5) << "seconds left, not an end";
     EXPECT_EQ(choose(4001).errorcode, 2) << "already owned";
-    EXPECT_FALSE(server.payPrivilege(4001)) << "paid once";
+    EXPECT_FALSE(devserver::teQuan::payPrivilege(server, 4001)) << "paid once";
 
     buy(5001);
     listed = privileges();
@@ -615,9 +617,9 @@ TEST_F(PrivilegeServerTest, AChoiceAwaitsItsPaymentAndABoughtPrivilegeListsTheSe
     EXPECT_EQ(listed[1].id, 5001u);
     EXPECT_NEAR(listed[1].remaintime, 24 * 3600, 5) << "its duration counts from its endtime";
 
-    state().privileges[4002] = pkt::TeQuanActiveItem{4002, 0, now() - 1, 0};
+    ASSERT_TRUE(devserver::teQuan::setPrivilege(server, pkt::TeQuanActiveItem{4002, 0, now() - 1, 0}));
     EXPECT_EQ(privileges().size(), 2u) << "an unpaid choice lapses";
-    EXPECT_FALSE(server.payPrivilege(4002));
+    EXPECT_FALSE(devserver::teQuan::payPrivilege(server, 4002));
 }
 
 TEST_F(PrivilegeServerTest, PlansAreKeptByDungeonTypeAndABadPlanLeavesThemAsTheyWere) {

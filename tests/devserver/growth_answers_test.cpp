@@ -1,3 +1,4 @@
+#include "devserver/DevServerGrowth.h"
 #include "devserver/WireClient.h"
 
 #include "app/public/CommonPacketCore.h"
@@ -24,7 +25,7 @@ class GrowthAnswersTest : public ::testing::Test {
         ASSERT_TRUE(server.start());
         ASSERT_TRUE(enterFixtureAccount(server, game));
         game.clear();
-        ASSERT_TRUE(server.pushGrowthKit());
+        ASSERT_TRUE(devserver::growth::pushKit(server));
         ASSERT_TRUE(game.waitFor(kHeroList));
         materials = game.last<pkt::SC_InventoryPartnerList>(kHeroList)->items;
         ASSERT_EQ(materials.size(), 2u);

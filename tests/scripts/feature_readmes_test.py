@@ -88,9 +88,9 @@ TREE = {
         """,
     "game/app/ui/bar/BarMsg.cpp": "void send() { SendGamePacket(pkt::CS_Shared{}); }\n",
     "tools/devserver/DevServerFoo.cpp": """
-        void DevServer::registerFooBuiltIns() {
+        void FooFeature::add() {
             builtIn<pkt::CS_Foo>(packetId(PktType::CS_Foo), handler);
-            builtIns_[packetId(PktType::CS_Shared)] = other;
+            addRoute(packetId(PktType::CS_Shared), other);
         }
         """,
     "tests/game/foosuite/foo_window_test.cpp": '#include "app/ui/foo/FooUI.h"\n',

@@ -1,5 +1,7 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/DevServerFeature.h"
+#include "devserver/DevServerFeatureFiles.h"
 #include "devserver/DevServerSoulWp.h"
 #include "devserver/ZeroMessage.h"
 
@@ -19,6 +21,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -87,34 +90,15 @@ int intOf(const nlohmann::json& object, const char* key, int fallback) {
     return fallback;
 }
 
+// Filled while the feature files are initialised, so it must exist before the first of them.
+std::vector<LinkedFeature>& linkedFeatureList() {
+    static std::vector<LinkedFeature> list;
+    return list;
+}
+
 const char* sideName(Side side) {
     return side == Side::Login ? "login" : "game";
 }
-
-// The awaited replies of the enter-main burst: each request gets its reply with every field zero, so that
-// the client's waiting layer ends. Requests that await nothing are not listed and stay unanswered.
-struct BurstReply {
-    PktType request;
-    PktType reply;
-};
-constexpr BurstReply kBurstReplies[] = {
-    {PktType::CS_PddMain, PktType::SC_PddMain},
-    {PktType::CS_SeaShipOpenSwitch, PktType::SC_SeaShipOpenSwitch},
-    {PktType::CS_ChargeGroupMain, PktType::SC_ChargeGroupMain},
-    {PktType::C2S_Openflag, PktType::S2C_CalSpendOpen},
-    {PktType::CS_LuckyCarnivalMain, PktType::SC_LuckyCarnivalMainRet},
-    {PktType::CS_TheFirstCharge, PktType::SC_TheFirstCharge},
-    {PktType::CS_TianLongXianBaoMain, PktType::SC_TianLongXianBaoMain},
-    {PktType::CS_ShouChongMain, PktType::SC_ShouChongMainRet},
-    {PktType::CS_WeekTargetMain, PktType::SC_WeekTargetMain},
-    {PktType::CS_DrawLineMain, PktType::SC_DrawLineMainRet},
-    {PktType::CS_GMStoreMain, PktType::SC_GMStoreMain},
-    {PktType::CS_InfiniteUnbindMain, PktType::SC_InfiniteUnbindMain},
-};
-
-// Requests the client sends without awaiting anything; the server takes them silently.
-constexpr PktType kQuietRequests[] = {PktType::CS_ConsumeRankingMain, PktType::CS_AllChargeWelfareMain,
-                                      PktType::CS_ZdlChange};
 
 }  // namespace
 
@@ -148,7 +132,14 @@ struct DevServer::Http {
 };
 
 DevServer::DevServer(Options options) : options_(std::move(options)), http_(std::make_unique<Http>()) {
-    registerBuiltIns();
+    addCoreRoutes();
+    // By name, so that the claims and main-scene pushes come in an order that does not hang on link order.
+    std::vector<LinkedFeature> linked = linkedFeatures();
+    std::sort(linked.begin(), linked.end(),
+              [](const LinkedFeature& a, const LinkedFeature& b) { return a.name < b.name; });
+    for (const LinkedFeature& feature : linked) {
+        addFeature(feature.name, feature.make);
+    }
     login_.onConnect([this](auto connection) { onConnect(Side::Login, connection); });
     login_.onFrame([this](auto connection, const Frame& frame) { onFrame(Side::Login, connection, frame); });
     login_.onDisconnect(
@@ -179,7 +170,7 @@ bool DevServer::start() {
     }
     const std::string data = dataFolder();
     std::optional<pkt::SC_BattleReply> battle = loadBattleFixture(fixtures + "/battle.json");
-    if (!lineupTables_.load(data) || !loadPrivileges(data) || !recycleTables_.load(data)) {
+    if (!lineupTables_.load(data) || !featuresReady()) {
         return false;
     }
     if (!dungeon_.load(data) || !battle) {
@@ -454,6 +445,13 @@ void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connecti
         copy(session, frame);
         return;
     }
+    if (auto claims = claims_.find(frame.typeId); claims != claims_.end()) {
+        for (const auto& [feature, claim] : claims->second) {
+            if (claim(session, frame)) {
+                return;
+            }
+        }
+    }
     if (auto builtIn = builtIns_.find(frame.typeId); builtIn != builtIns_.end()) {
         builtIn->second(session, frame);
         return;
@@ -462,109 +460,120 @@ void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connecti
                       packetLabel(frame.typeId), sideName(side));
 }
 
-void DevServer::registerBuiltIns() {
-    builtIns_[packetId(EScriptPacketType::EPacket_CS_Login)] = [this](Session& s, const Frame& f) {
-        handleLoginText(s, f);
-    };
-    builtIns_[packetId(EScriptPacketType::EPacket_CS_LoginGame)] = [this](Session& s, const Frame& f) {
-        handleGameLogin(s, f);
-    };
-    builtIns_[packetId(EScriptPacketType::EPacket_CS_CreateRole)] = [this](Session& s, const Frame& f) {
-        handleCreateRole(s, f);
-    };
-    builtIns_[packetId(EScriptPacketType::EPacket_CS_RandomName)] = [this](Session& s, const Frame& f) {
-        handleRandomName(s, f);
-    };
-    builtIns_[packetId(PktType::S2C_Ping)] = [this](Session& s, const Frame& f) { handlePing(s, f); };
-    builtIns_[packetId(PktType::CS_ChangeGuideData)] = [this](Session& s, const Frame& f) {
-        handleGuideStep(s, f);
-    };
-    for (const BurstReply& entry : kBurstReplies) {
-        const std::uint16_t reply = packetId(entry.reply);
-        builtIns_[packetId(entry.request)] = [this, reply](Session& s, const Frame&) { pushZero(s, reply); };
-    }
-    for (PktType quiet : kQuietRequests) {
-        builtIns_[packetId(quiet)] = [](Session&, const Frame&) {};
-    }
-    registerDungeonBuiltIns();
-    registerLineupBuiltIns();
-    registerGrowthBuiltIns();
-    registerEquipDevBuiltIns();
-    registerHeartMethodBuiltIns();
-    registerHeroGrowthBuiltIns();
-    registerStoreBuiltIns();
-    registerItemStoreBuiltIns();
-    registerCurrencyShopBuiltIns();
-    registerTeQuanBuiltIns();
-    registerEquipPagesBuiltIns();
-    registerRecycleBuiltIns();
+void DevServer::addCoreRoutes() {
+    addRoute(packetId(EScriptPacketType::EPacket_CS_Login),
+             [this](Session& s, const Frame& f) { handleLoginText(s, f); });
+    addRoute(packetId(EScriptPacketType::EPacket_CS_LoginGame),
+             [this](Session& s, const Frame& f) { handleGameLogin(s, f); });
+    addRoute(packetId(EScriptPacketType::EPacket_CS_CreateRole),
+             [this](Session& s, const Frame& f) { handleCreateRole(s, f); });
+    addRoute(packetId(EScriptPacketType::EPacket_CS_RandomName),
+             [this](Session& s, const Frame& f) { handleRandomName(s, f); });
+    addRoute(packetId(PktType::S2C_Ping), [this](Session& s, const Frame& f) { handlePing(s, f); });
+    addRoute(packetId(PktType::CS_ChangeGuideData),
+             [this](Session& s, const Frame& f) { handleGuideStep(s, f); });
     builtIn<pkt::CS_GetSortData>(
         packetId(PktType::CS_GetSortData),
         [this](Session& s, const pkt::CS_GetSortData& request) { handleGetSortData(s, request); });
-    registerArenaBuiltIns();
-    registerPeakArenaBuiltIns();
-    registerSeasonArenaBuiltIns();
-    registerBountyArenaBuiltIns();
-    registerActivityBuiltIns();
-    registerSignInBuiltIns();
-    registerWelfareBuiltIns();
-    registerActivityExtrasBuiltIns();
-    registerRechargeBuiltIns();
-    registerRedPacketsBuiltIns();
-    registerMysteryBuiltIns();
-    registerWorldBossBuiltIns();
-    registerGroupRechargeBuiltIns();
-    registerVoucherBuiltIns();
-    registerMysteryGamesBuiltIns();
-    registerJinDiBuiltIns();
-    registerMineBuiltIns();
-    registerMidasBuiltIns();
-    registerNightFairBuiltIns();
-    registerHorseBuiltIns();
-    registerGlazeBallBuiltIns();
-    registerMonthEndDrawBuiltIns();
-    registerQuizBuiltIns();
-    registerSeaShipBuiltIns();
-    registerComebackBuiltIns();
-    registerLuckyBuiltIns();
-    registerDrawLineBuiltIns();
-    registerGroupBuyBuiltIns();
-    registerWorldBuiltIns();
-    registerLegionBuiltIns();
-    registerChatBuiltIns();
-    registerFriendsBuiltIns();
-    registerTitlesBuiltIns();
-    registerFameBuiltIns();
-    registerTeamDupBuiltIns();
-    registerTowerBuiltIns();
-    registerOldTowerBuiltIns();
-    registerRuinsBuiltIns();
-    registerTrialsBuiltIns();
-    registerTowerOffersBuiltIns();
-    registerChallengeRanksBuiltIns();
-    registerTreasureBuiltIns();
-    registerBoxEquipBuiltIns();
-    registerForgingBuiltIns();
-    registerSoulToolBuiltIns();
-    registerWingBuiltIns();
-    registerShenHeBuiltIns();
-    registerDressBuiltIns();
-    registerMirrorBuiltIns();
-    registerSoulWpBuiltIns();
-    registerGuildActivitiesBuiltIns();
-    registerCrossServerBuiltIns();
-    registerTeamBattleBuiltIns();
-    registerActivityPagesBuiltIns();
-    registerActivityRanksBuiltIns();
-    registerPromotionBuiltIns();
-    registerActivityPagesMoreBuiltIns();
-    registerShareChargeBuiltIns();
-    registerDayEventsBuiltIns();
-    registerVelkarisBuiltIns();
+}
+
+void DevServer::addRoute(std::uint16_t typeId, Handler handler) {
+    const auto [owner, added] = owners_.emplace(typeId, adding_);
+    if (!added) {
+        noteConflict(packetLabel(typeId), owner->second);
+        return;
+    }
+    builtIns_[typeId] = std::move(handler);
+}
+
+void DevServer::noteConflict(const std::string& route, const std::string& owner) {
+    engine::log::error("devserver: {} answers {}, which {} answers already; its answer is left out", adding_,
+                       route, owner);
+    conflicts_.push_back(RouteConflict{route, owner, adding_});
+}
+
+void DevServer::addClaim(std::uint16_t typeId, Claim claim) {
+    claims_[typeId].emplace_back(adding_, std::move(claim));
+}
+
+std::string DevServer::routeOwner(std::uint16_t typeId) const {
+    const auto found = owners_.find(typeId);
+    return found != owners_.end() ? found->second : std::string();
+}
+
+std::vector<std::string> DevServer::routeClaimants(std::uint16_t typeId) const {
+    std::vector<std::string> names;
+    if (const auto found = claims_.find(typeId); found != claims_.end()) {
+        for (const auto& [feature, claim] : found->second) {
+            names.push_back(feature);
+        }
+    }
+    return names;
+}
+
+void DevServer::addFeature(std::string_view name, FeatureMaker make) {
+    adding_ = std::string(name);
+    features_.push_back(FeatureSlot{adding_, make(*this)});
+    features_.back().feature->add();
+    adding_ = "core";
+}
+
+std::vector<std::string> DevServer::featureNames() const {
+    std::vector<std::string> names;
+    for (const FeatureSlot& slot : features_) {
+        names.push_back(slot.name);
+    }
+    return names;
+}
+
+bool DevServer::featuresReady() {
+    const std::vector<std::string> added = featureNames();
+    bool ready = conflicts_.empty();
+    for (const RouteConflict& conflict : conflicts_) {
+        engine::log::error("devserver: {} and {} both answer {}", conflict.first, conflict.second,
+                           conflict.route);
+    }
+    for (const char* file : kFeatureFiles) {
+        if (std::find(added.begin(), added.end(), file) == added.end()) {
+            engine::log::error("devserver: DevServer{}.cpp added no feature {}; its answers are missing",
+                               file, file);
+            ready = false;
+        }
+    }
+    for (const FeatureSlot& slot : features_) {
+        ready = slot.feature->start() && ready;
+    }
+    return ready;
+}
+
+const std::vector<LinkedFeature>& linkedFeatures() {
+    return linkedFeatureList();
+}
+
+bool linkFeature(std::string_view name, DevServer::FeatureMaker make) {
+    linkedFeatureList().push_back(LinkedFeature{name, make});
+    return true;
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {
+    const auto [owner, added] = sortOwners_.emplace(index, adding_);
+    if (!added) {
+        noteConflict(fmt::format("ranking list {}", index), owner->second);
+        return;
+    }
     sortAnswers_[index] = std::move(answer);
+}
+
+void DevServer::answerLoginEvent(const std::string& event, LoginEvent answer) {
+    const auto [owner, added] = loginEvents_.try_emplace(event, adding_, std::move(answer));
+    if (!added) {
+        noteConflict(fmt::format("login event \"{}\"", event), owner->second.first);
+    }
+}
+
+std::string DevServer::sortDataOwner(std::int32_t index) const {
+    const auto found = sortOwners_.find(index);
+    return found != sortOwners_.end() ? found->second : std::string();
 }
 
 void DevServer::handleGetSortData(Session& session, const pkt::CS_GetSortData& request) {
@@ -616,8 +625,8 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
         send(session, loginId(EScriptPacketType::ELoginPacket_Convert), reply);
         return;
     }
-    if (event == "createOrder") {
-        handleCreateOrder(session, text);
+    if (const auto answer = loginEvents_.find(event); answer != loginEvents_.end()) {
+        answer->second.second(session, text);
         return;
     }
     if (event != "login" && event != "createUser") {
@@ -879,7 +888,7 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     send(session, packetId(PktType::SC_InventorySoulToolList), soulTools);
 
     sendLineupBurst(session, role);
-    sendShopDataInit(session, stateOf(role));
+    sendShopDataInit(session, role);
 }
 
 void DevServer::sendEnterMain(Session& session, const Character& role) {

@@ -2,7 +2,6 @@
 
 #include "devserver/Accounts.h"
 #include "devserver/Dungeon.h"
-#include "devserver/HeartMethod.h"
 #include "devserver/Lineup.h"
 #include "engine/base/SourceRoot.h"
 
@@ -25,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <typeindex>
 #include <vector>
@@ -35,26 +35,14 @@ class Server;
 
 // The local test server: an HTTP side (server list, announcement page, hot-update file list and files) and
 // two TCP sides on loopback, the login server and the game server, speaking the client's wire format from
-// fixture data. It answers the own-account road (registration, account query, enter request, game login,
-// role creation with a random name, the login burst, enter-main, the awaited replies of the enter-main
-// burst, pings, a reconnect with the same tickets) and the chapter dungeons (chapters, checkpoints,
-// fights with the fixture battle and its replay, sweeps, attempt purchases, boxes, the star ranking, the
-// sweep settings and those of the extended sweep, the day change) and the lineup and atlas (lineup changes,
-// the battle order, god blessings, atlas records and reward claims, a pushed level-up), hero growth
-// (level-up with material heroes, breakthrough, destiny attempts, star training, soul refining and soul wash,
-// a pushed kit of materials; talents, deification, awakening, cultivation and soul spirit), the heart method
-// (levels, breakthroughs, refines, switches, its privileges and a pushed payment) and the dungeon privileges
-// (the list, a choice and its payment, the auto-sweep plans and the privileged sweep). Unknown requests are
-// logged and left unanswered.
+// fixture data. The server itself answers the own-account road (registration, account query, enter request,
+// game login, role creation with a random name, the login burst, enter-main, pings, a reconnect with the same
+// tickets) and the ranking lists; each feature's answers are in its own DevServer<Name>.cpp, which adds them
+// to the route table (DevServerFeature.h). Unknown requests are logged and left unanswered.
 //
 // A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
 // handler of any message type, push any message and read what the client sent. The HTTP side runs on its own
 // thread; everything else runs on the thread that polls.
-namespace pkt {
-struct CS_ActivityGetEnc;
-struct CS_ActivityDataList;
-}  // namespace pkt
-
 namespace devserver {
 
 enum class Side { Login, Game };
@@ -100,61 +88,22 @@ struct RoleState {
     // The stamina counter (`oritype` 11).
     std::uint32_t stamina = 0;
     DungeonProgress dungeon;
-    // The sweep settings (`SC_UpClearnFlagInit`).
-    std::uint8_t sweepCheck = 0;
-    std::uint8_t sweepAutoSell = 0;
-    // The extended sweep's settings: auto-sell of the item run (`SC_UpSetMainClearnFlag`), and the demon
-    // attack's stamina item use and strong attack by demon level (`S2C_GetCleanUpSetting`).
-    std::uint8_t mainSweepAutoSell = 0;
-    pkt::MonsterUprisingCleanUpSetting demonSweep{0, {0, 0, 0}};
     std::optional<pkt::SC_BattleReply> lastBattle;
     // Lineup, battle order, god blessings and claimed atlas rewards.
     LineupState lineup;
     // The heroes as hero growth left them, by uuid: made from the login burst's list at the first growth
     // request.
     std::map<std::string, pkt::InventoryPartner> heroes;
-    // Privileges by id as `SC_TeQuanActiveData` lists them, except that a bought one keeps its absolute end
-    // in `remaintime`; and the saved auto-sweep plans by dungeon type.
-    std::map<std::uint32_t, pkt::TeQuanActiveItem> privileges;
-    std::map<std::uint32_t, pkt::TequanPlan> sweepPlans;
     // Items made by fragment compose so far (their uuids count on from it).
     std::uint32_t composed = 0;
-    // Currency shop purchases today by shop type and goods id.
-    std::map<std::uint8_t, std::map<std::uint32_t, std::uint32_t>> shopBought;
-    // Equipment the role no longer owns (decomposed), by uuid.
-    std::set<std::string> equipmentGone;
-    // The equipment as development left it, by uuid (made from the template at the first request), and the
-    // strengthens done so far, which decide the critical ones.
+    // The equipment as development left it, by uuid (made from the template at the first request).
     std::map<std::string, pkt::InventoryEquipment> equipment;
-    std::uint32_t strengthens = 0;
 };
-
-// What recycling reads of the client's tables: colours by definition and wing-gem levels.
-struct RecycleTables {
-    std::map<std::uint32_t, std::uint32_t> heroColour;
-    std::map<std::uint32_t, std::uint32_t> equipmentColour;
-    std::map<std::uint32_t, std::uint32_t> gemLevel;
-
-    bool load(const std::string& dataFolder);
-};
-
-// A `tequanjihuo` row as the server reads it.
-struct PrivilegeRow {
-    std::uint32_t id = 0;
-    // 4 auto-sweep, 5 speed-up, 6 time-shortening.
-    std::uint32_t type = 0;
-    std::uint32_t durationHours = 0;
-};
-
-// The arenas' server state, each defined and kept in its own file (DevServerArena.cpp,
-// DevServerPeakArena.cpp, DevServerSeasonArena.cpp, DevServerBountyArena.cpp).
-struct ArenaState;
-struct PeakArenaState;
-struct SeasonArenaState;
-struct BountyArenaState;
 
 // A prepaid card order (way 3) needs a known card code and all three card fields; other orders pass.
 bool cardOrderAccepted(const nlohmann::json& request);
+
+class Feature;
 
 class DevServer {
   public:
@@ -247,9 +196,6 @@ class DevServer {
     // hero takes the place of the fixture's.
     const pkt::SC_BattleReply& battleFixture() const { return battle_; }
     void setBattleFixture(pkt::SC_BattleReply battle) { battle_ = std::move(battle); }
-    // The next `count` checkpoint sweeps are answered with `RetCode` 10 (the client repeats them); a count
-    // below 0 answers every sweep so.
-    void setSweepRetries(int count) { sweepRetries_ = count; }
     // The server's day change: today's attempts and purchases of every role back to 0, and
     // `S2C_DupDataNeedUpdate` to every game connection.
     void pushDayChange();
@@ -262,39 +208,6 @@ class DevServer {
     // The atlas reward of a camp and quality needs this many heroes instead of the table's threshold.
     void setAtlasNeed(std::uint32_t camp, std::uint32_t color, std::uint32_t need);
 
-    // ---- privileges ----
-    // The payment of the newest game connection's chosen privilege arrives: it becomes bought and the list is
-    // pushed. False when no role there has that privilege chosen and awaiting payment.
-    bool payPrivilege(std::uint32_t id);
-
-    // ---- hero growth ----
-    // Gives the newest game connection's role growth materials (two experience heroes, breakthrough, destiny
-    // and star stones, soul coins) and pushes them; false without a role there.
-    bool pushGrowthKit();
-    // ---- recycling ----
-    // Gives the newest game connection's role five green heroes outside the lineup and pushes them; false
-    // without a role there.
-    bool pushRecycleKit();
-    // ---- equipment development ----
-    // Gives the newest game connection's role these stacks (refining stones ...) and soul coins and pushes
-    // them; false without a role there.
-    bool pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& stacks, double coins);
-    // ---- soul tools ----
-    // Gives the newest game connection's role these soul tools and pushes them; false without a role there.
-    bool pushSoulTools(const std::vector<pkt::InventorySoulTool>& tools);
-    // ---- heart method ----
-    // The recharge that pays a privilege awaiting payment, as the recharge window's payment would: the
-    // privilege turns bought and `SC_ChargeOkHeartSys` goes to the newest game connection. False without a
-    // role there or when that privilege awaits no payment.
-    bool pushChargeOkHeartSys(std::uint8_t type);
-    HeartMethodRole& heartMethodOf(const Character& role) { return heartMethod_[role.guid]; }
-
-    // ---- equipment star-up, jewel temper and forging ----
-    // Gives the newest game connection's role two red weapons (one at 5 stars, forging level 24, stage-1
-    // jewel) and the materials, soul coins and coupons of the three pages, and pushes them; false without a
-    // role there.
-    bool pushEquipPagesKit();
-
     // The heroes and equipment a role owns, as the login burst lists them.
     std::vector<pkt::InventoryPartner> heroesOf(const Character& role) const;
     std::vector<pkt::InventoryEquipment> equipmentOf(const Character& role) const;
@@ -304,33 +217,24 @@ class DevServer {
     // without a role there.
     bool pushItems(const std::map<std::uint32_t, std::uint32_t>& added);
 
-    // ---- store and recharge ----
-    // The order the server created for the last order request: its `order` (the request's nonce) and the
-    // product; nothing before the first request.
-    struct CreatedOrder {
-        std::string order;
-        std::string goods;
-        std::string serial;
-    };
-    std::optional<CreatedOrder> lastOrder() const { return lastOrder_; }
-    // The charge hooks: the payment of a product is done (`SC_ChargeOk` with its record, first-recharge bonus
-    // used), and an App Store receipt's validation answer. False without a game connection or goods.
-    bool pushChargeOk(const std::string& product);
-    bool pushChargeAns(const std::string& orderId, std::uint8_t ok);
+    // ---- recharge ----
+    // The goods of the recharge window, which the store sets up and the recharge pages read.
     const std::vector<pkt::ChargeGoods>& chargeGoods() const { return chargeGoods_; }
 
-    // ---- arenas ----
-    // Made on first use.
-    ArenaState& arenaState();
-    PeakArenaState& peakArenaState();
-    SeasonArenaState& seasonArenaState();
-    BountyArenaState& bountyArenaState();
+    // ---- login texts ----
+    // A login-side text of this "event" (beside the account's own) is answered by `answer`; owned like a
+    // route by the feature being added.
+    using LoginEvent = std::function<void(Session& session, const nlohmann::json& text)>;
+    void answerLoginEvent(const std::string& event, LoginEvent answer);
+
+    // ---- ranking lists ----
     // `CS_GetSortData` of this list index is answered by `answer`; a list nobody answers gets an empty
-    // `SC_GetSortData` of its index, which ends the client's wait.
+    // `SC_GetSortData` of its index, which ends the client's wait. Owned like a route by the feature being
+    // added.
     using SortAnswer = std::function<void(Session&, const pkt::CS_GetSortData&)>;
     void answerSortData(std::int32_t index, SortAnswer answer);
 
-    // ---- activity centre and welfare pages ----
+    // ---- feature state and main-scene pushes ----
     // A feature's server state: each feature file defines its own struct and reaches its one instance here
     // (made on first use).
     template <class S>
@@ -341,6 +245,11 @@ class DevServer {
         }
         return *static_cast<S*>(slot.get());
     }
+    // A feature's state of one role, likewise (made on first use).
+    template <class S>
+    S& roleFeatureState(const Character& role) {
+        return featureState<std::map<std::string, S>>()[role.guid];
+    }
     // Pushes sent at every entry to the main scene, in the order they were added: after the login burst,
     // before S2C_EnterMain.
     using EnterMainPush = std::function<void(Session&, const Character&)>;
@@ -350,65 +259,19 @@ class DevServer {
     void sendLoginBurst(Session& session, const Account& account, const Character& role);
     void sendEnterMain(Session& session, const Character& role);
 
-  private:
-    struct Http;
-
-    engine::net::TcpServer& serverFor(Side side) { return side == Side::Login ? login_ : game_; }
-    void onConnect(Side side, engine::net::TcpServer::ConnectionId connection);
-    void onFrame(Side side, engine::net::TcpServer::ConnectionId connection, const engine::net::Frame& frame);
-    void onDisconnect(Side side, engine::net::TcpServer::ConnectionId connection);
-    void registerBuiltIns();
-    void handleLoginText(Session& session, const engine::net::Frame& frame);
-    void handleGameLogin(Session& session, const engine::net::Frame& frame);
-    void handleCreateRole(Session& session, const engine::net::Frame& frame);
-    void handleRandomName(Session& session, const engine::net::Frame& frame);
-    void handlePing(Session& session, const engine::net::Frame& frame);
-    void handleGuideStep(Session& session, const engine::net::Frame& frame);
-    void registerDungeonBuiltIns();
-    void handleGetChapters(Session& session, const pkt::C2S_GetChapters& request);
-    void handleGetCheckPoints(Session& session, const pkt::C2S_GetCheckPoints& request);
-    void handleEnterDup(Session& session, const pkt::C2S_EnterDup& request);
-    void handleCleanUp(Session& session, const pkt::C2S_CleanUp& request);
-    void handleBuyTimes(Session& session, const pkt::C2S_DupBuyTimes& request);
-    void handleCheckpointBox(Session& session, const pkt::C2S_GetCheckPointBox& request);
-    void handleStarBox(Session& session, const pkt::C2S_DupStarEnc& request);
-    void handleStarRank(Session& session, const pkt::C2S_DupStarRank& request);
+    // ---- what several features' handlers share ----
+    RoleState& stateOf(const Character& role);
+    // The role's state when it has one (null before its first login or fight).
+    const RoleState* knownStateOf(const std::string& guid) const;
     // Stamina, money and items of a grant, pushed to the client as the player's updates.
     void grant(Session& session, RoleState& state, std::uint32_t staminaSpent,
                const std::vector<DungeonReward>& rewards, double coins);
     // A refusal the client shows as a tip; it also ends the client's wait for the reply.
     void refuse(Session& session, const std::string& text);
     DungeonRules rulesFor(const Character& role, RoleState& state) const;
-    void registerLineupBuiltIns();
-    void handleFormationOperate(Session& session, const pkt::C2S_FormationOperatePacket& request);
-    void handleAskBuzhen(Session& session, const pkt::CS_FormationAskBuzhen& request);
-    void handleGodLevelUp(Session& session, const pkt::CS_GodLevelUp& request);
-    void handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request);
-    void handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request);
-    void registerGrowthBuiltIns();
-    // Equipment strengthen and refine (DevServerEquipDev.cpp).
-    void registerEquipDevBuiltIns();
-    void registerTeQuanBuiltIns();
-    void registerRecycleBuiltIns();
-    void handleRecycle(Session& session, const pkt::CS_Recycle& request);
-    void handleRecycleConfirm(Session& session, const pkt::CS_RecycleConfirm& request);
-    void handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJie& request);
-    bool loadPrivileges(const std::string& dataFolder);
-    pkt::SC_TeQuanActiveData privilegeList(RoleState& state) const;
-    void handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActiveOperate& request);
-    void handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSavePlan& request);
-    void handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanCleanOut& request);
+    pkt::SC_BattleReply battleFor(const Character& role) const;
     // The role's heroes as growth keeps them.
     std::map<std::string, pkt::InventoryPartner>& growthHeroesOf(const Character& role);
-    void registerHeartMethodBuiltIns();
-    void handleHeartSystemMain(Session& session, const pkt::CS_HeartSystemMain& request);
-    void handleHeartSystemUp(Session& session, const pkt::CS_HeartSystemUp& request);
-    void handleHeartSystemClear(Session& session, const pkt::CS_HeartSystemClear& request);
-    void handleHeartSystemChange(Session& session, const pkt::CS_HeartSystemChange& request);
-    void handleHeartSystemActOpen(Session& session, const pkt::CS_HeartSystemActOpen& request);
-    void handleHeartSystemActivation(Session& session, const pkt::CS_HeartSystemActivation& request);
-    void registerHeroGrowthBuiltIns();
-    void registerEquipPagesBuiltIns();
     // The role's equipment as every development request (strengthen to forging) left it, by uuid; made from
     // the login burst's list at the first use, so that each page's answer carries the others' changes.
     std::map<std::string, pkt::InventoryEquipment>& developedEquipmentOf(const Character& role);
@@ -422,140 +285,78 @@ class DevServer {
     // The lineup, the hero record of the atlas and its reward list, as the login burst sends them.
     void sendLineupBurst(Session& session, const Character& role);
     std::uint32_t atlasNeed(std::uint32_t camp, std::uint32_t color) const;
-    RoleState& stateOf(const Character& role);
-    pkt::SC_BattleReply battleFor(const Character& role) const;
-    bool startHttp();
-    void registerStoreBuiltIns();
-    // Fragment compose and wing-gem compose: the inventory updates first, then the reply.
-    void registerItemStoreBuiltIns();
-    // The currency shops: their purchase counts at entry, the open and the purchase.
-    void registerCurrencyShopBuiltIns();
-    void sendShopDataInit(Session& session, RoleState& state);
-    void handleCreateOrder(Session& session, const nlohmann::json& request);
-    void sendPools(Session& session);
-    void handleGetSortData(Session& session, const pkt::CS_GetSortData& request);
-    // The built-in answer to a message of schema S (undecodable frames are logged and dropped).
+    void sendShopDataInit(Session& session, const Character& role);
+    const Options& options() const { return options_; }
+    std::vector<pkt::ChargeGoods>& chargeGoodsList() { return chargeGoods_; }
+
+    // ---- the route table ----
+    // The built-in answer to a message type, owned by the feature being added. A type that an answer already
+    // owns is a conflict: logged, the first answer kept, and start fails.
+    void addRoute(std::uint16_t typeId, Handler handler);
+    // Frames of schema S (undecodable ones are logged and dropped).
     template <engine::net::Schema S>
     void builtIn(std::uint16_t typeId, std::function<void(Session&, const S&)> handler);
-    void registerArenaBuiltIns();
-    void registerPeakArenaBuiltIns();
-    void registerSeasonArenaBuiltIns();
-    void registerBountyArenaBuiltIns();
-    // The activity centre's common activities (DevServerActivity.cpp), the sign-in family and the online
-    // gift (DevServerSignIn.cpp), the welfare pages (DevServerWelfare.cpp), the seven-day return
-    // (DevServerActivityExtras.cpp).
-    void registerActivityBuiltIns();
-    void registerSignInBuiltIns();
-    void registerWelfareBuiltIns();
-    void registerActivityExtrasBuiltIns();
-    // The recharge promotions (DevServerRecharge.cpp).
-    void registerRechargeBuiltIns();
-    // The server-wide red packets (DevServerRedPackets.cpp).
-    void registerRedPacketsBuiltIns();
-    // The mystery realm's pub, well, rankings and claim (DevServerMystery.cpp): fixtures/mystery.json.
-    void registerMysteryBuiltIns();
-    // The world boss (DevServerWorldBoss.cpp).
-    void registerWorldBossBuiltIns();
-    void registerDemonInvasionAnswers();
-    // The group recharge and the vouchers (DevServerGroupRecharge.cpp, DevServerVouchers.cpp).
-    void registerGroupRechargeBuiltIns();
-    void registerVoucherBuiltIns();
-    // The explore and match games of the mystery realm (DevServerMysteryGames.cpp).
-    void registerMysteryGamesBuiltIns();
-    // The training lands (DevServerJinDi.cpp): fixtures/jindi.json.
-    void registerJinDiBuiltIns();
-    // The mysterious mine and its glaze cave (DevServerMine.cpp): fixtures/mine.json.
-    void registerMineBuiltIns();
-    void registerCaveBuiltIns();
-    // The gold touch (DevServerMidas.cpp): fixtures/midas.json.
-    void registerMidasBuiltIns();
-    // The night fair and its food buffs (DevServerNightFair.cpp): fixtures/nightfair.json.
-    void registerNightFairBuiltIns();
-    // The horse race and its chat log (DevServerHorse.cpp): fixtures/horse.json.
-    void registerHorseBuiltIns();
-    // The glaze-ball lottery (DevServerGlazeBall.cpp): fixtures/glazeball.json.
-    void registerGlazeBallBuiltIns();
-    // The month-end draw and its pushed state (DevServerMonthEnd.cpp): fixtures/monthend.json.
-    void registerMonthEndDrawBuiltIns();
-    // The quiz (DevServerQuiz.cpp): fixtures/quiz.json; the sea ship (DevServerSeaShip.cpp):
-    // fixtures/seaship.json; the returning-player gift (DevServerComeback.cpp): fixtures/comeback.json.
-    void registerQuizBuiltIns();
-    void registerSeaShipBuiltIns();
-    void registerComebackBuiltIns();
-    // The lucky draws and the lucky carnival (DevServerLucky.cpp): fixtures/luckydraw.json, luckyhappy.json.
-    void registerLuckyBuiltIns();
-    bool answerLuckyDrawClaim(Session& session, const pkt::CS_ActivityGetEnc& request);
-    bool answerLuckyDrawActivity(Session& session, const pkt::CS_ActivityDataList& request);
-    // The line-draw tower (DevServerDrawLine.cpp), the group buy over the client's GroupBuy tables
-    // (DevServerGroupBuy.cpp) and the match cheering (DevServerWorld.cpp).
-    void registerDrawLineBuiltIns();
-    void registerGroupBuyBuiltIns();
-    void registerWorldBuiltIns();
-    // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
-    void registerLegionBuiltIns();
-    void registerLegionCoreBuiltIns();
-    void registerLegionMembersBuiltIns();
-    void registerLegionWarBuiltIns();
-    void registerLegionWarInfoBuiltIns();
-    // The social features, one file each: chat and the console (DevServerChat.cpp), friends, mail, the sex
-    // change and the reward centre (DevServerFriends.cpp), titles and badges (DevServerTitles.cpp), the
-    // barrage, the online check and the hall of fame (DevServerFame.cpp).
-    void registerChatBuiltIns();
-    void registerFriendsBuiltIns();
-    void registerTitlesBuiltIns();
-    void registerFameBuiltIns();
-    // The team dungeon (DevServerTeamDup.cpp).
-    void registerTeamDupBuiltIns();
-    // The layered forbidden-land tower (DevServerTower.cpp).
-    void registerTowerBuiltIns();
-    // The old tower (DevServerOldTower.cpp).
-    void registerOldTowerBuiltIns();
-    // The ancient ruins (DevServerRuins.cpp).
-    void registerRuinsBuiltIns();
-    // The sea trials (DevServerTrials.cpp).
-    void registerTrialsBuiltIns();
-    void registerTowerOffersBuiltIns();
-    void registerChallengeRanksBuiltIns();
-    // Treasure snatching and smelting (DevServerTreasure.cpp).
-    void registerTreasureBuiltIns();
-    // The hidden weapons (DevServerBoxEquip.cpp).
-    void registerBoxEquipBuiltIns();
-    // The forging pavilion (DevServerForging.cpp).
-    void registerForgingBuiltIns();
-    // The wings (DevServerWing.cpp).
-    void registerWingBuiltIns();
-    // Soul-master cards (DevServerShenHe.cpp): start state in fixtures/shenhe.json.
-    void registerShenHeBuiltIns();
-    // Soul tools (DevServerSoulTool.cpp): the refusal of wearing one into a lineup slot, "" to wear it.
-    void registerSoulToolBuiltIns();
-    std::string soulToolWearRefusal(const Character& role, int position, std::uint32_t slot,
-                                    const std::string& uuid);
-    void registerDressBuiltIns();
-    void registerMirrorBuiltIns();
-    // The soul weapons (DevServerSoulWp.cpp).
-    void registerSoulWpBuiltIns();
-    // The guild dungeon, boss and pray draw (DevServerGuildActivities.cpp): start state in
-    // fixtures/guild_activities.json.
-    void registerGuildActivitiesBuiltIns();
-    // The cross-server contest (DevServerCrossServer.cpp): fixtures/crossserver.json.
-    void registerCrossServerBuiltIns();
-    // The five-player team battle (DevServerTeamBattle.cpp): fixtures/teambattle.json.
-    void registerTeamBattleBuiltIns();
-    // The activity pages of funds, investments, lotteries and gifts (DevServerActivityPages.cpp).
-    void registerActivityPagesBuiltIns();
-    // The recharge welfare and the recharge and power rankings (DevServerActivityRanks.cpp).
-    void registerActivityRanksBuiltIns();
-    void registerPromotionBuiltIns();
-    // The money tree, the share and the rating pages (DevServerActivityPagesMore.cpp).
-    void registerActivityPagesMoreBuiltIns();
-    // The shared recharge and the level gift packs (DevServerShareCharge.cpp).
-    void registerShareChargeBuiltIns();
-    // The opening event, daily tasks and weekend roulette (DevServerDayEvents.cpp): fixtures/dayevents.json.
-    void registerDayEventsBuiltIns();
-    // The academy pass (DevServerVelkaris.cpp): fixtures/velkaris.json and the pass tables.
-    void registerVelkarisBuiltIns();
-    // A festival row's claim (flag 2), answered from the festival sample; false for any other flag.
-    bool answerFestivalClaim(Session& session, const pkt::CS_ActivityGetEnc& request);
+    // A feature's take on some messages of a type another feature answers: true when it answered them, else
+    // the owner answers. Claims are asked in the order their features were added, before the owner.
+    using Claim = std::function<bool(Session& session, const engine::net::Frame& frame)>;
+    void addClaim(std::uint16_t typeId, Claim claim);
+    // Frames of schema S; an undecodable one is left to the owner, which logs it.
+    template <engine::net::Schema S>
+    void claim(std::uint16_t typeId, std::function<bool(Session&, const S&)> claim);
+    // The feature that answers a type: "" for none, "core" for the login road.
+    std::string routeOwner(std::uint16_t typeId) const;
+    // The features that claim some messages of a type, in the order they are asked.
+    std::vector<std::string> routeClaimants(std::uint16_t typeId) const;
+    // The feature that answers the ranking list: "" for none.
+    std::string sortDataOwner(std::int32_t index) const;
+    // A message type (by its label) or a ranking list ("ranking list <index>") two features answer.
+    struct RouteConflict {
+        std::string route;
+        std::string first;
+        std::string second;
+    };
+    const std::vector<RouteConflict>& routeConflicts() const { return conflicts_; }
+    // Makes the feature for this server and lets it add its routes (the server does so for every linked
+    // feature when it is made, in name order; a test may add one of its own).
+    using FeatureMaker = std::unique_ptr<Feature> (*)(DevServer& server);
+    void addFeature(std::string_view name, FeatureMaker make);
+    // The features added, in order.
+    std::vector<std::string> featureNames() const;
+    // The feature object of that type; null when none was added.
+    template <class F>
+    F* feature() {
+        for (const FeatureSlot& slot : features_) {
+            if (F* found = dynamic_cast<F*>(slot.feature.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+  private:
+    struct Http;
+    struct FeatureSlot {
+        std::string name;
+        std::unique_ptr<Feature> feature;
+    };
+
+    engine::net::TcpServer& serverFor(Side side) { return side == Side::Login ? login_ : game_; }
+    void onConnect(Side side, engine::net::TcpServer::ConnectionId connection);
+    void onFrame(Side side, engine::net::TcpServer::ConnectionId connection, const engine::net::Frame& frame);
+    void onDisconnect(Side side, engine::net::TcpServer::ConnectionId connection);
+    void addCoreRoutes();
+    void noteConflict(const std::string& route, const std::string& owner);
+    // Every linked feature file added its feature, no two answers claim one type, and every feature's start
+    // succeeded; logged when not.
+    bool featuresReady();
+    void handleLoginText(Session& session, const engine::net::Frame& frame);
+    void handleGameLogin(Session& session, const engine::net::Frame& frame);
+    void handleCreateRole(Session& session, const engine::net::Frame& frame);
+    void handleRandomName(Session& session, const engine::net::Frame& frame);
+    void handlePing(Session& session, const engine::net::Frame& frame);
+    void handleGuideStep(Session& session, const engine::net::Frame& frame);
+    bool startHttp();
+    void handleGetSortData(Session& session, const pkt::CS_GetSortData& request);
 
     Options options_;
     bool running_ = false;
@@ -565,6 +366,12 @@ class DevServer {
     std::map<std::pair<int, int>, Session> sessions_;
     std::map<std::uint16_t, Handler> handlers_;
     std::map<std::uint16_t, Handler> builtIns_;
+    std::map<std::uint16_t, std::string> owners_;
+    std::map<std::uint16_t, std::vector<std::pair<std::string, Claim>>> claims_;
+    std::vector<RouteConflict> conflicts_;
+    std::vector<FeatureSlot> features_;
+    // The feature whose routes are being added.
+    std::string adding_ = "core";
     std::vector<Received> received_;
     AccountStore accounts_;
     CharacterTemplate template_;
@@ -572,24 +379,14 @@ class DevServer {
     DungeonTables dungeon_;
     LineupTables lineupTables_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> atlasNeeds_;
-    std::map<std::uint32_t, PrivilegeRow> privilegeRows_;
-    RecycleTables recycleTables_;
     pkt::SC_BattleReply battle_;
     // By role guid.
     std::map<std::string, RoleState> roles_;
-    // By role guid.
-    std::map<std::string, HeartMethodRole> heartMethod_;
-    int sweepRetries_ = 0;
     std::vector<pkt::ChargeGoods> chargeGoods_;
-    std::vector<pkt::StoreItem> storeGoods_;
-    std::optional<CreatedOrder> lastOrder_;
-    int orderSerial_ = 0;
     int pollerId_ = 0;
     std::map<std::int32_t, SortAnswer> sortAnswers_;
-    std::shared_ptr<ArenaState> arena_;
-    std::shared_ptr<PeakArenaState> peakArena_;
-    std::shared_ptr<SeasonArenaState> seasonArena_;
-    std::shared_ptr<BountyArenaState> bountyArena_;
+    std::map<std::int32_t, std::string> sortOwners_;
+    std::map<std::string, std::pair<std::string, LoginEvent>> loginEvents_;
     std::map<std::type_index, std::shared_ptr<void>> featureStates_;
     std::vector<EnterMainPush> enterMainPushes_;
     std::uint64_t connectionOrder_ = 0;
@@ -623,11 +420,20 @@ void DevServer::on(std::uint16_t typeId, std::function<void(Session&, const S&)>
 
 template <engine::net::Schema S>
 void DevServer::builtIn(std::uint16_t typeId, std::function<void(Session&, const S&)> handler) {
-    builtIns_[typeId] = [handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
+    addRoute(typeId, [handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
         if (const std::optional<S> msg = decodeFrame<S>(frame)) {
             handler(session, *msg);
         }
-    };
+    });
+}
+
+template <engine::net::Schema S>
+void DevServer::claim(std::uint16_t typeId, std::function<bool(Session&, const S&)> claim) {
+    addClaim(typeId, [claim = std::move(claim)](Session& session, const engine::net::Frame& frame) {
+        S msg;
+        std::string error;
+        return engine::net::decodeRegistered(frame.payload, msg, error) && claim(session, msg);
+    });
 }
 
 template <engine::net::Schema S>

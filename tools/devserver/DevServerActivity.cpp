@@ -7,6 +7,7 @@
 // other claim is refused with encno -1 and changes nothing.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
@@ -125,9 +126,15 @@ pkt::ActivityListItem* findRow(pkt::ActivityOneItem& activity, std::uint32_t no)
     return nullptr;
 }
 
+class ActivityFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerActivityBuiltIns() {
+void ActivityFeature::add() {
     const auto roleOfSession = [this](Session& session) -> ActivityRole* {
         const Character* character = roleOf(session);
         if (character == nullptr) {
@@ -136,10 +143,12 @@ void DevServer::registerActivityBuiltIns() {
         ActivityState& state = featureState<ActivityState>();
         if (!state.loaded) {
             state.loaded = true;
-            if (auto file = readJsonFile(options_.fixtures + "/activities.json"); file && file->is_object()) {
+            if (auto file = readJsonFile(options().fixtures + "/activities.json");
+                file && file->is_object()) {
                 state.fixture = std::move(*file);
             } else {
-                engine::log::error("devserver: no common activities ({}/activities.json)", options_.fixtures);
+                engine::log::error("devserver: no common activities ({}/activities.json)",
+                                   options().fixtures);
             }
         }
         auto found = state.roles.find(character->guid);
@@ -184,9 +193,6 @@ void DevServer::registerActivityBuiltIns() {
     builtIn<pkt::CS_ActivityDataList>(
         packetId(PktType::CS_ActivityDataList),
         [this, roleOfSession](Session& s, const pkt::CS_ActivityDataList& request) {
-            if (answerLuckyDrawActivity(s, request)) {
-                return;
-            }
             pkt::SC_ActivityDataOne reply;
             reply.flag = request.flag;
             ActivityRole* role = roleOfSession(s);
@@ -204,9 +210,6 @@ void DevServer::registerActivityBuiltIns() {
     builtIn<pkt::CS_ActivityGetEnc>(
         packetId(PktType::CS_ActivityGetEnc),
         [this, roleOfSession, pay](Session& s, const pkt::CS_ActivityGetEnc& request) {
-            if (answerFestivalClaim(s, request) || answerLuckyDrawClaim(s, request)) {
-                return;
-            }
             pkt::SC_ActivityGetEncRet reply{request.avtid, request.no, -1, request.num, request.flag};
             ActivityRole* role = request.flag == kCentre ? roleOfSession(s) : nullptr;
             pkt::ActivityOneItem* activity = role != nullptr ? findActivity(*role, request.avtid) : nullptr;
@@ -269,3 +272,5 @@ void DevServer::registerActivityBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Activity, devserver::ActivityFeature);

@@ -3,6 +3,7 @@
 // period runs two more days) and pushed at every entry; one claim is granted, a second is refused.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
@@ -37,9 +38,15 @@ struct SevenDayReturnState {
     }
 };
 
+class ActivityExtrasFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerActivityExtrasBuiltIns() {
+void ActivityExtrasFeature::add() {
     pushAtEnterMain([this](Session& s, const Character& role) {
         send(s, packetId(PktType::SC_OpenSevenReturnUnbindUI), featureState<SevenDayReturnState>().of(role));
     });
@@ -62,3 +69,5 @@ void DevServer::registerActivityExtrasBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(ActivityExtras, devserver::ActivityExtrasFeature);

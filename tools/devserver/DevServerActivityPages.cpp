@@ -6,6 +6,7 @@
 #include "devserver/DevServerActivityPages.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
@@ -118,20 +119,26 @@ bool pagesHolds(const std::vector<std::uint32_t>& list, std::uint32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
+class ActivityPagesFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerActivityPagesBuiltIns() {
+void ActivityPagesFeature::add() {
     const std::string folder = dataFolder();
     const auto pagesState = [this, folder]() -> ActivityPagesState& {
         ActivityPagesState& state = featureState<ActivityPagesState>();
         if (!state.loaded) {
             state.loaded = true;
-            if (const auto file = readJsonFile(options_.fixtures + "/activity_pages.json");
+            if (const auto file = readJsonFile(options().fixtures + "/activity_pages.json");
                 file && file->is_object()) {
                 state.fixture = *file;
             } else {
                 engine::log::error("devserver: the activity pages have no fixture {}/activity_pages.json",
-                                   options_.fixtures);
+                                   options().fixtures);
                 state.fixture = nlohmann::json::object();
             }
             if (!state.open) {
@@ -243,7 +250,7 @@ void DevServer::registerActivityPagesBuiltIns() {
             goods.service = "charge";
             goods.idmark = static_cast<std::uint8_t>((type == 1 ? 21 : 28) + i);
             goods.display = 0;
-            chargeGoods_.push_back(goods);
+            chargeGoods().push_back(goods);
         }
     }
     const auto investRates = [pagesState]() {
@@ -666,3 +673,5 @@ void DevServer::registerActivityPagesBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(ActivityPages, devserver::ActivityPagesFeature);

@@ -5,6 +5,7 @@
 #include "devserver/DevServerActivityPagesMore.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
@@ -16,7 +17,17 @@
 
 namespace devserver {
 
-void DevServer::registerActivityPagesMoreBuiltIns() {
+namespace {
+
+class ActivityPagesMoreFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void ActivityPagesMoreFeature::add() {
     const auto roleOfMore = [this](Session& session) -> ActivityPagesMoreRole* {
         const Character* role = roleOf(session);
         return role == nullptr ? nullptr : &featureState<ActivityPagesMoreState>().roles[role->guid];
@@ -40,7 +51,7 @@ void DevServer::registerActivityPagesMoreBuiltIns() {
     pass.cl_name = "无限资源";
     pass.service = "charge";
     pass.idmark = 37;
-    chargeGoods_.push_back(pass);
+    chargeGoods().push_back(pass);
 
     pushAtEnterMain([this, roleOfMore, shareData](Session& s, const Character&) {
         const ActivityPagesMoreState& state = featureState<ActivityPagesMoreState>();
@@ -173,3 +184,5 @@ void DevServer::registerActivityPagesMoreBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(ActivityPagesMore, devserver::ActivityPagesMoreFeature);

@@ -7,6 +7,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerActivityPages.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
@@ -34,9 +35,15 @@ std::string ranksText(const nlohmann::json& row, const char* name) {
 constexpr std::uint32_t kRanksPowerSlot = 4;
 constexpr std::uint32_t kRanksCoupons = RewardType::unbind;
 
+class ActivityRanksFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerActivityRanksBuiltIns() {
+void ActivityRanksFeature::add() {
     const std::string folder = dataFolder();
     const auto ranksState = [this, folder]() -> ActivityRanksState& {
         ActivityRanksState& state = featureState<ActivityRanksState>();
@@ -44,12 +51,12 @@ void DevServer::registerActivityRanksBuiltIns() {
             return state;
         }
         state.loaded = true;
-        if (const auto file = readJsonFile(options_.fixtures + "/activity_ranks.json");
+        if (const auto file = readJsonFile(options().fixtures + "/activity_ranks.json");
             file && file->is_object()) {
             state.fixture = *file;
         } else {
             engine::log::error("devserver: the activity ranks have no fixture {}/activity_ranks.json",
-                               options_.fixtures);
+                               options().fixtures);
             state.fixture = nlohmann::json::object();
         }
         state.welfareTable =
@@ -283,3 +290,5 @@ void DevServer::registerActivityRanksBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(ActivityRanks, devserver::ActivityRanksFeature);

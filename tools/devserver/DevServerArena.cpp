@@ -14,6 +14,7 @@
 #include "devserver/DevServerArena.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
@@ -87,16 +88,14 @@ std::set<std::uint32_t> listedRanks(std::uint32_t rank) {
 
 }  // namespace
 
-ArenaState& DevServer::arenaState() {
-    if (!arena_) {
-        arena_ = std::make_shared<ArenaState>();
-    }
-    ArenaState& state = *arena_;
+ArenaState& arenaState(DevServer& server) {
+    ArenaState& state = server.featureState<ArenaState>();
     if (!state.loaded) {
         state.loaded = true;
-        const auto fixture = readJsonFile(options_.fixtures + "/arena.json");
+        const auto fixture = readJsonFile(server.options().fixtures + "/arena.json");
         if (!fixture || !fixture->is_object()) {
-            engine::log::error("devserver: the arena needs the fixture {}/arena.json", options_.fixtures);
+            engine::log::error("devserver: the arena needs the fixture {}/arena.json",
+                               server.options().fixtures);
             state.fixture = nlohmann::json::object();
         } else {
             state.fixture = *fixture;
@@ -109,7 +108,17 @@ ArenaState& DevServer::arenaState() {
     return state;
 }
 
-void DevServer::registerArenaBuiltIns() {
+namespace {
+
+class ArenaFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void ArenaFeature::add() {
     // The role's place on the ladder, made at its first arena request.
     const auto roleOn = [this](Session& session) -> std::pair<const Character*, ArenaRole*> {
         const Character* role = roleOf(session);
@@ -117,14 +126,14 @@ void DevServer::registerArenaBuiltIns() {
             engine::log::error("devserver: arena request without a role; left unanswered");
             return {nullptr, nullptr};
         }
-        ArenaState& state = arenaState();
+        ArenaState& state = arenaState(*this);
         auto [found, made] = state.roles.try_emplace(role->guid);
         if (made) {
             // Each new role enters below the last one, so that no two share a rank.
             found->second.rank =
                 number(state.fixture, "startRank", 1000) + static_cast<std::uint32_t>(state.roles.size() - 1);
             found->second.best = found->second.rank;
-            for (const pkt::AutoIncValue& counter : template_.counters.AutoIncList) {
+            for (const pkt::AutoIncValue& counter : characterTemplate().counters.AutoIncList) {
                 if (counter.oritype == kEnergyCounter) {
                     found->second.energy = counter.curcount;
                 }
@@ -134,14 +143,14 @@ void DevServer::registerArenaBuiltIns() {
     };
     // Who holds a rank: a role, or the robot of that rank.
     const auto entryAt = [this](std::uint32_t rank) {
-        ArenaState& state = arenaState();
+        ArenaState& state = arenaState(*this);
         pkt::ArenaPlayerInfo entry;
         entry.Rank = rank;
         for (const auto& [guid, held] : state.roles) {
             if (held.rank != rank) {
                 continue;
             }
-            for (const Account& account : accounts_.all()) {
+            for (const Account& account : accounts().all()) {
                 for (const Character& role : account.roles) {
                     if (role.guid == guid) {
                         entry.PlayerID = guid;
@@ -173,7 +182,7 @@ void DevServer::registerArenaBuiltIns() {
     const auto pushEnergy = [this](Session& session, const ArenaRole& arena) {
         pkt::SC_PlayerAutoInc counters;
         counters.operate = "update";
-        for (const pkt::AutoIncValue& counter : template_.counters.AutoIncList) {
+        for (const pkt::AutoIncValue& counter : characterTemplate().counters.AutoIncList) {
             if (counter.oritype == kEnergyCounter) {
                 pkt::AutoIncValue changed = counter;
                 changed.curcount = arena.energy;
@@ -235,7 +244,7 @@ void DevServer::registerArenaBuiltIns() {
             if (arena == nullptr) {
                 return;
             }
-            ArenaState& state = arenaState();
+            ArenaState& state = arenaState(*this);
             pkt::S2C_ArenaEnterBattle reply;
             reply.CleanUp = request.CleanUp;
             reply.PreRank = arena->rank;
@@ -306,7 +315,7 @@ void DevServer::registerArenaBuiltIns() {
     answerSortData(toIndex(SortType::Arena), [=, this](Session& s, const pkt::CS_GetSortData& request) {
         pkt::SC_GetSortData reply;
         reply.index = request.index;
-        for (std::uint32_t rank = 1; rank <= number(arenaState().fixture, "rankingSize", 50); ++rank) {
+        for (std::uint32_t rank = 1; rank <= number(arenaState(*this).fixture, "rankingSize", 50); ++rank) {
             const pkt::ArenaPlayerInfo entry = entryAt(rank);
             pkt::SortData row;
             row.name = entry.Name;
@@ -325,7 +334,7 @@ void DevServer::registerArenaBuiltIns() {
 
     // ---- the server boss ----
     const auto bossRecord = [this](const ArenaRole& arena, const std::string& guid) {
-        ArenaState& state = arenaState();
+        ArenaState& state = arenaState(*this);
         const nlohmann::json boss = state.fixture.value("boss", nlohmann::json::object());
         pkt::SC_LookDownService_Main reply;
         reply.playerid = textAt(boss, "playerid");
@@ -353,8 +362,9 @@ void DevServer::registerArenaBuiltIns() {
     };
     builtIn<pkt::CS_LookDownService_Open>(
         packetId(PktType::CS_LookDownService_Open), [this](Session& s, const pkt::CS_LookDownService_Open&) {
-            send(s, packetId(PktType::SC_LookDownService_Open),
-                 pkt::SC_LookDownService_Open{arenaState().bossOpen ? std::uint8_t{1} : std::uint8_t{0}});
+            send(
+                s, packetId(PktType::SC_LookDownService_Open),
+                pkt::SC_LookDownService_Open{arenaState(*this).bossOpen ? std::uint8_t{1} : std::uint8_t{0}});
         });
     builtIn<pkt::CS_LookDownService_Main>(packetId(PktType::CS_LookDownService_Main),
                                           [=, this](Session& s, const pkt::CS_LookDownService_Main&) {
@@ -371,7 +381,7 @@ void DevServer::registerArenaBuiltIns() {
             if (arena == nullptr) {
                 return;
             }
-            ArenaState& state = arenaState();
+            ArenaState& state = arenaState(*this);
             const nlohmann::json boss = state.fixture.value("boss", nlohmann::json::object());
             pkt::SC_LookDownService_Fight reply{0, 0};
             if (!state.bossOpen) {
@@ -399,14 +409,14 @@ void DevServer::registerArenaBuiltIns() {
         });
     builtIn<pkt::CS_LookDownServiceSort>(
         packetId(PktType::CS_LookDownServiceSort), [this](Session& s, const pkt::CS_LookDownServiceSort&) {
-            ArenaState& state = arenaState();
+            ArenaState& state = arenaState(*this);
             pkt::SC_LookDownServiceSort reply;
             reply.sortlist = bossRows(state.fixture.value("bossRivals", nlohmann::json()));
             for (const auto& [guid, held] : state.roles) {
                 if (held.bossHurt <= 0) {
                     continue;
                 }
-                for (const Account& account : accounts_.all()) {
+                for (const Account& account : accounts().all()) {
                     for (const Character& role : account.roles) {
                         if (role.guid == guid) {
                             reply.sortlist.push_back({role.name, guid, 21001, 5, 120000, held.bossHurt, 0});
@@ -422,3 +432,5 @@ void DevServer::registerArenaBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Arena, devserver::ArenaFeature);

@@ -14,6 +14,8 @@
 
 namespace devserver {
 
+class DevServer;
+
 // One role on the ladder and before the boss.
 struct ArenaRole {
     std::uint32_t rank = 0;
@@ -46,5 +48,8 @@ struct ArenaState {
     int loseNext = 0;
     int invalidSweeps = 0;
 };
+
+// Made on first use; tests change it to steer the answers.
+ArenaState& arenaState(DevServer& server);
 
 }  // namespace devserver

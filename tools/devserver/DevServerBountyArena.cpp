@@ -8,6 +8,7 @@
 #include "devserver/DevServerBountyArena.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -154,14 +155,21 @@ std::uint32_t allowance(const std::string& dataFolder, std::uint32_t vip, bool a
 
 }  // namespace
 
-BountyArenaState& DevServer::bountyArenaState() {
-    if (!bountyArena_) {
-        bountyArena_ = std::make_shared<BountyArenaState>();
-    }
-    return *bountyArena_;
+BountyArenaState& bountyArenaState(DevServer& server) {
+    return server.featureState<BountyArenaState>();
 }
 
-void DevServer::registerBountyArenaBuiltIns() {
+namespace {
+
+class BountyArenaFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void BountyArenaFeature::add() {
     const std::string folder = dataFolder();
     // The role's bounty record, made from the fixture at its first request; null without a role.
     const auto roleOfSession = [this, folder](Session& session) -> BountyRole* {
@@ -169,9 +177,9 @@ void DevServer::registerBountyArenaBuiltIns() {
         if (role == nullptr) {
             return nullptr;
         }
-        BountyArenaState& state = bountyArenaState();
+        BountyArenaState& state = bountyArenaState(*this);
         if (!state.loaded) {
-            loadFixture(state, options_.fixtures, folder);
+            loadFixture(state, options().fixtures, folder);
         }
         auto [found, made] = state.roles.try_emplace(role->guid, state.start);
         found->second.time.LeftTime = contestLeft();
@@ -179,7 +187,7 @@ void DevServer::registerBountyArenaBuiltIns() {
     };
     const auto achievements = [this](const BountyRole& role) {
         pkt::SubmitArenaAchievementData data;
-        for (std::uint32_t threshold : bountyArenaState().thresholds) {
+        for (std::uint32_t threshold : bountyArenaState(*this).thresholds) {
             if (role.claimed.contains(threshold)) {
                 data.List.push_back({threshold, true});
             }
@@ -209,7 +217,7 @@ void DevServer::registerBountyArenaBuiltIns() {
             if (role == nullptr) {
                 return;
             }
-            const std::vector<pkt::SubmitArenaPlayerItem>& all = bountyArenaState().opponents;
+            const std::vector<pkt::SubmitArenaPlayerItem>& all = bountyArenaState(*this).opponents;
             pkt::S2C_GetSubmitArenaPlayer reply;
             for (std::size_t k = 0; k < std::min(kShownOpponents, all.size()); ++k) {
                 reply.List.push_back(all[(role->nextOpponent + k) % all.size()]);
@@ -245,7 +253,7 @@ void DevServer::registerBountyArenaBuiltIns() {
                     }
                 }
             } else {
-                for (const pkt::SubmitArenaPlayerItem& opponent : bountyArenaState().opponents) {
+                for (const pkt::SubmitArenaPlayerItem& opponent : bountyArenaState(*this).opponents) {
                     if (opponent.PlayerID == request.TargetID) {
                         targetBounty = opponent.MobileBounty;
                     }
@@ -291,12 +299,13 @@ void DevServer::registerBountyArenaBuiltIns() {
             }
             const bool attack = request.Type == 0;
             std::uint32_t& bought = attack ? role->time.BuyAttackTime : role->time.BuyRevengeTime;
-            const BountyArenaState& state = bountyArenaState();
+            const BountyArenaState& state = bountyArenaState(*this);
             const std::uint32_t price =
                 priceOf(attack ? state.attackPrices : state.revengePrices, bought, request.Count);
-            const bool allowed = request.Count > 0 && (request.Type == 0 || request.Type == 1) &&
-                                 bought + request.Count <= allowance(folder, template_.vip.level, attack) &&
-                                 money->money[RewardType::unbind] >= price;
+            const bool allowed =
+                request.Count > 0 && (request.Type == 0 || request.Type == 1) &&
+                bought + request.Count <= allowance(folder, characterTemplate().vip.level, attack) &&
+                money->money[RewardType::unbind] >= price;
             pkt::S2C_BuySubmitArenaTime reply{allowed, request.Type, request.Count, role->time};
             if (allowed) {
                 bought += request.Count;
@@ -315,7 +324,7 @@ void DevServer::registerBountyArenaBuiltIns() {
             if (role == nullptr) {
                 return;
             }
-            if (bountyArenaState().thresholds.contains(request.Bounty) &&
+            if (bountyArenaState(*this).thresholds.contains(request.Bounty) &&
                 role->base.HighestBounty >= request.Bounty) {
                 role->claimed.insert(request.Bounty);
             } else {
@@ -328,7 +337,7 @@ void DevServer::registerBountyArenaBuiltIns() {
     answerSortData(kSubmitArenaList, [this, roleOfSession](Session& s, const pkt::CS_GetSortData& request) {
         pkt::SC_GetSortData reply;
         reply.index = request.index;
-        reply.sortlist = bountyArenaState().ranking;
+        reply.sortlist = bountyArenaState(*this).ranking;
         const Character* character = roleOf(s);
         if (BountyRole* role = roleOfSession(s); role != nullptr && character != nullptr) {
             pkt::SortData own;
@@ -348,3 +357,5 @@ void DevServer::registerBountyArenaBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(BountyArena, devserver::BountyArenaFeature);

@@ -15,6 +15,8 @@
 
 namespace devserver {
 
+class DevServer;
+
 struct BountyRole {
     pkt::S2C_SubmitArenaBaseData base;
     pkt::S2C_SubmitArenaTimeData time;
@@ -36,5 +38,8 @@ struct BountyArenaState {
     // By role guid.
     std::map<std::string, BountyRole> roles;
 };
+
+// Made on first use; tests change it to steer the answers.
+BountyArenaState& bountyArenaState(DevServer& server);
 
 }  // namespace devserver

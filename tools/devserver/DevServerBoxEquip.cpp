@@ -4,6 +4,7 @@
 // Refusals carry an error code and change nothing.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/AQPacket.h"
 #include "app/public/InventoryPacket.h"
@@ -141,11 +142,17 @@ pkt::SC_AQList boxFullList(const BoxRole& role) {
     return list;
 }
 
+class BoxEquipFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerBoxEquipBuiltIns() {
+void BoxEquipFeature::add() {
     const std::string folder = dataFolder();
-    const std::string fixtures = options_.fixtures;
+    const std::string fixtures = options().fixtures;
     const auto server = [this, folder, fixtures]() -> BoxServerState& {
         BoxServerState& state = featureState<BoxServerState>();
         if (!state.loaded) {
@@ -335,3 +342,5 @@ void DevServer::registerBoxEquipBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(BoxEquip, devserver::BoxEquipFeature);

@@ -3,6 +3,7 @@
 #include "devserver/DevServerChallengeRanks.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 #include "devserver/DevServerRuins.h"
 
 #include "app/public/PacketEnum.h"
@@ -47,7 +48,17 @@ std::vector<pkt::SortData> sampleList(SortType type) {
 
 }  // namespace ranks
 
-void DevServer::registerChallengeRanksBuiltIns() {
+namespace {
+
+class ChallengeRanksFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void ChallengeRanksFeature::add() {
     for (SortType type : {SortType::TeamDupScore, SortType::SJZD, SortType::VoidBattleField}) {
         answerSortData(toIndex(type), [this, type](Session& s, const pkt::CS_GetSortData& request) {
             pkt::SC_GetSortData reply;
@@ -75,3 +86,5 @@ void DevServer::registerChallengeRanksBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(ChallengeRanks, devserver::ChallengeRanksFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerChat.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 #include "devserver/DevServerHorse.h"
 #include "devserver/DevServerLegion.h"
 #include "devserver/DevServerQuiz.h"
@@ -87,7 +88,17 @@ bool pushChat(DevServer& server, std::uint32_t channel, const std::string& speak
 
 }  // namespace chat
 
-void DevServer::registerChatBuiltIns() {
+namespace {
+
+class ChatFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void ChatFeature::add() {
     builtIn<pkt::CS_OpenChat>(packetId(PktType::CS_OpenChat), [this](Session& s, const pkt::CS_OpenChat&) {
         const Character* role = roleOf(s);
         pkt::SC_OpenChatRet reply{};
@@ -174,3 +185,5 @@ void DevServer::registerChatBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Chat, devserver::ChatFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerComeback.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -54,9 +55,15 @@ pkt::SC_PlayerComeback comebackRecord(DevServer& server, const Character& role) 
     return record;
 }
 
+class ComebackFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerComebackBuiltIns() {
+void ComebackFeature::add() {
     pushAtEnterMain([this](Session& s, const Character& role) {
         send(s, packetId(PktType::SC_PlayerComeback), comebackRecord(*this, role));
     });
@@ -81,3 +88,5 @@ void refuseNextClaim(DevServer& server, std::uint8_t code) {
 
 }  // namespace comeback
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Comeback, devserver::ComebackFeature);

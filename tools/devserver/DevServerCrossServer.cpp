@@ -5,6 +5,7 @@
 #include "devserver/DevServerCrossServer.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -89,9 +90,19 @@ void setCrossServerPhase(DevServer& server, const std::string& phase) {
     }
 }
 
-void DevServer::registerCrossServerBuiltIns() {
+namespace {
+
+class CrossServerFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void CrossServerFeature::add() {
     const std::string folder = dataFolder();
-    const std::string fixtures = options_.fixtures;
+    const std::string fixtures = options().fixtures;
     const auto stateFor = [this, fixtures]() -> CrossServerServerState& {
         CrossServerServerState& state = featureState<CrossServerServerState>();
         if (!state.loaded) {
@@ -427,3 +438,5 @@ void DevServer::registerCrossServerBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(CrossServer, devserver::CrossServerFeature);

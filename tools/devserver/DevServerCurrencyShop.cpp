@@ -3,6 +3,7 @@
 // arena prestige shop's sample table (data/shengwangshop.json); other shops open with nothing bought.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
@@ -12,6 +13,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <map>
 
 namespace devserver {
 namespace {
@@ -39,6 +41,11 @@ const ShopGoods* goodsOf(std::uint8_t shop, std::uint32_t id) {
     return found == std::end(kArenaGoods) ? nullptr : found;
 }
 
+// A role's purchases today by shop type and goods id.
+struct ShopPurchases {
+    std::map<std::uint8_t, std::map<std::uint32_t, std::uint32_t>> bought;
+};
+
 }  // namespace
 
 bool cardOrderAccepted(const nlohmann::json& request) {
@@ -62,11 +69,11 @@ bool cardOrderAccepted(const nlohmann::json& request) {
     return true;
 }
 
-void DevServer::sendShopDataInit(Session& session, RoleState& state) {
+void DevServer::sendShopDataInit(Session& session, const Character& role) {
     pkt::SC_ShopDataInit init;
     pkt::ShopDataInitOneShop arena;
     arena.shoptype = kArenaShop;
-    for (const auto& [id, count] : state.shopBought[kArenaShop]) {
+    for (const auto& [id, count] : roleFeatureState<ShopPurchases>(role).bought[kArenaShop]) {
         arena.buylist.push_back({id, count});
         arena.totallist.push_back({id, count});
     }
@@ -74,22 +81,32 @@ void DevServer::sendShopDataInit(Session& session, RoleState& state) {
     send(session, packetId(PktType::SC_ShopDataInit), init);
 }
 
-void DevServer::registerCurrencyShopBuiltIns() {
+namespace {
+
+class CurrencyShopFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void CurrencyShopFeature::add() {
     const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
-        builtIns_[packetId(type)] = [handler](Session& session, const engine::net::Frame& frame) {
+        addRoute(packetId(type), [handler](Session& session, const engine::net::Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 handler(session, *request);
             }
-        };
+        });
     };
     served(PktType::CS_OpenMarket,
            std::function<void(Session&, const pkt::CS_OpenMarket&)>(
                [this](Session& session, const pkt::CS_OpenMarket& request) {
                    pkt::SC_OpenMarket reply{request.shoptype, {}};
-                   RoleState* state = roleState(session);
-                   if (request.shoptype == kArenaShop && state != nullptr) {
+                   ShopPurchases* purchases = roleFeatureState<ShopPurchases>(session);
+                   if (request.shoptype == kArenaShop && purchases != nullptr) {
                        for (const ShopGoods& one : kArenaGoods) {
-                           const std::uint32_t bought = state->shopBought[kArenaShop][one.id];
+                           const std::uint32_t bought = purchases->bought[kArenaShop][one.id];
                            reply.buylist.push_back({one.id, one.daily > bought ? one.daily - bought : 0});
                        }
                    }
@@ -105,7 +122,8 @@ void DevServer::registerCurrencyShopBuiltIns() {
                        return;
                    }
                    const auto count = static_cast<std::uint32_t>(request.num);
-                   std::uint32_t& bought = state->shopBought[request.shoptype][goods->id];
+                   std::uint32_t& bought =
+                       roleFeatureState<ShopPurchases>(session)->bought[request.shoptype][goods->id];
                    const double cost = static_cast<double>(goods->price) * count;
                    if (bought + count > goods->daily || state->money[kPrestige] < cost) {
                        refuse(session, "购买失败！");
@@ -126,3 +144,5 @@ void DevServer::registerCurrencyShopBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(CurrencyShop, devserver::CurrencyShopFeature);

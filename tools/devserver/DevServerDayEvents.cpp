@@ -4,6 +4,7 @@
 // opening event's days come from the client's `day7` table. State is kept per role guid for the server's run.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
@@ -298,11 +299,23 @@ pkt::SC_Day7Data day7Data(const DayEventsRole& role, const nlohmann::json& day7)
     return data;
 }
 
+class DayEventsFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    bool answerFestivalClaim(Session& s, const pkt::CS_ActivityGetEnc& request);
+};
+
 }  // namespace
 
-void DevServer::registerDayEventsBuiltIns() {
+void DayEventsFeature::add() {
+    // A festival row's claim travels under the activity centre's message with a flag of its own.
+    claim<pkt::CS_ActivityGetEnc>(packetId(PktType::CS_ActivityGetEnc),
+                                  [this](Session& s, const pkt::CS_ActivityGetEnc& request) {
+                                      return answerFestivalClaim(s, request);
+                                  });
     const std::string folder = dataFolder();
-    const std::string fixtures = options_.fixtures;
+    const std::string fixtures = options().fixtures;
     const auto roleFor = [this, folder, fixtures](Session& s) -> DayEventsRole* {
         const Character* character = roleOf(s);
         if (character == nullptr) {
@@ -578,7 +591,7 @@ void DevServer::registerDayEventsBuiltIns() {
                                    });
 }
 
-bool DevServer::answerFestivalClaim(Session& s, const pkt::CS_ActivityGetEnc& request) {
+bool DayEventsFeature::answerFestivalClaim(Session& s, const pkt::CS_ActivityGetEnc& request) {
     constexpr std::uint8_t kFestivalClaims = 2;
     if (request.flag != kFestivalClaims) {
         return false;
@@ -644,3 +657,5 @@ bool DevServer::answerFestivalClaim(Session& s, const pkt::CS_ActivityGetEnc& re
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(DayEvents, devserver::DayEventsFeature);

@@ -2,6 +2,7 @@
 // random once the grid is full), a reward per point, and box claims checked against the completed lines.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
@@ -79,9 +80,15 @@ pkt::SC_DrawLineMainRet towerMain(const DrawLineRole& role) {
     return {static_cast<std::uint8_t>(open ? 1 : 0), role.lit, role.endTime, role.claimed};
 }
 
+class DrawLineFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerDrawLineBuiltIns() {
+void DrawLineFeature::add() {
     builtIn<pkt::CS_DrawLineMain>(packetId(PktType::CS_DrawLineMain),
                                   [this](Session& s, const pkt::CS_DrawLineMain&) {
                                       if (DrawLineRole* role = towerRoleOf(*this, roleOf(s))) {
@@ -134,3 +141,5 @@ void DevServer::registerDrawLineBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(DrawLine, devserver::DrawLineFeature);

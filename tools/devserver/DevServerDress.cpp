@@ -3,6 +3,7 @@
 #include "devserver/DevServerDress.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -86,7 +87,17 @@ void fillLineup(DevServer& server, const Character& role, pkt::FormationPartnerP
 
 }  // namespace dress
 
-void DevServer::registerDressBuiltIns() {
+namespace {
+
+class DressFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void DressFeature::add() {
     const std::string folder = dataFolder();
     const auto read = [folder](const char* table) {
         std::optional<nlohmann::json> json = readJsonFile(folder + "/" + table + ".json");
@@ -308,3 +319,5 @@ void DevServer::registerDressBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Dress, devserver::DressFeature);

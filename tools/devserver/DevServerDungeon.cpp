@@ -2,7 +2,10 @@
 // progress and the tables, and answers as the client awaits it: the player's updates first, the awaited
 // reply last. A refused request is answered with a tip, which also ends the client's wait.
 
+#include "devserver/DevServerDungeon.h"
+
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
@@ -73,26 +76,52 @@ std::vector<pkt::DupResultItems> resultItems(const std::vector<DungeonReward>& r
     return items;
 }
 
+// The sweep settings (`SC_UpClearnFlagInit`); the extended sweep's: auto-sell of the item run
+// (`SC_UpSetMainClearnFlag`), and the demon attack's stamina item use and strong attack by demon level
+// (`S2C_GetCleanUpSetting`).
+struct SweepSettings {
+    std::uint8_t sweepCheck = 0;
+    std::uint8_t sweepAutoSell = 0;
+    std::uint8_t mainSweepAutoSell = 0;
+    pkt::MonsterUprisingCleanUpSetting demonSweep{0, {0, 0, 0}};
+};
+
+class DungeonFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    void handleGetChapters(Session& session, const pkt::C2S_GetChapters& request);
+    void handleGetCheckPoints(Session& session, const pkt::C2S_GetCheckPoints& request);
+    void handleEnterDup(Session& session, const pkt::C2S_EnterDup& request);
+    void handleCleanUp(Session& session, const pkt::C2S_CleanUp& request);
+    void handleBuyTimes(Session& session, const pkt::C2S_DupBuyTimes& request);
+    void handleCheckpointBox(Session& session, const pkt::C2S_GetCheckPointBox& request);
+    void handleStarBox(Session& session, const pkt::C2S_DupStarEnc& request);
+    void handleStarRank(Session& session, const pkt::C2S_DupStarRank& request);
+    // Sweeps still answered with `RetCode` 10; below 0, every one.
+    int sweepRetries = 0;
+};
+
 }  // namespace
 
-void DevServer::registerDungeonBuiltIns() {
-    const auto served = [this]<class S>(PktType type, void (DevServer::*handler)(Session&, const S&)) {
-        builtIns_[packetId(type)] = [this, handler](Session& session, const Frame& frame) {
+void DungeonFeature::add() {
+    const auto served = [this]<class S>(PktType type, void (DungeonFeature::*handler)(Session&, const S&)) {
+        addRoute(packetId(type), [this, handler](Session& session, const Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 (this->*handler)(session, *request);
             }
-        };
+        });
     };
-    served(PktType::C2S_GetChapters, &DevServer::handleGetChapters);
-    served(PktType::C2S_GetCheckPoints, &DevServer::handleGetCheckPoints);
-    served(PktType::C2S_EnterDup, &DevServer::handleEnterDup);
-    served(PktType::C2S_CleanUp, &DevServer::handleCleanUp);
-    served(PktType::C2S_DupBuyTimes, &DevServer::handleBuyTimes);
-    served(PktType::C2S_GetCheckPointBox, &DevServer::handleCheckpointBox);
-    served(PktType::C2S_DupStarEnc, &DevServer::handleStarBox);
-    served(PktType::C2S_DupStarRank, &DevServer::handleStarRank);
+    served(PktType::C2S_GetChapters, &DungeonFeature::handleGetChapters);
+    served(PktType::C2S_GetCheckPoints, &DungeonFeature::handleGetCheckPoints);
+    served(PktType::C2S_EnterDup, &DungeonFeature::handleEnterDup);
+    served(PktType::C2S_CleanUp, &DungeonFeature::handleCleanUp);
+    served(PktType::C2S_DupBuyTimes, &DungeonFeature::handleBuyTimes);
+    served(PktType::C2S_GetCheckPointBox, &DungeonFeature::handleCheckpointBox);
+    served(PktType::C2S_DupStarEnc, &DungeonFeature::handleStarBox);
+    served(PktType::C2S_DupStarRank, &DungeonFeature::handleStarRank);
 
-    builtIns_[packetId(PktType::CS_BattleReplay)] = [this](Session& session, const Frame&) {
+    addRoute(packetId(PktType::CS_BattleReplay), [this](Session& session, const Frame&) {
         const Character* role = roleOf(session);
         if (role == nullptr) {
             engine::log::error("devserver: a battle replay without a role; left unanswered");
@@ -100,16 +129,16 @@ void DevServer::registerDungeonBuiltIns() {
         }
         const RoleState& state = stateOf(*role);
         send(session, packetId(PktType::S2C_BattleQueue), state.lastBattle.value_or(battleFor(*role)));
-    };
-    builtIns_[packetId(PktType::CS_UpClearnFlagInit)] = [this](Session& session, const Frame&) {
-        if (RoleState* state = roleState(session)) {
+    });
+    addRoute(packetId(PktType::CS_UpClearnFlagInit), [this](Session& session, const Frame&) {
+        if (SweepSettings* state = roleFeatureState<SweepSettings>(session)) {
             send(session, packetId(PktType::SC_UpClearnFlagInit),
                  pkt::SC_UpClearnFlagInit{state->sweepCheck, state->sweepAutoSell});
         }
-    };
-    builtIns_[packetId(PktType::CS_UpSetClearnFlag)] = [this](Session& session, const Frame& frame) {
+    });
+    addRoute(packetId(PktType::CS_UpSetClearnFlag), [this](Session& session, const Frame& frame) {
         const auto request = decodeFrame<pkt::CS_UpSetClearnFlag>(frame);
-        RoleState* state = roleState(session);
+        SweepSettings* state = roleFeatureState<SweepSettings>(session);
         if (!request || state == nullptr) {
             return;
         }
@@ -117,18 +146,18 @@ void DevServer::registerDungeonBuiltIns() {
         state->sweepAutoSell = request->IsAutoSela;
         send(session, packetId(PktType::SC_UpClearnFlagInit),
              pkt::SC_UpClearnFlagInit{state->sweepCheck, state->sweepAutoSell});
-    };
+    });
     // The extended sweep's settings. A setting outside its switches (0 or 1; one strong-attack switch per
     // demon level) is refused; the reply then carries what is kept, which ends the client's wait.
-    builtIns_[packetId(PktType::CS_UpSetMainClearnFlagInit)] = [this](Session& session, const Frame&) {
-        if (RoleState* state = roleState(session)) {
+    addRoute(packetId(PktType::CS_UpSetMainClearnFlagInit), [this](Session& session, const Frame&) {
+        if (SweepSettings* state = roleFeatureState<SweepSettings>(session)) {
             send(session, packetId(PktType::SC_UpSetMainClearnFlag),
                  pkt::SC_UpSetMainClearnFlag{state->mainSweepAutoSell});
         }
-    };
-    builtIns_[packetId(PktType::CS_UpSetMainClearnFlag)] = [this](Session& session, const Frame& frame) {
+    });
+    addRoute(packetId(PktType::CS_UpSetMainClearnFlag), [this](Session& session, const Frame& frame) {
         const auto request = decodeFrame<pkt::CS_UpSetMainClearnFlag>(frame);
-        RoleState* state = roleState(session);
+        SweepSettings* state = roleFeatureState<SweepSettings>(session);
         if (!request || state == nullptr) {
             return;
         }
@@ -139,16 +168,16 @@ void DevServer::registerDungeonBuiltIns() {
         }
         send(session, packetId(PktType::SC_UpSetMainClearnFlag),
              pkt::SC_UpSetMainClearnFlag{state->mainSweepAutoSell});
-    };
-    builtIns_[packetId(PktType::C2S_GetCleanUpSetting)] = [this](Session& session, const Frame&) {
-        if (RoleState* state = roleState(session)) {
+    });
+    addRoute(packetId(PktType::C2S_GetCleanUpSetting), [this](Session& session, const Frame&) {
+        if (SweepSettings* state = roleFeatureState<SweepSettings>(session)) {
             send(session, packetId(PktType::S2C_GetCleanUpSetting),
                  pkt::S2C_GetCleanUpSetting{state->demonSweep});
         }
-    };
-    builtIns_[packetId(PktType::C2S_SetCleanUpSetting)] = [this](Session& session, const Frame& frame) {
+    });
+    addRoute(packetId(PktType::C2S_SetCleanUpSetting), [this](Session& session, const Frame& frame) {
         const auto request = decodeFrame<pkt::C2S_SetCleanUpSetting>(frame);
-        RoleState* state = roleState(session);
+        SweepSettings* state = roleFeatureState<SweepSettings>(session);
         if (!request || state == nullptr) {
             return;
         }
@@ -163,8 +192,8 @@ void DevServer::registerDungeonBuiltIns() {
         }
         send(session, packetId(PktType::S2C_GetCleanUpSetting),
              pkt::S2C_GetCleanUpSetting{state->demonSweep});
-    };
-    builtIns_[packetId(PktType::C2S_GetCheckPointLeftCount)] = [this](Session& session, const Frame& frame) {
+    });
+    addRoute(packetId(PktType::C2S_GetCheckPointLeftCount), [this](Session& session, const Frame& frame) {
         const auto request = decodeFrame<pkt::C2S_GetCheckPointLeftCount>(frame);
         const Character* role = roleOf(session);
         if (!request || role == nullptr) {
@@ -174,16 +203,16 @@ void DevServer::registerDungeonBuiltIns() {
         const DungeonRules rules = rulesFor(*role, state);
         pkt::S2C_GetCheckPointLeftCount reply;
         for (const pkt::CleanUpCheckPoint& asked : request->List) {
-            const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(asked.DefineID);
+            const DungeonCheckpoint* checkpoint = dungeonTables().checkpoint(asked.DefineID);
             const bool known = checkpoint != nullptr && checkpoint->type == asked.Type;
             reply.List.push_back({asked.Type, asked.DefineID, known ? rules.attemptsLeft(*checkpoint) : 0});
         }
         send(session, packetId(PktType::S2C_GetCheckPointLeftCount), reply);
-    };
+    });
 }
 
 Character* DevServer::roleOf(const Session& session) {
-    Account* account = session.userId ? accounts_.byId(*session.userId) : nullptr;
+    Account* account = session.userId ? accounts().byId(*session.userId) : nullptr;
     return account != nullptr ? account->roleOn(session.gsid) : nullptr;
 }
 
@@ -196,13 +225,13 @@ RoleState& DevServer::stateOf(const Character& role) {
     auto [found, made] = roles_.try_emplace(role.guid);
     RoleState& state = found->second;
     if (made) {
-        for (const pkt::SC_PlayerMoneyModify& entry : template_.money.list) {
+        for (const pkt::SC_PlayerMoneyModify& entry : characterTemplate().money.list) {
             state.money[entry.mtype] = entry.change;
         }
-        for (const pkt::InventoryItem& item : template_.items.items) {
+        for (const pkt::InventoryItem& item : characterTemplate().items.items) {
             state.items[item.defineid] += item.count;
         }
-        for (const pkt::AutoIncValue& counter : template_.counters.AutoIncList) {
+        for (const pkt::AutoIncValue& counter : characterTemplate().counters.AutoIncList) {
             if (counter.oritype == kStaminaCounterType) {
                 state.stamina = counter.curcount;
             }
@@ -212,13 +241,14 @@ RoleState& DevServer::stateOf(const Character& role) {
 }
 
 DungeonRules DevServer::rulesFor(const Character& role, RoleState& state) const {
-    return DungeonRules(dungeon_, state.dungeon, role.level, template_.vip.level);
+    return DungeonRules(dungeonTables(), state.dungeon, role.level, characterTemplate().vip.level);
 }
 
 pkt::SC_BattleReply DevServer::battleFor(const Character& role) const {
     pkt::SC_BattleReply battle = battle_;
-    std::uint32_t mainHero = template_.mainHero.defineid;
-    if (const auto byJob = template_.mainHeroByJob.find(role.job); byJob != template_.mainHeroByJob.end()) {
+    std::uint32_t mainHero = characterTemplate().mainHero.defineid;
+    if (const auto byJob = characterTemplate().mainHeroByJob.find(role.job);
+        byJob != characterTemplate().mainHeroByJob.end()) {
         mainHero = byJob->second;
     }
     for (pkt::FighterGroup& group : battle.down) {
@@ -247,7 +277,7 @@ void DevServer::grant(Session& session, RoleState& state, std::uint32_t staminaS
         state.stamina -= std::min(state.stamina, staminaSpent);
         pkt::SC_PlayerAutoInc counters;
         counters.operate = "update";
-        for (const pkt::AutoIncValue& counter : template_.counters.AutoIncList) {
+        for (const pkt::AutoIncValue& counter : characterTemplate().counters.AutoIncList) {
             if (counter.oritype == kStaminaCounterType) {
                 pkt::AutoIncValue changed = counter;
                 changed.curcount = state.stamina;
@@ -285,7 +315,7 @@ void DevServer::grant(Session& session, RoleState& state, std::uint32_t staminaS
     }
 }
 
-void DevServer::handleGetChapters(Session& session, const pkt::C2S_GetChapters& request) {
+void DungeonFeature::handleGetChapters(Session& session, const pkt::C2S_GetChapters& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         engine::log::error("devserver: chapters asked without a role; left unanswered");
@@ -298,9 +328,9 @@ void DevServer::handleGetChapters(Session& session, const pkt::C2S_GetChapters& 
     send(session, packetId(PktType::S2C_GetChapters), reply);
 }
 
-void DevServer::handleGetCheckPoints(Session& session, const pkt::C2S_GetCheckPoints& request) {
+void DungeonFeature::handleGetCheckPoints(Session& session, const pkt::C2S_GetCheckPoints& request) {
     const Character* role = roleOf(session);
-    const DungeonChapter* chapter = dungeon_.chapter(request.ChapterID);
+    const DungeonChapter* chapter = dungeonTables().chapter(request.ChapterID);
     if (role == nullptr || chapter == nullptr || chapter->type != request.Type) {
         engine::log::error("devserver: checkpoints of chapter {} (type {}) refused: no such chapter or role",
                            request.ChapterID, request.Type);
@@ -316,7 +346,7 @@ void DevServer::handleGetCheckPoints(Session& session, const pkt::C2S_GetCheckPo
     reply.Type = request.Type;
     reply.ChapterID = request.ChapterID;
     for (const std::uint32_t id : chapter->checkpoints) {
-        reply.Container.push_back(rules.checkpointInfo(*dungeon_.checkpoint(id)));
+        reply.Container.push_back(rules.checkpointInfo(*dungeonTables().checkpoint(id)));
         if (reply.Type == kTrials) {
             reply.Container.back().PassedStar = trialConditions(reply.Container.back().Star);
         }
@@ -324,7 +354,7 @@ void DevServer::handleGetCheckPoints(Session& session, const pkt::C2S_GetCheckPo
     send(session, packetId(PktType::S2C_GetCheckPoints), reply);
 }
 
-void DevServer::handleEnterDup(Session& session, const pkt::C2S_EnterDup& request) {
+void DungeonFeature::handleEnterDup(Session& session, const pkt::C2S_EnterDup& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         engine::log::error("devserver: a dungeon fight without a role; left unanswered");
@@ -332,7 +362,7 @@ void DevServer::handleEnterDup(Session& session, const pkt::C2S_EnterDup& reques
     }
     RoleState& state = stateOf(*role);
     DungeonRules rules = rulesFor(*role, state);
-    const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(request.DefineID);
+    const DungeonCheckpoint* checkpoint = dungeonTables().checkpoint(request.DefineID);
     if (checkpoint == nullptr || checkpoint->type != request.Type) {
         refuse(session, "关卡不存在");
         return;
@@ -355,7 +385,7 @@ void DevServer::handleEnterDup(Session& session, const pkt::C2S_EnterDup& reques
     result.DefineID = checkpoint->id;
     result.WinFlag = battle.win > 0;
     if (result.WinFlag) {
-        const std::set<std::uint32_t> openBefore = openChapterIds(dungeon_, rules);
+        const std::set<std::uint32_t> openBefore = openChapterIds(dungeonTables(), rules);
         const std::uint8_t stars = starsForDeaths(battle.downret.dead);
         const bool firstPass = rules.recordWin(*checkpoint, stars);
         const std::vector<DungeonReward> drops = rules.drops(*checkpoint, firstPass);
@@ -378,9 +408,10 @@ void DevServer::handleEnterDup(Session& session, const pkt::C2S_EnterDup& reques
         send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
         send(session, packetId(PktType::S2C_DupResult), result);
         // A cleared chapter opens the next ones (of its type, and those that wait for it); each is pushed.
-        for (const std::uint32_t id : openChapterIds(dungeon_, rules)) {
+        for (const std::uint32_t id : openChapterIds(dungeonTables(), rules)) {
             if (!openBefore.contains(id)) {
-                send(session, packetId(PktType::S2C_ChapterInfo), rules.chapterInfo(*dungeon_.chapter(id)));
+                send(session, packetId(PktType::S2C_ChapterInfo),
+                     rules.chapterInfo(*dungeonTables().chapter(id)));
             }
         }
     } else {
@@ -395,7 +426,7 @@ void DevServer::handleEnterDup(Session& session, const pkt::C2S_EnterDup& reques
     }
 }
 
-void DevServer::handleCleanUp(Session& session, const pkt::C2S_CleanUp& request) {
+void DungeonFeature::handleCleanUp(Session& session, const pkt::C2S_CleanUp& request) {
     pkt::S2C_CleanUp reply;
     reply.CleanUpType = request.CleanUpType;
     reply.Param = request.Param;
@@ -411,9 +442,9 @@ void DevServer::handleCleanUp(Session& session, const pkt::C2S_CleanUp& request)
         send(session, packetId(PktType::S2C_CleanUp), reply);
         return;
     }
-    if (sweepRetries_ != 0) {
-        if (sweepRetries_ > 0) {
-            --sweepRetries_;
+    if (sweepRetries != 0) {
+        if (sweepRetries > 0) {
+            --sweepRetries;
         }
         reply.RetCode = kSweepAgain;
         send(session, packetId(PktType::S2C_CleanUp), reply);
@@ -423,7 +454,7 @@ void DevServer::handleCleanUp(Session& session, const pkt::C2S_CleanUp& request)
     DungeonRules rules = rulesFor(*role, state);
     const std::optional<std::uint32_t> type = decimalOf(request.Param[0]);
     const std::optional<std::uint32_t> id = decimalOf(request.Param[1]);
-    const DungeonCheckpoint* checkpoint = id ? dungeon_.checkpoint(*id) : nullptr;
+    const DungeonCheckpoint* checkpoint = id ? dungeonTables().checkpoint(*id) : nullptr;
     std::optional<std::string> refusal;
     if (checkpoint == nullptr || !type || checkpoint->type != *type) {
         refusal = "关卡不存在";
@@ -453,14 +484,14 @@ void DevServer::handleCleanUp(Session& session, const pkt::C2S_CleanUp& request)
     send(session, packetId(PktType::S2C_CleanUp), reply);
 }
 
-void DevServer::handleBuyTimes(Session& session, const pkt::C2S_DupBuyTimes& request) {
+void DungeonFeature::handleBuyTimes(Session& session, const pkt::C2S_DupBuyTimes& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         return;
     }
     RoleState& state = stateOf(*role);
     DungeonRules rules = rulesFor(*role, state);
-    const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(request.DefineID);
+    const DungeonCheckpoint* checkpoint = dungeonTables().checkpoint(request.DefineID);
     if (checkpoint == nullptr || checkpoint->type != request.Type) {
         refuse(session, "关卡不存在");
         return;
@@ -481,13 +512,13 @@ void DevServer::handleBuyTimes(Session& session, const pkt::C2S_DupBuyTimes& req
     send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
 }
 
-void DevServer::handleCheckpointBox(Session& session, const pkt::C2S_GetCheckPointBox& request) {
+void DungeonFeature::handleCheckpointBox(Session& session, const pkt::C2S_GetCheckPointBox& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         return;
     }
     RoleState& state = stateOf(*role);
-    const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(request.DefineID);
+    const DungeonCheckpoint* checkpoint = dungeonTables().checkpoint(request.DefineID);
     if (checkpoint == nullptr || checkpoint->type != request.Type || !checkpoint->box) {
         refuse(session, "该关卡没有宝箱");
         return;
@@ -507,14 +538,14 @@ void DevServer::handleCheckpointBox(Session& session, const pkt::C2S_GetCheckPoi
          pkt::S2C_GetCheckPointBox{checkpoint->type, checkpoint->id, resultItems(checkpoint->boxReward)});
 }
 
-void DevServer::handleStarBox(Session& session, const pkt::C2S_DupStarEnc& request) {
+void DungeonFeature::handleStarBox(Session& session, const pkt::C2S_DupStarEnc& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         return;
     }
     RoleState& state = stateOf(*role);
     const DungeonRules rules = rulesFor(*role, state);
-    const DungeonChapter* chapter = dungeon_.chapter(request.DefineID);
+    const DungeonChapter* chapter = dungeonTables().chapter(request.DefineID);
     if (chapter == nullptr || chapter->type != request.Type ||
         std::find(chapter->starLimits.begin(), chapter->starLimits.end(), request.Star) ==
             chapter->starLimits.end()) {
@@ -529,13 +560,13 @@ void DevServer::handleStarBox(Session& session, const pkt::C2S_DupStarEnc& reque
         refuse(session, "宝箱已经领取");
         return;
     }
-    const std::vector<DungeonReward> rewards = dungeon_.starRewards(chapter->id, request.Star);
+    const std::vector<DungeonReward> rewards = dungeonTables().starRewards(chapter->id, request.Star);
     grant(session, state, 0, rewards, 0);
     send(session, packetId(PktType::S2C_DupStarEnc),
          pkt::S2C_DupStarEnc{chapter->id, chapter->type, request.Star, resultItems(rewards)});
 }
 
-void DevServer::handleStarRank(Session& session, const pkt::C2S_DupStarRank& request) {
+void DungeonFeature::handleStarRank(Session& session, const pkt::C2S_DupStarRank& request) {
     const Character* self = roleOf(session);
     if (self == nullptr) {
         return;
@@ -543,7 +574,7 @@ void DevServer::handleStarRank(Session& session, const pkt::C2S_DupStarRank& req
     const auto starsOf = [this, &request](const RoleState& state) {
         std::uint32_t stars = 0;
         for (const auto& [id, done] : state.dungeon.checkpoints) {
-            const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(id);
+            const DungeonCheckpoint* checkpoint = dungeonTables().checkpoint(id);
             stars += checkpoint != nullptr && checkpoint->type == request.Type ? done.star : 0;
         }
         return stars;
@@ -551,11 +582,11 @@ void DevServer::handleStarRank(Session& session, const pkt::C2S_DupStarRank& req
     pkt::S2C_DupStarRank reply;
     reply.Type = request.Type;
     reply.Mine = {self->guid, self->name, starsOf(stateOf(*self))};
-    for (Account& account : accounts_.all()) {
+    for (Account& account : accounts().all()) {
         for (const Character& role : account.roles) {
-            const auto state = roles_.find(role.guid);
-            if (role.gsid == self->gsid && state != roles_.end() && starsOf(state->second) > 0) {
-                reply.List.push_back({role.guid, role.name, starsOf(state->second)});
+            const RoleState* state = knownStateOf(role.guid);
+            if (role.gsid == self->gsid && state != nullptr && starsOf(*state) > 0) {
+                reply.List.push_back({role.guid, role.name, starsOf(*state)});
             }
         }
     }
@@ -563,6 +594,11 @@ void DevServer::handleStarRank(Session& session, const pkt::C2S_DupStarRank& req
         reply.List.begin(), reply.List.end(),
         [](const pkt::StarRankPlayer& a, const pkt::StarRankPlayer& b) { return a.Star > b.Star; });
     send(session, packetId(PktType::S2C_DupStarRank), reply);
+}
+
+const RoleState* DevServer::knownStateOf(const std::string& guid) const {
+    const auto found = roles_.find(guid);
+    return found != roles_.end() ? &found->second : nullptr;
 }
 
 void DevServer::pushDayChange() {
@@ -576,4 +612,15 @@ void DevServer::pushDayChange() {
     }
 }
 
+namespace dungeon {
+
+void setSweepRetries(DevServer& server, int count) {
+    if (DungeonFeature* dungeon = server.feature<DungeonFeature>()) {
+        dungeon->sweepRetries = count;
+    }
+}
+
+}  // namespace dungeon
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Dungeon, devserver::DungeonFeature);

@@ -7,7 +7,10 @@
 // stones, then the record (operate "jinglian"), which is the client's reply. A request that changes nothing
 // is refused with a tip, which ends the client's wait.
 
+#include "devserver/DevServerEquipDev.h"
+
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -81,9 +84,20 @@ struct EquipDevTables {
     }
 };
 
+struct StrengthenCount {
+    std::uint32_t done = 0;
+};
+
+class EquipDevFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    bool pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& stacks, double coins);
+};
+
 }  // namespace
 
-bool DevServer::pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& stacks, double coins) {
+bool EquipDevFeature::pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& stacks, double coins) {
     Session* session = latestSession(Side::Game);
     RoleState* state = session != nullptr ? roleState(*session) : nullptr;
     if (state == nullptr) {
@@ -105,15 +119,15 @@ bool DevServer::pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& st
     return true;
 }
 
-void DevServer::registerEquipDevBuiltIns() {
+void EquipDevFeature::add() {
     const std::string folder = dataFolder();
     const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
-        builtIns_[packetId(type)] = [handler = std::move(handler)](Session& session,
-                                                                   const engine::net::Frame& frame) {
-            if (const std::optional<S> request = decodeFrame<S>(frame)) {
-                handler(session, *request);
-            }
-        };
+        addRoute(packetId(type),
+                 [handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
+                     if (const std::optional<S> request = decodeFrame<S>(frame)) {
+                         handler(session, *request);
+                     }
+                 });
     };
     // The role's piece of that uuid, the developed store made from the template at first use; null when the
     // role owns no such piece.
@@ -151,8 +165,8 @@ void DevServer::registerEquipDevBuiltIns() {
                    state.money[RewardType::bind] -= price;
                    spent += price;
                    ++done;
-                   ++state.strengthens;
-                   const bool crit = state.strengthens % kCriticalEvery == 0;
+                   // The strengthens done so far decide the critical ones.
+                   const bool crit = ++roleFeatureState<StrengthenCount>(*role).done % kCriticalEvery == 0;
                    critical = static_cast<std::uint8_t>(critical + (crit ? 1 : 0));
                    piece->level = std::min(cap, piece->level + (crit ? kCriticalLevels : 1));
                }
@@ -225,4 +239,15 @@ void DevServer::registerEquipDevBuiltIns() {
         }));
 }
 
+namespace equipDev {
+
+bool pushKit(DevServer& server, const std::map<std::uint32_t, std::uint32_t>& stacks, double coins) {
+    EquipDevFeature* feature = server.feature<EquipDevFeature>();
+    return feature != nullptr && feature->pushEquipDevKit(stacks, coins);
+}
+
+}  // namespace equipDev
+
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(EquipDev, devserver::EquipDevFeature);

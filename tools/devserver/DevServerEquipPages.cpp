@@ -6,7 +6,10 @@
 // raises the next hole, an advance adds the stage's base progress; a forge adds one level and the top level
 // turns the piece into its gold definition.
 
+#include "devserver/DevServerEquipPages.h"
+
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -167,12 +170,23 @@ std::map<std::string, pkt::InventoryEquipment>& DevServer::developedEquipmentOf(
     return state.equipment;
 }
 
-void DevServer::registerEquipPagesBuiltIns() {
+namespace {
+
+class EquipPagesFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    bool pushEquipPagesKit();
+};
+
+}  // namespace
+
+void EquipPagesFeature::add() {
     const std::string folder = dataFolder();
     const auto served = [this]<class S>(
                             PktType type,
                             std::function<void(Session&, const Character&, RoleState&, const S&)> fn) {
-        builtIns_[packetId(type)] = [this, fn](Session& session, const engine::net::Frame& frame) {
+        addRoute(packetId(type), [this, fn](Session& session, const engine::net::Frame& frame) {
             const Character* role = roleOf(session);
             if (role == nullptr) {
                 return;
@@ -180,7 +194,7 @@ void DevServer::registerEquipPagesBuiltIns() {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 fn(session, *role, stateOf(*role), *request);
             }
-        };
+        });
     };
     const auto pieceOf = [this](const Character& role, const std::string& uuid) -> pkt::InventoryEquipment* {
         auto& pieces = developedEquipmentOf(role);
@@ -393,7 +407,7 @@ void DevServer::registerEquipPagesBuiltIns() {
                }));
 }
 
-bool DevServer::pushEquipPagesKit() {
+bool EquipPagesFeature::pushEquipPagesKit() {
     Session* session = latestSession(Side::Game);
     Character* role = session != nullptr ? roleOf(*session) : nullptr;
     if (role == nullptr) {
@@ -433,4 +447,15 @@ bool DevServer::pushEquipPagesKit() {
     return true;
 }
 
+namespace equipPages {
+
+bool pushKit(DevServer& server) {
+    EquipPagesFeature* feature = server.feature<EquipPagesFeature>();
+    return feature != nullptr && feature->pushEquipPagesKit();
+}
+
+}  // namespace equipPages
+
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(EquipPages, devserver::EquipPagesFeature);

@@ -4,6 +4,7 @@
 #include "devserver/DevServerFame.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
@@ -111,7 +112,17 @@ bool pushBarrage(DevServer& server, const std::string& text, std::uint8_t icon, 
 
 }  // namespace fame
 
-void DevServer::registerFameBuiltIns() {
+namespace {
+
+class FameFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void FameFeature::add() {
     FameServerState& held = featureState<FameServerState>();
     for (std::size_t place = 1; place <= kStands; ++place) {
         held.powerStands.push_back(fame::samplePlayer(place, true));
@@ -243,3 +254,5 @@ void DevServer::registerFameBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Fame, devserver::FameFeature);

@@ -4,6 +4,7 @@
 // for 100 soul coins each.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -35,9 +36,15 @@ std::uint32_t forgingPrice(std::uint8_t craftsman) {
     return 1000u * craftsman;
 }
 
+class ForgingFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerForgingBuiltIns() {
+void ForgingFeature::add() {
     const auto currentOf = [this](const Character& role) -> std::uint8_t& {
         auto [at, made] = featureState<ForgingServerState>().current.try_emplace(role.guid, 1);
         return at->second;
@@ -119,3 +126,5 @@ void DevServer::registerForgingBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Forging, devserver::ForgingFeature);

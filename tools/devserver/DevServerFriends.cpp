@@ -1,5 +1,7 @@
 #include "devserver/DevServerFriends.h"
 
+#include "devserver/DevServerFeature.h"
+
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -220,7 +222,17 @@ std::string addReward(DevServer& server, const std::string& roleGuid, pkt::EncCe
 
 }  // namespace friends
 
-void DevServer::registerFriendsBuiltIns() {
+namespace {
+
+class FriendsFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void FriendsFeature::add() {
     // ---- friends ----
     builtIn<pkt::CS_FriendList>(
         packetId(PktType::CS_FriendList), [this](Session& s, const pkt::CS_FriendList&) {
@@ -464,3 +476,5 @@ void DevServer::registerFriendsBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Friends, devserver::FriendsFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerGlazeBall.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/PacketEnum.h"
@@ -96,9 +97,15 @@ pkt::FiveBaoLiuLISort ballEntry(const nlohmann::json& rival) {
     return entry;
 }
 
+class GlazeBallFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerGlazeBallBuiltIns() {
+void GlazeBallFeature::add() {
     builtIn<pkt::CS_BallMian>(packetId(PktType::CS_BallMian), [this](Session& s, const pkt::CS_BallMian&) {
         BallState& state = ballState(*this);
         if (const Character* role = roleOf(s)) {
@@ -188,3 +195,5 @@ bool endIn(DevServer& server, std::uint32_t seconds) {
 
 }  // namespace glazeball
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(GlazeBall, devserver::GlazeBallFeature);

@@ -4,6 +4,7 @@
 // Every entry to the main scene gets the open notice, on which the client asks for the record.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -79,9 +80,15 @@ void groupBuyMoney(DevServer& server, Session& s, RoleState& state, std::uint32_
     server.send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, change});
 }
 
+class GroupBuyFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerGroupBuyBuiltIns() {
+void GroupBuyFeature::add() {
     const std::string data = dataFolder();
     pushAtEnterMain([this](Session& s, const Character&) {
         send(s, packetId(PktType::G2S_NotifyGroupBuyOpen), pkt::G2S_NotifyGroupBuyOpen{});
@@ -172,3 +179,5 @@ void DevServer::registerGroupBuyBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(GroupBuy, devserver::GroupBuyFeature);

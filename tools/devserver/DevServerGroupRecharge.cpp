@@ -1,6 +1,7 @@
 #include "devserver/DevServerGroupRecharge.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -77,10 +78,16 @@ void groupRefresh(GroupRole& role) {
     }
 }
 
+class GroupRechargeFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerGroupRechargeBuiltIns() {
-    featureState<GroupState>().fixtures = options_.fixtures;
+void GroupRechargeFeature::add() {
+    featureState<GroupState>().fixtures = options().fixtures;
     const auto roleOfSession = [this](Session& session) -> GroupRole* {
         const Character* character = roleOf(session);
         if (character == nullptr) {
@@ -159,3 +166,5 @@ bool recharge(DevServer& server, std::uint32_t yuan) {
 
 }  // namespace groupRecharge
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(GroupRecharge, devserver::GroupRechargeFeature);

@@ -5,7 +5,10 @@
 // destiny attempt adds a quarter of the bar, a soul grid opens each time the seven star spirits reach a new
 // common level, and a soul wash turns every unlocked grid into the other kind.
 
+#include "devserver/DevServerGrowth.h"
+
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -106,17 +109,24 @@ std::uint32_t today() {
                                       parts.tm_mday);
 }
 
+class GrowthFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    bool pushGrowthKit();
+};
+
 }  // namespace
 
-void DevServer::registerGrowthBuiltIns() {
+void GrowthFeature::add() {
     const std::string folder = dataFolder();
     const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
-        builtIns_[packetId(type)] = [handler = std::move(handler)](Session& session,
-                                                                   const engine::net::Frame& frame) {
-            if (const std::optional<S> request = decodeFrame<S>(frame)) {
-                handler(session, *request);
-            }
-        };
+        addRoute(packetId(type),
+                 [handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
+                     if (const std::optional<S> request = decodeFrame<S>(frame)) {
+                         handler(session, *request);
+                     }
+                 });
     };
     // What a request may touch: the role, its state and the hero, or nothing (answered with a tip).
     struct Subject {
@@ -459,7 +469,7 @@ std::map<std::string, pkt::InventoryPartner>& DevServer::growthHeroesOf(const Ch
     return state.heroes;
 }
 
-bool DevServer::pushGrowthKit() {
+bool GrowthFeature::pushGrowthKit() {
     Session* session = latestSession(Side::Game);
     Character* role = session != nullptr ? roleOf(*session) : nullptr;
     if (role == nullptr) {
@@ -491,4 +501,15 @@ bool DevServer::pushGrowthKit() {
     return true;
 }
 
+namespace growth {
+
+bool pushKit(DevServer& server) {
+    GrowthFeature* feature = server.feature<GrowthFeature>();
+    return feature != nullptr && feature->pushGrowthKit();
+}
+
+}  // namespace growth
+
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Growth, devserver::GrowthFeature);

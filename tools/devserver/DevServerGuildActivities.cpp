@@ -4,6 +4,7 @@
 // tables. State is kept per guild and per role guid for the server's run.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 
 #include "app/public/FactionPacket.h"
@@ -134,11 +135,17 @@ std::uint32_t guildActGroupMax(const GuildActGroup& group) {
     return sum;
 }
 
+class GuildActivitiesFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerGuildActivitiesBuiltIns() {
+void GuildActivitiesFeature::add() {
     const std::string folder = dataFolder();
-    const std::string fixtures = options_.fixtures;
+    const std::string fixtures = options().fixtures;
     const auto world = [this, folder, fixtures]() -> GuildActState& {
         GuildActState& state = featureState<GuildActState>();
         if (state.loaded) {
@@ -655,3 +662,5 @@ void DevServer::registerGuildActivitiesBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(GuildActivities, devserver::GuildActivitiesFeature);

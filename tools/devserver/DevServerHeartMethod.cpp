@@ -3,7 +3,11 @@
 // (breakthrough + 1) × 50, a breakthrough at that level unlocks the next row, a refine re-rolls the free
 // rows, an activation awaits its recharge for 15 minutes. Materials are not counted.
 
+#include "devserver/DevServerHeartMethod.h"
+
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
+#include "devserver/HeartMethod.h"
 
 #include "app/public/PacketEnum.h"
 
@@ -47,25 +51,45 @@ std::uint16_t nextStock(std::uint16_t current) {
     return found == end || found + 1 == end ? *begin : *(found + 1);
 }
 
+class HeartMethodFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    void handleHeartSystemMain(Session& session, const pkt::CS_HeartSystemMain& request);
+    void handleHeartSystemUp(Session& session, const pkt::CS_HeartSystemUp& request);
+    void handleHeartSystemClear(Session& session, const pkt::CS_HeartSystemClear& request);
+    void handleHeartSystemChange(Session& session, const pkt::CS_HeartSystemChange& request);
+    void handleHeartSystemActOpen(Session& session, const pkt::CS_HeartSystemActOpen&);
+    void handleHeartSystemActivation(Session& session, const pkt::CS_HeartSystemActivation& request);
+    HeartMethodRole& heartMethodOf(const Character& role) { return roles_[role.guid]; }
+
+    bool pushChargeOkHeartSys(std::uint8_t type);
+
+  private:
+    // By role guid.
+    std::map<std::string, HeartMethodRole> roles_;
+};
+
 }  // namespace
 
-void DevServer::registerHeartMethodBuiltIns() {
-    const auto served = [this]<class S>(PktType type, void (DevServer::*handler)(Session&, const S&)) {
-        builtIns_[packetId(type)] = [this, handler](Session& session, const engine::net::Frame& frame) {
+void HeartMethodFeature::add() {
+    const auto served = [this]<class S>(PktType type,
+                                        void (HeartMethodFeature::*handler)(Session&, const S&)) {
+        addRoute(packetId(type), [this, handler](Session& session, const engine::net::Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 (this->*handler)(session, *request);
             }
-        };
+        });
     };
-    served(PktType::CS_HeartSystemMain, &DevServer::handleHeartSystemMain);
-    served(PktType::CS_HeartSystemUp, &DevServer::handleHeartSystemUp);
-    served(PktType::CS_HeartSystemClear, &DevServer::handleHeartSystemClear);
-    served(PktType::CS_HeartSystemChange, &DevServer::handleHeartSystemChange);
-    served(PktType::CS_HeartSystemActOpen, &DevServer::handleHeartSystemActOpen);
-    served(PktType::CS_HeartSystemActivation, &DevServer::handleHeartSystemActivation);
+    served(PktType::CS_HeartSystemMain, &HeartMethodFeature::handleHeartSystemMain);
+    served(PktType::CS_HeartSystemUp, &HeartMethodFeature::handleHeartSystemUp);
+    served(PktType::CS_HeartSystemClear, &HeartMethodFeature::handleHeartSystemClear);
+    served(PktType::CS_HeartSystemChange, &HeartMethodFeature::handleHeartSystemChange);
+    served(PktType::CS_HeartSystemActOpen, &HeartMethodFeature::handleHeartSystemActOpen);
+    served(PktType::CS_HeartSystemActivation, &HeartMethodFeature::handleHeartSystemActivation);
 }
 
-void DevServer::handleHeartSystemMain(Session& session, const pkt::CS_HeartSystemMain& request) {
+void HeartMethodFeature::handleHeartSystemMain(Session& session, const pkt::CS_HeartSystemMain& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         return;
@@ -89,7 +113,7 @@ void DevServer::handleHeartSystemMain(Session& session, const pkt::CS_HeartSyste
     send(session, packetId(PktType::SC_HeartSystemMainRet), reply);
 }
 
-void DevServer::handleHeartSystemUp(Session& session, const pkt::CS_HeartSystemUp& request) {
+void HeartMethodFeature::handleHeartSystemUp(Session& session, const pkt::CS_HeartSystemUp& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         return;
@@ -117,7 +141,7 @@ void DevServer::handleHeartSystemUp(Session& session, const pkt::CS_HeartSystemU
     send(session, packetId(PktType::SC_HeartSystemUpRet), reply);
 }
 
-void DevServer::handleHeartSystemClear(Session& session, const pkt::CS_HeartSystemClear& request) {
+void HeartMethodFeature::handleHeartSystemClear(Session& session, const pkt::CS_HeartSystemClear& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         return;
@@ -136,7 +160,7 @@ void DevServer::handleHeartSystemClear(Session& session, const pkt::CS_HeartSyst
     send(session, packetId(PktType::SC_HeartSystemClearRet), reply);
 }
 
-void DevServer::handleHeartSystemChange(Session& session, const pkt::CS_HeartSystemChange& request) {
+void HeartMethodFeature::handleHeartSystemChange(Session& session, const pkt::CS_HeartSystemChange& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         return;
@@ -153,7 +177,7 @@ void DevServer::handleHeartSystemChange(Session& session, const pkt::CS_HeartSys
     send(session, packetId(PktType::SC_HeartSystemChangeRet), reply);
 }
 
-void DevServer::handleHeartSystemActOpen(Session& session, const pkt::CS_HeartSystemActOpen&) {
+void HeartMethodFeature::handleHeartSystemActOpen(Session& session, const pkt::CS_HeartSystemActOpen&) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         return;
@@ -169,7 +193,8 @@ void DevServer::handleHeartSystemActOpen(Session& session, const pkt::CS_HeartSy
     send(session, packetId(PktType::SC_HeartSystemActOpenRet), reply);
 }
 
-void DevServer::handleHeartSystemActivation(Session& session, const pkt::CS_HeartSystemActivation& request) {
+void HeartMethodFeature::handleHeartSystemActivation(Session& session,
+                                                     const pkt::CS_HeartSystemActivation& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         return;
@@ -191,7 +216,7 @@ void DevServer::handleHeartSystemActivation(Session& session, const pkt::CS_Hear
     send(session, packetId(PktType::SC_HeartSystemActivationRet), reply);
 }
 
-bool DevServer::pushChargeOkHeartSys(std::uint8_t type) {
+bool HeartMethodFeature::pushChargeOkHeartSys(std::uint8_t type) {
     Session* session = latestSession(Side::Game);
     const Character* role = session == nullptr ? nullptr : roleOf(*session);
     if (role == nullptr) {
@@ -210,4 +235,15 @@ bool DevServer::pushChargeOkHeartSys(std::uint8_t type) {
                 pkt::SC_ChargeOkHeartSys{kHeartOk, {{type, 1, found->second.endtime}}});
 }
 
+namespace heartMethod {
+
+bool pushChargeOk(DevServer& server, std::uint8_t type) {
+    HeartMethodFeature* feature = server.feature<HeartMethodFeature>();
+    return feature != nullptr && feature->pushChargeOkHeartSys(type);
+}
+
+}  // namespace heartMethod
+
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(HeartMethod, devserver::HeartMethodFeature);

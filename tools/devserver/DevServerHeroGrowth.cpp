@@ -4,6 +4,7 @@
 // server does. The rules are the least the client's roads need; costs are not counted.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PYPacket.h"
@@ -20,12 +21,18 @@ constexpr std::uint32_t kAwakeningTop = 70;
 constexpr std::uint32_t kSoulSpiritTop = 6;
 constexpr std::uint32_t kSoulSpiritExp = 100;
 
+class HeroGrowthFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerHeroGrowthBuiltIns() {
+void HeroGrowthFeature::add() {
     const auto served = [this]<class S>(PktType type,
                                         std::function<void(Session&, const Character&, const S&)> fn) {
-        builtIns_[packetId(type)] = [this, fn](Session& session, const engine::net::Frame& frame) {
+        addRoute(packetId(type), [this, fn](Session& session, const engine::net::Frame& frame) {
             const Character* role = roleOf(session);
             if (role == nullptr) {
                 return;
@@ -33,7 +40,7 @@ void DevServer::registerHeroGrowthBuiltIns() {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 fn(session, *role, *request);
             }
-        };
+        });
     };
     served(PktType::CS_TalentUpgrade,
            std::function<void(Session&, const Character&, const pkt::CS_TalentUpgrade&)>(
@@ -232,3 +239,5 @@ void DevServer::sendHeroUpdate(Session& session, const pkt::InventoryPartner& he
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(HeroGrowth, devserver::HeroGrowthFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerHorse.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/PacketEnum.h"
@@ -129,9 +130,15 @@ pkt::One_Horse* horseOf(RaceState& state, std::uint16_t id) {
     return nullptr;
 }
 
+class HorseFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerHorseBuiltIns() {
+void HorseFeature::add() {
     builtIn<pkt::CS_RacingMain>(
         packetId(PktType::CS_RacingMain), [this](Session& s, const pkt::CS_RacingMain&) {
             if (const Character* role = roleOf(s)) {
@@ -259,3 +266,5 @@ bool pushChat(DevServer& server, const std::string& speaker, const std::string& 
 
 }  // namespace horse
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Horse, devserver::HorseFeature);

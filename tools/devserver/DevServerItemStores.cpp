@@ -4,6 +4,7 @@
 // client's compose counts; a request the role cannot cover is refused with a tip and gets no reply.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -109,22 +110,28 @@ std::optional<std::uint32_t> nextGem(const ItemStoreTables& tables, std::uint32_
     return std::nullopt;
 }
 
+class ItemStoresFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerItemStoreBuiltIns() {
+void ItemStoresFeature::add() {
     const std::string folder = dataFolder();
     const auto served = [this]<class S>(PktType type,
                                         std::function<void(Session&, Character&, const S&)> handler) {
-        builtIns_[packetId(type)] = [this, handler = std::move(handler)](Session& session,
-                                                                         const engine::net::Frame& frame) {
-            Character* role = roleOf(session);
-            if (role == nullptr) {
-                return;
-            }
-            if (const std::optional<S> request = decodeFrame<S>(frame)) {
-                handler(session, *role, *request);
-            }
-        };
+        addRoute(packetId(type),
+                 [this, handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
+                     Character* role = roleOf(session);
+                     if (role == nullptr) {
+                         return;
+                     }
+                     if (const std::optional<S> request = decodeFrame<S>(frame)) {
+                         handler(session, *role, *request);
+                     }
+                 });
     };
     const auto sendStacks = [this](Session& session, RoleState& state,
                                    const std::vector<std::uint32_t>& ids) {
@@ -262,3 +269,5 @@ bool DevServer::pushItems(const std::map<std::uint32_t, std::uint32_t>& added) {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(ItemStores, devserver::ItemStoresFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerJinDi.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -214,11 +215,17 @@ std::vector<pkt::OneReward> jdHarvest(const JdState& state, const JdLand& land) 
     return rewards;
 }
 
+class JinDiFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerJinDiBuiltIns() {
+void JinDiFeature::add() {
     const std::string data = dataFolder();
-    const std::string fixtures = options_.fixtures;
+    const std::string fixtures = options().fixtures;
     const auto load = [this, data, fixtures]() -> JdState& { return jdLoad(*this, data, fixtures); };
     // Heroes away training, as the server tells them on its own.
     const auto sendTrainingHeroes = [this](Session& s, const JdRole& role) {
@@ -586,3 +593,5 @@ bool finishTrainings(DevServer& server) {
 
 }  // namespace jindi
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(JinDi, devserver::JinDiFeature);

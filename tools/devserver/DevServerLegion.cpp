@@ -5,6 +5,7 @@
 #include "devserver/DevServerLegion.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
@@ -254,10 +255,20 @@ bool pushMemberPosition(DevServer& server, const std::string& memid, std::uint32
 
 }  // namespace legion
 
-void DevServer::registerLegionBuiltIns() {
+namespace {
+
+class LegionFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void LegionFeature::add() {
     LegionServerState& st = featureState<LegionServerState>();
     if (!st.loaded) {
-        legion::loadFixture(st, options_.fixtures);
+        legion::loadFixture(st, options().fixtures);
     }
 
     pushAtEnterMain([this](Session& s, const Character& role) {
@@ -375,11 +386,8 @@ void DevServer::registerLegionBuiltIns() {
             }
             send(s, packetId(PktType::SC_LegionChangeName), reply);
         });
-
-    registerLegionCoreBuiltIns();
-    registerLegionMembersBuiltIns();
-    registerLegionWarBuiltIns();
-    registerLegionWarInfoBuiltIns();
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Legion, devserver::LegionFeature);

@@ -2,6 +2,7 @@
 // record in DevServerLegion.cpp.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 
 #include "app/public/FactionPacket.h"
@@ -103,9 +104,15 @@ bool isManager(LegionGuild& guild, const std::string& guid) {
     return member != nullptr && (member->memposition == 1 || member->memposition == 2);
 }
 
+class LegionCoreFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerLegionCoreBuiltIns() {
+void LegionCoreFeature::add() {
     builtIn<pkt::CS_FactionGetList>(
         packetId(PktType::CS_FactionGetList), [this](Session& s, const pkt::CS_FactionGetList& r) {
             const Character* role = roleOf(s);
@@ -332,3 +339,5 @@ void DevServer::registerLegionCoreBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(LegionCore, devserver::LegionCoreFeature);

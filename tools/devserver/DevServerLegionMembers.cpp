@@ -2,6 +2,7 @@
 // log.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 
 #include "app/public/FactionPacket.h"
@@ -154,9 +155,15 @@ std::uint32_t operate(DevServer& server, LegionGuild& guild, const Character& ro
     }
 }
 
+class LegionMembersFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerLegionMembersBuiltIns() {
+void LegionMembersFeature::add() {
     builtIn<pkt::CS_FactionOperateMem>(
         packetId(PktType::CS_FactionOperateMem), [this](Session& s, const pkt::CS_FactionOperateMem& r) {
             const Character* role = roleOf(s);
@@ -312,3 +319,5 @@ void DevServer::registerLegionMembersBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(LegionMembers, devserver::LegionMembersFeature);

@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerLegionWar.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 
 #include "app/public/FactionPacket.h"
@@ -117,7 +118,17 @@ LegionWarRoadState& legionwar::state(DevServer& server) {
     return server.featureState<LegionWarRoadState>();
 }
 
-void DevServer::registerLegionWarBuiltIns() {
+namespace {
+
+class LegionWarFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void LegionWarFeature::add() {
     auto road = [this]() -> LegionWarRoadState& { return legionwar::state(*this); };
     auto warOf = [this](const Character& role) -> LegionRoleWar& {
         return legion::state(*this).roleWar[role.guid];
@@ -337,3 +348,5 @@ void DevServer::registerLegionWarBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(LegionWar, devserver::LegionWarFeature);

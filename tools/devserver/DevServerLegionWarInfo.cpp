@@ -2,6 +2,7 @@
 // attack-goal awards and the message board.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 
 #include "app/public/FactionPacket.h"
@@ -100,9 +101,15 @@ pkt::SC_FactionPvp_GetFormation towerLineup(LegionGuild& guild, std::uint8_t typ
     return reply;
 }
 
+class LegionWarInfoFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerLegionWarInfoBuiltIns() {
+void LegionWarInfoFeature::add() {
     // ---- own towers ----
     builtIn<pkt::CS_FactionPvp_GetFormation>(
         packetId(PktType::CS_FactionPvp_GetFormation),
@@ -387,3 +394,5 @@ void DevServer::registerLegionWarInfoBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(LegionWarInfo, devserver::LegionWarInfoFeature);

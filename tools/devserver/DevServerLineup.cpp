@@ -4,6 +4,8 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerDress.h"
+#include "devserver/DevServerFeature.h"
+#include "devserver/DevServerSoulTool.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/InventoryPacket.h"
@@ -37,33 +39,45 @@ bool validSlot(int position, std::uint32_t slot) {
     return position <= kLineupBattlePositions || slot == kHeroSlot;
 }
 
+class LineupFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    void handleFormationOperate(Session& session, const pkt::C2S_FormationOperatePacket& request);
+    void handleAskBuzhen(Session& session, const pkt::CS_FormationAskBuzhen& request);
+    void handleGodLevelUp(Session& session, const pkt::CS_GodLevelUp& request);
+    void handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request);
+    void handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request);
+};
+
 }  // namespace
 
-void DevServer::registerLineupBuiltIns() {
-    const auto served = [this]<class S>(PktType type, void (DevServer::*handler)(Session&, const S&)) {
-        builtIns_[packetId(type)] = [this, handler](Session& session, const engine::net::Frame& frame) {
+void LineupFeature::add() {
+    const auto served = [this]<class S>(PktType type, void (LineupFeature::*handler)(Session&, const S&)) {
+        addRoute(packetId(type), [this, handler](Session& session, const engine::net::Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 (this->*handler)(session, *request);
             }
-        };
+        });
     };
-    served(PktType::C2S_FormationOperatePacket, &DevServer::handleFormationOperate);
-    served(PktType::CS_FormationAskBuzhen, &DevServer::handleAskBuzhen);
-    served(PktType::CS_GodLevelUp, &DevServer::handleGodLevelUp);
-    served(PktType::C2S_GetHandBookData, &DevServer::handleHandBookData);
-    served(PktType::C2S_GetHandBookPartnerReward, &DevServer::handleHandBookReward);
+    served(PktType::C2S_FormationOperatePacket, &LineupFeature::handleFormationOperate);
+    served(PktType::CS_FormationAskBuzhen, &LineupFeature::handleAskBuzhen);
+    served(PktType::CS_GodLevelUp, &LineupFeature::handleGodLevelUp);
+    served(PktType::C2S_GetHandBookData, &LineupFeature::handleHandBookData);
+    served(PktType::C2S_GetHandBookPartnerReward, &LineupFeature::handleHandBookReward);
 }
 
 std::vector<pkt::InventoryPartner> DevServer::heroesOf(const Character& role) const {
     std::vector<pkt::InventoryPartner> heroes;
-    pkt::InventoryPartner hero = template_.mainHero;
+    pkt::InventoryPartner hero = characterTemplate().mainHero;
     hero.uuid = role.guid + "-hero";
     hero.level = static_cast<std::uint8_t>(role.level);
-    if (const auto byJob = template_.mainHeroByJob.find(role.job); byJob != template_.mainHeroByJob.end()) {
+    if (const auto byJob = characterTemplate().mainHeroByJob.find(role.job);
+        byJob != characterTemplate().mainHeroByJob.end()) {
         hero.defineid = byJob->second;
     }
     heroes.push_back(hero);
-    for (pkt::InventoryPartner partner : template_.partners) {
+    for (pkt::InventoryPartner partner : characterTemplate().partners) {
         partner.uuid = role.guid + "-" + partner.uuid;
         heroes.push_back(std::move(partner));
     }
@@ -71,7 +85,7 @@ std::vector<pkt::InventoryPartner> DevServer::heroesOf(const Character& role) co
 }
 
 std::vector<pkt::InventoryEquipment> DevServer::equipmentOf(const Character& role) const {
-    std::vector<pkt::InventoryEquipment> pieces = template_.equipment;
+    std::vector<pkt::InventoryEquipment> pieces = characterTemplate().equipment;
     const auto developed = roles_.find(role.guid);
     for (pkt::InventoryEquipment& piece : pieces) {
         piece.uuid = role.guid + "-" + piece.uuid;
@@ -92,7 +106,7 @@ LineupState& DevServer::lineupOf(const Character& role) {
         return lineup;
     }
     lineup.made = true;
-    const pkt::FormationPartnerPacket& base = template_.lineup;
+    const pkt::FormationPartnerPacket& base = characterTemplate().lineup;
     for (std::size_t i = 0; i < base.partners.size() && i < kLineupBattlePositions; ++i) {
         const auto& uuids = base.partners[i].uuidlist;
         for (std::size_t j = 0; j < uuids.size() && j < kLineupSlots; ++j) {
@@ -109,7 +123,7 @@ LineupState& DevServer::lineupOf(const Character& role) {
 
 pkt::FormationPartnerPacket DevServer::formationOf(const Character& role) {
     const LineupState& lineup = lineupOf(role);
-    pkt::FormationPartnerPacket msg = template_.lineup;
+    pkt::FormationPartnerPacket msg = characterTemplate().lineup;
     msg.partners.clear();
     msg.backpartners.clear();
     for (int position = 1; position <= kLineupBattlePositions; ++position) {
@@ -133,7 +147,7 @@ std::uint32_t DevServer::atlasNeed(std::uint32_t camp, std::uint32_t color) cons
     if (const auto found = atlasNeeds_.find({camp, color}); found != atlasNeeds_.end()) {
         return found->second;
     }
-    const auto& rewards = lineupTables_.atlasRewards();
+    const auto& rewards = lineupTables().atlasRewards();
     const auto found = rewards.find({camp, color});
     return found == rewards.end() ? 0 : found->second.need;
 }
@@ -154,14 +168,14 @@ void DevServer::sendLineupBurst(Session& session, const Character& role) {
     send(session, packetId(PktType::S2C_GetHandBookData), record);
     pkt::S2C_HandBookPartnerRewardData rewards;
     const LineupState& lineup = lineupOf(role);
-    for (const auto& [pair, reward] : lineupTables_.atlasRewards()) {
+    for (const auto& [pair, reward] : lineupTables().atlasRewards()) {
         rewards.Record.push_back({pair.first, pair.second, atlasNeed(pair.first, pair.second),
                                   lineup.atlasClaimed.contains(pair)});
     }
     send(session, packetId(PktType::S2C_HandBookPartnerRewardData), rewards);
 }
 
-void DevServer::handleFormationOperate(Session& session, const pkt::C2S_FormationOperatePacket& request) {
+void LineupFeature::handleFormationOperate(Session& session, const pkt::C2S_FormationOperatePacket& request) {
     Character* role = roleOf(session);
     if (role == nullptr) {
         return;
@@ -173,7 +187,7 @@ void DevServer::handleFormationOperate(Session& session, const pkt::C2S_Formatio
         refuse(session, "阵容位置不存在");
         return;
     }
-    if (role->level < lineupTables_.positionOpenLevel(position)) {
+    if (role->level < lineupTables().positionOpenLevel(position)) {
         refuse(session, "该阵位尚未开启");
         return;
     }
@@ -193,7 +207,7 @@ void DevServer::handleFormationOperate(Session& session, const pkt::C2S_Formatio
         return;
     }
     if (slot >= kFirstSoulToolSlot && slot < kFirstSoulToolSlot + 9) {
-        const std::string refusal = soulToolWearRefusal(*role, position, slot, request.uuid);
+        const std::string refusal = soultool::wearRefusal(*this, *role, position, slot, request.uuid);
         if (!refusal.empty()) {
             refuse(session, refusal);
             return;
@@ -221,7 +235,7 @@ void DevServer::handleFormationOperate(Session& session, const pkt::C2S_Formatio
             return p.uuid == request.uuid;
         });
         const std::optional<std::string> pos =
-            piece == pieces.end() ? std::nullopt : lineupTables_.equipmentPos(piece->defineid);
+            piece == pieces.end() ? std::nullopt : lineupTables().equipmentPos(piece->defineid);
         const auto kind = pos ? slotKinds().find(*pos) : slotKinds().end();
         bool worn = false;
         for (int other = 1; other <= kLineupBattlePositions; ++other) {
@@ -242,7 +256,7 @@ void DevServer::handleFormationOperate(Session& session, const pkt::C2S_Formatio
          pkt::FormationOneUpdatePacket{request.partnerpos, slot, request.uuid});
 }
 
-void DevServer::handleAskBuzhen(Session& session, const pkt::CS_FormationAskBuzhen& request) {
+void LineupFeature::handleAskBuzhen(Session& session, const pkt::CS_FormationAskBuzhen& request) {
     Character* role = roleOf(session);
     if (role == nullptr) {
         return;
@@ -260,13 +274,13 @@ void DevServer::handleAskBuzhen(Session& session, const pkt::CS_FormationAskBuzh
 }
 
 // The blessing's costs are not charged here; only its highest level holds it back.
-void DevServer::handleGodLevelUp(Session& session, const pkt::CS_GodLevelUp& request) {
+void LineupFeature::handleGodLevelUp(Session& session, const pkt::CS_GodLevelUp& request) {
     Character* role = roleOf(session);
     if (role == nullptr) {
         return;
     }
     LineupState& lineup = lineupOf(*role);
-    const std::uint32_t top = lineupTables_.godMaxLevel(request.defineid);
+    const std::uint32_t top = lineupTables().godMaxLevel(request.defineid);
     std::uint8_t& level = lineup.gods[request.defineid];
     if (top == 0 || level >= top) {
         if (level == 0) {
@@ -279,7 +293,7 @@ void DevServer::handleGodLevelUp(Session& session, const pkt::CS_GodLevelUp& req
     send(session, packetId(PktType::SC_GodlevelUp), pkt::SC_GodlevelUp{request.defineid, level});
 }
 
-void DevServer::handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request) {
+void LineupFeature::handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request) {
     const Character* role = roleOf(session);
     pkt::S2C_GetHandBookData reply;
     reply.Type = request.Type;
@@ -293,18 +307,18 @@ void DevServer::handleHandBookData(Session& session, const pkt::C2S_GetHandBookD
     send(session, packetId(PktType::S2C_GetHandBookData), reply);
 }
 
-void DevServer::handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request) {
+void LineupFeature::handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request) {
     Character* role = roleOf(session);
     if (role == nullptr) {
         return;
     }
     LineupState& lineup = lineupOf(*role);
     const std::pair pair{request.Faction, request.Color};
-    const auto& rewards = lineupTables_.atlasRewards();
+    const auto& rewards = lineupTables().atlasRewards();
     const auto reward = rewards.find(pair);
     std::set<std::uint32_t> collected;
     for (const pkt::InventoryPartner& hero : heroesOf(*role)) {
-        const LineupHero* row = lineupTables_.hero(hero.defineid);
+        const LineupHero* row = lineupTables().hero(hero.defineid);
         if (row != nullptr && row->faction == request.Faction && row->color == request.Color &&
             row->shownum > 0) {
             collected.insert(hero.defineid);
@@ -335,7 +349,7 @@ bool DevServer::pushLevelUp(std::uint32_t level) {
          pkt::SC_LevelUp{level, static_cast<std::uint32_t>(engine::Clock::nowSeconds())});
     if (level > role->level) {
         role->level = level;
-        accounts_.save();
+        accounts().save();
         // The main hero's upgrade carries the player's level.
         send(*session, packetId(PktType::S2C_PartnerUpgrade),
              pkt::SC_PartnerUpgrade{heroesOf(*role).front().uuid, level, 0});
@@ -344,3 +358,5 @@ bool DevServer::pushLevelUp(std::uint32_t level) {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Lineup, devserver::LineupFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerLucky.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
@@ -191,9 +192,17 @@ pkt::SC_LuckyCarnivalMainRet luckyCarnivalRecord(DevServer& server, const Sessio
     return record;
 }
 
+class LuckyFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    bool answerLuckyDrawClaim(Session& s, const pkt::CS_ActivityGetEnc& request);
+    bool answerLuckyDrawActivity(Session& s, const pkt::CS_ActivityDataList& request);
+};
+
 }  // namespace
 
-bool DevServer::answerLuckyDrawClaim(Session& s, const pkt::CS_ActivityGetEnc& request) {
+bool LuckyFeature::answerLuckyDrawClaim(Session& s, const pkt::CS_ActivityGetEnc& request) {
     if (request.flag != kLuckyDrawFlag) {
         return false;
     }
@@ -216,7 +225,7 @@ bool DevServer::answerLuckyDrawClaim(Session& s, const pkt::CS_ActivityGetEnc& r
     return true;
 }
 
-bool DevServer::answerLuckyDrawActivity(Session& s, const pkt::CS_ActivityDataList& request) {
+bool LuckyFeature::answerLuckyDrawActivity(Session& s, const pkt::CS_ActivityDataList& request) {
     if (request.flag != kLuckyDrawFlag) {
         return false;
     }
@@ -231,7 +240,16 @@ bool DevServer::answerLuckyDrawActivity(Session& s, const pkt::CS_ActivityDataLi
     return true;
 }
 
-void DevServer::registerLuckyBuiltIns() {
+void LuckyFeature::add() {
+    // The lucky draw's rows travel under the activity centre's messages with a flag of their own.
+    claim<pkt::CS_ActivityGetEnc>(packetId(PktType::CS_ActivityGetEnc),
+                                  [this](Session& s, const pkt::CS_ActivityGetEnc& request) {
+                                      return answerLuckyDrawClaim(s, request);
+                                  });
+    claim<pkt::CS_ActivityDataList>(packetId(PktType::CS_ActivityDataList),
+                                    [this](Session& s, const pkt::CS_ActivityDataList& request) {
+                                        return answerLuckyDrawActivity(s, request);
+                                    });
     builtIn<pkt::CS_LuckyDrawDataList>(
         packetId(PktType::CS_LuckyDrawDataList), [this](Session& s, const pkt::CS_LuckyDrawDataList&) {
             send(s, packetId(PktType::SC_LuckyDrawDataList), luckyDrawList(*this, s));
@@ -316,3 +334,5 @@ void DevServer::registerLuckyBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Lucky, devserver::LuckyFeature);

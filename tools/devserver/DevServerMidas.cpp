@@ -1,6 +1,7 @@
 #include "devserver/DevServerMidas.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -92,9 +93,15 @@ std::uint32_t midasAt(const nlohmann::json& list, std::uint32_t index, std::uint
     return list[index % list.size()].get<std::uint32_t>();
 }
 
+class MidasFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerMidasBuiltIns() {
+void MidasFeature::add() {
     const std::string data = dataFolder();
     pushAtEnterMain([this](Session& s, const Character& character) {
         if (pkt::S2C_MidasTouchData* record = midasRecordOf(*this, &character)) {
@@ -162,3 +169,5 @@ bool setUses(DevServer& server, std::uint32_t count) {
 
 }  // namespace midas
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Midas, devserver::MidasFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerMine.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
@@ -210,9 +211,16 @@ Refresh mineRefresh(const MineState& state, const MineMapState& map) {
     return {map.digs, state.fixture.value("diggSec", 0u), map.attacks, state.fixture.value("attackSec", 0u)};
 }
 
+class MineFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    void addCave();
+};
+
 }  // namespace
 
-void DevServer::registerMineBuiltIns() {
+void MineFeature::add() {
     const auto role = [this](Session& s) { return mineRoleOf(*this, roleOf(s)); };
     const auto state = [this]() -> MineState& { return featureState<MineState>(); };
     builtIn<pkt::CS_SMMine>(
@@ -299,10 +307,10 @@ void DevServer::registerMineBuiltIns() {
                 send(s, packetId(PktType::SC_GetSortData), reply);
             });
     }
-    registerCaveBuiltIns();
+    addCave();
 }
 
-void DevServer::registerCaveBuiltIns() {
+void MineFeature::addCave() {
     const auto role = [this](Session& s) { return mineRoleOf(*this, roleOf(s)); };
     const auto state = [this]() -> MineState& { return featureState<MineState>(); };
     builtIn<pkt::CS_LiuliEnter>(
@@ -411,3 +419,5 @@ bool setCounts(DevServer& server, std::uint32_t digs, std::uint32_t attacks) {
 
 }  // namespace mine
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Mine, devserver::MineFeature);

@@ -4,6 +4,7 @@
 // the chosen index.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 #include "devserver/DevServerWing.h"
 
 #include "app/public/CommonPacketCarnival.h"
@@ -21,9 +22,15 @@ namespace {
 constexpr std::uint32_t kMirrorTalisman = 40511;
 constexpr std::uint32_t kRedEquipmentEssence = 40048;
 
+class MirrorFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerMirrorBuiltIns() {
+void MirrorFeature::add() {
     builtIn<pkt::CS_MirrorCost>(
         packetId(PktType::CS_MirrorCost), [this](Session& s, const pkt::CS_MirrorCost& request) {
             const Character* role = roleOf(s);
@@ -144,3 +151,5 @@ void DevServer::registerMirrorBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Mirror, devserver::MirrorFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerMonthEnd.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -96,9 +97,15 @@ pkt::SC_XYCJ_OpenDlg monthDialog(MonthState& state, const MonthRole& role) {
     return dialog;
 }
 
+class MonthEndFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerMonthEndDrawBuiltIns() {
+void MonthEndFeature::add() {
     pushAtEnterMain([this](Session& s, const Character& character) {
         MonthState& state = monthState(*this);
         send(s, packetId(PktType::SC_XYCJ_OpenDlg), monthDialog(state, monthRole(state, character)));
@@ -173,3 +180,5 @@ bool endIn(DevServer& server, std::int64_t seconds) {
 
 }  // namespace monthend
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(MonthEnd, devserver::MonthEndFeature);

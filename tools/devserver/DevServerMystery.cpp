@@ -2,6 +2,7 @@
 #include "devserver/DevServerMysteryGames.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
@@ -180,14 +181,20 @@ MysteryRole* mysteryRoleOf(DevServer& server, const Character* character, const 
     return &found->second;
 }
 
+class MysteryFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerMysteryBuiltIns() {
-    const auto role = [this](Session& s) { return mysteryRoleOf(*this, roleOf(s), options_.fixtures); };
+void MysteryFeature::add() {
+    const auto role = [this](Session& s) { return mysteryRoleOf(*this, roleOf(s), options().fixtures); };
     const auto fixture = [this]() -> const nlohmann::json& { return featureState<MysteryState>().fixture; };
     // Both games' state before the entry, so the entry's top-button step sees them running.
     pushAtEnterMain([this](Session& s, const Character& character) {
-        if (MysteryRole* r = mysteryRoleOf(*this, &character, options_.fixtures)) {
+        if (MysteryRole* r = mysteryRoleOf(*this, &character, options().fixtures)) {
             send(s, packetId(PktType::SC_GetPubInfo), pubInfo(*r));
             send(s, packetId(PktType::SC_YHZJ_OpenDlg), wellInfo(*r));
         }
@@ -428,3 +435,5 @@ bool setTimes(DevServer& server, int gameType, std::int64_t play, std::int64_t c
 
 }  // namespace mystery
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Mystery, devserver::MysteryFeature);

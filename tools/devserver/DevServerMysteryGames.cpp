@@ -2,6 +2,7 @@
 
 #include "devserver/Accounts.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
@@ -128,9 +129,15 @@ MysteryGamesRole* mysteryGamesRoleOf(DevServer& server, Session& session) {
     return &found->second;
 }
 
+class MysteryGamesFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerMysteryGamesBuiltIns() {
+void MysteryGamesFeature::add() {
     const auto state = [this]() -> MysteryGamesState& { return mysteryGamesState(*this); };
     const auto roleState = [this](Session& session) { return mysteryGamesRoleOf(*this, session); };
 
@@ -374,3 +381,5 @@ bool setTimes(DevServer& server, int gameType, std::int64_t play, std::int64_t c
 
 }  // namespace mysterygames
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(MysteryGames, devserver::MysteryGamesFeature);

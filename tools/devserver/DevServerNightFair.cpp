@@ -1,6 +1,7 @@
 #include "devserver/DevServerNightFair.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
@@ -83,9 +84,15 @@ std::uint32_t fairMaxBuy(const nlohmann::json& fixture, std::uint8_t fairType, s
     return position >= 1 && position <= stall.size() ? stall[position - 1u].get<std::uint32_t>() : 0;
 }
 
+class NightFairFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerNightFairBuiltIns() {
+void NightFairFeature::add() {
     pushAtEnterMain([this](Session& s, const Character& character) {
         if (FairRole* role = fairRoleOf(*this, &character)) {
             send(s, packetId(PktType::SC_NightFairMainRet), fairMain(*role));
@@ -150,3 +157,5 @@ bool setOpen(DevServer& server, bool open) {
 
 }  // namespace nightfair
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(NightFair, devserver::NightFairFeature);

@@ -7,6 +7,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -110,7 +111,17 @@ bool pushOpen(DevServer& server, const std::string& guid) {
 
 }  // namespace oldtower
 
-void DevServer::registerOldTowerBuiltIns() {
+namespace {
+
+class OldTowerFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void OldTowerFeature::add() {
     builtIn<pkt::CS_OpenSjzd>(packetId(PktType::CS_OpenSjzd), [this](Session& s, const pkt::CS_OpenSjzd&) {
         const Character* role = roleOf(s);
         if (role == nullptr) {
@@ -277,3 +288,5 @@ void DevServer::registerOldTowerBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(OldTower, devserver::OldTowerFeature);

@@ -9,6 +9,7 @@
 #include "devserver/DevServerPeakArena.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/ArenaPacket.h"
 #include "app/public/CommonPacketCore.h"
@@ -146,16 +147,23 @@ pkt::SC_LookPlayer peakLineup(const std::string& name, std::size_t heroes) {
 
 }  // namespace
 
-PeakArenaState& DevServer::peakArenaState() {
-    if (!peakArena_) {
-        peakArena_ = std::make_shared<PeakArenaState>();
-    }
-    return *peakArena_;
+PeakArenaState& peakArenaState(DevServer& server) {
+    return server.featureState<PeakArenaState>();
 }
 
-void DevServer::registerPeakArenaBuiltIns() {
+namespace {
+
+class PeakArenaFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void PeakArenaFeature::add() {
     const auto stateFor = [this](Session& session) {
-        PeakArenaState& st = peakArenaState();
+        PeakArenaState& st = peakArenaState(*this);
         const Character* role = roleOf(session);
         const std::vector<Seat> seats = seatsFor(role, st.nowState);
         pkt::SC_TopAreanGetMain reply;
@@ -202,7 +210,7 @@ void DevServer::registerPeakArenaBuiltIns() {
     builtIn<pkt::CS_TopAreanSeeFormation>(
         packetId(PktType::CS_TopAreanSeeFormation),
         [this](Session& s, const pkt::CS_TopAreanSeeFormation& r) {
-            const std::vector<Seat> seats = seatsFor(roleOf(s), peakArenaState().nowState);
+            const std::vector<Seat> seats = seatsFor(roleOf(s), peakArenaState(*this).nowState);
             for (const std::string& id : {r.PlayerId, r.TargetId}) {
                 const auto seat =
                     std::find_if(seats.begin(), seats.end(), [&id](const Seat& x) { return x.pid == id; });
@@ -229,7 +237,7 @@ void DevServer::registerPeakArenaBuiltIns() {
 
     builtIn<pkt::CS_TopAreanGoBet>(
         packetId(PktType::CS_TopAreanGoBet), [this](Session& s, const pkt::CS_TopAreanGoBet& r) {
-            PeakArenaState& st = peakArenaState();
+            PeakArenaState& st = peakArenaState(*this);
             const Character* role = roleOf(s);
             RoleState* money = roleState(s);
             pkt::SC_TopAreanGoBet reply;
@@ -297,7 +305,7 @@ void DevServer::registerPeakArenaBuiltIns() {
 
     builtIn<pkt::CS_BattleList>(
         packetId(PktType::CS_BattleList), [this](Session& s, const pkt::CS_BattleList& r) {
-            PeakArenaState& st = peakArenaState();
+            PeakArenaState& st = peakArenaState(*this);
             pkt::SC_BattleList reply;
             const int round = roundOf(st.nowState);
             const bool listed = static_cast<std::uint32_t>(r.ReqType) == st.nowState &&
@@ -334,3 +342,5 @@ void DevServer::registerPeakArenaBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(PeakArena, devserver::PeakArenaFeature);

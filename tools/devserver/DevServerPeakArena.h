@@ -11,6 +11,8 @@
 
 namespace devserver {
 
+class DevServer;
+
 struct PeakArenaState {
     std::uint32_t nowState = 0;
     // Server seconds at which the phase ends; LastTime is what is left of it (0 once passed).
@@ -22,5 +24,8 @@ struct PeakArenaState {
     // Every cheer of every role, by round and player id.
     std::map<std::uint32_t, std::map<std::string, int>> cheers;
 };
+
+// Made on first use; tests change it to steer the answers.
+PeakArenaState& peakArenaState(DevServer& server);
 
 }  // namespace devserver

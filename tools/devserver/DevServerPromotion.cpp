@@ -4,6 +4,7 @@
 #include "devserver/DevServerPromotion.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
@@ -12,7 +13,17 @@
 
 namespace devserver {
 
-void DevServer::registerPromotionBuiltIns() {
+namespace {
+
+class PromotionFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void PromotionFeature::add() {
     const auto roleOfPromotion = [this](Session& session) -> PromotionRole* {
         const Character* role = roleOf(session);
         if (role == nullptr) {
@@ -92,3 +103,5 @@ void DevServer::registerPromotionBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Promotion, devserver::PromotionFeature);

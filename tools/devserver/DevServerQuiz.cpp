@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerChat.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -110,9 +111,15 @@ pkt::SC_OpenAnswerRankRet quizRanking(DevServer& server) {
     return {list};
 }
 
+class QuizFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerQuizBuiltIns() {
+void QuizFeature::add() {
     builtIn<pkt::CS_OpenAnswerUI>(packetId(PktType::CS_OpenAnswerUI), [this](Session& s,
                                                                              const pkt::CS_OpenAnswerUI&) {
         QuizState& state = quizState(*this);
@@ -214,3 +221,5 @@ bool pushChat(DevServer& server, const std::string& speaker, const std::string& 
 
 }  // namespace quiz
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Quiz, devserver::QuizFeature);

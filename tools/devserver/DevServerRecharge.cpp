@@ -10,6 +10,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
@@ -162,9 +163,15 @@ RechargeRole* latestRechargeRole(DevServer& server) {
     return found == state.roles.end() ? nullptr : &found->second;
 }
 
+class RechargeFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerRechargeBuiltIns() {
+void RechargeFeature::add() {
     const std::string folder = dataFolder();
     const auto roleOfSession = [this, folder](Session& session) -> RechargeRole* {
         const Character* character = roleOf(session);
@@ -173,7 +180,7 @@ void DevServer::registerRechargeBuiltIns() {
         }
         RechargeState& state = featureState<RechargeState>();
         if (!state.loaded) {
-            loadRecharge(state, options_.fixtures, folder);
+            loadRecharge(state, options().fixtures, folder);
         }
         auto found = state.roles.find(character->guid);
         if (found == state.roles.end()) {
@@ -184,7 +191,7 @@ void DevServer::registerRechargeBuiltIns() {
     // The first-recharge packs join the recharge goods list.
     {
         RechargeState probe;
-        loadRecharge(probe, options_.fixtures, folder);
+        loadRecharge(probe, options().fixtures, folder);
         for (const nlohmann::json& pack : probe.fixture.value("firstRecharge", nlohmann::json::array())) {
             pkt::ChargeGoods goods;
             goods.goods = pack.value("goods", std::string());
@@ -198,7 +205,7 @@ void DevServer::registerRechargeBuiltIns() {
                 goods.goodslist.push_back({reward[0].get<std::uint32_t>(), reward[1].get<std::uint32_t>(),
                                            reward[2].get<std::uint32_t>()});
             }
-            chargeGoods_.push_back(goods);
+            chargeGoods().push_back(goods);
         }
     }
 
@@ -492,3 +499,5 @@ void setLotteryNumbers(DevServer& server, std::vector<std::uint32_t> numbers) {
 
 }  // namespace recharge
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Recharge, devserver::RechargeFeature);

@@ -9,7 +9,10 @@
 // Other kinds are refused. Decompose takes at most five items, rebirth exactly one; every item must be the
 // role's own and outside the lineup. The confirm sends the inventory changes first, then `SC_RecycleOk`.
 
+#include "devserver/DevServerRecycle.h"
+
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -80,7 +83,14 @@ void addReturn(std::vector<pkt::RecycleItem>& list, std::uint8_t type, std::uint
     list.push_back({type, id, num});
 }
 
-}  // namespace
+// What recycling reads of the client's tables: colours by definition and wing-gem levels.
+struct RecycleTables {
+    std::map<std::uint32_t, std::uint32_t> heroColour;
+    std::map<std::uint32_t, std::uint32_t> equipmentColour;
+    std::map<std::uint32_t, std::uint32_t> gemLevel;
+
+    bool load(const std::string& dataFolder);
+};
 
 bool RecycleTables::load(const std::string& dataFolder) {
     return loadColumn(dataFolder + "/partnerbase.json", "color", heroColour) &&
@@ -88,17 +98,39 @@ bool RecycleTables::load(const std::string& dataFolder) {
            loadColumn(dataFolder + "/wings_gemstone.json", "level", gemLevel);
 }
 
-void DevServer::registerRecycleBuiltIns() {
-    const auto served = [this]<class S>(PktType type, void (DevServer::*handler)(Session&, const S&)) {
-        builtIns_[packetId(type)] = [this, handler](Session& session, const Frame& frame) {
+// Equipment the role no longer owns (decomposed), by uuid.
+struct DecomposedEquipment {
+    std::set<std::string> uuids;
+};
+
+class RecycleFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    void handleRecycle(Session& session, const pkt::CS_Recycle& request);
+    void handleRecycleConfirm(Session& session, const pkt::CS_RecycleConfirm& request);
+    void handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJie& request);
+    bool start() override { return recycleTables_.load(dataFolder()); }
+
+    bool pushRecycleKit();
+
+  private:
+    RecycleTables recycleTables_;
+};
+
+}  // namespace
+
+void RecycleFeature::add() {
+    const auto served = [this]<class S>(PktType type, void (RecycleFeature::*handler)(Session&, const S&)) {
+        addRoute(packetId(type), [this, handler](Session& session, const Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 (this->*handler)(session, *request);
             }
-        };
+        });
     };
-    served(PktType::CS_Recycle, &DevServer::handleRecycle);
-    served(PktType::CS_RecycleConfirm, &DevServer::handleRecycleConfirm);
-    served(PktType::CS_WingGemFenJie, &DevServer::handleWingGemFenJie);
+    served(PktType::CS_Recycle, &RecycleFeature::handleRecycle);
+    served(PktType::CS_RecycleConfirm, &RecycleFeature::handleRecycleConfirm);
+    served(PktType::CS_WingGemFenJie, &RecycleFeature::handleWingGemFenJie);
 }
 
 namespace {
@@ -112,7 +144,7 @@ struct RecyclePlan {
 
 // Worked out the same way for the preview and the confirmation, so the confirmation pays out exactly what
 // the preview showed for items still held.
-RecyclePlan planRecycle(const RecycleTables& tables, RoleState& state,
+RecyclePlan planRecycle(const RecycleTables& tables, const DecomposedEquipment& gone,
                         std::map<std::string, pkt::InventoryPartner>& heroes,
                         const std::vector<pkt::InventoryEquipment>& equipment, const LineupState& lineup,
                         std::uint8_t kind, const std::vector<std::string>& uuids) {
@@ -153,8 +185,7 @@ RecyclePlan planRecycle(const RecycleTables& tables, RoleState& state,
                 const auto piece =
                     std::find_if(equipment.begin(), equipment.end(),
                                  [&uuid](const pkt::InventoryEquipment& e) { return e.uuid == uuid; });
-                if (piece == equipment.end() || state.equipmentGone.contains(uuid) ||
-                    inLineup(lineup, uuid)) {
+                if (piece == equipment.end() || gone.uuids.contains(uuid) || inLineup(lineup, uuid)) {
                     plan.refusal = "装备不可分解";
                     return plan;
                 }
@@ -183,15 +214,15 @@ RecyclePlan planRecycle(const RecycleTables& tables, RoleState& state,
 
 }  // namespace
 
-void DevServer::handleRecycle(Session& session, const pkt::CS_Recycle& request) {
+void RecycleFeature::handleRecycle(Session& session, const pkt::CS_Recycle& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         pushZero(session, packetId(PktType::SC_Recycle));
         return;
     }
-    RoleState& state = stateOf(*role);
-    const RecyclePlan plan = planRecycle(recycleTables_, state, growthHeroesOf(*role), equipmentOf(*role),
-                                         lineupOf(*role), request.recycletype, request.guidlist);
+    const RecyclePlan plan =
+        planRecycle(recycleTables_, roleFeatureState<DecomposedEquipment>(*role), growthHeroesOf(*role),
+                    equipmentOf(*role), lineupOf(*role), request.recycletype, request.guidlist);
     if (!plan.refusal.empty()) {
         refuse(session, plan.refusal);
         return;
@@ -200,7 +231,7 @@ void DevServer::handleRecycle(Session& session, const pkt::CS_Recycle& request) 
          pkt::SC_Recycle{request.recycletype, plan.returned, request.guidlist});
 }
 
-void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConfirm& request) {
+void RecycleFeature::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConfirm& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         pushZero(session, packetId(PktType::SC_RecycleOk));
@@ -208,7 +239,8 @@ void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConf
     }
     RoleState& state = stateOf(*role);
     auto& heroes = growthHeroesOf(*role);
-    const RecyclePlan plan = planRecycle(recycleTables_, state, heroes, equipmentOf(*role), lineupOf(*role),
+    DecomposedEquipment& gone = roleFeatureState<DecomposedEquipment>(*role);
+    const RecyclePlan plan = planRecycle(recycleTables_, gone, heroes, equipmentOf(*role), lineupOf(*role),
                                          request.recycletype, request.guidlist);
     if (!plan.refusal.empty()) {
         refuse(session, plan.refusal);
@@ -234,7 +266,7 @@ void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConf
             if (hero) {
                 heroes.erase(uuid);
             } else {
-                state.equipmentGone.insert(uuid);
+                gone.uuids.insert(uuid);
             }
             send(session, packetId(PktType::SC_InvertoryItemDel),
                  pkt::SC_InvertoryItemDel{hero ? kHeroBag : kEquipmentBag, uuid});
@@ -256,7 +288,7 @@ void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConf
     send(session, packetId(PktType::SC_RecycleOk), pkt::SC_RecycleOk{plan.returned, request.guidlist});
 }
 
-void DevServer::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJie& request) {
+void RecycleFeature::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJie& request) {
     constexpr std::uint32_t kGemsRefused = 1;
     const Character* role = roleOf(session);
     if (role == nullptr || request.idlist.size() != 1) {
@@ -291,7 +323,7 @@ void DevServer::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJi
          pkt::SC_WingGemFenJie{0, {{RewardType::commodity, *lower, kWingGemsBack}}});
 }
 
-bool DevServer::pushRecycleKit() {
+bool RecycleFeature::pushRecycleKit() {
     Session* session = latestSession(Side::Game);
     Character* role = session != nullptr ? roleOf(*session) : nullptr;
     if (role == nullptr) {
@@ -312,4 +344,15 @@ bool DevServer::pushRecycleKit() {
     return true;
 }
 
+namespace recycle {
+
+bool pushKit(DevServer& server) {
+    RecycleFeature* feature = server.feature<RecycleFeature>();
+    return feature != nullptr && feature->pushRecycleKit();
+}
+
+}  // namespace recycle
+
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Recycle, devserver::RecycleFeature);

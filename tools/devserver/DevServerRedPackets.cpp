@@ -1,6 +1,7 @@
 #include "devserver/DevServerRedPackets.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -58,9 +59,15 @@ RedPacketRole& redPacketRole(RedPacketState& state, const Character& character) 
     return found->second;
 }
 
+class RedPacketsFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerRedPacketsBuiltIns() {
+void RedPacketsFeature::add() {
     pushAtEnterMain([this](Session& s, const Character& character) {
         RedPacketState& state = featureState<RedPacketState>();
         if (state.endTime <= redPacketNow()) {
@@ -186,3 +193,5 @@ bool recharge(DevServer& server, std::uint32_t yuan) {
 
 }  // namespace redpackets
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(RedPackets, devserver::RedPacketsFeature);

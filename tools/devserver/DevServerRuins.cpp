@@ -6,6 +6,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
@@ -97,7 +98,17 @@ void loseNextChallenge(DevServer& server, const std::string& guid) {
 
 }  // namespace ruins
 
-void DevServer::registerRuinsBuiltIns() {
+namespace {
+
+class RuinsFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void RuinsFeature::add() {
     builtIn<pkt::C2S_EntryVoidBattleField>(packetId(PktType::C2S_EntryVoidBattleField),
                                            [this](Session& s, const pkt::C2S_EntryVoidBattleField&) {
                                                const Character* role = roleOf(s);
@@ -191,3 +202,5 @@ void DevServer::registerRuinsBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Ruins, devserver::RuinsFeature);

@@ -1,6 +1,7 @@
 #include "devserver/DevServerSeaShip.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/SeaShipPackets.h"
@@ -55,9 +56,15 @@ ShipSet& shipOf(DevServer& server, const Character& role) {
     return found->second;
 }
 
+class SeaShipFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerSeaShipBuiltIns() {
+void SeaShipFeature::add() {
     builtIn<pkt::CS_SeaShipOpenSwitch>(
         packetId(PktType::CS_SeaShipOpenSwitch), [this](Session& s, const pkt::CS_SeaShipOpenSwitch&) {
             const bool open = shipState(*this).fixture.value("open", true);
@@ -159,3 +166,5 @@ void setItems(DevServer& server, std::uint32_t items) {
 
 }  // namespace seaShip
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(SeaShip, devserver::SeaShipFeature);

@@ -7,6 +7,7 @@
 #include "devserver/DevServerSeasonArena.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
@@ -85,16 +86,13 @@ std::uint8_t gradeOf(const SeasonArenaState& state, std::uint32_t points) {
 
 }  // namespace
 
-SeasonArenaState& DevServer::seasonArenaState() {
-    if (!seasonArena_) {
-        seasonArena_ = std::make_shared<SeasonArenaState>();
-    }
-    SeasonArenaState& state = *seasonArena_;
+SeasonArenaState& seasonArenaState(DevServer& server) {
+    SeasonArenaState& state = server.featureState<SeasonArenaState>();
     if (!state.loaded) {
         state.loaded = true;
-        const std::string data = dataFolder();
+        const std::string data = server.dataFolder();
         loadTables(state, data);
-        if (const auto fixture = readJsonFile(options_.fixtures + "/season_arena.json");
+        if (const auto fixture = readJsonFile(server.options().fixtures + "/season_arena.json");
             fixture && fixture->is_object()) {
             state.dailyMatches = unsignedOf(*fixture, "dailyMatches", state.dailyMatches);
             state.purchasesPerDay = unsignedOf(*fixture, "purchasesPerDay", state.purchasesPerDay);
@@ -113,13 +111,23 @@ SeasonArenaState& DevServer::seasonArenaState() {
     return state;
 }
 
-void DevServer::registerSeasonArenaBuiltIns() {
+namespace {
+
+class SeasonArenaFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void SeasonArenaFeature::add() {
     const auto roleFor = [this](Session& session) -> SeasonArenaRole* {
         const Character* role = roleOf(session);
         if (role == nullptr) {
             return nullptr;
         }
-        SeasonArenaState& state = seasonArenaState();
+        SeasonArenaState& state = seasonArenaState(*this);
         auto [found, made] = state.roles.try_emplace(role->guid);
         if (made) {
             found->second.matchcount = state.dailyMatches;
@@ -127,7 +135,7 @@ void DevServer::registerSeasonArenaBuiltIns() {
         return &found->second;
     };
     const auto mainInfo = [this](const SeasonArenaRole& role) {
-        const SeasonArenaState& state = seasonArenaState();
+        const SeasonArenaState& state = seasonArenaState(*this);
         pkt::SC_KFArenaGetMain reply;
         reply.errorcode = state.closed;
         reply.gradid = role.gradid;
@@ -143,7 +151,7 @@ void DevServer::registerSeasonArenaBuiltIns() {
         return reply;
     };
     const auto fightsOpen = [this] {
-        const SeasonArenaState& state = seasonArenaState();
+        const SeasonArenaState& state = seasonArenaState(*this);
         return state.closed == 0 && serverSeconds() < state.closetime - kSettlementSeconds;
     };
 
@@ -158,7 +166,7 @@ void DevServer::registerSeasonArenaBuiltIns() {
                                   [this, roleFor, fightsOpen](Session& s, const pkt::CS_KFArenaMatch&) {
                                       SeasonArenaRole* role = roleFor(s);
                                       const Character* character = roleOf(s);
-                                      SeasonArenaState& state = seasonArenaState();
+                                      SeasonArenaState& state = seasonArenaState(*this);
                                       if (role == nullptr || character == nullptr || !state.answerMatch) {
                                           return;
                                       }
@@ -201,7 +209,7 @@ void DevServer::registerSeasonArenaBuiltIns() {
         if (role == nullptr || wallet == nullptr) {
             return;
         }
-        const SeasonArenaState& state = seasonArenaState();
+        const SeasonArenaState& state = seasonArenaState(*this);
         const double price = static_cast<double>(state.pricePerMatch) * request.buycount;
         pkt::SC_BuyMatchCount reply{0, role->matchcount, role->buycount};
         reply.errorcode = request.buycount == 0                                       ? 2
@@ -226,7 +234,7 @@ void DevServer::registerSeasonArenaBuiltIns() {
                                           if (role == nullptr) {
                                               return;
                                           }
-                                          const SeasonArenaState& state = seasonArenaState();
+                                          const SeasonArenaState& state = seasonArenaState(*this);
                                           pkt::SC_GetArenaRankData reply;
                                           reply.ranktype = request.ranktype;
                                           reply.gradid = role->gradid;
@@ -247,7 +255,7 @@ void DevServer::registerSeasonArenaBuiltIns() {
         if (role == nullptr || wallet == nullptr) {
             return;
         }
-        const SeasonArenaState& state = seasonArenaState();
+        const SeasonArenaState& state = seasonArenaState(*this);
         if (role->rewardstate != 1) {
             send(s, packetId(PktType::SC_GetArenaEverReward), pkt::SC_GetArenaEverReward{1, role->gradid});
             return;
@@ -262,3 +270,5 @@ void DevServer::registerSeasonArenaBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(SeasonArena, devserver::SeasonArenaFeature);

@@ -13,6 +13,8 @@
 
 namespace devserver {
 
+class DevServer;
+
 struct SeasonArenaRole {
     std::uint8_t gradid = 0;
     std::uint32_t arenapoint = 0;
@@ -59,5 +61,8 @@ struct SeasonArenaState {
     // By role guid.
     std::map<std::string, SeasonArenaRole> roles;
 };
+
+// Made on first use; tests change it to steer the answers.
+SeasonArenaState& seasonArenaState(DevServer& server);
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include "devserver/DevServerShareCharge.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
@@ -63,9 +64,15 @@ std::uint32_t levelGiftOfferCount(const std::string& dataFolder, std::uint32_t l
     return index >= 1 && index <= offers.size() ? offers[index - 1].value("Count", 0U) : 0;
 }
 
+class ShareChargeFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerShareChargeBuiltIns() {
+void ShareChargeFeature::add() {
     const std::string tables = dataFolder() + "/";
     featureState<ShareChargeState>().dataFolder = tables;
     const auto roleOfShare = [this](Session& session) -> ShareChargeRole* {
@@ -90,7 +97,7 @@ void DevServer::registerShareChargeBuiltIns() {
     privilege.cl_name = "共享特权";
     privilege.service = "charge";
     privilege.idmark = 38;
-    chargeGoods_.push_back(privilege);
+    chargeGoods().push_back(privilege);
 
     const auto packsOf = [this](Session& session) -> std::vector<pkt::LevelGiftItem>* {
         const Character* role = roleOf(session);
@@ -289,3 +296,5 @@ void newDay(DevServer& server) {
 
 }  // namespace shareCharge
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(ShareCharge, devserver::ShareChargeFeature);

@@ -4,6 +4,7 @@
 // role guid for the server's run.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -90,11 +91,17 @@ std::shared_ptr<ShenHeTables> loadShenHeTables(const std::string& dataFolder, co
     return tables;
 }
 
+class ShenHeFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerShenHeBuiltIns() {
+void ShenHeFeature::add() {
     const std::string folder = dataFolder();
-    const std::string fixtures = options_.fixtures;
+    const std::string fixtures = options().fixtures;
     // The role's state, started from the fixture on first use; null without a role.
     const auto roleFor = [this, folder, fixtures](Session& s) -> ShenHeRole* {
         const Character* role = roleOf(s);
@@ -162,7 +169,7 @@ void DevServer::registerShenHeBuiltIns() {
         return reply;
     };
 
-    on<pkt::CS_OpenShenHe_altarMain>(
+    builtIn<pkt::CS_OpenShenHe_altarMain>(
         packetId(PktType::CS_OpenShenHe_altarMain),
         [this, roleFor](Session& s, const pkt::CS_OpenShenHe_altarMain&) {
             if (ShenHeRole* mine = roleFor(s)) {
@@ -170,7 +177,7 @@ void DevServer::registerShenHeBuiltIns() {
                      pkt::SC_ShenHe_altarMainRet{mine->altarFree, mine->altarTimes});
             }
         });
-    on<pkt::CS_ShenHe_ZhaoJiang>(
+    builtIn<pkt::CS_ShenHe_ZhaoJiang>(
         packetId(PktType::CS_ShenHe_ZhaoJiang),
         [this, roleFor, tables, giveCards, money](Session& s, const pkt::CS_ShenHe_ZhaoJiang& request) {
             ShenHeRole* mine = roleFor(s);
@@ -203,14 +210,14 @@ void DevServer::registerShenHeBuiltIns() {
             send(s, packetId(PktType::SC_ShenHe_ZhaoJiangRet), reply);
         });
 
-    on<pkt::CS_Master_challengeMain>(packetId(PktType::CS_Master_challengeMain),
-                                     [this, roleFor](Session& s, const pkt::CS_Master_challengeMain&) {
-                                         if (ShenHeRole* mine = roleFor(s)) {
-                                             send(s, packetId(PktType::SC_Master_challengeMainRet),
-                                                  mine->challenge);
-                                         }
-                                     });
-    on<pkt::CS_MasterChooseLevel>(
+    builtIn<pkt::CS_Master_challengeMain>(packetId(PktType::CS_Master_challengeMain),
+                                          [this, roleFor](Session& s, const pkt::CS_Master_challengeMain&) {
+                                              if (ShenHeRole* mine = roleFor(s)) {
+                                                  send(s, packetId(PktType::SC_Master_challengeMainRet),
+                                                       mine->challenge);
+                                              }
+                                          });
+    builtIn<pkt::CS_MasterChooseLevel>(
         packetId(PktType::CS_MasterChooseLevel),
         [this, roleFor](Session& s, const pkt::CS_MasterChooseLevel&) {
             ShenHeRole* mine = roleFor(s);
@@ -225,7 +232,7 @@ void DevServer::registerShenHeBuiltIns() {
             send(s, packetId(PktType::SC_MasterChooseLevelRet),
                  pkt::SC_MasterChooseLevelRet{challenge.chooseLevelTimes, 0, challenge.key});
         });
-    on<pkt::CS_MasterChooseChallenge>(
+    builtIn<pkt::CS_MasterChooseChallenge>(
         packetId(PktType::CS_MasterChooseChallenge),
         [this, roleFor](Session& s, const pkt::CS_MasterChooseChallenge&) {
             ShenHeRole* mine = roleFor(s);
@@ -242,71 +249,73 @@ void DevServer::registerShenHeBuiltIns() {
     const auto shopReply = [](const ShenHeRole& mine) {
         return pkt::SC_MasterShopOpenMainRet{3600, mine.goods, mine.refreshes};
     };
-    on<pkt::CS_MasterShopOpenMain>(packetId(PktType::CS_MasterShopOpenMain),
-                                   [this, roleFor, shopReply](Session& s, const pkt::CS_MasterShopOpenMain&) {
-                                       if (ShenHeRole* mine = roleFor(s)) {
-                                           send(s, packetId(PktType::SC_MasterShopOpenMainRet),
-                                                shopReply(*mine));
+    builtIn<pkt::CS_MasterShopOpenMain>(
+        packetId(PktType::CS_MasterShopOpenMain),
+        [this, roleFor, shopReply](Session& s, const pkt::CS_MasterShopOpenMain&) {
+            if (ShenHeRole* mine = roleFor(s)) {
+                send(s, packetId(PktType::SC_MasterShopOpenMainRet), shopReply(*mine));
+            }
+        });
+    builtIn<pkt::CS_MasterRefresh>(packetId(PktType::CS_MasterRefresh),
+                                   [this, roleFor, shopReply](Session& s, const pkt::CS_MasterRefresh&) {
+                                       ShenHeRole* mine = roleFor(s);
+                                       if (mine == nullptr) {
+                                           return;
                                        }
+                                       ++mine->refreshes;
+                                       // A refresh turns the list: the first goods go last, all for sale
+                                       // again.
+                                       std::rotate(mine->goods.begin(),
+                                                   mine->goods.begin() + (mine->goods.empty() ? 0 : 1),
+                                                   mine->goods.end());
+                                       for (pkt::SHshopGoods& goods : mine->goods) {
+                                           goods.flag = 0;
+                                       }
+                                       send(s, packetId(PktType::SC_MasterShopOpenMainRet), shopReply(*mine));
                                    });
-    on<pkt::CS_MasterRefresh>(packetId(PktType::CS_MasterRefresh),
-                              [this, roleFor, shopReply](Session& s, const pkt::CS_MasterRefresh&) {
-                                  ShenHeRole* mine = roleFor(s);
-                                  if (mine == nullptr) {
-                                      return;
-                                  }
-                                  ++mine->refreshes;
-                                  // A refresh turns the list: the first goods go last, all for sale again.
-                                  std::rotate(mine->goods.begin(),
-                                              mine->goods.begin() + (mine->goods.empty() ? 0 : 1),
-                                              mine->goods.end());
-                                  for (pkt::SHshopGoods& goods : mine->goods) {
-                                      goods.flag = 0;
-                                  }
-                                  send(s, packetId(PktType::SC_MasterShopOpenMainRet), shopReply(*mine));
-                              });
-    on<pkt::CS_MasterShopBuy>(packetId(PktType::CS_MasterShopBuy), [this, roleFor, tables, giveCards, money](
-                                                                       Session& s,
-                                                                       const pkt::CS_MasterShopBuy& request) {
-        ShenHeRole* mine = roleFor(s);
-        if (mine == nullptr) {
-            return;
-        }
-        const auto goods = std::find_if(
-            mine->goods.begin(), mine->goods.end(),
-            [&](const pkt::SHshopGoods& g) { return g.defineid == request.defineid && g.flag == 0; });
-        if (goods == mine->goods.end()) {
-            send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{1});
-            return;
-        }
-        if (const auto price = tables().shopPrices.find(request.defineid);
-            price != tables().shopPrices.end()) {
-            if (stateOf(*roleOf(s)).money[price->second.first] < price->second.second) {
-                send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{2});
+    builtIn<pkt::CS_MasterShopBuy>(
+        packetId(PktType::CS_MasterShopBuy),
+        [this, roleFor, tables, giveCards, money](Session& s, const pkt::CS_MasterShopBuy& request) {
+            ShenHeRole* mine = roleFor(s);
+            if (mine == nullptr) {
                 return;
             }
-            money(s, price->second.first, -price->second.second);
-        }
-        goods->flag = 1;
-        std::vector<std::pair<std::uint32_t, std::int64_t>> gained;
-        if (const auto items = tables().shopItems.find(request.defineid); items != tables().shopItems.end()) {
-            for (const auto& [card, count] : items->second) {
-                gained.emplace_back(card, count);
+            const auto goods = std::find_if(
+                mine->goods.begin(), mine->goods.end(),
+                [&](const pkt::SHshopGoods& g) { return g.defineid == request.defineid && g.flag == 0; });
+            if (goods == mine->goods.end()) {
+                send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{1});
+                return;
             }
-        }
-        if (!gained.empty()) {
-            giveCards(s, gained);
-        }
-        send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{0});
-    });
+            if (const auto price = tables().shopPrices.find(request.defineid);
+                price != tables().shopPrices.end()) {
+                if (stateOf(*roleOf(s)).money[price->second.first] < price->second.second) {
+                    send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{2});
+                    return;
+                }
+                money(s, price->second.first, -price->second.second);
+            }
+            goods->flag = 1;
+            std::vector<std::pair<std::uint32_t, std::int64_t>> gained;
+            if (const auto items = tables().shopItems.find(request.defineid);
+                items != tables().shopItems.end()) {
+                for (const auto& [card, count] : items->second) {
+                    gained.emplace_back(card, count);
+                }
+            }
+            if (!gained.empty()) {
+                giveCards(s, gained);
+            }
+            send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{0});
+        });
 
-    on<pkt::CS_BattleChart_Main>(packetId(PktType::CS_BattleChart_Main),
-                                 [this, roleFor, chartsReply](Session& s, const pkt::CS_BattleChart_Main&) {
-                                     if (ShenHeRole* mine = roleFor(s)) {
-                                         send(s, packetId(PktType::SC_BattleChart_MainRet),
-                                              chartsReply(*mine));
-                                     }
-                                 });
+    builtIn<pkt::CS_BattleChart_Main>(
+        packetId(PktType::CS_BattleChart_Main),
+        [this, roleFor, chartsReply](Session& s, const pkt::CS_BattleChart_Main&) {
+            if (ShenHeRole* mine = roleFor(s)) {
+                send(s, packetId(PktType::SC_BattleChart_MainRet), chartsReply(*mine));
+            }
+        });
     // Activation and each star take one of every card of the chart; a reset takes the stars back to 0.
     const auto chartStep = [this, roleFor, tables, giveCards](Session& s, std::uint32_t chapter,
                                                               std::uint32_t chart, bool reset) {
@@ -358,22 +367,22 @@ void DevServer::registerShenHeBuiltIns() {
         send(s, packetId(PktType::SC_BattleChart_UpdateRet),
              pkt::SC_BattleChart_UpdateRet{0, chapter, pkt::battleChartData{chart, charts[chart]}});
     };
-    on<pkt::CS_BattleChart_Update>(packetId(PktType::CS_BattleChart_Update),
-                                   [chartStep](Session& s, const pkt::CS_BattleChart_Update& request) {
-                                       chartStep(s, request.zhangjieid, request.zhentuid, false);
-                                   });
-    on<pkt::CS_BattleChart_Reset>(packetId(PktType::CS_BattleChart_Reset),
-                                  [chartStep](Session& s, const pkt::CS_BattleChart_Reset& request) {
-                                      chartStep(s, request.zhangjieid, request.zhentuid, true);
-                                  });
+    builtIn<pkt::CS_BattleChart_Update>(packetId(PktType::CS_BattleChart_Update),
+                                        [chartStep](Session& s, const pkt::CS_BattleChart_Update& request) {
+                                            chartStep(s, request.zhangjieid, request.zhentuid, false);
+                                        });
+    builtIn<pkt::CS_BattleChart_Reset>(packetId(PktType::CS_BattleChart_Reset),
+                                       [chartStep](Session& s, const pkt::CS_BattleChart_Reset& request) {
+                                           chartStep(s, request.zhangjieid, request.zhentuid, true);
+                                       });
 
-    on<pkt::CS_BattleBase_Main>(
+    builtIn<pkt::CS_BattleBase_Main>(
         packetId(PktType::CS_BattleBase_Main), [this, roleFor](Session& s, const pkt::CS_BattleBase_Main&) {
             if (ShenHeRole* mine = roleFor(s)) {
                 send(s, packetId(PktType::SC_BattleBase_MainRet), pkt::SC_BattleBase_MainRet{mine->bases});
             }
         });
-    on<pkt::CS_BattleBase_Use>(
+    builtIn<pkt::CS_BattleBase_Use>(
         packetId(PktType::CS_BattleBase_Use),
         [this, roleFor](Session& s, const pkt::CS_BattleBase_Use& request) {
             ShenHeRole* mine = roleFor(s);
@@ -396,15 +405,15 @@ void DevServer::registerShenHeBuiltIns() {
             send(s, packetId(PktType::SC_BattleBase_UseRet), pkt::SC_BattleBase_UseRet{0});
         });
 
-    on<pkt::CS_ZHENTUACHIEVE_MAIN>(packetId(PktType::CS_ZHENTUACHIEVE_MAIN),
-                                   [this, roleFor](Session& s, const pkt::CS_ZHENTUACHIEVE_MAIN&) {
-                                       if (ShenHeRole* mine = roleFor(s)) {
-                                           send(s, packetId(PktType::SC_ZHENTUACHIEVE_MAINRET),
-                                                pkt::SC_ZHENTUACHIEVE_MAINRET{mine->achievements});
-                                       }
-                                   });
+    builtIn<pkt::CS_ZHENTUACHIEVE_MAIN>(packetId(PktType::CS_ZHENTUACHIEVE_MAIN),
+                                        [this, roleFor](Session& s, const pkt::CS_ZHENTUACHIEVE_MAIN&) {
+                                            if (ShenHeRole* mine = roleFor(s)) {
+                                                send(s, packetId(PktType::SC_ZHENTUACHIEVE_MAINRET),
+                                                     pkt::SC_ZHENTUACHIEVE_MAINRET{mine->achievements});
+                                            }
+                                        });
     // Achievements are taken strictly in order, once the chart value reaches them (100 per step here).
-    on<pkt::CS_ZHENTUACHIEVE_ACHIEVATION>(
+    builtIn<pkt::CS_ZHENTUACHIEVE_ACHIEVATION>(
         packetId(PktType::CS_ZHENTUACHIEVE_ACHIEVATION),
         [this, roleFor, chartsReply](Session& s, const pkt::CS_ZHENTUACHIEVE_ACHIEVATION& request) {
             ShenHeRole* mine = roleFor(s);
@@ -423,8 +432,8 @@ void DevServer::registerShenHeBuiltIns() {
                  pkt::SC_ZHENTUACHIEVE_ACHIEVATIONRET{0, request.activateid});
         });
 
-    on<pkt::CS_ShenHeSort>(packetId(PktType::CS_ShenHeSort), [this, roleFor, chartsReply](
-                                                                 Session& s, const pkt::CS_ShenHeSort&) {
+    builtIn<pkt::CS_ShenHeSort>(packetId(PktType::CS_ShenHeSort), [this, roleFor, chartsReply](
+                                                                      Session& s, const pkt::CS_ShenHeSort&) {
         ShenHeRole* mine = roleFor(s);
         const Character* role = roleOf(s);
         if (mine == nullptr || role == nullptr) {
@@ -445,7 +454,7 @@ void DevServer::registerShenHeBuiltIns() {
         send(s, packetId(PktType::SC_ShenHeSortRet), reply);
     });
 
-    on<pkt::CS_ShenHeFenJie>(
+    builtIn<pkt::CS_ShenHeFenJie>(
         packetId(PktType::CS_ShenHeFenJie),
         [this, roleFor, giveCards, money](Session& s, const pkt::CS_ShenHeFenJie& request) {
             if (roleFor(s) == nullptr) {
@@ -470,3 +479,5 @@ void DevServer::registerShenHeBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(ShenHe, devserver::ShenHeFeature);

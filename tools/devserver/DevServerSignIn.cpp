@@ -5,6 +5,7 @@
 // online time runs on the server's clock from the role's first entry. Everything not claimable is refused.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
@@ -229,9 +230,15 @@ pkt::SC_OnlineReward onlineReport(const SignInRole& role) {
     return report;
 }
 
+class SignInFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerSignInBuiltIns() {
+void SignInFeature::add() {
     const std::string folder = dataFolder();
     const auto roleOfSession = [this, folder](Session& session) -> SignInRole* {
         const Character* character = roleOf(session);
@@ -240,7 +247,7 @@ void DevServer::registerSignInBuiltIns() {
         }
         SignInState& state = featureState<SignInState>();
         if (!state.loaded) {
-            loadTables(state, options_.fixtures, folder);
+            loadTables(state, options().fixtures, folder);
         }
         auto found = state.roles.find(character->guid);
         if (found == state.roles.end()) {
@@ -378,3 +385,5 @@ void DevServer::registerSignInBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(SignIn, devserver::SignInFeature);

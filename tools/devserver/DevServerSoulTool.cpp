@@ -3,7 +3,10 @@
 // gathered plus the base experience of its colour, each point costs 1000 soul coins. A refused strengthen is
 // answered with `ret` 1 and changes nothing.
 
+#include "devserver/DevServerSoulTool.h"
+
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -90,9 +93,16 @@ double soulToolAt(const std::map<std::uint32_t, std::map<std::uint32_t, double>>
     return value == row->second.end() ? 0.0 : value->second;
 }
 
+class SoulToolFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    bool pushSoulTools(const std::vector<pkt::InventorySoulTool>& tools);
+};
+
 }  // namespace
 
-bool DevServer::pushSoulTools(const std::vector<pkt::InventorySoulTool>& tools) {
+bool SoulToolFeature::pushSoulTools(const std::vector<pkt::InventorySoulTool>& tools) {
     Session* session = latestSession(Side::Game);
     const Character* role = session != nullptr ? roleOf(*session) : nullptr;
     if (role == nullptr) {
@@ -107,11 +117,13 @@ bool DevServer::pushSoulTools(const std::vector<pkt::InventorySoulTool>& tools) 
     return true;
 }
 
-std::string DevServer::soulToolWearRefusal(const Character& role, int position, std::uint32_t slot,
-                                           const std::string& uuid) {
-    SoulToolServerState& state = featureState<SoulToolServerState>();
+namespace soultool {
+
+std::string wearRefusal(DevServer& server, const Character& role, int position, std::uint32_t slot,
+                        const std::string& uuid) {
+    SoulToolServerState& state = server.featureState<SoulToolServerState>();
     if (!state.tables.loaded) {
-        loadSoulToolTables(state.tables, dataFolder());
+        loadSoulToolTables(state.tables, server.dataFolder());
     }
     const auto& owned = state.roles[role.guid];
     const auto tool = owned.find(uuid);
@@ -122,7 +134,7 @@ std::string DevServer::soulToolWearRefusal(const Character& role, int position, 
         row->second.first != kKinds[(slot - kSoulToolFirstSlot) / 3]) {
         return "无法装备";
     }
-    const LineupState& lineup = lineupOf(role);
+    const LineupState& lineup = server.lineupOf(role);
     if (lineup.slots[static_cast<std::size_t>(position)][1].empty()) {
         return "无法装备";
     }
@@ -136,7 +148,9 @@ std::string DevServer::soulToolWearRefusal(const Character& role, int position, 
     return "";
 }
 
-void DevServer::registerSoulToolBuiltIns() {
+}  // namespace soultool
+
+void SoulToolFeature::add() {
     const std::string folder = dataFolder();
     builtIn<
         pkt::CS_SoulToolQiangHua>(packetId(PktType::CS_SoulToolQiangHua), [this, folder](
@@ -214,4 +228,15 @@ void DevServer::registerSoulToolBuiltIns() {
     });
 }
 
+namespace soultool {
+
+bool pushTools(DevServer& server, const std::vector<pkt::InventorySoulTool>& tools) {
+    SoulToolFeature* feature = server.feature<SoulToolFeature>();
+    return feature != nullptr && feature->pushSoulTools(tools);
+}
+
+}  // namespace soultool
+
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(SoulTool, devserver::SoulToolFeature);

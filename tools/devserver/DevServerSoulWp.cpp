@@ -3,6 +3,7 @@
 #include "devserver/DevServerSoulWp.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
@@ -78,7 +79,17 @@ bool giveSoulWeapon(DevServer& server, pkt::InventorySoulWp weapon) {
 
 }  // namespace soulwp
 
-void DevServer::registerSoulWpBuiltIns() {
+namespace {
+
+class SoulWpFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void SoulWpFeature::add() {
     const std::string folder = dataFolder();
     const auto read = [folder](const char* table) {
         std::optional<nlohmann::json> json = readJsonFile(folder + "/" + table + ".json");
@@ -355,3 +366,5 @@ void DevServer::registerSoulWpBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(SoulWp, devserver::SoulWpFeature);

@@ -2,7 +2,10 @@
 // in diamonds from the role's balance; a request the role cannot pay is refused with a tip. Payment orders
 // are created for the order texts of the login id and echo the request's nonce as their `order`.
 
+#include "devserver/DevServerStore.h"
+
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
@@ -13,6 +16,9 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -60,21 +66,45 @@ pkt::XBBaseInfo poolOf(std::uint32_t cd, std::uint32_t itemid, std::uint8_t pool
     return pool;
 }
 
+class StoreFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    void createOrder(Session& session, const nlohmann::json& request);
+    bool pushChargeOk(const std::string& product);
+    std::optional<store::CreatedOrder> lastOrder() const { return state_.lastOrder; }
+
+  private:
+    void sendPools(Session& session);
+
+    // The store's goods, and the orders and draws made so far (their serials count on from it).
+    struct State {
+        std::vector<pkt::StoreItem> goods;
+        int serial = 0;
+        std::optional<store::CreatedOrder> lastOrder;
+    };
+    State state_;
+};
+
 }  // namespace
 
-void DevServer::registerStoreBuiltIns() {
-    storeGoods_ = {makeStoreGoods(1, 40100, 20, 5), makeStoreGoods(2, 40001, 50, -1)};
-    chargeGoods_ = {makeChargeGoods("dev.product.600", 6, 1, "ubind"),
-                    makeChargeGoods("dev.product.3000", 30, 2, "ubind"),
-                    makeChargeGoods("dev.product.12800", 128, 17, "ubind")};
-    chargeGoods_.back().display = 0;
+void StoreFeature::add() {
+    answerLoginEvent("createOrder",
+                     [this](Session& session, const nlohmann::json& text) { createOrder(session, text); });
+    state_.goods = {makeStoreGoods(1, 40100, 20, 5), makeStoreGoods(2, 40001, 50, -1)};
+    // The store's goods lead the list, whichever feature added its own goods first.
+    std::vector<pkt::ChargeGoods> ownGoods = {makeChargeGoods("dev.product.600", 6, 1, "ubind"),
+                                              makeChargeGoods("dev.product.3000", 30, 2, "ubind"),
+                                              makeChargeGoods("dev.product.12800", 128, 17, "ubind")};
+    ownGoods.back().display = 0;
+    chargeGoods().insert(chargeGoods().begin(), ownGoods.begin(), ownGoods.end());
 
     const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
-        builtIns_[packetId(type)] = [handler](Session& session, const engine::net::Frame& frame) {
+        addRoute(packetId(type), [handler](Session& session, const engine::net::Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 handler(session, *request);
             }
-        };
+        });
     };
     served(PktType::CS_OpenStore, std::function<void(Session&, const pkt::CS_OpenStore&)>(
                                       [this](Session& session, const pkt::CS_OpenStore& request) {
@@ -84,7 +114,7 @@ void DevServer::registerStoreBuiltIns() {
                                           }
                                           pkt::SC_StoreItem store;
                                           store.shoptype = request.shoptype;
-                                          store.item = storeGoods_;
+                                          store.item = state_.goods;
                                           store.priceoff = 1;
                                           send(session, packetId(PktType::SC_StoreItem), store);
                                       }));
@@ -93,9 +123,9 @@ void DevServer::registerStoreBuiltIns() {
                [this](Session& session, const pkt::CS_StoreBuyGoods& request) {
                    RoleState* state = roleState(session);
                    const auto goods =
-                       std::find_if(storeGoods_.begin(), storeGoods_.end(),
+                       std::find_if(state_.goods.begin(), state_.goods.end(),
                                     [&](const pkt::StoreItem& one) { return one.id == request.id; });
-                   if (state == nullptr || goods == storeGoods_.end() || request.num == 0) {
+                   if (state == nullptr || goods == state_.goods.end() || request.num == 0) {
                        refuse(session, "没有这个商品");
                        return;
                    }
@@ -135,7 +165,7 @@ void DevServer::registerStoreBuiltIns() {
                        const std::uint32_t hero = kDrawHeroes[i % std::size(kDrawHeroes)];
                        pkt::InventoryPartner partner{};
                        partner.defineid = hero;
-                       partner.uuid = "draw-" + std::to_string(++orderSerial_);
+                       partner.uuid = "draw-" + std::to_string(++state_.serial);
                        partner.level = 1;
                        heroes.items.push_back(partner);
                        reply.retlist.push_back(hero);
@@ -163,52 +193,68 @@ void DevServer::registerStoreBuiltIns() {
            std::function<void(Session&, const pkt::CS_ChargeQueryGoods&)>(
                [this](Session& session, const pkt::CS_ChargeQueryGoods& request) {
                    send(session, packetId(PktType::SC_ChargeQueryGoods),
-                        pkt::SC_ChargeQueryGoods{request.mcode, chargeGoods_});
+                        pkt::SC_ChargeQueryGoods{request.mcode, chargeGoods()});
                }));
 }
 
-void DevServer::sendPools(Session& session) {
+void StoreFeature::sendPools(Session& session) {
     pkt::SC_XBBaseInfo pools;
     pools.xblist = {poolOf(0, 40100, 1, 0, 0), poolOf(3600, 40101, 2, 10, 90), poolOf(7200, 0, 1, 20, 180)};
     pools.num20 = 180;
     send(session, packetId(PktType::SC_XBBaseInfo), pools);
 }
 
-void DevServer::handleCreateOrder(Session& session, const nlohmann::json& request) {
+void StoreFeature::createOrder(Session& session, const nlohmann::json& request) {
     const std::string goods = request.value("goods", std::string());
-    const auto found = std::find_if(chargeGoods_.begin(), chargeGoods_.end(),
+    const auto found = std::find_if(chargeGoods().begin(), chargeGoods().end(),
                                     [&](const pkt::ChargeGoods& one) { return one.goods == goods; });
-    if (found == chargeGoods_.end()) {
+    if (found == chargeGoods().end()) {
         engine::log::info("devserver: an order for unknown goods \"{}\"; left unanswered", goods);
         return;
     }
     if (!cardOrderAccepted(request)) {
         return;
     }
-    CreatedOrder order{request.value("nonce", std::string()), goods,
-                       "dev-order-" + std::to_string(++orderSerial_)};
-    lastOrder_ = order;
+    const store::CreatedOrder order{request.value("nonce", std::string()), goods,
+                                    "dev-order-" + std::to_string(++state_.serial)};
+    state_.lastOrder = order;
     send(session, packetId(PktType::SC_ApplyMkOrderReq),
          pkt::SC_ApplyMkOrderReq{order.order, order.serial, {"devserver"}});
 }
 
-bool DevServer::pushChargeOk(const std::string& product) {
-    const auto found = std::find_if(chargeGoods_.begin(), chargeGoods_.end(),
+bool StoreFeature::pushChargeOk(const std::string& product) {
+    const auto found = std::find_if(chargeGoods().begin(), chargeGoods().end(),
                                     [&](const pkt::ChargeGoods& one) { return one.goods == product; });
-    if (found == chargeGoods_.end()) {
+    if (found == chargeGoods().end()) {
         return false;
     }
     found->first_charge = 1;
     pkt::SC_ChargeOk ok;
     ok.productname = product;
     ok.money = found->worth_money;
-    ok.orderno = lastOrder_ ? lastOrder_->serial : std::string();
+    ok.orderno = state_.lastOrder ? state_.lastOrder->serial : std::string();
     ok.goods = *found;
     return push(packetId(PktType::SC_ChargeOk), ok);
 }
 
-bool DevServer::pushChargeAns(const std::string& orderId, std::uint8_t ok) {
-    return push(packetId(PktType::SC_ChargeAns), pkt::SC_ChargeAns{orderId, ok});
+namespace store {
+
+std::optional<CreatedOrder> lastOrder(DevServer& server) {
+    const StoreFeature* feature = server.feature<StoreFeature>();
+    return feature != nullptr ? feature->lastOrder() : std::nullopt;
 }
 
+bool pushChargeOk(DevServer& server, const std::string& product) {
+    StoreFeature* feature = server.feature<StoreFeature>();
+    return feature != nullptr && feature->pushChargeOk(product);
+}
+
+bool pushChargeAns(DevServer& server, const std::string& orderId, std::uint8_t ok) {
+    return server.push(packetId(PktType::SC_ChargeAns), pkt::SC_ChargeAns{orderId, ok});
+}
+
+}  // namespace store
+
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Store, devserver::StoreFeature);

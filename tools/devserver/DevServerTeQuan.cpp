@@ -2,7 +2,10 @@
 // recharge would), the two saved auto-sweep plans and the privileged sweep, which sweeps the whole queue in
 // one request while a bought auto-sweep privilege runs.
 
+#include "devserver/DevServerTeQuan.h"
+
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/InventoryPacket.h"
@@ -39,6 +42,14 @@ constexpr std::uint32_t kMaxTimes = 30;
 constexpr std::uint32_t kStaminaItem = 40003;
 constexpr std::uint32_t kStaminaPerItem = 25;
 
+// A `tequanjihuo` row as the server reads it.
+struct PrivilegeRow {
+    std::uint32_t id = 0;
+    // 4 auto-sweep, 5 speed-up, 6 time-shortening.
+    std::uint32_t type = 0;
+    std::uint32_t durationHours = 0;
+};
+
 bool ignored(std::uint32_t id) {
     return std::find(std::begin(kIgnored), std::end(kIgnored), id) != std::end(kIgnored);
 }
@@ -49,9 +60,32 @@ std::uint32_t boughtEnd(const pkt::TeQuanActiveItem& entry, const PrivilegeRow& 
     return row.type == kAutoSweep ? entry.remaintime : entry.endtime + row.durationHours * 3600;
 }
 
+// Privileges by id as `SC_TeQuanActiveData` lists them, except that a bought one keeps its absolute end in
+// `remaintime`; and the saved auto-sweep plans by dungeon type.
+struct PrivilegeRecord {
+    std::map<std::uint32_t, pkt::TeQuanActiveItem> privileges;
+    std::map<std::uint32_t, pkt::TequanPlan> sweepPlans;
+};
+
+class TeQuanFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    bool loadPrivileges(const std::string& dataFolder);
+    pkt::SC_TeQuanActiveData privilegeList(PrivilegeRecord& state) const;
+    void handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActiveOperate& request);
+    void handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSavePlan& request);
+    void handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanCleanOut& request);
+    bool start() override { return loadPrivileges(dataFolder()); }
+    bool pay(std::uint32_t id);
+
+  private:
+    std::map<std::uint32_t, PrivilegeRow> privilegeRows_;
+};
+
 }  // namespace
 
-bool DevServer::loadPrivileges(const std::string& dataFolder) {
+bool TeQuanFeature::loadPrivileges(const std::string& dataFolder) {
     const auto table = readJsonFile(dataFolder + "/tequanjihuo.json");
     if (!table || !table->is_object()) {
         engine::log::error("devserver: the privileges need the table {}/tequanjihuo.json", dataFolder);
@@ -75,36 +109,36 @@ bool DevServer::loadPrivileges(const std::string& dataFolder) {
     return true;
 }
 
-void DevServer::registerTeQuanBuiltIns() {
-    const auto served = [this]<class S>(PktType type, void (DevServer::*handler)(Session&, const S&)) {
-        builtIns_[packetId(type)] = [this, handler](Session& session, const Frame& frame) {
+void TeQuanFeature::add() {
+    const auto served = [this]<class S>(PktType type, void (TeQuanFeature::*handler)(Session&, const S&)) {
+        addRoute(packetId(type), [this, handler](Session& session, const Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 (this->*handler)(session, *request);
             }
-        };
+        });
     };
-    builtIns_[packetId(PktType::CS_TeQuanActiveData)] = [this](Session& session, const Frame&) {
-        if (RoleState* state = roleState(session)) {
+    addRoute(packetId(PktType::CS_TeQuanActiveData), [this](Session& session, const Frame&) {
+        if (PrivilegeRecord* state = roleFeatureState<PrivilegeRecord>(session)) {
             send(session, packetId(PktType::SC_TeQuanActiveData), privilegeList(*state));
         } else {
             pushZero(session, packetId(PktType::SC_TeQuanActiveData));
         }
-    };
-    builtIns_[packetId(PktType::CS_TeQuanPlan)] = [this](Session& session, const Frame&) {
-        RoleState* state = roleState(session);
+    });
+    addRoute(packetId(PktType::CS_TeQuanPlan), [this](Session& session, const Frame&) {
+        PrivilegeRecord* state = roleFeatureState<PrivilegeRecord>(session);
         if (state == nullptr) {
             pushZero(session, packetId(PktType::SC_TeQuanPlan));
             return;
         }
         send(session, packetId(PktType::SC_TeQuanPlan),
              pkt::SC_TeQuanPlan{state->sweepPlans[kMainLineDup], state->sweepPlans[kEliteDup]});
-    };
-    served(PktType::CS_TeQuanActiveOperate, &DevServer::handleTeQuanOperate);
-    served(PktType::CS_TeQuanSavePlan, &DevServer::handleTeQuanSavePlan);
-    served(PktType::CS_TeQuanCleanOut, &DevServer::handleTeQuanCleanOut);
+    });
+    served(PktType::CS_TeQuanActiveOperate, &TeQuanFeature::handleTeQuanOperate);
+    served(PktType::CS_TeQuanSavePlan, &TeQuanFeature::handleTeQuanSavePlan);
+    served(PktType::CS_TeQuanCleanOut, &TeQuanFeature::handleTeQuanCleanOut);
 }
 
-pkt::SC_TeQuanActiveData DevServer::privilegeList(RoleState& state) const {
+pkt::SC_TeQuanActiveData TeQuanFeature::privilegeList(PrivilegeRecord& state) const {
     const std::uint32_t now = serverSeconds();
     pkt::SC_TeQuanActiveData reply;
     reply.errorcode = kTeQuanOk;
@@ -128,8 +162,8 @@ pkt::SC_TeQuanActiveData DevServer::privilegeList(RoleState& state) const {
     return reply;
 }
 
-void DevServer::handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActiveOperate& request) {
-    RoleState* state = roleState(session);
+void TeQuanFeature::handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActiveOperate& request) {
+    PrivilegeRecord* state = roleFeatureState<PrivilegeRecord>(session);
     pkt::SC_TeQuanActiveOperateRet reply{kUnknown, static_cast<std::uint16_t>(request.activeid)};
     const auto row = privilegeRows_.find(request.activeid);
     if (state == nullptr || row == privilegeRows_.end() || request.activeid > 0xFFFF) {
@@ -151,9 +185,9 @@ void DevServer::handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActive
     send(session, packetId(PktType::SC_TeQuanActiveOperateRet), reply);
 }
 
-bool DevServer::payPrivilege(std::uint32_t id) {
+bool TeQuanFeature::pay(std::uint32_t id) {
     Session* session = latestSession(Side::Game);
-    RoleState* state = session != nullptr ? roleState(*session) : nullptr;
+    PrivilegeRecord* state = session != nullptr ? roleFeatureState<PrivilegeRecord>(*session) : nullptr;
     const auto row = privilegeRows_.find(id);
     if (state == nullptr || row == privilegeRows_.end()) {
         return false;
@@ -172,13 +206,13 @@ bool DevServer::payPrivilege(std::uint32_t id) {
     return true;
 }
 
-void DevServer::handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSavePlan& request) {
-    RoleState* state = roleState(session);
+void TeQuanFeature::handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSavePlan& request) {
+    PrivilegeRecord* state = roleFeatureState<PrivilegeRecord>(session);
     const bool knownType = request.dupType == kMainLineDup || request.dupType == kEliteDup;
     const bool known =
         knownType && std::all_of(request.checkpointIdList.begin(), request.checkpointIdList.end(),
                                  [this, &request](std::uint32_t id) {
-                                     const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(id);
+                                     const DungeonCheckpoint* checkpoint = dungeonTables().checkpoint(id);
                                      return checkpoint != nullptr && checkpoint->type == request.dupType;
                                  });
     if (state == nullptr || !known) {
@@ -193,7 +227,7 @@ void DevServer::handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSaveP
     send(session, packetId(PktType::SC_TeQuanSavePlan), pkt::SC_TeQuanSavePlan{kTeQuanOk});
 }
 
-void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanCleanOut& request) {
+void TeQuanFeature::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanCleanOut& request) {
     const Character* role = roleOf(session);
     if (role == nullptr) {
         pushZero(session, packetId(PktType::SC_TeQuanCleanOut));
@@ -201,8 +235,9 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
     }
     RoleState& state = stateOf(*role);
     const std::uint32_t now = serverSeconds();
+    const PrivilegeRecord& record = roleFeatureState<PrivilegeRecord>(*role);
     const bool privileged =
-        std::any_of(state.privileges.begin(), state.privileges.end(), [&](const auto& owned) {
+        std::any_of(record.privileges.begin(), record.privileges.end(), [&](const auto& owned) {
             const auto row = privilegeRows_.find(owned.first);
             return row != privilegeRows_.end() && row->second.type == kAutoSweep &&
                    owned.second.state == kBought && boughtEnd(owned.second, row->second) > now;
@@ -233,7 +268,7 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
         if (!seen.insert(id).second) {
             continue;
         }
-        const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(id);
+        const DungeonCheckpoint* checkpoint = dungeonTables().checkpoint(id);
         pkt::S2C_CleanUp result;
         result.RetCode = kSweepRefused;
         result.CleanUpType = request.dupType;
@@ -302,4 +337,24 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
     send(session, packetId(PktType::SC_TeQuanCleanOut), reply);
 }
 
+namespace teQuan {
+
+bool payPrivilege(DevServer& server, std::uint32_t id) {
+    TeQuanFeature* privileges = server.feature<TeQuanFeature>();
+    return privileges != nullptr && privileges->pay(id);
+}
+
+bool setPrivilege(DevServer& server, const pkt::TeQuanActiveItem& privilege) {
+    const Session* session = server.latestSession(Side::Game);
+    const Character* role = session != nullptr ? server.roleOf(*session) : nullptr;
+    if (role == nullptr) {
+        return false;
+    }
+    server.roleFeatureState<PrivilegeRecord>(*role).privileges[privilege.id] = privilege;
+    return true;
+}
+
+}  // namespace teQuan
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(TeQuan, devserver::TeQuanFeature);

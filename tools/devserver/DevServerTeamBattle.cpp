@@ -6,6 +6,7 @@
 // answers to accepting the fixture's inviting leaders (their codes) and the honour ranking.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -53,10 +54,16 @@ std::vector<S> teamBattleListOf(const nlohmann::json& fixture, const char* name)
     return list;
 }
 
+class TeamBattleFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerTeamBattleBuiltIns() {
-    const std::string fixtures = options_.fixtures;
+void TeamBattleFeature::add() {
+    const std::string fixtures = options().fixtures;
     const auto stateFor = [this, fixtures]() -> TeamBattleServerState& {
         TeamBattleServerState& state = featureState<TeamBattleServerState>();
         if (!state.loaded) {
@@ -412,3 +419,5 @@ void DevServer::registerTeamBattleBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(TeamBattle, devserver::TeamBattleFeature);

@@ -5,6 +5,7 @@
 #include "devserver/DevServerTeamDup.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 
@@ -216,7 +217,17 @@ bool seatRobot(DevServer& server, const std::string& guid) {
 
 }  // namespace teamdup
 
-void DevServer::registerTeamDupBuiltIns() {
+namespace {
+
+class TeamDupFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void TeamDupFeature::add() {
     builtIn<pkt::CS_TeamDupMain>(packetId(PktType::CS_TeamDupMain),
                                  [this](Session& s, const pkt::CS_TeamDupMain&) {
                                      const Character* role = roleOf(s);
@@ -488,3 +499,5 @@ void DevServer::registerTeamDupBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(TeamDup, devserver::TeamDupFeature);

@@ -4,6 +4,7 @@
 #include "devserver/DevServerTitles.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 
@@ -190,7 +191,17 @@ bool pushBadges(DevServer& server) {
 
 }  // namespace titles
 
-void DevServer::registerTitlesBuiltIns() {
+namespace {
+
+class TitlesFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void TitlesFeature::add() {
     // The server sends the title data and the badges on its own when the player enters the main scene.
     pushAtEnterMain([this](Session& s, const Character& role) {
         TitleRole& record = titles::roleOf(*this, role.guid);
@@ -242,3 +253,5 @@ void DevServer::registerTitlesBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Titles, devserver::TitlesFeature);

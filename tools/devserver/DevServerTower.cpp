@@ -4,6 +4,7 @@
 #include "devserver/DevServerTower.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
@@ -193,7 +194,17 @@ void setLayerStages(DevServer& server, const std::string& guid, std::uint8_t lay
 
 }  // namespace tower
 
-void DevServer::registerTowerBuiltIns() {
+namespace {
+
+class TowerFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void TowerFeature::add() {
     builtIn<pkt::CS_Sjzd_GetAllLayerInfo>(
         packetId(PktType::CS_Sjzd_GetAllLayerInfo), [this](Session& s, const pkt::CS_Sjzd_GetAllLayerInfo&) {
             const Character* role = roleOf(s);
@@ -282,3 +293,5 @@ void DevServer::registerTowerBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Tower, devserver::TowerFeature);

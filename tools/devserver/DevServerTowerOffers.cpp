@@ -6,6 +6,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
+#include "devserver/DevServerFeature.h"
 #include "devserver/DevServerOldTower.h"
 #include "devserver/DevServerTower.h"
 
@@ -90,7 +91,17 @@ void holdBoxes(DevServer& server, const std::string& guid, std::uint8_t held, st
 
 }  // namespace toweroffers
 
-void DevServer::registerTowerOffersBuiltIns() {
+namespace {
+
+class TowerOffersFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void TowerOffersFeature::add() {
     builtIn<pkt::CS_Sjzd_GetChoosePropInfo>(
         packetId(PktType::CS_Sjzd_GetChoosePropInfo),
         [this](Session& s, const pkt::CS_Sjzd_GetChoosePropInfo&) {
@@ -214,3 +225,5 @@ void DevServer::registerTowerOffersBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(TowerOffers, devserver::TowerOffersFeature);

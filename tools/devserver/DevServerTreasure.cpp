@@ -5,6 +5,7 @@
 #include "devserver/DevServerTreasure.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/FormationPacket.h"
 #include "app/public/PacketEnum.h"
@@ -111,15 +112,25 @@ bool giveTreasure(DevServer& server, pkt::InventoryFabao treasure) {
 
 }  // namespace treasure
 
-void DevServer::registerTreasureBuiltIns() {
+namespace {
+
+class TreasureFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void TreasureFeature::add() {
     const auto fixture = [this]() -> const nlohmann::json& {
         TreasureServerState& state = treasure::state(*this);
         if (!state.loaded) {
             state.loaded = true;
-            const auto read = readJsonFile(options_.fixtures + "/treasure.json");
+            const auto read = readJsonFile(options().fixtures + "/treasure.json");
             if (!read || !read->is_object()) {
                 engine::log::error("devserver: the treasure snatch needs the fixture {}/treasure.json",
-                                   options_.fixtures);
+                                   options().fixtures);
                 state.fixture = nlohmann::json::object();
             } else {
                 state.fixture = *read;
@@ -148,40 +159,34 @@ void DevServer::registerTreasureBuiltIns() {
         return reply;
     };
 
-    // Treasures are composed of one of each fragment their sp_compose row lists; every other compose goes on
-    // to the item stores' answer.
+    // Treasures are composed of one of each fragment their sp_compose row lists; the item stores answer every
+    // other compose.
     const std::string folder = dataFolder();
     const auto recipes =
         std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/sp_compose.json"));
-    const Handler otherCompose = builtIns_[packetId(PktType::CS_InventoryItemSPCompose)];
-    builtIns_[packetId(PktType::CS_InventoryItemSPCompose)] =
-        [this, recipes, otherCompose](Session& s, const engine::net::Frame& frame) {
-            const std::optional<pkt::CS_InventoryItemSPCompose> request =
-                decodeFrame<pkt::CS_InventoryItemSPCompose>(frame);
+    claim<pkt::CS_InventoryItemSPCompose>(
+        packetId(PktType::CS_InventoryItemSPCompose),
+        [this, recipes](Session& s, const pkt::CS_InventoryItemSPCompose& request) {
             const Character* role = roleOf(s);
-            const std::string key = request ? std::to_string(request->defineid) : std::string();
-            const bool treasureRecipe = request && *recipes && (*recipes)->is_object() &&
-                                        (*recipes)->contains(key) && (*recipes)->at(key).is_array() &&
-                                        (*recipes)->at(key).size() > 1;
+            const std::string key = std::to_string(request.defineid);
+            const bool treasureRecipe = *recipes && (*recipes)->is_object() && (*recipes)->contains(key) &&
+                                        (*recipes)->at(key).is_array() && (*recipes)->at(key).size() > 1;
             if (!treasureRecipe || role == nullptr) {
-                if (otherCompose) {
-                    otherCompose(s, frame);
-                }
-                return;
+                return false;
             }
             RoleState& state = stateOf(*role);
             std::vector<std::uint32_t> parts;
             for (const nlohmann::json& part : (*recipes)->at(key)) {
                 parts.push_back(part.is_number_unsigned() ? part.get<std::uint32_t>() : 0);
             }
-            const std::uint32_t count = request->count;
+            const std::uint32_t count = request.count;
             const bool held = count > 0 && std::all_of(parts.begin(), parts.end(), [&](std::uint32_t part) {
                                   return state.items[part] >= count;
                               });
             if (!held) {
                 engine::log::info("devserver: treasure {} composed without its fragments; not answered",
-                                  request->defineid);
-                return;
+                                  request.defineid);
+                return true;
             }
             pkt::SC_InventoryList stacks{"updateone", {}};
             for (std::uint32_t part : parts) {
@@ -192,7 +197,7 @@ void DevServer::registerTreasureBuiltIns() {
             pkt::SC_InventoryFabaoList made{"updateone", {}};
             for (std::uint32_t i = 0; i < count; ++i) {
                 pkt::InventoryFabao treasure{};
-                treasure.defineid = request->defineid;
+                treasure.defineid = request.defineid;
                 treasure.uuid = role->guid + "-fabao-" + std::to_string(++record.made);
                 treasure.level = 1;
                 record.treasures[treasure.uuid] = treasure;
@@ -200,8 +205,9 @@ void DevServer::registerTreasureBuiltIns() {
             }
             send(s, packetId(PktType::S2C_InventoryFabaoList), made);
             send(s, packetId(PktType::SC_InventoryItemSPCompose),
-                 pkt::SC_InventoryItemSPCompose{request->defineid, request->count});
-        };
+                 pkt::SC_InventoryItemSPCompose{request.defineid, request.count});
+            return true;
+        });
     // Strengthening: the fodder's experience (one soul coin a point) raises the level through the
     // `fabao_qianghua` rows of the treasure's colour; the fodder is gone, the treasure's record follows.
     const auto strengthenRows =
@@ -261,29 +267,25 @@ void DevServer::registerTreasureBuiltIns() {
         }
         send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"qianghua", {grown}});
     });
-    // A treasure the role owns goes into a treasure slot of a battle position; every other lineup change goes
-    // on to the lineup's answer.
-    const Handler otherLineupChange = builtIns_[packetId(PktType::C2S_FormationOperatePacket)];
-    builtIns_[packetId(PktType::C2S_FormationOperatePacket)] =
-        [this, otherLineupChange](Session& s, const engine::net::Frame& frame) {
-            const auto request = decodeFrame<pkt::C2S_FormationOperatePacket>(frame);
+    // A treasure the role owns goes into a treasure slot of a battle position; the lineup answers every other
+    // lineup change.
+    claim<pkt::C2S_FormationOperatePacket>(
+        packetId(PktType::C2S_FormationOperatePacket),
+        [this](Session& s, const pkt::C2S_FormationOperatePacket& request) {
             const Character* role = roleOf(s);
             const bool treasureSlot =
-                request &&
-                (request->mtype == kAttackTreasureSlot || request->mtype == kDefenceTreasureSlot) &&
-                request->partnerpos >= 1 && request->partnerpos <= 6 && role != nullptr &&
-                treasure::roleOf(*this, role->guid).treasures.contains(request->uuid) &&
-                (request->operate == "up" || request->operate == "change");
+                (request.mtype == kAttackTreasureSlot || request.mtype == kDefenceTreasureSlot) &&
+                request.partnerpos >= 1 && request.partnerpos <= 6 && role != nullptr &&
+                treasure::roleOf(*this, role->guid).treasures.contains(request.uuid) &&
+                (request.operate == "up" || request.operate == "change");
             if (!treasureSlot) {
-                if (otherLineupChange) {
-                    otherLineupChange(s, frame);
-                }
-                return;
+                return false;
             }
-            lineupOf(*role).slots[request->partnerpos][request->mtype] = request->uuid;
+            lineupOf(*role).slots[request.partnerpos][request.mtype] = request.uuid;
             send(s, packetId(PktType::S2C_PlayerFormationOneChange),
-                 pkt::FormationOneUpdatePacket{request->partnerpos, request->mtype, request->uuid});
-        };
+                 pkt::FormationOneUpdatePacket{request.partnerpos, request.mtype, request.uuid});
+            return true;
+        });
     builtIn<pkt::C2S_FabaoMulctRequestList>(
         packetId(PktType::C2S_FabaoMulctRequestList),
         [this, fixture](Session& s, const pkt::C2S_FabaoMulctRequestList& request) {
@@ -665,3 +667,5 @@ void DevServer::registerTreasureBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Treasure, devserver::TreasureFeature);

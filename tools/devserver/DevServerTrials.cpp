@@ -5,6 +5,7 @@
 
 #include "devserver/Accounts.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
@@ -81,7 +82,17 @@ bool pushRecordSet(DevServer& server, std::uint32_t updateType, const pkt::SeaTr
 
 }  // namespace trials
 
-void DevServer::registerTrialsBuiltIns() {
+namespace {
+
+class TrialsFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void TrialsFeature::add() {
     pushAtEnterMain([this](Session& s, const Character& role) {
         send(s, packetId(PktType::S2C_SeaTrialsBuyRecord),
              recordsOf(featureState<TrialsServerState>(), role.guid));
@@ -128,3 +139,5 @@ void DevServer::registerTrialsBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Trials, devserver::TrialsFeature);

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/PacketEnum.h"
@@ -186,11 +187,17 @@ pkt::SC_VelkarShop vlkShop(const VlkRole& role, std::uint8_t errorcode = 0) {
     return pkt::SC_VelkarShop{role.shop, role.refreshes, errorcode};
 }
 
+class VelkarisFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerVelkarisBuiltIns() {
+void VelkarisFeature::add() {
     VlkState& folders = featureState<VlkState>();
-    folders.fixturesFolder = options_.fixtures;
+    folders.fixturesFolder = options().fixtures;
     folders.dataFolder = dataFolder() + "/";
     const auto roleOfVlk = [this](Session& session) -> VlkRole* {
         const Character* character = roleOf(session);
@@ -211,7 +218,7 @@ void DevServer::registerVelkarisBuiltIns() {
         badge.cl_name = name;
         badge.service = "charge";
         badge.idmark = static_cast<std::uint8_t>(mark);
-        chargeGoods_.push_back(badge);
+        chargeGoods().push_back(badge);
     }
 
     builtIn<pkt::CS_VelkarOpen>(packetId(PktType::CS_VelkarOpen), [this, roleOfVlk, stateOfVlk](
@@ -415,3 +422,5 @@ bool setTask(DevServer& server, std::uint32_t taskid, std::uint8_t state, std::u
 
 }  // namespace velkaris
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Velkaris, devserver::VelkarisFeature);

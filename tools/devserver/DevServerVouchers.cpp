@@ -1,6 +1,7 @@
 #include "devserver/DevServerVouchers.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
@@ -66,10 +67,16 @@ VoucherRole& voucherRole(VoucherState& state, const Character& character) {
     return found->second;
 }
 
+class VouchersFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerVoucherBuiltIns() {
-    featureState<VoucherState>().fixtures = options_.fixtures;
+void VouchersFeature::add() {
+    featureState<VoucherState>().fixtures = options().fixtures;
     builtIn<pkt::CS_DJQListQuest>(packetId(PktType::CS_DJQListQuest),
                                   [this](Session& s, const pkt::CS_DJQListQuest&) {
                                       send(s, packetId(PktType::SC_DJQList), voucherState(*this).list);
@@ -115,3 +122,5 @@ bool pay(DevServer& server, const std::string& productName, const std::string& o
 
 }  // namespace vouchers
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Vouchers, devserver::VouchersFeature);

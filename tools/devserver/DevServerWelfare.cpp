@@ -9,6 +9,7 @@
 #include "devserver/DevServerWelfare.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
@@ -110,20 +111,26 @@ bool holds(const std::vector<std::uint8_t>& list, std::uint32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+class WelfareFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerWelfareBuiltIns() {
+void WelfareFeature::add() {
     const std::string folder = dataFolder();
     const auto stateOfWelfare = [this, folder]() -> WelfareState& {
         WelfareState& state = featureState<WelfareState>();
         if (!state.loaded) {
             state.loaded = true;
-            if (const auto file = readJsonFile(options_.fixtures + "/welfare.json");
+            if (const auto file = readJsonFile(options().fixtures + "/welfare.json");
                 file && file->is_object()) {
                 state.fixture = *file;
             } else {
                 engine::log::error("devserver: the welfare pages have no fixture {}/welfare.json",
-                                   options_.fixtures);
+                                   options().fixtures);
                 state.fixture = nlohmann::json::object();
             }
             state.vipTable = readJsonFile(folder + "/activityvipenc.json").value_or(nlohmann::json::array());
@@ -332,3 +339,5 @@ void DevServer::registerWelfareBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Welfare, devserver::WelfareFeature);

@@ -3,6 +3,7 @@
 #include "devserver/DevServerWing.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
@@ -77,7 +78,17 @@ bool giveWing(DevServer& server, pkt::InventoryWing wing) {
 
 }  // namespace wing
 
-void DevServer::registerWingBuiltIns() {
+namespace {
+
+class WingFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
+}  // namespace
+
+void WingFeature::add() {
     const std::string folder = dataFolder();
     const auto read = [folder](const char* table) {
         std::optional<nlohmann::json> json = readJsonFile(folder + "/" + table + ".json");
@@ -353,3 +364,5 @@ void DevServer::registerWingBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(Wing, devserver::WingFeature);

@@ -2,6 +2,7 @@
 // a support costs 1000 coupons, once per match, while the match (of the client's world table) runs.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -25,9 +26,15 @@ struct CheerState {
     std::map<std::string, std::vector<pkt::OneTeam>> backed;
 };
 
+class WorldFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+};
+
 }  // namespace
 
-void DevServer::registerWorldBuiltIns() {
+void WorldFeature::add() {
     builtIn<pkt::CS_WorldMain>(packetId(PktType::CS_WorldMain), [this](Session& s, const pkt::CS_WorldMain&) {
         const Character* character = roleOf(s);
         if (character == nullptr) {
@@ -62,3 +69,5 @@ void DevServer::registerWorldBuiltIns() {
 }
 
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(World, devserver::WorldFeature);

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
+#include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -103,9 +104,16 @@ constexpr std::uint32_t kDemonMissing = 2;
 constexpr std::uint32_t kDemonDead = 4;
 constexpr std::uint32_t kDemonClaimedAlready = 2;
 
+class WorldBossFeature final : public Feature {
+  public:
+    using Feature::Feature;
+    void add() override;
+    void registerDemonInvasionAnswers();
+};
+
 }  // namespace
 
-void DevServer::registerWorldBossBuiltIns() {
+void WorldBossFeature::add() {
     registerDemonInvasionAnswers();
     builtIn<pkt::CS_MBossGetInfo>(
         packetId(PktType::CS_MBossGetInfo), [this](Session& s, const pkt::CS_MBossGetInfo&) {
@@ -221,7 +229,7 @@ void DevServer::registerWorldBossBuiltIns() {
     builtIn<pkt::CS_MBossLeave>(packetId(PktType::CS_MBossLeave), [](Session&, const pkt::CS_MBossLeave&) {});
 }
 
-void DevServer::registerDemonInvasionAnswers() {
+void WorldBossFeature::registerDemonInvasionAnswers() {
     builtIn<pkt::CS_MonsterUpRequestList>(
         packetId(PktType::CS_MonsterUpRequestList),
         [&server = *this](Session& s, const pkt::CS_MonsterUpRequestList&) {
@@ -340,3 +348,5 @@ bool raiseDemon(DevServer& server, std::uint32_t upid, std::uint32_t level) {
 
 }  // namespace worldboss
 }  // namespace devserver
+
+HG_DEVSERVER_FEATURE(WorldBoss, devserver::WorldBossFeature);

@@ -4,6 +4,7 @@
 // unknown weapon, a second weapon of a type into another protection slot. Last, the same road through the
 // windows.
 
+#include "devserver/DevServerEquipDev.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/bagsystem/FormationRuntime.h"
@@ -52,7 +53,7 @@ class BoxEquipRoadTest : public LoginRoadFixture {
     }
     static BoxEquip_boxData& store() { return BoxEquip_boxData::getInstance(); }
     bool kit(std::uint32_t pieces, std::uint32_t items, double coins) {
-        return server.pushEquipDevKit({{kPiece, pieces}, {40063, items}}, coins) &&
+        return devserver::equipDev::pushKit(server, {{kPiece, pieces}, {40063, items}}, coins) &&
                waitFor([pieces] { return S::getBoxPieceCount(kPiece) >= pieces; });
     }
     std::string composeOne() {

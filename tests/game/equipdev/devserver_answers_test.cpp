@@ -1,6 +1,7 @@
 // The devserver's strengthen and refine answers on the wire: the equipment record goes before the strengthen
 // reply, the spent stones before the refine record, and what changes nothing is refused with a tip.
 
+#include "devserver/DevServerEquipDev.h"
 #include "devserver/WireClient.h"
 
 #include "app/public/CommonPacketCore.h"
@@ -62,7 +63,7 @@ TEST_F(EquipDevAnswersTest, RefineSpendsTheStonesBeforeTheRecord) {
     EXPECT_EQ(ask(PktType::C2S_EquipJinglian, pkt::CS_EquipJinglian{kFixtureWeapon, 1, 0, 0, 0}, kTip),
               (std::vector<std::uint16_t>{kTip}))
         << "no stones held";
-    ASSERT_TRUE(server.pushEquipDevKit({{40011, 4}}, 0));
+    ASSERT_TRUE(devserver::equipDev::pushKit(server, {{40011, 4}}, 0));
     ASSERT_TRUE(game.waitFor(kStacks));
     const auto ids =
         ask(PktType::C2S_EquipJinglian, pkt::CS_EquipJinglian{kFixtureWeapon, 0, 0, 0, 4}, kEquipmentList);

@@ -8,6 +8,7 @@
 #include "support/TestClient.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerEquipDev.h"
 
 #include "app/ResLoadMgr.h"
 #include "app/global/CoreHooks.h"
@@ -131,7 +132,7 @@ class DevelopRoadTest : public ::testing::Test {
 
 TEST_F(DevelopRoadTest, AWornWeaponIsStrengthenedAndRefinedAndTheLineupGrowsStronger) {
     enterWithWeapon();
-    ASSERT_TRUE(server.pushEquipDevKit({{40011, 10}, {40008, 40}}, 200000));
+    ASSERT_TRUE(devserver::equipDev::pushKit(server, {{40011, 10}, {40008, 40}}, 200000));
     ASSERT_TRUE(
         waitFor([] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, 40011) == 10; }));
     const std::int64_t before = FormationRuntimeMgr::get().getZDL();
@@ -212,7 +213,7 @@ TEST_F(DevelopRoadTest, ShortCoinsTheCapAndARefusalThatEndsTheWait) {
     ASSERT_NE(strengthen, nullptr);
 
     // The role is level 12: twice that is the cap; the soul coins would pay a few levels only.
-    ASSERT_TRUE(server.pushEquipDevKit({}, 500000));
+    ASSERT_TRUE(devserver::equipDev::pushKit(server, {}, 500000));
     ASSERT_TRUE(waitFor([] { return PlayerData::get().getBind() > 500000; }));
     for (int press = 0; press < 10 && weapon()->data.level < 24; ++press) {
         ASSERT_TRUE(waitFor([&] { return strengthen->buttonsEnabled() && !waitingLayerShown(); }, 20));
@@ -238,7 +239,7 @@ TEST_F(DevelopRoadTest, ShortCoinsTheCapAndARefusalThatEndsTheWait) {
     EXPECT_EQ(weapon()->data.level, 24u);
 
     // Too few soul coins: the five-times press tests the price first and opens the coin sources.
-    ASSERT_TRUE(server.pushEquipDevKit({}, -PlayerData::get().getBind()));
+    ASSERT_TRUE(devserver::equipDev::pushKit(server, {}, -PlayerData::get().getBind()));
     ASSERT_TRUE(waitFor([] { return PlayerData::get().getBind() == 0; }));
     ASSERT_TRUE(client.tap("//Panel_qh//Button_qh5"));
     EXPECT_TRUE(client.isOpen(eUI::UI_DropinfoAcquire));

@@ -2,6 +2,7 @@
 // record come before the reply; refusals change nothing (a refused temper says so in `retcode`, a refused
 // forge sends no list at all).
 
+#include "devserver/DevServerEquipPages.h"
 #include "devserver/WireClient.h"
 
 #include "app/public/InventoryPacket.h"
@@ -30,7 +31,7 @@ class EquipPagesAnswersTest : public ::testing::Test {
         ASSERT_TRUE(server.start());
         ASSERT_TRUE(enterFixtureAccount(server, game));
         game.clear();
-        ASSERT_TRUE(server.pushEquipPagesKit());
+        ASSERT_TRUE(devserver::equipPages::pushKit(server));
         ASSERT_TRUE(game.waitFor(kMoney));
     }
 

@@ -3,6 +3,7 @@
 // star-up paid in soul coins, a multi-temper whose holes rise in order, a forge to the gold piece with its
 // promotion window, and the forge button released by the waiting layer's time-out when the server refuses.
 
+#include "devserver/DevServerEquipPages.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/PacketEnum.h"
@@ -30,7 +31,7 @@ class EquipPagesRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
             << "the burst's replies";
-        ASSERT_TRUE(server.pushEquipPagesKit());
+        ASSERT_TRUE(devserver::equipPages::pushKit(server));
         ASSERT_TRUE(waitFor([] {
             return piece(kFixtureForgePiece) != nullptr && PlayerData::get().getBind() >= 200000;
         })) << "the kit";

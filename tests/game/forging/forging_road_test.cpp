@@ -1,6 +1,7 @@
 // The forging road over the devserver: the pavilion opens on its forging page, the open reply names the
 // current craftsman, twenty forgings come back and play back for 10.45 s, and the forged iron sells.
 
+#include "devserver/DevServerEquipDev.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/bagsystem/InventoryData.h"
@@ -18,7 +19,7 @@ class ForgingRoadTest : public LoginRoadFixture {};
 
 TEST_F(ForgingRoadTest, TwentyForgingsPlayBackAndTheIronSells) {
     ASSERT_NE(logInToMainCity(), nullptr);
-    ASSERT_TRUE(server.pushEquipDevKit({}, 1e6));
+    ASSERT_TRUE(devserver::equipDev::pushKit(server, {}, 1e6));
     PlayerData::get().level = 80;
     client.open(eUI::UI_SHENJIANGGEMANAGEUI, SJGManageUI::Args{.page = 1});
     auto window = client.window<SJGManageUI>(eUI::UI_SHENJIANGGEMANAGEUI);

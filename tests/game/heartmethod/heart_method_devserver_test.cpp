@@ -2,6 +2,7 @@
 // breakthrough that unlocks the second row, a refine of the free rows, and a privilege from its activation
 // to the recharge that pays it.
 
+#include "devserver/DevServerHeartMethod.h"
 #include "devserver/WireClient.h"
 
 #include "app/public/CommonPacketNightFair.h"
@@ -69,7 +70,7 @@ TEST_F(HeartMethodAnswersTest, LevelsUpToTheBreakthroughPointAndBreaksThrough) {
 }
 
 TEST_F(HeartMethodAnswersTest, APrivilegeFromItsActivationToItsPayment) {
-    EXPECT_FALSE(server.pushChargeOkHeartSys(2)) << "nothing awaits payment yet";
+    EXPECT_FALSE(devserver::heartMethod::pushChargeOk(server, 2)) << "nothing awaits payment yet";
     const auto activation = ask<pkt::SC_HeartSystemActivationRet>(PktType::CS_HeartSystemActivation,
                                                                   pkt::CS_HeartSystemActivation{2},
                                                                   PktType::SC_HeartSystemActivationRet);
@@ -82,7 +83,7 @@ TEST_F(HeartMethodAnswersTest, APrivilegeFromItsActivationToItsPayment) {
     EXPECT_EQ(list.Allusetype[0].onetype, 2);
 
     game.clear();
-    ASSERT_TRUE(server.pushChargeOkHeartSys(2));
+    ASSERT_TRUE(devserver::heartMethod::pushChargeOk(server, 2));
     ASSERT_TRUE(game.waitFor(packetId(PktType::SC_ChargeOkHeartSys)));
     const auto paid = game.last<pkt::SC_ChargeOkHeartSys>(packetId(PktType::SC_ChargeOkHeartSys));
     ASSERT_TRUE(paid.has_value());

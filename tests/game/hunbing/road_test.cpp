@@ -3,6 +3,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "devserver/DevServerEquipDev.h"
 #include "devserver/DevServerSoulWp.h"
 
 #include "app/public/CommonPacketCore.h"
@@ -38,7 +39,7 @@ class HunBingRoadTest : public LoginRoadFixture {
         weapon.uuid = "soul-1";
         weapon.qhlevel = 1;
         weapon.washs = {{2, "atk", 100, false}, {3, "def", 50, false}};
-        return server.pushEquipDevKit({{40682, 3}, {40687, 20}, {40679, 300}}, 0) &&
+        return devserver::equipDev::pushKit(server, {{40682, 3}, {40687, 20}, {40679, 300}}, 0) &&
                devserver::soulwp::giveSoulWeapon(server, weapon) &&
                waitFor([] { return InventoryData::get().GetHunbingDataWithUUID("soul-1") != nullptr; }) &&
                waitFor(

@@ -2,6 +2,8 @@
 // strengthens it with an automatic fill (the hero's power follows), and then the refusal of a strengthen the
 // soul coins do not pay ("强化失败！", the materials dropped).
 
+#include "devserver/DevServerEquipDev.h"
+#include "devserver/DevServerSoulTool.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/InventoryPacket.h"
@@ -28,7 +30,7 @@ class HunqiRoadTest : public LoginRoadFixture {
     }
     void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     bool give(const std::vector<pkt::InventorySoulTool>& tools) {
-        return server.pushSoulTools(tools) && waitFor([&tools] {
+        return devserver::soultool::pushTools(server, tools) && waitFor([&tools] {
                    return InventoryData::get().GetSoulToolWithUUID(tools.back().uuid) != nullptr;
                });
     }
@@ -61,7 +63,7 @@ TEST_F(HunqiRoadTest, WearAToolAndStrengthenItWithTheAutomaticFill) {
         << "a key the tool gains per level counts from level 0";
     const std::int64_t worn = FormationRuntimeMgr::get().getZDL();
 
-    ASSERT_TRUE(server.pushEquipDevKit({}, 1e6));
+    ASSERT_TRUE(devserver::equipDev::pushKit(server, {}, 1e6));
     ASSERT_TRUE(waitFor([] { return PlayerData::get().MoneyBag[RewardType::bind] >= 1e6; }));
     client.open(eUI::UI_HQDevelopUI, HQDevelopUI::Args{"worn", 1});
     auto dev = client.window<HQDevelopUI>(eUI::UI_HQDevelopUI);

@@ -2,6 +2,7 @@
 // its hero's growth window as the lineup does, levels the hero up with the two materials through the chooser
 // and breaks it through; each tab redraws from the server's hero record and reply.
 
+#include "devserver/DevServerGrowth.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/bagsystem/InventoryData.h"
@@ -25,7 +26,7 @@ class HeroGrowthRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([] { return getMainPartner() != nullptr; })) << "the burst's lineup";
-        ASSERT_TRUE(server.pushGrowthKit());
+        ASSERT_TRUE(devserver::growth::pushKit(server));
         ASSERT_TRUE(waitFor([] { return InventoryData::get().heroes().size() >= 4; })) << "the two materials";
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
             << "the burst's replies";

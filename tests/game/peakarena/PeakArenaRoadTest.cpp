@@ -40,7 +40,7 @@ class PeakArenaRoadTest : public LoginRoadFixture {
             << "the burst's replies";
     }
     void setPhase(std::uint32_t state, std::int64_t secondsLeft) {
-        devserver::PeakArenaState& peak = server.peakArenaState();
+        devserver::PeakArenaState& peak = devserver::peakArenaState(server);
         peak.nowState = state;
         peak.phaseEnds = engine::Clock::nowSeconds() + secondsLeft;
     }
@@ -93,7 +93,7 @@ TEST_F(PeakArenaRoadTest, PagesFollowThePhaseTheServerReports) {
     EXPECT_EQ(main->auditionRows(), 4u) << "seven auditioners";
 
     // A refused state keeps the shown phase, and its arrival still ends the wait.
-    server.peakArenaState().stateError = 1;
+    devserver::peakArenaState(server).stateError = 1;
     setPhase(eTop8Bet, 100);
     reqInitPeakArenaData();
     ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }));

@@ -2,6 +2,7 @@
 // window from the main city screen's recycle button, fills the five slots automatically, asks for the
 // preview, confirms it, and receives what the server returns while the heroes leave the bag.
 
+#include "devserver/DevServerRecycle.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/bagsystem/InventoryData.h"
@@ -28,7 +29,7 @@ class RecycleRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
             << "the burst's replies";
-        ASSERT_TRUE(server.pushRecycleKit());
+        ASSERT_TRUE(devserver::recycle::pushKit(server));
         ASSERT_TRUE(waitFor([] { return RecycleData::getWJFJData().size() >= 5; }))
             << "the five green heroes";
     }

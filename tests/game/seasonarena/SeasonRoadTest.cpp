@@ -100,7 +100,7 @@ TEST_F(SeasonRoadTest, AMatchPlaysWhicheverReplyComesFirst) {
     EXPECT_EQ(opponentName(), "???");
     for (const bool battleFirst : {false, true}) {
         const std::string order = battleFirst ? "battle first" : "match first";
-        server.seasonArenaState().battleFirst = battleFirst;
+        devserver::seasonArenaState(server).battleFirst = battleFirst;
         const double tapped = engine::Clock::now();
         ASSERT_TRUE(client.tap("//Button_MatchOpponent")) << order;
         EXPECT_EQ(BattleDataPool::get().getBattleType(), eFightType::FT_GENERICARENA_BATTLE) << order;
@@ -131,12 +131,12 @@ TEST_F(SeasonRoadTest, AMatchPlaysWhicheverReplyComesFirst) {
         EXPECT_EQ(GenericArenaDataPool::get().getBattleData().enemyname, expected) << order;
         EXPECT_TRUE(client.find("//Button_MatchOpponent")->isVisible()) << order;
     }
-    EXPECT_EQ(server.seasonArenaState().roles.begin()->second.wincount, 2u);
+    EXPECT_EQ(devserver::seasonArenaState(server).roles.begin()->second.wincount, 2u);
 }
 
 TEST_F(SeasonRoadTest, NoAnswerGivesTheTipAndTheResetASecondLater) {
     openArena();
-    server.seasonArenaState().answerMatch = false;
+    devserver::seasonArenaState(server).answerMatch = false;
     ASSERT_TRUE(client.tap("//Button_MatchOpponent"));
     ASSERT_TRUE(waitFor([this] { return server.countReceived(packetId(PktType::CS_KFArenaMatch)) == 1; }));
     client.runFor(59.5);

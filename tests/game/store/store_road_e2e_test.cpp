@@ -2,6 +2,7 @@
 // ten times, pays a recharge goods on the desktop road through to the charge success, and walks the whole
 // road window by window.
 
+#include "devserver/DevServerStore.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/PacketEnum.h"
@@ -92,11 +93,11 @@ TEST_F(StoreRoadTest, ARechargeIsPaidOnTheDesktopRoadAndItsSuccessAnnounced) {
     ASSERT_TRUE(waitFor([] { return !SdkMgr::desktopPayments().empty(); }));
     const SdkMgr::PayOrder& paid = SdkMgr::desktopPayments().front();
     EXPECT_EQ(paid.goods, "dev.product.3000");
-    ASSERT_TRUE(server.lastOrder());
-    EXPECT_EQ(paid.serial, server.lastOrder()->serial);
+    ASSERT_TRUE(devserver::store::lastOrder(server));
+    EXPECT_EQ(paid.serial, devserver::store::lastOrder(server)->serial);
 
     std::vector<EventArgs>& success = watch(EVT::CHARGE_SUCCESS);
-    ASSERT_TRUE(server.pushChargeOk(goods.goods));
+    ASSERT_TRUE(devserver::store::pushChargeOk(server, goods.goods));
     ASSERT_TRUE(waitFor([&] { return !success.empty(); }));
     const auto announced = EventPayload::fromArgs<evt::CHARGE_SUCCESS>(success.front());
     ASSERT_TRUE(announced);
@@ -227,7 +228,7 @@ TEST_F(StoreWholeRoadTest, FromTheStartBarThroughBothDrawsAShopPurchaseAndARecha
     ASSERT_TRUE(engine::ui::tap(*engine::ui::findByName(row, "//Button_buy")));
     ASSERT_TRUE(waitFor([] { return !SdkMgr::desktopPayments().empty(); }));
     EXPECT_EQ(SdkMgr::desktopPayments().front().goods, "dev.product.3000");
-    ASSERT_TRUE(server.pushChargeOk("dev.product.3000"));
+    ASSERT_TRUE(devserver::store::pushChargeOk(server, "dev.product.3000"));
     // Found again each time: a goods list that comes meanwhile rebuilds the rows.
     ASSERT_TRUE(waitFor([&] {
         engine::Node* fresh = goods->getItemCount() == 2 ? goods->getItem(1) : nullptr;

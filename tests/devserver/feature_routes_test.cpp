@@ -1,0 +1,218 @@
+#include "devserver/DevServerFeature.h"
+#include "devserver/WireClient.h"
+
+#include "app/public/CommonPacketCore.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/wanfa/SortType.h"
+
+#include "engine/base/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using devserver::DevServer;
+
+struct KnownRoute {
+    const char* feature;
+    std::uint16_t typeId;
+};
+
+// One message of each feature file. A feature the linker dropped, or one whose add() lost its routes, leaves
+// its message without an owner here.
+const KnownRoute kKnownRoutes[] = {
+    {"Activity", packetId(PktType::CS_ActivityDataList)},
+    {"ActivityExtras", packetId(PktType::CS_GetSevenReward)},
+    {"ActivityPages", packetId(PktType::C2S_InvestInfo)},
+    {"ActivityPagesMore", packetId(PktType::C2S_GetMammonData)},
+    {"ActivityRanks", packetId(PktType::CS_NewPrivilegeInvestmentMain)},
+    {"Arena", packetId(PktType::C2S_ArenaPlayerList)},
+    {"BountyArena", packetId(PktType::C2S_GetSubmitArenaData)},
+    {"BoxEquip", packetId(PktType::CS_AQCompose)},
+    {"Chat", packetId(PktType::CS_OpenChat)},
+    {"Comeback", packetId(PktType::CS_PlayerComebackGetEnc)},
+    {"CrossServer", packetId(PktType::CS_OpenKFDlg)},
+    {"CurrencyShop", packetId(PktType::CS_OpenMarket)},
+    {"DayEvents", packetId(PktType::C2S_GetMissionCDReward)},
+    {"DrawLine", packetId(PktType::CS_DrawLineMain)},
+    {"Dress", packetId(PktType::C2S_FormationUpDressPacket)},
+    {"Dungeon", packetId(PktType::C2S_GetChapters)},
+    {"EnterMainReplies", packetId(PktType::CS_GMStoreMain)},
+    {"EquipDev", packetId(PktType::C2S_EquipQianghua)},
+    {"EquipPages", packetId(PktType::CS_EquipUpStar)},
+    {"Fame", packetId(PktType::C2S_GetHallOfFameData)},
+    {"Forging", packetId(PktType::CS_SoulWpForgingOpenUI)},
+    {"Friends", packetId(PktType::CS_FriendList)},
+    {"GlazeBall", packetId(PktType::CS_BallMian)},
+    {"GroupBuy", packetId(PktType::C2S_GetGroupBuyData)},
+    {"GroupRecharge", packetId(PktType::CS_ChargeGroupMain)},
+    {"Growth", packetId(PktType::C2S_PartnerUpgrade)},
+    {"GuildActivities", packetId(PktType::CS_FactionGetDupBaseInfo)},
+    {"HeartMethod", packetId(PktType::CS_HeartSystemMain)},
+    {"HeroGrowth", packetId(PktType::CS_TalentUpgrade)},
+    {"Horse", packetId(PktType::CS_RacingMain)},
+    {"ItemStores", packetId(PktType::CS_InventoryItemSPCompose)},
+    {"JinDi", packetId(PktType::CS_OpenJdxl)},
+    {"Legion", packetId(PktType::CS_FactionBaseInfo)},
+    {"LegionCore", packetId(PktType::CS_FactionGetList)},
+    {"LegionMembers", packetId(PktType::CS_FactionOperateMem)},
+    {"LegionWar", packetId(PktType::CS_FactionPvp_SignUp)},
+    {"LegionWarInfo", packetId(PktType::CS_FactionPvp_GetFormation)},
+    {"Lineup", packetId(PktType::C2S_FormationOperatePacket)},
+    {"Lucky", packetId(PktType::CS_LuckyDrawDataList)},
+    {"Midas", packetId(PktType::C2S_MidasTouchPray)},
+    {"Mine", packetId(PktType::CS_SMMine)},
+    {"Mirror", packetId(PktType::CS_MirrorCost)},
+    {"MonthEnd", packetId(PktType::CS_XYCJ_RandomEnc)},
+    {"Mystery", packetId(PktType::CS_GetPubInfo)},
+    {"MysteryGames", packetId(PktType::CS_HSDB_OpenDlg)},
+    {"NightFair", packetId(PktType::CS_NightFairMain)},
+    {"OldTower", packetId(PktType::CS_OpenSjzd)},
+    {"PeakArena", packetId(PktType::CS_TopAreanGetMain)},
+    {"Promotion", packetId(PktType::CS_TGQueryEnc)},
+    {"Quiz", packetId(PktType::CS_OpenAnswerUI)},
+    {"Recharge", packetId(PktType::CS_ShouChongGetEnc)},
+    {"Recycle", packetId(PktType::CS_Recycle)},
+    {"RedPackets", packetId(PktType::C2S_GiveOutRedPacket)},
+    {"Ruins", packetId(PktType::C2S_EntryVoidBattleField)},
+    {"SeaShip", packetId(PktType::CS_SeaShipOpenSwitch)},
+    {"SeasonArena", packetId(PktType::CS_KFArenaGetMain)},
+    {"ShareCharge", packetId(PktType::C2S_GetLevelGift)},
+    {"ShenHe", packetId(PktType::CS_OpenShenHe_altarMain)},
+    {"SignIn", packetId(PktType::CS_SignUp)},
+    {"SoulTool", packetId(PktType::CS_SoulToolQiangHua)},
+    {"SoulWp", packetId(PktType::CS_SoulWpQianghua)},
+    {"Store", packetId(PktType::CS_OpenStore)},
+    {"TeQuan", packetId(PktType::CS_TeQuanActiveData)},
+    {"TeamBattle", packetId(PktType::CS_GetTeam)},
+    {"TeamDup", packetId(PktType::CS_TeamDupMain)},
+    {"Titles", packetId(PktType::C2S_GetTitleData)},
+    {"Tower", packetId(PktType::CS_Sjzd_GetAllLayerInfo)},
+    {"TowerOffers", packetId(PktType::CS_Sjzd_GetChoosePropInfo)},
+    {"Treasure", packetId(PktType::C2S_FabaoQianghua)},
+    {"Trials", packetId(PktType::C2S_BuySeaTrialsProduct)},
+    {"Velkaris", packetId(PktType::CS_VelkarOpen)},
+    {"Vouchers", packetId(PktType::CS_DJQListQuest)},
+    {"Welfare", packetId(PktType::C2S_GetWeekBenefitsData)},
+    {"Wing", packetId(PktType::CS_WingQianghua)},
+    {"World", packetId(PktType::CS_WorldMain)},
+    {"WorldBoss", packetId(PktType::CS_MBossGetInfo)},
+};
+
+TEST(DevServerFeatures, EveryFeatureIsAddedAndAnswersItsKnownMessage) {
+    DevServer server;
+    const std::vector<std::string> names = server.featureNames();
+    for (const KnownRoute& known : kKnownRoutes) {
+        EXPECT_NE(std::find(names.begin(), names.end(), known.feature), names.end()) << known.feature;
+        EXPECT_EQ(server.routeOwner(known.typeId), known.feature) << packetLabel(known.typeId);
+    }
+    // A feature whose only answers are ranking lists.
+    EXPECT_EQ(server.sortDataOwner(toIndex(SortType::TeamDupScore)), "ChallengeRanks");
+    EXPECT_EQ(names.size(), std::size(kKnownRoutes) + 1);
+    EXPECT_EQ(server.routeOwner(packetId(EScriptPacketType::EPacket_CS_LoginGame)), "core");
+    // The start also checks every DevServer<Name>.cpp of the build against the added features.
+    EXPECT_TRUE(server.start());
+}
+
+TEST(DevServerFeatures, NoTwoFeaturesAnswerOneMessage) {
+    DevServer server;
+    for (const DevServer::RouteConflict& conflict : server.routeConflicts()) {
+        ADD_FAILURE() << conflict.first << " and " << conflict.second << " both answer " << conflict.route;
+    }
+}
+
+TEST(DevServerFeatures, FeaturesThatAnswerPartOfAnotherFeaturesMessageAreAskedFirstInNameOrder) {
+    DevServer server;
+    EXPECT_EQ(server.routeOwner(packetId(PktType::CS_ActivityGetEnc)), "Activity");
+    EXPECT_EQ(server.routeClaimants(packetId(PktType::CS_ActivityGetEnc)),
+              (std::vector<std::string>{"DayEvents", "Lucky"}));
+    EXPECT_EQ(server.routeClaimants(packetId(PktType::CS_ActivityDataList)),
+              std::vector<std::string>{"Lucky"});
+    EXPECT_EQ(server.routeOwner(packetId(PktType::C2S_FormationOperatePacket)), "Lineup");
+    EXPECT_EQ(server.routeClaimants(packetId(PktType::C2S_FormationOperatePacket)),
+              std::vector<std::string>{"Treasure"});
+    EXPECT_EQ(server.routeClaimants(packetId(PktType::CS_InventoryItemSPCompose)),
+              std::vector<std::string>{"Treasure"});
+}
+
+// A feature that answers what another one answers already, as a feature file copied without renaming its
+// messages would.
+class IntruderFeature final : public devserver::Feature {
+  public:
+    using Feature::Feature;
+    void add() override {
+        addRoute(packetId(PktType::C2S_MidasTouchPray),
+                 [](devserver::Session&, const engine::net::Frame&) {});
+        answerSortData(toIndex(SortType::TeamDupScore),
+                       [](devserver::Session&, const pkt::CS_GetSortData&) {});
+        addRoute(packetId(PktType::CS_GetSortData), [](devserver::Session&, const engine::net::Frame&) {});
+    }
+};
+
+TEST(DevServerFeatures, ASecondAnswerToAMessageIsLoggedKeepsTheFirstAndFailsTheStart) {
+    DevServer server;
+    engine::LogCapture log;
+    server.addFeature("Intruder", &devserver::makeFeature<IntruderFeature>);
+
+    ASSERT_EQ(server.routeConflicts().size(), 3u);
+    const auto conflict = [&server](std::size_t i) {
+        const DevServer::RouteConflict& c = server.routeConflicts()[i];
+        return c.route + " " + c.first + " " + c.second;
+    };
+    EXPECT_EQ(conflict(0), packetLabel(packetId(PktType::C2S_MidasTouchPray)) + " Midas Intruder");
+    EXPECT_EQ(conflict(1),
+              fmt::format("ranking list {} ChallengeRanks Intruder", toIndex(SortType::TeamDupScore)));
+    EXPECT_EQ(conflict(2), packetLabel(packetId(PktType::CS_GetSortData)) + " core Intruder");
+    EXPECT_EQ(server.routeOwner(packetId(PktType::C2S_MidasTouchPray)), "Midas");
+    EXPECT_FALSE(server.start());
+    const auto lines = log.lines();
+    const bool named = std::any_of(lines.begin(), lines.end(), [](const engine::LogCapture::Line& line) {
+        return line.level == engine::log::Level::Error &&
+               line.text.find("Midas and Intruder") != std::string::npos;
+    });
+    EXPECT_TRUE(named);
+}
+
+// Claims pings of one value; the core answers every other ping.
+class PingClaimFeature final : public devserver::Feature {
+  public:
+    using Feature::Feature;
+    void add() override {
+        claim<pkt::C2S_Ping>(packetId(PktType::S2C_Ping),
+                             [this](devserver::Session& s, const pkt::C2S_Ping& ping) {
+                                 if (ping.Ping != 7) {
+                                     return false;
+                                 }
+                                 send(s, packetId(PktType::C2S_Ping), pkt::C2S_Ping{700});
+                                 return true;
+                             });
+    }
+};
+
+TEST(DevServerFeatures, AClaimAnswersTheMessagesItTakesAndLeavesTheRestToTheOwner) {
+    DevServer server;
+    server.addFeature("PingClaim", &devserver::makeFeature<PingClaimFeature>);
+    ASSERT_TRUE(server.start());
+    WireClient game(server);
+    ASSERT_TRUE(game.connect(server.gamePort()));
+    for (const std::uint32_t value : {7u, 8u}) {
+        game.send(packetId(PktType::S2C_Ping), pkt::C2S_Ping{value});
+    }
+    ASSERT_TRUE(game.pump([&game] { return game.count(packetId(PktType::C2S_Ping)) == 2; }));
+    std::vector<std::uint32_t> answers;
+    for (const engine::net::Frame& frame : game.frames()) {
+        pkt::C2S_Ping ping;
+        std::string error;
+        if (frame.typeId == packetId(PktType::C2S_Ping) &&
+            engine::net::decodePayload(frame.payload, ping, error)) {
+            answers.push_back(ping.Ping);
+        }
+    }
+    EXPECT_EQ(answers, (std::vector<std::uint32_t>{700, 8}));
+}
+
+}  // namespace

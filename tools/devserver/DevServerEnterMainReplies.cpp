@@ -1,0 +1,43 @@
+#include "devserver/DevServerFeature.h"
+
+#include "app/public/PacketEnum.h"
+#include "app/public/PacketRoutes.h"
+
+namespace devserver {
+namespace {
+
+// The awaited replies of the enter-main burst that no feature answers: each request gets its reply with every
+// field zero, so that the client's waiting layer ends. Requests that await nothing are not listed and stay
+// unanswered.
+struct BurstReply {
+    PktType request;
+    PktType reply;
+};
+constexpr BurstReply kBurstReplies[] = {
+    {PktType::CS_GMStoreMain, PktType::SC_GMStoreMain},
+    {PktType::CS_InfiniteUnbindMain, PktType::SC_InfiniteUnbindMain},
+};
+
+// Requests the client sends without awaiting anything; the server takes them silently.
+constexpr PktType kQuietRequests[] = {PktType::CS_ZdlChange};
+
+class EnterMainRepliesFeature final : public Feature {
+  public:
+    using Feature::Feature;
+
+    void add() override {
+        for (const BurstReply& entry : kBurstReplies) {
+            const std::uint16_t reply = packetId(entry.reply);
+            addRoute(packetId(entry.request),
+                     [this, reply](Session& s, const engine::net::Frame&) { pushZero(s, reply); });
+        }
+        for (PktType quiet : kQuietRequests) {
+            addRoute(packetId(quiet), [](Session&, const engine::net::Frame&) {});
+        }
+    }
+};
+
+}  // namespace
+}  // namespace devserver
+
+HG_DEVSERVER_FEATURE(EnterMainReplies, devserver::EnterMainRepliesFeature);
