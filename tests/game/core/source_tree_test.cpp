@@ -396,14 +396,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/treasure/TreasureDevelopeUI.h",
         "app/ui/velkaris/VelkarisMainUI.h",
         "app/ui/velkaris/VelkarisTaskUI.h",
-        "app/ui/wujiangchengzhang/ChengZhangMainUI.h",
-        "app/ui/wujiangchengzhang/WJAwakeUI.h",
-        "app/ui/wujiangchengzhang/WJHunGeUI.h",
-        "app/ui/wujiangchengzhang/WJHunLingUI.h",
-        "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h",
-        "app/ui/wujiangchengzhang/WJPeiYangUI.h",
-        "app/ui/wujiangchengzhang/WJTuPoUI.h",
-        "app/ui/wujiangchengzhang/WuJiangCZUI.h",
         "app/ui/xinfaSystem/XinFaStrengthenInfo.h",
     };
     std::set<std::string> holding;
