@@ -344,11 +344,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
     // Windows whose `struct Widgets` still holds raw pointers, while they move to `WidgetRef`. It may only
     // shrink: a new file fails, and so does a listed one that holds none.
     const std::set<std::string> stillToConvert{
-        "app/ui/FubenModule/BoxUI.h",
-        "app/ui/FubenModule/ChapterStory.h",
-        "app/ui/FubenModule/CheckpointInfoUI.h",
-        "app/ui/FubenModule/CheckpointUI.h",
-        "app/ui/FubenModule/EnemyInvasionInfoUI.h",
         "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h",
         "app/ui/MainModule/MainUI.h",
         "app/ui/MainModule/RoleInfoUI.h",
