@@ -366,8 +366,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/hunbing/HunBingMainUI.h",
         "app/ui/hunqi/HQDevelopUI.h",
         "app/ui/knight/KnightUI.h",
-        "app/ui/knight/LevelupUI.h",
-        "app/ui/knight/YuanJunDomainUI.h",
         "app/ui/kuangdong/KuangDongMapUI.h",
         "app/ui/luckyHappy/LuckyHappyMainUI.h",
         "app/ui/mirror/MirrorPreviewUI.h",
