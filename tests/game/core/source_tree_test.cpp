@@ -345,8 +345,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
     // shrink: a new file fails, and so does a listed one that holds none.
     const std::set<std::string> stillToConvert{
         "app/ui/MainModule/MainUI.h",
-        "app/ui/MsgBoxMgr/CommonAwardTips.h",
-        "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.h",
         "app/ui/Shen_JZDnew/GodAddressUI.h",
         "app/ui/arena/CheckLineupUI.h",
         "app/ui/chargeGroup/ChargeGroupUI.h",
