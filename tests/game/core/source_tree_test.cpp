@@ -346,8 +346,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
     const std::set<std::string> stillToConvert{
         "app/ui/MainModule/MainUI.h",
         "app/ui/Shen_JZDnew/GodAddressUI.h",
-        "app/ui/crossserver/CrossServerEntryUI.h",
-        "app/ui/crossserver/JiFenSaiUI.h",
         "app/ui/dayTask/DayTaskUI.h",
         "app/ui/dress/DressUI.h",
         "app/ui/festivalActivity/FestivalActivityMainUI.h",
