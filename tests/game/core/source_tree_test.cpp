@@ -348,7 +348,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/Shen_JZDnew/GodAddressUI.h",
         "app/ui/dayTask/DayTaskUI.h",
         "app/ui/dress/DressUI.h",
-        "app/ui/hunqi/HQDevelopUI.h",
         "app/ui/knight/KnightUI.h",
         "app/ui/kuangdong/KuangDongMapUI.h",
         "app/ui/luckyHappy/LuckyHappyMainUI.h",
