@@ -350,7 +350,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/dress/DressUI.h",
         "app/ui/knight/KnightUI.h",
         "app/ui/kuangdong/KuangDongMapUI.h",
-        "app/ui/luckyHappy/LuckyHappyMainUI.h",
         "app/ui/mirror/MirrorPreviewUI.h",
         "app/ui/mirror/MirrorToKnightWingUI.h",
         "app/ui/newshouchong/NewShouChongUI.h",
