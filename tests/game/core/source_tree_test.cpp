@@ -353,7 +353,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/mirror/MirrorPreviewUI.h",
         "app/ui/mirror/MirrorToKnightWingUI.h",
         "app/ui/newshouchong/NewShouChongUI.h",
-        "app/ui/redPackets/RedPacketsSendUI.h",
         "app/ui/sevenDay/SevenDayUI.h",
         "app/ui/shareCharge/shareChargeMainLayer.h",
         "app/ui/shenjinzhidi/SJZDChoosePropUI.h",
