@@ -357,7 +357,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/shareCharge/shareChargeMainLayer.h",
         "app/ui/shenjinzhidi/SJZDChoosePropUI.h",
         "app/ui/shenjinzhidi/SJZDMainUI.h",
-        "app/ui/shouzuruqing/WorldBossUI.h",
         "app/ui/tequan/TeQuanDupMainUI.h",
         "app/ui/timeDiscount/TimeDiscountUI.h",
         "app/ui/treasure/TreasureDevelopeUI.h",
