@@ -360,8 +360,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/tequan/TeQuanDupMainUI.h",
         "app/ui/timeDiscount/TimeDiscountUI.h",
         "app/ui/treasure/TreasureDevelopeUI.h",
-        "app/ui/velkaris/VelkarisMainUI.h",
-        "app/ui/velkaris/VelkarisTaskUI.h",
         "app/ui/xinfaSystem/XinFaStrengthenInfo.h",
     };
     std::set<std::string> holding;
