@@ -345,22 +345,16 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
     // shrink: a new file fails, and so does a listed one that holds none.
     const std::set<std::string> stillToConvert{
         "app/ui/MainModule/MainUI.h",
-        "app/ui/Shen_JZDnew/GodAddressUI.h",
         "app/ui/dayTask/DayTaskUI.h",
         "app/ui/dress/DressUI.h",
         "app/ui/knight/KnightUI.h",
-        "app/ui/kuangdong/KuangDongMapUI.h",
         "app/ui/mirror/MirrorPreviewUI.h",
         "app/ui/mirror/MirrorToKnightWingUI.h",
-        "app/ui/newshouchong/NewShouChongUI.h",
         "app/ui/sevenDay/SevenDayUI.h",
-        "app/ui/shareCharge/shareChargeMainLayer.h",
         "app/ui/shenjinzhidi/SJZDChoosePropUI.h",
         "app/ui/shenjinzhidi/SJZDMainUI.h",
-        "app/ui/tequan/TeQuanDupMainUI.h",
         "app/ui/timeDiscount/TimeDiscountUI.h",
         "app/ui/treasure/TreasureDevelopeUI.h",
-        "app/ui/xinfaSystem/XinFaStrengthenInfo.h",
     };
     std::set<std::string> holding;
     for (const std::filesystem::path& file : sourceFiles()) {

@@ -61,6 +61,19 @@ LuckyHappyMainUI::ItemCell bindLuckyItemCell(WidgetBinder& binder, const std::st
 void LuckyHappyMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
+    w_ = Widgets{
+        .swallow = binder.ref<engine::ui::Widget>("//Panel_swallow"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .luckyReward = bindLuckyItemCell(binder, "//luckyRewardItem"),
+        .luckBar = binder.ref<engine::ui::Slider>("//likeSlider"),
+        .luckLabel = binder.ref<engine::ui::Text>("//luckyValueLabel"),
+        .light = binder.ref<engine::Node>("//lightImg"),
+        .list = binder.ref<engine::ui::ListView>("//listView"),
+        .rowModel = binder.ref<engine::Node>("//Panel_Model"),
+        .allHitCost = binder.ref<engine::ui::Text>("//allHitBtn//costBgImg//labelCount"),
+        .attempts = binder.ref<engine::ui::Text>("//labelleft_num"),
+        .countDown = binder.ref<engine::ui::Text>("//Label_countDown"),
+    };
     for (int number = 1; number <= kEggs; ++number) {
         const std::string path = "//Img_egg" + std::to_string(number);
         Egg& one = egg(number);
@@ -83,19 +96,6 @@ void LuckyHappyMainUI::build() {
             one.node->setScale(0.8f);
         }
     }
-    w_ = Widgets{
-        .swallow = binder.ref<engine::ui::Widget>("//Panel_swallow"),
-        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
-        .luckyReward = bindLuckyItemCell(binder, "//luckyRewardItem"),
-        .luckBar = binder.ref<engine::ui::Slider>("//likeSlider"),
-        .luckLabel = binder.ref<engine::ui::Text>("//luckyValueLabel"),
-        .light = binder.ref<engine::Node>("//lightImg"),
-        .list = binder.ref<engine::ui::ListView>("//listView"),
-        .rowModel = binder.ref<engine::Node>("//Panel_Model"),
-        .allHitCost = binder.ref<engine::ui::Text>("//allHitBtn//costBgImg//labelCount"),
-        .attempts = binder.ref<engine::ui::Text>("//labelleft_num"),
-        .countDown = binder.ref<engine::ui::Text>("//Label_countDown"),
-    };
     w_->swallow->setVisible(false);
     w_->light->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)));
     w_->rowModel->setVisible(false);
