@@ -228,9 +228,9 @@ void GodAddressUI::build() {
                 };
                 showUI(eUI::UI_SJZDNEW_JSBOX, box);
             }),
-        .layerTemplates = {binder.need<engine::Node>("//Panel_layerBase"),
-                           binder.need<engine::Node>("//Panel_layerMiddle"),
-                           binder.need<engine::Node>("//Panel_layerTop")},
+        .layerTemplates = {binder.ref<engine::Node>("//Panel_layerBase"),
+                           binder.ref<engine::Node>("//Panel_layerMiddle"),
+                           binder.ref<engine::Node>("//Panel_layerTop")},
         .stageTemplate = binder.ref<engine::Node>("//Panel_stageItem"),
         .bubbleTemplate = binder.ref<engine::Node>("//Panel_bubble"),
         .listBg = binder.ref<engine::Node>("//Image_listBg"),

@@ -91,7 +91,7 @@ class GodAddressUI : public GameUI {
         WidgetRef<engine::ui::Button> rank;
         WidgetRef<engine::ui::Button> sweep;
         WidgetRef<engine::ui::Button> heldBox;
-        std::array<engine::Node*, 3> layerTemplates{};
+        std::array<WidgetRef<engine::Node>, 3> layerTemplates;
         WidgetRef<engine::Node> stageTemplate;
         WidgetRef<engine::Node> bubbleTemplate;
         WidgetRef<engine::Node> listBg;
