@@ -52,13 +52,13 @@ WidgetBinder KuangDongMapUI::buildMap() {
         .balance = binder.ref<engine::ui::Text>("//Text_yuangubi"),
         .balanceIcon = binder.ref<engine::ui::ImageView>("//Image_50"),
         .layer = binder.ref<engine::ui::Text>("//Text_myLayer"),
-        .counts = {binder.need<engine::ui::Text>("//Label_ChallengeTimesValue"),
-                   binder.need<engine::ui::Text>("//Label_ChallengeTimesValue2")},
-        .countdowns = {binder.need<engine::ui::Text>("//Text_cd"),
-                       binder.need<engine::ui::Text>("//Text_cd_2")},
-        .captions = {binder.need<engine::Node>("//Text_Tips"), binder.need<engine::Node>("//Text_Tips_2")},
-        .fullNotes = {binder.need<engine::Node>("//Text_Tips_max"),
-                      binder.need<engine::Node>("//Text_Tips_max_2")},
+        .counts = {binder.ref<engine::ui::Text>("//Label_ChallengeTimesValue"),
+                   binder.ref<engine::ui::Text>("//Label_ChallengeTimesValue2")},
+        .countdowns = {binder.ref<engine::ui::Text>("//Text_cd"),
+                       binder.ref<engine::ui::Text>("//Text_cd_2")},
+        .captions = {binder.ref<engine::Node>("//Text_Tips"), binder.ref<engine::Node>("//Text_Tips_2")},
+        .fullNotes = {binder.ref<engine::Node>("//Text_Tips_max"),
+                      binder.ref<engine::Node>("//Text_Tips_max_2")},
     };
     for (engine::Node* note : w_->fullNotes) {
         note->setVisible(false);

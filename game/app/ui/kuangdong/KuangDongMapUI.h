@@ -60,10 +60,10 @@ class KuangDongMapUI : public GameUI {
         WidgetRef<engine::ui::Text> balance;
         WidgetRef<engine::ui::ImageView> balanceIcon;
         WidgetRef<engine::ui::Text> layer;
-        std::array<engine::ui::Text*, 2> counts{};
-        std::array<engine::ui::Text*, 2> countdowns{};
-        std::array<engine::Node*, 2> captions{};
-        std::array<engine::Node*, 2> fullNotes{};
+        std::array<WidgetRef<engine::ui::Text>, 2> counts;
+        std::array<WidgetRef<engine::ui::Text>, 2> countdowns;
+        std::array<WidgetRef<engine::Node>, 2> captions;
+        std::array<WidgetRef<engine::Node>, 2> fullNotes;
     };
 
     // What each window reads and sends.
