@@ -65,7 +65,24 @@ void NewShouChongUI::build() {
                                       }
                                   }),
         .content = *content,
+        .tiers = refsOf<engine::ui::Button, 3>([&](std::size_t k) -> engine::ui::Button& {
+            return binder.onClickRef<engine::ui::Button>("//Button_Charge" + std::to_string(k + 1),
+                                                         [this, k] {
+                                                             if (inputOn_) {
+                                                                 selectTier(static_cast<int>(k) + 1);
+                                                             }
+                                                         });
+        }),
+        .rewards = refsOf<engine::Node, 3>([&](std::size_t k) -> engine::Node& {
+            return binder.ref<engine::Node>("//Panel_reward_" + std::to_string(k + 1));
+        }),
+        .anims = refsOf<engine::Node, 3>([&](std::size_t k) -> engine::Node& {
+            return binder.ref<engine::Node>("//Panel_reward_" + std::to_string(k + 1) + "/arm_1");
+        }),
         .textLine = binder.ref<engine::Node>("//Panel_Text"),
+        .tipTexts = refsOf<engine::ui::Text, 3>([&](std::size_t k) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_tip_" + std::to_string(k + 1));
+        }),
         .openCharge = binder.onClickRef<engine::ui::Button>("//Button_OpenCharge",
                                                             [this] {
                                                                 if (inputOn_) {
@@ -82,18 +99,9 @@ void NewShouChongUI::build() {
         .claimed = binder.ref<engine::Node>("//Image_YiLingQu"),
     };
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_57"));
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        w_->tiers[i] = binder.onClick<engine::ui::Button>("//Button_Charge" + n, [this, i] {
-            if (inputOn_) {
-                selectTier(i + 1);
-            }
-        });
+    for (std::size_t i = 0; i < 3; ++i) {
         w_->tiers[i]->loadTextureNormal(kBellLit);
-        w_->rewards[i] = binder.need<engine::Node>("//Panel_reward_" + n);
-        w_->anims[i] = binder.need<engine::Node>("//Panel_reward_" + n + "/arm_1");
         w_->anims[i]->setVisible(false);
-        w_->tipTexts[i] = binder.need<engine::ui::Text>("//Text_tip_" + n);
     }
     w_->claim->setVisible(false);
     w_->claimed->setVisible(false);

@@ -46,11 +46,11 @@ class NewShouChongUI : public GameUI {
     struct Widgets {
         WidgetRef<engine::ui::Widget> root;
         WidgetRef<engine::Node> content;
-        std::array<engine::ui::Button*, 3> tiers{};
-        std::array<engine::Node*, 3> rewards{};
-        std::array<engine::Node*, 3> anims{};
+        std::array<WidgetRef<engine::ui::Button>, 3> tiers;
+        std::array<WidgetRef<engine::Node>, 3> rewards;
+        std::array<WidgetRef<engine::Node>, 3> anims;
         WidgetRef<engine::Node> textLine;
-        std::array<engine::ui::Text*, 3> tipTexts{};
+        std::array<WidgetRef<engine::ui::Text>, 3> tipTexts;
         WidgetRef<engine::ui::Button> openCharge;
         WidgetRef<engine::ui::Button> claim;
         WidgetRef<engine::Node> claimed;
