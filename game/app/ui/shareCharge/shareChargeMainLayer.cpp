@@ -111,7 +111,7 @@ void shareChargeMainLayer::build() {
     }
     subTabGroup_ = CheckPageUI::create(this, buttons);
     for (const char* name : {"//Button_charge", "//Button_privilege", "//Button_rank"}) {
-        w_->tabs.push_back(binder.need<engine::ui::Button>(name));
+        w_->tabs.push_back(binder.ref<engine::ui::Button>(name));
     }
     binder.onClick("//Button_charge", [this] { respondEvent(1); });
     binder.onClick("//Button_privilege", [this] { respondEvent(2); });

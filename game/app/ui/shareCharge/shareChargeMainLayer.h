@@ -69,7 +69,7 @@ class shareChargeMainLayer : public GameUI, public CheckPageHost {
         WidgetRef<engine::Node> tierArea;
         WidgetRef<engine::Node> rankArea;
         WidgetRef<engine::Node> rewardArea;
-        std::vector<engine::ui::Button*> tabs;
+        std::vector<WidgetRef<engine::ui::Button>> tabs;
     };
     engine::ui::TableView::Ptr makeTable(engine::Node* area, engine::Node* model, int kind);
     engine::ui::TableViewCell::Ptr cellAt(int kind, std::size_t index);
