@@ -347,8 +347,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/MainModule/MainUI.h",
         "app/ui/dress/DressUI.h",
         "app/ui/knight/KnightUI.h",
-        "app/ui/shenjinzhidi/SJZDChoosePropUI.h",
-        "app/ui/shenjinzhidi/SJZDMainUI.h",
         "app/ui/timeDiscount/TimeDiscountUI.h",
         "app/ui/treasure/TreasureDevelopeUI.h",
     };
