@@ -185,9 +185,33 @@ void TeQuanDupMainUI::build() {
 }
 
 void TeQuanDupMainUI::bindControls(WidgetBinder& binder) {
+    const auto tab = [&](std::size_t k) -> engine::ui::Widget& {
+        const int number = static_cast<int>(k) + 1;
+        return binder.onClickRef<engine::ui::Widget>("//Checkboxfen_" + std::to_string(number),
+                                                     [this, number] { selectTab(number); });
+    };
+    const auto tabs = refsOf<engine::ui::Widget, 2>(tab);
+    const auto tabLabel = [&](std::size_t k, const char* name) -> engine::Node& {
+        return binderFor(tabs[k], std::string(kLayout) + " tab").ref<engine::Node>(name);
+    };
+    const auto option = [&](std::size_t k) -> engine::ui::CheckBox& {
+        const int number = static_cast<int>(k) + 1;
+        WidgetBinder parts = binderFor(binder.ref<engine::Node>("//Panel_atuo_" + std::to_string(number)),
+                                       std::string(kLayout) + " option");
+        auto& box = parts.ref<engine::ui::CheckBox>("//CheckBox");
+        box.setTouchEnabled(false);
+        parts.onClick("//Panel_box", [this, number] { toggleOption(number); });
+        return box;
+    };
     widgets_ = Widgets{
-        .root = *(&binder.root()),
+        .root = binder.root(),
         .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .tabs = tabs,
+        .tabChecks = refsOf<engine::Node, 2>(
+            [&](std::size_t k) -> engine::Node& { return tabLabel(k, "//Label_check"); }),
+        .tabUnchecks = refsOf<engine::Node, 2>(
+            [&](std::size_t k) -> engine::Node& { return tabLabel(k, "//Label_uncheck"); }),
+        .options = refsOf<engine::ui::CheckBox, 4>(option),
         .count = binder.ref<engine::ui::Text>("//Label_count"),
         .selectedCount = binder.ref<engine::ui::Text>("//Text_guanqian_num"),
         .stamina = binder.ref<engine::ui::Text>("//Text_yuji_tili"),
@@ -200,22 +224,6 @@ void TeQuanDupMainUI::bindControls(WidgetBinder& binder) {
     };
     binder.onClick("//Button_return", [this] { close(); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpEntry); });
-    for (int tab = 1; tab <= 2; ++tab) {
-        const std::string name = "//Checkboxfen_" + std::to_string(tab);
-        auto* widget = binder.onClick<engine::ui::Widget>(name, [this, tab] { selectTab(tab); });
-        WidgetBinder labels = binderFor(*widget, std::string(kLayout) + " tab");
-        widgets_->tabs[static_cast<std::size_t>(tab - 1)] = widget;
-        widgets_->tabLabels[static_cast<std::size_t>(tab - 1)] = {
-            labels.need<engine::Node>("//Label_check"), labels.need<engine::Node>("//Label_uncheck")};
-    }
-    for (int option = 1; option <= 4; ++option) {
-        auto* panel = binder.need<engine::Node>("//Panel_atuo_" + std::to_string(option));
-        WidgetBinder parts = binderFor(*panel, std::string(kLayout) + " option");
-        auto* box = parts.need<engine::ui::CheckBox>("//CheckBox");
-        box->setTouchEnabled(false);
-        parts.onClick("//Panel_box", [this, option] { toggleOption(option); });
-        widgets_->options[static_cast<std::size_t>(option - 1)] = box;
-    }
     binder.onClick("//Button_subtract10", [this] { addCount(-10); });
     binder.onClick("//Button_subtract01", [this] { addCount(-1); });
     binder.onClick("//Button_add10", [this] { addCount(10); });
@@ -296,8 +304,8 @@ void TeQuanDupMainUI::drawTabs() {
     for (std::size_t k = 0; k < widgets_->tabs.size(); ++k) {
         const bool chosen = dupType_ == (k == 0 ? DT_Normal : DT_Elite);
         widgets_->tabs[k]->setBright(!chosen);
-        widgets_->tabLabels[k][0]->setVisible(chosen);
-        widgets_->tabLabels[k][1]->setVisible(!chosen);
+        widgets_->tabChecks[k]->setVisible(chosen);
+        widgets_->tabUnchecks[k]->setVisible(!chosen);
     }
 }
 

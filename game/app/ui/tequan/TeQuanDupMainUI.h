@@ -136,9 +136,10 @@ class TeQuanDupMainUI : public GameUI {
     struct Widgets {
         WidgetRef<engine::Node> root;
         WidgetRef<engine::Node> topBar;
-        std::array<engine::ui::Widget*, 2> tabs{};
-        std::array<std::array<engine::Node*, 2>, 2> tabLabels{};
-        std::array<engine::ui::CheckBox*, 4> options{};
+        std::array<WidgetRef<engine::ui::Widget>, 2> tabs;
+        std::array<WidgetRef<engine::Node>, 2> tabChecks;
+        std::array<WidgetRef<engine::Node>, 2> tabUnchecks;
+        std::array<WidgetRef<engine::ui::CheckBox>, 4> options;
         WidgetRef<engine::ui::Text> count;
         WidgetRef<engine::ui::Text> selectedCount;
         WidgetRef<engine::ui::Text> stamina;
