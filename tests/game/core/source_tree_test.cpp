@@ -347,7 +347,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         "app/ui/MainModule/MainUI.h",
         "app/ui/dress/DressUI.h",
         "app/ui/knight/KnightUI.h",
-        "app/ui/treasure/TreasureDevelopeUI.h",
     };
     std::set<std::string> holding;
     for (const std::filesystem::path& file : sourceFiles()) {
