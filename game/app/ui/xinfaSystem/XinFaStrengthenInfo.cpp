@@ -64,13 +64,35 @@ void XinFaStrengthenInfo::build() {
         .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
         .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
         .level = binder.ref<engine::ui::Text>("//Text_level"),
+        .checked = refsOf<engine::Node, 2>([&](std::size_t index) -> engine::Node& {
+            return binder.ref<engine::Node>("//Button_tab" + std::to_string(index + 1) + "/Image_check");
+        }),
+        .unchecked = refsOf<engine::Node, 2>([&](std::size_t index) -> engine::Node& {
+            return binder.ref<engine::Node>("//Button_tab" + std::to_string(index + 1) + "/Image_uncheck");
+        }),
         .tab1 = binder.ref<engine::Node>("//Panel_tab1"),
         .tip = binder.ref<engine::ui::Text>("//Text_tip"),
         .attrPanel = binder.ref<engine::Node>("//Panel_attr"),
+        .current = refsOf<engine::ui::Text, 3>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_cur" + std::to_string(index + 1));
+        }),
+        .next = refsOf<engine::ui::Text, 3>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_next" + std::to_string(index + 1));
+        }),
         .breakPanel = binder.ref<engine::Node>("//Panel_break"),
         .unlock = binder.ref<engine::ui::Text>("//Text_unlock"),
         .maxText = binder.ref<engine::Node>("//Text_max"),
         .tab2 = binder.ref<engine::Node>("//Panel_tab2"),
+        .refineLines = refsOf<engine::ui::Text, 3>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_xl" + std::to_string(index + 1));
+        }),
+        .lockBoxes = refsOf<engine::ui::CheckBox, 3>([&](std::size_t index) -> engine::ui::CheckBox& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_lock" + std::to_string(index + 1));
+        }),
+        .covers = refsOf<engine::ui::Widget, 3>([&](std::size_t index) -> engine::ui::Widget& {
+            return binder.onClickRef<engine::ui::Widget>("//Panel_cover" + std::to_string(index + 1),
+                                                         [] { GlobalFun::showErroTips(xinfa::kKeepOneRow); });
+        }),
         .cost = binder.ref<engine::Node>("//Panel_cost"),
         .item = binder.onClickRef<engine::ui::ImageView>("//Image_item",
                                                          [this] {
@@ -91,23 +113,14 @@ void XinFaStrengthenInfo::build() {
         .blocker = binder.ref<engine::ui::Widget>("//Panel_block"),
     };
     for (std::size_t index = 0; index < 2; ++index) {
-        const std::string button = "//Button_tab" + std::to_string(index + 1);
-        binder.onClick(button, [this, index] { showTab(static_cast<int>(index) + 1); });
-        w.checked[index] = binder.need<engine::Node>(button + "/Image_check");
-        w.unchecked[index] = binder.need<engine::Node>(button + "/Image_uncheck");
+        binder.onClick("//Button_tab" + std::to_string(index + 1),
+                       [this, index] { showTab(static_cast<int>(index) + 1); });
     }
     for (std::size_t index = 0; index < 3; ++index) {
-        const std::string n = std::to_string(index + 1);
-        w.current[index] = binder.need<engine::ui::Text>("//Text_cur" + n);
-        w.next[index] = binder.need<engine::ui::Text>("//Text_next" + n);
-        w.refineLines[index] = binder.need<engine::ui::Text>("//Text_xl" + n);
-        w.lockBoxes[index] = binder.need<engine::ui::CheckBox>("//CheckBox_lock" + n);
         w.lockBoxes[index]->addEventListener(
             [this, index](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
                 onLock(index, type == engine::ui::CheckBoxEventType::Selected);
             });
-        w.covers[index] = binder.onClick<engine::ui::Widget>(
-            "//Panel_cover" + n, [] { GlobalFun::showErroTips(xinfa::kKeepOneRow); });
     }
     binder.onClick("//Button_tequan", [] {
         XinfaDataPool::get().setEnterTequan();
