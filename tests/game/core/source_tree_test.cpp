@@ -345,7 +345,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
     // shrink: a new file fails, and so does a listed one that holds none.
     const std::set<std::string> stillToConvert{
         "app/ui/MainModule/MainUI.h",
-        "app/ui/dress/DressUI.h",
         "app/ui/knight/KnightUI.h",
     };
     std::set<std::string> holding;
