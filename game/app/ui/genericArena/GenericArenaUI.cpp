@@ -108,7 +108,7 @@ GenericArenaUI::PlayerPanel GenericArenaUI::bindPanel(WidgetBinder& binder, cons
 void GenericArenaUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .root = *(&binder.root()),
+        .root = binder.root(),
         .content = binder.ref<engine::Node>("//Panel_Content"),
         .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
         .gradeName = binder.ref<engine::ui::Text>("//Label_CurDuanWei"),
