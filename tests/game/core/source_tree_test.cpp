@@ -344,7 +344,6 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
     // Windows whose `struct Widgets` still holds raw pointers, while they move to `WidgetRef`. It may only
     // shrink: a new file fails, and so does a listed one that holds none.
     const std::set<std::string> stillToConvert{
-        "app/ui/knight/KnightUI.h",
     };
     std::set<std::string> holding;
     for (const std::filesystem::path& file : sourceFiles()) {
