@@ -341,11 +341,7 @@ TEST(SourceTree, AnIncludeInQuotesIsReadAsTheLayerRulesSeeIt) {
 }
 
 TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
-    // Windows whose `struct Widgets` still holds raw pointers, while they move to `WidgetRef`. It may only
-    // shrink: a new file fails, and so does a listed one that holds none.
-    const std::set<std::string> stillToConvert{
-    };
-    std::set<std::string> holding;
+    // No struct Widgets in app/ui holds a pointer: a window's bound widgets are `WidgetRef`s.
     for (const std::filesystem::path& file : sourceFiles()) {
         const std::string path = relativeToGame(file);
         if (!path.starts_with("app/ui/")) {
@@ -353,21 +349,10 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         }
         std::ifstream in(file);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::vector<std::size_t> lines = pointerLinesInWidgets(text);
-        if (lines.empty()) {
-            continue;
+        for (const std::size_t line : pointerLinesInWidgets(text)) {
+            ADD_FAILURE() << "game/" << path << ":" << line
+                          << ": a pointer in struct Widgets; bind a WidgetRef";
         }
-        holding.insert(path);
-        if (!stillToConvert.contains(path)) {
-            for (const std::size_t line : lines) {
-                ADD_FAILURE() << "game/" << path << ":" << line
-                              << ": a pointer in struct Widgets; bind a WidgetRef";
-            }
-        }
-    }
-    for (const std::string& path : stillToConvert) {
-        EXPECT_TRUE(holding.contains(path))
-            << "its Widgets holds no pointer now, take it off the list: " << path;
     }
 }
 
