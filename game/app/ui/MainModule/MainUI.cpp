@@ -187,9 +187,7 @@ void MainUI::build() {
     addBuildingEffects();
     adaptScreen();
 
-    if (widgets_.has_value()) {
-        widgets_->qiPao->setVisible(false);
-    }
+    widgets_->qiPao->setVisible(false);
     if (auto* pagerPanel = bindPart<engine::ui::Layout>("PageView_role")) {
         pageView_ = SSPageView::create(std::static_pointer_cast<engine::ui::Layout>(pagerPanel->sharedPtr()));
         pageView_->setCustomScrollThreshold(std::max(1.0f, pagerPanel->getContentSize().width / 5));
@@ -214,11 +212,9 @@ void MainUI::build() {
     Day7TargetDataPool::get().setMainUINode(std::move(weekTargets));
     HorseDataPool::get().showHorse();
 
-    if (widgets_.has_value()) {
-        widgets_->groupDupInvitationBtn->setVisible(false);
-        if (auto* button = dynamic_cast<engine::ui::Button*>(widgets_->groupDupInvitationBtn.get())) {
-            button->setPressedActionEnabled(false);
-        }
+    widgets_->groupDupInvitationBtn->setVisible(false);
+    if (auto* button = dynamic_cast<engine::ui::Button*>(widgets_->groupDupInvitationBtn.get())) {
+        button->setPressedActionEnabled(false);
     }
     ActivityNoticeData::checkIsCanShowUI();
     // The hidden chat window and the chat shortcuts come once this screen has been shown the first time, so

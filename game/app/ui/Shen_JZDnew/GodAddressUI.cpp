@@ -254,11 +254,9 @@ void GodAddressUI::build() {
     }
     // Nothing is shown before the all-layer event picks a page.
     for (engine::Node* part : std::initializer_list<engine::Node*>{
-             widgets_->mainTitle, widgets_->renown, static_cast<engine::Node*>(widgets_->secret),
-             static_cast<engine::Node*>(widgets_->layerPanel), widgets_->stageTitle,
-             static_cast<engine::Node*>(widgets_->stagePanel), widgets_->progress, widgets_->bonus,
-             static_cast<engine::Node*>(widgets_->giveUp), static_cast<engine::Node*>(widgets_->rank),
-             static_cast<engine::Node*>(widgets_->sweep), static_cast<engine::Node*>(widgets_->heldBox)}) {
+             widgets_->mainTitle, widgets_->renown, widgets_->secret, widgets_->layerPanel,
+             widgets_->stageTitle, widgets_->stagePanel, widgets_->progress, widgets_->bonus,
+             widgets_->giveUp, widgets_->rank, widgets_->sweep, widgets_->heldBox}) {
         part->setVisible(false);
     }
 }

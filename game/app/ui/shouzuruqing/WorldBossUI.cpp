@@ -152,9 +152,8 @@ void WorldBossUI::drawOpenView() {
         actor.boss() != nullptr ? *actor.boss() : WorldBossActor::BossInfo{};
     w_->life->setString(GlobalFun::GetWan(info.curhp) + "/" + GlobalFun::GetWan(info.maxhp));
     w_->lifeBar->setPercent(static_cast<float>(actor.getBossPercent()));
-    for (engine::Node* node : std::initializer_list<engine::Node*>{
-             static_cast<engine::Node*>(w_->life), w_->lifeTag, static_cast<engine::Node*>(w_->lifeBar),
-             w_->lifeBarBg, w_->fightAni, w_->nameBg}) {
+    for (engine::Node* node : std::initializer_list<engine::Node*>{w_->life, w_->lifeTag, w_->lifeBar,
+                                                                   w_->lifeBarBg, w_->fightAni, w_->nameBg}) {
         node->setVisible(canAttack);
     }
     w_->killMark->setVisible(!canAttack);

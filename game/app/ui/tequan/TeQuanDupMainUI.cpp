@@ -170,9 +170,9 @@ void TeQuanDupMainUI::build() {
         widgets_->options[k]->setSelected(options_[k]);
     }
     widgets_->count->setString(std::to_string(count_));
-    for (engine::Node* node : std::initializer_list<engine::Node*>{
-             static_cast<engine::Node*>(widgets_->save), static_cast<engine::Node*>(widgets_->use),
-             static_cast<engine::Node*>(widgets_->remove), widgets_->privilegeOff, widgets_->privilegeOn}) {
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{widgets_->save, widgets_->use, widgets_->remove,
+                                              widgets_->privilegeOff, widgets_->privilegeOn}) {
         node->setVisible(false);
     }
 
