@@ -341,91 +341,7 @@ TEST(SourceTree, AnIncludeInQuotesIsReadAsTheLayerRulesSeeIt) {
 }
 
 TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
-    // Windows whose `struct Widgets` still holds raw pointers, while they move to `WidgetRef`. It may only
-    // shrink: a new file fails, and so does a listed one that holds none.
-    const std::set<std::string> stillToConvert{
-        "app/ui/FubenModule/BoxUI.h",
-        "app/ui/FubenModule/ChapterStory.h",
-        "app/ui/FubenModule/CheckpointInfoUI.h",
-        "app/ui/FubenModule/CheckpointUI.h",
-        "app/ui/FubenModule/EnemyInvasionInfoUI.h",
-        "app/ui/LoginModule/LoginBox.h",
-        "app/ui/LoginModule/LoginChoseServer.h",
-        "app/ui/LoginModule/LoginCreateRole.h",
-        "app/ui/LoginModule/LoginNewWorldComingBackUI.h",
-        "app/ui/LoginModule/LoginUI.h",
-        "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h",
-        "app/ui/MainModule/MainUI.h",
-        "app/ui/MainModule/RoleInfoUI.h",
-        "app/ui/MsgBoxMgr/CommonAwardTips.h",
-        "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.h",
-        "app/ui/Shen_JZDnew/GodAddressUI.h",
-        "app/ui/arena/CheckLineupUI.h",
-        "app/ui/bag/ComposeWindows.h",
-        "app/ui/bag/EquipDevRefine.h",
-        "app/ui/bag/EquipDevSkillUI.h",
-        "app/ui/bag/EquipDevStrengthen.h",
-        "app/ui/bag/EquipDevUI.h",
-        "app/ui/bag/EquipForgePage.h",
-        "app/ui/bag/EquipForgePromotionUI.h",
-        "app/ui/bag/EquipJewelPage.h",
-        "app/ui/bag/EquipStarPage.h",
-        "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h",
-        "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h",
-        "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h",
-        "app/ui/chargeGroup/ChargeGroupUI.h",
-        "app/ui/common/SystemSetUp.h",
-        "app/ui/common/baseInfo/BaseInfoPagedUI.h",
-        "app/ui/common/baseInfo/BaseInfoWingMainUI.h",
-        "app/ui/common/quickuse/QuickComposeUI.h",
-        "app/ui/common/quickuse/QuickUseTypeOneUI.h",
-        "app/ui/common/quickuse/QuickUseTypeThreeUI.h",
-        "app/ui/common/quickuse/QuickUseTypeTwoUI.h",
-        "app/ui/common/shop/ShopPurchasePowerUI.h",
-        "app/ui/common/shop/ShopPurchaseUI.h",
-        "app/ui/common/shop/ShopUnbindPurchaseUI.h",
-        "app/ui/crossserver/CrossServerEntryUI.h",
-        "app/ui/crossserver/JiFenSaiUI.h",
-        "app/ui/dayTask/DayTaskUI.h",
-        "app/ui/dress/DressUI.h",
-        "app/ui/festivalActivity/FestivalActivityMainUI.h",
-        "app/ui/firstRecharge/FirstRechargeMainUI.h",
-        "app/ui/genericArena/GenericArenaUI.h",
-        "app/ui/handbook/HandBookPartnerUI.h",
-        "app/ui/hunbing/HunBingMainUI.h",
-        "app/ui/hunqi/HQDevelopUI.h",
-        "app/ui/knight/KnightUI.h",
-        "app/ui/knight/LevelupUI.h",
-        "app/ui/knight/YuanJunDomainUI.h",
-        "app/ui/kuangdong/KuangDongMapUI.h",
-        "app/ui/luckyHappy/LuckyHappyMainUI.h",
-        "app/ui/mirror/MirrorPreviewUI.h",
-        "app/ui/mirror/MirrorToKnightWingUI.h",
-        "app/ui/newshouchong/NewShouChongUI.h",
-        "app/ui/peakroad/PeakRoadRankUI.h",
-        "app/ui/redPackets/RedPacketsSendUI.h",
-        "app/ui/sevenDay/SevenDayUI.h",
-        "app/ui/shareCharge/shareChargeMainLayer.h",
-        "app/ui/shenjinzhidi/SJZDChoosePropUI.h",
-        "app/ui/shenjinzhidi/SJZDMainUI.h",
-        "app/ui/shopscore/ShopScoreUI.h",
-        "app/ui/shouzuruqing/WorldBossUI.h",
-        "app/ui/tequan/TeQuanDupMainUI.h",
-        "app/ui/timeDiscount/TimeDiscountUI.h",
-        "app/ui/treasure/TreasureDevelopeUI.h",
-        "app/ui/velkaris/VelkarisMainUI.h",
-        "app/ui/velkaris/VelkarisTaskUI.h",
-        "app/ui/wujiangchengzhang/ChengZhangMainUI.h",
-        "app/ui/wujiangchengzhang/WJAwakeUI.h",
-        "app/ui/wujiangchengzhang/WJHunGeUI.h",
-        "app/ui/wujiangchengzhang/WJHunLingUI.h",
-        "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h",
-        "app/ui/wujiangchengzhang/WJPeiYangUI.h",
-        "app/ui/wujiangchengzhang/WJTuPoUI.h",
-        "app/ui/wujiangchengzhang/WuJiangCZUI.h",
-        "app/ui/xinfaSystem/XinFaStrengthenInfo.h",
-    };
-    std::set<std::string> holding;
+    // No struct Widgets in app/ui holds a pointer: a window's bound widgets are `WidgetRef`s.
     for (const std::filesystem::path& file : sourceFiles()) {
         const std::string path = relativeToGame(file);
         if (!path.starts_with("app/ui/")) {
@@ -433,21 +349,10 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         }
         std::ifstream in(file);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::vector<std::size_t> lines = pointerLinesInWidgets(text);
-        if (lines.empty()) {
-            continue;
+        for (const std::size_t line : pointerLinesInWidgets(text)) {
+            ADD_FAILURE() << "game/" << path << ":" << line
+                          << ": a pointer in struct Widgets; bind a WidgetRef";
         }
-        holding.insert(path);
-        if (!stillToConvert.contains(path)) {
-            for (const std::size_t line : lines) {
-                ADD_FAILURE() << "game/" << path << ":" << line
-                              << ": a pointer in struct Widgets; bind a WidgetRef";
-            }
-        }
-    }
-    for (const std::string& path : stillToConvert) {
-        EXPECT_TRUE(holding.contains(path))
-            << "its Widgets holds no pointer now, take it off the list: " << path;
     }
 }
 

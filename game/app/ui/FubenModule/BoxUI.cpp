@@ -85,49 +85,51 @@ void BoxUI::build() {
         close();
         return;
     }
-    widgets_.panel = binder.need<engine::Node>("//img_bg");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//img_bg"),
+        .desc = binder.ref<engine::ui::Text>("//Label_Desc"),
+        .claim = binder.ref<engine::ui::Button>("//getbounsbtn"),
+        .light = binder.ref<engine::ui::ImageView>("//getbounsbtn//ImageView_Light"),
+        .claimedMark = binder.ref<engine::Node>("//ImageView_AleadyGet"),
+    };
     for (std::size_t k = 0; k < kSlots; ++k) {
         const std::string index = std::to_string(k + 1);
         auto* background = binder.need<engine::ui::ImageView>("//ImageView_bouns" + index);
         WidgetBinder slot = binderFor(*background, std::string(kLayout) + " slot " + index);
         auto* frame = slot.need<engine::ui::ImageView>("bouns" + index);
-        widgets_.slots[k] = Slot{.background = background,
-                                 .frame = frame,
-                                 .icon = slot.need<engine::ui::ImageView>("bouns" + index + "/ico"),
-                                 .count = slot.need<engine::ui::Text>("bouns" + index + "/bounsnum"),
-                                 .name = slot.need<engine::ui::Text>("bouns" + index + "/bounsname")};
+        widgets_->slots[k] = Slot{.background = background,
+                                  .frame = frame,
+                                  .icon = slot.need<engine::ui::ImageView>("bouns" + index + "/ico"),
+                                  .count = slot.need<engine::ui::Text>("bouns" + index + "/bounsnum"),
+                                  .name = slot.need<engine::ui::Text>("bouns" + index + "/bounsname")};
     }
-    widgets_.desc = binder.need<engine::ui::Text>("//Label_Desc");
-    widgets_.claim = binder.need<engine::ui::Button>("//getbounsbtn");
-    widgets_.light = binder.need<engine::ui::ImageView>("//getbounsbtn//ImageView_Light");
-    widgets_.claimedMark = binder.need<engine::Node>("//ImageView_AleadyGet");
-    binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_.panel); });
+    binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
 
     drawSlots();
     const auto shown = static_cast<std::size_t>(args_.boxType - 1);
     for (std::size_t k = 0; k < std::size(kBoxPictures); ++k) {
         binder.need<engine::Node>(kBoxPictures[k])->setVisible(k == shown);
     }
-    widgets_.desc->setString(desc_);
+    widgets_->desc->setString(desc_);
     if (claimed_) {
-        widgets_.desc->setString(GlobalFun::getConsStr(kTextClaimed));
-        widgets_.claimedMark->setVisible(true);
-        widgets_.claim->setVisible(false);
+        widgets_->desc->setString(GlobalFun::getConsStr(kTextClaimed));
+        widgets_->claimedMark->setVisible(true);
+        widgets_->claim->setVisible(false);
         return;
     }
-    widgets_.claimedMark->setVisible(false);
-    widgets_.claim->setVisible(true);
-    DialogParts::onClick(widgets_.claim, [this] { onClaim(); });
+    widgets_->claimedMark->setVisible(false);
+    widgets_->claim->setVisible(true);
+    DialogParts::onClick(widgets_->claim, [this] { onClaim(); });
     if (!claimable_) {
-        widgets_.claim->setBright(false);
-        widgets_.claim->setTouchEnabled(false);
-        widgets_.light->setColor(kDimmed);
+        widgets_->claim->setBright(false);
+        widgets_->claim->setTouchEnabled(false);
+        widgets_->light->setColor(kDimmed);
     }
 }
 
 void BoxUI::drawSlots() {
     for (std::size_t k = 0; k < kSlots; ++k) {
-        const Slot& slot = widgets_.slots[k];
+        const Slot& slot = widgets_->slots[k];
         if (k >= rewards_.size()) {
             slot.background->setVisible(false);
             continue;
@@ -146,7 +148,7 @@ void BoxUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     if (!popped_) {
         popped_ = true;
-        GlobalFun::AttachMsgBoxAni(widgets_.panel);
+        GlobalFun::AttachMsgBoxAni(widgets_->panel);
     }
 }
 

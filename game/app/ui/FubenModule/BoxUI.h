@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class BoxUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
     // The new-player guide points at the claim button.
-    engine::ui::Button* getOkBtn() const { return widgets_.claim; }
+    engine::ui::Button* getOkBtn() const { return widgets_->claim; }
 
     bool isClaimed() const { return claimed_; }
     bool isClaimable() const { return claimable_; }
@@ -53,12 +54,12 @@ class BoxUI : public GameUI {
         engine::ui::Text* name = nullptr;
     };
     struct Widgets {
-        engine::Node* panel = nullptr;
+        WidgetRef<engine::Node> panel;
         std::array<Slot, kSlots> slots{};
-        engine::ui::Text* desc = nullptr;
-        engine::ui::Button* claim = nullptr;
-        engine::ui::ImageView* light = nullptr;
-        engine::Node* claimedMark = nullptr;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::ui::Button> claim;
+        WidgetRef<engine::ui::ImageView> light;
+        WidgetRef<engine::Node> claimedMark;
     };
 
     void build() override;
@@ -74,5 +75,5 @@ class BoxUI : public GameUI {
     bool claimed_ = false;
     bool claimable_ = false;
     bool popped_ = false;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

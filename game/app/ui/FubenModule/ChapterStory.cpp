@@ -22,7 +22,8 @@ namespace {
 
 constexpr std::int64_t kTextHeading = 110391;
 
-// One code point per entry; a broken lead byte counts as a character of its own so typing never stalls.
+// One code point per entry; a broken lead byte counts as a character of its own
+// so typing never stalls.
 std::vector<std::string> splitCharacters(const std::string& text) {
     std::vector<std::string> characters;
     for (std::size_t i = 0; i < text.size();) {
@@ -100,21 +101,21 @@ void DupStory::build() {
     WidgetBinder start =
         binderFor(*binder.need<engine::Node>("//Panel_Start"), std::string(kLayout) + " start");
     WidgetBinder end = binderFor(*binder.need<engine::Node>("//Panel_End"), std::string(kLayout) + " end");
-    widgets_ = Widgets{.startPanel = &start.root(),
-                       .endPanel = &end.root(),
-                       .pass = end.need<engine::Node>("img_pass"),
-                       .next = end.need<engine::Node>("Panel_Next"),
-                       .continueHint = start.need<engine::Node>("Image_click_continue")};
-    widgets_.pass->setVisible(false);
-    GuideManager::get().pauseGuide();
-
     const bool starting = stage != eStoryStage::SS_End;
     WidgetBinder& panel = starting ? start : end;
-    (starting ? widgets_.endPanel : widgets_.startPanel)->setVisible(false);
+    widgets_ = Widgets{.startPanel = start.root(),
+                       .endPanel = end.root(),
+                       .pass = end.ref<engine::Node>("img_pass"),
+                       .next = end.ref<engine::Node>("Panel_Next"),
+                       .continueHint = start.ref<engine::Node>("Image_click_continue"),
+                       .storyText = panel.ref<engine::ui::Text>("text_story")};
+    widgets_->pass->setVisible(false);
+    GuideManager::get().pauseGuide();
+
+    (starting ? widgets_->endPanel : widgets_->startPanel)->setVisible(false);
     const int number = ChapterDataPool::get().getChpaterIdx(chapterCfg->Type, chapterId).value_or(0);
     panel.need<engine::ui::Text>("text_chapter")
         ->setString(GlobalFun::getConsStr(kTextHeading, getChapterOrder(number), chapterCfg->Name));
-    widgets_.storyText = panel.need<engine::ui::Text>("text_story");
     story_ = starting ? chapterCfg->InChapterStory : chapterCfg->OutChapterStory;
     DialogParts::onClick(binder, "//Panel_Bg", [this] { onTap(); });
     showStory();
@@ -126,7 +127,7 @@ void DupStory::teardown() {
 }
 
 void DupStory::showStory() {
-    widgets_.continueHint->setVisible(false);
+    widgets_->continueHint->setVisible(false);
     charTable = splitCharacters(story_);
     idx = 0;
     deltaTime = 0;
@@ -151,7 +152,7 @@ void DupStory::heartbeat(double seconds) {
         return;
     }
     content += charTable[idx - 1];
-    widgets_.storyText->setString(content);
+    widgets_->storyText->setString(content);
 }
 
 void DupStory::finishTyping() {
@@ -165,7 +166,7 @@ void DupStory::finishTyping() {
 void DupStory::onTap() {
     switch (phase_) {
         case Phase::Typing:
-            widgets_.storyText->setString(story_);
+            widgets_->storyText->setString(story_);
             unregistHearbeat();
             finishTyping();
             break;
@@ -182,8 +183,8 @@ void DupStory::onTap() {
 
 void DupStory::showPass() {
     phase_ = Phase::Stamping;
-    widgets_.next->setVisible(false);
-    engine::Node* pass = widgets_.pass;
+    widgets_->next->setVisible(false);
+    engine::Node* pass = widgets_->pass;
     pass->stopAllActions();
     pass->setVisible(true);
     pass->setScale(2);
@@ -197,7 +198,7 @@ void DupStory::registerClose() {
         closeStory();
         return;
     }
-    engine::Node* hint = stage == eStoryStage::SS_End ? widgets_.next : widgets_.continueHint;
+    engine::Node* hint = stage == eStoryStage::SS_End ? widgets_->next : widgets_->continueHint;
     hint->setVisible(true);
     GlobalFun::clickContinueAni(hint);
 }
@@ -209,7 +210,8 @@ void DupStory::closeStory() {
     phase_ = Phase::Closed;
     const std::int64_t closedStage = stage;
     close();
-    // Listeners hear of the stage only after the window (and its "dupstoryclose") is gone.
+    // Listeners hear of the stage only after the window (and its "dupstoryclose")
+    // is gone.
     if (closedStage == eStoryStage::SS_End) {
         EventManager::sendEvent(evt::FUBEN_CHAPTER_STORY_CLOSE{eStoryStage::SS_End});
     } else {

@@ -1,15 +1,17 @@
 #pragma once
 
-// The chapter story window `DupStory` (`UI_DUP_STORY`), opened with `Args` (chapter id, stage): the start or
-// the end of a main-line chapter's story, typed out one character at a time. The new-player guide stays
-// paused while it is open; its closing is reported by events the checkpoint map, the demon popup and the
-// chapter data pool wait for.
+// The chapter story window `DupStory` (`UI_DUP_STORY`), opened with `Args`
+// (chapter id, stage): the start or the end of a main-line chapter's story,
+// typed out one character at a time. The new-player guide stays paused while it
+// is open; its closing is reported by events the checkpoint map, the demon
+// popup and the chapter data pool wait for.
 
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,12 +41,12 @@ class DupStory : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* startPanel = nullptr;
-        engine::Node* endPanel = nullptr;
-        engine::Node* pass = nullptr;
-        engine::Node* next = nullptr;
-        engine::Node* continueHint = nullptr;
-        engine::ui::Text* storyText = nullptr;
+        WidgetRef<engine::Node> startPanel;
+        WidgetRef<engine::Node> endPanel;
+        WidgetRef<engine::Node> pass;
+        WidgetRef<engine::Node> next;
+        WidgetRef<engine::Node> continueHint;
+        WidgetRef<engine::ui::Text> storyText;
     };
 
     void build() override;
@@ -66,5 +68,5 @@ class DupStory : public GameUI {
 
     enum class Phase { Typing, Stamping, Waiting, Closed };
     Phase phase_ = Phase::Typing;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

@@ -132,8 +132,8 @@ void CheckpointInfoUI::build() {
         return;
     }
     bindWidgets(binder);
-    widgets_.question->setVisible(false);
-    widgets_.tick->setVisible(false);
+    widgets_->question->setVisible(false);
+    widgets_->tick->setVisible(false);
 
     registMember<&CheckpointInfoUI::onAttackTime>();
     registMember<&CheckpointInfoUI::onProperty>();
@@ -141,17 +141,17 @@ void CheckpointInfoUI::build() {
     ChapterMsg::upClearnFlagInit();
 
     drawHead();
-    widgets_.times->setString(GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
-    widgets_.describe->setString(row_->Dialog);
+    widgets_->times->setString(GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
+    widgets_->describe->setString(row_->Dialog);
     const pkt::S2C_DupActivity* activity = ChapterDataPool::get().getDupActivity();
-    widgets_.activityNote->setVisible(activity != nullptr && activity->NormalAndEliteRewardRate > 1);
+    widgets_->activityNote->setVisible(activity != nullptr && activity->NormalAndEliteRewardRate > 1);
     drawDrops();
     drawGains();
 
-    binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_.bg); });
+    binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->bg); });
     binder.onClick("//Button_BuZhen", [this] { showUI(eUI::UI_BuZhen); });
     // The guide hears of every touch on the challenge button, whatever the touch led to.
-    DialogParts::onClick(widgets_.challenge, [this] {
+    DialogParts::onClick(widgets_->challenge, [this] {
         onChallenge();
         GuideManager::get().touchEnd(eUI::UI_CHECKPOINT_INFO);
     });
@@ -168,54 +168,57 @@ void CheckpointInfoUI::build() {
 }
 
 void CheckpointInfoUI::bindWidgets(WidgetBinder& binder) {
-    widgets_.bg = binder.need<engine::Node>("//ImageView_Bg");
-    WidgetBinder bg = binderFor(*widgets_.bg, std::string(kLayout) + " panel");
-    widgets_.name = bg.need<engine::ui::Text>("//Label_Name");
-    for (std::size_t k = 0; k < widgets_.stars.size(); ++k) {
-        widgets_.stars[k] = bg.need<engine::Node>("//ImageView_star" + std::to_string(k + 1));
-    }
-    widgets_.figure = bg.need<engine::ui::Widget>("//Panel_4");
-    widgets_.times = bg.need<engine::ui::Text>("//Label_ChallengeTimes");
-    widgets_.describe = bg.need<engine::ui::Text>("//Label_Desc");
-    widgets_.activityNote = bg.need<engine::Node>("//Label_config");
-    for (std::size_t k = 0; k < widgets_.drops.size(); ++k) {
+    auto& panel = binder.ref<engine::Node>("//ImageView_Bg");
+    WidgetBinder bg = binderFor(panel, std::string(kLayout) + " panel");
+    widgets_ = Widgets{
+        .bg = panel,
+        .name = bg.ref<engine::ui::Text>("//Label_Name"),
+        .stars = refsOf<engine::Node, 3>([&](std::size_t k) -> engine::Node& {
+            return bg.ref<engine::Node>("//ImageView_star" + std::to_string(k + 1));
+        }),
+        .figure = bg.ref<engine::ui::Widget>("//Panel_4"),
+        .times = bg.ref<engine::ui::Text>("//Label_ChallengeTimes"),
+        .describe = bg.ref<engine::ui::Text>("//Label_Desc"),
+        .activityNote = bg.ref<engine::Node>("//Label_config"),
+        .stamina = bg.ref<engine::ui::Text>("//Label_TiCostValue"),
+        .experience = bg.ref<engine::ui::Text>("//Label_ExperienceValue"),
+        .silver = bg.ref<engine::ui::Text>("//Label_SilverValue"),
+        .privilegeExperience = bg.ref<engine::ui::Text>("//Label_tequanExpValue"),
+        .privilegeSilver = bg.ref<engine::ui::Text>("//Label_tequanGoldValue"),
+        .challenge = binder.ref<engine::ui::Button>("//Button_Challenge"),
+        .sweep = binder.ref<engine::ui::Button>("//Button_Seckill"),
+        .sweepLabel = binder.ref<engine::ui::TextBMFont>("//BitmapLabel_Times"),
+        .question = binder.ref<engine::ui::Widget>("//Panel_TagBack"),
+        .tick = binder.ref<engine::Node>("//Panel_TagBack//img"),
+    };
+    for (std::size_t k = 0; k < widgets_->drops.size(); ++k) {
         const std::string index = std::to_string(k + 1);
         auto* slot = bg.need<engine::ui::ImageView>("//ImageView_bouns" + index);
         WidgetBinder drop = binderFor(*slot, std::string(kLayout) + " drop " + index);
-        widgets_.drops[k] = Drop{.slot = slot,
-                                 .icon = drop.need<engine::ui::ImageView>("ico" + index),
-                                 .border = drop.need<engine::ui::ImageView>("bouns" + index),
-                                 .count = drop.need<engine::ui::Text>("bounsnum")};
+        widgets_->drops[k] = Drop{.slot = slot,
+                                  .icon = drop.need<engine::ui::ImageView>("ico" + index),
+                                  .border = drop.need<engine::ui::ImageView>("bouns" + index),
+                                  .count = drop.need<engine::ui::Text>("bounsnum")};
     }
-    widgets_.stamina = bg.need<engine::ui::Text>("//Label_TiCostValue");
-    widgets_.experience = bg.need<engine::ui::Text>("//Label_ExperienceValue");
-    widgets_.silver = bg.need<engine::ui::Text>("//Label_SilverValue");
-    widgets_.privilegeExperience = bg.need<engine::ui::Text>("//Label_tequanExpValue");
-    widgets_.privilegeSilver = bg.need<engine::ui::Text>("//Label_tequanGoldValue");
-    widgets_.challenge = binder.need<engine::ui::Button>("//Button_Challenge");
-    widgets_.sweep = binder.need<engine::ui::Button>("//Button_Seckill");
-    widgets_.sweepLabel = binder.need<engine::ui::TextBMFont>("//BitmapLabel_Times");
-    widgets_.question = binder.need<engine::ui::Widget>("//Panel_TagBack");
-    widgets_.tick = binder.need<engine::Node>("//Panel_TagBack//img");
 }
 
 void CheckpointInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     if (!popped_) {
         popped_ = true;
-        GlobalFun::AttachMsgBoxAni(widgets_.bg);
+        GlobalFun::AttachMsgBoxAni(widgets_->bg);
     }
 }
 
 void CheckpointInfoUI::drawHead() {
     // Qualities run from 1; the colour table from its first entry.
-    DialogParts::paintName(widgets_.name, row_->Name, row_->Color);
-    for (std::size_t k = 0; k < widgets_.stars.size(); ++k) {
-        widgets_.stars[k]->setColor(static_cast<int>(k + 1) <= record().Star
-                                        ? engine::Color3B{255, 255, 255}
-                                        : engine::Color3B{128, 128, 128});
+    DialogParts::paintName(widgets_->name, row_->Name, row_->Color);
+    for (std::size_t k = 0; k < widgets_->stars.size(); ++k) {
+        widgets_->stars[k]->setColor(static_cast<int>(k + 1) <= record().Star
+                                         ? engine::Color3B{255, 255, 255}
+                                         : engine::Color3B{128, 128, 128});
     }
-    engine::ui::Widget* holder = widgets_.figure;
+    engine::ui::Widget* holder = widgets_->figure;
     const auto* hero = gamedata::GameDataLoader::get().row<gamedata::PartnerBaseRow>(row_->ShowPartnerId);
     if (hero == nullptr) {
         engine::log::error("checkpoint info: no partnerbase row {} for checkpoint {}", row_->ShowPartnerId,
@@ -245,8 +248,8 @@ void CheckpointInfoUI::drawDrops() {
             drops.push_back({view.RewardType, view.DefineID, view.Min, view.Max});
         }
     }
-    for (std::size_t k = 0; k < widgets_.drops.size(); ++k) {
-        const Drop& slot = widgets_.drops[k];
+    for (std::size_t k = 0; k < widgets_->drops.size(); ++k) {
+        const Drop& slot = widgets_->drops[k];
         if (k >= drops.size()) {
             slot.slot->setVisible(false);
             continue;
@@ -279,27 +282,27 @@ void CheckpointInfoUI::drawGains() {
     const double silver = static_cast<double>(ChapterDataPool::getDupGainSiliver(row_->Stamina)) *
                           (1 + formationBonus("hbaddpercent"));
     const double privilege = TeQuanActiveDataPool::get().getDupTeQuanCleanFlay().second;
-    widgets_.stamina->setString(std::to_string(row_->Stamina));
-    widgets_.experience->setString(DialogParts::plainNumber(exp));
-    widgets_.silver->setString(DialogParts::plainNumber(silver));
-    widgets_.privilegeExperience->setString(DialogParts::plainNumber(std::ceil(exp * privilege)));
-    widgets_.privilegeSilver->setString(DialogParts::plainNumber(std::ceil(silver * privilege)));
+    widgets_->stamina->setString(std::to_string(row_->Stamina));
+    widgets_->experience->setString(DialogParts::plainNumber(exp));
+    widgets_->silver->setString(DialogParts::plainNumber(silver));
+    widgets_->privilegeExperience->setString(DialogParts::plainNumber(std::ceil(exp * privilege)));
+    widgets_->privilegeSilver->setString(DialogParts::plainNumber(std::ceil(silver * privilege)));
 }
 
 void CheckpointInfoUI::hideSweep() {
-    widgets_.sweep->setVisible(false);
-    widgets_.challenge->setPositionX(static_cast<float>(kCentreX));
+    widgets_->sweep->setVisible(false);
+    widgets_->challenge->setPositionX(static_cast<float>(kCentreX));
 }
 
 void CheckpointInfoUI::setSweepLabel(std::int64_t count, bool noAttempt) {
     const std::string text = noAttempt ? GlobalFun::getConsStr(kTextSweepNoAttempt)
                                        : GlobalFun::getConsStr(kTextSweepCount, count);
-    widgets_.sweepLabel->setString(text);
-    widgets_.sweepLabel->setScale(kSweepLabelScale);
+    widgets_->sweepLabel->setString(text);
+    widgets_->sweepLabel->setScale(kSweepLabelScale);
 }
 
 void CheckpointInfoUI::bindSweep(WidgetBinder& binder) {
-    DialogParts::onClick(widgets_.sweep, [this] { onSweepButton(); });
+    DialogParts::onClick(widgets_->sweep, [this] { onSweepButton(); });
     DialogParts::onClick(binder, "//Panel_TagBack//Button_01", [this] {
         IsAutoSela = 1;
         ChapterMsg::UpClearnAutoSela(static_cast<std::uint8_t>(IsCheck), 1);
@@ -311,14 +314,14 @@ void CheckpointInfoUI::bindSweep(WidgetBinder& binder) {
         startSweep();
     });
     DialogParts::onClick(binder, "//Panel_TagBack//Button_scelet", [this] {
-        const bool ticked = !widgets_.tick->isVisible();
-        widgets_.tick->setVisible(ticked);
+        const bool ticked = !widgets_->tick->isVisible();
+        widgets_->tick->setVisible(ticked);
         IsCheck = ticked ? 1 : 0;
     });
-    DialogParts::onClick(widgets_.question, [this] {
+    DialogParts::onClick(widgets_->question, [this] {
         isShow = beiyongIs == 0;
         IsCheck = beiyongIs;
-        widgets_.question->setVisible(false);
+        widgets_->question->setVisible(false);
     });
 }
 
@@ -326,7 +329,7 @@ void CheckpointInfoUI::updateAttackTime() {
     if (row_ == nullptr) {
         return;
     }
-    widgets_.times->setString(GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
+    widgets_->times->setString(GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
     if (record().Star == 0) {
         hideSweep();
         return;
@@ -450,14 +453,14 @@ void CheckpointInfoUI::buyForSweep() {
 void CheckpointInfoUI::onSweepButton() {
     if (attemptsLeft() > 0 && IsCheck == 0 && isShow) {
         isShow = false;
-        widgets_.question->setVisible(true);
+        widgets_->question->setVisible(true);
         return;
     }
     startSweep();
 }
 
 void CheckpointInfoUI::startSweep() {
-    widgets_.question->setVisible(false);
+    widgets_->question->setVisible(false);
     const std::int64_t left = attemptsLeft();
     if (left > 0 && !GlobalFun::funcIsOpen(kSweepFunction, true)) {
         return;

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class CheckpointInfoUI : public GameUI {
   public:
@@ -37,7 +38,7 @@ class CheckpointInfoUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
     // The guide's finger hint.
-    engine::ui::Button* getChallengeBtn() const { return widgets_.challenge; }
+    engine::ui::Button* getChallengeBtn() const { return widgets_->challenge; }
 
     // The attempts label and the sweep button.
     void updateAttackTime();
@@ -54,25 +55,25 @@ class CheckpointInfoUI : public GameUI {
         engine::ui::Text* count = nullptr;
     };
     struct Widgets {
-        engine::Node* bg = nullptr;
-        engine::ui::Text* name = nullptr;
-        std::array<engine::Node*, 3> stars{};
-        engine::ui::Widget* figure = nullptr;
-        engine::ui::Text* times = nullptr;
-        engine::ui::Text* describe = nullptr;
-        engine::Node* activityNote = nullptr;
+        WidgetRef<engine::Node> bg;
+        WidgetRef<engine::ui::Text> name;
+        std::array<WidgetRef<engine::Node>, 3> stars;
+        WidgetRef<engine::ui::Widget> figure;
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::ui::Text> describe;
+        WidgetRef<engine::Node> activityNote;
         std::array<Drop, 5> drops{};
-        engine::ui::Text* stamina = nullptr;
-        engine::ui::Text* experience = nullptr;
-        engine::ui::Text* silver = nullptr;
-        engine::ui::Text* privilegeExperience = nullptr;
-        engine::ui::Text* privilegeSilver = nullptr;
-        engine::ui::Button* challenge = nullptr;
-        engine::ui::Button* sweep = nullptr;
-        engine::ui::TextBMFont* sweepLabel = nullptr;
+        WidgetRef<engine::ui::Text> stamina;
+        WidgetRef<engine::ui::Text> experience;
+        WidgetRef<engine::ui::Text> silver;
+        WidgetRef<engine::ui::Text> privilegeExperience;
+        WidgetRef<engine::ui::Text> privilegeSilver;
+        WidgetRef<engine::ui::Button> challenge;
+        WidgetRef<engine::ui::Button> sweep;
+        WidgetRef<engine::ui::TextBMFont> sweepLabel;
         // The sweep question.
-        engine::ui::Widget* question = nullptr;
-        engine::Node* tick = nullptr;
+        WidgetRef<engine::ui::Widget> question;
+        WidgetRef<engine::Node> tick;
     };
 
     void build() override;
@@ -110,5 +111,5 @@ class CheckpointInfoUI : public GameUI {
     bool isShow = true;
     bool popped_ = false;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

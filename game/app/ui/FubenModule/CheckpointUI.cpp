@@ -115,7 +115,8 @@ void CheckpointUI::init(const UIArgs& args) {
 }
 
 void CheckpointUI::closeNextFrame() {
-    // The scene lists the window only once it is built: it closes in the next frame.
+    // The scene lists the window only once it is built: it closes in the next
+    // frame.
     frameNode->runAction(engine::CallFunc::create([this] { close(); }));
 }
 
@@ -133,9 +134,25 @@ void CheckpointUI::build() {
         closeNextFrame();
         return;
     }
-    widgets_.scroll = binder.need<engine::ui::ScrollView>("//ScrollView");
-    widgets_.scroll->setInertiaScrollEnabled(false);
-    widgets_.scroll->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
+    widgets_ = Widgets{
+        .scroll = binder.ref<engine::ui::ScrollView>("//ScrollView"),
+        .panelUi = binder.ref<engine::Node>("//panel_ui"),
+        .topBar = binder.ref<engine::Node>("//Node_TopBar"),
+        .back = binder.onClickRef<engine::ui::Button>("//back",
+                                                      [this] {
+                                                          GameScene* scene = getScene();
+                                                          close();
+                                                          if (scene != nullptr && scene->isBlack()) {
+                                                              scene->showUI(eUI::UI_Main);
+                                                          }
+                                                          GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+                                                      }),
+        .title = binder.ref<engine::ui::Text>("//chaptername"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar"),
+        .totalStar = binder.ref<engine::ui::Text>("//Label_TotalStar"),
+    };
+    widgets_->scroll->setInertiaScrollEnabled(false);
+    widgets_->scroll->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
         if (type == engine::ui::ScrollEventType::Scrolling) {
             updateMapScale();
         }
@@ -144,22 +161,11 @@ void CheckpointUI::build() {
     figureTemplate_ = instance->sharedPtr();
     instance->removeFromParent(false);
 
-    widgets_.panelUi = binder.need<engine::Node>("//panel_ui");
-    widgets_.topBar = binder.need<engine::Node>("//Node_TopBar");
-    widgets_.back = binder.onClick<engine::ui::Button>("//back", [this] {
-        GameScene* scene = getScene();
-        close();
-        if (scene != nullptr && scene->isBlack()) {
-            scene->showUI(eUI::UI_Main);
-        }
-        GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
-    });
     binder.onClick("//top", [this] {
         ChapterMsg::reqDupStarRank(static_cast<std::uint8_t>(args_.dupType));
         showUI(eUI::UI_STAR_TOP);
     });
     binder.need<engine::Node>("//top//ImageView_Tips")->setVisible(false);
-    widgets_.title = binder.need<engine::ui::Text>("//chaptername");
     drawTitle();
 
     constexpr std::array<const char*, 3> kBoxes{"//copperbox", "//silverbox", "//goldbox"};
@@ -174,8 +180,6 @@ void CheckpointUI::build() {
         });
         progressBoxTable[i].label = binder.need<engine::ui::Text>(kLabels[i]);
     }
-    widgets_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar");
-    widgets_.totalStar = binder.need<engine::ui::Text>("//Label_TotalStar");
 
     registerEvents();
     showChapter();
@@ -184,7 +188,7 @@ void CheckpointUI::build() {
 
 void CheckpointUI::drawTitle() {
     const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(args_.dupType, args_.chapterId);
-    widgets_.title->setString("第" + std::to_string(index.value_or(0)) + "章 " + chapterRow_->Name);
+    widgets_->title->setString("第" + std::to_string(index.value_or(0)) + "章 " + chapterRow_->Name);
 }
 
 void CheckpointUI::showChapter() {
@@ -282,17 +286,14 @@ void CheckpointUI::teardown() {
 // --- The map ---
 
 void CheckpointUI::loadMap() {
-    if (widgets_.mapPanel != nullptr) {
+    if (map_) {
         // The figures and gate boxes stand on the old map and go with it.
         safeRemoveTargetEffect();
         enemyTable.clear();
         gateButtons_.clear();
         nodeGateBoxTable.clear();
-        widgets_.mapPanel->removeFromParent();
-        widgets_.mapPanel = nullptr;
-        widgets_.renWu = nullptr;
-        widgets_.effects = nullptr;
-        widgets_.mapAnims = nullptr;
+        map_->panel->removeFromParent();
+        map_.reset();
     }
     mapRes = chapterRow_->stagemap;
     if (mapRes.empty() || !SafeMarkup::isResourcePath(mapRes)) {
@@ -309,17 +310,17 @@ void CheckpointUI::loadMap() {
     }
     engine::Node::Ptr kept = panel->sharedPtr();
     panel->removeFromParent(false);
-    widgets_.scroll->addChild(kept);
+    widgets_->scroll->addChild(kept);
     panel->setPosition({0, 0});
-    widgets_.mapPanel = panel;
     orignalInnerContainnerSize = panel->getContentSize();
-    widgets_.scroll->setInnerContainerSize(orignalInnerContainnerSize);
+    widgets_->scroll->setInnerContainerSize(orignalInnerContainnerSize);
     WidgetBinder map = binderFor(*panel, "stagemap/" + mapRes);
-    widgets_.mapAnims = map.need<engine::Node>("Panel_Map");
-    widgets_.effects = map.need<engine::Node>("Panel_Effect");
-    widgets_.renWu = map.need<engine::Node>("Panel_RenWu");
-    playSceneAnim(widgets_.mapAnims, "anim_");
-    playSceneAnim(widgets_.effects, "effect_");
+    map_ = MapWidgets{.panel = *panel,
+                      .anims = map.ref<engine::Node>("Panel_Map"),
+                      .effects = map.ref<engine::Node>("Panel_Effect"),
+                      .renWu = map.ref<engine::Node>("Panel_RenWu")};
+    playSceneAnim(map_->anims, "anim_");
+    playSceneAnim(map_->effects, "effect_");
 }
 
 void CheckpointUI::playSceneAnim(engine::Node* panel, const std::string& prefix) {
@@ -338,7 +339,7 @@ void CheckpointUI::playSceneAnim(engine::Node* panel, const std::string& prefix)
 }
 
 void CheckpointUI::refreshEnemyInfo() {
-    if (widgets_.renWu == nullptr || figureTemplate_ == nullptr) {
+    if (!map_ || figureTemplate_ == nullptr) {
         return;
     }
     for (Figure& figure : enemyTable) {
@@ -352,7 +353,7 @@ void CheckpointUI::refreshEnemyInfo() {
     nodeGateBoxTable.clear();
     markerOn_ = 0;
     for (int k = 1;; ++k) {
-        engine::Node* box = widgets_.renWu->getChildByName("Box_" + std::to_string(k));
+        engine::Node* box = map_->renWu->getChildByName("Box_" + std::to_string(k));
         if (box == nullptr) {
             break;
         }
@@ -373,7 +374,7 @@ void CheckpointUI::refreshEnemyInfo() {
         if (record.Star > 0) {
             ++target;
         }
-        engine::Node* anchor = widgets_.renWu->getChildByName("Node_" + std::to_string(place));
+        engine::Node* anchor = map_->renWu->getChildByName("Node_" + std::to_string(place));
         if (anchor == nullptr) {
             engine::log::error(" 配置关卡数和地图中的关卡数不匹配 dupType: {}  chapterId: {} ", args_.dupType,
                                args_.chapterId);
@@ -465,7 +466,7 @@ void CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& 
     }
     // The stage map leans back: a figure higher up is drawn smaller.
     const engine::Vec2 inContent =
-        widgets_.scroll->getInnerContainer()->convertToNodeSpace(anchor.convertToWorldSpace({0, 0}));
+        widgets_->scroll->getInnerContainer()->convertToNodeSpace(anchor.convertToWorldSpace({0, 0}));
     const auto f = static_cast<float>(tiltFactor(inContent.y));
     anchor.setScaleX(scaleX / f);
     anchor.setScaleY(1 / f);
@@ -567,7 +568,8 @@ void CheckpointUI::onFigureTapped(int place) {
             window->showUI(eUI::UI_CHECKPOINT_INFO, shown);
             GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
         });
-        // Reported once the talk has ended: a guide step that points into the info panel waits for it.
+        // Reported once the talk has ended: a guide step that points into the info
+        // panel waits for it.
         return;
     }
     showUI(eUI::UI_CHECKPOINT_INFO, shown);
@@ -610,12 +612,12 @@ void CheckpointUI::refreshStarInfo() {
         return;
     }
     const ChapterDataPool::ChapterInfo& info = *chapter->first;
-    widgets_.totalStar->setString(std::to_string(info.ReceivedStar) + "/" + std::to_string(info.TotalStar));
+    widgets_->totalStar->setString(std::to_string(info.ReceivedStar) + "/" + std::to_string(info.TotalStar));
     std::size_t reached = 0;
     while (reached < info.StarEncList.size() && info.StarEncList[reached].StarLimit <= info.ReceivedStar) {
         ++reached;
     }
-    widgets_.bar->setPercent(static_cast<float>(reached) / 3.0F * 100.0F);
+    widgets_->bar->setPercent(static_cast<float>(reached) / 3.0F * 100.0F);
     for (std::size_t i = 0; i < progressBoxTable.size(); ++i) {
         StarBox& box = progressBoxTable[i];
         if (i >= info.StarEncList.size()) {
@@ -742,7 +744,7 @@ void CheckpointUI::onShow(const UIArgs& args) {
         const auto [type, checkpointId] = *firstPassCall;
         onFristPassCheckpoint(type, checkpointId);
     }
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
     GlobalFun::PlayMusic(kMusic, true);
     shownOnce_ = true;
 }
@@ -769,7 +771,8 @@ bool CheckpointUI::updateCurrentTarget() {
     updateEnemyInfo(*figure, *record, true);
     figure->plate->setVisible(false);
 
-    // The figure jumps in from the left; the bubble grows meanwhile, and only then is it the target.
+    // The figure jumps in from the left; the bubble grows meanwhile, and only
+    // then is it the target.
     engine::Node* root = figure->root;
     engine::Node* plate = figure->plate;
     const engine::Vec2 home = root->getPosition();
@@ -845,7 +848,8 @@ void CheckpointUI::showChapterStory() {
     }
     const bool deferred = g_getNeedShowLevelUp();
     if (isFirstPassCheckpoint && afterTalkPending(lastCheckpointId)) {
-        // The talk plays first (after the level-up popup, if one waits); the story follows it.
+        // The talk plays first (after the level-up popup, if one waits); the story
+        // follows it.
         levelUpWait_ = nullptr;
         storyAfterTalk_ = true;
         return;
@@ -870,30 +874,28 @@ void CheckpointUI::openEndStory() {
 }
 
 void CheckpointUI::setWidgetsState(bool visible) {
-    if (widgets_.renWu != nullptr) {
-        widgets_.renWu->setVisible(visible);
+    if (map_) {
+        map_->renWu->setVisible(visible);
+        map_->effects->setVisible(visible);
     }
-    if (widgets_.effects != nullptr) {
-        widgets_.effects->setVisible(visible);
-    }
-    widgets_.topBar->setVisible(visible);
-    widgets_.panelUi->setVisible(visible);
+    widgets_->topBar->setVisible(visible);
+    widgets_->panelUi->setVisible(visible);
 }
 
 void CheckpointUI::showBgOnly(bool only) {
     if (only) {
         setWidgetsState(false);
-        oldPos = widgets_.scroll->getInnerContainerPosition();
-        widgets_.scroll->setInnerContainerSize(orignalInnerContainnerSize);
-        if (widgets_.mapPanel != nullptr) {
-            widgets_.mapPanel->setScale(1);
+        oldPos = widgets_->scroll->getInnerContainerPosition();
+        widgets_->scroll->setInnerContainerSize(orignalInnerContainnerSize);
+        if (map_) {
+            map_->panel->setScale(1);
         }
-        widgets_.scroll->jumpToPercentVertical(50);
+        widgets_->scroll->jumpToPercentVertical(50);
         return;
     }
     setWidgetsState(true);
     if (oldPos) {
-        widgets_.scroll->setInnerContainerPosition(*oldPos);
+        widgets_->scroll->setInnerContainerPosition(*oldPos);
         oldPos.reset();
     }
     updateMapScale();
@@ -916,34 +918,34 @@ void CheckpointUI::jumpToEnemy(int place) {
     if (figure == nullptr) {
         return;
     }
-    engine::ui::Layout* inner = widgets_.scroll->getInnerContainer();
+    engine::ui::Layout* inner = widgets_->scroll->getInnerContainer();
     const engine::Vec2 p = inner->convertToNodeSpace(figure->anchor->convertToWorldSpace({0, 0}));
-    const float bigH = widgets_.scroll->getInnerContainerSize().height;
-    const float h = widgets_.scroll->getContentSize().height;
+    const float bigH = widgets_->scroll->getInnerContainerSize().height;
+    const float h = widgets_->scroll->getContentSize().height;
     const float offset = std::max(0.0F, bigH - p.y - h + kJumpOffset);
-    widgets_.scroll->jumpToPercentVertical(bigH > h ? offset / (bigH - h) * 100.0F : 0.0F);
+    widgets_->scroll->jumpToPercentVertical(bigH > h ? offset / (bigH - h) * 100.0F : 0.0F);
     // The second pass settles the size change of the first.
     updateMapScale();
     updateMapScale();
 }
 
 void CheckpointUI::jumpToTop() {
-    widgets_.scroll->jumpToPercentVertical(0);
+    widgets_->scroll->jumpToPercentVertical(0);
     updateMapScale();
     updateMapScale();
 }
 
 void CheckpointUI::updateMapScale() {
-    if (widgets_.mapPanel == nullptr) {
+    if (!map_) {
         return;
     }
-    const engine::Vec2 position = widgets_.scroll->getInnerContainerPosition();
+    const engine::Vec2 position = widgets_->scroll->getInnerContainerPosition();
     const auto s = static_cast<float>(tiltFactor(position.y));
-    widgets_.scroll->setInnerContainerSize(
+    widgets_->scroll->setInnerContainerSize(
         {orignalInnerContainnerSize.width, orignalInnerContainnerSize.height * s});
     // A resize puts the content back at its top: the view stays where it was.
-    widgets_.scroll->setInnerContainerPosition(position);
-    widgets_.mapPanel->setScale(s);
+    widgets_->scroll->setInnerContainerPosition(position);
+    map_->panel->setScale(s);
 }
 
 // --- Guide hooks ---
@@ -978,7 +980,7 @@ engine::Node* CheckpointUI::getBottomBox(int n) {
 }
 
 engine::Node* CheckpointUI::getEnemy(int n) {
-    widgets_.scroll->jumpToBottom();
+    widgets_->scroll->jumpToBottom();
     updateMapScale();
     Figure* figure = figureAt(n);
     return figure == nullptr ? nullptr : figure->root;
@@ -991,7 +993,8 @@ void CheckpointUI::showChapterTrusting() {
         return;
     }
     close(eUI::UI_LevelupUI);
-    // One continuation at a time: a second show does not start a second challenge.
+    // One continuation at a time: a second show does not start a second
+    // challenge.
     frameNode->stopActionByTag(kTrustStepsTag);
     auto step = engine::Sequence::create(engine::DelayTime::create(kTrustDelay),
                                          engine::CallFunc::create([this] { openChapterTrust(); }));
@@ -1051,7 +1054,8 @@ CheckpointUI::TrustStart CheckpointUI::canStarTrust(const gamedata::DupCheckPoin
 }
 
 void CheckpointUI::useTiliItemSucEvent(const EventArgs&) {
-    // Any item use fires the event: only the potions this map asked for continue trust mode.
+    // Any item use fires the event: only the potions this map asked for continue
+    // trust mode.
     if (!waitingPotions_) {
         return;
     }

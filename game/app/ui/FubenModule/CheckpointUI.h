@@ -1,12 +1,15 @@
 #pragma once
 
-// The checkpoint map `CheckpointUI` (`UI_CHECKPOINT`), opened with `Args` (dungeon type, chapter id) for a
-// main-line or elite chapter: the chapter's checkpoints as figures on a tall stage map, the star progress
-// with its three boxes, the gate boxes, and the current target. What a battle changes while the map is
-// covered is kept as pending marks and applied at the next show in a fixed order: the star change, the new
-// target, the first pass (its after-battle talk). The chapter-end story of a main-line chapter and the
-// after-battle talk wait for a held-back level-up popup. The map also carries the auto-battle steps of a
-// checkpoint: choose the newest checkpoint, drink stamina potions when allowed, open the info panel.
+// The checkpoint map `CheckpointUI` (`UI_CHECKPOINT`), opened with `Args`
+// (dungeon type, chapter id) for a main-line or elite chapter: the chapter's
+// checkpoints as figures on a tall stage map, the star progress with its three
+// boxes, the gate boxes, and the current target. What a battle changes while
+// the map is covered is kept as pending marks and applied at the next show in a
+// fixed order: the star change, the new target, the first pass (its
+// after-battle talk). The chapter-end story of a main-line chapter and the
+// after-battle talk wait for a held-back level-up popup. The map also carries
+// the auto-battle steps of a checkpoint: choose the newest checkpoint, drink
+// stamina potions when allowed, open the info panel.
 
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
@@ -59,7 +62,7 @@ class CheckpointUI : public GameUI {
     engine::Node* getBoxWidget(int n);
     engine::Node* getBottomBox(int n);
     engine::Node* getEnemy(int n);
-    engine::Node* getBackBtn() { return widgets_.back; }
+    engine::Node* getBackBtn() { return widgets_->back; }
     void jumpToTop();
 
     void setWidgetsState(bool visible);
@@ -103,18 +106,20 @@ class CheckpointUI : public GameUI {
         engine::Armature::Ptr glow;
     };
     struct Widgets {
-        engine::ui::ScrollView* scroll = nullptr;
-        engine::Node* panelUi = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::ui::Button* back = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* totalStar = nullptr;
-        // The loaded stage map.
-        engine::ui::Widget* mapPanel = nullptr;
-        engine::Node* renWu = nullptr;
-        engine::Node* effects = nullptr;
-        engine::Node* mapAnims = nullptr;
+        WidgetRef<engine::ui::ScrollView> scroll;
+        WidgetRef<engine::Node> panelUi;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Button> back;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> totalStar;
+    };
+    // The loaded stage map, replaced with the chapter.
+    struct MapWidgets {
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::Node> anims;
+        WidgetRef<engine::Node> effects;
+        WidgetRef<engine::Node> renWu;
     };
 
     void build() override;
@@ -166,7 +171,8 @@ class CheckpointUI : public GameUI {
 
     Args args_;
     const gamedata::DupChapterRow* chapterRow_ = nullptr;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
+    std::optional<MapWidgets> map_;
     engine::Node::Ptr figureTemplate_;
     std::vector<Figure> enemyTable;
     std::vector<engine::Node*> nodeGateBoxTable;

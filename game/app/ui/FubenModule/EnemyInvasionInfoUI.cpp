@@ -51,42 +51,44 @@ void EnemyInvasionInfoUI::build() {
         close();
         return;
     }
-    widgets_.root = binder.need<engine::ui::Widget>("//Panel_Root");
-    widgets_.mask = binder.need<engine::Node>("//Panel_mask");
-    widgets_.content = binder.need<engine::ui::Widget>("//Image_content");
-    widgets_.role = binder.need<engine::ui::ImageView>("//Image_role");
-    widgets_.talk = binder.need<engine::ui::Text>("//Text_talk");
-    widgets_.stamina = binder.need<engine::ui::Text>("//Text_tiliValue");
-    widgets_.exp = binder.need<engine::ui::Text>("//Text_expValue");
-    widgets_.silver = binder.need<engine::ui::Text>("//Text_bindValue");
-    widgets_.name = binder.need<engine::ui::Text>("//Text_name");
-    widgets_.roleIcon = binder.need<engine::ui::Widget>("//Image_roleIcon");
-    widgets_.roleIconBackground = binder.need<engine::ui::ImageView>("//Image_roleIcon_diban");
-    widgets_.roleIconIcon = binder.need<engine::ui::ImageView>("//Image_roleIcon_icon");
-    widgets_.roleIconFrame = binder.need<engine::ui::ImageView>("//Image_roleIcon_frame");
-    widgets_.roleIconName = binder.need<engine::ui::Text>("//Text_roleIcon_name");
+    widgets_ = Widgets{
+        .root = binder.ref<engine::ui::Widget>("//Panel_Root"),
+        .mask = binder.ref<engine::Node>("//Panel_mask"),
+        .content = binder.ref<engine::ui::Widget>("//Image_content"),
+        .role = binder.ref<engine::ui::ImageView>("//Image_role"),
+        .talk = binder.ref<engine::ui::Text>("//Text_talk"),
+        .stamina = binder.ref<engine::ui::Text>("//Text_tiliValue"),
+        .exp = binder.ref<engine::ui::Text>("//Text_expValue"),
+        .silver = binder.ref<engine::ui::Text>("//Text_bindValue"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .roleIcon = binder.ref<engine::ui::Widget>("//Image_roleIcon"),
+        .roleIconBackground = binder.ref<engine::ui::ImageView>("//Image_roleIcon_diban"),
+        .roleIconIcon = binder.ref<engine::ui::ImageView>("//Image_roleIcon_icon"),
+        .roleIconFrame = binder.ref<engine::ui::ImageView>("//Image_roleIcon_frame"),
+        .roleIconName = binder.ref<engine::ui::Text>("//Text_roleIcon_name"),
+    };
     for (std::size_t k = 0; k < kDropSlots; ++k) {
         auto* slot =
             binder.need<engine::ui::ImageView>("//Panel_drop//Image_dropIcon_" + std::to_string(k + 1));
         WidgetBinder drop = binderFor(*slot, std::string(kLayout) + " drop " + std::to_string(k + 1));
-        widgets_.drops[k] = Drop{.slot = slot,
-                                 .background = drop.need<engine::ui::ImageView>("Image_dropIcon_diban"),
-                                 .icon = drop.need<engine::ui::ImageView>("Image_dropIcon_icon"),
-                                 .frame = drop.need<engine::ui::ImageView>("Image_dropIcon_frame"),
-                                 .count = drop.need<engine::ui::Text>("Text_dropIcon_count")};
+        widgets_->drops[k] = Drop{.slot = slot,
+                                  .background = drop.need<engine::ui::ImageView>("Image_dropIcon_diban"),
+                                  .icon = drop.need<engine::ui::ImageView>("Image_dropIcon_icon"),
+                                  .frame = drop.need<engine::ui::ImageView>("Image_dropIcon_frame"),
+                                  .count = drop.need<engine::ui::Text>("Text_dropIcon_count")};
         slot->setVisible(false);
     }
     effect_ = GlobalFun::createUiEffect(kEffect, 0, {}, false);
     binder.need<engine::Node>("//ArmatureNode_1")->addChild(effect_);
-    contentHome_ = widgets_.content->getPosition();
-    widgets_.content->setCascadeOpacityEnabled(true);
+    contentHome_ = widgets_->content->getPosition();
+    widgets_->content->setCascadeOpacityEnabled(true);
 
-    DialogParts::onClick(widgets_.roleIcon, [this] {
+    DialogParts::onClick(widgets_->roleIcon, [this] {
         if (!contentStatus) {
             expand();
         }
     });
-    DialogParts::onClick(widgets_.root, [this] {
+    DialogParts::onClick(widgets_->root, [this] {
         if (contentStatus) {
             collapse();
         }
@@ -103,7 +105,7 @@ void EnemyInvasionInfoUI::build() {
     });
     registEvent(EVT::ENEMYINFO_HIDEROLEICON, EventHandler([this](const EventArgs&) {
                     roleIconHidden_ = true;
-                    widgets_.roleIcon->setVisible(false);
+                    widgets_->roleIcon->setVisible(false);
                 }),
                 this);
 }
@@ -126,28 +128,28 @@ void EnemyInvasionInfoUI::onShow(const UIArgs& args) {
 void EnemyInvasionInfoUI::fill() {
     const FoeInvasionRow& row = *foe_->pointInfo;
     const std::int64_t colour = foeQuality(row);
-    widgets_.talk->setString(row.Dialog);
-    widgets_.stamina->setString(std::to_string(row.Stamina));
-    widgets_.roleIconBackground->loadTexture(DialogParts::qualityBackground(colour));
-    widgets_.roleIconFrame->loadTexture(GlobalFun::getHeroBorder(colour));
-    widgets_.roleIconIcon->loadTexture(
+    widgets_->talk->setString(row.Dialog);
+    widgets_->stamina->setString(std::to_string(row.Stamina));
+    widgets_->roleIconBackground->loadTexture(DialogParts::qualityBackground(colour));
+    widgets_->roleIconFrame->loadTexture(GlobalFun::getHeroBorder(colour));
+    widgets_->roleIconIcon->loadTexture(
         GlobalFun::getShowInfoWithShowType(row.ShowPartnerId, ItemShowType::partner).icon);
-    DialogParts::paintName(widgets_.roleIconName, row.Name, colour);
-    DialogParts::paintName(widgets_.name, row.Name, colour);
+    DialogParts::paintName(widgets_->roleIconName, row.Name, colour);
+    DialogParts::paintName(widgets_->name, row.Name, colour);
     if (const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(row.ShowPartnerId)) {
-        widgets_.role->loadTexture(GlobalFun::getKnightPictureByModelID(hero->modelID));
+        widgets_->role->loadTexture(GlobalFun::getKnightPictureByModelID(hero->modelID));
     } else {
         engine::log::error("foe {}: no partnerbase row {} for its figure", foe_->FoeID, row.ShowPartnerId);
     }
-    widgets_.exp->setString(std::to_string(ChapterDataPool::getDupGainExp(row.Stamina)));
-    widgets_.silver->setString(std::to_string(ChapterDataPool::getDupGainSiliver(row.Stamina)));
+    widgets_->exp->setString(std::to_string(ChapterDataPool::getDupGainExp(row.Stamina)));
+    widgets_->silver->setString(std::to_string(ChapterDataPool::getDupGainSiliver(row.Stamina)));
     GlobalFun::playerUIEffect(effect_.get(), GlobalFun::qualityGlowMovement(row.Color));
     fillDrops(row);
 }
 
 void EnemyInvasionInfoUI::fillDrops(const FoeInvasionRow& row) {
     for (std::size_t k = 0; k < kDropSlots; ++k) {
-        const Drop& slot = widgets_.drops[k];
+        const Drop& slot = widgets_->drops[k];
         if (k >= row.DropView.size()) {
             slot.slot->setVisible(false);
             continue;
@@ -167,33 +169,33 @@ void EnemyInvasionInfoUI::fillDrops(const FoeInvasionRow& row) {
 // Collapsed: the content shrunk onto the role icon and hidden, the role icon the only thing to touch.
 void EnemyInvasionInfoUI::collapsedState() {
     contentStatus = false;
-    engine::ui::Widget& content = *widgets_.content;
+    engine::ui::Widget& content = *widgets_->content;
     content.stopAllActions();
     content.setScale(kCollapsedScale);
-    content.setPosition(widgets_.roleIcon->getPosition());
+    content.setPosition(widgets_->roleIcon->getPosition());
     content.setVisible(false);
-    widgets_.mask->setVisible(false);
-    widgets_.root->setTouchEnabled(false);
-    widgets_.roleIcon->setTouchEnabled(true);
-    widgets_.roleIcon->setOpacity(255);
+    widgets_->mask->setVisible(false);
+    widgets_->root->setTouchEnabled(false);
+    widgets_->roleIcon->setTouchEnabled(true);
+    widgets_->roleIcon->setOpacity(255);
 }
 
 void EnemyInvasionInfoUI::expandedState() {
     contentStatus = true;
-    engine::ui::Widget& content = *widgets_.content;
+    engine::ui::Widget& content = *widgets_->content;
     content.setScale(1);
     content.setPosition(contentHome_);
     content.setOpacity(255);
-    widgets_.mask->setVisible(true);
-    widgets_.root->setTouchEnabled(true);
-    widgets_.roleIcon->setTouchEnabled(false);
+    widgets_->mask->setVisible(true);
+    widgets_->root->setTouchEnabled(true);
+    widgets_->roleIcon->setTouchEnabled(false);
 }
 
 void EnemyInvasionInfoUI::expand() {
     if (!foe_) {
         return;
     }
-    engine::ui::Widget& content = *widgets_.content;
+    engine::ui::Widget& content = *widgets_->content;
     content.stopAllActions();
     if (!content.isVisible()) {
         content.setOpacity(0);
@@ -204,18 +206,18 @@ void EnemyInvasionInfoUI::expand() {
                                                        engine::ScaleTo::create(kTurnSeconds, 1.0F),
                                                        engine::FadeIn::create(kTurnSeconds)),
                                  engine::CallFunc::create([this] { expandedState(); })));
-    widgets_.roleIcon->stopAllActions();
-    widgets_.roleIcon->runAction(engine::FadeOut::create(kTurnSeconds));
+    widgets_->roleIcon->stopAllActions();
+    widgets_->roleIcon->runAction(engine::FadeOut::create(kTurnSeconds));
 }
 
 void EnemyInvasionInfoUI::collapse() {
     if (!foe_) {
         return;
     }
-    engine::ui::Widget& content = *widgets_.content;
+    engine::ui::Widget& content = *widgets_->content;
     content.stopAllActions();
     content.runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(kTurnSeconds, widgets_.roleIcon->getPosition()),
+        engine::Spawn::create(engine::MoveTo::create(kTurnSeconds, widgets_->roleIcon->getPosition()),
                               engine::ScaleTo::create(kTurnSeconds, kCollapsedScale),
                               engine::FadeOut::create(kTurnSeconds)),
         engine::CallFunc::create([this] {
@@ -224,8 +226,8 @@ void EnemyInvasionInfoUI::collapse() {
                 close();
             }
         })));
-    widgets_.roleIcon->stopAllActions();
-    widgets_.roleIcon->runAction(engine::FadeIn::create(kTurnSeconds));
+    widgets_->roleIcon->stopAllActions();
+    widgets_->roleIcon->runAction(engine::FadeIn::create(kTurnSeconds));
 }
 
 void EnemyInvasionInfoUI::challenge() {

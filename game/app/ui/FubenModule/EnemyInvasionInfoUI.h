@@ -45,20 +45,20 @@ class EnemyInvasionInfoUI : public GameUI {
         engine::ui::Text* count = nullptr;
     };
     struct Widgets {
-        engine::ui::Widget* root = nullptr;
-        engine::Node* mask = nullptr;
-        engine::ui::Widget* content = nullptr;
-        engine::ui::ImageView* role = nullptr;
-        engine::ui::Text* talk = nullptr;
-        engine::ui::Text* stamina = nullptr;
-        engine::ui::Text* exp = nullptr;
-        engine::ui::Text* silver = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Widget* roleIcon = nullptr;
-        engine::ui::ImageView* roleIconBackground = nullptr;
-        engine::ui::ImageView* roleIconIcon = nullptr;
-        engine::ui::ImageView* roleIconFrame = nullptr;
-        engine::ui::Text* roleIconName = nullptr;
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::Node> mask;
+        WidgetRef<engine::ui::Widget> content;
+        WidgetRef<engine::ui::ImageView> role;
+        WidgetRef<engine::ui::Text> talk;
+        WidgetRef<engine::ui::Text> stamina;
+        WidgetRef<engine::ui::Text> exp;
+        WidgetRef<engine::ui::Text> silver;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Widget> roleIcon;
+        WidgetRef<engine::ui::ImageView> roleIconBackground;
+        WidgetRef<engine::ui::ImageView> roleIconIcon;
+        WidgetRef<engine::ui::ImageView> roleIconFrame;
+        WidgetRef<engine::ui::Text> roleIconName;
         std::array<Drop, kDropSlots> drops{};
     };
 
@@ -73,7 +73,7 @@ class EnemyInvasionInfoUI : public GameUI {
     Args args_;
     // The foe as it was when the panel was made; its rows live as long as the tables.
     std::optional<ChapterDataPool::FoeInfo> foe_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Armature::Ptr effect_;
     engine::Vec2 contentHome_;
     bool contentStatus = false;

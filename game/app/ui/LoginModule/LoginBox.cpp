@@ -32,8 +32,8 @@ void LoginBox::build() {
     registMember<&LoginBox::onPasswordChanged>(EVT::NOTIFY_CHANGEPWD2);
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .user = editBox(binder, "//TextField_1", false),
-        .password = editBox(binder, "//TextField_1_0", true),
+        .user = *editBox(binder, "//TextField_1", false),
+        .password = *editBox(binder, "//TextField_1_0", true),
     };
     binder.onClick("//Button_1_1", [this] { onLogin(); });
     binder.onClick("//Button_1_0", [this] { onRegister(); });
@@ -42,13 +42,13 @@ void LoginBox::build() {
     binder.onClick("//Panel_1", [this] { close(); });
 
     const LoginState& state = LoginState::get();
-    widgets_.user->setText(state.username());
-    widgets_.password->setText(state.tmp);
+    widgets_->user->setText(state.username());
+    widgets_->password->setText(state.tmp);
 }
 
 void LoginBox::onLogin() {
-    const std::string user = widgets_.user->getText();
-    const std::string password = widgets_.password->getText();
+    const std::string user = widgets_->user->getText();
+    const std::string password = widgets_->password->getText();
     if (user.empty() || password.empty()) {
         LoginWindows::showMessage("用户名或密码不能为空");
         return;
@@ -59,8 +59,8 @@ void LoginBox::onLogin() {
 }
 
 void LoginBox::onRegister() {
-    const std::string user = widgets_.user->getText();
-    const std::string password = widgets_.password->getText();
+    const std::string user = widgets_->user->getText();
+    const std::string password = widgets_->password->getText();
     const std::string chosen = password.empty() ? LoginSettings::get().defaultPassword : password;
     const std::string digest = engine::Crypto::md5Hex(chosen);
     GlobalFun::LoginSendMsg([user, digest] { CSSendReg(user, digest); });
@@ -73,8 +73,8 @@ void LoginBox::onConnect(const EventArgs&) {
     awaitingQuery_ = false;
     // The answer has already cleared a previous account's state (another user id) before it was applied.
     LoginState& state = LoginState::get();
-    const std::string user = widgets_.user->getText();
-    const std::string password = widgets_.password->getText();
+    const std::string user = widgets_->user->getText();
+    const std::string password = widgets_->password->getText();
     state.setUsername(user);
     state.pwd = engine::Crypto::md5Hex(password);
     state.tmp = password;
@@ -85,11 +85,11 @@ void LoginBox::onConnect(const EventArgs&) {
 
 void LoginBox::onRegistered(const EventArgs&) {
     LoginState& state = LoginState::get();
-    widgets_.user->setText(state.username());
-    if (!widgets_.password->getText().empty()) {
-        state.tmp = widgets_.password->getText();
+    widgets_->user->setText(state.username());
+    if (!widgets_->password->getText().empty()) {
+        state.tmp = widgets_->password->getText();
     } else {
-        widgets_.password->setText(state.tmp);
+        widgets_->password->setText(state.tmp);
     }
     awaitingQuery_ = true;
     const std::string user = state.username();
@@ -98,27 +98,27 @@ void LoginBox::onRegistered(const EventArgs&) {
 }
 
 void LoginBox::onPasswordChanged(const EventArgs&) {
-    widgets_.password->setText(LoginState::get().tmp);
+    widgets_->password->setText(LoginState::get().tmp);
 }
 
 void LoginChangePwd::build() {
     registMember<&LoginChangePwd::onChanged>(EVT::NOTIFY_CHANGEPWD);
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .oldPassword = editBox(binder, "//TextField_old", true),
-        .newPassword = editBox(binder, "//TextField_new", true),
+        .oldPassword = *editBox(binder, "//TextField_old", true),
+        .newPassword = *editBox(binder, "//TextField_new", true),
     };
     binder.onClick("//Button_1", [this] { onConfirm(); });
     binder.onClick("//Panel_1", [this] { close(); });
 
     binder.need<engine::ui::Text>("//AccountText")->setString(LoginState::get().username());
-    widgets_.oldPassword->setText("");
-    widgets_.newPassword->setText("");
+    widgets_->oldPassword->setText("");
+    widgets_->newPassword->setText("");
 }
 
 void LoginChangePwd::onConfirm() {
-    const std::string oldPassword = widgets_.oldPassword->getText();
-    const std::string newPassword = widgets_.newPassword->getText();
+    const std::string oldPassword = widgets_->oldPassword->getText();
+    const std::string newPassword = widgets_->newPassword->getText();
     if (oldPassword.empty() || newPassword.empty()) {
         LoginWindows::showMessage("密码不能为空");
         return;
@@ -132,7 +132,7 @@ void LoginChangePwd::onConfirm() {
 
 void LoginChangePwd::onChanged(const EventArgs&) {
     LoginState& state = LoginState::get();
-    state.tmp = sentPassword_.empty() ? widgets_.newPassword->getText() : sentPassword_;
+    state.tmp = sentPassword_.empty() ? widgets_->newPassword->getText() : sentPassword_;
     state.pwd = engine::Crypto::md5Hex(state.tmp);
     GlobalFun::SaveKey(Login_Pwd, state.pwd);
     EventManager::sendEvent(EVT::NOTIFY_CHANGEPWD2);

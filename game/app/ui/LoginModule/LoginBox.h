@@ -4,6 +4,8 @@
 
 #include "engine/ui/EditBox.h"
 
+#include <optional>
+
 // The own-account boxes. The login box (`UI_Login_Box`) logs in, registers and reaches the password change
 // and the migration window; the password-change box (`UI_Login_ChangePwd`) changes the password. Both check
 // what was typed, send the login-road requests and keep the accepted account in local storage (the user
@@ -17,8 +19,8 @@ class LoginBox : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::EditBox* user = nullptr;
-        engine::ui::EditBox* password = nullptr;
+        WidgetRef<engine::ui::EditBox> user;
+        WidgetRef<engine::ui::EditBox> password;
     };
 
     void build() override;
@@ -26,7 +28,7 @@ class LoginBox : public GameUI {
     void onRegistered(const EventArgs& args);
     void onPasswordChanged(const EventArgs& args);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     // Set once this box has sent an account query; only its answer stores the typed account.
     bool awaitingQuery_ = false;
 };
@@ -39,14 +41,14 @@ class LoginChangePwd : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::EditBox* oldPassword = nullptr;
-        engine::ui::EditBox* newPassword = nullptr;
+        WidgetRef<engine::ui::EditBox> oldPassword;
+        WidgetRef<engine::ui::EditBox> newPassword;
     };
 
     void build() override;
     void onChanged(const EventArgs& args);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::string sentPassword_;
 };
 

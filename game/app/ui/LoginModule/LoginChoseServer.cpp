@@ -32,12 +32,15 @@ bool LoginChoseServer::__isVBServerData(std::int64_t serverid) {
 void LoginChoseServer::build() {
     registMember<&LoginChoseServer::onConnect>(EVT::CONNECT);
     WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .titles = binder.ref<engine::ui::ListView>("//ListView_title"),
+    };
     binder.onClick("//Panel_3", [this] { close(); });
     const char* tabNames[] = {"//Button_KVR", "//Button_VB"};
     for (int i = 0; i < 2; ++i) {
         auto* button = binder.onClick<engine::ui::Button>(tabNames[i], [this, i] { switchTab(i + 1); });
         WidgetBinder tab = binderFor(*button, binder.layout() + " tab");
-        widgets_.tabs[static_cast<std::size_t>(i)] = TabButton{
+        widgets_->tabs[static_cast<std::size_t>(i)] = TabButton{
             .button = button,
             .check = tab.need<engine::Node>("Label_check"),
             .uncheck = tab.need<engine::Node>("Label_uncheck"),
@@ -45,16 +48,15 @@ void LoginChoseServer::build() {
         };
     }
     if (Config::get().ISPL_PACKAGE) {
-        widgets_.tabs[1].button->setVisible(SdkMgr::getChannelId() == "appstore-j");
+        widgets_->tabs[1].button->setVisible(SdkMgr::getChannelId() == "appstore-j");
     }
-    widgets_.titles = binder.need<engine::ui::ListView>("//ListView_title");
     engine::Node* titleModel = binder.need<engine::Node>("//Panel_model");
     titleModel_ = titleModel->clone();
     titleModel->removeFromParent();
-    for (std::size_t i = 0; i < widgets_.recent.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->recent.size(); ++i) {
         auto* button = binder.need<engine::ui::Button>(fmt::format("//Panel_recent/Button_{}", i + 1));
         WidgetBinder recent = binderFor(*button, binder.layout() + " recent server");
-        widgets_.recent[i] = ServerButton{
+        widgets_->recent[i] = ServerButton{
             .button = button,
             .name = recent.need<engine::ui::Text>("Label_name"),
             .icon = recent.need<engine::ui::ImageView>("Image_icon"),
@@ -143,7 +145,7 @@ void LoginChoseServer::openChooseServer() {
     const std::size_t n = tabList_.size();
     pageCount_ = (n + kPageSize - 1) / kPageSize;
     pageTitles_.clear();
-    widgets_.titles->removeAllItems();
+    widgets_->titles->removeAllItems();
     for (std::size_t page = pageCount_; page >= 1; --page) {
         const std::string title =
             fmt::format("{}-{}", kPageSize * (page - 1) + 1, std::min(kPageSize * page, n));
@@ -156,7 +158,7 @@ void LoginChoseServer::openChooseServer() {
             widget->setTouchEnabled(true);
             widget->addClickEventListener([this, page](engine::ui::Widget*) { onClickBtn(page); });
         }
-        widgets_.titles->pushBackCustomItem(item);
+        widgets_->titles->pushBackCustomItem(item);
     }
     onClickBtn(pageCount_);
     fillRecent();
@@ -190,7 +192,7 @@ void LoginChoseServer::fillCell(const ServerButton& cell, const ServerEntry* ent
 }
 
 void LoginChoseServer::fillRecent() {
-    for (const ServerButton& recent : widgets_.recent) {
+    for (const ServerButton& recent : widgets_->recent) {
         recent.button->setVisible(false);
     }
     recent_.clear();
@@ -200,14 +202,14 @@ void LoginChoseServer::fillRecent() {
     }
     const bool white = state.isShowWhiteName();
     for (const auto& role : *state.loginedList) {
-        if (recent_.size() == widgets_.recent.size()) {
+        if (recent_.size() == widgets_->recent.size()) {
             break;
         }
         const ServerEntry* entry = state.userFindServerAreaExist(role.Gsid);
         if (entry == nullptr || !(white || entry->visible == 1)) {
             continue;
         }
-        const ServerButton& recent = widgets_.recent[recent_.size()];
+        const ServerButton& recent = widgets_->recent[recent_.size()];
         recent_.push_back(*entry);
         recent.button->setVisible(true);
         recent.name->setString(entry->name);
@@ -221,7 +223,7 @@ void LoginChoseServer::fillRecent() {
 
 void LoginChoseServer::drawTabs() {
     for (int i = 0; i < 2; ++i) {
-        const TabButton& tab = widgets_.tabs[static_cast<std::size_t>(i)];
+        const TabButton& tab = widgets_->tabs[static_cast<std::size_t>(i)];
         const bool current = tab_ == i + 1;
         tab.button->setTouchEnabled(!current);
         tab.button->setBright(!current);

@@ -65,7 +65,7 @@ class LoginChoseServer : public GameUI {
     };
     struct Widgets {
         std::array<TabButton, 2> tabs{};
-        engine::ui::ListView* titles = nullptr;
+        WidgetRef<engine::ui::ListView> titles;
         std::array<ServerButton, 4> recent{};
     };
 
@@ -78,7 +78,7 @@ class LoginChoseServer : public GameUI {
     void fillCell(const ServerButton& cell, const ServerEntry* entry);
     engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView& table, std::size_t index);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr titleModel_;
     engine::Node::Ptr rowModel_;
     engine::ui::TableView::Ptr table_;

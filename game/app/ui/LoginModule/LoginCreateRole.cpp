@@ -17,16 +17,16 @@ void LoginCreateRole::build() {
     registMember<&LoginCreateRole::onRandomName>();
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .name = GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//Textview_name"), false,
-                                            "common/empty.png"),
-        .male = binder.need<engine::ui::CheckBox>("//CheckBox_male"),
-        .female = binder.need<engine::ui::CheckBox>("//CheckBox_female"),
-        .maleFigure = binder.need<engine::Node>("//Node_male"),
-        .femaleFigure = binder.need<engine::Node>("//Node_female"),
+        .name = *GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//Textview_name"), false,
+                                             "common/empty.png"),
+        .male = binder.ref<engine::ui::CheckBox>("//CheckBox_male"),
+        .female = binder.ref<engine::ui::CheckBox>("//CheckBox_female"),
+        .maleFigure = binder.ref<engine::Node>("//Node_male"),
+        .femaleFigure = binder.ref<engine::Node>("//Node_female"),
     };
     binder.onClick("//Button_tuozi", [this] { onDice(); });
     binder.onClick("//Button_create", [this] { onCreate(); });
-    for (auto [box, male] : {std::pair{widgets_.male, true}, {widgets_.female, false}}) {
+    for (auto [box, male] : {std::pair{widgets_->male, true}, {widgets_->female, false}}) {
         box->setTouchEnabled(true);
         box->addEventListener([this, male = male](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
             male ? selectMale() : selectFemale();
@@ -39,9 +39,9 @@ void LoginCreateRole::build() {
     if (GlobalFun::isWideScene()) {
         binder.need<engine::Node>("//Panel_container")->setScale(0.88f);
     }
-    widgets_.name->setText("");
-    widgets_.maleFigure->setVisible(true);
-    widgets_.femaleFigure->setVisible(false);
+    widgets_->name->setText("");
+    widgets_->maleFigure->setVisible(true);
+    widgets_->femaleFigure->setVisible(false);
     engine::Random::seed(static_cast<std::uint32_t>(engine::Clock::nowSeconds()));
     engine::Random::intBetween(1, 2) == 1 ? selectMale() : selectFemale();
 }
@@ -64,13 +64,13 @@ void LoginCreateRole::selectFemale() {
 void LoginCreateRole::showSex(int sex) {
     sex_ = sex;
     const bool male = sex == 1;
-    widgets_.maleFigure->setVisible(male);
-    widgets_.femaleFigure->setVisible(!male);
+    widgets_->maleFigure->setVisible(male);
+    widgets_->femaleFigure->setVisible(!male);
     // The chosen box in its normal style, the other highlighted.
-    widgets_.male->setSelected(male);
-    widgets_.male->setHighlighted(!male);
-    widgets_.female->setSelected(!male);
-    widgets_.female->setHighlighted(male);
+    widgets_->male->setSelected(male);
+    widgets_->male->setHighlighted(!male);
+    widgets_->female->setSelected(!male);
+    widgets_->female->setHighlighted(male);
 }
 
 void LoginCreateRole::onDice() {
@@ -78,7 +78,7 @@ void LoginCreateRole::onDice() {
 }
 
 void LoginCreateRole::onCreate() {
-    const std::string name = widgets_.name->getText();
+    const std::string name = widgets_->name->getText();
     if (name.empty()) {
         LoginWindows::showTip("请输入角色名字");
         return;
@@ -88,5 +88,5 @@ void LoginCreateRole::onCreate() {
 }
 
 void LoginCreateRole::onRandomName(const evt::LOGIN_RANDOM_NAME& random) {
-    widgets_.name->setText(random.name);
+    widgets_->name->setText(random.name);
 }

@@ -6,6 +6,8 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/EditBox.h"
 
+#include <optional>
+
 // The create-role window (`UI_Login_CreateRole`): the player names the character and picks its sex, draws a
 // random name with the dice and sends the create request. The server judges the name; its refusals come
 // back as a message box and the window stays for another try. It has no close control.
@@ -24,12 +26,12 @@ class LoginCreateRole : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::EditBox* name = nullptr;
-        engine::ui::CheckBox* male = nullptr;
-        engine::ui::CheckBox* female = nullptr;
+        WidgetRef<engine::ui::EditBox> name;
+        WidgetRef<engine::ui::CheckBox> male;
+        WidgetRef<engine::ui::CheckBox> female;
         // The figures show and hide through these holders.
-        engine::Node* maleFigure = nullptr;
-        engine::Node* femaleFigure = nullptr;
+        WidgetRef<engine::Node> maleFigure;
+        WidgetRef<engine::Node> femaleFigure;
     };
 
     void build() override;
@@ -37,5 +39,5 @@ class LoginCreateRole : public GameUI {
     void showSex(int sex);
 
     int sex_ = 1;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

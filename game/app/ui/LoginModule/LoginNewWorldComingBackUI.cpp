@@ -128,9 +128,9 @@ void fillRewardList(GameUI& window, engine::ui::ListView& list, const engine::No
 void LoginNewWorldComingBackUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .code1 = GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//TextField_in_1")),
-        .code2 = GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//TextField_in_2")),
-        .waitingPanel = binder.need<engine::Node>("//Panel_WaitingTip"),
+        .code1 = *GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//TextField_in_1")),
+        .code2 = *GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//TextField_in_2")),
+        .waitingPanel = binder.ref<engine::Node>("//Panel_WaitingTip"),
     };
     binder.onClick("//Panel_4", [this] { close(); });
     binder.onClick("//Panel_root", [this] { close(); });
@@ -141,8 +141,8 @@ void LoginNewWorldComingBackUI::build() {
 }
 
 void LoginNewWorldComingBackUI::onVerify() {
-    const std::string code = widgets_.code1->getText();
-    const std::string key = widgets_.code2->getText();
+    const std::string code = widgets_->code1->getText();
+    const std::string key = widgets_->code2->getText();
     if (code.empty()) {
         LoginWindows::showTip("请输入 秘纹1");
         return;
@@ -152,7 +152,7 @@ void LoginNewWorldComingBackUI::onVerify() {
         return;
     }
     CSConvertUser(code, key);
-    widgets_.waitingPanel->setVisible(true);
+    widgets_->waitingPanel->setVisible(true);
     std::weak_ptr<GameUI> self = weak_from_this();
     GlobalFun::delayPerform(
         frameNode.get(),
@@ -165,11 +165,11 @@ void LoginNewWorldComingBackUI::onVerify() {
 }
 
 void LoginNewWorldComingBackUI::hideWaitingPanel() {
-    widgets_.waitingPanel->setVisible(false);
+    widgets_->waitingPanel->setVisible(false);
 }
 
 bool LoginNewWorldComingBackUI::waiting() const {
-    return widgets_.waitingPanel != nullptr && widgets_.waitingPanel->isVisible();
+    return widgets_.has_value() && widgets_->waitingPanel->isVisible();
 }
 
 std::string LoginNewWorldSummoningUI::downloadAddress(const pkt::SC_SendCodeAndKey& msg) {

@@ -6,6 +6,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,14 @@ class LoginNewWorldComingBackUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::EditBox* code1 = nullptr;
-        engine::ui::EditBox* code2 = nullptr;
-        engine::Node* waitingPanel = nullptr;
+        WidgetRef<engine::ui::EditBox> code1;
+        WidgetRef<engine::ui::EditBox> code2;
+        WidgetRef<engine::Node> waitingPanel;
     };
 
     void build() override;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };
 
 // The summoning window (`UI_LOGINNEWWORLDSUMMONINGUI`), opened in a running game by the code-and-key

@@ -87,12 +87,12 @@ void LoginUI::build() {
     auto* serverButton = binder.need<engine::ui::Button>("//Button_selectServer");
     WidgetBinder server = binderFor(*serverButton, binder.layout() + " server button");
     widgets_ = Widgets{
-        .choseServerBtn = serverButton,
-        .serverName = server.need<engine::ui::Text>("Label_serverName"),
-        .serverIcon = server.need<engine::ui::ImageView>("Image_icon"),
-        .serverTitle = server.need<engine::Node>("Label_titleServer"),
-        .ver = binder.need<engine::ui::Text>("//ver"),
-        .Panel_shiling = binder.need<engine::Node>("//Panel_shiling"),
+        .choseServerBtn = *serverButton,
+        .serverName = server.ref<engine::ui::Text>("Label_serverName"),
+        .serverIcon = server.ref<engine::ui::ImageView>("Image_icon"),
+        .serverTitle = server.ref<engine::Node>("Label_titleServer"),
+        .ver = binder.ref<engine::ui::Text>("//ver"),
+        .Panel_shiling = binder.ref<engine::Node>("//Panel_shiling"),
     };
     for (auto [button, tag] : {std::pair{binder.need<engine::ui::Button>("//Button_login"), kLoginTag},
                                {serverButton, kServerTag},
@@ -102,10 +102,10 @@ void LoginUI::build() {
     }
     binder.onClick("//Button_1", [this] { showUI(eUI::UI_LOGINNEWWORLDCOMINGBACKUI); })
         ->setVisible(SdkMgr::getChannelId() == "appstore-j");
-    binder.onClick("//Button_shiling", [this] { widgets_.Panel_shiling->setVisible(true); });
-    binder.onClick("//Button_shiling_sure", [this] { widgets_.Panel_shiling->setVisible(false); });
-    widgets_.Panel_shiling->setVisible(false);
-    widgets_.Panel_shiling->setLocalZOrder(1000);
+    binder.onClick("//Button_shiling", [this] { widgets_->Panel_shiling->setVisible(true); });
+    binder.onClick("//Button_shiling_sure", [this] { widgets_->Panel_shiling->setVisible(false); });
+    widgets_->Panel_shiling->setVisible(false);
+    widgets_->Panel_shiling->setLocalZOrder(1000);
     addBackgroundEffect(binder.need<engine::Node>("//Node_1"));
     // Direct children of the plain layout only; the publisher's layout wraps it and has none.
     for (const char* hidden : {"Image_icon", "CheckBox_1", "Button_reg"}) {
@@ -118,8 +118,8 @@ void LoginUI::build() {
     state.onLoginWindowCreated();
     const std::optional<FileList> list = currentFileList();
     state.clientVersion = list ? list->version : "";
-    widgets_.ver->setString("ver" + state.clientVersion);
-    widgets_.ver->setVisible(false);
+    widgets_->ver->setString("ver" + state.clientVersion);
+    widgets_->ver->setVisible(false);
     netAddrIndex = 1;
     if (isIos(config.platform) && config.USEOFFICIAL && !config.IOS_JAILBREAK && !iapStarted()) {
         iapStarted() = true;
@@ -521,16 +521,16 @@ void LoginUI::onAreaChanged(const EventArgs&) {
 }
 
 void LoginUI::setLoginBtnData(const ServerEntry& entry) {
-    widgets_.serverName->setString(entry.name);
-    widgets_.serverTitle->setVisible(true);
-    widgets_.serverIcon->setVisible(true);
-    widgets_.serverIcon->loadTexture(entry.status == GameStatus_New ? "login/new.png" : "login/hot.png");
+    widgets_->serverName->setString(entry.name);
+    widgets_->serverTitle->setVisible(true);
+    widgets_->serverIcon->setVisible(true);
+    widgets_->serverIcon->loadTexture(entry.status == GameStatus_New ? "login/new.png" : "login/hot.png");
 }
 
 void LoginUI::setLoginInit() {
-    widgets_.serverName->setString("请输入用户名和密码");
-    widgets_.serverIcon->setVisible(false);
-    widgets_.serverTitle->setVisible(false);
+    widgets_->serverName->setString("请输入用户名和密码");
+    widgets_->serverIcon->setVisible(false);
+    widgets_->serverTitle->setVisible(false);
 }
 
 void LoginUI::reportChoice() {

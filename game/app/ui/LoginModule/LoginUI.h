@@ -47,13 +47,13 @@ class LoginUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::Button* choseServerBtn = nullptr;
-        engine::ui::Text* serverName = nullptr;
-        engine::ui::ImageView* serverIcon = nullptr;
-        engine::Node* serverTitle = nullptr;
-        engine::ui::Text* ver = nullptr;
+        WidgetRef<engine::ui::Button> choseServerBtn;
+        WidgetRef<engine::ui::Text> serverName;
+        WidgetRef<engine::ui::ImageView> serverIcon;
+        WidgetRef<engine::Node> serverTitle;
+        WidgetRef<engine::ui::Text> ver;
         // "Panel_shiling": the layout's name, kept for the handle.
-        engine::Node* Panel_shiling = nullptr;
+        WidgetRef<engine::Node> Panel_shiling;
     };
 
     void build() override;
@@ -71,7 +71,7 @@ class LoginUI : public GameUI {
     void onAreaChanged(const EventArgs& args);
     void addBackgroundEffect(engine::Node* holder);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     // While the preselection runs it draws the button itself at its end.
     bool preselecting_ = false;
     // The window that requested a fetch may be gone when the answer comes.

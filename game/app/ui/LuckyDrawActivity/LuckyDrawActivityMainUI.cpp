@@ -54,36 +54,40 @@ void LuckyDrawActivityMainUI::init(const UIArgs& args) {
 
 void LuckyDrawActivityMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    w_.drawPanel = binder.need<engine::ui::Widget>("//Panel_nomal");
-    w_.useItem = binder.need<engine::ui::Text>("//Panel_nomal//Text_useitem");
-    w_.animationNode = binder.need<engine::Node>("//Panel_nomal//ArmatureNode_1");
     engine::Armature::Ptr animation = GlobalFun::createUiEffect(luckydraw::kDrawEffect, 0, {}, false);
-    w_.animation = animation.get();
-    w_.animationNode->addChild(animation);
-    w_.animationNode->setVisible(true);
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .drawPanel = binder.ref<engine::ui::Widget>("//Panel_nomal"),
+        .useItem = binder.ref<engine::ui::Text>("//Panel_nomal//Text_useitem"),
+        .animationNode = binder.ref<engine::Node>("//Panel_nomal//ArmatureNode_1"),
+        .animation = *animation,
+        .get1 = *DialogParts::onClick(binder, "//Button_get1", [this] { sendLuckyDrawEvent(1); }),
+        .get5 = *DialogParts::onClick(binder, "//Button_get5", [this] { sendLuckyDrawEvent(5); }),
+        .help = *DialogParts::onClick(binder, "//Button_Help", [] { GlobalFun::showHelp(kHelpRow); }),
+        .back = *DialogParts::onClick(binder, "//Button_Back",
+                                      [this] {
+                                          showUI(eUI::UI_Main);
+                                          close();
+                                      }),
+        .listPanel = binder.ref<engine::ui::Widget>("//Panel_tablePanel"),
+    };
+    w_->animationNode->addChild(animation);
+    w_->animationNode->setVisible(true);
     for (int i = 0; i < kCells; ++i) {
         const std::string path = "//Panel_nomal//item" + std::to_string(i + 1);
-        w_.prizes[static_cast<std::size_t>(i)] =
+        w_->prizes[static_cast<std::size_t>(i)] =
             luckydraw::bindPrizeCell(binder, binder.need<engine::Node>(path), path);
     }
     hidePrizes();
-    w_.get1 = DialogParts::onClick(binder, "//Button_get1", [this] { sendLuckyDrawEvent(1); });
-    w_.get5 = DialogParts::onClick(binder, "//Button_get5", [this] { sendLuckyDrawEvent(5); });
     DialogParts::onClick(binder, "//Button_getinfo", [this] {
         if (const pkt::LuckyDrawPage* page = LuckyDrawActivityDataPool::get().getCurDrawPage()) {
             showUI(eUI::UI_LuckyDrawActivityGetInfo,
                    LuckyDrawActivityGetInfoUI::Args{.prizes = page->luckyenclist});
         }
     });
-    w_.help = DialogParts::onClick(binder, "//Button_Help", [] { GlobalFun::showHelp(kHelpRow); });
-    w_.back = DialogParts::onClick(binder, "//Button_Back", [this] {
-        showUI(eUI::UI_Main);
-        close();
-    });
-    for (std::size_t i = 0; i < w_.tabs.size(); ++i) {
+    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
         const std::string path = "//CheckBox_" + std::to_string(i + 1);
-        Tab& tab = w_.tabs[i];
+        Tab& tab = w_->tabs[i];
         tab.box = binder.need<engine::ui::CheckBox>(path);
         tab.checked = binder.need<engine::ui::Text>(path + "//Text_check");
         tab.unchecked = binder.need<engine::ui::Text>(path + "//Text_uncheck");
@@ -93,9 +97,8 @@ void LuckyDrawActivityMainUI::build() {
         tab.box->addEventListener(
             [this, page](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { checkBoxEvent(page); });
     }
-    w_.listPanel = binder.need<engine::ui::Widget>("//Panel_tablePanel");
     rows_.build(*this, kLayout,
-                {w_.listPanel, binder.need<engine::Node>("//Panel_model1"),
+                {w_->listPanel, binder.need<engine::Node>("//Panel_model1"),
                  binder.need<engine::Node>("//Panel_model2"), binder.need<engine::Node>("//Panel_itemModel")},
                 {luckyMainPage, luckyMainRuns, luckyMainProgress}, claimer_);
 
@@ -104,7 +107,7 @@ void LuckyDrawActivityMainUI::build() {
         [this](const evt::LUCKYDRAWACTIVITY_UPDATECELL& claimed) { rows_.updateCell(claimed.reply); });
     registEvent([this](const evt::LUCKYDRAWACTIVITY_UPDATERED& red) {
         if (red.tab >= 1 && red.tab <= luckydraw::kPages) {
-            w_.tabs[static_cast<std::size_t>(red.tab) - 1].tip->setVisible(red.on);
+            w_->tabs[static_cast<std::size_t>(red.tab) - 1].tip->setVisible(red.on);
         }
     });
     registEvent(EVT::LUCKYDRAWACTIVITY_UPDATEPAGE, EventHandler([this](const EventArgs&) {
@@ -125,7 +128,7 @@ void LuckyDrawActivityMainUI::build() {
 
 void LuckyDrawActivityMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, kTopBarStyle, false);
+    TopBarUI::entrance(w_->topBar, this, kTopBarStyle, false);
 }
 
 PurchaseHost::Ptr LuckyDrawActivityMainUI::host() {
@@ -137,8 +140,8 @@ void LuckyDrawActivityMainUI::setBaseInfo() {
     const std::vector<pkt::LuckyDrawPage> none;
     const std::vector<pkt::LuckyDrawPage>& pages = shown != nullptr ? shown->info.listpage : none;
     checkSize_ = static_cast<int>(std::min<std::size_t>(pages.size(), luckydraw::kPages));
-    for (std::size_t i = 0; i < w_.tabs.size(); ++i) {
-        const Tab& tab = w_.tabs[i];
+    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
+        const Tab& tab = w_->tabs[i];
         const bool used = static_cast<int>(i) < checkSize_;
         tab.box->setVisible(used);
         if (used) {
@@ -154,26 +157,26 @@ void LuckyDrawActivityMainUI::setBaseInfo() {
 
 void LuckyDrawActivityMainUI::checkBoxEvent(int tab) {
     for (int i = 0; i < checkSize_; ++i) {
-        const Tab& one = w_.tabs[static_cast<std::size_t>(i)];
+        const Tab& one = w_->tabs[static_cast<std::size_t>(i)];
         const bool selected = i + 1 == tab;
         one.box->setSelected(selected);
         one.checked->setVisible(selected);
         one.unchecked->setVisible(!selected);
     }
-    w_.help->setVisible(tab == 1);
-    w_.back->setVisible(tab == 1);
+    w_->help->setVisible(tab == 1);
+    w_->back->setVisible(tab == 1);
     LuckyDrawActivityDataPool& pool = LuckyDrawActivityDataPool::get();
     pool.setPage(tab);
     const pkt::LuckyDrawPage* page = pool.getCurDrawPage();
     const bool drawPage = page != nullptr && page->csb == luckydraw::kDrawPage;
-    w_.drawPanel->setVisible(drawPage);
-    w_.drawPanel->setTouchEnabled(drawPage);
-    w_.listPanel->setVisible(!drawPage);
-    w_.listPanel->setTouchEnabled(!drawPage);
+    w_->drawPanel->setVisible(drawPage);
+    w_->drawPanel->setTouchEnabled(drawPage);
+    w_->listPanel->setVisible(!drawPage);
+    w_->listPanel->setTouchEnabled(!drawPage);
     rows_.table()->setVisible(!drawPage);
     rows_.table()->setTouchEnabled(!drawPage);
     if (drawPage) {
-        w_.useItem->setString(
+        w_->useItem->setString(
             std::to_string(InventoryData::get().GetItemCount(ItemShowType::nomalcom, page->luckyitem)));
     } else {
         rows_.reload();
@@ -181,12 +184,12 @@ void LuckyDrawActivityMainUI::checkBoxEvent(int tab) {
 }
 
 void LuckyDrawActivityMainUI::setDrawButtons(bool enabled) {
-    UIExtends::setBtnStateEnable(w_.get1, enabled);
-    UIExtends::setBtnStateEnable(w_.get5, enabled);
+    UIExtends::setBtnStateEnable(w_->get1, enabled);
+    UIExtends::setBtnStateEnable(w_->get5, enabled);
 }
 
 void LuckyDrawActivityMainUI::hidePrizes() {
-    for (const luckydraw::PrizeCell& prize : w_.prizes) {
+    for (const luckydraw::PrizeCell& prize : w_->prizes) {
         prize.node->stopAllActions();
         prize.node->setVisible(false);
     }
@@ -203,7 +206,7 @@ void LuckyDrawActivityMainUI::sendLuckyDrawEvent(std::uint8_t count) {
 }
 
 void LuckyDrawActivityMainUI::onRecvMsg(const pkt::SC_LuckyDrawRet& reply, bool reopened) {
-    if (!w_.drawPanel->isVisible()) {
+    if (!w_->drawPanel->isVisible()) {
         return;
     }
     if (reply.err != 0) {
@@ -211,13 +214,13 @@ void LuckyDrawActivityMainUI::onRecvMsg(const pkt::SC_LuckyDrawRet& reply, bool 
         return;
     }
     if (!reopened) {
-        w_.animationNode->setVisible(false);
+        w_->animationNode->setVisible(false);
         showUI(eUI::UI_LuckyDrawActivityAction, LuckyDrawActivityActionUI::Args{.reply = reply});
         return;
     }
-    w_.animationNode->setVisible(true);
-    w_.animation->setVisible(true);
-    w_.animation->getAnimation().playWithIndex(1);
+    w_->animationNode->setVisible(true);
+    w_->animation->setVisible(true);
+    w_->animation->getAnimation().playWithIndex(1);
     const std::vector<pkt::LuckyEncOne> prizes = luckydraw::drawnPrizes(reply);
     std::vector<int> cells;
     if (prizes.size() == 1) {
@@ -226,7 +229,7 @@ void LuckyDrawActivityMainUI::onRecvMsg(const pkt::SC_LuckyDrawRet& reply, bool 
         cells = {1, 2, 3, 4, 5};
     }
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        const luckydraw::PrizeCell& prize = w_.prizes[static_cast<std::size_t>(cells[k]) - 1];
+        const luckydraw::PrizeCell& prize = w_->prizes[static_cast<std::size_t>(cells[k]) - 1];
         prize.node->setVisible(true);
         luckydraw::paintPrize(prize, prizes[k]);
         luckydraw::bob(prize.node);
@@ -247,38 +250,38 @@ void LuckyDrawActivityMainUI::choiseResult(const evt::SEVEN_CHOISERESULT& result
 
 bool LuckyDrawActivityMainUI::tabShown(int tab) const {
     return tab >= 1 && tab <= luckydraw::kPages &&
-           w_.tabs[static_cast<std::size_t>(tab) - 1].box->isVisible();
+           w_->tabs[static_cast<std::size_t>(tab) - 1].box->isVisible();
 }
 
 bool LuckyDrawActivityMainUI::tabSelected(int tab) const {
-    return tabShown(tab) && w_.tabs[static_cast<std::size_t>(tab) - 1].box->isSelected();
+    return tabShown(tab) && w_->tabs[static_cast<std::size_t>(tab) - 1].box->isSelected();
 }
 
 bool LuckyDrawActivityMainUI::tabMarked(int tab) const {
     return tab >= 1 && tab <= luckydraw::kPages &&
-           w_.tabs[static_cast<std::size_t>(tab) - 1].tip->isVisible();
+           w_->tabs[static_cast<std::size_t>(tab) - 1].tip->isVisible();
 }
 
 bool LuckyDrawActivityMainUI::drawPageShown() const {
-    return w_.drawPanel->isVisible();
+    return w_->drawPanel->isVisible();
 }
 
 bool LuckyDrawActivityMainUI::drawButtonsEnabled() const {
-    return w_.get1->isTouchEnabled() && w_.get5->isTouchEnabled();
+    return w_->get1->isTouchEnabled() && w_->get5->isTouchEnabled();
 }
 
 bool LuckyDrawActivityMainUI::helpShown() const {
-    return w_.help->isVisible() && w_.back->isVisible();
+    return w_->help->isVisible() && w_->back->isVisible();
 }
 
 std::string LuckyDrawActivityMainUI::itemCountText() const {
-    return w_.useItem->getString();
+    return w_->useItem->getString();
 }
 
 std::vector<int> LuckyDrawActivityMainUI::shownPrizeCells() const {
     std::vector<int> shown;
     for (int i = 0; i < kCells; ++i) {
-        if (w_.prizes[static_cast<std::size_t>(i)].node->isVisible()) {
+        if (w_->prizes[static_cast<std::size_t>(i)].node->isVisible()) {
             shown.push_back(i + 1);
         }
     }
@@ -286,5 +289,5 @@ std::vector<int> LuckyDrawActivityMainUI::shownPrizeCells() const {
 }
 
 bool LuckyDrawActivityMainUI::drawAnimationShown() const {
-    return w_.animationNode->isVisible();
+    return w_->animationNode->isVisible();
 }

@@ -10,6 +10,7 @@
 #include "app/ui/festivalActivity/FestivalRows.h"
 #include "app/ui/sevenDay/SevenDayEvents.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
@@ -75,18 +76,18 @@ class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
         engine::Node* tip = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Widget* drawPanel = nullptr;
-        engine::ui::Text* useItem = nullptr;
-        engine::Node* animationNode = nullptr;
-        engine::Armature* animation = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Widget> drawPanel;
+        WidgetRef<engine::ui::Text> useItem;
+        WidgetRef<engine::Node> animationNode;
+        WidgetRef<engine::Armature> animation;
         std::array<luckydraw::PrizeCell, kCells> prizes{};
-        engine::ui::Widget* get1 = nullptr;
-        engine::ui::Widget* get5 = nullptr;
-        engine::ui::Widget* help = nullptr;
-        engine::ui::Widget* back = nullptr;
+        WidgetRef<engine::ui::Widget> get1;
+        WidgetRef<engine::ui::Widget> get5;
+        WidgetRef<engine::ui::Widget> help;
+        WidgetRef<engine::ui::Widget> back;
         std::array<Tab, luckydraw::kPages> tabs{};
-        engine::ui::Widget* listPanel = nullptr;
+        WidgetRef<engine::ui::Widget> listPanel;
     };
 
     void build() override;
@@ -96,7 +97,7 @@ class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
     PurchaseHost::Ptr host();
 
     Args args_;
-    Widgets w_;
+    std::optional<Widgets> w_;
     int checkSize_ = 0;
     festival::Claimer claimer_{eUI::UI_LuckyDrawActivityMain, luckydraw::kClaimFlag};
     festival::RowListView rows_;

@@ -153,9 +153,6 @@ void MainUI::build() {
     WidgetBinder screen = bindLayout(kLayout);
     screenBinder_ = &screen;
     layout_ = screen.root().sharedPtr();
-    widgets_.root = screen.need<engine::ui::Layout>("//Panel_Bg");
-    widgets_.root->addCleanupHook(
-        [] { GlobalFun::removeArmatureData(GlobalFun::effectFilePath(MainUI::kTitleEffect)); });
     registerEvents();
     loadDayOrNight();
     std::optional<WidgetBinder> scenery;
@@ -163,16 +160,34 @@ void MainUI::build() {
         scenery.emplace(binderFor(*dayNight_, isNight_ ? kNightLayout : kDayLayout));
         sceneryBinder_ = &*scenery;
     }
+    auto& moreBtn = *bindPart("Button_More");
+    auto& panelMoreBtn = *bindPart("Panel_MoreBtn");
+    widgets_ = Widgets{
+        .root = screen.ref<engine::ui::Layout>("//Panel_Bg"),
+        .proty = *bindPart<engine::ui::Layout>("Panel_RoleInfo"),
+        .panelMoreBtn = panelMoreBtn,
+        .moreBtn = moreBtn,
+        .moreArrow =
+            binderFor(moreBtn, std::string(kLayout) + " more button").ref<engine::Node>("//Image_btn"),
+        .moreBackdrop =
+            binderFor(panelMoreBtn, std::string(kLayout) + " side menu").ref<engine::Node>("//ImageView_Bg"),
+        .imgCircle = *bindPart<engine::Node>("Panel_16"),
+        .qiPao = *bindPart("Image_qi_pao"),
+        .talk = *bindPart<engine::ui::Text>("Text_talk"),
+        .mailBubble = *bindPart("ImageView_newMailBubble"),
+        .mailCount = *bindPart<engine::ui::Text>("Label_newMailTxt_0"),
+        .onlineGiftBtn = *bindPart("Button_OnlineGift"),
+        .groupDupInvitationBtn = *bindPart("Button_GroupDup_invitation"),
+        .recycleBtn = *bindPart("Button_recycle"),
+        .shenyouRedPoint = *bindPart<engine::Node>("Image_Tips_shenyou"),
+        .shenyiRedPoint = *bindPart<engine::Node>("Image_Tips_shenyi"),
+    };
+    widgets_->root->addCleanupHook(
+        [] { GlobalFun::removeArmatureData(GlobalFun::effectFilePath(MainUI::kTitleEffect)); });
     addBuildingEffects();
-    widgets_.imgCircle = bindPart<engine::Node>("Panel_16");
     adaptScreen();
 
-    widgets_.proty = bindPart<engine::ui::Layout>("Panel_RoleInfo");
-    widgets_.qiPao = bindPart("Image_qi_pao");
-    widgets_.talk = bindPart<engine::ui::Text>("Text_talk");
-    if (widgets_.qiPao != nullptr) {
-        widgets_.qiPao->setVisible(false);
-    }
+    widgets_->qiPao->setVisible(false);
     if (auto* pagerPanel = bindPart<engine::ui::Layout>("PageView_role")) {
         pageView_ = SSPageView::create(std::static_pointer_cast<engine::ui::Layout>(pagerPanel->sharedPtr()));
         pageView_->setCustomScrollThreshold(std::max(1.0f, pagerPanel->getContentSize().width / 5));
@@ -197,11 +212,9 @@ void MainUI::build() {
     Day7TargetDataPool::get().setMainUINode(std::move(weekTargets));
     HorseDataPool::get().showHorse();
 
-    if (widgets_.groupDupInvitationBtn != nullptr) {
-        widgets_.groupDupInvitationBtn->setVisible(false);
-        if (auto* button = dynamic_cast<engine::ui::Button*>(widgets_.groupDupInvitationBtn)) {
-            button->setPressedActionEnabled(false);
-        }
+    widgets_->groupDupInvitationBtn->setVisible(false);
+    if (auto* button = dynamic_cast<engine::ui::Button*>(widgets_->groupDupInvitationBtn.get())) {
+        button->setPressedActionEnabled(false);
     }
     ActivityNoticeData::checkIsCanShowUI();
     // The hidden chat window and the chat shortcuts come once this screen has been shown the first time, so
@@ -236,8 +249,8 @@ void MainUI::onShow(const UIArgs& args) {
     if (pageView_) {
         pageView_->onUpdate();
     }
-    if (widgets_.proty != nullptr) {
-        TopBarUI::entrance(widgets_.proty, this, kStatusBarStyle, false);
+    if (widgets_.has_value()) {
+        TopBarUI::entrance(widgets_->proty, this, kStatusBarStyle, false);
     }
     if (shopMenu_) {
         shopMenu_->subMenu()->setScale(0);
@@ -318,9 +331,9 @@ void MainUI::adaptScreen() {
         if (middle != nullptr) {
             middle->setPositionY(middle->getPositionY() - 150);
         }
-        if (widgets_.imgCircle != nullptr) {
-            widgets_.imgCircle->setScale(0.8f);
-            widgets_.imgCircle->setPositionY(widgets_.imgCircle->getPositionY() - 35);
+        if (widgets_.has_value()) {
+            widgets_->imgCircle->setScale(0.8f);
+            widgets_->imgCircle->setPositionY(widgets_->imgCircle->getPositionY() - 35);
         }
         return;
     }
@@ -331,21 +344,11 @@ void MainUI::adaptScreen() {
 }
 
 void MainUI::wireSideMenu() {
-    widgets_.panelMoreBtn = bindPart("Panel_MoreBtn");
-    widgets_.moreBtn = bindPart("Button_More");
-    if (widgets_.moreBtn != nullptr) {
-        widgets_.moreArrow = binderFor(*widgets_.moreBtn, std::string(kLayout) + " more button")
-                                 .need<engine::Node>("//Image_btn");
-    }
-    if (widgets_.panelMoreBtn != nullptr) {
-        widgets_.moreBackdrop = binderFor(*widgets_.panelMoreBtn, std::string(kLayout) + " side menu")
-                                    .need<engine::Node>("//ImageView_Bg");
-        widgets_.panelMoreBtn->setVisible(false);
-        widgets_.panelMoreBtn->setTouchEnabled(true);
-        // A touch on the panel outside its buttons closes the menu.
-        GlobalFun::BindClickEventWithCtrl(widgets_.panelMoreBtn, [this] { moreBtnAnim(false); });
-    }
-    GlobalFun::BindClickEventWithCtrl(widgets_.moreBtn, [this] { moreBtnAnim(true); });
+    widgets_->panelMoreBtn->setVisible(false);
+    widgets_->panelMoreBtn->setTouchEnabled(true);
+    // A touch on the panel outside its buttons closes the menu.
+    GlobalFun::BindClickEventWithCtrl(widgets_->panelMoreBtn, [this] { moreBtnAnim(false); });
+    GlobalFun::BindClickEventWithCtrl(widgets_->moreBtn, [this] { moreBtnAnim(true); });
 
     // Function N: the function-open check of row N of `level_limit` with its closed tip.
     const auto bind = [this](const char* name, std::int64_t function, std::function<void()> action) {
@@ -397,8 +400,8 @@ void MainUI::wireSideMenu() {
         showBarrage(false);
     });
     GlobalFun::BindClickEventWithCtrl(bindPart("Button_setting"), [this] {
-        if (widgets_.panelMoreBtn != nullptr) {
-            widgets_.panelMoreBtn->setVisible(false);
+        if (widgets_.has_value()) {
+            widgets_->panelMoreBtn->setVisible(false);
         }
         moreBtnAnim(false);
         showUI(eUI::UI_SystemSetUp);
@@ -420,8 +423,6 @@ void MainUI::wireSideMenu() {
             }
         }
     }
-    widgets_.mailBubble = bindPart("ImageView_newMailBubble");
-    widgets_.mailCount = bindPart<engine::ui::Text>("Label_newMailTxt_0");
 }
 
 void MainUI::bindSideMenuRedPoints() {
@@ -465,8 +466,6 @@ void MainUI::bindSideMenuRedPoints() {
             RedPoint::registRedPoint(point, binding.keys);
         }
     }
-    widgets_.shenyouRedPoint = bindPart<engine::Node>("Image_Tips_shenyou");
-    widgets_.shenyiRedPoint = bindPart<engine::Node>("Image_Tips_shenyi");
 }
 
 void MainUI::wireBuildings() {
@@ -493,8 +492,7 @@ void MainUI::wireBuildings() {
         showUI(eUI::UI_XingMingUI);
         guideTouchEnd();
     });
-    widgets_.recycleBtn = bindPart("Button_recycle");
-    GlobalFun::BindClickEventWithCtrl(widgets_.recycleBtn, [this] {
+    GlobalFun::BindClickEventWithCtrl(widgets_->recycleBtn, [this] {
         showUI(eUI::UI_RecoverMain);
         EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{1});
         guideTouchEnd();
@@ -517,14 +515,12 @@ void MainUI::wireFixedButtons() {
         showUI(eUI::UI_WUXIANZIYUAN_UI);
         showBarrage(false);
     });
-    widgets_.onlineGiftBtn = bindPart("Button_OnlineGift");
-    GlobalFun::BindClickEventWithCtrl(widgets_.onlineGiftBtn, [this] {
+    GlobalFun::BindClickEventWithCtrl(widgets_->onlineGiftBtn, [this] {
         showUI(eUI::UI_CHARGECARD);
         showBarrage(false);
     });
-    widgets_.groupDupInvitationBtn = bindPart("Button_GroupDup_invitation");
-    if (widgets_.groupDupInvitationBtn != nullptr) {
-        GlobalFun::BindClickEventWithCtrl(widgets_.groupDupInvitationBtn,
+    if (widgets_.has_value()) {
+        GlobalFun::BindClickEventWithCtrl(widgets_->groupDupInvitationBtn,
                                           [this] { showUI(eUI::UI_GROUPDUP_RECVINVITATIONUI); });
     }
 }
@@ -545,14 +541,14 @@ void MainUI::registerEvents() {
     registEvent(EVT::GROUPDUP_INVITATION_TIPS, [this](const EventArgs&) { showGDInvitation(); });
     registEvent(EVT::CHAT_OPEN, [this](const EventArgs&) { showUI(eUI::UI_CHAT); });
     registEvent([this](const evt::ONLINEGIFT_ICON& icon) {
-        if (widgets_.onlineGiftBtn != nullptr) {
-            widgets_.onlineGiftBtn->setVisible(icon.visible);
+        if (widgets_.has_value()) {
+            widgets_->onlineGiftBtn->setVisible(icon.visible);
         }
     });
     registEvent(EVT::SHOW_WORLDMAIN_UI, [this](const EventArgs&) { showUI(eUI::UI_WorldMainUI); });
     registEvent([this](const evt::SET_HEAD_STATE&) {
-        if (widgets_.proty != nullptr) {
-            TopBarUI::entrance(widgets_.proty, this, kStatusBarStyle, false);
+        if (widgets_.has_value()) {
+            TopBarUI::entrance(widgets_->proty, this, kStatusBarStyle, false);
         }
     });
 }
@@ -590,43 +586,43 @@ void MainUI::showBtnAnim() {
 // --- Side menu, barrage, mail, invitations -----------------------------------------------------------------
 
 bool MainUI::isSideMenuOpen() const {
-    return widgets_.panelMoreBtn != nullptr && widgets_.panelMoreBtn->isVisible();
+    return widgets_.has_value() && widgets_->panelMoreBtn->isVisible();
 }
 
 void MainUI::moreBtnAnim(bool open) {
-    if (widgets_.panelMoreBtn == nullptr) {
+    if (!widgets_) {
         return;
     }
     if (open) {
-        widgets_.panelMoreBtn->setVisible(true);
-        if (widgets_.moreArrow != nullptr) {
-            widgets_.moreArrow->stopAllActions();
-            widgets_.moreArrow->runAction(engine::RotateTo::create(kMoreMenuSeconds, 180));
+        widgets_->panelMoreBtn->setVisible(true);
+        if (widgets_.has_value()) {
+            widgets_->moreArrow->stopAllActions();
+            widgets_->moreArrow->runAction(engine::RotateTo::create(kMoreMenuSeconds, 180));
         }
-        if (widgets_.moreBackdrop != nullptr) {
-            widgets_.moreBackdrop->stopAllActions();
-            widgets_.moreBackdrop->setScale(0);
-            widgets_.moreBackdrop->runAction(engine::ScaleTo::create(kMoreMenuSeconds, 1));
+        if (widgets_.has_value()) {
+            widgets_->moreBackdrop->stopAllActions();
+            widgets_->moreBackdrop->setScale(0);
+            widgets_->moreBackdrop->runAction(engine::ScaleTo::create(kMoreMenuSeconds, 1));
         }
-        if (widgets_.shenyouRedPoint != nullptr) {
-            widgets_.shenyouRedPoint->setVisible(ShenYouMainUI::checkMianRed());
+        if (widgets_.has_value()) {
+            widgets_->shenyouRedPoint->setVisible(ShenYouMainUI::checkMianRed());
         }
-        if (widgets_.shenyiRedPoint != nullptr) {
-            widgets_.shenyiRedPoint->setVisible(InventoryReactions::checkWingRedPoint());
+        if (widgets_.has_value()) {
+            widgets_->shenyiRedPoint->setVisible(InventoryReactions::checkWingRedPoint());
         }
         return;
     }
-    if (widgets_.moreArrow != nullptr) {
-        widgets_.moreArrow->stopAllActions();
-        widgets_.moreArrow->runAction(engine::RotateTo::create(kMoreMenuSeconds, 0));
+    if (widgets_.has_value()) {
+        widgets_->moreArrow->stopAllActions();
+        widgets_->moreArrow->runAction(engine::RotateTo::create(kMoreMenuSeconds, 0));
     }
-    if (widgets_.moreBackdrop == nullptr) {
-        widgets_.panelMoreBtn->setVisible(false);
+    if (!widgets_) {
+        widgets_->panelMoreBtn->setVisible(false);
         return;
     }
-    widgets_.moreBackdrop->stopAllActions();
-    engine::ui::Widget* panel = widgets_.panelMoreBtn;
-    widgets_.moreBackdrop->runAction(
+    widgets_->moreBackdrop->stopAllActions();
+    engine::ui::Widget* panel = widgets_->panelMoreBtn;
+    widgets_->moreBackdrop->runAction(
         engine::Sequence::create(engine::ScaleTo::create(kMoreMenuSeconds, 0),
                                  engine::CallFunc::create([panel] { panel->setVisible(false); })));
 }
@@ -644,34 +640,34 @@ void MainUI::showBarrage(bool on) {
 }
 
 void MainUI::updateMailBtn() {
-    if (widgets_.mailBubble != nullptr) {
-        widgets_.mailBubble->setVisible(false);
+    if (widgets_.has_value()) {
+        widgets_->mailBubble->setVisible(false);
     }
     EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{19, false});
     const std::int64_t unread = MailDataPool::getUnRead();
     if (unread <= 0) {
         return;
     }
-    if (widgets_.mailBubble != nullptr) {
-        widgets_.mailBubble->setVisible(true);
+    if (widgets_.has_value()) {
+        widgets_->mailBubble->setVisible(true);
     }
-    if (widgets_.mailCount != nullptr) {
-        widgets_.mailCount->setString(std::to_string(unread));
+    if (widgets_.has_value()) {
+        widgets_->mailCount->setString(std::to_string(unread));
     }
     EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{19, true});
 }
 
 void MainUI::showGDInvitation() {
-    if (widgets_.groupDupInvitationBtn == nullptr) {
+    if (!widgets_) {
         return;
     }
-    widgets_.groupDupInvitationBtn->stopAllActions();
+    widgets_->groupDupInvitationBtn->stopAllActions();
     if (GroupDupDataPool::get().recvedInvitationList.empty()) {
-        widgets_.groupDupInvitationBtn->setVisible(false);
+        widgets_->groupDupInvitationBtn->setVisible(false);
         return;
     }
-    widgets_.groupDupInvitationBtn->setVisible(true);
-    GlobalFun::breatheAni(widgets_.groupDupInvitationBtn, widgets_.groupDupInvitationBtn->getScale(), 0.2f);
+    widgets_->groupDupInvitationBtn->setVisible(true);
+    GlobalFun::breatheAni(widgets_->groupDupInvitationBtn, widgets_->groupDupInvitationBtn->getScale(), 0.2f);
 }
 
 void MainUI::initLiuliangActivity() {
@@ -691,8 +687,8 @@ void MainUI::updateCircle() {
         while (pageView_->getPageCount() > 0) {
             pageView_->removePageAtIndex(pageView_->getPageCount());
         }
-        if (widgets_.qiPao != nullptr) {
-            widgets_.qiPao->setVisible(false);
+        if (widgets_.has_value()) {
+            widgets_->qiPao->setVisible(false);
         }
         return;
     }
@@ -909,12 +905,12 @@ void MainUI::showQIPao(const bag::HeroRecord& hero) {
         stopHeroVoice();
         soundeffect_ = GlobalFun::PlaySoundEffect(static_cast<int>(row->sound));
     }
-    if (widgets_.talk != nullptr) {
-        widgets_.talk->setString(row->say);
+    if (widgets_.has_value()) {
+        widgets_->talk->setString(row->say);
     }
-    if (widgets_.qiPao != nullptr) {
-        widgets_.qiPao->setVisible(true);
-        GlobalFun::popDialogBoxAni(widgets_.qiPao, GlobalFun::isWideScene() ? 0.8f : 1.0f);
+    if (widgets_.has_value()) {
+        widgets_->qiPao->setVisible(true);
+        GlobalFun::popDialogBoxAni(widgets_->qiPao, GlobalFun::isWideScene() ? 0.8f : 1.0f);
     }
 }
 

@@ -47,7 +47,7 @@ class MainUI : public GameUI {
 
     // Guide locators.
     engine::ui::Widget* getBtn(std::size_t number) const;
-    engine::ui::Widget* getRecycleBtn() const { return widgets_.recycleBtn; }
+    engine::ui::Widget* getRecycleBtn() const { return widgets_->recycleBtn; }
     // Slides every guide target in from x = 800 to where it was created, one after another.
     void showBtnAnim();
 
@@ -73,22 +73,22 @@ class MainUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::Layout* root = nullptr;
-        engine::ui::Layout* proty = nullptr;
-        engine::ui::Widget* panelMoreBtn = nullptr;
-        engine::ui::Widget* moreBtn = nullptr;
-        engine::Node* moreArrow = nullptr;
-        engine::Node* moreBackdrop = nullptr;
-        engine::Node* imgCircle = nullptr;
-        engine::ui::Widget* qiPao = nullptr;
-        engine::ui::Text* talk = nullptr;
-        engine::ui::Widget* mailBubble = nullptr;
-        engine::ui::Text* mailCount = nullptr;
-        engine::ui::Widget* onlineGiftBtn = nullptr;
-        engine::ui::Widget* groupDupInvitationBtn = nullptr;
-        engine::ui::Widget* recycleBtn = nullptr;
-        engine::Node* shenyouRedPoint = nullptr;
-        engine::Node* shenyiRedPoint = nullptr;
+        WidgetRef<engine::ui::Layout> root;
+        WidgetRef<engine::ui::Layout> proty;
+        WidgetRef<engine::ui::Widget> panelMoreBtn;
+        WidgetRef<engine::ui::Widget> moreBtn;
+        WidgetRef<engine::Node> moreArrow;
+        WidgetRef<engine::Node> moreBackdrop;
+        WidgetRef<engine::Node> imgCircle;
+        WidgetRef<engine::ui::Widget> qiPao;
+        WidgetRef<engine::ui::Text> talk;
+        WidgetRef<engine::ui::Widget> mailBubble;
+        WidgetRef<engine::ui::Text> mailCount;
+        WidgetRef<engine::ui::Widget> onlineGiftBtn;
+        WidgetRef<engine::ui::Widget> groupDupInvitationBtn;
+        WidgetRef<engine::ui::Widget> recycleBtn;
+        WidgetRef<engine::Node> shenyouRedPoint;
+        WidgetRef<engine::Node> shenyiRedPoint;
     };
     // A hero page, bound once when it is made; kept in the page's user data.
     struct Page {
@@ -134,7 +134,7 @@ class MainUI : public GameUI {
     engine::Node::Ptr dayNight_;
     WidgetBinder* screenBinder_ = nullptr;
     WidgetBinder* sceneryBinder_ = nullptr;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<SSPageView> pageView_;
     engine::Node::Ptr pageTemplate_;
     std::vector<bag::HeroPtr> data_;

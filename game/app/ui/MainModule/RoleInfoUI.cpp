@@ -89,34 +89,34 @@ void RoleInfoUI::init(const UIArgs& args) {
 void RoleInfoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     auto* vipDigits = binder.need<engine::ui::TextAtlas>("//LabelAtlas_VIP");
-    widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//Panel_20"),
-        .level = binder.need<Text>("//Label_Lv"),
-        .name = binder.need<Text>("//Label_Name"),
-        .expBar = binder.need<engine::ui::LoadingBar>("//LoadingBar_Exp"),
-        .expValue = binder.need<Text>("//Label_ExpValue"),
-        .vipDigits = vipDigits,
-        .vipGroup = binder.need<engine::Node>("//Panel_vip"),
-        .vipImage = binder.need<ImageView>("//ImageView_1504"),
-        .head = binder.need<ImageView>("//ImageView_Head"),
-        .headButton = binder.need<Button>("//Button_knight"),
-        .frame = binder.need<ImageView>("//Image_headbg"),
-        .badge = binder.need<ImageView>("//Image_huizhang"),
-        .title = binder.need<Button>("//Button_designation"),
-        .badgeList = binder.need<ImageView>("//ImageView_hui"),
-    };
-    vipImageFile_ = widgets_.vipImage->getRenderFile();
     const char* moneyLabels[] = {"Label_FightValue",    "Label_SilverValue", "Label_GoldValue",
                                  "Label_liquanValue",   "Label_FriendValue", "Label_corpContriValue",
                                  "Label_PrestigeValue", "Label_MedalValue",  "Label_JingPoValue",
                                  "Label_TowerValue"};
-    for (std::size_t i = 0; i < widgets_.money.size(); ++i) {
-        widgets_.money[i] = binder.need<Text>(std::string("//") + moneyLabels[i]);
-    }
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_20"),
+        .level = binder.ref<Text>("//Label_Lv"),
+        .name = binder.ref<Text>("//Label_Name"),
+        .expBar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_Exp"),
+        .expValue = binder.ref<Text>("//Label_ExpValue"),
+        .vipDigits = *vipDigits,
+        .vipGroup = binder.ref<engine::Node>("//Panel_vip"),
+        .vipImage = binder.ref<ImageView>("//ImageView_1504"),
+        .money = refsOf<engine::ui::Text, 10>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<Text>(std::string("//") + moneyLabels[i]);
+        }),
+        .head = binder.ref<ImageView>("//ImageView_Head"),
+        .headButton = binder.ref<Button>("//Button_knight"),
+        .frame = binder.ref<ImageView>("//Image_headbg"),
+        .badge = binder.ref<ImageView>("//Image_huizhang"),
+        .title = binder.ref<Button>("//Button_designation"),
+        .badgeList = binder.ref<ImageView>("//ImageView_hui"),
+    };
+    vipImageFile_ = widgets_->vipImage->getRenderFile();
     const char* counterNames[] = {"TiLi", "JingLi", "ChuZheng"};
-    for (std::size_t i = 0; i < widgets_.counters.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->counters.size(); ++i) {
         const std::string base = std::string("//Label_") + counterNames[i];
-        Counter& counter = widgets_.counters[i];
+        Counter& counter = widgets_->counters[i];
         counter.value = binder.need<Text>(base + "Pro");
         counter.next = binder.need<Text>(base + "RestoreTime");
         counter.full = binder.need<Text>(base + "RestoreAllTime");
@@ -145,15 +145,15 @@ void RoleInfoUI::build() {
 void RoleInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     EventManager::sendEvent(evt::BRRRAGE_CONTROL{false});
-    engine::Node* panel = widgets_.panel;
+    engine::Node* panel = widgets_->panel;
     const float middle = engine::Director::get().visibleHeight() / 2;
     panel->stopAllActions();
     panel->setPositionY(middle + panel->getContentSize().height);
     panel->runAction(engine::MoveTo::create(kOpenSeconds, {panel->getPositionX(), middle}));
-    widgets_.title->setVisible(titleId_.has_value());
+    widgets_->title->setVisible(titleId_.has_value());
     if (titleId_) {
-        widgets_.title->loadTextureNormal(titleIcon_);
-        widgets_.title->ignoreContentAdaptWithSize(true);
+        widgets_->title->loadTextureNormal(titleIcon_);
+        widgets_->title->ignoreContentAdaptWithSize(true);
     }
     showWornBadge(BadgeData::get().getActiveBadge());
 }
@@ -171,33 +171,33 @@ void RoleInfoUI::onCloseButton() {
 void RoleInfoUI::refresh() {
     const PlayerData& player = PlayerData::get();
     const bag::HeroPtr hero = getMainPartner();
-    widgets_.level->setString(gamedata::getConsStr(kLevelText, {player.getLevel()}));
-    widgets_.name->setString(player.getName());
+    widgets_->level->setString(gamedata::getConsStr(kLevelText, {player.getLevel()}));
+    widgets_->name->setString(player.getName());
     const std::int64_t nameQuality = hero ? bag::colorOf(*hero) : 0;
     if (nameQuality >= 1 && nameQuality <= GlobaVar::kQualityCount) {
         const Color3B colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(nameQuality - 1)];
-        widgets_.name->setTextColor({colour.r, colour.g, colour.b, 255});
+        widgets_->name->setTextColor({colour.r, colour.g, colour.b, 255});
     }
     // The experience stays as it was while no main hero is known.
     if (const std::optional<double> need = GlobalFun::nextLevelExp()) {
         const auto experience = engine::floorWhole(player.getExp());
-        widgets_.expBar->setPercent(
+        widgets_->expBar->setPercent(
             GlobalFun::experiencePercent(static_cast<double>(experience)).value_or(0));
-        widgets_.expValue->setString(textFormat(experience, static_cast<std::int64_t>(*need)));
+        widgets_->expValue->setString(textFormat(experience, static_cast<std::int64_t>(*need)));
     }
     if (hero) {
         const std::int64_t quality = bag::colorOf(*hero);
         if (quality >= 1 && quality <= GlobaVar::kQualityCount) {
-            widgets_.headButton->loadTextureNormal(
+            widgets_->headButton->loadTextureNormal(
                 std::string(GlobaVar::hero_color[static_cast<std::size_t>(quality - 1)]));
         }
     }
 
-    widgets_.vipGroup->setVisible(!Config::get().IOSTISHEN);
+    widgets_->vipGroup->setVisible(!Config::get().IOSTISHEN);
     const std::int64_t vip = player.getVipLevel();
     const bool special = vip > gamedata::VIPGMFIRST;
-    widgets_.vipDigits->setString(std::to_string(special ? vip - gamedata::VIPGMFIRST : vip));
-    widgets_.vipImage->loadTexture(special ? std::string(kSvipImage) : vipImageFile_);
+    widgets_->vipDigits->setString(std::to_string(special ? vip - gamedata::VIPGMFIRST : vip));
+    widgets_->vipImage->loadTexture(special ? std::string(kSvipImage) : vipImageFile_);
 
     const double values[] = {static_cast<double>(FormationRuntimeMgr::get().getZDL()),
                              player.getBind(),
@@ -209,9 +209,9 @@ void RoleInfoUI::refresh() {
                              player.getZG(),
                              player.getJH(),
                              player.getWM()};
-    for (std::size_t i = 0; i < widgets_.money.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->money.size(); ++i) {
         // Power and the three main currencies in ten-thousands, the rest as whole numbers.
-        widgets_.money[i]->setString(i < 4 ? GlobalFun::GetWan(std::floor(values[i])) : whole(values[i]));
+        widgets_->money[i]->setString(i < 4 ? GlobalFun::GetWan(std::floor(values[i])) : whole(values[i]));
     }
 
     fillCounter(0, player.staminaKind());
@@ -219,17 +219,17 @@ void RoleInfoUI::refresh() {
     fillCounter(2, player.warTokenKind());
 
     if (const auto face = AvatarFrames::shownFace()) {
-        widgets_.head->loadTexture(GlobalFun::getKnightIcon(std::to_string(*face)));
+        widgets_->head->loadTexture(GlobalFun::getKnightIcon(std::to_string(*face)));
     }
     const std::int64_t frame = player.getAvatarbox();
-    widgets_.frame->setVisible(frame > 0);
+    widgets_->frame->setVisible(frame > 0);
     if (frame > 0) {
-        widgets_.frame->loadTexture(AvatarFrames::frameImage(frame));
+        widgets_->frame->loadTexture(AvatarFrames::frameImage(frame));
     }
 }
 
 void RoleInfoUI::fillCounter(std::size_t index, std::optional<std::int64_t> kind) {
-    const Counter& counter = widgets_.counters[index];
+    const Counter& counter = widgets_->counters[index];
     TimerMgr::KillTimerMgr(timers_[index]);
     timers_[index] = 0;
     const PlayerData& player = PlayerData::get();
@@ -283,7 +283,7 @@ void RoleInfoUI::buildBadgeRows() {
     if (badgeTemplate_ == nullptr) {
         return;
     }
-    engine::ui::ImageView* badgeList = widgets_.badgeList;
+    engine::ui::ImageView* badgeList = widgets_->badgeList;
     std::vector<const gamedata::BadgeRow*> rows;
     try {
         for (const auto& [key, row] : gamedata::GameDataLoader::get().table<gamedata::BadgeRow>().rows()) {
@@ -335,16 +335,16 @@ void RoleInfoUI::buildBadgeRows() {
 
 void RoleInfoUI::showWornBadge(const std::optional<std::int64_t>& badgeId) {
     const gamedata::BadgeRow* row = badgeId ? BadgeData::get().getBaseBadgeData(*badgeId) : nullptr;
-    widgets_.badge->setVisible(row != nullptr);
+    widgets_->badge->setVisible(row != nullptr);
     if (row != nullptr) {
-        widgets_.badge->loadTexture(gamedata::badgeWornIcon(*row));
+        widgets_->badge->loadTexture(gamedata::badgeWornIcon(*row));
     }
 }
 
 void RoleInfoUI::onBadgeChanged(const EventArgs& args) {
     // The badge row now worn, or nothing when the badge came off.
     if (!args.has(0)) {
-        widgets_.badge->setVisible(false);
+        widgets_->badge->setVisible(false);
         return;
     }
     const std::any& value = args.raw(0);
@@ -354,8 +354,8 @@ void RoleInfoUI::onBadgeChanged(const EventArgs& args) {
     } else if (const auto* copy = std::any_cast<gamedata::BadgeRow>(&value)) {
         row = copy;
     }
-    widgets_.badge->setVisible(row != nullptr);
+    widgets_->badge->setVisible(row != nullptr);
     if (row != nullptr) {
-        widgets_.badge->loadTexture(gamedata::badgeWornIcon(*row));
+        widgets_->badge->loadTexture(gamedata::badgeWornIcon(*row));
     }
 }

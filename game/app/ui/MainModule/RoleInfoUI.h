@@ -41,22 +41,22 @@ class RoleInfoUI : public GameUI {
         engine::Color4B fullColour{};
     };
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::LoadingBar* expBar = nullptr;
-        engine::ui::Text* expValue = nullptr;
-        engine::ui::TextAtlas* vipDigits = nullptr;
-        engine::Node* vipGroup = nullptr;
-        engine::ui::ImageView* vipImage = nullptr;
-        std::array<engine::ui::Text*, 10> money{};
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::LoadingBar> expBar;
+        WidgetRef<engine::ui::Text> expValue;
+        WidgetRef<engine::ui::TextAtlas> vipDigits;
+        WidgetRef<engine::Node> vipGroup;
+        WidgetRef<engine::ui::ImageView> vipImage;
+        std::array<WidgetRef<engine::ui::Text>, 10> money;
         std::array<Counter, 3> counters{};
-        engine::ui::ImageView* head = nullptr;
-        engine::ui::Button* headButton = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* badge = nullptr;
-        engine::ui::Button* title = nullptr;
-        engine::ui::ImageView* badgeList = nullptr;
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::Button> headButton;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> badge;
+        WidgetRef<engine::ui::Button> title;
+        WidgetRef<engine::ui::ImageView> badgeList;
     };
 
     void build() override;
@@ -72,7 +72,7 @@ class RoleInfoUI : public GameUI {
     std::optional<std::int64_t> titleId_;
     std::string titleIcon_;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::string vipImageFile_;
     std::array<int, 3> timers_{};
     engine::Node::Ptr badgeTemplate_;

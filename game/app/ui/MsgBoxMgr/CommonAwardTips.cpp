@@ -103,15 +103,17 @@ void CommonAwardTips::init(const UIArgs& args) {
 void CommonAwardTips::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.root().addCleanupHook([this] { onCleanup(); });
-    widgets_.title = binder.need<engine::ui::Text>("//Label_name");
-    widgets_.content = binder.need<engine::Node>("//ImageView_762");
-    widgets_.panelRoot = binder.need<engine::ui::Widget>("//Panel_Root");
-    widgets_.beganPos = binder.need<engine::Node>("//Panel_beganPos");
-    widgets_.endPos = binder.need<engine::Node>("//Panel_endPos");
+    widgets_ = Widgets{
+        .title = binder.ref<engine::ui::Text>("//Label_name"),
+        .content = binder.ref<engine::Node>("//ImageView_762"),
+        .panelRoot = binder.ref<engine::ui::Widget>("//Panel_Root"),
+        .beganPos = binder.ref<engine::Node>("//Panel_beganPos"),
+        .endPos = binder.ref<engine::Node>("//Panel_endPos"),
+    };
     for (std::size_t i = 0; i < kSlots; ++i) {
         auto* panel = binder.need<engine::Node>("//Panel_icon_" + std::to_string(i + 1));
         WidgetBinder slot = binderFor(*panel, binder.layout() + " slot " + std::to_string(i + 1));
-        widgets_.slots[i] = Slot{
+        widgets_->slots[i] = Slot{
             .panel = panel,
             .frame = slot.need<engine::ui::ImageView>("Image_frame"),
             .icon = slot.need<engine::ui::ImageView>("Image_icon"),
@@ -121,15 +123,15 @@ void CommonAwardTips::build() {
         };
     }
 
-    widgets_.title->setString(titleFor(args_.recharge, args_.titleKind));
+    widgets_->title->setString(titleFor(args_.recharge, args_.titleKind));
     if (args_.chestColour != 0) {
         if (engine::ui::ImageView::Ptr chest = GlobalFun::showUseBaoXiangAni(args_.chestColour)) {
             chest->setName("BXNode");
-            const engine::Size size = widgets_.panelRoot->getContentSize();
+            const engine::Size size = widgets_->panelRoot->getContentSize();
             chest->setPosition(size.width / 2, size.height / 2);
-            widgets_.panelRoot->addChild(chest);
-            widgets_.content->setVisible(false);
-            widgets_.panelRoot->setTouchEnabled(true);
+            widgets_->panelRoot->addChild(chest);
+            widgets_->content->setVisible(false);
+            widgets_->panelRoot->setTouchEnabled(true);
             withChest_ = true;
         }
     }
@@ -139,7 +141,7 @@ void CommonAwardTips::build() {
 
 void CommonAwardTips::refreshDisplayInfo() {
     for (std::size_t i = 0; i < kSlots; ++i) {
-        const Slot& slot = widgets_.slots[i];
+        const Slot& slot = widgets_->slots[i];
         const auto chosen = std::find(slots_.begin(), slots_.end(), static_cast<int>(i + 1));
         slot.panel->setVisible(chosen != slots_.end());
         if (chosen == slots_.end()) {
@@ -164,9 +166,9 @@ void CommonAwardTips::refreshDisplayInfo() {
 }
 
 void CommonAwardTips::playAction() {
-    engine::Node* content = widgets_.content;
-    const float startY = widgets_.beganPos->getPositionY();
-    const float endY = widgets_.endPos->getPositionY();
+    engine::Node* content = widgets_->content;
+    const float startY = widgets_->beganPos->getPositionY();
+    const float endY = widgets_->endPos->getPositionY();
     const float x = content->getPositionX();
     const float middleY = engine::Director::get().visibleHeight() / 2;
     content->setPositionY(startY);

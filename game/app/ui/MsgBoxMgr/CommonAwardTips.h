@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One reward on the client: a reward type, the rewarded item's definition id and the amount.
@@ -73,11 +74,11 @@ class CommonAwardTips : public GameUI {
         engine::ui::Text* count = nullptr;
     };
     struct Widgets {
-        engine::ui::Text* title = nullptr;
-        engine::Node* content = nullptr;
-        engine::ui::Widget* panelRoot = nullptr;
-        engine::Node* beganPos = nullptr;
-        engine::Node* endPos = nullptr;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Widget> panelRoot;
+        WidgetRef<engine::Node> beganPos;
+        WidgetRef<engine::Node> endPos;
         std::array<Slot, kSlots> slots{};
     };
 
@@ -87,5 +88,5 @@ class CommonAwardTips : public GameUI {
     std::vector<Display> displays_;
     std::vector<int> slots_;
     bool withChest_ = false;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

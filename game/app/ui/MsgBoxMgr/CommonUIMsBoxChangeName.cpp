@@ -46,9 +46,11 @@ void CommonUIMsBoxChangeName::init(const UIArgs&) {
 
 void CommonUIMsBoxChangeName::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.input = GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//TextField_1"), false,
-                                                 std::string(config::dirRes::common) + "empty.png");
-    widgets_.input->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
+    widgets_ = Widgets{
+        .input = *GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//TextField_1"), false,
+                                              std::string(config::dirRes::common) + "empty.png"),
+    };
+    widgets_->input->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
         if (type == engine::ui::EditBoxEventType::Began) {
             box->setText(typedName_);
         } else if (type == engine::ui::EditBoxEventType::Ended) {
@@ -68,7 +70,7 @@ void CommonUIMsBoxChangeName::onSensitiveWord(const evt::SENSITTIVEWORD& checked
     }
     // The checked name replaces what was typed, in the box and in what the rename will send.
     typedName_ = checked.text;
-    widgets_.input->setText(typedName_);
+    widgets_->input->setText(typedName_);
 }
 
 void CommonUIMsBoxChangeName::onConfirm() {

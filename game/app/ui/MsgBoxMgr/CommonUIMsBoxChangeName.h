@@ -24,7 +24,7 @@ class CommonUIMsBoxChangeName : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::EditBox* input = nullptr;
+        WidgetRef<engine::ui::EditBox> input;
     };
 
     void build() override;
@@ -33,5 +33,5 @@ class CommonUIMsBoxChangeName : public GameUI {
     void onCloseButton();
 
     std::string typedName_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

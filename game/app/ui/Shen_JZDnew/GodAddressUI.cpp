@@ -181,88 +181,90 @@ void GodAddressUI::init(const UIArgs& args) {
 void GodAddressUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_back", [this] { close(); });
-    widgets_.shop = binder.onClick<engine::ui::Button>(
-        "//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::chuangguan)); });
-    widgets_.shopRed = binder.need<engine::Node>("//Image_shopRed");
+    widgets_ = Widgets{
+        .shop = binder.onClickRef<engine::ui::Button>(
+            "//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::chuangguan)); }),
+        .shopRed = binder.ref<engine::Node>("//Image_shopRed"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .mainTitle = binder.ref<engine::Node>("//Panel_mainTitle"),
+        .maxLayer = binder.ref<engine::ui::Text>("//Text_maxLayer"),
+        .maxStar = binder.ref<engine::ui::Text>("//Text_maxStar"),
+        .renown = binder.ref<engine::Node>("//Panel_renown"),
+        .renownText = binder.ref<engine::ui::Text>("//Text_renown"),
+        .secret = binder.ref<engine::ui::Layout>("//Panel_secret"),
+        .secretBg = binder.ref<engine::ui::ImageView>("//Image_secretBg"),
+        .secretIcon = binder.ref<engine::ui::ImageView>("//Image_secretIcon"),
+        .secretFrame = binder.ref<engine::ui::ImageView>("//Image_secretFrame"),
+        .secretZhekou = binder.ref<engine::ui::ImageView>("//Image_secretZhekou"),
+        .secretGlow = binder.ref<engine::Node>("//Panel_secretGlow"),
+        .layerPanel = binder.ref<engine::ui::Layout>("//Panel_layerList"),
+        .stageTitle = binder.ref<engine::Node>("//Panel_stageTitle"),
+        .layerName = binder.ref<engine::ui::Text>("//Text_layerName"),
+        .runStar = binder.ref<engine::ui::Text>("//Text_runStar"),
+        .stagePanel = binder.ref<engine::ui::Layout>("//Panel_stageList"),
+        .progress = binder.ref<engine::Node>("//Panel_progress"),
+        .bar = binder.ref<engine::Node>("//Image_bar"),
+        .marker = binder.ref<engine::Node>("//Image_marker"),
+        .tick = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_tick" + std::to_string(i + 1));
+        }),
+        .bonus = binder.ref<engine::Node>("//Panel_bonus"),
+        .bonusText = binder.ref<engine::ui::Text>("//Text_bonus"),
+        .giveUp = binder.onClickRef<engine::ui::Button>("//Button_giveUp", [this] { onGiveUp(); }),
+        .rank = binder.onClickRef<engine::ui::Button>(
+            "//Button_rank", [] { WanFaMsg::requestSortData(SortType::SJZD, false); }),
+        .sweep = binder.onClickRef<engine::ui::Button>("//Button_sweep", [this] { onSweep(); }),
+        .heldBox = binder.onClickRef<engine::ui::Button>(
+            "//Button_heldBox",
+            [this] {
+                SjzdJSBoxUI::Args box;
+                box.page = LocBox::LOCBOX_FX;
+                box.layer = static_cast<std::uint8_t>(TouchNum_);
+                box.callback = [this](std::optional<std::int64_t> count, bool kept) {
+                    if (count && *count == 0) {
+                        widgets_->heldBox->setVisible(false);
+                    } else {
+                        RefBoxx(kept, {});
+                    }
+                };
+                showUI(eUI::UI_SJZDNEW_JSBOX, box);
+            }),
+        .layerTemplates = {binder.ref<engine::Node>("//Panel_layerBase"),
+                           binder.ref<engine::Node>("//Panel_layerMiddle"),
+                           binder.ref<engine::Node>("//Panel_layerTop")},
+        .stageTemplate = binder.ref<engine::Node>("//Panel_stageItem"),
+        .bubbleTemplate = binder.ref<engine::Node>("//Panel_bubble"),
+        .listBg = binder.ref<engine::Node>("//Image_listBg"),
+        .clouds = binder.ref<engine::Node>("//Image_clouds"),
+        .stageBg = binder.ref<engine::Node>("//Image_stageBg"),
+    };
     UIExtends::onClicked(binder.need<engine::ui::ImageView>("//Image_help"),
                          [](engine::ui::Widget*) { GlobalFun::showHelp(kHelpId); });
-    widgets_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    widgets_.mainTitle = binder.need<engine::Node>("//Panel_mainTitle");
-    widgets_.maxLayer = binder.need<engine::ui::Text>("//Text_maxLayer");
-    widgets_.maxStar = binder.need<engine::ui::Text>("//Text_maxStar");
-    widgets_.renown = binder.need<engine::Node>("//Panel_renown");
-    widgets_.renownText = binder.need<engine::ui::Text>("//Text_renown");
-    widgets_.secret = binder.need<engine::ui::Layout>("//Panel_secret");
-    widgets_.secretBg = binder.need<engine::ui::ImageView>("//Image_secretBg");
-    widgets_.secretIcon = binder.need<engine::ui::ImageView>("//Image_secretIcon");
-    widgets_.secretFrame = binder.need<engine::ui::ImageView>("//Image_secretFrame");
-    widgets_.secretZhekou = binder.need<engine::ui::ImageView>("//Image_secretZhekou");
-    widgets_.secretGlow = binder.need<engine::Node>("//Panel_secretGlow");
-    UIExtends::onTouch(widgets_.secret, [this](const UIExtends::TouchEvent& event) {
+    UIExtends::onTouch(widgets_->secret, [this](const UIExtends::TouchEvent& event) {
         if (event.name == "ended") {
             openSecret();
         }
     });
-    widgets_.layerPanel = binder.need<engine::ui::Layout>("//Panel_layerList");
-    widgets_.stageTitle = binder.need<engine::Node>("//Panel_stageTitle");
-    widgets_.layerName = binder.need<engine::ui::Text>("//Text_layerName");
-    widgets_.runStar = binder.need<engine::ui::Text>("//Text_runStar");
-    widgets_.stagePanel = binder.need<engine::ui::Layout>("//Panel_stageList");
-    widgets_.progress = binder.need<engine::Node>("//Panel_progress");
-    widgets_.bar = binder.need<engine::Node>("//Image_bar");
-    widgets_.marker = binder.need<engine::Node>("//Image_marker");
-    for (std::size_t i = 0; i < widgets_.tick.size(); ++i) {
-        widgets_.tick[i] = binder.need<engine::ui::Text>("//Text_tick" + std::to_string(i + 1));
-    }
-    widgets_.bonus = binder.need<engine::Node>("//Panel_bonus");
-    widgets_.bonusText = binder.need<engine::ui::Text>("//Text_bonus");
-    widgets_.giveUp = binder.onClick<engine::ui::Button>("//Button_giveUp", [this] { onGiveUp(); });
-    widgets_.rank = binder.onClick<engine::ui::Button>(
-        "//Button_rank", [] { WanFaMsg::requestSortData(SortType::SJZD, false); });
-    widgets_.sweep = binder.onClick<engine::ui::Button>("//Button_sweep", [this] { onSweep(); });
-    widgets_.heldBox = binder.onClick<engine::ui::Button>("//Button_heldBox", [this] {
-        SjzdJSBoxUI::Args box;
-        box.page = LocBox::LOCBOX_FX;
-        box.layer = static_cast<std::uint8_t>(TouchNum_);
-        box.callback = [this](std::optional<std::int64_t> count, bool kept) {
-            if (count && *count == 0) {
-                widgets_.heldBox->setVisible(false);
-            } else {
-                RefBoxx(kept, {});
-            }
-        };
-        showUI(eUI::UI_SJZDNEW_JSBOX, box);
-    });
-    BoxPosition = widgets_.heldBox->getPosition();
-    widgets_.layerTemplates = {binder.need<engine::Node>("//Panel_layerBase"),
-                               binder.need<engine::Node>("//Panel_layerMiddle"),
-                               binder.need<engine::Node>("//Panel_layerTop")};
-    widgets_.stageTemplate = binder.need<engine::Node>("//Panel_stageItem");
-    widgets_.bubbleTemplate = binder.need<engine::Node>("//Panel_bubble");
-    widgets_.listBg = binder.need<engine::Node>("//Image_listBg");
-    widgets_.clouds = binder.need<engine::Node>("//Image_clouds");
-    widgets_.stageBg = binder.need<engine::Node>("//Image_stageBg");
-    for (engine::Node* hidden : {widgets_.stageTemplate, widgets_.bubbleTemplate, widgets_.listBg,
-                                 widgets_.clouds, widgets_.stageBg}) {
+    BoxPosition = widgets_->heldBox->getPosition();
+    for (engine::Node* hidden : {widgets_->stageTemplate, widgets_->bubbleTemplate, widgets_->listBg,
+                                 widgets_->clouds, widgets_->stageBg}) {
         hidden->setVisible(false);
     }
-    for (engine::Node* hidden : widgets_.layerTemplates) {
+    for (engine::Node* hidden : widgets_->layerTemplates) {
         hidden->setVisible(false);
     }
     // Nothing is shown before the all-layer event picks a page.
-    for (engine::Node* part :
-         {widgets_.mainTitle, widgets_.renown, static_cast<engine::Node*>(widgets_.secret),
-          static_cast<engine::Node*>(widgets_.layerPanel), widgets_.stageTitle,
-          static_cast<engine::Node*>(widgets_.stagePanel), widgets_.progress, widgets_.bonus,
-          static_cast<engine::Node*>(widgets_.giveUp), static_cast<engine::Node*>(widgets_.rank),
-          static_cast<engine::Node*>(widgets_.sweep), static_cast<engine::Node*>(widgets_.heldBox)}) {
+    for (engine::Node* part : std::initializer_list<engine::Node*>{
+             widgets_->mainTitle, widgets_->renown, widgets_->secret, widgets_->layerPanel,
+             widgets_->stageTitle, widgets_->stagePanel, widgets_->progress, widgets_->bonus,
+             widgets_->giveUp, widgets_->rank, widgets_->sweep, widgets_->heldBox}) {
         part->setVisible(false);
     }
 }
 
 void GodAddressUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, 5, false);
+    TopBarUI::entrance(widgets_->topBar, this, 5, false);
 }
 
 void GodAddressUI::teardown() {
@@ -274,18 +276,18 @@ void GodAddressUI::teardown() {
 void GodAddressUI::isPage(int page) {
     page_ = page;
     const bool main = page == MAIN_PAGE;
-    widgets_.mainTitle->setVisible(main);
-    widgets_.renown->setVisible(main);
-    widgets_.secret->setVisible(main);
-    widgets_.layerPanel->setVisible(main);
-    widgets_.stageTitle->setVisible(!main);
-    widgets_.stagePanel->setVisible(!main);
-    widgets_.progress->setVisible(!main);
-    widgets_.bonus->setVisible(!main);
-    widgets_.giveUp->setVisible(!main);
-    widgets_.rank->setVisible(!main);
-    widgets_.sweep->setVisible(!main);
-    widgets_.heldBox->setVisible(!main);
+    widgets_->mainTitle->setVisible(main);
+    widgets_->renown->setVisible(main);
+    widgets_->secret->setVisible(main);
+    widgets_->layerPanel->setVisible(main);
+    widgets_->stageTitle->setVisible(!main);
+    widgets_->stagePanel->setVisible(!main);
+    widgets_->progress->setVisible(!main);
+    widgets_->bonus->setVisible(!main);
+    widgets_->giveUp->setVisible(!main);
+    widgets_->rank->setVisible(!main);
+    widgets_->sweep->setVisible(!main);
+    widgets_->heldBox->setVisible(!main);
     if (main) {
         initMainPage();
     } else {
@@ -294,7 +296,7 @@ void GodAddressUI::isPage(int page) {
 }
 
 void GodAddressUI::refRedPoint() {
-    widgets_.shopRed->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan));
+    widgets_->shopRed->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan));
 }
 
 void GodAddressUI::onUiClosed(int window) {
@@ -364,14 +366,14 @@ void GodAddressUI::initMainPage() {
     refRedPoint();
     const auto& data = tower().getSJZDData();
     const std::uint8_t maxlayer = data ? data->maxlayer : 0;
-    widgets_.maxLayer->setString(numeral(maxlayer == 0 ? 1 : maxlayer) + "层塔" +
-                                 std::to_string(data ? data->maxlevel : 0) + "关");
-    widgets_.maxStar->setString(std::to_string(data ? data->maxstar : 0));
-    widgets_.renownText->setString(
+    widgets_->maxLayer->setString(numeral(maxlayer == 0 ? 1 : maxlayer) + "层塔" +
+                                  std::to_string(data ? data->maxlevel : 0) + "关");
+    widgets_->maxStar->setString(std::to_string(data ? data->maxstar : 0));
+    widgets_->renownText->setString(
         std::to_string(static_cast<long long>(PlayerData::get().getMoney(MoneyType::wm))));
 
     main_panel = VerticalScrolView::create(
-        std::static_pointer_cast<engine::ui::Layout>(widgets_.layerPanel->sharedPtr()));
+        std::static_pointer_cast<engine::ui::Layout>(widgets_->layerPanel->sharedPtr()));
     main_panel->removeAllItems();
     main_panel->setVisibleMinScale(kLayerMinScale);
     main_panel->setMaxBounceLenght(VerticalLayout::kScrollBounce);
@@ -406,18 +408,18 @@ void GodAddressUI::initMainPage() {
         unlock_fengyin_idx = opened;
     }
     updateFengyin();
-    main_panel->setBackground(widgets_.listBg->clone());
+    main_panel->setBackground(widgets_->listBg->clone());
     main_panel->background()->setVisible(true);
-    main_panel->setFrontground(widgets_.clouds->clone());
+    main_panel->setFrontground(widgets_->clouds->clone());
     main_panel->frontground()->setVisible(true);
     updateMainPageBounce();
 }
 
 void GodAddressUI::CreateItemMain(std::size_t layer) {
     const std::size_t layers = tower().getloadLayerCsv().size();
-    engine::Node* source = layer == 1        ? widgets_.layerTemplates[0]
-                           : layer == layers ? widgets_.layerTemplates[2]
-                                             : widgets_.layerTemplates[1];
+    engine::Node* source = layer == 1        ? widgets_->layerTemplates[0]
+                           : layer == layers ? widgets_->layerTemplates[2]
+                                             : widgets_->layerTemplates[1];
     engine::Node::Ptr copy = source->clone();
     copy->setVisible(true);
     copy->setPosition(0, 0);
@@ -544,21 +546,21 @@ void GodAddressUI::updateMainPageBounce() {
 void GodAddressUI::dazhenBox() {
     const auto& record = SjzdState::get().sjzd;
     const bool offer = record && record->secret.enctype != 0 && record->secret.buyalready == 0;
-    widgets_.secret->setVisible(offer);
+    widgets_->secret->setVisible(offer);
     if (!offer) {
         return;
     }
     const pkt::SjzdSecret& secret = record->secret;
     const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(secret.enctype, secret.id);
-    widgets_.secretFrame->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+    widgets_->secretFrame->loadTexture(GlobalFun::getQuilityBorder(shown.color));
     const std::size_t colour =
         shown.color >= 1 && shown.color <= 8 ? static_cast<std::size_t>(shown.color - 1) : 0;
-    widgets_.secretBg->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
-    widgets_.secretIcon->loadTexture(shown.icon);
-    widgets_.secretGlow->removeAllChildren();
-    widgets_.secretGlow->addChild(
+    widgets_->secretBg->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
+    widgets_->secretIcon->loadTexture(shown.icon);
+    widgets_->secretGlow->removeAllChildren();
+    widgets_->secretGlow->addChild(
         GlobalFun::createUiEffect(kGlowEffect, GlobalFun::qualityGlowMovement(shown.color)));
-    widgets_.secretZhekou->loadTexture(
+    widgets_->secretZhekou->loadTexture(
         getIconZhekou(secret.price > 0 ? static_cast<double>(secret.priceoff) / secret.price : 1));
     if (tanzhekou) {
         openSecret();
@@ -567,7 +569,7 @@ void GodAddressUI::dazhenBox() {
 }
 
 void GodAddressUI::openSecret() {
-    showUI(eUI::UI_SJZDSecret, sjzdsecretUI::Args{[this] { widgets_.secret->setVisible(false); }});
+    showUI(eUI::UI_SJZDSecret, sjzdsecretUI::Args{[this] { widgets_->secret->setVisible(false); }});
 }
 
 // ---- the stage page ----
@@ -599,12 +601,12 @@ void GodAddressUI::initStagePage() {
     refRedPoint();
     const std::uint8_t layer = shownLayer();
     last_attack_floor = layer;
-    widgets_.layerName->setString("神禁之地" + numeral(layer) + "层");
+    widgets_->layerName->setString("神禁之地" + numeral(layer) + "层");
     refXingXing(Lftdata ? Lftdata->sumstar : 0);
     showBonuses(Lftdata ? Lftdata->attrlist : std::vector<pkt::SjzdAttr>{});
 
     stage_panel = VerticalPageView::create(
-        std::static_pointer_cast<engine::ui::Layout>(widgets_.stagePanel->sharedPtr()));
+        std::static_pointer_cast<engine::ui::Layout>(widgets_->stagePanel->sharedPtr()));
     stage_panel->removeAllItems();
     stage_panel->setVisibleMinScale(kStageMinScale);
     stage_panel->setCanSelectFunc([this](VerticalPageView&, int stage) {
@@ -634,12 +636,12 @@ void GodAddressUI::initStagePage() {
     }
     const std::array<int, 4> marks = ticks(stages);
     for (std::size_t i = 0; i < marks.size(); ++i) {
-        widgets_.tick[i]->setString(std::to_string(marks[i]));
+        widgets_->tick[i]->setString(std::to_string(marks[i]));
     }
-    widgets_.heldBox->setVisible(false);
-    engine::Node::Ptr background = widgets_.stageBg->clone();
+    widgets_->heldBox->setVisible(false);
+    engine::Node::Ptr background = widgets_->stageBg->clone();
     background->setVisible(true);
-    const float panelHeight = widgets_.stagePanel->getContentSize().height;
+    const float panelHeight = widgets_->stagePanel->getContentSize().height;
     background->setContentSize({640, panelHeight + 20 + (panelHeight >= 1024 ? 10 : 0)});
     background->setAnchorPoint({0.5f, 0});
     stage_panel->setBackground(background);
@@ -648,7 +650,7 @@ void GodAddressUI::initStagePage() {
 void GodAddressUI::CreateStageItem(std::size_t stage) {
     const auto rows = tower().getloadMonsterCsv(TouchNum_);
     const gamedata::SjzdMonsterRow& row = *rows[stage - 1];
-    engine::Node::Ptr copy = widgets_.stageTemplate->clone();
+    engine::Node::Ptr copy = widgets_->stageTemplate->clone();
     copy->setVisible(true);
     WidgetBinder cell = binderFor(*copy, std::string(kLayout) + " stage cell");
     PageItem::Ptr item = VerticalPageView::createItem(copy->getContentSize(), copy);
@@ -728,7 +730,7 @@ void GodAddressUI::setModleState(int page) {
         }
         targetMarks_[i]->setVisible(stage == current);
         if (bubbles_[i] == nullptr) {
-            engine::Node::Ptr bubble = widgets_.bubbleTemplate->clone();
+            engine::Node::Ptr bubble = widgets_->bubbleTemplate->clone();
             bubble->setScale(kBubbleScale);
             engine::ui::Widget* monster = ModeMinList[i];
             const engine::Size size = monster->getContentSize();
@@ -757,18 +759,18 @@ void GodAddressUI::setModleState(int page) {
 
 void GodAddressUI::RefLeft(int cleared) {
     const int stages = static_cast<int>(tower().getloadMonsterCsv(shownLayer()).size());
-    const float height = widgets_.bar->getContentSize().height;
+    const float height = widgets_->bar->getContentSize().height;
     const float step = stages > 0 ? height / static_cast<float>(stages) : 0;
-    widgets_.marker->setPositionY(static_cast<float>(std::max(cleared, 0)) * step);
+    widgets_->marker->setPositionY(static_cast<float>(std::max(cleared, 0)) * step);
 }
 
 void GodAddressUI::refXingXing(std::uint32_t stars) {
-    widgets_.runStar->setString(std::to_string(stars) + "/" + std::to_string(3 * stageCount()));
+    widgets_->runStar->setString(std::to_string(stars) + "/" + std::to_string(3 * stageCount()));
 }
 
 void GodAddressUI::showBonuses(const std::vector<pkt::SjzdAttr>& list) {
-    widgets_.bonus->setVisible(!list.empty());
-    widgets_.bonusText->setString(bonusLines(list));
+    widgets_->bonus->setVisible(!list.empty());
+    widgets_->bonusText->setString(bonusLines(list));
 }
 
 void GodAddressUI::RefBoxx(bool fly, std::function<void()> arrived) {
@@ -778,9 +780,9 @@ void GodAddressUI::RefBoxx(bool fly, std::function<void()> arrived) {
             isrunActionMove = true;
             const engine::Vec2 middle{engine::Director::get().visibleWidth() / 2,
                                       engine::Director::get().visibleHeight() / 2};
-            const engine::Node* parent = widgets_.heldBox->getParent();
-            widgets_.heldBox->setPosition(parent != nullptr ? parent->convertToNodeSpace(middle) : middle);
-            widgets_.heldBox->runAction(engine::Sequence::create(
+            const engine::Node* parent = widgets_->heldBox->getParent();
+            widgets_->heldBox->setPosition(parent != nullptr ? parent->convertToNodeSpace(middle) : middle);
+            widgets_->heldBox->runAction(engine::Sequence::create(
                 engine::MoveTo::create(kFlySeconds, BoxPosition), engine::CallFunc::create([this, arrived] {
                     if (arrived) {
                         arrived();
@@ -788,19 +790,19 @@ void GodAddressUI::RefBoxx(bool fly, std::function<void()> arrived) {
                     isrunActionMove = false;
                 })));
         }
-        widgets_.heldBox->setVisible(true);
+        widgets_->heldBox->setVisible(true);
         if (!fly && arrived) {
             arrived();
         }
     } else {
-        widgets_.heldBox->setVisible(false);
+        widgets_->heldBox->setVisible(false);
         // Nothing to fly in (every opening bought): what waits for the landing follows at once rather
         // than never.
         if (arrived) {
             arrived();
         }
     }
-    widgets_.renownText->setString(
+    widgets_->renownText->setString(
         std::to_string(static_cast<long long>(PlayerData::get().getMoney(MoneyType::wm))));
 }
 
@@ -808,7 +810,7 @@ void GodAddressUI::boxStateUpdata(const pkt::SC_Sjzd_BoxAwardInfo& reply) {
     if (GlobalFun::isUiVisible(eUI::UI_SJZDNEW_JSBOX)) {
         return;
     }
-    widgets_.heldBox->setVisible(reply.type > 0);
+    widgets_->heldBox->setVisible(reply.type > 0);
 }
 
 // ---- the run ----
@@ -874,7 +876,7 @@ void GodAddressUI::afterRunResult() {
 }
 
 void GodAddressUI::jsBoxOpenStart(int page) {
-    widgets_.heldBox->setVisible(false);
+    widgets_->heldBox->setVisible(false);
     SjzdJSBoxUI::Args box;
     box.page = page;
     box.layer = static_cast<std::uint8_t>(TouchNum_);
@@ -899,7 +901,7 @@ void GodAddressUI::bonusStep() {
                        showBonuses(reply->attrlist);
                    }
                    if (tower().BoxNumberCount > 0) {
-                       widgets_.heldBox->setVisible(true);
+                       widgets_->heldBox->setVisible(true);
                    }
                }});
 }
@@ -951,11 +953,11 @@ void GodAddressUI::onSweepDone(int stage, const std::optional<pkt::SC_Sjzd_Choos
     setModleState(stage + 1);
     stageIdx_ = stage + 1;
     RefBoxx(false, {});
-    widgets_.runStar->setString(std::to_string(3 * stage) + "/" + std::to_string(3 * stages));
+    widgets_->runStar->setString(std::to_string(3 * stage) + "/" + std::to_string(3 * stages));
     if (reply) {
         showBonuses(reply->attrlist);
     }
     if (tower().BoxNumberCount > 0) {
-        widgets_.heldBox->setVisible(true);
+        widgets_->heldBox->setVisible(true);
     }
 }

@@ -47,7 +47,7 @@ class GodAddressUI : public GameUI {
     // For the guide and the tests.
     engine::ui::Button* getMainTiaozhanBtn() const;
     engine::ui::Widget* getStageTiaozhanBtn() const;
-    engine::ui::Button* getGodShopBtn() const { return widgets_.shop; }
+    engine::ui::Button* getGodShopBtn() const { return widgets_->shop; }
     VerticalScrolView* layerList() const { return main_panel.get(); }
     VerticalPageView* stageList() const { return stage_panel.get(); }
     engine::ui::Button* challengeButton(std::size_t layer) const;
@@ -55,48 +55,48 @@ class GodAddressUI : public GameUI {
     engine::Node* stagePanel(std::size_t stage) const;
     engine::Node* stageBubble(std::size_t stage) const;
     engine::Node* seal(std::size_t layer) const;
-    engine::Node* heldBox() const { return widgets_.heldBox; }
+    engine::Node* heldBox() const { return widgets_->heldBox; }
     int stageIdx() const { return stageIdx_; }
     int TouchNum() const { return TouchNum_; }
     bool isBattle() const { return isBattle_; }
 
   private:
     struct Widgets {
-        engine::ui::Button* shop = nullptr;
-        engine::Node* shopRed = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::Node* mainTitle = nullptr;
-        engine::ui::Text* maxLayer = nullptr;
-        engine::ui::Text* maxStar = nullptr;
-        engine::Node* renown = nullptr;
-        engine::ui::Text* renownText = nullptr;
-        engine::ui::Layout* secret = nullptr;
-        engine::ui::ImageView* secretBg = nullptr;
-        engine::ui::ImageView* secretIcon = nullptr;
-        engine::ui::ImageView* secretFrame = nullptr;
-        engine::ui::ImageView* secretZhekou = nullptr;
-        engine::Node* secretGlow = nullptr;
-        engine::ui::Layout* layerPanel = nullptr;
-        engine::Node* stageTitle = nullptr;
-        engine::ui::Text* layerName = nullptr;
-        engine::ui::Text* runStar = nullptr;
-        engine::ui::Layout* stagePanel = nullptr;
-        engine::Node* progress = nullptr;
-        engine::Node* bar = nullptr;
-        engine::Node* marker = nullptr;
-        std::array<engine::ui::Text*, 4> tick{};
-        engine::Node* bonus = nullptr;
-        engine::ui::Text* bonusText = nullptr;
-        engine::ui::Button* giveUp = nullptr;
-        engine::ui::Button* rank = nullptr;
-        engine::ui::Button* sweep = nullptr;
-        engine::ui::Button* heldBox = nullptr;
-        std::array<engine::Node*, 3> layerTemplates{};
-        engine::Node* stageTemplate = nullptr;
-        engine::Node* bubbleTemplate = nullptr;
-        engine::Node* listBg = nullptr;
-        engine::Node* clouds = nullptr;
-        engine::Node* stageBg = nullptr;
+        WidgetRef<engine::ui::Button> shop;
+        WidgetRef<engine::Node> shopRed;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> mainTitle;
+        WidgetRef<engine::ui::Text> maxLayer;
+        WidgetRef<engine::ui::Text> maxStar;
+        WidgetRef<engine::Node> renown;
+        WidgetRef<engine::ui::Text> renownText;
+        WidgetRef<engine::ui::Layout> secret;
+        WidgetRef<engine::ui::ImageView> secretBg;
+        WidgetRef<engine::ui::ImageView> secretIcon;
+        WidgetRef<engine::ui::ImageView> secretFrame;
+        WidgetRef<engine::ui::ImageView> secretZhekou;
+        WidgetRef<engine::Node> secretGlow;
+        WidgetRef<engine::ui::Layout> layerPanel;
+        WidgetRef<engine::Node> stageTitle;
+        WidgetRef<engine::ui::Text> layerName;
+        WidgetRef<engine::ui::Text> runStar;
+        WidgetRef<engine::ui::Layout> stagePanel;
+        WidgetRef<engine::Node> progress;
+        WidgetRef<engine::Node> bar;
+        WidgetRef<engine::Node> marker;
+        std::array<WidgetRef<engine::ui::Text>, 4> tick;
+        WidgetRef<engine::Node> bonus;
+        WidgetRef<engine::ui::Text> bonusText;
+        WidgetRef<engine::ui::Button> giveUp;
+        WidgetRef<engine::ui::Button> rank;
+        WidgetRef<engine::ui::Button> sweep;
+        WidgetRef<engine::ui::Button> heldBox;
+        std::array<WidgetRef<engine::Node>, 3> layerTemplates;
+        WidgetRef<engine::Node> stageTemplate;
+        WidgetRef<engine::Node> bubbleTemplate;
+        WidgetRef<engine::Node> listBg;
+        WidgetRef<engine::Node> clouds;
+        WidgetRef<engine::Node> stageBg;
     };
 
     // A layer cell's parts.
@@ -149,7 +149,7 @@ class GodAddressUI : public GameUI {
     std::uint8_t shownLayer() const;
     int stageCount() const;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     int page_ = 0;
     int TouchNum_ = 1;
     int tiaozhancishu = 1;

@@ -142,42 +142,44 @@ std::string CheckLineupUI::levelBadge(std::int64_t colour) {
 void CheckLineupUI::build() {
     registMember<&CheckLineupUI::initView>(EVT::CHECKLINEUP_UPDATELIST);
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.playerName = binder.need<engine::ui::Text>("//Label_playerName");
-    widgets_.strip = binder.need<engine::ui::ScrollView>("//ScrollView_knight");
-    widgets_.heroTemplate = binder.need<engine::Node>("//Panel_model");
-    widgets_.weaponTemplate = binder.need<engine::Node>("//Panel_model_anqi");
-    widgets_.pages = binder.need<engine::ui::PageView>("//PageView_hero");
     WidgetBinder head =
         binderFor(*binder.need<engine::Node>("//ImageView_back_main"), std::string(kLayout) + " main hero");
-    widgets_.mainHead = Head{.face = head.need<engine::ui::ImageView>("//Image_heroIcon"),
-                             .frame = head.need<engine::ui::ImageView>("//Image_select_back"),
-                             .mark = head.need<engine::Node>("//Image_select")};
     WidgetBinder info =
         binderFor(*binder.need<engine::Node>("//equip"), std::string(kLayout) + " info panel");
-    widgets_.country = info.need<engine::ui::ImageView>("//ImageView_country");
-    widgets_.occupation = info.need<engine::ui::ImageView>("//ImageView_type");
-    widgets_.jinjieLevel = info.need<engine::ui::Text>("//Label_jinjieLevel");
-    widgets_.knightName = info.need<engine::ui::Text>("//Label_knightName");
-    for (std::size_t i = 0; i < widgets_.equipSlots.size(); ++i) {
-        widgets_.equipSlots[i] = bindSlot(info, "//Image_" + std::to_string(i + 1));
+    widgets_ = Widgets{
+        .playerName = binder.ref<engine::ui::Text>("//Label_playerName"),
+        .strip = binder.ref<engine::ui::ScrollView>("//ScrollView_knight"),
+        .heroTemplate = binder.ref<engine::Node>("//Panel_model"),
+        .weaponTemplate = binder.ref<engine::Node>("//Panel_model_anqi"),
+        .pages = binder.ref<engine::ui::PageView>("//PageView_hero"),
+        .mainHead = Head{.face = head.need<engine::ui::ImageView>("//Image_heroIcon"),
+                         .frame = head.need<engine::ui::ImageView>("//Image_select_back"),
+                         .mark = head.need<engine::Node>("//Image_select")},
+        .country = info.ref<engine::ui::ImageView>("//ImageView_country"),
+        .occupation = info.ref<engine::ui::ImageView>("//ImageView_type"),
+        .jinjieLevel = info.ref<engine::ui::Text>("//Label_jinjieLevel"),
+        .knightName = info.ref<engine::ui::Text>("//Label_knightName"),
+        .weaponSlot = bindSlot(info, "//Panel_7"),
+        .title = info.ref<engine::ui::ImageView>("//Image_title"),
+        .titleName = info.ref<engine::ui::Text>("//Image_title//title_name"),
+    };
+    for (std::size_t i = 0; i < widgets_->equipSlots.size(); ++i) {
+        widgets_->equipSlots[i] = bindSlot(info, "//Image_" + std::to_string(i + 1));
     }
-    widgets_.weaponSlot = bindSlot(info, "//Panel_7");
-    widgets_.title = info.need<engine::ui::ImageView>("//Image_title");
-    widgets_.titleName = info.need<engine::ui::Text>("//Image_title//title_name");
-    widgets_.heroTemplate->setVisible(false);
-    widgets_.weaponTemplate->setVisible(false);
-    widgets_.playerName->setString(CheckLineupDataPool::get().getDataInfo().name);
+    widgets_->heroTemplate->setVisible(false);
+    widgets_->weaponTemplate->setVisible(false);
+    widgets_->playerName->setString(CheckLineupDataPool::get().getDataInfo().name);
     UIExtends::onClicked(binder.need<engine::ui::Widget>("//Button_close"),
                          [this](engine::ui::Widget*) { this->close(); });
-    widgets_.pages->addEventListener([this](engine::ui::PageView*, engine::ui::PageViewEventType type) {
+    widgets_->pages->addEventListener([this](engine::ui::PageView*, engine::ui::PageViewEventType type) {
         if (type == engine::ui::PageViewEventType::Turning) {
             onPageTurned();
         }
     });
-    widgets_.mainHead.face->setTouchEnabled(true);
-    UIExtends::onClicked(widgets_.mainHead.face, [this](engine::ui::Widget*) {
+    widgets_->mainHead.face->setTouchEnabled(true);
+    UIExtends::onClicked(widgets_->mainHead.face, [this](engine::ui::Widget*) {
         selectMainHero();
-        widgets_.pages->scrollToPage(0);
+        widgets_->pages->scrollToPage(0);
     });
 }
 
@@ -194,22 +196,22 @@ CheckLineupUI::Slot CheckLineupUI::bindSlot(WidgetBinder& info, const std::strin
 }
 
 void CheckLineupUI::initView(const EventArgs&) {
-    engine::ui::ScrollView* strip = widgets_.strip;
+    engine::ui::ScrollView* strip = widgets_->strip;
     strip->getInnerContainer()->removeAllChildren();
     cells_.clear();
     cellMarks_.clear();
-    widgets_.pages->removeAllPages();
+    widgets_->pages->removeAllPages();
     selectedHero_.reset();
     hiddenWeaponSelected_ = false;
     const CheckLineupDataPool& pool = CheckLineupDataPool::get();
-    widgets_.playerName->setString(pool.getDataInfo().name);
+    widgets_->playerName->setString(pool.getDataInfo().name);
     heroes_ = pool.getHeroList();
     if (heroes_.empty()) {
         return;
     }
     heroes_.resize(std::min(heroes_.size(), kMaxHeroes));
     const std::size_t count = heroes_.size();
-    const float cellWidth = widgets_.heroTemplate->getContentSize().width;
+    const float cellWidth = widgets_->heroTemplate->getContentSize().width;
     const float stripHeight = strip->getContentSize().height;
     strip->setInnerContainerSize({static_cast<float>(count - 1) * cellWidth, stripHeight});
     setMainHero(heroes_[0]);
@@ -241,8 +243,8 @@ void CheckLineupUI::setMainHero(const CheckLineupHero& hero) {
     if (!look) {
         return;
     }
-    setIcon(widgets_.mainHead.face, knightIcon(look->face));
-    widgets_.mainHead.frame->loadTexture(std::string(GlobaVar::hero_color[qualityIndex(look->color)]));
+    setIcon(widgets_->mainHead.face, knightIcon(look->face));
+    widgets_->mainHead.frame->loadTexture(std::string(GlobaVar::hero_color[qualityIndex(look->color)]));
 }
 
 WidgetBinder CheckLineupUI::addCell(const engine::Node& cellTemplate, float x) {
@@ -250,7 +252,7 @@ WidgetBinder CheckLineupUI::addCell(const engine::Node& cellTemplate, float x) {
     cell->setVisible(true);
     cell->setAnchorPoint({0, 0});
     cell->setPosition(x, 0);
-    widgets_.strip->addChild(cell);
+    widgets_->strip->addChild(cell);
     cells_.push_back(cell);
     WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " " + cellTemplate.getName());
     cellMarks_.push_back(binder.need<engine::Node>("//Image_select"));
@@ -259,7 +261,7 @@ WidgetBinder CheckLineupUI::addCell(const engine::Node& cellTemplate, float x) {
 
 void CheckLineupUI::setModelInfo(std::size_t index, const CheckLineupHero& hero, float x) {
     const CheckLineupPlayer& player = CheckLineupDataPool::get().getDataInfo();
-    WidgetBinder cell = addCell(*widgets_.heroTemplate, x);
+    WidgetBinder cell = addCell(*widgets_->heroTemplate, x);
     const auto look = lookOf(hero, false, player);
     if (!look) {
         return;
@@ -272,13 +274,13 @@ void CheckLineupUI::setModelInfo(std::size_t index, const CheckLineupHero& hero,
     icon->setTouchEnabled(true);
     UIExtends::onClicked(icon, [this, index](engine::ui::Widget*) {
         selectHero(index);
-        widgets_.pages->scrollToPage(static_cast<long>(index) - 1);
+        widgets_->pages->scrollToPage(static_cast<long>(index) - 1);
     });
 }
 
 void CheckLineupUI::setAQModelInfo(float x) {
     const pkt::OneAQ& aq = CheckLineupDataPool::get().getDataInfo().aq;
-    WidgetBinder cell = addCell(*widgets_.weaponTemplate, x);
+    WidgetBinder cell = addCell(*widgets_->weaponTemplate, x);
     auto* icon = cell.need<engine::ui::ImageView>("//Image_icon");
     setIcon(icon, BoxEquip_Service::getBoxIconFullPathByDefineid(aq.defineid), false);
     cell.need<engine::ui::ImageView>("//Image_16")
@@ -287,17 +289,17 @@ void CheckLineupUI::setAQModelInfo(float x) {
     icon->setTouchEnabled(true);
     UIExtends::onClicked(icon, [this](engine::ui::Widget*) {
         selectHiddenWeapon();
-        widgets_.pages->scrollToPage(static_cast<long>(widgets_.pages->getPageCount()) - 1);
+        widgets_->pages->scrollToPage(static_cast<long>(widgets_->pages->getPageCount()) - 1);
     });
 }
 
 void CheckLineupUI::createPage(std::size_t index, const CheckLineupHero& hero) {
     const CheckLineupPlayer& player = CheckLineupDataPool::get().getDataInfo();
-    const engine::Size size = widgets_.pages->getContentSize();
+    const engine::Size size = widgets_->pages->getContentSize();
     auto page = engine::ui::Layout::create();
     page->setContentSize(size);
     page->setName("page_" + std::to_string(index));
-    widgets_.pages->addPage(page);
+    widgets_->pages->addPage(page);
     const auto look = lookOf(hero, index == 1, player);
     if (!look) {
         return;
@@ -327,11 +329,11 @@ void CheckLineupUI::createPage(std::size_t index, const CheckLineupHero& hero) {
 }
 
 void CheckLineupUI::createAQPage() {
-    const engine::Size size = widgets_.pages->getContentSize();
+    const engine::Size size = widgets_->pages->getContentSize();
     auto page = engine::ui::Layout::create();
     page->setContentSize(size);
     page->setName(kHiddenWeaponPage);
-    widgets_.pages->addPage(page);
+    widgets_->pages->addPage(page);
     if (engine::Armature::Ptr animation = BoxEquip_Service::createBoxEquipArmatureByDefineid(
             CheckLineupDataPool::get().getDataInfo().aq.defineid)) {
         animation->setName("Armature_anqi");
@@ -344,7 +346,7 @@ void CheckLineupUI::createAQPage() {
 // --- Selection ---
 
 void CheckLineupUI::showSelectMark(const engine::Node* owner) {
-    widgets_.mainHead.mark->setVisible(owner == nullptr);
+    widgets_->mainHead.mark->setVisible(owner == nullptr);
     for (std::size_t cell = 0; cell < cells_.size(); ++cell) {
         cellMarks_[cell]->setVisible(cells_[cell].get() == owner);
     }
@@ -385,8 +387,8 @@ void CheckLineupUI::selectHiddenWeapon() {
 }
 
 void CheckLineupUI::onPageTurned() {
-    const long index = widgets_.pages->getCurrentPageIndex();
-    const engine::Node* page = widgets_.pages->getPage(static_cast<std::size_t>(std::max(index, 0L)));
+    const long index = widgets_->pages->getCurrentPageIndex();
+    const engine::Node* page = widgets_->pages->getPage(static_cast<std::size_t>(std::max(index, 0L)));
     if (page == nullptr) {
         return;
     }
@@ -405,18 +407,18 @@ void CheckLineupUI::showHeroInfo(const CheckLineupHero& hero, bool mainHero) {
     if (!look) {
         return;
     }
-    setIcon(widgets_.country, baseinfo::FactionTypeIcon(look->faction));
-    setIcon(widgets_.occupation,
+    setIcon(widgets_->country, baseinfo::FactionTypeIcon(look->faction));
+    setIcon(widgets_->occupation,
             std::string(look->occupation >= 1 && look->occupation <= 4
                             ? GlobaVar::OccupationType[static_cast<std::size_t>(look->occupation - 1)]
                             : ""));
-    widgets_.jinjieLevel->setVisible(false);
+    widgets_->jinjieLevel->setVisible(false);
     const std::string suffix = hero.addLevel > 0 ? "+" + std::to_string(hero.addLevel) : "";
     const std::string name = mainHero ? player.name : GlobalFun::getNameByTpLevel(look->name, hero.addLevel);
-    widgets_.knightName->setVisible(true);
-    widgets_.knightName->setString(name + suffix);
-    widgets_.knightName->setTextColor(nameColourOf(nameColour(hero, *look)));
-    for (std::size_t slot = 0; slot < widgets_.equipSlots.size(); ++slot) {
+    widgets_->knightName->setVisible(true);
+    widgets_->knightName->setString(name + suffix);
+    widgets_->knightName->setTextColor(nameColourOf(nameColour(hero, *look)));
+    for (std::size_t slot = 0; slot < widgets_->equipSlots.size(); ++slot) {
         const CheckLineupHero::Equip* chosen = nullptr;
         for (const CheckLineupHero::Equip& equip : hero.equips) {
             if (positionOf(equip.id) == kSlotPositions[slot]) {
@@ -424,14 +426,14 @@ void CheckLineupUI::showHeroInfo(const CheckLineupHero& hero, bool mainHero) {
                 break;
             }
         }
-        fillEquipSlot(widgets_.equipSlots[slot], chosen, slot);
+        fillEquipSlot(widgets_->equipSlots[slot], chosen, slot);
     }
     fillHiddenWeaponSlot(hero.aq);
-    widgets_.title->setVisible(false);
+    widgets_->title->setVisible(false);
     if (hero.titleid != 0) {
-        setIcon(widgets_.title, WJJingShengDataPool::getTitleInfoIcon(hero.titleid), false);
-        widgets_.titleName->setVisible(true);
-        widgets_.titleName->setString(WJJingShengDataPool::getTitleInfoName(hero.titleid));
+        setIcon(widgets_->title, WJJingShengDataPool::getTitleInfoIcon(hero.titleid), false);
+        widgets_->titleName->setVisible(true);
+        widgets_->titleName->setString(WJJingShengDataPool::getTitleInfoName(hero.titleid));
     }
 }
 
@@ -463,7 +465,7 @@ void CheckLineupUI::fillEquipSlot(const Slot& slot, const CheckLineupHero::Equip
 }
 
 void CheckLineupUI::fillHiddenWeaponSlot(const pkt::OneAQ& aq) {
-    const Slot& slot = widgets_.weaponSlot;
+    const Slot& slot = widgets_->weaponSlot;
     slot.node->setVisible(true);
     hideChildren(slot.node);
     if (aq.defineid == 0) {
@@ -489,17 +491,17 @@ void CheckLineupUI::fillHiddenWeaponSlot(const pkt::OneAQ& aq) {
 void CheckLineupUI::showAQInfo() {
     const pkt::OneAQ& aq = CheckLineupDataPool::get().getDataInfo().aq;
     for (engine::Node* hidden :
-         {static_cast<engine::Node*>(widgets_.country), static_cast<engine::Node*>(widgets_.occupation),
-          static_cast<engine::Node*>(widgets_.jinjieLevel), widgets_.weaponSlot.node,
-          static_cast<engine::Node*>(widgets_.title)}) {
+         {static_cast<engine::Node*>(widgets_->country), static_cast<engine::Node*>(widgets_->occupation),
+          static_cast<engine::Node*>(widgets_->jinjieLevel), widgets_->weaponSlot.node,
+          static_cast<engine::Node*>(widgets_->title)}) {
         hidden->setVisible(false);
     }
-    for (const Slot& slot : widgets_.equipSlots) {
+    for (const Slot& slot : widgets_->equipSlots) {
         slot.node->setVisible(false);
     }
     const std::string stage = aq.stage > 0 ? "+" + std::to_string(aq.stage) : "";
-    widgets_.knightName->setVisible(true);
-    widgets_.knightName->setString(BoxEquip_Service::getBoxEquipNameByDefineid(aq.defineid) + stage);
-    widgets_.knightName->setTextColor(
+    widgets_->knightName->setVisible(true);
+    widgets_->knightName->setString(BoxEquip_Service::getBoxEquipNameByDefineid(aq.defineid) + stage);
+    widgets_->knightName->setTextColor(
         nameColourOf(BoxEquip_Service::getBoxEquipQualityByDefineid(aq.defineid)));
 }

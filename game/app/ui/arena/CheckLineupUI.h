@@ -57,8 +57,8 @@ class CheckLineupUI : public GameUI {
     // Selection: the hero (1-based) or nothing while the hidden weapon is selected.
     std::optional<std::size_t> selectedHero() const { return selectedHero_; }
     bool hiddenWeaponSelected() const { return hiddenWeaponSelected_; }
-    engine::ui::PageView* pages() const { return widgets_.pages; }
-    engine::ui::ScrollView* strip() const { return widgets_.strip; }
+    engine::ui::PageView* pages() const { return widgets_->pages; }
+    engine::ui::ScrollView* strip() const { return widgets_->strip; }
     // The strip cells in order (heroes 2.., then the hidden-weapon cell).
     const std::vector<engine::Node::Ptr>& cells() const { return cells_; }
 
@@ -79,20 +79,20 @@ class CheckLineupUI : public GameUI {
         engine::Node* mark = nullptr;
     };
     struct Widgets {
-        engine::ui::Text* playerName = nullptr;
-        engine::ui::ScrollView* strip = nullptr;
-        engine::Node* heroTemplate = nullptr;
-        engine::Node* weaponTemplate = nullptr;
-        engine::ui::PageView* pages = nullptr;
+        WidgetRef<engine::ui::Text> playerName;
+        WidgetRef<engine::ui::ScrollView> strip;
+        WidgetRef<engine::Node> heroTemplate;
+        WidgetRef<engine::Node> weaponTemplate;
+        WidgetRef<engine::ui::PageView> pages;
         Head mainHead;
-        engine::ui::ImageView* country = nullptr;
-        engine::ui::ImageView* occupation = nullptr;
-        engine::ui::Text* jinjieLevel = nullptr;
-        engine::ui::Text* knightName = nullptr;
+        WidgetRef<engine::ui::ImageView> country;
+        WidgetRef<engine::ui::ImageView> occupation;
+        WidgetRef<engine::ui::Text> jinjieLevel;
+        WidgetRef<engine::ui::Text> knightName;
         std::array<Slot, 7> equipSlots{};
         Slot weaponSlot;
-        engine::ui::ImageView* title = nullptr;
-        engine::ui::Text* titleName = nullptr;
+        WidgetRef<engine::ui::ImageView> title;
+        WidgetRef<engine::ui::Text> titleName;
     };
 
     void build() override;
@@ -116,7 +116,7 @@ class CheckLineupUI : public GameUI {
     void fillHiddenWeaponSlot(const pkt::OneAQ& aq);
     void setIcon(engine::ui::ImageView* image, const std::string& path, bool hideWhenEmpty = true);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::vector<CheckLineupHero> heroes_;
     std::vector<engine::Node::Ptr> cells_;
     std::vector<engine::Node*> cellMarks_;

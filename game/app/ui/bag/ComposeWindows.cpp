@@ -270,12 +270,12 @@ void ItemsCompose::currencyShort() const {
 void ItemsCompose::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .panel = binder.need<engine::Node>("//Image_bg"),
-        .count = binder.need<engine::ui::Text>("//Label_count"),
-        .cost = binder.need<engine::ui::Text>("//Label_cost"),
-        .costTitle = binder.need<engine::ui::Text>("//Label_costTitle"),
-        .costIcon = binder.need<engine::ui::ImageView>("//Image_cost"),
-        .max = binder.need<engine::ui::Text>("//Label_max"),
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .cost = binder.ref<engine::ui::Text>("//Label_cost"),
+        .costTitle = binder.ref<engine::ui::Text>("//Label_costTitle"),
+        .costIcon = binder.ref<engine::ui::ImageView>("//Image_cost"),
+        .max = binder.ref<engine::ui::Text>("//Label_max"),
         .product = ItemsComposeMain::bindItem(binder, "dst"),
     };
     auto* title = binder.need<engine::ui::ImageView>("//Image_title");
@@ -304,11 +304,11 @@ void ItemsCompose::onShow(const UIArgs& args) {
                 maxCount_ = std::min(BagViewRules::composeTimes(held(a.enctype, a.id), a.num),
                                      BagViewRules::composeTimes(held(b.enctype, b.id), b.num));
             }
-            ItemsComposeMain::showItem(widgets_.product, mix->target.enctype, mix->target.id, false);
+            ItemsComposeMain::showItem(widgets_->product, mix->target.enctype, mix->target.id, false);
         }
         for (engine::Node* hidden :
-             {static_cast<engine::Node*>(widgets_.costTitle), static_cast<engine::Node*>(widgets_.costIcon),
-              static_cast<engine::Node*>(widgets_.cost)}) {
+             {static_cast<engine::Node*>(widgets_->costTitle), static_cast<engine::Node*>(widgets_->costIcon),
+              static_cast<engine::Node*>(widgets_->cost)}) {
             hidden->setVisible(false);
         }
     } else {
@@ -317,17 +317,17 @@ void ItemsCompose::onShow(const UIArgs& args) {
             maxCount_ = BagViewRules::composeTimes(held(entry(recipe_->src, 1), entry(recipe_->src, 2)),
                                                    entry(recipe_->src, 3));
             const bool random = recipe_->dec.size() > 1;
-            ItemsComposeMain::showItem(widgets_.product,
+            ItemsComposeMain::showItem(widgets_->product,
                                        recipe_->dec.empty() ? 0 : recipe_->dec.front().enctype,
                                        recipe_->dec.empty() ? 0 : recipe_->dec.front().id, random);
-            widgets_.costTitle->setString("花费:");
-            widgets_.costIcon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(entry(recipe_->use, 1), 0));
+            widgets_->costTitle->setString("花费:");
+            widgets_->costIcon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(entry(recipe_->use, 1), 0));
         }
     }
-    widgets_.max->setString("可合成:" + std::to_string(maxCount_));
+    widgets_->max->setString("可合成:" + std::to_string(maxCount_));
     count_ = 1;
     redraw();
-    GlobalFun::AttachMsgBoxAni(widgets_.panel);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void ItemsCompose::plusOne() {
@@ -380,10 +380,10 @@ void ItemsCompose::ok() {
 }
 
 void ItemsCompose::redraw() {
-    widgets_.count->setString(std::to_string(count_));
-    widgets_.cost->setString(std::to_string(count_ * unitCost()));
+    widgets_->count->setString(std::to_string(count_));
+    widgets_->cost->setString(std::to_string(count_ * unitCost()));
 }
 
 void ItemsCompose::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.panel);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel);
 }

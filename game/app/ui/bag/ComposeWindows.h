@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,12 +98,12 @@ class ItemsCompose : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::ui::Text* costTitle = nullptr;
-        engine::ui::ImageView* costIcon = nullptr;
-        engine::ui::Text* max = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Text> costTitle;
+        WidgetRef<engine::ui::ImageView> costIcon;
+        WidgetRef<engine::ui::Text> max;
         ItemsComposeMain::ItemSlot product{};
     };
 
@@ -119,5 +120,5 @@ class ItemsCompose : public GameUI {
     const bag::CommodityComposeRow* recipe_ = nullptr;
     std::int64_t maxCount_ = 0;
     std::int64_t count_ = 1;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

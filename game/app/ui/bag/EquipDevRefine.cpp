@@ -61,18 +61,21 @@ void EquipDevRefinePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
                     binder.need<engine::ui::Text>(base + "Text_row2title"),
                     binder.need<engine::ui::Text>(base + "Text_row2")};
     };
-    widgets_.current = rows("Panel_cur");
-    widgets_.next = rows("Panel_next");
-    widgets_.nextPanel = binder.need<engine::ui::Layout>("//Panel_jl/Panel_next");
-    widgets_.nextImage = binder.need<engine::Node>("//Panel_jl/Image_next");
-    widgets_.maxText = binder.need<engine::Node>("//Panel_jl/Text_max");
-    widgets_.level = binder.need<engine::ui::Text>("//Panel_jl/Text_level");
-    widgets_.bar = binder.need<engine::ui::LoadingBar>("//Panel_jl/LoadingBar_exp");
-    widgets_.barText = binder.need<engine::ui::Text>("//Panel_jl/Text_exp");
-    widgets_.effect = binder.need<engine::ui::Layout>("//Panel_jl/Panel_effect");
-    for (std::size_t stone = 0; stone < widgets_.stones.size(); ++stone) {
+    widgets_ = Widgets{
+        .current = rows("Panel_cur"),
+        .next = rows("Panel_next"),
+        .nextPanel = binder.ref<engine::ui::Layout>("//Panel_jl/Panel_next"),
+        .nextImage = binder.ref<engine::Node>("//Panel_jl/Image_next"),
+        .maxText = binder.ref<engine::Node>("//Panel_jl/Text_max"),
+        .level = binder.ref<engine::ui::Text>("//Panel_jl/Text_level"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//Panel_jl/LoadingBar_exp"),
+        .barText = binder.ref<engine::ui::Text>("//Panel_jl/Text_exp"),
+        .oneKey = binder.onClickRef<engine::ui::Button>("//Panel_jl/Button_yjjl", [this] { pressOneKey(); }),
+        .effect = binder.ref<engine::ui::Layout>("//Panel_jl/Panel_effect"),
+    };
+    for (std::size_t stone = 0; stone < widgets_->stones.size(); ++stone) {
         const std::string name = "//Panel_jl/Button_stone" + std::to_string(stone + 1);
-        Stone& drawn = widgets_.stones[stone];
+        Stone& drawn = widgets_->stones[stone];
         drawn.button = binder.need<engine::ui::Button>(name);
         drawn.image = binder.need<engine::ui::ImageView>(name + "/Image_stone");
         drawn.count = binder.need<engine::ui::Text>(name + "/Text_count");
@@ -98,14 +101,13 @@ void EquipDevRefinePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
                 }
             });
     }
-    widgets_.oneKey = binder.onClick<engine::ui::Button>("//Panel_jl/Button_yjjl", [this] { pressOneKey(); });
     const bool oneKeyShown = GlobalFun::funcBtnVisible(kFunctionOneKey);
-    widgets_.oneKey->setVisible(oneKeyShown);
+    widgets_->oneKey->setVisible(oneKeyShown);
     if (oneKeyShown) {
-        for (Stone& stone : widgets_.stones) {
+        for (Stone& stone : widgets_->stones) {
             stone.button->setPositionX(stone.button->getPositionX() - 40);
         }
-        widgets_.bar->setScaleX(0.9f);
+        widgets_->bar->setScaleX(0.9f);
     }
     GameUI& window = frame.window();
     window.registEvent([this](const evt::EQUIPMENTDEV_JL_SUC& success) { jlSuccessEvent(success.record); },
@@ -168,21 +170,21 @@ void EquipDevRefinePage::updateJL(const bag::EquipPtr& record) {
     setStonesTouchable(true);
     const std::int64_t level = record->data.jllevel;
     const bool atTop = level + 1 > equipdev::EquipGrowLevelLimit::jinglian;
-    widgets_.nextPanel->setVisible(!atTop);
-    widgets_.nextImage->setVisible(!atTop);
-    widgets_.maxText->setVisible(atTop);
+    widgets_->nextPanel->setVisible(!atTop);
+    widgets_->nextImage->setVisible(!atTop);
+    widgets_->maxText->setVisible(atTop);
     if (!atTop) {
-        drawRows(widgets_.next, *record, level + 1);
+        drawRows(widgets_->next, *record, level + 1);
     }
-    drawRows(widgets_.current, *record, level);
+    drawRows(widgets_->current, *record, level);
     updateJLS();
     updateJLProgress(level, record->data.jlexp);
-    widgets_.level->setString(GlobalFun::getConsStr(equipdev::kTextRefineLevel, std::to_string(level)));
+    widgets_->level->setString(GlobalFun::getConsStr(equipdev::kTextRefineLevel, std::to_string(level)));
 }
 
 void EquipDevRefinePage::updateJLS() {
-    for (std::size_t stone = 0; stone < widgets_.stones.size(); ++stone) {
-        Stone& drawn = widgets_.stones[stone];
+    for (std::size_t stone = 0; stone < widgets_->stones.size(); ++stone) {
+        Stone& drawn = widgets_->stones[stone];
         const std::int64_t owned =
             InventoryData::get().GetItemCount(ItemShowType::nomalcom, equipdev::kRefineStones[stone]);
         drawn.available = owned > 0;
@@ -196,12 +198,12 @@ void EquipDevRefinePage::updateJLProgress(std::int64_t level, double exp) {
     const bool atTop = level >= equipdev::EquipGrowLevelLimit::jinglian;
     const double need = equipdev::refineNeed(colour_, level);
     const double shown = atTop ? need : exp;
-    widgets_.barText->setString(wholeNumber(shown) + "/" + wholeNumber(need));
-    widgets_.bar->setPercent(need > 0 ? static_cast<float>(shown / need * 100) : 100.0f);
+    widgets_->barText->setString(wholeNumber(shown) + "/" + wholeNumber(need));
+    widgets_->bar->setPercent(need > 0 ? static_cast<float>(shown / need * 100) : 100.0f);
 }
 
 void EquipDevRefinePage::setStonesTouchable(bool touchable) {
-    for (Stone& stone : widgets_.stones) {
+    for (Stone& stone : widgets_->stones) {
         stone.button->setTouchEnabled(touchable);
     }
     if (!touchable) {
@@ -210,7 +212,7 @@ void EquipDevRefinePage::setStonesTouchable(bool touchable) {
 }
 
 bool EquipDevRefinePage::stonesTouchable() const {
-    for (const Stone& stone : widgets_.stones) {
+    for (const Stone& stone : widgets_->stones) {
         if (!stone.button->isTouchEnabled()) {
             return false;
         }
@@ -225,13 +227,13 @@ void EquipDevRefinePage::openSources(std::size_t stone) {
 }
 
 void EquipDevRefinePage::touchBegan(std::size_t stone, engine::Vec2 at) {
-    if (stone >= widgets_.stones.size()) {
+    if (stone >= widgets_->stones.size()) {
         return;
     }
     startCounts_[stone] =
         InventoryData::get().GetItemCount(ItemShowType::nomalcom, equipdev::kRefineStones[stone]);
-    if (curLevel_ >= equipdev::EquipGrowLevelLimit::jinglian || !widgets_.stones[stone].available ||
-        waiting_ || !widgets_.stones[stone].button->isTouchEnabled()) {
+    if (curLevel_ >= equipdev::EquipGrowLevelLimit::jinglian || !widgets_->stones[stone].available ||
+        waiting_ || !widgets_->stones[stone].button->isTouchEnabled()) {
         return;
     }
     stopRepeat();
@@ -243,7 +245,7 @@ void EquipDevRefinePage::touchBegan(std::size_t stone, engine::Vec2 at) {
     hold.stone = stone;
     hold.start = at;
     holding_ = hold;
-    holding_->handle = widgets_.stones[stone].button->scheduleUpdate([this](double) { onHoldFrame(); });
+    holding_->handle = widgets_->stones[stone].button->scheduleUpdate([this](double) { onHoldFrame(); });
 }
 
 void EquipDevRefinePage::onHoldFrame() {
@@ -251,14 +253,14 @@ void EquipDevRefinePage::onHoldFrame() {
         return;
     }
     const std::size_t stone = holding_->stone;
-    if (!widgets_.stones[stone].button->isTouchEnabled() || frame_->curPageIdx() != 2) {
+    if (!widgets_->stones[stone].button->isTouchEnabled() || frame_->curPageIdx() != 2) {
         stopRepeat();
         return;
     }
     if (!holding_->repeat.frame()) {
         return;
     }
-    if (!widgets_.stones[stone].available) {
+    if (!widgets_->stones[stone].available) {
         // Opening the sources once is enough while the finger stays on an exhausted stone.
         if (!holding_->sourcesShown) {
             holding_->sourcesShown = true;
@@ -277,14 +279,14 @@ void EquipDevRefinePage::touchMoved(std::size_t /*stone*/, engine::Vec2 at) {
 
 void EquipDevRefinePage::touchEnded(std::size_t stone) {
     stopRepeat();
-    if (stone >= widgets_.stones.size()) {
+    if (stone >= widgets_->stones.size()) {
         return;
     }
     if (curLevel_ >= equipdev::EquipGrowLevelLimit::jinglian) {
         GlobalFun::showErroTips(GlobalFun::getStrFromCsv(equipdev::kTextRefineTop));
         return;
     }
-    if (!widgets_.stones[stone].available && startCounts_[stone] <= 0) {
+    if (!widgets_->stones[stone].available && startCounts_[stone] <= 0) {
         openSources(stone);
     }
 }
@@ -295,7 +297,7 @@ void EquipDevRefinePage::touchCancelled(std::size_t /*stone*/) {
 
 void EquipDevRefinePage::stopRepeat() {
     if (holding_) {
-        widgets_.stones[holding_->stone].button->unschedule(holding_->handle);
+        widgets_->stones[holding_->stone].button->unschedule(holding_->handle);
         holding_.reset();
     }
 }
@@ -316,18 +318,18 @@ void EquipDevRefinePage::feedStep(std::size_t stone) {
     }
     auto fly = GlobalFun::createUiEffect("effect_equip_jlfly", 0, {}, false);
     engine::Armature* played = fly.get();
-    widgets_.effect->addChild(fly);
+    widgets_->effect->addChild(fly);
     GlobalFun::playerUIEffect(played, 0, [weak = std::weak_ptr<engine::Node>(fly)] {
         if (const auto node = weak.lock()) {
             node->removeFromParent();
         }
     });
-    Stone& drawn = widgets_.stones[stone];
+    Stone& drawn = widgets_->stones[stone];
     auto copy = std::static_pointer_cast<engine::Node>(drawn.image->clone());
     host_->addChild(copy);
     copy->setPosition(drawn.button->convertToWorldSpace(drawn.image->getPosition()));
     const engine::Vec2 target =
-        widgets_.bar->convertToWorldSpace({widgets_.bar->getContentSize().width / 2, 0});
+        widgets_->bar->convertToWorldSpace({widgets_->bar->getContentSize().width / 2, 0});
     copy->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveTo::create(0.3, target), engine::ScaleTo::create(0.3, 0),
                               engine::FadeOut::create(0.3)),
@@ -438,12 +440,12 @@ void EquipDevRefinePage::jlSuccessEvent(const bag::EquipPtr& record) {
     std::snprintf(levelLine, sizeof(levelLine), "精炼成功，%s提升至%d阶！", after->row->name.c_str(),
                   static_cast<int>(curLevel_));
     lines.push_back(AttrTipsUI_new::makeTextData(
-        1, widgets_.level, AttrTipsUI_new::makeTextInfo(levelLine, {255, 255, 255}, kRefineLineSize),
+        1, widgets_->level, AttrTipsUI_new::makeTextInfo(levelLine, {255, 255, 255}, kRefineLineSize),
         "level"));
     lastLines_.push_back(levelLine);
     const auto [first, second] = shownAttributes(*after);
-    for (const auto& [key, bound, tag] : {std::tuple{first, widgets_.current.first, "firstAttr"},
-                                          std::tuple{second, widgets_.current.second, "secondAttr"}}) {
+    for (const auto& [key, bound, tag] : {std::tuple{first, widgets_->current.first, "firstAttr"},
+                                          std::tuple{second, widgets_->current.second, "secondAttr"}}) {
         if (key.empty()) {
             continue;
         }
@@ -496,7 +498,7 @@ void EquipDevRefinePage::beganAni(const bag::EquipPtr& /*before*/, const bag::Eq
     setStonesTouchable(false);
     auto effect = GlobalFun::createUiEffect("effect_equip_jinglian", 0, {}, false);
     engine::Armature* played = effect.get();
-    widgets_.effect->addChild(effect);
+    widgets_->effect->addChild(effect);
     GlobalFun::playerUIEffect(played, 0, [weak = std::weak_ptr<engine::Node>(effect)] {
         if (const auto node = weak.lock()) {
             node->removeFromParent();

@@ -51,7 +51,7 @@ class EquipDevRefinePage : public EquipDevPage {
     std::int64_t currentLevel() const { return curLevel_; }
     int feedsInFlight() const { return inFlight_; }
     bool stonesTouchable() const;
-    std::string barText() const { return widgets_.barText->getString(); }
+    std::string barText() const { return widgets_->barText->getString(); }
     const std::vector<std::string>& lastLines() const { return lastLines_; }
 
   private:
@@ -70,15 +70,15 @@ class EquipDevRefinePage : public EquipDevPage {
     struct Widgets {
         Rows current;
         Rows next;
-        engine::ui::Layout* nextPanel = nullptr;
-        engine::Node* nextImage = nullptr;
-        engine::Node* maxText = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* barText = nullptr;
+        WidgetRef<engine::ui::Layout> nextPanel;
+        WidgetRef<engine::Node> nextImage;
+        WidgetRef<engine::Node> maxText;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> barText;
         std::array<Stone, 4> stones{};
-        engine::ui::Button* oneKey = nullptr;
-        engine::ui::Layout* effect = nullptr;
+        WidgetRef<engine::ui::Button> oneKey;
+        WidgetRef<engine::ui::Layout> effect;
     };
     struct Hold {
         std::size_t stone = 0;
@@ -99,7 +99,7 @@ class EquipDevRefinePage : public EquipDevPage {
 
     EquipDevFrame* frame_ = nullptr;
     engine::Node* host_ = nullptr;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::string uuid_;
     std::int64_t colour_ = 0;
     std::int64_t curLevel_ = 0;

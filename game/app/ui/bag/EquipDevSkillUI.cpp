@@ -22,56 +22,59 @@ void EquipSkillListUI::init(const UIArgs& args) {
 
 void EquipSkillListUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.content = binder.need<engine::Node>("//Panel_content");
-    widgets_.headerTitle = binder.need<engine::ui::Text>("//Text_headerTitle");
-    widgets_.header = binder.need<engine::ui::Text>("//Text_header");
-    widgets_.list = binder.need<engine::ui::ListView>("//ListView_skill");
-    widgets_.hint = binder.need<engine::Node>("//Image_continue");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .headerTitle = binder.ref<engine::ui::Text>("//Text_headerTitle"),
+        .header = binder.ref<engine::ui::Text>("//Text_header"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_skill"),
+        .hint = binder.ref<engine::Node>("//Image_continue"),
+        .rows = {},
+    };
     auto* item = binder.need<engine::Node>("//Panel_item");
     item->setVisible(false);
     auto* flag = binder.need<engine::ui::Text>("//Text_colorFlag");
     flag->setVisible(false);
     highlight_ = flag->getTextColor();
     normal_ = binder.need<engine::ui::Text>("//Panel_item/Text_line")->getTextColor();
-    widgets_.list->setItemModel(item->sharedPtr());
-    GlobalFun::ListViewFitNum(widgets_.list, lines_.size());
+    widgets_->list->setItemModel(item->sharedPtr());
+    GlobalFun::ListViewFitNum(widgets_->list, lines_.size());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        engine::Node* row = widgets_.list->getItem(i);
+        engine::Node* row = widgets_->list->getItem(i);
         if (row == nullptr) {
             continue;
         }
         row->setVisible(true);
         WidgetBinder rowBinder = binderFor(*row, std::string(kLayout) + " line");
-        widgets_.rows.push_back(rowBinder.need<engine::ui::Text>("//Text_line"));
+        widgets_->rows.push_back(rowBinder.ref<engine::ui::Text>("//Text_line"));
     }
     auto* root = binder.need<engine::ui::Widget>("//Panel_Root");
     root->setTouchEnabled(true);
     UIExtends::onClicked(root,
-                         [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_.content); });
+                         [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
 }
 
 void EquipSkillListUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    for (std::size_t i = 0; i < widgets_.rows.size() && i < lines_.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->rows.size() && i < lines_.size(); ++i) {
         const equipdev::SkillLine& line = lines_[i];
-        widgets_.rows[i]->setString(GlobalFun::getConsStr(kTextSkillLine, line.name, line.desc));
-        widgets_.rows[i]->setTextColor(line.unlocked ? highlight_ : normal_);
+        widgets_->rows[i]->setString(GlobalFun::getConsStr(kTextSkillLine, line.name, line.desc));
+        widgets_->rows[i]->setTextColor(line.unlocked ? highlight_ : normal_);
     }
-    widgets_.list->refreshView();
+    widgets_->list->refreshView();
     drawHeader();
-    widgets_.hint->setVisible(blinksHint());
+    widgets_->hint->setVisible(blinksHint());
     if (blinksHint()) {
-        GlobalFun::clickContinueAni(widgets_.hint);
+        GlobalFun::clickContinueAni(widgets_->hint);
     }
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 std::size_t EquipSkillListUI::shownLines() const {
-    return widgets_.list->getItems().size();
+    return widgets_->list->getItems().size();
 }
 
 engine::Color4B EquipSkillListUI::lineColour(std::size_t index) const {
-    return index < widgets_.rows.size() ? widgets_.rows[index]->getTextColor() : engine::Color4B{};
+    return index < widgets_->rows.size() ? widgets_->rows[index]->getTextColor() : engine::Color4B{};
 }
 
 std::vector<equipdev::SkillLine> EquipmentSBSkillUI::collect() const {
@@ -79,8 +82,8 @@ std::vector<equipdev::SkillLine> EquipmentSBSkillUI::collect() const {
 }
 
 void EquipmentSBSkillUI::drawHeader() {
-    widgets_.headerTitle->setString("");
-    widgets_.header->setString(GlobalFun::getConsStr(kTextLevel, args_.jllevel));
+    widgets_->headerTitle->setString("");
+    widgets_->header->setString(GlobalFun::getConsStr(kTextLevel, args_.jllevel));
 }
 
 std::vector<equipdev::SkillLine> EquipmentDJSkillUI::collect() const {
@@ -88,6 +91,6 @@ std::vector<equipdev::SkillLine> EquipmentDJSkillUI::collect() const {
 }
 
 void EquipmentDJSkillUI::drawHeader() {
-    widgets_.headerTitle->setString("当前煅金等级:");
-    widgets_.header->setString(equipdev::forgingStageText(args_.djlevel));
+    widgets_->headerTitle->setString("当前煅金等级:");
+    widgets_->header->setString(equipdev::forgingStageText(args_.djlevel));
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ class EquipSkillListUI : public GameUI {
     std::size_t shownLines() const;
     // The colour of line i's text (the highlight colour when its skill is unlocked).
     engine::Color4B lineColour(std::size_t index) const;
-    std::string headerText() const { return widgets_.header->getString(); }
+    std::string headerText() const { return widgets_->header->getString(); }
 
   protected:
     virtual std::vector<equipdev::SkillLine> collect() const = 0;
@@ -41,16 +42,16 @@ class EquipSkillListUI : public GameUI {
     virtual bool blinksHint() const = 0;
 
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::Text* headerTitle = nullptr;
-        engine::ui::Text* header = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::Node* hint = nullptr;
-        std::vector<engine::ui::Text*> rows;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> headerTitle;
+        WidgetRef<engine::ui::Text> header;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> hint;
+        std::vector<WidgetRef<engine::ui::Text>> rows;
     };
 
     Args args_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 
   private:
     void build() override;

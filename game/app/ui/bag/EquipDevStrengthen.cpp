@@ -46,17 +46,19 @@ void EquipDevStrengthenPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
                     binder.need<engine::ui::Text>("//Panel_qh/" + panel + "/Text_row2title"),
                     binder.need<engine::ui::Text>("//Panel_qh/" + panel + "/Text_row2")};
     };
-    widgets_.current = rows("Panel_cur");
-    widgets_.next = rows("Panel_next");
-    widgets_.nextPanel = binder.need<engine::ui::Layout>("//Panel_qh/Panel_next");
-    widgets_.nextImage = binder.need<engine::Node>("//Panel_qh/Image_next");
-    widgets_.maxText = binder.need<engine::Node>("//Panel_qh/Text_max");
-    widgets_.price = binder.need<engine::ui::Text>("//Panel_qh/Text_price");
-    widgets_.once = binder.onClick<engine::ui::Button>("//Panel_qh/Button_qh", [this] { pressOnce(); });
-    widgets_.five = binder.onClick<engine::ui::Button>("//Panel_qh/Button_qh5", [this] { pressFive(); });
-    widgets_.effect = binder.need<engine::ui::Layout>("//Panel_qh/Panel_effect");
-    widgets_.crit = binder.need<engine::ui::ImageView>("//Panel_qh/Image_bj");
-    widgets_.crit->setVisible(false);
+    widgets_ = Widgets{
+        .current = rows("Panel_cur"),
+        .next = rows("Panel_next"),
+        .nextPanel = binder.ref<engine::ui::Layout>("//Panel_qh/Panel_next"),
+        .nextImage = binder.ref<engine::Node>("//Panel_qh/Image_next"),
+        .maxText = binder.ref<engine::Node>("//Panel_qh/Text_max"),
+        .price = binder.ref<engine::ui::Text>("//Panel_qh/Text_price"),
+        .once = binder.onClickRef<engine::ui::Button>("//Panel_qh/Button_qh", [this] { pressOnce(); }),
+        .five = binder.onClickRef<engine::ui::Button>("//Panel_qh/Button_qh5", [this] { pressFive(); }),
+        .effect = binder.ref<engine::ui::Layout>("//Panel_qh/Panel_effect"),
+        .crit = binder.ref<engine::ui::ImageView>("//Panel_qh/Image_bj"),
+    };
+    widgets_->crit->setVisible(false);
     frame.window().registEvent(
         [this](const evt::EQUIPMENTDEV_QH_SUC& success) { qhSuccessEvent(success.reply); }, this);
 }
@@ -67,7 +69,7 @@ std::string EquipDevStrengthenPage::shownAttribute(const bag::EquipRecord& recor
 }
 
 void EquipDevStrengthenPage::setButtons(bool enabled) {
-    for (engine::ui::Button* button : {widgets_.once, widgets_.five}) {
+    for (engine::ui::Button* button : {widgets_->once, widgets_->five}) {
         button->setEnabled(enabled);
         button->setTouchEnabled(enabled);
         button->setBright(enabled);
@@ -75,7 +77,7 @@ void EquipDevStrengthenPage::setButtons(bool enabled) {
 }
 
 bool EquipDevStrengthenPage::buttonsEnabled() const {
-    return widgets_.once->isTouchEnabled() && widgets_.five->isTouchEnabled();
+    return widgets_->once->isTouchEnabled() && widgets_->five->isTouchEnabled();
 }
 
 void EquipDevStrengthenPage::updateQH(const bag::EquipPtr& record) {
@@ -105,18 +107,18 @@ void EquipDevStrengthenPage::updateQHBase(const bag::EquipPtr& record) {
         rows.attr->setString(
             key.empty() ? "" : GlobalFun::getConsStr(equipdev::kTextValue, displayValue(attributes, key)));
     };
-    drawRows(widgets_.current, level);
+    drawRows(widgets_->current, level);
     const bool atTop = next > equipdev::EquipGrowLevelLimit::qianghua;
-    widgets_.maxText->setVisible(atTop);
-    widgets_.nextPanel->setVisible(!atTop);
-    widgets_.nextImage->setVisible(!atTop);
+    widgets_->maxText->setVisible(atTop);
+    widgets_->nextPanel->setVisible(!atTop);
+    widgets_->nextImage->setVisible(!atTop);
     if (atTop) {
-        widgets_.price->setString("");
+        widgets_->price->setString("");
         return;
     }
-    drawRows(widgets_.next, next);
+    drawRows(widgets_->next, next);
     const std::optional<double> price = equipdev::strengthenPrice(bag::colorOf(*record), level);
-    widgets_.price->setString(price ? plainNumber(*price) : "");
+    widgets_->price->setString(price ? plainNumber(*price) : "");
 }
 
 void EquipDevStrengthenPage::send(std::int64_t times) {
@@ -189,7 +191,7 @@ void EquipDevStrengthenPage::qhSuccessEvent(const pkt::SC_EquipQianghuaRet& repl
         return;
     }
     if (after->data.level >= equipdev::EquipGrowLevelLimit::qianghua) {
-        widgets_.nextImage->setVisible(false);
+        widgets_->nextImage->setVisible(false);
         setButtons(false);
     }
     const gamedata::AttrMap oldMap = strengthened(*before);
@@ -215,7 +217,7 @@ void EquipDevStrengthenPage::qhSuccessEvent(const pkt::SC_EquipQianghuaRet& repl
     const std::string summary = equipdev::strengthenSummary(reply.uptimes, reply.bjtimes, gain,
                                                             after->data.level, PlayerData::get().getLevel());
     lines.push_back(AttrTipsUI_new::makeTextData(
-        1, widgets_.current.level,
+        1, widgets_->current.level,
         AttrTipsUI_new::makeTextInfo(summary, {255, 255, 255}, kStrengthenLineSize), "level"));
     lastLines_.push_back(summary);
     std::string attributeLines;
@@ -227,14 +229,14 @@ void EquipDevStrengthenPage::qhSuccessEvent(const pkt::SC_EquipQianghuaRet& repl
                           plainNumber(value - gamedata::attribute(oldMap, key));
     }
     lines.push_back(AttrTipsUI_new::makeTextData(
-        1, widgets_.current.attr,
+        1, widgets_->current.attr,
         AttrTipsUI_new::makeTextInfo(attributeLines, {255, 255, 255}, kStrengthenLineSize), "attr"));
     lastLines_.push_back(attributeLines);
     if (AttrTipsUI_new* animator = frame_->animator("qh")) {
         animator->setTextData(std::move(lines));
         animator->startUp(before, after);
     }
-    widgets_.crit->setVisible(reply.bjtimes > 0 && !resonance);
+    widgets_->crit->setVisible(reply.bjtimes > 0 && !resonance);
 }
 
 void EquipDevStrengthenPage::updatePage(const std::any& record) {
@@ -246,11 +248,11 @@ void EquipDevStrengthenPage::updatePage(const std::any& record) {
 void EquipDevStrengthenPage::beganAni(const bag::EquipPtr& /*before*/, const bag::EquipPtr& after) {
     auto effect = GlobalFun::createUiEffect("effect_equip_qianghua", 0, {}, false);
     engine::Armature* played = effect.get();
-    widgets_.effect->removeAllChildren();
-    widgets_.effect->addChild(effect);
+    widgets_->effect->removeAllChildren();
+    widgets_->effect->addChild(effect);
     const std::string uuid = after ? after->data.uuid : std::string();
     GlobalFun::playerUIEffect(played, 0, [this, uuid] {
-        widgets_.crit->setVisible(false);
+        widgets_->crit->setVisible(false);
         if (const bag::EquipPtr& record = frame_->record(); record && record->data.uuid == uuid) {
             setButtons(record->data.level < equipdev::EquipGrowLevelLimit::qianghua);
         }

@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 class EquipDevStrengthenPage : public EquipDevPage {
@@ -34,7 +35,7 @@ class EquipDevStrengthenPage : public EquipDevPage {
 
     bool buttonsEnabled() const;
     bool awaitingReply() const { return awaitingReply_; }
-    bool critShown() const { return widgets_.crit->isVisible(); }
+    bool critShown() const { return widgets_->crit->isVisible(); }
     // The texts given to the animator by the last success, in order.
     const std::vector<std::string>& lastLines() const { return lastLines_; }
 
@@ -47,14 +48,14 @@ class EquipDevStrengthenPage : public EquipDevPage {
     struct Widgets {
         Rows current;
         Rows next;
-        engine::ui::Layout* nextPanel = nullptr;
-        engine::Node* nextImage = nullptr;
-        engine::Node* maxText = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::Button* once = nullptr;
-        engine::ui::Button* five = nullptr;
-        engine::ui::Layout* effect = nullptr;
-        engine::ui::ImageView* crit = nullptr;
+        WidgetRef<engine::ui::Layout> nextPanel;
+        WidgetRef<engine::Node> nextImage;
+        WidgetRef<engine::Node> maxText;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::Button> once;
+        WidgetRef<engine::ui::Button> five;
+        WidgetRef<engine::ui::Layout> effect;
+        WidgetRef<engine::ui::ImageView> crit;
     };
 
     void setButtons(bool enabled);
@@ -63,7 +64,7 @@ class EquipDevStrengthenPage : public EquipDevPage {
     static std::string shownAttribute(const bag::EquipRecord& record);
 
     EquipDevFrame* frame_ = nullptr;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     bool awaitingReply_ = false;
     std::vector<std::string> lastLines_;
 };

@@ -123,12 +123,41 @@ void EquipmentDevelopUI::init(const UIArgs& args) {
 void EquipmentDevelopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     root_ = &binder.root();
-    Widgets w;
-    w.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    w.topView = binder.need<engine::ui::Layout>("//Panel_topView");
-    w.heroBack = binder.need<engine::ui::ImageView>("//Image_heroBg");
-    w.heroIcon = binder.need<engine::ui::ImageView>("//Image_heroIcon");
-    w.heroFrame = binder.need<engine::ui::ImageView>("//Image_heroFrame");
+    Widgets w{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .topView = binder.ref<engine::ui::Layout>("//Panel_topView"),
+        .heroBack = binder.ref<engine::ui::ImageView>("//Image_heroBg"),
+        .heroIcon = binder.ref<engine::ui::ImageView>("//Image_heroIcon"),
+        .heroFrame = binder.ref<engine::ui::ImageView>("//Image_heroFrame"),
+        .heroLeft =
+            binder.onClickRef<engine::ui::Button>("//Button_heroLeft", [this] { pressHeroArrow(false); }),
+        .heroRight =
+            binder.onClickRef<engine::ui::Button>("//Button_heroRight", [this] { pressHeroArrow(true); }),
+        .panelLeft =
+            binder.onClickRef<engine::ui::Button>("//Button_panelLeft", [this] { pressPanelArrow(false); }),
+        .panelRight =
+            binder.onClickRef<engine::ui::Button>("//Button_panelRight", [this] { pressPanelArrow(true); }),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .pagerBox = binder.ref<engine::ui::Layout>("//Panel_pager"),
+        .panelTemplate = binder.ref<engine::ui::Layout>("//Panel_pager/Panel_item"),
+        .refineSkill = binder.onClickRef<engine::ui::Button>(
+            "//Button_jlSkill",
+            [this] {
+                if (data_) {
+                    showUI(eUI::UI_EquipmentSBSkill, EquipSkillListUI::Args{.defineid = data_->data.defineid,
+                                                                            .jllevel = data_->data.jllevel,
+                                                                            .djlevel = data_->data.djlevel});
+                }
+            }),
+        .tips = binder.ref<engine::ui::Layout>("//Panel_tips"),
+        .back = binder.onClickRef<engine::ui::Button>("//Button_back",
+                                                      [this] {
+                                                          close();
+                                                          GuideManager::get().touchEnd(
+                                                              eUI::UI_EquipmentDevelopUI);
+                                                      }),
+        .blocker = binder.ref<engine::ui::Layout>("//Panel_block"),
+    };
     for (int slot = 1; slot <= equipdev::kSlots; ++slot) {
         auto* panel = binder.onClick<engine::ui::Layout>("//Panel_slot" + std::to_string(slot),
                                                          [this, slot] { pressSlot(slot); });
@@ -145,28 +174,6 @@ void EquipmentDevelopUI::build() {
         icon.stars = part.need<engine::ui::Layout>("//Panel_star");
         icon.select = part.need<engine::Node>("//Image_select");
     }
-    w.heroLeft = binder.onClick<engine::ui::Button>("//Button_heroLeft", [this] { pressHeroArrow(false); });
-    w.heroRight = binder.onClick<engine::ui::Button>("//Button_heroRight", [this] { pressHeroArrow(true); });
-    w.panelLeft =
-        binder.onClick<engine::ui::Button>("//Button_panelLeft", [this] { pressPanelArrow(false); });
-    w.panelRight =
-        binder.onClick<engine::ui::Button>("//Button_panelRight", [this] { pressPanelArrow(true); });
-    w.name = binder.need<engine::ui::Text>("//Text_name");
-    w.pagerBox = binder.need<engine::ui::Layout>("//Panel_pager");
-    w.panelTemplate = binder.need<engine::ui::Layout>("//Panel_pager/Panel_item");
-    w.refineSkill = binder.onClick<engine::ui::Button>("//Button_jlSkill", [this] {
-        if (data_) {
-            showUI(eUI::UI_EquipmentSBSkill, EquipSkillListUI::Args{.defineid = data_->data.defineid,
-                                                                    .jllevel = data_->data.jllevel,
-                                                                    .djlevel = data_->data.djlevel});
-        }
-    });
-    w.tips = binder.need<engine::ui::Layout>("//Panel_tips");
-    w.back = binder.onClick<engine::ui::Button>("//Button_back", [this] {
-        close();
-        GuideManager::get().touchEnd(eUI::UI_EquipmentDevelopUI);
-    });
-    w.blocker = binder.need<engine::ui::Layout>("//Panel_block");
     const std::array<std::vector<const char*>, equipdev::kPages> panelNames{{{"Panel_qh", "Image_qhTai"},
                                                                              {"Panel_jl", "Image_jlTai"},
                                                                              {"Panel_sx", "Image_sxTai"},
@@ -174,19 +181,20 @@ void EquipmentDevelopUI::build() {
                                                                              {"Panel_dj"}}};
     for (std::size_t page = 0; page < panelNames.size(); ++page) {
         for (const char* name : panelNames[page]) {
-            w.pagePanels[page].push_back(binder.need<engine::Node>(std::string("//") + name));
+            w.pagePanels[page].push_back(binder.ref<engine::Node>(std::string("//") + name));
         }
     }
     guideButton_ = binder.need<engine::ui::Button>("//Panel_qh/Button_qh5");
     widgets_ = w;
 
     // The template stays in the layout, hidden, as the source of the pager's panels.
-    widgets_.panelTemplate->setVisible(false);
-    pager_ = SSPageView::create(std::static_pointer_cast<engine::ui::Layout>(widgets_.pagerBox->sharedPtr()));
+    widgets_->panelTemplate->setVisible(false);
+    pager_ =
+        SSPageView::create(std::static_pointer_cast<engine::ui::Layout>(widgets_->pagerBox->sharedPtr()));
     pager_->setDirection(SSPageView::Direction::HORIZONTAL);
     pager_->setClippingEnabled(false);
     pager_->setUsingCustomScrollThreshold(true);
-    pager_->setCustomScrollThreshold(std::max(1.0f, widgets_.pagerBox->getContentSize().width / 5));
+    pager_->setCustomScrollThreshold(std::max(1.0f, widgets_->pagerBox->getContentSize().width / 5));
     pager_->addEventListener([this](const SSPageView::Event& event) {
         if (event.name == "TURNING") {
             onPageTurned();
@@ -276,14 +284,14 @@ void EquipmentDevelopUI::buildAnimators() {
         return after && after->data.uuid == uuid_;
     };
     for (const char* tag : kTags) {
-        animators_[tag] = AttrTipsUI_new::create(widgets_.tips, delegate_, tag);
+        animators_[tag] = AttrTipsUI_new::create(widgets_->tips, delegate_, tag);
     }
 }
 
 void EquipmentDevelopUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     pager_->onUpdate();
-    TopBarUI::entrance(widgets_.topBar, this, 1, false);
+    TopBarUI::entrance(widgets_->topBar, this, 1, false);
     refreshDisplayInfo();
     setClickBlocker(false);
     for (auto& [index, page] : pages_) {
@@ -326,12 +334,12 @@ engine::ui::Button* EquipmentDevelopUI::getBtn() const {
 }
 
 void EquipmentDevelopUI::setClickBlocker(bool blocking) {
-    widgets_.blocker->setVisible(blocking);
-    widgets_.blocker->setTouchEnabled(blocking);
+    widgets_->blocker->setVisible(blocking);
+    widgets_->blocker->setTouchEnabled(blocking);
 }
 
 bool EquipmentDevelopUI::blockerTouchable() const {
-    return widgets_.blocker->isTouchEnabled();
+    return widgets_->blocker->isTouchEnabled();
 }
 
 void EquipmentDevelopUI::updateData() {
@@ -395,12 +403,12 @@ void EquipmentDevelopUI::onFuncEvent(int index) {
 
 void EquipmentDevelopUI::displayPage(int pageIndex) {
     updateData();
-    for (std::size_t index = 0; index < widgets_.pagePanels.size(); ++index) {
-        for (engine::Node* panel : widgets_.pagePanels[index]) {
+    for (std::size_t index = 0; index < widgets_->pagePanels.size(); ++index) {
+        for (engine::Node* panel : widgets_->pagePanels[index]) {
             panel->setVisible(static_cast<int>(index) + 1 == pageIndex);
         }
     }
-    widgets_.refineSkill->setVisible(pageIndex == 2 && data_ && bag::colorOf(*data_) > kRefineSkillColour);
+    widgets_->refineSkill->setVisible(pageIndex == 2 && data_ && bag::colorOf(*data_) > kRefineSkillColour);
     if (EquipDevPage* shown = page(pageIndex); shown != nullptr && data_) {
         shown->redraw(data_);
     }
@@ -420,11 +428,11 @@ void EquipmentDevelopUI::stopPages() {
 
 void EquipmentDevelopUI::refreshDisplayInfo() {
     updatePos();
-    widgets_.topView->setVisible(isWorn());
-    widgets_.panelLeft->setVisible(isWorn());
-    widgets_.panelRight->setVisible(isWorn());
-    widgets_.heroLeft->setVisible(isWorn());
-    widgets_.heroRight->setVisible(isWorn());
+    widgets_->topView->setVisible(isWorn());
+    widgets_->panelLeft->setVisible(isWorn());
+    widgets_->panelRight->setVisible(isWorn());
+    widgets_->heroLeft->setVisible(isWorn());
+    widgets_->heroRight->setVisible(isWorn());
     if (isWorn()) {
         showPageViewItem(uuid_);
         return;
@@ -435,7 +443,7 @@ void EquipmentDevelopUI::refreshDisplayInfo() {
         pager_->removePageAtIndex(1);
     }
     if (pager_->getPageCount() == 0) {
-        pager_->addPage(std::static_pointer_cast<engine::ui::Widget>(widgets_.panelTemplate->clone()));
+        pager_->addPage(std::static_pointer_cast<engine::ui::Widget>(widgets_->panelTemplate->clone()));
     }
     pager_->getPages().front()->setVisible(true);
     pager_->setCurPageIndex(1);
@@ -443,13 +451,13 @@ void EquipmentDevelopUI::refreshDisplayInfo() {
     displayPage(curPageIdx_);
     redrawPanels();
     if (data_) {
-        widgets_.name->setString(data_->row->name);
-        widgets_.name->setTextColor(colourOf(bag::colorOf(*data_)));
+        widgets_->name->setString(data_->row->name);
+        widgets_->name->setTextColor(colourOf(bag::colorOf(*data_)));
     }
-    widgets_.heroLeft->setVisible(false);
-    widgets_.heroRight->setVisible(false);
-    widgets_.panelLeft->setVisible(false);
-    widgets_.panelRight->setVisible(false);
+    widgets_->heroLeft->setVisible(false);
+    widgets_->heroRight->setVisible(false);
+    widgets_->panelLeft->setVisible(false);
+    widgets_->panelRight->setVisible(false);
 }
 
 void EquipmentDevelopUI::showPageViewItem(const std::string& uuid, bool animate) {
@@ -486,8 +494,8 @@ void EquipmentDevelopUI::showPageViewItem(const std::string& uuid, bool animate)
     displayPage(curPageIdx_);
     updateArrows();
     if (data_) {
-        widgets_.name->setString(data_->row->name);
-        widgets_.name->setTextColor(colourOf(bag::colorOf(*data_)));
+        widgets_->name->setString(data_->row->name);
+        widgets_->name->setTextColor(colourOf(bag::colorOf(*data_)));
     }
 }
 
@@ -501,7 +509,7 @@ void EquipmentDevelopUI::fillPanels() {
         pager_->removePageAtIndex(1);
     }
     while (pager_->getPageCount() < wanted) {
-        auto panel = std::static_pointer_cast<engine::ui::Widget>(widgets_.panelTemplate->clone());
+        auto panel = std::static_pointer_cast<engine::ui::Widget>(widgets_->panelTemplate->clone());
         panel->setVisible(true);
         pager_->addPage(panel);
     }
@@ -550,10 +558,10 @@ void EquipmentDevelopUI::redrawPanels() {
 void EquipmentDevelopUI::updateArrows() {
     auto& index = equipdev::EquipmentDevelopData::get();
     const int position = index.getCurShowPos();
-    widgets_.heroLeft->setVisible(isWorn() && index.getPreviousKnightData(position, filter()).has_value());
-    widgets_.heroRight->setVisible(isWorn() && index.getNextKnightData(position, filter()).has_value());
-    widgets_.panelLeft->setVisible(isWorn() && pageViewData_.previous.has_value());
-    widgets_.panelRight->setVisible(isWorn() && pageViewData_.next.has_value());
+    widgets_->heroLeft->setVisible(isWorn() && index.getPreviousKnightData(position, filter()).has_value());
+    widgets_->heroRight->setVisible(isWorn() && index.getNextKnightData(position, filter()).has_value());
+    widgets_->panelLeft->setVisible(isWorn() && pageViewData_.previous.has_value());
+    widgets_->panelRight->setVisible(isWorn() && pageViewData_.next.has_value());
 }
 
 void EquipmentDevelopUI::updateTopView() {
@@ -564,15 +572,15 @@ void EquipmentDevelopUI::updateTopView() {
     const auto [pieces, hero] = index.getCurPosEquipData();
     if (hero && hero->row != nullptr) {
         const std::size_t colour = colourIndex(hero->row->color);
-        UIExtends::setImage(widgets_.heroBack, std::string(GlobaVar::icon_equip_bg[colour]), false);
+        UIExtends::setImage(widgets_->heroBack, std::string(GlobaVar::icon_equip_bg[colour]), false);
         const GlobalFun::FaceModel face =
             GlobalFun::getKnightIconAndModel(hero->data.uuid, hero->data.defineid, hero->data.tplevel);
-        UIExtends::setImage(widgets_.heroIcon, GlobalFun::getKnightIcon(std::to_string(face.face)), false);
-        UIExtends::setImage(widgets_.heroFrame, std::string(GlobaVar::hero_color[colour]), false);
+        UIExtends::setImage(widgets_->heroIcon, GlobalFun::getKnightIcon(std::to_string(face.face)), false);
+        UIExtends::setImage(widgets_->heroFrame, std::string(GlobaVar::hero_color[colour]), false);
     }
     const std::optional<int> current = index.slotOf(uuid_);
-    for (std::size_t slot = 0; slot < widgets_.slots.size(); ++slot) {
-        drawSlot(widgets_.slots[slot], (*pieces)[slot], current && *current == static_cast<int>(slot) + 1);
+    for (std::size_t slot = 0; slot < widgets_->slots.size(); ++slot) {
+        drawSlot(widgets_->slots[slot], (*pieces)[slot], current && *current == static_cast<int>(slot) + 1);
     }
 }
 
@@ -625,7 +633,7 @@ void EquipmentDevelopUI::updateCurEquipIconAttr() {
     auto& index = equipdev::EquipmentDevelopData::get();
     index.updateEquipData(index.getCurShowPos());
     if (const std::optional<int> slot = index.slotOf(uuid_)) {
-        drawSlot(widgets_.slots[static_cast<std::size_t>(*slot - 1)],
+        drawSlot(widgets_->slots[static_cast<std::size_t>(*slot - 1)],
                  index.getEquipDataWithPos(index.getCurShowPos(), *slot), true);
     }
 }
@@ -691,13 +699,13 @@ void EquipmentDevelopUI::pressSlot(int slot) {
 }
 
 bool EquipmentDevelopUI::heroArrowShown(bool later) const {
-    return (later ? widgets_.heroRight : widgets_.heroLeft)->isVisible();
+    return (later ? widgets_->heroRight : widgets_->heroLeft)->isVisible();
 }
 
 bool EquipmentDevelopUI::panelArrowShown(bool later) const {
-    return (later ? widgets_.panelRight : widgets_.panelLeft)->isVisible();
+    return (later ? widgets_->panelRight : widgets_->panelLeft)->isVisible();
 }
 
 bool EquipmentDevelopUI::topViewShown() const {
-    return widgets_.topView->isVisible();
+    return widgets_->topView->isVisible();
 }

@@ -66,7 +66,7 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
 
     // Guide hooks.
     engine::ui::Button* getBtn() const;
-    engine::ui::Button* getBackBtn() const { return widgets_.back; }
+    engine::ui::Button* getBackBtn() const { return widgets_->back; }
 
     // What tests read.
     const equipdev::PagerEntries& pageViewData() const { return pageViewData_; }
@@ -92,25 +92,25 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
         engine::Node* select = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Layout* topView = nullptr;
-        engine::ui::ImageView* heroBack = nullptr;
-        engine::ui::ImageView* heroIcon = nullptr;
-        engine::ui::ImageView* heroFrame = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Layout> topView;
+        WidgetRef<engine::ui::ImageView> heroBack;
+        WidgetRef<engine::ui::ImageView> heroIcon;
+        WidgetRef<engine::ui::ImageView> heroFrame;
         std::array<SlotIcon, equipdev::kSlots> slots{};
-        engine::ui::Button* heroLeft = nullptr;
-        engine::ui::Button* heroRight = nullptr;
-        engine::ui::Button* panelLeft = nullptr;
-        engine::ui::Button* panelRight = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Layout* pagerBox = nullptr;
-        engine::ui::Layout* panelTemplate = nullptr;
-        engine::ui::Button* refineSkill = nullptr;
-        engine::ui::Layout* tips = nullptr;
-        engine::ui::Button* back = nullptr;
-        engine::ui::Layout* blocker = nullptr;
+        WidgetRef<engine::ui::Button> heroLeft;
+        WidgetRef<engine::ui::Button> heroRight;
+        WidgetRef<engine::ui::Button> panelLeft;
+        WidgetRef<engine::ui::Button> panelRight;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Layout> pagerBox;
+        WidgetRef<engine::ui::Layout> panelTemplate;
+        WidgetRef<engine::ui::Button> refineSkill;
+        WidgetRef<engine::ui::Layout> tips;
+        WidgetRef<engine::ui::Button> back;
+        WidgetRef<engine::ui::Layout> blocker;
         // By page: the panels only that page shows.
-        std::array<std::vector<engine::Node*>, equipdev::kPages> pagePanels{};
+        std::array<std::vector<WidgetRef<engine::Node>>, equipdev::kPages> pagePanels{};
     };
 
     void build() override;
@@ -137,7 +137,7 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
     int curPageIdx_ = 1;
     equipdev::PagerEntries pageViewData_;
     engine::Node* root_ = nullptr;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<SSPageView> pager_;
     std::vector<engine::ui::Widget::Ptr> panels_;
     std::shared_ptr<CheckPageUI> tabs_;

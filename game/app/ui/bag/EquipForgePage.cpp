@@ -53,14 +53,28 @@ void EquipForgePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
                     {binder.need<engine::ui::Text>(root + name + "/Text_row1"),
                      binder.need<engine::ui::Text>(root + name + "/Text_row2")}};
     };
-    w_.current = rows("Panel_cur");
-    w_.next = rows("Panel_next");
-    w_.topLabel = binder.need<engine::Node>(root + "Text_topLabel");
-    w_.topDesc = binder.need<engine::Node>(root + "Text_topDesc");
-    w_.costPanel = binder.need<engine::Node>(root + "Panel_cost");
-    for (std::size_t i = 0; i < w_.costs.size(); ++i) {
+    const auto orb = [&](std::size_t i) { return root + "Panel_orbs/Image_orb" + std::to_string(i + 1); };
+    w_ = Widgets{
+        .current = rows("Panel_cur"),
+        .next = rows("Panel_next"),
+        .topLabel = binder.ref<engine::Node>(root + "Text_topLabel"),
+        .topDesc = binder.ref<engine::Node>(root + "Text_topDesc"),
+        .costPanel = binder.ref<engine::Node>(root + "Panel_cost"),
+        .bottom = binder.ref<engine::Node>(root + "Panel_bottom"),
+        .forge = binder.ref<engine::ui::Button>(root + "Panel_bottom/Button_dj"),
+        .orbLit = refsOf<engine::Node, kOrbs>(
+            [&](std::size_t i) -> engine::Node& { return binder.ref<engine::Node>(orb(i) + "/Image_lit"); }),
+        .orbs = refsOf<engine::ui::ImageView, kOrbs>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>(orb(i));
+        }),
+        .lines = refsOf<engine::Node, kLines>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>(root + "Panel_orbs/Image_line" + std::to_string(i + 1));
+        }),
+        .effect = binder.ref<engine::ui::Layout>(root + "Panel_effect"),
+    };
+    for (std::size_t i = 0; i < w_->costs.size(); ++i) {
         const std::string name = root + "Panel_cost/Panel_cost" + std::to_string(i + 1);
-        Cost& cost = w_.costs[i];
+        Cost& cost = w_->costs[i];
         cost.panel = binder.need<engine::Node>(name);
         cost.back = binder.need<engine::ui::ImageView>(name + "/Image_bg");
         cost.icon = binder.need<engine::ui::ImageView>(name + "/Image_icon");
@@ -79,18 +93,7 @@ void EquipForgePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
             }
         });
     }
-    w_.bottom = binder.need<engine::Node>(root + "Panel_bottom");
-    w_.forge = binder.need<engine::ui::Button>(root + "Panel_bottom/Button_dj");
     binder.onClick(root + "Panel_bottom/Button_dj", [this] { pressForge(); });
-    for (std::size_t i = 0; i < kOrbs; ++i) {
-        const std::string orb = root + "Panel_orbs/Image_orb" + std::to_string(i + 1);
-        w_.orbs[i] = binder.need<engine::ui::ImageView>(orb);
-        w_.orbLit[i] = binder.need<engine::Node>(orb + "/Image_lit");
-    }
-    for (std::size_t i = 0; i < kLines; ++i) {
-        w_.lines[i] = binder.need<engine::Node>(root + "Panel_orbs/Image_line" + std::to_string(i + 1));
-    }
-    w_.effect = binder.need<engine::ui::Layout>(root + "Panel_effect");
     binder.onClick(root + "Button_skill", [this] {
         if (const bag::EquipPtr& record = frame_->record()) {
             frame_->window().showUI(eUI::UI_EquipmentDJSkill,
@@ -116,26 +119,26 @@ void EquipForgePage::updateDJ() {
     waiting_ = false;
     setForgeEnabled(true);
     const std::int64_t level = record->data.djlevel;
-    drawRows(w_.current, bonusDefinition(*record), level);
+    drawRows(w_->current, bonusDefinition(*record), level);
     const bool top = EquipForgeRules::turnsGold(level);
-    w_.next.panel->setVisible(!top);
-    w_.costPanel->setVisible(!top);
-    w_.bottom->setVisible(!top);
-    w_.topLabel->setVisible(top);
-    w_.topDesc->setVisible(top);
+    w_->next.panel->setVisible(!top);
+    w_->costPanel->setVisible(!top);
+    w_->bottom->setVisible(!top);
+    w_->topLabel->setVisible(top);
+    w_->topDesc->setVisible(top);
     if (top) {
         return;
     }
-    drawRows(w_.next, record->data.defineid, level + 1);
+    drawRows(w_->next, record->data.defineid, level + 1);
     drawCosts();
     const EquipForgeRules::Orbs orbs = EquipForgeRules::stepOrbs(level);
     for (std::size_t i = 0; i < kLines; ++i) {
-        w_.orbLit[i]->setVisible(orbs.lit[i]);
-        w_.lines[i]->setVisible(orbs.lines[i]);
+        w_->orbLit[i]->setVisible(orbs.lit[i]);
+        w_->lines[i]->setVisible(orbs.lines[i]);
     }
     const std::int64_t stage = GlobalFun::getEquipmentDjLevel(level).first;
-    w_.orbLit[kOrbs - 1]->setVisible(false);
-    w_.orbs[kOrbs - 1]->loadTexture("equipment/" + EquipForgeRules::elementImage(stage + 1) + ".png");
+    w_->orbLit[kOrbs - 1]->setVisible(false);
+    w_->orbs[kOrbs - 1]->loadTexture("equipment/" + EquipForgeRules::elementImage(stage + 1) + ".png");
 }
 
 void EquipForgePage::drawRows(const Rows& rows, std::int64_t defineid, std::int64_t level) {
@@ -156,8 +159,8 @@ void EquipForgePage::drawRows(const Rows& rows, std::int64_t defineid, std::int6
 }
 
 void EquipForgePage::drawCosts() {
-    for (std::size_t i = 0; i < w_.costs.size(); ++i) {
-        Cost& cost = w_.costs[i];
+    for (std::size_t i = 0; i < w_->costs.size(); ++i) {
+        Cost& cost = w_->costs[i];
         const bool shown = i < costs_.size() && costs_[i].num > 0;
         cost.panel->setVisible(shown);
         if (!shown) {
@@ -215,12 +218,12 @@ void EquipForgePage::waitEnded() {
 }
 
 void EquipForgePage::setForgeEnabled(bool enabled) {
-    w_.forge->setEnabled(enabled);
-    w_.forge->setBright(enabled);
+    w_->forge->setEnabled(enabled);
+    w_->forge->setBright(enabled);
 }
 
 bool EquipForgePage::forgeEnabled() const {
-    return w_.forge->isEnabled();
+    return w_->forge->isEnabled();
 }
 
 void EquipForgePage::djSuccessEvent() {
@@ -238,11 +241,11 @@ void EquipForgePage::djSuccessEvent() {
     std::size_t at = 0;
     for (const auto& [key, gain] :
          EquipForgeRules::forgingGains(after->data.defineid, before->data.djlevel, after->data.djlevel)) {
-        if (at >= w_.current.rows.size()) {
+        if (at >= w_->current.rows.size()) {
             break;
         }
         const auto [name, shown] = GlobalFun::getEveryAttrShowValue(std::string(key), gain);
-        texts.push_back(AttrTipsUI_new::makeTextData(1, w_.current.rows[at],
+        texts.push_back(AttrTipsUI_new::makeTextData(1, w_->current.rows[at],
                                                      AttrTipsUI_new::makeTextInfo(name + "+" + shown),
                                                      "row" + std::to_string(at + 1)));
         ++at;
@@ -259,8 +262,8 @@ void EquipForgePage::beganAni(const bag::EquipPtr& /*before*/, const bag::EquipP
     if (!after || after->data.djlevel % kStageSteps != 0) {
         return;
     }
-    w_.orbLit[kOrbs - 1]->setVisible(true);
-    w_.lines[kLines - 1]->setVisible(true);
+    w_->orbLit[kOrbs - 1]->setVisible(true);
+    w_->lines[kLines - 1]->setVisible(true);
     if (!EquipForgeRules::turnsGold(after->data.djlevel)) {
         return;
     }
@@ -271,7 +274,7 @@ void EquipForgePage::beganAni(const bag::EquipPtr& /*before*/, const bag::EquipP
     }
     frame_->setClickBlocker(true);
     const bag::EquipPtr record = after;
-    w_.effect->scheduleOnce([this, record] { promote(); }, kPromotionSeconds);
+    w_->effect->scheduleOnce([this, record] { promote(); }, kPromotionSeconds);
 }
 
 void EquipForgePage::promote() {

@@ -62,16 +62,16 @@ class EquipForgePage : public EquipDevPage {
     struct Widgets {
         Rows current;
         Rows next;
-        engine::Node* topLabel = nullptr;
-        engine::Node* topDesc = nullptr;
-        engine::Node* costPanel = nullptr;
+        WidgetRef<engine::Node> topLabel;
+        WidgetRef<engine::Node> topDesc;
+        WidgetRef<engine::Node> costPanel;
         std::array<Cost, 2> costs{};
-        engine::Node* bottom = nullptr;
-        engine::ui::Button* forge = nullptr;
-        std::array<engine::Node*, kOrbs> orbLit{};
-        std::array<engine::ui::ImageView*, kOrbs> orbs{};
-        std::array<engine::Node*, kLines> lines{};
-        engine::ui::Layout* effect = nullptr;
+        WidgetRef<engine::Node> bottom;
+        WidgetRef<engine::ui::Button> forge;
+        std::array<WidgetRef<engine::Node>, kOrbs> orbLit;
+        std::array<WidgetRef<engine::ui::ImageView>, kOrbs> orbs;
+        std::array<WidgetRef<engine::Node>, kLines> lines;
+        WidgetRef<engine::ui::Layout> effect;
     };
 
     void drawRows(const Rows& rows, std::int64_t defineid, std::int64_t level);
@@ -80,7 +80,7 @@ class EquipForgePage : public EquipDevPage {
     void promote();
 
     EquipDevFrame* frame_ = nullptr;
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::vector<EquipForgeRules::CostEntry> costs_;
     bool waiting_ = false;
 };

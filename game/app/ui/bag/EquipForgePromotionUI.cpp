@@ -71,12 +71,14 @@ void EquipmentDJResult::build() {
                               nameMarkup(record.defineid, gamedata::ColorType::Gold));
     binder.need<engine::ui::ImageView>("//Image_equip")
         ->loadTexture(GlobalFun::getEquipmentPictureByIconID(std::to_string(args_.record->row->icon)));
-    widgets_.title = binder.need<engine::Node>("//Image_title");
-    widgets_.border = binder.need<engine::Node>("//Image_border");
-    widgets_.hint = binder.need<engine::Node>("//Text_continue");
+    widgets_ = Widgets{
+        .title = binder.ref<engine::Node>("//Image_title"),
+        .border = binder.ref<engine::Node>("//Image_border"),
+        .hint = binder.ref<engine::Node>("//Text_continue"),
+    };
     for (std::size_t i = 0; i < kRows; ++i) {
         const std::string panel = "//Panel_row" + std::to_string(i + 1);
-        widgets_.rows[i] = Row{
+        widgets_->rows[i] = Row{
             .panel = binder.need<engine::Node>(panel),
             .title = binder.need<engine::ui::Text>(panel + "//Text_title"),
             .oldValue = binder.need<engine::ui::Text>(panel + "//Text_old"),
@@ -86,7 +88,7 @@ void EquipmentDJResult::build() {
     }
     const std::vector<EquipForgeRules::CompareRow> rows = EquipForgeRules::promotionRows(record);
     for (std::size_t i = 0; i < rows.size() && i + kFirstWrittenRow <= kRows; ++i) {
-        const Row& row = widgets_.rows[i + kFirstWrittenRow - 1];
+        const Row& row = widgets_->rows[i + kFirstWrittenRow - 1];
         row.title->setString(rows[i].title);
         row.oldValue->setString(rows[i].left);
         row.newValue->setString(rows[i].right);
@@ -101,16 +103,16 @@ void EquipmentDJResult::build() {
 }
 
 void EquipmentDJResult::animate() {
-    widgets_.title->setVisible(false);
-    widgets_.title->setScale(kTitleStartScale);
-    widgets_.title->runAction(engine::Sequence::create(engine::DelayTime::create(kTitleDelay),
-                                                       engine::Show::create(),
-                                                       engine::ScaleTo::create(kTitleScaleTime, 1)));
-    widgets_.border->setVisible(false);
-    widgets_.border->runAction(
+    widgets_->title->setVisible(false);
+    widgets_->title->setScale(kTitleStartScale);
+    widgets_->title->runAction(engine::Sequence::create(engine::DelayTime::create(kTitleDelay),
+                                                        engine::Show::create(),
+                                                        engine::ScaleTo::create(kTitleScaleTime, 1)));
+    widgets_->border->setVisible(false);
+    widgets_->border->runAction(
         engine::Sequence::create(engine::DelayTime::create(kBorderDelay), engine::Show::create()));
     for (std::size_t i = 0; i < kRows; ++i) {
-        engine::Node* panel = widgets_.rows[i].panel;
+        engine::Node* panel = widgets_->rows[i].panel;
         const engine::Vec2 place = panel->getPosition();
         panel->setPositionX(kRowStartX);
         const bool last = i + 1 == kRows;
@@ -127,7 +129,7 @@ void EquipmentDJResult::animate() {
 
 void EquipmentDJResult::popValues() {
     for (std::size_t i = 0; i < kRows; ++i) {
-        engine::Node* value = widgets_.rows[i].newValue;
+        engine::Node* value = widgets_->rows[i].newValue;
         const bool last = i + 1 == kRows;
         value->runAction(engine::Sequence::create(
             engine::DelayTime::create(kPopTime * static_cast<double>(i)), engine::Show::create(),
@@ -136,11 +138,11 @@ void EquipmentDJResult::popValues() {
                 if (!last) {
                     return;
                 }
-                for (const Row& row : widgets_.rows) {
+                for (const Row& row : widgets_->rows) {
                     row.arrow->setVisible(true);
                 }
-                widgets_.hint->setVisible(true);
-                GlobalFun::clickContinueAni(widgets_.hint);
+                widgets_->hint->setVisible(true);
+                GlobalFun::clickContinueAni(widgets_->hint);
             })));
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <array>
+#include <optional>
 
 namespace engine::ui {
 class Text;
@@ -43,11 +44,11 @@ class EquipmentDJResult : public GameUI {
         engine::Node* arrow = nullptr;
     };
     struct Widgets {
-        engine::Node* title = nullptr;
-        engine::Node* border = nullptr;
-        engine::Node* hint = nullptr;
+        WidgetRef<engine::Node> title;
+        WidgetRef<engine::Node> border;
+        WidgetRef<engine::Node> hint;
         std::array<Row, kRows> rows{};
     };
     Args args_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

@@ -48,15 +48,28 @@ const bag::EquipJewelRow* jewelRowOf(const bag::EquipRecord& record) {
 void EquipJewelPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     frame_ = &frame;
     const std::string root = "//Panel_cl/";
-    w_.nextGainTitle = binder.need<engine::ui::Text>(root + "Text_nextGainTitle");
-    w_.nextGain = binder.need<engine::ui::Text>(root + "Text_nextGain");
-    w_.bar = binder.need<engine::ui::LoadingBar>(root + "LoadingBar_adv");
-    w_.barText = binder.need<engine::ui::Text>(root + "Text_adv");
-    w_.topTip = binder.need<engine::Node>(root + "Text_topTip");
-    w_.costPanel = binder.need<engine::Node>(root + "Panel_cost");
-    for (std::size_t i = 0; i < w_.costs.size(); ++i) {
+    const auto attrPanel = [&](const std::string& name) {
+        return AttrPanel{binder.need<engine::Node>(name), binder.need<engine::ui::Text>(name + "/Text_stage"),
+                         binder.need<engine::ui::Text>(name + "/Text_row1"),
+                         binder.need<engine::ui::Text>(name + "/Text_row2")};
+    };
+    w_ = Widgets{
+        .nextGainTitle = binder.ref<engine::ui::Text>(root + "Text_nextGainTitle"),
+        .nextGain = binder.ref<engine::ui::Text>(root + "Text_nextGain"),
+        .bar = binder.ref<engine::ui::LoadingBar>(root + "LoadingBar_adv"),
+        .barText = binder.ref<engine::ui::Text>(root + "Text_adv"),
+        .topTip = binder.ref<engine::Node>(root + "Text_topTip"),
+        .costPanel = binder.ref<engine::Node>(root + "Panel_cost"),
+        .main = binder.ref<engine::ui::Button>(root + "Button_cl"),
+        .second = binder.ref<engine::ui::Button>(root + "Button_cl5"),
+        .effect = binder.ref<engine::ui::Layout>(root + "Panel_effect"),
+        .left = attrPanel("//Panel_clAttr/Panel_left"),
+        .right = attrPanel("//Panel_clAttr/Panel_right"),
+        .topStage = binder.ref<engine::Node>("//Panel_clAttr/Text_topStage"),
+    };
+    for (std::size_t i = 0; i < w_->costs.size(); ++i) {
         const std::string name = root + "Panel_cost/Panel_cost" + std::to_string(i + 1);
-        Cost& cost = w_.costs[i];
+        Cost& cost = w_->costs[i];
         cost.panel = binder.need<engine::Node>(name);
         cost.back = binder.need<engine::ui::ImageView>(name + "/Image_bg");
         cost.icon = binder.need<engine::ui::ImageView>(name + "/Image_icon");
@@ -79,9 +92,6 @@ void EquipJewelPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
                     .defineid = costList_[i].DefineID, .showType = 0, .rewardType = costList_[i].RewardType});
         });
     }
-    w_.main = binder.need<engine::ui::Button>(root + "Button_cl");
-    w_.second = binder.need<engine::ui::Button>(root + "Button_cl5");
-    w_.effect = binder.need<engine::ui::Layout>(root + "Panel_effect");
     binder.onClick(root + "Button_cl", [this] { pressMain(); });
     binder.onClick(root + "Button_cl5", [this] { pressSecond(); });
     binder.onClick(root + "Button_help", [] { GlobalFun::showHelp(kHelpId); });
@@ -91,14 +101,6 @@ void EquipJewelPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
                                     EquipmentJewelTian::Args{.record = frame_->record(), .uuid = {}});
         }
     });
-    const auto attrPanel = [&](const std::string& name) {
-        return AttrPanel{binder.need<engine::Node>(name), binder.need<engine::ui::Text>(name + "/Text_stage"),
-                         binder.need<engine::ui::Text>(name + "/Text_row1"),
-                         binder.need<engine::ui::Text>(name + "/Text_row2")};
-    };
-    w_.left = attrPanel("//Panel_clAttr/Panel_left");
-    w_.right = attrPanel("//Panel_clAttr/Panel_right");
-    w_.topStage = binder.need<engine::Node>("//Panel_clAttr/Text_topStage");
     frame.window().registEvent([this](const evt::EQUIPJEWEL_IMPROVE& event) { clBackEvent(event.reply); });
 }
 
@@ -124,7 +126,7 @@ void EquipJewelPage::stop() {
 }
 
 void EquipJewelPage::setButtons(bool enabled) {
-    for (engine::ui::Button* button : {w_.main, w_.second}) {
+    for (engine::ui::Button* button : {w_->main, w_->second}) {
         button->setEnabled(enabled);
         button->setBright(enabled);
     }
@@ -144,56 +146,56 @@ void EquipJewelPage::updateDataCl(const bag::EquipPtr& record) {
     }
     mode_ = EquipJewelRules::modeOf(jewel);
     const bool advance = mode_ == EquipJewelRules::Mode::advance;
-    w_.main->loadTextureNormal(advance ? "equipment/jinjie.png" : "equipment/cuilian.png");
-    w_.second->loadTextureNormal(!advance ? "equipment/cuilianwuci.png"
-                                 : auto_  ? "equipment/tingzhia.png"
-                                          : "equipment/zidongjinjie.png");
+    w_->main->loadTextureNormal(advance ? "equipment/jinjie.png" : "equipment/cuilian.png");
+    w_->second->loadTextureNormal(!advance ? "equipment/cuilianwuci.png"
+                                  : auto_  ? "equipment/tingzhia.png"
+                                           : "equipment/zidongjinjie.png");
     curLevelIndex_ = static_cast<std::int64_t>(jewel.quenchcount) + 1;
     if (const auto panel = currentPanel_.lock()) {
         drawHoles(*panel, *record, true);
     }
-    drawAttrs(w_.left, itemloader::GetEquipJewelAttr(*record));
-    w_.left.stage->setString(stageText("当前", jewel.upgradelevel));
-    w_.right.stage->setString(stageText("升至", jewel.upgradelevel + 1));
+    drawAttrs(w_->left, itemloader::GetEquipJewelAttr(*record));
+    w_->left.stage->setString(stageText("当前", jewel.upgradelevel));
+    w_->right.stage->setString(stageText("升至", jewel.upgradelevel + 1));
     const bag::JewelUpgrade* next = EquipJewelRules::nextStage(*row, jewel.upgradelevel);
-    w_.right.panel->setVisible(next != nullptr);
-    w_.topStage->setVisible(next == nullptr);
+    w_->right.panel->setVisible(next != nullptr);
+    w_->topStage->setVisible(next == nullptr);
     if (next != nullptr) {
         gamedata::AttrMap preview;
         for (std::int64_t stage = 0; stage <= jewel.upgradelevel + 1; ++stage) {
             gamedata::addAttributes(preview, row->Upgrade[static_cast<std::size_t>(stage)].ExtraAttr);
         }
         gamedata::addAttributes(preview, next->Attr);
-        drawAttrs(w_.right, preview);
+        drawAttrs(w_->right, preview);
         needed_ = next->UpgradeMaxExp;
-        w_.topTip->setVisible(false);
-        w_.main->setVisible(true);
-        w_.second->setVisible(true);
-        w_.bar->setVisible(advance);
-        w_.barText->setVisible(advance);
+        w_->topTip->setVisible(false);
+        w_->main->setVisible(true);
+        w_->second->setVisible(true);
+        w_->bar->setVisible(advance);
+        w_->barText->setVisible(advance);
         const double percent = needed_ > 0 ? jewel.upgradeexp / needed_ * 100 : 0;
-        w_.bar->setPercent(static_cast<float>(percent));
-        w_.barText->setString(std::to_string(static_cast<std::int64_t>(percent)));
+        w_->bar->setPercent(static_cast<float>(percent));
+        w_->barText->setString(std::to_string(static_cast<std::int64_t>(percent)));
     } else {
-        w_.bar->setVisible(false);
-        w_.barText->setVisible(false);
-        w_.main->setVisible(false);
-        w_.second->setVisible(false);
-        w_.topTip->setVisible(true);
+        w_->bar->setVisible(false);
+        w_->barText->setVisible(false);
+        w_->main->setVisible(false);
+        w_->second->setVisible(false);
+        w_->topTip->setVisible(true);
         for (Hole& hole : holes_) {
             hole.select->setVisible(false);
             hole.label->setVisible(false);
         }
     }
-    w_.nextGainTitle->setString("");
-    w_.nextGain->setString("");
+    w_->nextGainTitle->setString("");
+    w_->nextGain->setString("");
     const bag::JewelUpgrade& current =
         row->Upgrade[std::min<std::size_t>(jewel.upgradelevel, row->Upgrade.size() - 1)];
     if (jewel.quenchlevel < current.Quenching.size()) {
         for (const auto& [key, value] : current.Quenching[jewel.quenchlevel].Attr) {
             const auto [name, shown] = GlobalFun::getEveryAttrShowValue(std::string(key), value);
-            w_.nextGainTitle->setString(name);
-            w_.nextGain->setString("+" + shown);
+            w_->nextGainTitle->setString(name);
+            w_->nextGain->setString("+" + shown);
         }
     }
     costList_ = EquipJewelRules::costList(*row, jewel);
@@ -211,9 +213,9 @@ void EquipJewelPage::drawAttrs(const AttrPanel& panel, const gamedata::AttrMap& 
 }
 
 void EquipJewelPage::drawCosts() {
-    w_.costPanel->setVisible(!costList_.empty());
-    for (std::size_t i = 0; i < w_.costs.size(); ++i) {
-        Cost& cost = w_.costs[i];
+    w_->costPanel->setVisible(!costList_.empty());
+    for (std::size_t i = 0; i < w_->costs.size(); ++i) {
+        Cost& cost = w_->costs[i];
         cost.panel->setVisible(i < costList_.size());
         if (i >= costList_.size()) {
             continue;
@@ -289,15 +291,15 @@ void EquipJewelPage::pressSecond() {
     if (!auto_ && clAni_) {
         return;
     }
-    w_.main->setEnabled(false);
-    w_.main->setBright(false);
+    w_->main->setEnabled(false);
+    w_->main->setBright(false);
     auto_ = !auto_;
-    w_.second->loadTextureNormal(auto_ ? "equipment/tingzhia.png" : "equipment/zidongjinjie.png");
+    w_->second->loadTextureNormal(auto_ ? "equipment/tingzhia.png" : "equipment/zidongjinjie.png");
     if (auto_) {
         autoCl();
     } else {
-        w_.main->setEnabled(true);
-        w_.main->setBright(true);
+        w_->main->setEnabled(true);
+        w_->main->setBright(true);
     }
 }
 
@@ -312,7 +314,7 @@ void EquipJewelPage::autoCl() {
 void EquipJewelPage::stopAutoCl() {
     auto_ = false;
     if (mode_ == EquipJewelRules::Mode::advance) {
-        w_.second->loadTextureNormal("equipment/zidongjinjie.png");
+        w_->second->loadTextureNormal("equipment/zidongjinjie.png");
     }
     setButtons(true);
 }
@@ -366,14 +368,14 @@ void EquipJewelPage::temperNext(std::vector<std::int64_t> order, std::size_t at)
         holes_[index].select->setVisible(true);
     }
     const std::uint64_t run = run_;
-    w_.effect->scheduleOnce(
+    w_->effect->scheduleOnce(
         [this, run] {
             if (run == run_ && !isClButton5_) {
                 clAni_ = false;
             }
         },
         kUnlockDelay);
-    w_.effect->scheduleOnce(
+    w_->effect->scheduleOnce(
         [this, run, index, order = std::move(order), at] {
             if (run != run_) {
                 return;
@@ -396,10 +398,10 @@ void EquipJewelPage::addExpAction(double gain, bool risen) {
     }
     const bag::EquipPtr& record = frame_->record();
     const double percent = risen || needed_ <= 0 ? 100 : record->data.jewel.upgradeexp / needed_ * 100;
-    w_.bar->setPercent(static_cast<float>(percent));
-    w_.barText->setString(std::to_string(static_cast<std::int64_t>(percent)));
+    w_->bar->setPercent(static_cast<float>(percent));
+    w_->barText->setString(std::to_string(static_cast<std::int64_t>(percent)));
     const std::uint64_t run = run_;
-    w_.effect->scheduleOnce(
+    w_->effect->scheduleOnce(
         [this, run, risen] {
             if (run != run_) {
                 return;
@@ -421,8 +423,8 @@ void EquipJewelPage::addExpAction(double gain, bool risen) {
     text->setString("进阶值+" +
                     std::to_string(static_cast<std::int64_t>(needed_ > 0 ? gain / needed_ * 100 : 0)) + "%");
     text->setFontSize(24);
-    text->setPosition(w_.effect->getContentSize().width / 2, w_.effect->getContentSize().height / 2);
-    w_.effect->addChild(text);
+    text->setPosition(w_->effect->getContentSize().width / 2, w_->effect->getContentSize().height / 2);
+    w_->effect->addChild(text);
     text->scheduleOnce(
         [weak = std::weak_ptr<engine::Node>(text)] {
             if (const auto shown = weak.lock()) {
@@ -452,7 +454,7 @@ void EquipJewelPage::clSuccessEff() {
     }
     if (EquipJewelRules::modeOf(oldData_->data.jewel) == EquipJewelRules::Mode::temper) {
         texts.push_back(AttrTipsUI_new::makeTextData(
-            1, w_.left.stage, AttrTipsUI_new::makeTextInfo("淬炼成功", kOrange, 25), "suc"));
+            1, w_->left.stage, AttrTipsUI_new::makeTextInfo("淬炼成功", kOrange, 25), "suc"));
     } else if (record->data.jewel.upgradelevel > oldData_->data.jewel.upgradelevel) {
         stopAutoCl();
         texts.push_back(AttrTipsUI_new::makeTextData(
@@ -468,7 +470,7 @@ void EquipJewelPage::clSuccessEff() {
         const std::string name(key);
         const auto [title, shown] = GlobalFun::getEveryAttrShowValue(name, gain);
         texts.push_back(
-            AttrTipsUI_new::makeTextData(1, GlobalFun::isPercentAttr(name) ? w_.left.row2 : w_.left.row1,
+            AttrTipsUI_new::makeTextData(1, GlobalFun::isPercentAttr(name) ? w_->left.row2 : w_->left.row1,
                                          AttrTipsUI_new::makeTextInfo(title + "+" + shown),
                                          GlobalFun::isPercentAttr(name) ? "row2" : "row1"));
     }

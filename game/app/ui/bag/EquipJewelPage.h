@@ -72,19 +72,19 @@ class EquipJewelPage : public EquipDevPage {
         engine::ui::Text* count = nullptr;
     };
     struct Widgets {
-        engine::ui::Text* nextGainTitle = nullptr;
-        engine::ui::Text* nextGain = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* barText = nullptr;
-        engine::Node* topTip = nullptr;
-        engine::Node* costPanel = nullptr;
+        WidgetRef<engine::ui::Text> nextGainTitle;
+        WidgetRef<engine::ui::Text> nextGain;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> barText;
+        WidgetRef<engine::Node> topTip;
+        WidgetRef<engine::Node> costPanel;
         std::array<Cost, 2> costs{};
-        engine::ui::Button* main = nullptr;
-        engine::ui::Button* second = nullptr;
-        engine::ui::Layout* effect = nullptr;
+        WidgetRef<engine::ui::Button> main;
+        WidgetRef<engine::ui::Button> second;
+        WidgetRef<engine::ui::Layout> effect;
         AttrPanel left;
         AttrPanel right;
-        engine::Node* topStage = nullptr;
+        WidgetRef<engine::Node> topStage;
     };
 
     void drawHoles(engine::Node& panel, const bag::EquipRecord& record, bool marks);
@@ -98,7 +98,7 @@ class EquipJewelPage : public EquipDevPage {
     void setButtons(bool enabled);
 
     EquipDevFrame* frame_ = nullptr;
-    Widgets w_;
+    std::optional<Widgets> w_;
     EquipJewelRules::Mode mode_ = EquipJewelRules::Mode::temper;
     bool auto_ = false;
     bool clAni_ = false;

@@ -70,33 +70,35 @@ bag::EquipPtr withDefaults(const bag::EquipPtr& record) {
 void EquipStarPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     frame_ = &frame;
     const std::string root = "//Panel_sx/";
-    w_.curTitle = binder.need<engine::ui::Text>(root + "Text_curTitle");
-    w_.cur = binder.need<engine::ui::Text>(root + "Text_cur");
-    w_.luck = binder.need<engine::ui::Text>(root + "Text_luck");
-    w_.chance = binder.need<engine::ui::ImageView>(root + "Image_chance");
-    w_.strip = binder.need<engine::ui::Layout>(root + "Panel_xingxing");
-    w_.bar = binder.need<engine::ui::LoadingBar>(root + "LoadingBar_exp");
-    w_.exp = binder.need<engine::ui::Text>(root + "Text_exp");
-    w_.normal = binder.need<engine::Node>(root + "Panel_normal");
-    w_.nextStarTitle = binder.need<engine::ui::Text>(root + "Panel_normal/Text_nextStarTitle");
-    w_.nextTitle = binder.need<engine::ui::Text>(root + "Panel_normal/Text_nextTitle");
-    w_.next = binder.need<engine::ui::Text>(root + "Panel_normal/Text_next");
-    w_.add = binder.need<engine::Node>(root + "Panel_normal/Panel_add");
-    w_.addTitle = binder.need<engine::ui::Text>(root + "Panel_normal/Panel_add/Text_addTitle");
-    w_.addValue = binder.need<engine::ui::Text>(root + "Panel_normal/Panel_add/Text_add");
+    w_ = Widgets{
+        .curTitle = binder.ref<engine::ui::Text>(root + "Text_curTitle"),
+        .cur = binder.ref<engine::ui::Text>(root + "Text_cur"),
+        .luck = binder.ref<engine::ui::Text>(root + "Text_luck"),
+        .chance = binder.ref<engine::ui::ImageView>(root + "Image_chance"),
+        .strip = binder.ref<engine::ui::Layout>(root + "Panel_xingxing"),
+        .bar = binder.ref<engine::ui::LoadingBar>(root + "LoadingBar_exp"),
+        .exp = binder.ref<engine::ui::Text>(root + "Text_exp"),
+        .normal = binder.ref<engine::Node>(root + "Panel_normal"),
+        .nextStarTitle = binder.ref<engine::ui::Text>(root + "Panel_normal/Text_nextStarTitle"),
+        .nextTitle = binder.ref<engine::ui::Text>(root + "Panel_normal/Text_nextTitle"),
+        .next = binder.ref<engine::ui::Text>(root + "Panel_normal/Text_next"),
+        .add = binder.ref<engine::Node>(root + "Panel_normal/Panel_add"),
+        .addTitle = binder.ref<engine::ui::Text>(root + "Panel_normal/Panel_add/Text_addTitle"),
+        .addValue = binder.ref<engine::ui::Text>(root + "Panel_normal/Panel_add/Text_add"),
+        .top = binder.ref<engine::Node>(root + "Panel_top"),
+        .sx = binder.ref<engine::ui::Button>(root + "Button_sx"),
+        .autoButton = binder.ref<engine::ui::Button>(root + "Button_auto"),
+        .critical = binder.ref<engine::Node>(root + "Image_bj"),
+        .effect = binder.ref<engine::ui::Layout>(root + "Panel_effect"),
+    };
     for (int way = 1; way <= 3; ++way) {
         const std::string name = root + "Panel_normal/Panel_pay" + std::to_string(way);
-        Payment& pay = w_.pay[static_cast<std::size_t>(way - 1)];
+        Payment& pay = w_->pay[static_cast<std::size_t>(way - 1)];
         pay.panel = binder.need<engine::ui::Layout>(name);
         pay.cost = binder.need<engine::ui::Text>(name + "/Text_cost");
         pay.tick = binder.need<engine::Node>(name + "//Image_tick");
         binder.onClick(name, [this, way] { choosePayment(way); });
     }
-    w_.top = binder.need<engine::Node>(root + "Panel_top");
-    w_.sx = binder.need<engine::ui::Button>(root + "Button_sx");
-    w_.autoButton = binder.need<engine::ui::Button>(root + "Button_auto");
-    w_.critical = binder.need<engine::Node>(root + "Image_bj");
-    w_.effect = binder.need<engine::ui::Layout>(root + "Panel_effect");
     binder.onClick(root + "Button_sx", [this] {
         if (!isAni_) {
             SxBtn();
@@ -114,7 +116,7 @@ void EquipStarPage::SxInitData() {
     const bag::EquipPtr& record = frame_->record();
     canStarUp_ = record && !gamedata::atHighestStar(record->data.defineid,
                                                     EquipStarRules::starRecordOf(record->data).upstarlevel);
-    w_.add->setVisible(false);
+    w_->add->setVisible(false);
     updateSX();
 }
 
@@ -136,41 +138,41 @@ void EquipStarPage::updateSX() {
     const pkt::EquipExData star = EquipStarRules::starRecordOf(record->data);
     const std::int64_t defineid = record->data.defineid;
     const bool top = star.upstarlevel >= row->equip_maxstar;
-    w_.normal->setVisible(!top);
-    w_.top->setVisible(top);
+    w_->normal->setVisible(!top);
+    w_->top->setVisible(top);
     if (top) {
         canStarUp_ = false;
-        w_.bar->setPercent(100);
-        w_.exp->setVisible(false);
-        w_.add->setVisible(false);
-        w_.effect->removeAllChildren();
-        w_.pay[EquipStarRules::kPayCoupons - 1].panel->setVisible(false);
+        w_->bar->setPercent(100);
+        w_->exp->setVisible(false);
+        w_->add->setVisible(false);
+        w_->effect->removeAllChildren();
+        w_->pay[EquipStarRules::kPayCoupons - 1].panel->setVisible(false);
     } else {
         canStarUp_ = true;
         drawPayments(*row);
-        w_.next->setString(plus(starValue(defineid, star.upstarlevel + 1, 0)));
+        w_->next->setString(plus(starValue(defineid, star.upstarlevel + 1, 0)));
         drawExpectedGain();
         const double percent = row->equip_maxexp > 0 ? star.upstarexp * 100.0 / row->equip_maxexp : 0;
-        w_.bar->setPercent(static_cast<float>(percent));
-        w_.exp->setVisible(true);
-        w_.exp->setString(std::to_string(star.upstarexp) + "/" +
-                          std::to_string(static_cast<std::int64_t>(row->equip_maxexp)));
-        w_.nextStarTitle->setString(GlobalFun::getConsStr(kNextStarText, star.upstarlevel + 1));
+        w_->bar->setPercent(static_cast<float>(percent));
+        w_->exp->setVisible(true);
+        w_->exp->setString(std::to_string(star.upstarexp) + "/" +
+                           std::to_string(static_cast<std::int64_t>(row->equip_maxexp)));
+        w_->nextStarTitle->setString(GlobalFun::getConsStr(kNextStarText, star.upstarlevel + 1));
     }
     const std::string name = GlobalFun::ProtyName(row->equip_exttype);
-    w_.curTitle->setString(name);
-    w_.nextTitle->setString(name);
-    w_.addTitle->setString(name);
-    w_.luck->setString(std::to_string(star.upstarlucky));
-    w_.chance->loadTexture("equipment/" + gamedata::starUpSuccessGrade(*row, star.upstarsuc) + ".png");
-    w_.cur->setString(plus(starValue(defineid, star.upstarlevel, star.upstarexp)));
+    w_->curTitle->setString(name);
+    w_->nextTitle->setString(name);
+    w_->addTitle->setString(name);
+    w_->luck->setString(std::to_string(star.upstarlucky));
+    w_->chance->loadTexture("equipment/" + gamedata::starUpSuccessGrade(*row, star.upstarsuc) + ".png");
+    w_->cur->setString(plus(starValue(defineid, star.upstarlevel, star.upstarexp)));
     drawStrip(row->equip_maxstar, star.upstarlevel);
 }
 
 void EquipStarPage::drawPayments(const gamedata::EquipUpstarRow& row) {
     const std::vector<int> offered = gamedata::offeredPayments(row);
     for (int way = 1; way <= 3; ++way) {
-        Payment& pay = w_.pay[static_cast<std::size_t>(way - 1)];
+        Payment& pay = w_->pay[static_cast<std::size_t>(way - 1)];
         const std::int64_t cost = gamedata::entryOr<std::int64_t>(row.use, static_cast<std::size_t>(way));
         pay.panel->setVisible(cost > 0);
         pay.cost->setString(way == EquipStarRules::kPayFragments
@@ -184,20 +186,20 @@ void EquipStarPage::drawPayments(const gamedata::EquipUpstarRow& row) {
         } else if (offered.size() == 3) {
             x = kThreeSlots[i];
         }
-        Payment& pay = w_.pay[static_cast<std::size_t>(offered[i] - 1)];
+        Payment& pay = w_->pay[static_cast<std::size_t>(offered[i] - 1)];
         pay.x = x;
         pay.panel->setPositionX(x - pay.panel->getContentSize().width / 2);
     }
     way_ = gamedata::chosenPayment(row, way_);
     for (int way = 1; way <= 3; ++way) {
-        w_.pay[static_cast<std::size_t>(way - 1)].tick->setVisible(way == way_);
+        w_->pay[static_cast<std::size_t>(way - 1)].tick->setVisible(way == way_);
     }
 }
 
 void EquipStarPage::drawExpectedGain() {
     const bag::EquipPtr& record = frame_->record();
     if (!record || way_ < 1) {
-        w_.add->setVisible(false);
+        w_->add->setVisible(false);
         return;
     }
     const pkt::EquipExData star = EquipStarRules::starRecordOf(record->data);
@@ -208,14 +210,14 @@ void EquipStarPage::drawExpectedGain() {
     const double before = std::floor(starValue(record->data.defineid, star.upstarlevel, star.upstarexp));
     const double after =
         std::floor(starValue(record->data.defineid, star.upstarlevel, star.upstarexp + added));
-    w_.add->setVisible(true);
-    w_.addValue->setString(plus(after - before));
+    w_->add->setVisible(true);
+    w_->addValue->setString(plus(after - before));
 }
 
 void EquipStarPage::drawStrip(std::int64_t places, std::int64_t star) {
-    w_.strip->removeAllChildren();
+    w_->strip->removeAllChildren();
     const std::vector<EquipStarRules::StarPlace> strip = EquipStarRules::starStrip(places, star);
-    const float width = w_.strip->getContentSize().width;
+    const float width = w_->strip->getContentSize().width;
     float starWidth = 0;
     std::vector<engine::ui::ImageView::Ptr> images;
     for (const EquipStarRules::StarPlace& place : strip) {
@@ -230,8 +232,8 @@ void EquipStarPage::drawStrip(std::int64_t places, std::int64_t star) {
                         kStripGap * static_cast<float>(images.size() > 0 ? images.size() - 1 : 0);
     float x = (width - total) / 2 + starWidth / 2;
     for (const auto& image : images) {
-        image->setPosition(x, w_.strip->getContentSize().height / 2);
-        w_.strip->addChild(image);
+        image->setPosition(x, w_->strip->getContentSize().height / 2);
+        w_->strip->addChild(image);
         x += starWidth + kStripGap;
     }
 }
@@ -257,8 +259,8 @@ void EquipStarPage::choosePayment(int way) {
         }
         return;
     }
-    w_.pay[static_cast<std::size_t>(way_ - 1)].tick->setVisible(false);
-    w_.pay[static_cast<std::size_t>(way - 1)].tick->setVisible(true);
+    w_->pay[static_cast<std::size_t>(way_ - 1)].tick->setVisible(false);
+    w_->pay[static_cast<std::size_t>(way - 1)].tick->setVisible(true);
     way_ = way;
     drawExpectedGain();
 }
@@ -305,9 +307,9 @@ void EquipStarPage::SxResult(const pkt::SC_EquipUpStarRet& reply) {
     }
     isAni_ = true;
     if (lockClear_) {
-        w_.effect->unschedule(*lockClear_);
+        w_->effect->unschedule(*lockClear_);
     }
-    lockClear_ = w_.effect->scheduleOnce(
+    lockClear_ = w_->effect->scheduleOnce(
         [this] {
             lockClear_.reset();
             isAni_ = false;
@@ -337,17 +339,17 @@ void EquipStarPage::SxResult(const pkt::SC_EquipUpStarRet& reply) {
             std::floor(starValue(after->data.defineid, newStar.upstarlevel, newStar.upstarexp)) -
             std::floor(starValue(before->data.defineid, oldStar.upstarlevel, oldStar.upstarexp));
         texts.push_back(AttrTipsUI_new::makeTextData(
-            1, w_.cur, AttrTipsUI_new::makeTextInfo(name + plus(gain)), "value"));
+            1, w_->cur, AttrTipsUI_new::makeTextInfo(name + plus(gain)), "value"));
         texts.push_back(
-            AttrTipsUI_new::makeTextData(1, w_.exp, AttrTipsUI_new::makeTextInfo(lines.amountLine), "exp"));
+            AttrTipsUI_new::makeTextData(1, w_->exp, AttrTipsUI_new::makeTextInfo(lines.amountLine), "exp"));
         if (lines.criticalBadge) {
-            w_.critical->setVisible(true);
-            w_.critical->scheduleOnce([critical = w_.critical] { critical->setVisible(false); },
-                                      kCriticalBadgeSeconds);
+            w_->critical->setVisible(true);
+            w_->critical->scheduleOnce([critical = w_->critical] { critical->setVisible(false); },
+                                       kCriticalBadgeSeconds);
         }
     } else {
-        texts.push_back(
-            AttrTipsUI_new::makeTextData(1, w_.luck, AttrTipsUI_new::makeTextInfo(lines.amountLine), "luck"));
+        texts.push_back(AttrTipsUI_new::makeTextData(1, w_->luck,
+                                                     AttrTipsUI_new::makeTextInfo(lines.amountLine), "luck"));
     }
     if (AttrTipsUI_new* animator = frame_->animator("sx")) {
         animator->setTextData(std::move(texts));
@@ -357,7 +359,7 @@ void EquipStarPage::SxResult(const pkt::SC_EquipUpStarRet& reply) {
 
 void EquipStarPage::middleAni(const bag::EquipPtr& /*before*/, const bag::EquipPtr& /*after*/) {
     if (lockClear_) {
-        w_.effect->unschedule(*lockClear_);
+        w_->effect->unschedule(*lockClear_);
         lockClear_.reset();
     }
     if (sucShow_) {
@@ -396,9 +398,9 @@ std::optional<AttrTipsRollData> EquipStarPage::endAni(const bag::EquipPtr& befor
         roll.to["exp"] = newStar.upstarexp;
         roll.rates["exp"] = AttrTipsRollData::Rate{"value", roll.to["exp"] - roll.from["exp"]};
         const bool top = row == nullptr || newStar.upstarlevel >= row->equip_maxstar;
-        w_.bar->setPercent(top || row->equip_maxexp <= 0
-                               ? 100.0f
-                               : static_cast<float>(newStar.upstarexp * 100.0 / row->equip_maxexp));
+        w_->bar->setPercent(top || row->equip_maxexp <= 0
+                                ? 100.0f
+                                : static_cast<float>(newStar.upstarexp * 100.0 / row->equip_maxexp));
     } else {
         roll.formats["luck"] = "%s";
         roll.from["luck"] = oldStar.upstarlucky;
@@ -451,9 +453,9 @@ void EquipStarPage::autoSx() {
 }
 
 void EquipStarPage::setAuto(bool on) {
-    w_.autoButton->loadTextureNormal(on ? kAutoOnImage : kAutoOffImage);
-    w_.sx->setEnabled(!on);
-    w_.sx->setBright(!on);
+    w_->autoButton->loadTextureNormal(on ? kAutoOnImage : kAutoOffImage);
+    w_->sx->setEnabled(!on);
+    w_->sx->setBright(!on);
 }
 
 void EquipStarPage::flyStar() {
@@ -468,7 +470,7 @@ void EquipStarPage::flyStar() {
     star->setScale(kPageStarScale);
     star->setRotation(kStarFlightRotation);
     engine::Node& root = frame_->layoutRoot();
-    const engine::Vec2 from = w_.bar->convertToWorldSpace({w_.bar->getContentSize().width / 2, 0});
+    const engine::Vec2 from = w_->bar->convertToWorldSpace({w_->bar->getContentSize().width / 2, 0});
     star->setPosition(root.convertToNodeSpace(from));
     engine::Node* pager = root.getChildByName("Panel_pager");
     const engine::Vec2 to = pager != nullptr ? pager->getPosition() : star->getPosition();
@@ -519,15 +521,15 @@ void EquipStarPage::updateSXspNum() {
     if (row == nullptr) {
         return;
     }
-    w_.pay[EquipStarRules::kPayFragments - 1].cost->setString(
+    w_->pay[EquipStarRules::kPayFragments - 1].cost->setString(
         std::to_string(fragmentsHeld()) + "/" +
         std::to_string(gamedata::entryOr<std::int64_t>(row->use, EquipStarRules::kPayFragments)));
 }
 
 bool EquipStarPage::paymentShown(int way) const {
-    return way >= 1 && way <= 3 && w_.pay[static_cast<std::size_t>(way - 1)].panel->isVisible();
+    return way >= 1 && way <= 3 && w_->pay[static_cast<std::size_t>(way - 1)].panel->isVisible();
 }
 
 float EquipStarPage::paymentX(int way) const {
-    return way >= 1 && way <= 3 ? w_.pay[static_cast<std::size_t>(way - 1)].x : 0;
+    return way >= 1 && way <= 3 ? w_->pay[static_cast<std::size_t>(way - 1)].x : 0;
 }

@@ -61,26 +61,26 @@ class EquipStarPage : public EquipDevPage {
         float x = 0;
     };
     struct Widgets {
-        engine::ui::Text* curTitle = nullptr;
-        engine::ui::Text* cur = nullptr;
-        engine::ui::Text* luck = nullptr;
-        engine::ui::ImageView* chance = nullptr;
-        engine::ui::Layout* strip = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* exp = nullptr;
-        engine::Node* normal = nullptr;
-        engine::ui::Text* nextStarTitle = nullptr;
-        engine::ui::Text* nextTitle = nullptr;
-        engine::ui::Text* next = nullptr;
-        engine::Node* add = nullptr;
-        engine::ui::Text* addTitle = nullptr;
-        engine::ui::Text* addValue = nullptr;
+        WidgetRef<engine::ui::Text> curTitle;
+        WidgetRef<engine::ui::Text> cur;
+        WidgetRef<engine::ui::Text> luck;
+        WidgetRef<engine::ui::ImageView> chance;
+        WidgetRef<engine::ui::Layout> strip;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> exp;
+        WidgetRef<engine::Node> normal;
+        WidgetRef<engine::ui::Text> nextStarTitle;
+        WidgetRef<engine::ui::Text> nextTitle;
+        WidgetRef<engine::ui::Text> next;
+        WidgetRef<engine::Node> add;
+        WidgetRef<engine::ui::Text> addTitle;
+        WidgetRef<engine::ui::Text> addValue;
         std::array<Payment, 3> pay{};
-        engine::Node* top = nullptr;
-        engine::ui::Button* sx = nullptr;
-        engine::ui::Button* autoButton = nullptr;
-        engine::Node* critical = nullptr;
-        engine::ui::Layout* effect = nullptr;
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::ui::Button> sx;
+        WidgetRef<engine::ui::Button> autoButton;
+        WidgetRef<engine::Node> critical;
+        WidgetRef<engine::ui::Layout> effect;
     };
     // What the success window will show.
     struct SuccessShow {
@@ -100,7 +100,7 @@ class EquipStarPage : public EquipDevPage {
     std::int64_t fragmentsHeld() const;
 
     EquipDevFrame* frame_ = nullptr;
-    Widgets w_;
+    std::optional<Widgets> w_;
     EquipStarRules::AutoStarUp auto_;
     int way_ = 0;
     bool canStarUp_ = false;

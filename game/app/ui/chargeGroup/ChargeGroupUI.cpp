@@ -47,23 +47,25 @@ void ChargeGroupUI::build() {
     registEvent([this](const evt::CHARGE_GROUP_MAIN& main) { onRecvData(main.reply); });
     registEvent([this](const evt::CHARGE_GROUP_GET_REWARD&) { receiveReward(); });
     WidgetBinder binder = bindLayout(kLayout);
-    w_.root = binder.need<engine::ui::Widget>("//Panel_Root");
-    w_.rewardPanel = binder.need<engine::Node>("//Panel_Bg");
-    w_.rewardPanel->setVisible(false);
-    binder.onClick("//Panel_Bg/closebtn", [this] { w_.rewardPanel->setVisible(false); });
-    w_.rewardList = binder.need<engine::ui::ListView>("//Panel_Bg/img_bg/ListView_1");
     engine::Node* rewardModel = binder.need<engine::Node>("//Panel_Bg/img_bg/ImageView_bouns1");
     rewardModel->setVisible(false);
-    w_.rewardModel = rewardModel->clone();
-    w_.timeCD = binder.need<engine::ui::Text>("//Text_timeCD");
-    w_.timeCD->setTextColor(chargeGroupColour(1));
-    w_.timeCD->setFontSize(22);
-    w_.timeCD->setVisible(false);
+    w_ = Widgets{
+        .root = binder.ref<engine::ui::Widget>("//Panel_Root"),
+        .rewardPanel = binder.ref<engine::Node>("//Panel_Bg"),
+        .rewardList = binder.ref<engine::ui::ListView>("//Panel_Bg/img_bg/ListView_1"),
+        .rewardModel = rewardModel->clone(),
+        .timeCD = binder.ref<engine::ui::Text>("//Text_timeCD"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+    };
+    w_->rewardPanel->setVisible(false);
+    binder.onClick("//Panel_Bg/closebtn", [this] { w_->rewardPanel->setVisible(false); });
+    w_->timeCD->setTextColor(chargeGroupColour(1));
+    w_->timeCD->setFontSize(22);
+    w_->timeCD->setVisible(false);
     // The event's end is the only other way out, so the return button stays.
     binder.onClick("//Button_return", [this] { close(); });
     engine::Node* model = binder.need<engine::Node>("//ProjectNode_3/Panel_15");
     model->setVisible(false);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
     table_.create(*this, *binder.need<engine::Node>("//Panel_content2"), model->clone(),
                   {.count = [this] { return cfg_[static_cast<std::size_t>(pageIndex_ - 1)].size(); },
                    .bind =
@@ -83,7 +85,7 @@ void ChargeGroupUI::build() {
     std::vector<CheckPageBtn> buttons;
     for (int tier = 1; tier <= ChargeGroup::kTiers; ++tier) {
         const std::string tab = "//CheckBox_" + std::to_string(tier);
-        CheckPageBtn& btn = w_.tabs[static_cast<std::size_t>(tier - 1)];
+        CheckPageBtn& btn = w_->tabs[static_cast<std::size_t>(tier - 1)];
         btn.btn = binder.need<engine::ui::Widget>(tab);
         btn.check = binder.need<engine::Node>(tab + "/Label_check");
         btn.uncheck = binder.need<engine::Node>(tab + "/Label_uncheck");
@@ -91,7 +93,7 @@ void ChargeGroupUI::build() {
         buttons.push_back(btn);
     }
     if (Config::get().IOSTISHEN) {
-        w_.tabs[1].btn->setVisible(false);
+        w_->tabs[1].btn->setVisible(false);
     }
     tabs_ = CheckPageUI::create(this, std::move(buttons));
     tabs_->setShowPage(1);
@@ -99,7 +101,7 @@ void ChargeGroupUI::build() {
 
 void ChargeGroupUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 1, false);
+    TopBarUI::entrance(w_->topBar, this, 1, false);
 }
 
 void ChargeGroupUI::onFuncEvent(int tier) {
@@ -121,7 +123,7 @@ bool ChargeGroupUI::isShowRedPoint(int tier) const {
 
 void ChargeGroupUI::refreshBtnList(int tier) {
     for (int i = 1; i <= ChargeGroup::kTiers; ++i) {
-        const CheckPageBtn& btn = w_.tabs[static_cast<std::size_t>(i - 1)];
+        const CheckPageBtn& btn = w_->tabs[static_cast<std::size_t>(i - 1)];
         btn.check->setVisible(i == tier);
         btn.uncheck->setVisible(i != tier);
         btn.redPoint->setVisible(i != tier && isShowRedPoint(i));
@@ -211,7 +213,7 @@ void ChargeGroupUI::onRecvData(const pkt::SC_ChargeGroupMain& reply) {
     }
     startTick();
     endTime_ = reply.EndTime;
-    w_.timeCD->setVisible(true);
+    w_->timeCD->setVisible(true);
     updataTime();
     if (!ticking_) {
         return;
@@ -243,34 +245,34 @@ void ChargeGroupUI::startTick() {
     auto tick = engine::RepeatForever::create(engine::Sequence::create(
         engine::DelayTime::create(1), engine::CallFunc::create([this] { updataTime(); })));
     tick->setTag(kChargeGroupTickTag);
-    w_.root->runAction(tick);
+    w_->root->runAction(tick);
 }
 
 void ChargeGroupUI::stopTick() {
     ticking_ = false;
-    w_.root->stopActionByTag(kChargeGroupTickTag);
+    w_->root->stopActionByTag(kChargeGroupTickTag);
 }
 
 void ChargeGroupUI::updataTime() {
     const std::int64_t before = endTime_;
     if (endTime_ <= 0 && ticking_) {
         ChargeGroup::SendCS_ChargeGroupMain();
-        w_.timeCD->setVisible(false);
+        w_->timeCD->setVisible(false);
         stopTick();
         close();
         return;
     }
     --endTime_;
     if (before > 0) {
-        w_.timeCD->setString(ChargeGroup::countdownText(before));
+        w_->timeCD->setString(ChargeGroup::countdownText(before));
     }
 }
 
 void ChargeGroupUI::onShowArticles(const std::vector<gamedata::RewardEntry>& list) {
-    w_.rewardPanel->setVisible(true);
-    w_.rewardList->removeAllItems();
+    w_->rewardPanel->setVisible(true);
+    w_->rewardList->removeAllItems();
     for (const gamedata::RewardEntry& reward : list) {
-        engine::Node::Ptr copy = w_.rewardModel->clone();
+        engine::Node::Ptr copy = w_->rewardModel->clone();
         copy->setVisible(true);
         WidgetBinder part = binderFor(*copy, std::string(kLayout) + " reward");
         const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(reward.RewardType, reward.DefineID);
@@ -293,7 +295,7 @@ void ChargeGroupUI::onShowArticles(const std::vector<gamedata::RewardEntry>& lis
             const auto [shownId, showType] = GlobalFun::rewardType2ItemShowType(id, type);
             GlobalFun::showInfo(shownId, showType);
         });
-        w_.rewardList->pushBackCustomItem(copy);
+        w_->rewardList->pushBackCustomItem(copy);
     }
-    w_.rewardList->refreshView();
+    w_->rewardList->refreshView();
 }

@@ -53,12 +53,12 @@ class ChargeGroupUI : public GameUI, public CheckPageHost {
         engine::Node* got = nullptr;
     };
     struct Widgets {
-        engine::ui::Widget* root = nullptr;
-        engine::Node* rewardPanel = nullptr;
-        engine::ui::ListView* rewardList = nullptr;
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::Node> rewardPanel;
+        WidgetRef<engine::ui::ListView> rewardList;
         engine::Node::Ptr rewardModel;
-        engine::ui::Text* timeCD = nullptr;
-        engine::Node* topBar = nullptr;
+        WidgetRef<engine::ui::Text> timeCD;
+        WidgetRef<engine::Node> topBar;
         std::array<CheckPageBtn, ChargeGroup::kTiers> tabs{};
     };
 
@@ -70,7 +70,7 @@ class ChargeGroupUI : public GameUI, public CheckPageHost {
     void stopTick();
     void updataTime();
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::array<std::vector<RechargeRewardRow*>, ChargeGroup::kTiers> cfg_{};
     std::array<bool, ChargeGroup::kTiers> red_{};
     std::shared_ptr<CheckPageUI> tabs_;

@@ -54,24 +54,24 @@ void SystemSetUp::build() {
     project->setVisible(false);
     const std::string settings = "//Image_back/Panel/Panel_settings/";
     widgets_ = Widgets{
-        .back = binder.need<engine::Node>("//Image_back"),
-        .list = binder.need<engine::ui::ListView>(settings + "ListViewObj"),
-        .userId = binder.need<engine::ui::Text>(settings + "Label_userId_value"),
-        .server = binder.need<engine::ui::Text>(settings + "Label_server_value"),
+        .back = binder.ref<engine::Node>("//Image_back"),
+        .list = binder.ref<engine::ui::ListView>(settings + "ListViewObj"),
+        .userId = binder.ref<engine::ui::Text>(settings + "Label_userId_value"),
+        .server = binder.ref<engine::ui::Text>(settings + "Label_server_value"),
     };
     binder.onClick("//Image_back/Panel/Button_close", [this] { closeWindow(); });
     auto model = rowTemplate->clone();
     model->setVisible(true);
-    widgets_.list->setItemModel(model);
-    GlobalFun::ListViewFitNum(widgets_.list, static_cast<std::size_t>(SystemSettings::count()));
+    widgets_->list->setItemModel(model);
+    GlobalFun::ListViewFitNum(widgets_->list, static_cast<std::size_t>(SystemSettings::count()));
     for (int id = 1; id <= SystemSettings::count(); ++id) {
-        engine::Node* item = widgets_.list->getItem(static_cast<std::size_t>(id - 1));
+        engine::Node* item = widgets_->list->getItem(static_cast<std::size_t>(id - 1));
         if (item == nullptr) {
-            widgets_.rows.emplace_back();
+            widgets_->rows.emplace_back();
             continue;
         }
         WidgetBinder row = binderFor(*item, std::string(kLayout) + " row");
-        widgets_.rows.push_back(Row{
+        widgets_->rows.push_back(Row{
             .button = row.need<engine::ui::Widget>("//Button_item"),
             .name = row.need<engine::ui::Text>("//Label_item_name"),
             .tip = row.maybe<engine::ui::Text>("//Label_item_tip"),
@@ -85,26 +85,26 @@ void SystemSetUp::build() {
 
 void SystemSetUp::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.back);
+    GlobalFun::AttachMsgBoxAni(widgets_->back);
 }
 
 void SystemSetUp::closeWindow() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.back);
+    GlobalFun::closeMsgBoxAni(this, widgets_->back);
     EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
 }
 
 void SystemSetUp::updateData() {
-    widgets_.userId->setString(PlayerData::get().getPalyerId());
-    widgets_.server->setString(LoginMgr::get().curSelectArea.name);
+    widgets_->userId->setString(PlayerData::get().getPalyerId());
+    widgets_->server->setString(LoginMgr::get().curSelectArea.name);
     rowImages_.clear();
     const auto handler = [this](const UIExtends::TouchEvent& event) { onClick(event.target, event.name); };
     for (int id = 1; id <= SystemSettings::count(); ++id) {
         const SystemSettings::Row* row = SystemSettings::row(id);
         const auto slot = static_cast<std::size_t>(id - 1);
-        if (row == nullptr || slot >= widgets_.rows.size() || widgets_.rows[slot].button == nullptr) {
+        if (row == nullptr || slot >= widgets_->rows.size() || widgets_->rows[slot].button == nullptr) {
             continue;
         }
-        const Row& widgets = widgets_.rows[slot];
+        const Row& widgets = widgets_->rows[slot];
         UIExtends::onTouch(widgets.button, handler);
         widgets.button->setTag(id);
         widgets.name->setString(row->des);

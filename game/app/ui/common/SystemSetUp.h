@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class SystemSetUp : public GameUI {
@@ -26,7 +27,7 @@ class SystemSetUp : public GameUI {
     void onClick(engine::ui::Widget* button, const std::string& eventName);
     void funShowShare();
 
-    engine::ui::ListView* getList() const { return widgets_.list; }
+    engine::ui::ListView* getList() const { return widgets_->list; }
 
   private:
     struct Row {
@@ -38,10 +39,10 @@ class SystemSetUp : public GameUI {
         engine::ui::ImageView* subImage = nullptr;
     };
     struct Widgets {
-        engine::Node* back = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::ui::Text* userId = nullptr;
-        engine::ui::Text* server = nullptr;
+        WidgetRef<engine::Node> back;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> userId;
+        WidgetRef<engine::ui::Text> server;
         // One per setting row, in id order.
         std::vector<Row> rows{};
     };
@@ -49,7 +50,7 @@ class SystemSetUp : public GameUI {
     void build() override;
     void closeWindow();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     // The image each switch row's button updates.
     std::map<const engine::ui::Widget*, engine::ui::ImageView*> rowImages_;
 };

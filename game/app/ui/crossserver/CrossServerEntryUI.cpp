@@ -58,17 +58,19 @@ CrossServerEntryUI::StagePanel CrossServerEntryUI::bindStage(WidgetBinder& binde
 
 void CrossServerEntryUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.topBar = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .invite = binder.onClickRef("//Button_invite", [this] { showUI(eUI::UI_CROSS_SERVER_INVITE); }),
+        .points = binder.ref<engine::ui::Text>("//Text_zhengbadian"),
+        .jifen = bindStage(binder, "Panel_jifen", false),
+        .arena = bindStage(binder, "Panel_arena", true),
+    };
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(CrossServerDataPoll::kHelpEntry); });
     binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::zhengba)); });
-    widgets_.invite = binder.onClick("//Button_invite", [this] { showUI(eUI::UI_CROSS_SERVER_INVITE); });
-    widgets_.invite->setVisible(false);
-    widgets_.points = binder.need<engine::ui::Text>("//Text_zhengbadian");
-    widgets_.jifen = bindStage(binder, "Panel_jifen", false);
-    widgets_.arena = bindStage(binder, "Panel_arena", true);
-    bindPress(widgets_.jifen);
-    bindPress(widgets_.arena);
+    widgets_->invite->setVisible(false);
+    bindPress(widgets_->jifen);
+    bindPress(widgets_->arena);
     if (entryPool().isInited()) {
         initJIfen();
         initArena();
@@ -84,7 +86,7 @@ void CrossServerEntryUI::teardown() {
 
 void CrossServerEntryUI::bindPress(StagePanel& panel) {
     panel.root->setTouchEnabled(true);
-    const bool isJifen = &panel == &widgets_.jifen;
+    const bool isJifen = &panel == &widgets_->jifen;
     engine::ui::ImageView* emblem = panel.emblem;
     panel.root->addTouchEventListener(
         [this, emblem, isJifen](engine::ui::Widget*, engine::ui::TouchEventType type) {
@@ -115,9 +117,9 @@ void CrossServerEntryUI::bindPress(StagePanel& panel) {
 
 void CrossServerEntryUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
     updateInvite();
-    widgets_.points->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getXZ())));
+    widgets_->points->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getXZ())));
     setRedPoints();
 }
 
@@ -125,8 +127,8 @@ void CrossServerEntryUI::setRedPoints() {
     CrossServerDataPoll& pool = entryPool();
     const bool jifen = pool.checkJifenRedpoint(false);
     const bool arena = pool.checkArenaRedpoint(false);
-    widgets_.jifen.red->setVisible(jifen);
-    widgets_.arena.red->setVisible(arena);
+    widgets_->jifen.red->setVisible(jifen);
+    widgets_->arena.red->setVisible(arena);
     // Left showing exactly when either is lit.
     pool.checkRedpoint(true);
 }
@@ -153,7 +155,7 @@ void CrossServerEntryUI::showCountdown(StagePanel& panel, const char* caption, s
 
 void CrossServerEntryUI::initJIfen() {
     CrossServerDataPoll& pool = entryPool();
-    StagePanel& panel = widgets_.jifen;
+    StagePanel& panel = widgets_->jifen;
     panel.effects->removeAllChildren();
     setRedPoints();
     const std::int32_t begin = pool.getBeginTime();
@@ -182,7 +184,7 @@ void CrossServerEntryUI::initJIfen() {
 
 void CrossServerEntryUI::initArena() {
     CrossServerDataPoll& pool = entryPool();
-    StagePanel& panel = widgets_.arena;
+    StagePanel& panel = widgets_->arena;
     panel.effects->removeAllChildren();
     setRedPoints();
     const std::int32_t end = pool.getEndtime();
@@ -218,11 +220,11 @@ void CrossServerEntryUI::heartbeat(double) {
                 mode_ = 0;
                 initJIfen();
             } else {
-                widgets_.jifen.time->setString(CrossServerDataPoll::getEndTimeStr(pool.getBeginTime()));
+                widgets_->jifen.time->setString(CrossServerDataPoll::getEndTimeStr(pool.getBeginTime()));
             }
             break;
         case 2:
-            widgets_.jifen.time->setString(CrossServerDataPoll::getEndTimeStr(pool.getEndtime()));
+            widgets_->jifen.time->setString(CrossServerDataPoll::getEndTimeStr(pool.getEndtime()));
             if (pool.getEndtime() == 0) {
                 unregistHearbeat();
                 mode_ = 0;
@@ -238,11 +240,11 @@ void CrossServerEntryUI::heartbeat(double) {
                 mode_ = 0;
                 initArena();
             } else {
-                widgets_.arena.time->setString(CrossServerDataPoll::getEndTimeStr(pool.getArenaBeginTime()));
+                widgets_->arena.time->setString(CrossServerDataPoll::getEndTimeStr(pool.getArenaBeginTime()));
             }
             break;
         case 4:
-            widgets_.arena.time->setString(CrossServerDataPoll::getEndTimeStr(pool.getArenaEndTime()));
+            widgets_->arena.time->setString(CrossServerDataPoll::getEndTimeStr(pool.getArenaEndTime()));
             if (pool.getArenaEndTime() == 0) {
                 unregistHearbeat();
                 mode_ = 0;
@@ -258,8 +260,8 @@ void CrossServerEntryUI::heartbeat(double) {
 
 void CrossServerEntryUI::updateInvite() {
     const CrossServerDataPoll& pool = entryPool();
-    widgets_.invite->setVisible(pool.getEndtime() <= 0 && pool.getInviteRank() != 0 &&
-                                pool.getArenaEndTime() > 0);
+    widgets_->invite->setVisible(pool.getEndtime() <= 0 && pool.getInviteRank() != 0 &&
+                                 pool.getArenaEndTime() > 0);
 }
 
 void CrossServerEntryUI::touchJifen() {

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
+
 // The cross-server contest's front window `CrossServerEntryUI` (`UI_CROSS_SERVER_ENTRY`): the points match
 // and the championship side by side, each drawn by its phase with one running countdown, leading into the
 // camp choice, the points-match window, the championship and its invitation.
@@ -44,9 +46,9 @@ class CrossServerEntryUI : public GameUI {
         engine::Node* effects = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Widget* invite = nullptr;
-        engine::ui::Text* points = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Widget> invite;
+        WidgetRef<engine::ui::Text> points;
         StagePanel jifen;
         StagePanel arena;
     };
@@ -60,6 +62,6 @@ class CrossServerEntryUI : public GameUI {
     void showCountdown(StagePanel& panel, const char* caption, std::int64_t seconds, int mode);
     void onNewDay();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     int mode_ = 0;
 };

@@ -68,7 +68,6 @@ void JiFenSaiUI::init(const UIArgs& args) {
 
 void JiFenSaiUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.topBar = binder.need<engine::Node>("//ProjectNode_1");
     binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::zhengba)); });
     binder.onClick("//Button_rank", [this] { showUI(eUI::UI_JIFEN_RANK_REWARD); });
@@ -80,24 +79,27 @@ void JiFenSaiUI::build() {
         }
     });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(CrossServerDataPoll::kHelpEntry); });
-    widgets_.refresh = binder.onClick<engine::ui::Button>("//Button_refresh", [this] { touchRefresh(); });
     binder.onClick("//Button_add", [this] { tryBuyTimes(); });
-    widgets_.winRed = binder.need<engine::Node>("//Image_winRed");
-    widgets_.infoPanel = binder.need<engine::Node>("//Panel_info");
-    widgets_.resultPanel = binder.need<engine::Node>("//Panel_result");
-    widgets_.freeRefresh = binder.need<engine::Node>("//Panel_freeRefresh");
-    widgets_.freeCount = binder.need<engine::ui::Text>("//Text_freeCount");
-    widgets_.paidRefresh = binder.need<engine::Node>("//Panel_paidRefresh");
-    widgets_.battleTimes = binder.need<engine::ui::Text>("//Text_battleTimes");
-    widgets_.rank = binder.need<engine::ui::Text>("//Text_rank");
-    widgets_.zhengbadian = binder.need<engine::ui::Text>("//Text_zhengbadian");
-    widgets_.jifen = binder.need<engine::ui::Text>("//Text_jifen");
-    widgets_.endCaption = binder.need<engine::Node>("//Text_endTitle");
-    widgets_.endTime = binder.need<engine::ui::Text>("//Text_endTime");
-    widgets_.resultTip = binder.need<engine::ui::Text>("//Text_resultTip");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .infoPanel = binder.ref<engine::Node>("//Panel_info"),
+        .resultPanel = binder.ref<engine::Node>("//Panel_result"),
+        .freeRefresh = binder.ref<engine::Node>("//Panel_freeRefresh"),
+        .freeCount = binder.ref<engine::ui::Text>("//Text_freeCount"),
+        .paidRefresh = binder.ref<engine::Node>("//Panel_paidRefresh"),
+        .refresh = binder.onClickRef<engine::ui::Button>("//Button_refresh", [this] { touchRefresh(); }),
+        .battleTimes = binder.ref<engine::ui::Text>("//Text_battleTimes"),
+        .rank = binder.ref<engine::ui::Text>("//Text_rank"),
+        .zhengbadian = binder.ref<engine::ui::Text>("//Text_zhengbadian"),
+        .jifen = binder.ref<engine::ui::Text>("//Text_jifen"),
+        .endCaption = binder.ref<engine::Node>("//Text_endTitle"),
+        .endTime = binder.ref<engine::ui::Text>("//Text_endTime"),
+        .winRed = binder.ref<engine::Node>("//Image_winRed"),
+        .resultTip = binder.ref<engine::ui::Text>("//Text_resultTip"),
+    };
     for (std::size_t i = 0; i < kTargetPanels; ++i) {
         const std::string name = "Panel_target" + std::to_string(i + 1);
-        TargetPanel& panel = widgets_.targets[i];
+        TargetPanel& panel = widgets_->targets[i];
         panel.root = binder.onClick("//" + name, [this, i] { touchTarget(i); });
         WidgetBinder part = binderFor(*panel.root, name);
         panel.server = part.need<engine::ui::Text>("//Text_server");
@@ -115,8 +117,8 @@ void JiFenSaiUI::build() {
     for (int camp = 1; camp <= 4; ++camp) {
         const std::string name = "Panel_plate" + std::to_string(camp);
         WidgetBinder part = binderFor(*binder.need<engine::Node>("//" + name), name);
-        widgets_.plates[static_cast<std::size_t>(camp - 1)] = {part.need<engine::ui::Text>("//Text_name"),
-                                                               part.need<engine::ui::Text>("//Text_server")};
+        widgets_->plates[static_cast<std::size_t>(camp - 1)] = {part.need<engine::ui::Text>("//Text_name"),
+                                                                part.need<engine::ui::Text>("//Text_server")};
     }
     updateRedPoint();
 }
@@ -127,7 +129,7 @@ void JiFenSaiUI::teardown() {
 
 void JiFenSaiUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
     refreshBaseInfo();
     if (redrawOnShow_) {
         redrawOnShow_ = false;
@@ -148,7 +150,7 @@ void JiFenSaiUI::onHide() {
     setRefreshEnabled(true);
     const auto& targets = jifenPool().getTargetListPaihang();
     for (std::size_t i = 0; i < kTargetPanels; ++i) {
-        TargetPanel& panel = widgets_.targets[i];
+        TargetPanel& panel = widgets_->targets[i];
         panel.root->setVisible(i < targets.size());
         panel.figure->stopAllActions();
         panel.info->setVisible(true);
@@ -161,13 +163,13 @@ void JiFenSaiUI::onHide() {
 void JiFenSaiUI::onRefresh(bool animate) {
     refreshBaseInfo();
     if (jifenPool().getEndtime() == 0) {
-        widgets_.infoPanel->setVisible(false);
-        widgets_.resultPanel->setVisible(true);
+        widgets_->infoPanel->setVisible(false);
+        widgets_->resultPanel->setVisible(true);
         showJifenResult();
         return;
     }
-    widgets_.infoPanel->setVisible(true);
-    widgets_.resultPanel->setVisible(false);
+    widgets_->infoPanel->setVisible(true);
+    widgets_->resultPanel->setVisible(false);
     if (jifenBattleOnScreen()) {
         redrawOnShow_ = true;
         return;
@@ -178,19 +180,19 @@ void JiFenSaiUI::onRefresh(bool animate) {
 void JiFenSaiUI::refreshBaseInfo() {
     const CrossServerDataPoll& pool = jifenPool();
     const bool free = pool.getRefreshTimes() >= 1;
-    widgets_.freeRefresh->setVisible(free);
-    widgets_.paidRefresh->setVisible(!free);
-    widgets_.freeCount->setString(std::to_string(pool.getRefreshTimes()) + "次");
-    widgets_.battleTimes->setString(std::to_string(pool.getBattleTimes()));
-    widgets_.rank->setVisible(pool.getCamp() != 0);
-    widgets_.rank->setString(std::to_string(pool.getSrotNo()) + "(" + crossServerCampName(pool.getCamp()) +
-                             ")");
-    widgets_.zhengbadian->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getXZ())));
-    widgets_.jifen->setString(std::to_string(pool.getJifen()));
-    widgets_.endTime->setString(CrossServerDataPoll::getEndTimeStr(pool.getEndtime()));
+    widgets_->freeRefresh->setVisible(free);
+    widgets_->paidRefresh->setVisible(!free);
+    widgets_->freeCount->setString(std::to_string(pool.getRefreshTimes()) + "次");
+    widgets_->battleTimes->setString(std::to_string(pool.getBattleTimes()));
+    widgets_->rank->setVisible(pool.getCamp() != 0);
+    widgets_->rank->setString(std::to_string(pool.getSrotNo()) + "(" + crossServerCampName(pool.getCamp()) +
+                              ")");
+    widgets_->zhengbadian->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getXZ())));
+    widgets_->jifen->setString(std::to_string(pool.getJifen()));
+    widgets_->endTime->setString(CrossServerDataPoll::getEndTimeStr(pool.getEndtime()));
     const bool counting = pool.getEndtime() > 0;
-    widgets_.endCaption->setVisible(counting);
-    widgets_.endTime->setVisible(counting);
+    widgets_->endCaption->setVisible(counting);
+    widgets_->endTime->setVisible(counting);
     if (counting) {
         registHearbeat();
     }
@@ -198,7 +200,7 @@ void JiFenSaiUI::refreshBaseInfo() {
 
 void JiFenSaiUI::heartbeat(double) {
     const std::int32_t end = jifenPool().getEndtime();
-    widgets_.endTime->setString(CrossServerDataPoll::getEndTimeStr(end));
+    widgets_->endTime->setString(CrossServerDataPoll::getEndTimeStr(end));
     if (end <= 0) {
         unregistHearbeat();
     }
@@ -214,7 +216,7 @@ void JiFenSaiUI::refreshTargets(bool animate) {
         autoRefreshSent_ = false;
     }
     for (std::size_t i = 0; i < kTargetPanels; ++i) {
-        TargetPanel& panel = widgets_.targets[i];
+        TargetPanel& panel = widgets_->targets[i];
         panel.root->setVisible(i < targets.size());
         if (i < targets.size()) {
             initTarget(panel, targets[i], animate);
@@ -289,8 +291,8 @@ void JiFenSaiUI::initTarget(TargetPanel& panel, const pkt::KFTargetItem& item, b
 }
 
 void JiFenSaiUI::setRefreshEnabled(bool enabled) {
-    widgets_.refresh->setEnabled(enabled);
-    widgets_.refresh->setBright(enabled);
+    widgets_->refresh->setEnabled(enabled);
+    widgets_->refresh->setBright(enabled);
 }
 
 void JiFenSaiUI::touchRefresh() {
@@ -352,21 +354,21 @@ void JiFenSaiUI::showJifenResult() {
         if (first.camp < 1 || first.camp > 4) {
             continue;
         }
-        const CampPlate& plate = widgets_.plates[first.camp - 1];
+        const CampPlate& plate = widgets_->plates[first.camp - 1];
         plate.name->setString(first.name);
         plate.server->setString(GlobalFun::getServer(first.servername).name);
     }
     const std::string camp = crossServerCampName(pool.getCamp());
     if (pool.getSrotNo() == 0 && pool.getCamp() == 0) {
-        widgets_.resultTip->setString("本次大陆预选赛已经结束，请关注下次比赛！");
+        widgets_->resultTip->setString("本次大陆预选赛已经结束，请关注下次比赛！");
     } else if (pool.getSrotNo() == 0) {
-        widgets_.resultTip->setString("您在【" + camp + "阵营】中未进入前100名，请再接再厉！");
+        widgets_->resultTip->setString("您在【" + camp + "阵营】中未进入前100名，请再接再厉！");
     } else {
-        widgets_.resultTip->setString("恭喜您在在【" + camp + "阵营】中排在" +
-                                      std::to_string(pool.getSrotNo()) + "名，奖励已发至领奖中心！");
+        widgets_->resultTip->setString("恭喜您在在【" + camp + "阵营】中排在" +
+                                       std::to_string(pool.getSrotNo()) + "名，奖励已发至领奖中心！");
     }
 }
 
 void JiFenSaiUI::updateRedPoint() {
-    widgets_.winRed->setVisible(jifenPool().hasNotReceiveEnc());
+    widgets_->winRed->setVisible(jifenPool().hasNotReceiveEnc());
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The points-match window `JiFenSaiUI` (`UI_JIFEN`): up to three targets of other servers, weakest first,
 // with the player's camp rank, points and challenges; target refreshes, challenge purchases and fights; the
@@ -57,21 +58,21 @@ class JiFenSaiUI : public GameUI {
         engine::ui::Text* server = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::Node* infoPanel = nullptr;
-        engine::Node* resultPanel = nullptr;
-        engine::Node* freeRefresh = nullptr;
-        engine::ui::Text* freeCount = nullptr;
-        engine::Node* paidRefresh = nullptr;
-        engine::ui::Button* refresh = nullptr;
-        engine::ui::Text* battleTimes = nullptr;
-        engine::ui::Text* rank = nullptr;
-        engine::ui::Text* zhengbadian = nullptr;
-        engine::ui::Text* jifen = nullptr;
-        engine::Node* endCaption = nullptr;
-        engine::ui::Text* endTime = nullptr;
-        engine::Node* winRed = nullptr;
-        engine::ui::Text* resultTip = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> infoPanel;
+        WidgetRef<engine::Node> resultPanel;
+        WidgetRef<engine::Node> freeRefresh;
+        WidgetRef<engine::ui::Text> freeCount;
+        WidgetRef<engine::Node> paidRefresh;
+        WidgetRef<engine::ui::Button> refresh;
+        WidgetRef<engine::ui::Text> battleTimes;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> zhengbadian;
+        WidgetRef<engine::ui::Text> jifen;
+        WidgetRef<engine::Node> endCaption;
+        WidgetRef<engine::ui::Text> endTime;
+        WidgetRef<engine::Node> winRed;
+        WidgetRef<engine::ui::Text> resultTip;
         std::array<TargetPanel, kTargetPanels> targets{};
         std::array<CampPlate, 4> plates{};
     };
@@ -83,7 +84,7 @@ class JiFenSaiUI : public GameUI {
     void onRefresh(bool animate);
     void onBuy(double total, std::int64_t count);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     bool redrawOnShow_ = false;
     // The automatic refresh goes once until a live target shows again: a server that keeps answering with
     // no live target would otherwise raise this window and be asked again for ever.

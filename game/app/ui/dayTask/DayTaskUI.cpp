@@ -75,31 +75,42 @@ std::string DayTaskUI::boxImage(int position, int state) {
 
 void DayTaskUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    w_ = Widgets{
+        .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t i) -> engine::ui::CheckBox& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_tab" + std::to_string(i + 1));
+        }),
+        .tabRed = refsOf<engine::Node, 2>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_tab" + std::to_string(i + 1) + "Red");
+        }),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
+        .scorePanel = binder.ref<engine::Node>("//Panel_score"),
+        .dailyArea = binder.ref<engine::Node>("//Panel_dailyArea"),
+        .achievementArea = binder.ref<engine::Node>("//Panel_achievementArea"),
+        .listPanel = binder.ref<engine::Node>("//Panel_list"),
+        .rowTemplate = binder.ref<engine::Node>("//Panel_model"),
+        .score = binder.ref<engine::ui::Text>("//Label_score"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_score"),
+        .boxes = refsOf<engine::ui::ImageView, kBoxes>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_box" + std::to_string(i + 1));
+        }),
+        .boxLabels = refsOf<engine::ui::Text, kBoxes>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Label_box" + std::to_string(i + 1));
+        }),
+    };
     for (int i = 0; i < 2; ++i) {
-        w_.tabs[i] = binder.need<engine::ui::CheckBox>("//CheckBox_tab" + std::to_string(i + 1));
-        w_.tabRed[i] = binder.need<engine::Node>("//Image_tab" + std::to_string(i + 1) + "Red");
         const int tab = i + 1;
-        w_.tabs[i]->addClickEventListener([this, tab](engine::ui::Widget*) { selectTab(tab); });
+        w_->tabs[static_cast<std::size_t>(i)]->addClickEventListener(
+            [this, tab](engine::ui::Widget*) { selectTab(tab); });
     }
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_topBar");
-    w_.scorePanel = binder.need<engine::Node>("//Panel_score");
-    w_.dailyArea = binder.need<engine::Node>("//Panel_dailyArea");
-    w_.achievementArea = binder.need<engine::Node>("//Panel_achievementArea");
-    w_.listPanel = binder.need<engine::Node>("//Panel_list");
-    w_.rowTemplate = binder.need<engine::Node>("//Panel_model");
-    w_.rowTemplate->setVisible(false);
-    w_.score = binder.need<engine::ui::Text>("//Label_score");
-    w_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_score");
+    w_->rowTemplate->setVisible(false);
     for (std::size_t i = 0; i < kBoxes; ++i) {
         const int position = static_cast<int>(i) + 1;
-        w_.boxes[i] = binder.need<engine::ui::ImageView>("//Image_box" + std::to_string(position));
-        w_.boxLabels[i] = binder.need<engine::ui::Text>("//Label_box" + std::to_string(position));
-        w_.boxes[i]->setTouchEnabled(true);
-        w_.boxes[i]->addClickEventListener([this, position](engine::ui::Widget*) { touchBox(position); });
+        w_->boxes[i]->setTouchEnabled(true);
+        w_->boxes[i]->addClickEventListener([this, position](engine::ui::Widget*) { touchBox(position); });
     }
     binder.onClick("//Button_back", [this] { hide(); });
     if (Config::get().IOSTISHEN) {
-        w_.tabs[1]->setVisible(false);
+        w_->tabs[1]->setVisible(false);
     }
 
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
@@ -107,14 +118,14 @@ void DayTaskUI::build() {
         return list_.empty() ? 0 : list_.size() + 1;
     };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-        const engine::Size row = w_.rowTemplate->getContentSize();
+        const engine::Size row = w_->rowTemplate->getContentSize();
         return index < list_.size() ? row : engine::Size{row.width, static_cast<float>(kDayTaskSpacer)};
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_.rowTemplate->clone();
+            engine::Node::Ptr row = w_->rowTemplate->clone();
             row->setPosition({0, 0});
             made->addChild(row);
             WidgetBinder parts = binderFor(*row, std::string(kLayout) + " task row");
@@ -163,7 +174,7 @@ void DayTaskUI::build() {
         }
         return made;
     };
-    table_ = GlobalFun::addTableView(w_.listPanel);
+    table_ = GlobalFun::addTableView(w_->listPanel);
     table_->setDelegate(delegate_);
     registMember<&DayTaskUI::onPage>();
     registMember<&DayTaskUI::onBox>();
@@ -174,7 +185,7 @@ void DayTaskUI::build() {
 
 void DayTaskUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 1);
+    TopBarUI::entrance(w_->topBar, this, 1);
     boxes_ = DayTaskData::get().getJiFenTask();
     drawScore();
     for (std::size_t i = 0; i < kBoxes; ++i) {
@@ -184,11 +195,11 @@ void DayTaskUI::onShow(const UIArgs& args) {
 
 void DayTaskUI::drawScore() {
     const std::uint32_t score = DayTaskData::get().getCurJiFen();
-    w_.score->setString(std::to_string(score));
-    w_.bar->setPercent(barPercent(score));
+    w_->score->setString(std::to_string(score));
+    w_->bar->setPercent(barPercent(score));
     for (std::size_t i = 0; i < kBoxes; ++i) {
         const bool held = i < boxes_.size() && boxes_[i].cfg != nullptr;
-        w_.boxLabels[i]->setString(held ? std::to_string(boxes_[i].cfg->Param1) + "积分" : "");
+        w_->boxLabels[i]->setString(held ? std::to_string(boxes_[i].cfg->Param1) + "积分" : "");
     }
 }
 
@@ -197,7 +208,7 @@ void DayTaskUI::drawBox(std::size_t position, bool opening) {
     if (position < 1 || position > kBoxes) {
         return;
     }
-    engine::ui::ImageView* box = w_.boxes[position - 1];
+    engine::ui::ImageView* box = w_->boxes[position - 1];
     const int state = position <= boxes_.size() ? boxes_[position - 1].State : static_cast<int>(daytask::go);
     UIExtends::setImage(box, boxImage(static_cast<int>(position), state), false);
     box->setVisible(true);
@@ -219,8 +230,8 @@ void DayTaskUI::drawTabReds() {
     const DayTaskData& pool = DayTaskData::get();
     const bool daily = pool.checkRiChangeHaveGetReward() || pool.checkJiFenHaveGetReward();
     const bool achievements = pool.checkChengJiuHaveGetReward();
-    w_.tabRed[0]->setVisible(tab_ != 1 && daily);
-    w_.tabRed[1]->setVisible(tab_ != 2 && achievements);
+    w_->tabRed[0]->setVisible(tab_ != 1 && daily);
+    w_->tabRed[1]->setVisible(tab_ != 2 && achievements);
 }
 
 void DayTaskUI::selectTab(int tab) {
@@ -228,10 +239,10 @@ void DayTaskUI::selectTab(int tab) {
         tab = 1;
     }
     tab_ = tab;
-    w_.tabs[0]->setSelected(tab == 1);
-    w_.tabs[1]->setSelected(tab == 2);
-    w_.scorePanel->setVisible(tab == 1);
-    const engine::Node* area = tab == 1 ? w_.dailyArea : w_.achievementArea;
+    w_->tabs[0]->setSelected(tab == 1);
+    w_->tabs[1]->setSelected(tab == 2);
+    w_->scorePanel->setVisible(tab == 1);
+    const engine::Node* area = tab == 1 ? w_->dailyArea : w_->achievementArea;
     table_->setViewSize(area->getContentSize());
     reload(true);
 }
@@ -281,7 +292,7 @@ void DayTaskUI::touchBox(int position) {
     if (position < 1 || position > static_cast<int>(boxes_.size())) {
         return;
     }
-    engine::ui::ImageView* box = w_.boxes[static_cast<std::size_t>(position) - 1];
+    engine::ui::ImageView* box = w_->boxes[static_cast<std::size_t>(position) - 1];
     showUI(eUI::UI_IntegralBox,
            IntegralBoxUI::Args{.record = boxes_[static_cast<std::size_t>(position) - 1],
                                .from = box->convertToWorldSpace(
@@ -289,12 +300,12 @@ void DayTaskUI::touchBox(int position) {
 }
 
 float DayTaskUI::shownBarPercent() const {
-    return w_.bar->getPercent();
+    return w_->bar->getPercent();
 }
 
 std::string DayTaskUI::shownBoxImage(int position) const {
     if (position < 1 || position > static_cast<int>(kBoxes)) {
         return "";
     }
-    return w_.boxes[static_cast<std::size_t>(position) - 1]->getRenderFile();
+    return w_->boxes[static_cast<std::size_t>(position) - 1]->getRenderFile();
 }

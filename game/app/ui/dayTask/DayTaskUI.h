@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,18 +52,18 @@ class DayTaskUI : public GameUI {
         std::size_t index = 0;
     };
     struct Widgets {
-        engine::ui::CheckBox* tabs[2] = {nullptr, nullptr};
-        engine::Node* tabRed[2] = {nullptr, nullptr};
-        engine::Node* topBar = nullptr;
-        engine::Node* scorePanel = nullptr;
-        engine::Node* dailyArea = nullptr;
-        engine::Node* achievementArea = nullptr;
-        engine::Node* listPanel = nullptr;
-        engine::Node* rowTemplate = nullptr;
-        engine::ui::Text* score = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        std::array<engine::ui::ImageView*, kBoxes> boxes{};
-        std::array<engine::ui::Text*, kBoxes> boxLabels{};
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
+        std::array<WidgetRef<engine::Node>, 2> tabRed;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> scorePanel;
+        WidgetRef<engine::Node> dailyArea;
+        WidgetRef<engine::Node> achievementArea;
+        WidgetRef<engine::Node> listPanel;
+        WidgetRef<engine::Node> rowTemplate;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        std::array<WidgetRef<engine::ui::ImageView>, kBoxes> boxes;
+        std::array<WidgetRef<engine::ui::Text>, kBoxes> boxLabels;
     };
 
     void build() override;
@@ -74,7 +75,7 @@ class DayTaskUI : public GameUI {
     void onPage(const evt::DAYTASK_UPDATE_PAGE& page);
     void onBox(const evt::DAYTASK_UPDATE_BOX& box);
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     int tab_ = 0;
     std::vector<daytask::TaskRecord> list_;
     std::vector<daytask::TaskRecord> boxes_;

@@ -79,8 +79,9 @@ std::string dressVertical(const std::string& text) {
     return out;
 }
 
-void dressSetStars(const std::array<engine::ui::ImageView*, 5>& images, std::int64_t colour,
-                   std::int64_t level) {
+// A card's stars and the breakthrough page's.
+template <class Star>
+void dressSetStars(const std::array<Star, 5>& images, std::int64_t colour, std::int64_t level) {
     const std::array<std::string, 5> row = dress::starRow(colour, level);
     for (std::size_t i = 0; i < images.size(); ++i) {
         images[i]->setVisible(!row[i].empty());
@@ -117,101 +118,123 @@ void DressUI::init(const UIArgs& args) {
 
 void DressUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets& w = widgets_;
-    w.pageWear = binder.need<engine::Node>("//Image_attr");
-    w.pageStreng = binder.need<engine::Node>("//Panel_streng");
-    w.pageRevert = binder.need<engine::Node>("//Image_huanyuan");
-    w.pageTupo = binder.need<engine::Node>("//Panel_tupo");
-    w.scroll = binder.need<engine::Node>("//Panel_scroll");
-    w.cardModel = binder.need<engine::Node>("//Panel_pageItem");
-    w.cardModel->setVisible(false);
-    w.role = binder.onClick<engine::ui::Widget>("//Image_role", [this] {
-        const DressRecord* record = selected();
-        if (record != nullptr && !record->ownLook) {
-            showUI(eUI::UI_DressInfo, DressInfoUI::Args{.dressid = record->dressid});
-        }
-    });
-    w.timePanel = binder.need<engine::Node>("//Panel_left_time");
-    w.timeLeft = binder.need<engine::ui::Text>("//Text_time_left");
-    w.get = binder.onClick<engine::ui::Widget>("//Button_get", [this] {
-        if (const DressRecord* record = selected()) {
-            openSources(*record);
-        }
-    });
-    w.save = binder.onClick<engine::ui::Widget>("//Button_save", [this] { wear(); });
-    w.nameBox = binder.need<engine::Node>("//Panel_GeneralInfo");
-    w.shortName = binder.need<engine::ui::Text>("//Text_descInfoTitle");
-    w.desc = binder.need<engine::ui::Text>("//Label_DescInfo");
-    binder.onClick<engine::ui::Widget>("//Button_Desc", [this] {
-        widgets_.desc->getParent()->setVisible(!widgets_.desc->getParent()->isVisible());
-    });
-    w.attrPanel = binder.need<engine::Node>("//Panel_attr");
-    w.ownLookPanel = binder.need<engine::Node>("//Panel_mainPlayerShow");
     auto* base = binder.need<engine::Node>("//Panel_attr_base");
     WidgetBinder baseRows = binderFor(*base, "base rows");
-    for (std::size_t i = 0; i < 2; ++i) {
-        w.baseTitle[i] = baseRows.need<engine::ui::Text>("//Text_attr_title_" + std::to_string(i + 1));
-        w.baseValue[i] = baseRows.need<engine::ui::Text>("//Text_attr_value_" + std::to_string(i + 1));
-    }
     auto* streng = binder.need<engine::Node>("//Panel_attr_streng");
     WidgetBinder strengRows = binderFor(*streng, "strengthen rows");
-    for (std::size_t i = 0; i < 4; ++i) {
-        w.strengTitle[i] = strengRows.need<engine::ui::Text>("//Text_attr_title_" + std::to_string(i + 1));
-        w.strengValue[i] = strengRows.need<engine::ui::Text>("//Text_attr_value_" + std::to_string(i + 1));
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        w.skillButtons[i] = binder.onClick<engine::ui::Widget>("//Button_skill" + std::to_string(i + 1),
-                                                               [this, i] { showSkill(i); });
-        WidgetBinder part = binderFor(*w.skillButtons[i], "skill " + std::to_string(i + 1));
-        w.skillIcons[i] = part.need<engine::ui::ImageView>("//Image_skill");
-    }
-    w.skillPopup = binder.need<engine::Node>("//Panel_skillInfoMove");
-    w.skillName = binder.need<engine::ui::Text>("//Text_skillName");
-    w.skillDesc = binder.need<engine::ui::Text>("//Text_skillDesc");
-    w.skillLimit = binder.need<engine::ui::Text>("//Text_skillDesc_limitLevel");
-
-    w.strengCur = binder.need<engine::ui::Text>("//Text_Streng_curLevel");
-    w.strengNext = binder.need<engine::ui::Text>("//Text_Streng_nextLevel");
     constexpr std::array<const char*, 4> rows = {"atk", "ph", "def", "mdef"};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        w.strengCurValues[i] = binder.need<engine::ui::Text>(std::string("//Text_") + rows[i] + "_value_cur");
-        w.strengNextValues[i] =
-            binder.need<engine::ui::Text>(std::string("//Text_") + rows[i] + "_value_next");
-        w.tupoCur[i] = binder.need<engine::ui::Text>(std::string("//Text_") + rows[i] + "_value_topo_cur");
-        w.tupoNext[i] = binder.need<engine::ui::Text>(std::string("//Text_") + rows[i] + "_value_topo_next");
-    }
-    w.tupoCur[4] = binder.need<engine::ui::Text>("//Text_mdef_value_topoall_cur");
-    w.tupoNext[4] = binder.need<engine::ui::Text>("//Text_mdef_value_topoall_next");
-    w.talentTitle = binder.need<engine::ui::Text>("//Text_skill_streng_title");
-    w.talentName = binder.need<engine::ui::Text>("//Text_skill_streng_name");
-    w.strengBind = binder.need<engine::ui::Text>("//Text_hunbi_value");
-    w.strengEssence = binder.need<engine::ui::Text>("//Text_wuhunjh_value");
-    binder.onClick<engine::ui::Widget>("//Button_streng", [this] { strengthen(); });
-    w.preview = binder.onClick<engine::ui::Widget>("//Button_qhPreview", [this] {
-        if (const DressRecord* record = selected()) {
-            showUI(eUI::UI_DressQHPreview, DressQHPreviewUI::Args{.dressid = record->dressid});
-        }
+    const auto skillButtons = refsOf<engine::ui::Widget, 4>([&](std::size_t i) -> engine::ui::Widget& {
+        return binder.onClickRef<engine::ui::Widget>("//Button_skill" + std::to_string(i + 1),
+                                                     [this, i] { showSkill(i); });
     });
-    w.revertLevel = binder.need<engine::ui::Text>("//Text_cn_level_value");
-    w.revertCost = binder.need<engine::ui::Text>("//Text_bind_value");
+    Widgets w{
+        .pageWear = binder.ref<engine::Node>("//Image_attr"),
+        .pageStreng = binder.ref<engine::Node>("//Panel_streng"),
+        .pageRevert = binder.ref<engine::Node>("//Image_huanyuan"),
+        .pageTupo = binder.ref<engine::Node>("//Panel_tupo"),
+        .scroll = binder.ref<engine::Node>("//Panel_scroll"),
+        .cardModel = binder.ref<engine::Node>("//Panel_pageItem"),
+        .role = binder.onClickRef<engine::ui::Widget>(
+            "//Image_role",
+            [this] {
+                const DressRecord* record = selected();
+                if (record != nullptr && !record->ownLook) {
+                    showUI(eUI::UI_DressInfo, DressInfoUI::Args{.dressid = record->dressid});
+                }
+            }),
+        .timePanel = binder.ref<engine::Node>("//Panel_left_time"),
+        .timeLeft = binder.ref<engine::ui::Text>("//Text_time_left"),
+        .get = binder.onClickRef<engine::ui::Widget>("//Button_get",
+                                                     [this] {
+                                                         if (const DressRecord* record = selected()) {
+                                                             openSources(*record);
+                                                         }
+                                                     }),
+        .save = binder.onClickRef<engine::ui::Widget>("//Button_save", [this] { wear(); }),
+        .nameBox = binder.ref<engine::Node>("//Panel_GeneralInfo"),
+        .shortName = binder.ref<engine::ui::Text>("//Text_descInfoTitle"),
+        .desc = binder.ref<engine::ui::Text>("//Label_DescInfo"),
+        .attrPanel = binder.ref<engine::Node>("//Panel_attr"),
+        .ownLookPanel = binder.ref<engine::Node>("//Panel_mainPlayerShow"),
+        .baseTitle = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            return baseRows.ref<engine::ui::Text>("//Text_attr_title_" + std::to_string(i + 1));
+        }),
+        .baseValue = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            return baseRows.ref<engine::ui::Text>("//Text_attr_value_" + std::to_string(i + 1));
+        }),
+        .strengTitle = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return strengRows.ref<engine::ui::Text>("//Text_attr_title_" + std::to_string(i + 1));
+        }),
+        .strengValue = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return strengRows.ref<engine::ui::Text>("//Text_attr_value_" + std::to_string(i + 1));
+        }),
+        .skillButtons = skillButtons,
+        .skillIcons = refsOf<engine::ui::ImageView, 4>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binderFor(skillButtons[i], "skill " + std::to_string(i + 1))
+                .ref<engine::ui::ImageView>("//Image_skill");
+        }),
+        .skillPopup = binder.ref<engine::Node>("//Panel_skillInfoMove"),
+        .skillName = binder.ref<engine::ui::Text>("//Text_skillName"),
+        .skillDesc = binder.ref<engine::ui::Text>("//Text_skillDesc"),
+        .skillLimit = binder.ref<engine::ui::Text>("//Text_skillDesc_limitLevel"),
+        .strengCur = binder.ref<engine::ui::Text>("//Text_Streng_curLevel"),
+        .strengNext = binder.ref<engine::ui::Text>("//Text_Streng_nextLevel"),
+        .strengCurValues = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>(std::string("//Text_") + rows[i] + "_value_cur");
+        }),
+        .strengNextValues = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>(std::string("//Text_") + rows[i] + "_value_next");
+        }),
+        .talentTitle = binder.ref<engine::ui::Text>("//Text_skill_streng_title"),
+        .talentName = binder.ref<engine::ui::Text>("//Text_skill_streng_name"),
+        .strengBind = binder.ref<engine::ui::Text>("//Text_hunbi_value"),
+        .strengEssence = binder.ref<engine::ui::Text>("//Text_wuhunjh_value"),
+        .preview = binder.onClickRef<engine::ui::Widget>(
+            "//Button_qhPreview",
+            [this] {
+                if (const DressRecord* record = selected()) {
+                    showUI(eUI::UI_DressQHPreview, DressQHPreviewUI::Args{.dressid = record->dressid});
+                }
+            }),
+        .revertLevel = binder.ref<engine::ui::Text>("//Text_cn_level_value"),
+        .revertCost = binder.ref<engine::ui::Text>("//Text_bind_value"),
+        // The fifth line is the total.
+        .tupoCur = refsOf<engine::ui::Text, 5>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>(i < rows.size()
+                                                    ? std::string("//Text_") + rows[i] + "_value_topo_cur"
+                                                    : "//Text_mdef_value_topoall_cur");
+        }),
+        .tupoNext = refsOf<engine::ui::Text, 5>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>(i < rows.size()
+                                                    ? std::string("//Text_") + rows[i] + "_value_topo_next"
+                                                    : "//Text_mdef_value_topoall_next");
+        }),
+        .starsLeft = refsOf<engine::ui::ImageView, 5>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_star_left_topo_" + std::to_string(i + 1));
+        }),
+        .starsRight = refsOf<engine::ui::ImageView, 5>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_star_right_topo_" + std::to_string(i + 1));
+        }),
+        .tupoBottom = binder.ref<engine::Node>("//Panel_topo_bottom"),
+        .tupoRight = binder.ref<engine::Node>("//Panel_right"),
+        .tupoMax = {binder.ref<engine::Node>("//Text_tupo_manji_1"),
+                    binder.ref<engine::Node>("//Text_tupo_manji_2")},
+        .materialName = {binder.ref<engine::ui::Text>("//Text_topodaoju_name"),
+                         binder.ref<engine::ui::Text>("//Text_toposuipian_name")},
+        .materialCount = {binder.ref<engine::ui::Text>("//Text_topodaoju_value"),
+                          binder.ref<engine::ui::Text>("//Text_chuanchensuipian_value")},
+        .tupoBind = binder.ref<engine::ui::Text>("//Text_hunbi_topo_value"),
+    };
+    w.cardModel->setVisible(false);
+    binder.onClick<engine::ui::Widget>("//Button_Desc", [this] {
+        widgets_->desc->getParent()->setVisible(!widgets_->desc->getParent()->isVisible());
+    });
+
+    binder.onClick<engine::ui::Widget>("//Button_streng", [this] { strengthen(); });
     binder.onClick<engine::ui::Widget>("//Button_huanyuan", [this] { revertPreview(); });
-    for (std::size_t i = 0; i < 5; ++i) {
-        w.starsLeft[i] =
-            binder.need<engine::ui::ImageView>("//Image_star_left_topo_" + std::to_string(i + 1));
-        w.starsRight[i] =
-            binder.need<engine::ui::ImageView>("//Image_star_right_topo_" + std::to_string(i + 1));
-    }
-    w.tupoBottom = binder.need<engine::Node>("//Panel_topo_bottom");
-    w.tupoRight = binder.need<engine::Node>("//Panel_right");
-    w.tupoMax = {binder.need<engine::Node>("//Text_tupo_manji_1"),
-                 binder.need<engine::Node>("//Text_tupo_manji_2")};
-    w.materialName = {binder.need<engine::ui::Text>("//Text_topodaoju_name"),
-                      binder.need<engine::ui::Text>("//Text_toposuipian_name")};
-    w.materialCount = {binder.need<engine::ui::Text>("//Text_topodaoju_value"),
-                       binder.need<engine::ui::Text>("//Text_chuanchensuipian_value")};
-    w.tupoBind = binder.need<engine::ui::Text>("//Text_hunbi_topo_value");
     binder.onClick<engine::ui::Widget>("//Button_topo", [this] { breakthrough(); });
 
+    widgets_ = w;
     for (engine::Node* page : {w.pageWear, w.pageStreng, w.pageRevert, w.pageTupo}) {
         page->setVisible(false);
     }
@@ -222,7 +245,7 @@ void DressUI::build() {
 }
 
 void DressUI::teardown() {
-    widgets_.scroll->unscheduleAll();
+    widgets_->scroll->unscheduleAll();
 }
 
 void DressUI::onShow(const UIArgs& args) {
@@ -246,7 +269,7 @@ void DressUI::switchPage(int page) {
     const bool sharedList = (page == 2 || page == 3) && (curPageType_ == 2 || curPageType_ == 3);
     if (sharedList) {
         curPageType_ = page;
-        widgets_.nameBox->setVisible(page == 3);
+        widgets_->nameBox->setVisible(page == 3);
         drawPage();
     } else {
         if (page == 1) {
@@ -259,10 +282,10 @@ void DressUI::switchPage(int page) {
         curPageType_ = page;
         rebuildCarousel();
     }
-    widgets_.preview->setVisible(page == 2);
+    widgets_->preview->setVisible(page == 2);
     setButtons();
     if (const DressRecord* record = selected()) {
-        widgets_.desc->setString(record->desc);
+        widgets_->desc->setString(record->desc);
     }
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         cards_[i].effect->setVisible(curDressIndex_ && *curDressIndex_ == i + 1);
@@ -288,17 +311,17 @@ void DressUI::rebuildCarousel() {
     }
     cards_.clear();
     const std::vector<std::int64_t>& ids = DressData::get().listIds(curPageType_);
-    const float width = widgets_.cardModel->getContentSize().width;
+    const float width = widgets_->cardModel->getContentSize().width;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const DressRecord* record = DressData::get().getDataByDressID(ids[i]);
         if (record == nullptr) {
             continue;
         }
         Card card;
-        card.node = widgets_.cardModel->clone();
+        card.node = widgets_->cardModel->clone();
         card.node->setVisible(true);
-        card.node->setPosition(static_cast<float>(i) * (width + 5), widgets_.cardModel->getPosition().y);
-        widgets_.scroll->addChild(card.node);
+        card.node->setPosition(static_cast<float>(i) * (width + 5), widgets_->cardModel->getPosition().y);
+        widgets_->scroll->addChild(card.node);
         WidgetBinder part = binderFor(*card.node, "card " + std::to_string(i + 1));
         card.picture = part.onClick<engine::ui::ImageView>("//Image_31", [this, i] { selectCard(i + 1); });
         card.name = part.need<engine::ui::Text>("//Text_dressname");
@@ -351,41 +374,41 @@ void DressUI::selectCard(std::size_t index) {
     drawModel(*record);
     tickTime();
     setButtons();
-    widgets_.skillPopup->setVisible(false);
+    widgets_->skillPopup->setVisible(false);
     skillShown_.reset();
-    widgets_.desc->getParent()->setVisible(false);
+    widgets_->desc->getParent()->setVisible(false);
     if (!record->ownLook) {
-        widgets_.shortName->setString(dressVertical(record->shortName));
+        widgets_->shortName->setString(dressVertical(record->shortName));
     }
     const bool nameBox = (curPageType_ == 1 || curPageType_ == 3) && !record->ownLook;
-    widgets_.nameBox->setVisible(nameBox);
+    widgets_->nameBox->setVisible(nameBox);
     drawPage();
 }
 
 void DressUI::setButtons() {
     const DressRecord* record = selected();
     if (record == nullptr) {
-        widgets_.get->setVisible(false);
-        widgets_.save->setVisible(false);
+        widgets_->get->setVisible(false);
+        widgets_->save->setVisible(false);
         return;
     }
     const bool owned = DressData::get().isHaveByDressID(record->dressid);
-    widgets_.get->setVisible(!owned);
-    widgets_.save->setVisible(curPageType_ == 1 && owned &&
-                              record->dressid != DressData::get().getCurDressID());
+    widgets_->get->setVisible(!owned);
+    widgets_->save->setVisible(curPageType_ == 1 && owned &&
+                               record->dressid != DressData::get().getCurDressID());
 }
 
 void DressUI::drawModel(const DressRecord& record) {
-    GlobalFun::setHeroModle(widgets_.role, record.modelid);
+    GlobalFun::setHeroModle(widgets_->role, record.modelid);
     const float scale =
         static_cast<float>((GlobalFun::isWideScene() ? 0.4 : 0.6) * (record.scale > 0 ? record.scale : 1));
-    widgets_.role->setScale(scale);
-    GlobalFun::breatheAniEx(widgets_.role, scale);
-    widgets_.role->setOpacity(record.dressid == DressData::get().getCurDressID() ? 255 : 120);
+    widgets_->role->setScale(scale);
+    GlobalFun::breatheAniEx(widgets_->role, scale);
+    widgets_->role->setOpacity(record.dressid == DressData::get().getCurDressID() ? 255 : 120);
 }
 
 void DressUI::tickTime() {
-    widgets_.timePanel->setVisible(false);
+    widgets_->timePanel->setVisible(false);
     const DressRecord* record = selected();
     if (record == nullptr || record->ownLook) {
         return;
@@ -396,8 +419,8 @@ void DressUI::tickTime() {
     }
     const std::int64_t left = entry->endtime - GlobalFun::getServerTime();
     if (left > 0) {
-        widgets_.timePanel->setVisible(true);
-        widgets_.timeLeft->setString(GlobalFun::changeCDStr(left));
+        widgets_->timePanel->setVisible(true);
+        widgets_->timeLeft->setString(GlobalFun::changeCDStr(left));
     } else if (left == 0) {
         DressData::get().refreshData();
         const int page = curPageType_;
@@ -407,10 +430,10 @@ void DressUI::tickTime() {
 }
 
 void DressUI::drawPage() {
-    widgets_.pageWear->setVisible(curPageType_ == 1);
-    widgets_.pageStreng->setVisible(curPageType_ == 2);
-    widgets_.pageRevert->setVisible(curPageType_ == 3);
-    widgets_.pageTupo->setVisible(curPageType_ == 5);
+    widgets_->pageWear->setVisible(curPageType_ == 1);
+    widgets_->pageStreng->setVisible(curPageType_ == 2);
+    widgets_->pageRevert->setVisible(curPageType_ == 3);
+    widgets_->pageTupo->setVisible(curPageType_ == 5);
     const DressRecord* record = selected();
     if (record == nullptr) {
         return;
@@ -434,21 +457,21 @@ void DressUI::drawPage() {
 }
 
 void DressUI::drawWearPage(const DressRecord& record) {
-    for (std::size_t i = 0; i < widgets_.skillButtons.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->skillButtons.size(); ++i) {
         const bool has = i < record.skill.size();
-        widgets_.skillButtons[i]->setVisible(has);
+        widgets_->skillButtons[i]->setVisible(has);
         if (!has) {
             continue;
         }
-        widgets_.skillIcons[i]->loadTexture(record.skill[i].icon);
+        widgets_->skillIcons[i]->loadTexture(record.skill[i].icon);
         const std::int64_t needed = i == 2   ? DressData::activeHJLevel
                                     : i == 3 ? DressData::activeCHJLevel
                                              : 0;
-        GlobalFun::SetImageViewGray(widgets_.skillIcons[i], nullptr,
+        GlobalFun::SetImageViewGray(widgets_->skillIcons[i], nullptr,
                                     !record.ownLook && record.strengthenLevel() < needed);
     }
-    widgets_.ownLookPanel->setVisible(record.ownLook);
-    widgets_.attrPanel->setVisible(!record.ownLook);
+    widgets_->ownLookPanel->setVisible(record.ownLook);
+    widgets_->attrPanel->setVisible(!record.ownLook);
     if (record.ownLook) {
         return;
     }
@@ -460,18 +483,18 @@ void DressUI::drawWearPage(const DressRecord& record) {
             break;
         }
         const bool defence = bothDefences && (key == "def" || key == "mdef");
-        widgets_.baseTitle[row]->setString(defence ? "防御" : GlobalFun::ProtyName(key));
-        widgets_.baseValue[row]->setString(text);
+        widgets_->baseTitle[row]->setString(defence ? "防御" : GlobalFun::ProtyName(key));
+        widgets_->baseValue[row]->setString(text);
         ++row;
     }
     for (std::size_t i = 0; i < 2; ++i) {
-        widgets_.baseTitle[i]->getParent()->setVisible(true);
-        widgets_.baseTitle[i]->setVisible(i < row);
-        widgets_.baseValue[i]->setVisible(i < row);
+        widgets_->baseTitle[i]->getParent()->setVisible(true);
+        widgets_->baseTitle[i]->setVisible(i < row);
+        widgets_->baseValue[i]->setVisible(i < row);
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        widgets_.strengTitle[i]->setString(GlobalFun::ProtyName(kDressStrengKeys[i]));
-        widgets_.strengValue[i]->setString(dressNumber(record.curQHLevelCfg.attr[i]));
+        widgets_->strengTitle[i]->setString(GlobalFun::ProtyName(kDressStrengKeys[i]));
+        widgets_->strengValue[i]->setString(dressNumber(record.curQHLevelCfg.attr[i]));
     }
 }
 
@@ -480,53 +503,53 @@ void DressUI::showSkill(std::size_t slot) {
     if (record == nullptr || slot >= record->skill.size()) {
         return;
     }
-    if (skillShown_ == slot && widgets_.skillPopup->isVisible()) {
-        widgets_.skillPopup->setVisible(false);
+    if (skillShown_ == slot && widgets_->skillPopup->isVisible()) {
+        widgets_->skillPopup->setVisible(false);
         skillShown_.reset();
         return;
     }
     skillShown_ = slot;
     const dress::SkillEntry& entry = record->skill[slot];
-    widgets_.skillName->setString(entry.name);
-    widgets_.skillDesc->setString(entry.desc);
+    widgets_->skillName->setString(entry.name);
+    widgets_->skillDesc->setString(entry.desc);
     const std::int64_t needed = slot == 2   ? DressData::activeHJLevel
                                 : slot == 3 ? DressData::activeCHJLevel
                                             : 0;
     const bool limited = !record->ownLook && needed > 0 && record->strengthenLevel() < needed;
-    widgets_.skillLimit->setVisible(limited);
+    widgets_->skillLimit->setVisible(limited);
     if (limited) {
-        widgets_.skillLimit->setString(GlobalFun::getConsStr(kTextSkillLimit, needed));
+        widgets_->skillLimit->setString(GlobalFun::getConsStr(kTextSkillLimit, needed));
     }
-    widgets_.skillPopup->setVisible(true);
+    widgets_->skillPopup->setVisible(true);
 }
 
 void DressUI::drawStrengthenPage(const DressRecord& record) {
     if (curPageType_ != 2) {
         return;
     }
-    widgets_.strengCur->setString("强化" + GlobalFun::getConsStr(kTextLevel, record.curQHLevelCfg.level));
-    widgets_.strengNext->setString("强化" + GlobalFun::getConsStr(kTextLevel, record.nextQHLevelCfg.level));
+    widgets_->strengCur->setString("强化" + GlobalFun::getConsStr(kTextLevel, record.curQHLevelCfg.level));
+    widgets_->strengNext->setString("强化" + GlobalFun::getConsStr(kTextLevel, record.nextQHLevelCfg.level));
     if (const dress::Talent* talent = record.nextTalent()) {
-        widgets_.talentName->setString("【" + talent->name + "】");
-        widgets_.talentTitle->setString("战魄" + std::to_string(talent->level) + "级开启：");
+        widgets_->talentName->setString("【" + talent->name + "】");
+        widgets_->talentTitle->setString("战魄" + std::to_string(talent->level) + "级开启：");
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        widgets_.strengCurValues[i]->setString(dressNumber(record.curQHLevelCfg.attr[i]));
-        widgets_.strengNextValues[i]->setString(dressNumber(record.nextQHLevelCfg.attr[i]));
+        widgets_->strengCurValues[i]->setString(dressNumber(record.curQHLevelCfg.attr[i]));
+        widgets_->strengNextValues[i]->setString(dressNumber(record.nextQHLevelCfg.attr[i]));
     }
     const auto bind = static_cast<double>(record.nextQHLevelCfg.bind);
-    widgets_.strengBind->setString(GlobalFun::GetWan(bind));
-    widgets_.strengBind->setTextColor(PlayerData::get().getBind() < bind ? kDressRed : kDressNormal);
+    widgets_->strengBind->setString(GlobalFun::GetWan(bind));
+    widgets_->strengBind->setTextColor(PlayerData::get().getBind() < bind ? kDressRed : kDressNormal);
     const auto held =
         static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::nomalcom, gamedata::ITEM_ID_SZJH));
-    widgets_.strengEssence->setString(GlobalFun::getConsStr(kTextHeld, held, record.nextQHLevelCfg.item));
-    widgets_.strengEssence->setTextColor(held < record.nextQHLevelCfg.item ? kDressRed : kDressNormal);
+    widgets_->strengEssence->setString(GlobalFun::getConsStr(kTextHeld, held, record.nextQHLevelCfg.item));
+    widgets_->strengEssence->setTextColor(held < record.nextQHLevelCfg.item ? kDressRed : kDressNormal);
 }
 
 void DressUI::drawRevertPage(const DressRecord& record) {
-    widgets_.revertLevel->setString(std::to_string(record.strengthenLevel()));
-    widgets_.revertCost->setString(dressNumber(kRevertCost));
-    widgets_.revertCost->setTextColor(PlayerData::get().getUnbind() < kRevertCost ? kDressRed : kDressWhite);
+    widgets_->revertLevel->setString(std::to_string(record.strengthenLevel()));
+    widgets_->revertCost->setString(dressNumber(kRevertCost));
+    widgets_->revertCost->setTextColor(PlayerData::get().getUnbind() < kRevertCost ? kDressRed : kDressWhite);
 }
 
 void DressUI::drawBreakthroughPage(const DressRecord& record) {
@@ -535,13 +558,13 @@ void DressUI::drawBreakthroughPage(const DressRecord& record) {
     }
     const dress::LevelCfg& cur = *record.curTuPoLevelCfg;
     for (std::size_t i = 0; i < 5; ++i) {
-        widgets_.tupoCur[i]->setString(dressTupoValue(cur, i));
+        widgets_->tupoCur[i]->setString(dressTupoValue(cur, i));
     }
-    dressSetStars(widgets_.starsLeft, record.color, cur.level);
+    dressSetStars(widgets_->starsLeft, record.color, cur.level);
     const bool atMax = cur.level >= gamedata::outfitMaxBreakthrough(record.color);
-    widgets_.tupoBottom->setVisible(!atMax);
-    widgets_.tupoRight->setVisible(!atMax);
-    for (engine::Node* label : widgets_.tupoMax) {
+    widgets_->tupoBottom->setVisible(!atMax);
+    widgets_->tupoRight->setVisible(!atMax);
+    for (engine::Node* label : widgets_->tupoMax) {
         label->setVisible(atMax);
     }
     if (atMax || !record.nextTuPoLevelCfg) {
@@ -549,25 +572,25 @@ void DressUI::drawBreakthroughPage(const DressRecord& record) {
     }
     const dress::LevelCfg& next = *record.nextTuPoLevelCfg;
     for (std::size_t i = 0; i < 5; ++i) {
-        widgets_.tupoNext[i]->setString(dressTupoValue(next, i));
+        widgets_->tupoNext[i]->setString(dressTupoValue(next, i));
     }
-    dressSetStars(widgets_.starsRight, record.color, next.level);
+    dressSetStars(widgets_->starsRight, record.color, next.level);
     for (std::size_t m = 0; m < 2; ++m) {
         if (m >= next.items.size()) {
-            widgets_.materialName[m]->setString("");
-            widgets_.materialCount[m]->setString("");
+            widgets_->materialName[m]->setString("");
+            widgets_->materialCount[m]->setString("");
             continue;
         }
         const gamedata::RewardRecord& cost = next.items[m];
-        widgets_.materialName[m]->setString(GlobalFun::getRewardUiInfo(cost.enctype, cost.id).name);
+        widgets_->materialName[m]->setString(GlobalFun::getRewardUiInfo(cost.enctype, cost.id).name);
         const auto held =
             static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::nomalcom, cost.id));
-        widgets_.materialCount[m]->setString(std::to_string(held) + "/" + std::to_string(cost.num));
-        widgets_.materialCount[m]->setTextColor(held < cost.num ? kDressRed : kDressMaterial);
+        widgets_->materialCount[m]->setString(std::to_string(held) + "/" + std::to_string(cost.num));
+        widgets_->materialCount[m]->setTextColor(held < cost.num ? kDressRed : kDressMaterial);
     }
     const auto bind = static_cast<double>(next.bind);
-    widgets_.tupoBind->setString(GlobalFun::GetWan(bind));
-    widgets_.tupoBind->setTextColor(PlayerData::get().getBind() < bind ? kDressRed : kDressNormal);
+    widgets_->tupoBind->setString(GlobalFun::GetWan(bind));
+    widgets_->tupoBind->setTextColor(PlayerData::get().getBind() < bind ? kDressRed : kDressNormal);
 }
 
 void DressUI::openSources(const DressRecord& record) {
@@ -651,7 +674,7 @@ void DressUI::revertPreview() {
 }
 
 void DressUI::onWornChanged(const evt::DRESS_UPDATE_STATUS& changed) {
-    widgets_.save->setVisible(false);
+    widgets_->save->setVisible(false);
     const auto position = DressData::get().getIndexByDressID(changed.dressId, curPageType_);
     curDressIndex_ = position;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
@@ -659,7 +682,7 @@ void DressUI::onWornChanged(const evt::DRESS_UPDATE_STATUS& changed) {
         cards_[i].worn->setVisible(here && changed.dressId != 0);
         cards_[i].effect->setVisible(here);
     }
-    widgets_.role->setOpacity(255);
+    widgets_->role->setOpacity(255);
 }
 
 void DressUI::onStrengthened(const evt::DRESS_STRENG_SUCCESS& done) {

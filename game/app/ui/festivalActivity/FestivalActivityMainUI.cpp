@@ -35,17 +35,24 @@ bool festivalMainRuns() {
 
 void FestivalActivityMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    w_.exchange = DialogParts::onClick(binder, "//Button_exchange",
-                                       [this] { showUI(eUI::UI_FestivalActivityExchange); });
-    w_.exchangeRed = binder.need<engine::Node>("//Button_exchange//Image_exchangeRed");
-    w_.explain =
-        DialogParts::onClick(binder, "//Button_explain", [this] { showUI(eUI::UI_FestivalActivityExplain); });
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .exchange = *DialogParts::onClick(binder, "//Button_exchange",
+                                          [this] { showUI(eUI::UI_FestivalActivityExchange); }),
+        .exchangeRed = binder.ref<engine::Node>("//Button_exchange//Image_exchangeRed"),
+        .explain = *DialogParts::onClick(binder, "//Button_explain",
+                                         [this] { showUI(eUI::UI_FestivalActivityExplain); }),
+        .name = binder.ref<engine::ui::Text>("//Text_festivalName"),
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+        .leftRed = binder.ref<engine::Node>("//Image_leftRed"),
+        .sign = binder.ref<engine::ui::ImageView>("//Image_sign"),
+        .girl = binder.ref<engine::ui::ImageView>("//Image_girl"),
+    };
     DialogParts::onClick(binder, "//Button_left", [] { FestivalActivityDataPool::get().leftEvent(); });
     DialogParts::onClick(binder, "//Button_right", [] { FestivalActivityDataPool::get().rightEvent(); });
-    for (std::size_t i = 0; i < w_.tabs.size(); ++i) {
+    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
         const std::string path = "//CheckBox_" + std::to_string(i + 1);
-        Tab& tab = w_.tabs[i];
+        Tab& tab = w_->tabs[i];
         tab.box = binder.need<engine::ui::CheckBox>(path);
         tab.checked = binder.need<engine::ui::Text>(path + "//Text_check");
         tab.unchecked = binder.need<engine::ui::Text>(path + "//Text_uncheck");
@@ -53,11 +60,6 @@ void FestivalActivityMainUI::build() {
         const int page = static_cast<int>(i) + 1;
         tab.box->addClickEventListener([this, page](engine::ui::Widget*) { checkBoxEvent(page); });
     }
-    w_.name = binder.need<engine::ui::Text>("//Text_festivalName");
-    w_.time = binder.need<engine::ui::Text>("//Text_time");
-    w_.leftRed = binder.need<engine::Node>("//Image_leftRed");
-    w_.sign = binder.need<engine::ui::ImageView>("//Image_sign");
-    w_.girl = binder.need<engine::ui::ImageView>("//Image_girl");
 
     rows_.build(*this, kLayout,
                 {binder.need<engine::Node>("//Panel_tablePanel"), binder.need<engine::Node>("//Panel_model1"),
@@ -74,12 +76,12 @@ void FestivalActivityMainUI::build() {
         EVT::FESTIVALACTIVITY_UPDATERED, EventHandler([this](const EventArgs& args) {
             const int page = args.getOr<int>(0, 0);
             if (page >= 1 && page <= festival::kPages) {
-                w_.tabs[static_cast<std::size_t>(page) - 1].tip->setVisible(args.getOr<bool>(1, false));
+                w_->tabs[static_cast<std::size_t>(page) - 1].tip->setVisible(args.getOr<bool>(1, false));
             }
         }),
         this);
     registEvent(EVT::FESTIVALACTIVITY_UPDATEEXRED, EventHandler([this](const EventArgs& args) {
-                    w_.exchangeRed->setVisible(args.getOr<bool>(0, false));
+                    w_->exchangeRed->setVisible(args.getOr<bool>(0, false));
                 }),
                 this);
     registEvent(EVT::FESTIVALACTIVITY_UPDATEPAGE, EventHandler([this](const EventArgs&) {
@@ -100,7 +102,7 @@ void FestivalActivityMainUI::build() {
 
 void FestivalActivityMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, kTopBarStyle, false);
+    TopBarUI::entrance(w_->topBar, this, kTopBarStyle, false);
 }
 
 PurchaseHost::Ptr FestivalActivityMainUI::host() {
@@ -113,14 +115,14 @@ void FestivalActivityMainUI::setBaseInfo() {
         return;
     }
     const pkt::FestivalItem& info = shown->info;
-    w_.name->setString(info.name);
-    UIExtends::setImage(w_.sign, "festivalActivity/" + std::to_string(info.namepic) + ".png", true);
-    UIExtends::setImage(w_.girl, "festivalActivity/" + std::to_string(info.facepic) + ".png", true);
-    w_.time->setString(FestivalActivityDataPool::dateText(info.starttime) + "-" +
-                       FestivalActivityDataPool::dateText(info.endtime));
+    w_->name->setString(info.name);
+    UIExtends::setImage(w_->sign, "festivalActivity/" + std::to_string(info.namepic) + ".png", true);
+    UIExtends::setImage(w_->girl, "festivalActivity/" + std::to_string(info.facepic) + ".png", true);
+    w_->time->setString(FestivalActivityDataPool::dateText(info.starttime) + "-" +
+                        FestivalActivityDataPool::dateText(info.endtime));
     tabs_ = static_cast<int>(std::min<std::size_t>(info.tabnamelist.size(), festival::kPages));
-    for (std::size_t i = 0; i < w_.tabs.size(); ++i) {
-        const Tab& tab = w_.tabs[i];
+    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
+        const Tab& tab = w_->tabs[i];
         const bool used = static_cast<int>(i) < tabs_;
         tab.box->setVisible(used);
         if (used) {
@@ -128,16 +130,16 @@ void FestivalActivityMainUI::setBaseInfo() {
             tab.unchecked->setString(info.tabnamelist[i]);
         }
     }
-    w_.explain->setVisible(info.desc != 0);
-    w_.exchange->setVisible(!shown->exchangeList.empty() &&
-                            FestivalActivityDataPool::activityIsOpen(info.exchangestart, info.exchangeend));
-    w_.leftRed->setVisible(FestivalActivityDataPool::get().checkLeftRed());
+    w_->explain->setVisible(info.desc != 0);
+    w_->exchange->setVisible(!shown->exchangeList.empty() &&
+                             FestivalActivityDataPool::activityIsOpen(info.exchangestart, info.exchangeend));
+    w_->leftRed->setVisible(FestivalActivityDataPool::get().checkLeftRed());
     checkBoxEvent(1);
 }
 
 void FestivalActivityMainUI::checkBoxEvent(int page) {
     for (int i = 0; i < tabs_; ++i) {
-        const Tab& tab = w_.tabs[static_cast<std::size_t>(i)];
+        const Tab& tab = w_->tabs[static_cast<std::size_t>(i)];
         const bool selected = i + 1 == page;
         tab.box->setSelected(selected);
         tab.checked->setVisible(selected);
@@ -161,10 +163,10 @@ void FestivalActivityMainUI::choiseResult(const evt::SEVEN_CHOISERESULT& result)
 
 bool FestivalActivityMainUI::tabShown(int page) const {
     return page >= 1 && page <= festival::kPages &&
-           w_.tabs[static_cast<std::size_t>(page) - 1].box->isVisible();
+           w_->tabs[static_cast<std::size_t>(page) - 1].box->isVisible();
 }
 
 bool FestivalActivityMainUI::tabMarked(int page) const {
     return page >= 1 && page <= festival::kPages &&
-           w_.tabs[static_cast<std::size_t>(page) - 1].tip->isVisible();
+           w_->tabs[static_cast<std::size_t>(page) - 1].tip->isVisible();
 }

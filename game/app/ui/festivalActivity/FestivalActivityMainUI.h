@@ -46,11 +46,11 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
     }
     bool tabShown(int page) const;
     bool tabMarked(int page) const;
-    bool exchangeShown() const { return w_.exchange->isVisible(); }
-    bool exchangeMarked() const { return w_.exchangeRed->isVisible(); }
-    bool explainShown() const { return w_.explain->isVisible(); }
-    bool leftMarked() const { return w_.leftRed->isVisible(); }
-    std::string timeText() const { return w_.time->getString(); }
+    bool exchangeShown() const { return w_->exchange->isVisible(); }
+    bool exchangeMarked() const { return w_->exchangeRed->isVisible(); }
+    bool explainShown() const { return w_->explain->isVisible(); }
+    bool leftMarked() const { return w_->leftRed->isVisible(); }
+    std::string timeText() const { return w_->time->getString(); }
 
   private:
     struct Tab {
@@ -60,23 +60,23 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
         engine::Node* tip = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Widget* exchange = nullptr;
-        engine::Node* exchangeRed = nullptr;
-        engine::ui::Widget* explain = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Widget> exchange;
+        WidgetRef<engine::Node> exchangeRed;
+        WidgetRef<engine::ui::Widget> explain;
         std::array<Tab, festival::kPages> tabs{};
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* time = nullptr;
-        engine::Node* leftRed = nullptr;
-        engine::ui::ImageView* sign = nullptr;
-        engine::ui::ImageView* girl = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::Node> leftRed;
+        WidgetRef<engine::ui::ImageView> sign;
+        WidgetRef<engine::ui::ImageView> girl;
     };
 
     void build() override;
     void choiseResult(const evt::SEVEN_CHOISERESULT& result);
     PurchaseHost::Ptr host();
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     int tabs_ = 0;
     festival::Claimer claimer_{eUI::UI_FestivalActivityMain};
     festival::RowListView rows_;

@@ -50,16 +50,22 @@ void FirstRechargeMainUI::build() {
     WidgetBinder& binder = *binder_;
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
-    w_.pages = binder.need<engine::ui::PageView>("//PageView_page");
-    w_.marker = binder.need<engine::ui::Widget>("//Image_select");
-    w_.cell = binder.need<engine::Node>("//Panel_cell");
-    w_.cell->setVisible(false);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
+    w_ = Widgets{
+        .pages = binder.ref<engine::ui::PageView>("//PageView_page"),
+        .tabs = refsOf<engine::ui::Button, FirstRechargeDataPool::kPages>(
+            [&](std::size_t k) -> engine::ui::Button& {
+                return binder.onClickRef<engine::ui::Button>(
+                    "//Button_tab" + std::to_string(k + 1),
+                    [this, k] { w_->pages->scrollToPage(static_cast<int>(k)); });
+            }),
+        .marker = binder.ref<engine::ui::Widget>("//Image_select"),
+        .cell = binder.ref<engine::Node>("//Panel_cell"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+    };
+    w_->cell->setVisible(false);
     for (int i = 0; i < FirstRechargeDataPool::kPages; ++i) {
         const std::string n = std::to_string(i + 1);
-        w_.tabs[i] =
-            binder.onClick<engine::ui::Button>("//Button_tab" + n, [this, i] { w_.pages->scrollToPage(i); });
-        Page& page = w_.pages_[i];
+        Page& page = w_->pages_[i];
         page.root = binder.need<engine::Node>("//Panel_page" + n);
         WidgetBinder pageBinder = binderFor(*page.root, std::string(kLayout) + " page " + n);
         page.partner = pageBinder.need<engine::ui::ImageView>("//Image_partner");
@@ -75,7 +81,7 @@ void FirstRechargeMainUI::build() {
             page.root->setScale(0.8f);
         }
     }
-    w_.pages->addEventListener(
+    w_->pages->addEventListener(
         [this](engine::ui::PageView*, engine::ui::PageViewEventType) { moveMarker(); });
     registEvent(EVT::FIRSTRECHARGE_UPDATE, EventHandler([this](const EventArgs&) { refreshStates(); }), this);
     registEvent([this](const evt::RECV_CHARGELIST&) {
@@ -88,28 +94,28 @@ void FirstRechargeMainUI::build() {
 
 void FirstRechargeMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 5, false);
+    TopBarUI::entrance(w_->topBar, this, 5, false);
     GlobalFun::delayPerform(
-        frameNode.get(), [this] { w_.pages->scrollToPage(startPage() - 1); }, kStartDelay);
+        frameNode.get(), [this] { w_->pages->scrollToPage(startPage() - 1); }, kStartDelay);
 }
 
 int FirstRechargeMainUI::currentPage() const {
-    return static_cast<int>(w_.pages->getCurrentPageIndex()) + 1;
+    return static_cast<int>(w_->pages->getCurrentPageIndex()) + 1;
 }
 
 void FirstRechargeMainUI::moveMarker() {
-    const long index = w_.pages->getCurrentPageIndex();
-    if (index < 0 || index >= FirstRechargeDataPool::kPages || w_.tabs[index] == nullptr) {
+    const long index = w_->pages->getCurrentPageIndex();
+    if (index < 0 || index >= FirstRechargeDataPool::kPages) {
         return;
     }
-    w_.marker->setPosition(w_.tabs[index]->getPosition());
+    w_->marker->setPosition(w_->tabs[index]->getPosition());
 }
 
 void FirstRechargeMainUI::buildPages() {
     const gamedata::ConfigTable* looks = gamedata::loader().getTable(FirstRechargeDataPool::kLookTable);
     const auto batches = static_cast<std::int64_t>(looks != nullptr ? looks->size() / 4 : 0);
     for (int i = 0; i < FirstRechargeDataPool::kPages; ++i) {
-        Page& page = w_.pages_[i];
+        Page& page = w_->pages_[i];
         lookRows_[i] = 0;
         page.rewards->removeAllItems();
         const pkt::ChargeGoods* goods = FirstRechargeDataPool::pageGoods(i + 1);
@@ -129,16 +135,14 @@ void FirstRechargeMainUI::buildPages() {
                 look->contains("high") && (*look)["high"].is_number() ? (*look)["high"].get<float>() : 0;
             page.partner->setPosition(page.partner->getPosition().x, kTopEdge - high);
             page.title->loadTexture(firstRechargeImage(*look, "title"));
-            if (w_.tabs[i] != nullptr) {
-                w_.tabs[i]->loadTextureNormal(firstRechargeImage(*look, "icon"));
-            }
+            w_->tabs[i]->loadTextureNormal(firstRechargeImage(*look, "icon"));
             if (page.glow != nullptr) {
                 const std::string banner = firstRechargeImage(*look, "title");
                 page.glow->setVisible(banner == "icon/shouchonglibao/" + std::string(kGlowBanner) + ".png");
             }
         }
         for (const pkt::OneReward& reward : goods->goodslist) {
-            engine::Node::Ptr cell = w_.cell->clone();
+            engine::Node::Ptr cell = w_->cell->clone();
             cell->setVisible(true);
             WidgetBinder head = binderFor(*cell, std::string(kLayout) + " reward");
             DialogParts::paintReward({head.need<engine::ui::ImageView>("//Image_iconbg"),
@@ -157,7 +161,7 @@ void FirstRechargeMainUI::refreshStates() {
         return;
     }
     for (int i = 0; i < FirstRechargeDataPool::kPages; ++i) {
-        Page& page = w_.pages_[i];
+        Page& page = w_->pages_[i];
         page.stamp->setVisible(false);
         const pkt::ChargeGoods* goods = FirstRechargeDataPool::pageGoods(i + 1);
         if (goods == nullptr) {

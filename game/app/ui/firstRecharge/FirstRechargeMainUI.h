@@ -46,11 +46,11 @@ class FirstRechargeMainUI : public GameUI {
         engine::ui::Text* countdown = nullptr;
     };
     struct Widgets {
-        engine::ui::PageView* pages = nullptr;
-        std::array<engine::ui::Button*, FirstRechargeDataPool::kPages> tabs{};
-        engine::ui::Widget* marker = nullptr;
-        engine::Node* cell = nullptr;
-        engine::Node* topBar = nullptr;
+        WidgetRef<engine::ui::PageView> pages;
+        std::array<WidgetRef<engine::ui::Button>, FirstRechargeDataPool::kPages> tabs;
+        WidgetRef<engine::ui::Widget> marker;
+        WidgetRef<engine::Node> cell;
+        WidgetRef<engine::Node> topBar;
         std::array<Page, FirstRechargeDataPool::kPages> pages_{};
     };
 
@@ -59,7 +59,7 @@ class FirstRechargeMainUI : public GameUI {
     void refreshStates();
     void moveMarker();
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::array<int, FirstRechargeDataPool::kPages> lookRows_{};
     std::optional<WidgetBinder> binder_;
 };

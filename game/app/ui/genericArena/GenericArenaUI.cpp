@@ -107,49 +107,50 @@ GenericArenaUI::PlayerPanel GenericArenaUI::bindPanel(WidgetBinder& binder, cons
 
 void GenericArenaUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.root = &binder.root();
-    widgets_.content = binder.need<engine::Node>("//Panel_Content");
+    widgets_ = Widgets{
+        .root = binder.root(),
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .gradeName = binder.ref<engine::ui::Text>("//Label_CurDuanWei"),
+        .played = binder.ref<engine::ui::Text>("//Label_SaiJiChangCi"),
+        .won = binder.ref<engine::ui::Text>("//Label_SaiJiShengChang"),
+        .matchesLeft = binder.ref<engine::ui::Text>("//Label_PiPeiCount"),
+        .seasonTime = binder.ref<engine::ui::Text>("//Label_SaiJiTime"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_progress"),
+        .barText = binder.ref<engine::ui::Text>("//Label_progrem"),
+        .barIcon = binder.ref<engine::ui::ImageView>("//Image_338"),
+        .barGrade = binder.ref<engine::ui::Text>("//Label_curduanwei"),
+        .player = bindPanel(binder, "Panel_Player_1"),
+        .opponent = bindPanel(binder, "Panel_Player_2"),
+        .clip = binder.ref<engine::ui::Layout>("//Panel_ClipPlayer2"),
+        .matchingText = binder.ref<engine::ui::Text>("//Image_MatchOpponent"),
+        .match = binder.onClickRef<engine::ui::Button>("//Button_MatchOpponent", [this] { matchOpponent(); }),
+        .benefits = binder.onClickRef<engine::ui::Button>(
+            "//Button_DailyBenefits", [this] { showUI(eUI::UI_GenericArenaDailyBenefitsUI); }),
+    };
     if (GlobalFun::isWideScene()) {
-        widgets_.content->setScale(kWideScale);
+        widgets_->content->setScale(kWideScale);
     }
-    widgets_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    widgets_.gradeName = binder.need<engine::ui::Text>("//Label_CurDuanWei");
-    widgets_.played = binder.need<engine::ui::Text>("//Label_SaiJiChangCi");
-    widgets_.won = binder.need<engine::ui::Text>("//Label_SaiJiShengChang");
-    widgets_.matchesLeft = binder.need<engine::ui::Text>("//Label_PiPeiCount");
-    widgets_.seasonTime = binder.need<engine::ui::Text>("//Label_SaiJiTime");
-    widgets_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_progress");
-    widgets_.barText = binder.need<engine::ui::Text>("//Label_progrem");
-    widgets_.barIcon = binder.need<engine::ui::ImageView>("//Image_338");
-    widgets_.barGrade = binder.need<engine::ui::Text>("//Label_curduanwei");
-    widgets_.player = bindPanel(binder, "Panel_Player_1");
-    widgets_.opponent = bindPanel(binder, "Panel_Player_2");
-    pictureSpot_ = widgets_.opponent.picture->getPosition();
-    widgets_.clip = binder.need<engine::ui::Layout>("//Panel_ClipPlayer2");
-    widgets_.matchingText = binder.need<engine::ui::Text>("//Image_MatchOpponent");
+    pictureSpot_ = widgets_->opponent.picture->getPosition();
 
     binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpEntry); });
     binder.onClick("//Button_SeasonRank", [this] { showUI(eUI::UI_GenericArenaSeasonRankUI); });
     binder.onClick("//Button_SprintList", [this] { showUI(eUI::UI_GenericArenaSprintListRankUI); });
     binder.onClick("//Button_SportsShop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::jingji)); });
-    widgets_.benefits = binder.onClick<engine::ui::Button>(
-        "//Button_DailyBenefits", [this] { showUI(eUI::UI_GenericArenaDailyBenefitsUI); });
-    widgets_.match =
-        binder.onClick<engine::ui::Button>("//Button_MatchOpponent", [this] { matchOpponent(); });
     binder.onClick("//Button_add", [this] { buyMatches(); });
 
     registEvent(EVT::GENERICARENA_UPDATE_MAINUI, EventHandler([this](const EventArgs&) { updateBaseUI(); }),
                 this);
     registEvent([this](const evt::BATTLE_OVER&) { showBattleResult(); }, this);
-    widgets_.clip->setVisible(false);
-    widgets_.matchingText->setVisible(false);
+    widgets_->clip->setVisible(false);
+    widgets_->matchingText->setVisible(false);
     updateModelPanel();
 }
 
 void GenericArenaUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
 }
 
 // The battle covers the window: the animation's timers stop, so a reply that never comes cannot reset it
@@ -157,7 +158,7 @@ void GenericArenaUI::onShow(const UIArgs& args) {
 void GenericArenaUI::onHide() {
     stopStepTimer();
     pool().setarenaMatchError(0);
-    widgets_.content->stopAllActions();
+    widgets_->content->stopAllActions();
 }
 
 void GenericArenaUI::teardown() {
@@ -239,11 +240,11 @@ void GenericArenaUI::updateBaseUI() {
     }
     const auto& main = pool().getMainInfoData();
     const std::int64_t gradid = main ? main->gradid : 0;
-    widgets_.gradeName->setString(gradeName(gradid));
-    pool().setGaridTextColor(*widgets_.gradeName, gradid);
-    widgets_.played->setString(std::to_string(main ? main->partakecount : 0));
-    widgets_.won->setString(std::to_string(main ? main->wincount : 0));
-    widgets_.matchesLeft->setString(std::to_string(main ? main->matchcount : 0));
+    widgets_->gradeName->setString(gradeName(gradid));
+    pool().setGaridTextColor(*widgets_->gradeName, gradid);
+    widgets_->played->setString(std::to_string(main ? main->partakecount : 0));
+    widgets_->won->setString(std::to_string(main ? main->wincount : 0));
+    widgets_->matchesLeft->setString(std::to_string(main ? main->matchcount : 0));
     updateFightEndTime();
     setProgressInfo();
     drawBenefitButton();
@@ -256,18 +257,18 @@ void GenericArenaUI::updateFightEndTime() {
     };
     const std::int64_t seconds = pool().checkCanFight().seconds;
     if (seconds > 0) {
-        widgets_.root->stopAllActions();
+        widgets_->root->stopAllActions();
         GlobalFun::delayPerform(
-            widgets_.root,
+            widgets_->root,
             [this] {
                 const auto& latest = pool().getMainInfoData();
-                widgets_.seasonTime->setString(latest ? getSaiJiTime(latest->opentime, latest->closetime)
-                                                      : std::string());
+                widgets_->seasonTime->setString(latest ? getSaiJiTime(latest->opentime, latest->closetime)
+                                                       : std::string());
                 Send_CS_KFArenaGetMain();
             },
             static_cast<double>(seconds));
     }
-    widgets_.seasonTime->setString(textNow());
+    widgets_->seasonTime->setString(textNow());
 }
 
 void GenericArenaUI::setProgressInfo() {
@@ -276,21 +277,21 @@ void GenericArenaUI::setProgressInfo() {
     const std::int64_t points = main ? main->arenapoint : 0;
     const gamedata::RTGGradRow* grade = pool().getDuanWeiData(gradid);
     if (grade == nullptr) {
-        widgets_.barText->setString("");
+        widgets_->barText->setString("");
         return;
     }
     const float percent =
         grade->maxpoints > 0 ? static_cast<float>(points) * 100.0f / static_cast<float>(grade->maxpoints) : 0;
-    widgets_.bar->setPercent(std::min(percent, 100.0f));
-    widgets_.barText->setString(gamedata::gradeProgressText(*grade, points));
-    UIExtends::setImage(widgets_.barIcon, pool().getDuanWeiImgPath(gradid).value_or(""), false);
-    widgets_.barGrade->setString(grade->name);
-    pool().setGaridTextColor(*widgets_.barGrade, gradid);
+    widgets_->bar->setPercent(std::min(percent, 100.0f));
+    widgets_->barText->setString(gamedata::gradeProgressText(*grade, points));
+    UIExtends::setImage(widgets_->barIcon, pool().getDuanWeiImgPath(gradid).value_or(""), false);
+    widgets_->barGrade->setString(grade->name);
+    pool().setGaridTextColor(*widgets_->barGrade, gradid);
 }
 
 void GenericArenaUI::updateModelPanel() {
-    setHeroModelPanel(pool().getOurShowHeroInfo(), widgets_.player);
-    PlayerPanel& opponent = widgets_.opponent;
+    setHeroModelPanel(pool().getOurShowHeroInfo(), widgets_->player);
+    PlayerPanel& opponent = widgets_->opponent;
     opponent.namePanel->setVisible(true);
     opponent.picture->setScale(kPictureScale);
     GlobalFun::setHeroModle(opponent.picture, kPlaceholderModel);
@@ -303,8 +304,8 @@ void GenericArenaUI::updateModelPanel() {
         wing->removeFromParent();
     }
     stopMatchingText();
-    widgets_.matchingText->setVisible(false);
-    widgets_.match->setVisible(true);
+    widgets_->matchingText->setVisible(false);
+    widgets_->match->setVisible(true);
 }
 
 void GenericArenaUI::setHeroModelPanel(const std::optional<pkt::SC_KFArenaMatch>& record,
@@ -356,11 +357,11 @@ void GenericArenaUI::drawBenefitButton() {
             RotateTo::create(kWiggleStep, kWiggleDegrees), RotateTo::create(kWiggleStep, -kWiggleDegrees),
             RotateTo::create(kWiggleStep, kWiggleDegrees), RotateTo::create(kWiggleStep, -kWiggleDegrees),
             RotateTo::create(kWiggleStep, 0), DelayTime::create(kWigglePause));
-        widgets_.benefits->runAction(RepeatForever::create(wiggle));
+        widgets_->benefits->runAction(RepeatForever::create(wiggle));
     } else if (!claimable) {
         wiggling_ = false;
-        widgets_.benefits->stopAllActions();
-        widgets_.benefits->setRotation(0);
+        widgets_->benefits->stopAllActions();
+        widgets_->benefits->setRotation(0);
     }
 }
 
@@ -381,42 +382,43 @@ std::int64_t GenericArenaUI::calShowLastHeroList() const {
 void GenericArenaUI::startMatchOpponent() {
     showUI(eUI::UI_FullScreenShadeUI);
     matching_ = true;
-    widgets_.clip->setVisible(true);
-    widgets_.clip->removeAllChildren();
-    widgets_.opponent.root->setVisible(false);
-    widgets_.matchingText->setVisible(true);
-    widgets_.matchingText->setString(kMatching);
+    widgets_->clip->setVisible(true);
+    widgets_->clip->removeAllChildren();
+    widgets_->opponent.root->setVisible(false);
+    widgets_->matchingText->setVisible(true);
+    widgets_->matchingText->setString(kMatching);
     stopMatchingText();
     dotsElapsed_ = 0;
     dots_ = 0;
-    dotsTimer_ = widgets_.root->scheduleUpdate([this](double dt) {
+    dotsTimer_ = widgets_->root->scheduleUpdate([this](double dt) {
         dotsElapsed_ += dt;
         while (dotsElapsed_ >= kDotsInterval) {
             dotsElapsed_ -= kDotsInterval;
-            widgets_.matchingText->setString(std::string(kMatching) + kDots[static_cast<std::size_t>(dots_)]);
+            widgets_->matchingText->setString(std::string(kMatching) +
+                                              kDots[static_cast<std::size_t>(dots_)]);
             dots_ = (dots_ + 1) % static_cast<int>(kDots.size());
         }
     });
-    widgets_.match->setVisible(false);
+    widgets_->match->setVisible(false);
     stopStepTimer();
     steps_ = 0;
-    stepTimer_ = widgets_.root->schedule([this](double) { startShowMatchOpponentAni(); }, 1);
+    stepTimer_ = widgets_->root->schedule([this](double) { startShowMatchOpponentAni(); }, 1);
     startShowMatchOpponentAni();
 
     using namespace engine;
-    widgets_.content->runAction(Sequence::create(DelayTime::create(kMatchTimeout), CallFunc::create([this] {
-                                                     GlobalFun::showErroTips(kNoOpponent);
-                                                     if (stepTimer_ != 0) {
-                                                         stopStepTimer();
-                                                         pool().setarenaMatchError(0);
-                                                     }
-                                                 }),
-                                                 DelayTime::create(kTimeoutReset),
-                                                 CallFunc::create([this] { showBattleResult(); })));
+    widgets_->content->runAction(Sequence::create(DelayTime::create(kMatchTimeout), CallFunc::create([this] {
+                                                      GlobalFun::showErroTips(kNoOpponent);
+                                                      if (stepTimer_ != 0) {
+                                                          stopStepTimer();
+                                                          pool().setarenaMatchError(0);
+                                                      }
+                                                  }),
+                                                  DelayTime::create(kTimeoutReset),
+                                                  CallFunc::create([this] { showBattleResult(); })));
 }
 
 void GenericArenaUI::startShowMatchOpponentAni() {
-    if (widgets_.root == nullptr || widgets_.root->getParent() == nullptr) {
+    if (!widgets_ || widgets_->root->getParent() == nullptr) {
         stopStepTimer();
         return;
     }
@@ -426,8 +428,8 @@ void GenericArenaUI::startShowMatchOpponentAni() {
     const bool final = steps_ >= kFinalStep && (bothIn || arena.getarenaMatchError() > 0);
     std::int64_t model = 0;
     if (final) {
-        widgets_.content->stopAllActions();
-        setHeroModelPanel(arena.getArenaMatchData(), widgets_.opponent);
+        widgets_->content->stopAllActions();
+        setHeroModelPanel(arena.getArenaMatchData(), widgets_->opponent);
         model = calShowLastHeroList();
         stopStepTimer();
         if (arena.getarenaMatchError() > 0) {
@@ -437,7 +439,7 @@ void GenericArenaUI::startShowMatchOpponentAni() {
         model = calShowHeroModelId();
     }
 
-    engine::Node::Ptr copy = widgets_.opponent.picture->clone();
+    engine::Node::Ptr copy = widgets_->opponent.picture->clone();
     auto* picture = dynamic_cast<engine::ui::ImageView*>(copy.get());
     if (picture != nullptr) {
         GlobalFun::setHeroModle(picture, model);
@@ -445,7 +447,7 @@ void GenericArenaUI::startShowMatchOpponentAni() {
     copy->stopAllActions();
     copy->setVisible(true);
     copy->setPosition({pictureSpot_.x + kSlideDistance, pictureSpot_.y});
-    widgets_.clip->addChild(copy);
+    widgets_->clip->addChild(copy);
 
     using namespace engine;
     if (!final) {
@@ -455,8 +457,8 @@ void GenericArenaUI::startShowMatchOpponentAni() {
         return;
     }
     copy->runAction(Sequence::create(MoveTo::create(kSlideSeconds, pictureSpot_), CallFunc::create([this] {
-                                         widgets_.clip->setVisible(false);
-                                         widgets_.opponent.root->setVisible(true);
+                                         widgets_->clip->setVisible(false);
+                                         widgets_->opponent.root->setVisible(true);
                                      }),
                                      DelayTime::create(kRevealPause), CallFunc::create([this] {
                                          if (pool().getarenaMatchError() > 0) {
@@ -473,11 +475,11 @@ void GenericArenaUI::showBattleResult() {
     pool().setArenaMatchData(std::nullopt);
     pool().setRecvFightData(false);
     stopMatchingText();
-    widgets_.matchingText->setVisible(false);
-    widgets_.match->setVisible(true);
-    widgets_.clip->removeAllChildren();
-    widgets_.clip->setVisible(false);
-    widgets_.opponent.root->setVisible(true);
+    widgets_->matchingText->setVisible(false);
+    widgets_->match->setVisible(true);
+    widgets_->clip->removeAllChildren();
+    widgets_->clip->setVisible(false);
+    widgets_->opponent.root->setVisible(true);
     close(eUI::UI_FullScreenShadeUI);
     matching_ = false;
     updateModelPanel();
@@ -485,15 +487,15 @@ void GenericArenaUI::showBattleResult() {
 }
 
 void GenericArenaUI::stopStepTimer() {
-    if (stepTimer_ != 0 && widgets_.root != nullptr) {
-        widgets_.root->unschedule(stepTimer_);
+    if (stepTimer_ != 0 && widgets_.has_value()) {
+        widgets_->root->unschedule(stepTimer_);
     }
     stepTimer_ = 0;
 }
 
 void GenericArenaUI::stopMatchingText() {
-    if (dotsTimer_ != 0 && widgets_.root != nullptr) {
-        widgets_.root->unschedule(dotsTimer_);
+    if (dotsTimer_ != 0 && widgets_.has_value()) {
+        widgets_->root->unschedule(dotsTimer_);
     }
     dotsTimer_ = 0;
 }

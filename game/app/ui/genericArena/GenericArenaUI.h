@@ -76,24 +76,24 @@ class GenericArenaUI : public GameUI {
         engine::ui::ImageView* gradeIcon = nullptr;
     };
     struct Widgets {
-        engine::Node* root = nullptr;
-        engine::Node* content = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::ui::Text* gradeName = nullptr;
-        engine::ui::Text* played = nullptr;
-        engine::ui::Text* won = nullptr;
-        engine::ui::Text* matchesLeft = nullptr;
-        engine::ui::Text* seasonTime = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* barText = nullptr;
-        engine::ui::ImageView* barIcon = nullptr;
-        engine::ui::Text* barGrade = nullptr;
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> gradeName;
+        WidgetRef<engine::ui::Text> played;
+        WidgetRef<engine::ui::Text> won;
+        WidgetRef<engine::ui::Text> matchesLeft;
+        WidgetRef<engine::ui::Text> seasonTime;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> barText;
+        WidgetRef<engine::ui::ImageView> barIcon;
+        WidgetRef<engine::ui::Text> barGrade;
         PlayerPanel player;
         PlayerPanel opponent;
-        engine::ui::Layout* clip = nullptr;
-        engine::ui::Text* matchingText = nullptr;
-        engine::ui::Button* match = nullptr;
-        engine::ui::Button* benefits = nullptr;
+        WidgetRef<engine::ui::Layout> clip;
+        WidgetRef<engine::ui::Text> matchingText;
+        WidgetRef<engine::ui::Button> match;
+        WidgetRef<engine::ui::Button> benefits;
     };
 
     void build() override;
@@ -116,7 +116,7 @@ class GenericArenaUI : public GameUI {
     void stopMatchingText();
     void drawBenefitButton();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Vec2 pictureSpot_;
     bool matching_ = false;
     int steps_ = 0;

@@ -124,20 +124,56 @@ void HandBookPartnerUI::init(const UIArgs& args) {
 void HandBookPartnerUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     const CampImages& images = kCampImages[static_cast<std::size_t>(camp_ - 1)];
-    w_.title = binder.need<engine::ui::ImageView>("//CheckBox_Wei");
-    setImage(w_.title, images.title);
-    w_.progressCaption = binder.need<engine::ui::ImageView>("//Image_sjJinDu");
-    setImage(w_.progressCaption, images.caption);
+    w_ = Widgets{
+        .title = binder.ref<engine::ui::ImageView>("//CheckBox_Wei"),
+        .progressCaption = binder.ref<engine::ui::ImageView>("//Image_sjJinDu"),
+        .reward = binder.onClickRef<engine::ui::Button>(
+            "//Button_reward",
+            [this] {
+                if (selectedColor_ != 0) {
+                    showUI(eUI::UI_HandBookRewardUI,
+                           HandBookRewardUI::Args{.camp = camp_, .color = selectedColor_});
+                }
+            }),
+        .grid = binder.ref<engine::ui::ScrollView>("//ScrollView_1"),
+        .progress = binder.ref<engine::ui::LoadingBar>("//LoadingBar_Pro"),
+        .progressText = binder.ref<engine::ui::Text>("//Label_Pro"),
+        .pages = binder.ref<engine::ui::PageView>("//content_pageView"),
+        .labels = binder.ref<engine::ui::Layout>("//Panel_icons"),
+        .heroName = binder.ref<engine::ui::Text>("//Text_hero_name"),
+        .heroPicture = binder.ref<engine::ui::ImageView>("//Image_hero"),
+        .occupation = binder.ref<engine::ui::ImageView>("//Image_occupation"),
+        .quality = binder.ref<engine::ui::ImageView>("//Image_quality"),
+        .aptitude = binder.ref<engine::ui::Text>("//Text_zizhi"),
+        .preview = binder.onClickRef<engine::ui::Button>(
+            "//Button_preview", [this] { showUI(eUI::UI_WJFengShenYuLan, selectedHero_, true); }),
+        .skillHolder = binder.ref<engine::ui::Layout>("//Panel_skill_holder"),
+        .comboDesc = binder.ref<engine::ui::Text>("//Text_heji_desc"),
+        .fateBack = binder.ref<engine::ui::ImageView>("//Image_fate_bg"),
+        .fateIcon = binder.ref<engine::ui::ImageView>("//Image_fate_icon"),
+        .fateFrame = binder.ref<engine::ui::ImageView>("//Image_fate_frame"),
+        .fateName = binder.ref<engine::ui::Text>("//Text_fate_name"),
+        .fateType = binder.ref<engine::ui::Text>("//Text_fate_type"),
+        .fateSlots = refsOf<engine::ui::Text, 6>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_fate_" + std::to_string(i + 1));
+        }),
+        .fateList = binder.ref<engine::ui::ListView>("//ListView_fate"),
+        .fragBack = binder.ref<engine::ui::ImageView>("//Image_frag_bg"),
+        .fragIcon = binder.ref<engine::ui::ImageView>("//Image_frag_icon"),
+        .fragFrame = binder.ref<engine::ui::ImageView>("//Image_frag_frame"),
+        .fragType = binder.ref<engine::ui::Text>("//Text_frag_type"),
+        .fragName = binder.ref<engine::ui::Text>("//Text_frag_name"),
+        .fragDesc = binder.ref<engine::ui::Text>("//Text_frag_desc"),
+        .fragCount = binder.ref<engine::ui::Text>("//Text_frag_count"),
+        .sources = binder.ref<engine::ui::ListView>("//ListView_source"),
+    };
+    setImage(w_->title, images.title);
+    setImage(w_->progressCaption, images.caption);
     setImage(binder.need<engine::ui::ImageView>("//preview_txt"), "fengshen/label_jinjiangyulan.png");
     if (GlobalFun::isWideScene()) {
         binder.need<engine::ui::Layout>("//Panel_20")->setScale(kWideScale);
     }
     binder.onClick<engine::ui::Button>("//Button_Back", [this] { close(); });
-    w_.reward = binder.onClick<engine::ui::Button>("//Button_reward", [this] {
-        if (selectedColor_ != 0) {
-            showUI(eUI::UI_HandBookRewardUI, HandBookRewardUI::Args{.camp = camp_, .color = selectedColor_});
-        }
-    });
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         Tab& tab = tabs_[i];
         tab.color = kTabColours[i];
@@ -153,48 +189,34 @@ void HandBookPartnerUI::build() {
     auto* frame = binder.need<engine::ui::ImageView>("//Image_select");
     selectFrame_ = frame->shared_from_this();
     frame->removeFromParent(false);
-    w_.grid = binder.need<engine::ui::ScrollView>("//ScrollView_1");
     auto* cell = binder.need<engine::ui::Layout>("//Panel_knight");
     cellTemplate_ = cell->shared_from_this();
     cell->removeFromParent(false);
-    w_.progress = binder.need<engine::ui::LoadingBar>("//LoadingBar_Pro");
-    w_.progressText = binder.need<engine::ui::Text>("//Label_Pro");
     bindPages(binder);
     registEvent(EVT::HANDBOOK_UPDATE_RED_POINT, [this](const EventArgs&) { drawTabRedPoints(); });
 }
 
 void HandBookPartnerUI::bindPages(WidgetBinder& binder) {
-    w_.pages = binder.need<engine::ui::PageView>("//content_pageView");
     for (std::size_t i = 0; i < allPages_.size(); ++i) {
         auto* page = binder.need<engine::ui::Layout>(std::string("//") + kPageNames[i]);
         allPages_[i] = Page{page->shared_from_this(), kPageLabels[i]};
     }
-    w_.labels = binder.need<engine::ui::Layout>("//Panel_icons");
     auto* label = binder.need<engine::ui::Layout>("//Panel_icon");
     labelTemplate_ = label->shared_from_this();
     label->removeFromParent(false);
     UIExtends::onEvent(
-        w_.pages, [this](const UIExtends::PageEvent&) { drawLabels(); }, false);
+        w_->pages, [this](const UIExtends::PageEvent&) { drawLabels(); }, false);
 
-    w_.heroName = binder.need<engine::ui::Text>("//Text_hero_name");
-    w_.heroPicture = binder.need<engine::ui::ImageView>("//Image_hero");
-    w_.occupation = binder.need<engine::ui::ImageView>("//Image_occupation");
-    w_.quality = binder.need<engine::ui::ImageView>("//Image_quality");
-    w_.aptitude = binder.need<engine::ui::Text>("//Text_zizhi");
     binder.onClick<engine::ui::Button>("//Panel_page_hero/Button_get",
                                        [this] { openSources(selectedHero_, ItemShowType::partner); });
     binder.onClick<engine::ui::Button>("//Button_laba", [this] { pressVoice(); });
-    w_.preview = binder.onClick<engine::ui::Button>(
-        "//Button_preview", [this] { showUI(eUI::UI_WJFengShenYuLan, selectedHero_, true); });
 
-    w_.skillHolder = binder.need<engine::ui::Layout>("//Panel_skill_holder");
     auto* content = binder.need<engine::ui::ListView>("//ListView_skill");
     skillContent_ = content->clone();
     content->removeFromParent();
 
-    w_.comboDesc = binder.need<engine::ui::Text>("//Text_heji_desc");
-    for (std::size_t i = 0; i < w_.members.size(); ++i) {
-        Member& member = w_.members[i];
+    for (std::size_t i = 0; i < w_->members.size(); ++i) {
+        Member& member = w_->members[i];
         const std::string n = std::to_string(i + 1);
         member.panel = binder.need<engine::ui::Layout>("//Panel_member_" + n);
         WidgetBinder part = binderFor(*member.panel, "Panel_member_" + n);
@@ -207,31 +229,14 @@ void HandBookPartnerUI::bindPages(WidgetBinder& binder) {
         }
         member.panel->setTouchEnabled(true);
         GlobalFun::BindClickEventWithCtrl(
-            member.panel, [this, i] { openSources(w_.members[i].heroId, ItemShowType::partner); });
+            member.panel, [this, i] { openSources(w_->members[i].heroId, ItemShowType::partner); });
     }
 
-    w_.fateBack = binder.need<engine::ui::ImageView>("//Image_fate_bg");
-    w_.fateIcon = binder.need<engine::ui::ImageView>("//Image_fate_icon");
-    w_.fateFrame = binder.need<engine::ui::ImageView>("//Image_fate_frame");
-    w_.fateName = binder.need<engine::ui::Text>("//Text_fate_name");
-    w_.fateType = binder.need<engine::ui::Text>("//Text_fate_type");
-    for (std::size_t i = 0; i < w_.fateSlots.size(); ++i) {
-        w_.fateSlots[i] = binder.need<engine::ui::Text>("//Text_fate_" + std::to_string(i + 1));
-    }
-    w_.fateList = binder.need<engine::ui::ListView>("//ListView_fate");
     auto* fateRow = binder.need<engine::ui::Layout>("//Panel_fate_row");
     fateRowTemplate_ = fateRow->shared_from_this();
     fateRow->removeFromParent(false);
 
-    w_.fragBack = binder.need<engine::ui::ImageView>("//Image_frag_bg");
-    w_.fragIcon = binder.need<engine::ui::ImageView>("//Image_frag_icon");
-    w_.fragFrame = binder.need<engine::ui::ImageView>("//Image_frag_frame");
-    w_.fragType = binder.need<engine::ui::Text>("//Text_frag_type");
-    w_.fragName = binder.need<engine::ui::Text>("//Text_frag_name");
-    w_.fragDesc = binder.need<engine::ui::Text>("//Text_frag_desc");
-    w_.fragCount = binder.need<engine::ui::Text>("//Text_frag_count");
     binder.need<engine::ui::Text>("//Label_empty_tip")->setVisible(false);
-    w_.sources = binder.need<engine::ui::ListView>("//ListView_source");
     auto* sourceRow = binder.need<engine::ui::Layout>("//Panel_source_row");
     sourceRowTemplate_ = sourceRow->shared_from_this();
     sourceRow->removeFromParent(false);
@@ -260,7 +265,7 @@ void HandBookPartnerUI::drawChest() {
     const bool open = !claimed && info.canCollect;
     chestImage_ = claimed ? "common/baoxiangjin_kong.png"
                           : (open ? "common/baoxiangjin_kai.png" : "common/baoxiangjin_guan.png");
-    w_.reward->loadTextureNormal(chestImage_);
+    w_->reward->loadTextureNormal(chestImage_);
     if (!open) {
         if (chestEffect_) {
             chestEffect_->removeFromParent();
@@ -279,9 +284,9 @@ void HandBookPartnerUI::drawChest() {
         bone->addDisplay(engine::ui::Sprite::create(chestImage_), 0);
         bone->changeDisplayWithIndex(0, true);
     }
-    const engine::Size size = w_.reward->getContentSize();
+    const engine::Size size = w_->reward->getContentSize();
     chestEffect_->setPosition({size.width / 2, size.height / 2});
-    w_.reward->addChild(chestEffect_);
+    w_->reward->addChild(chestEffect_);
 }
 
 void HandBookPartnerUI::selectTab(std::int64_t color) {
@@ -304,9 +309,9 @@ void HandBookPartnerUI::fillGrid(std::int64_t color) {
     cells_.clear();
     const engine::Size cellSize = cellTemplate_->getContentSize();
     const std::size_t rows = (info.partners->size() + kCellsPerRow - 1) / kCellsPerRow;
-    const engine::Size view = w_.grid->getContentSize();
+    const engine::Size view = w_->grid->getContentSize();
     const float height = std::max(view.height, cellSize.height * static_cast<float>(rows));
-    w_.grid->setInnerContainerSize({view.width, height});
+    w_->grid->setInnerContainerSize({view.width, height});
     for (const auto& [defineid, entry] : *info.partners) {
         const std::size_t index = cells_.size();
         engine::Node::Ptr node = cellTemplate_->clone();
@@ -329,12 +334,12 @@ void HandBookPartnerUI::fillGrid(std::int64_t color) {
         const auto column = static_cast<float>(index % kCellsPerRow);
         const auto row = static_cast<float>(index / kCellsPerRow);
         node->setPosition({column * cellSize.width, height - (row + 1) * cellSize.height});
-        w_.grid->getInnerContainer()->addChild(node);
+        w_->grid->getInnerContainer()->addChild(node);
         cells_.push_back({node, defineid});
     }
-    w_.grid->jumpToTop();
-    w_.progress->setPercent(static_cast<float>(std::min(100.0, info.havePro.value_or(0))));
-    w_.progressText->setString(info.haveProText);
+    w_->grid->jumpToTop();
+    w_->progress->setPercent(static_cast<float>(std::min(100.0, info.havePro.value_or(0))));
+    w_->progressText->setString(info.haveProText);
     selectedColor_ = color;
     drawChest();
     if (!cells_.empty()) {
@@ -368,7 +373,7 @@ void HandBookPartnerUI::showHero(std::int64_t defineid) {
     drawFate(*hero);
     const bool fragment = drawFragment(*hero);
     placeOptionalPages(combined, fragment);
-    w_.pages->setCurrentPageIndex(0);
+    w_->pages->setCurrentPageIndex(0);
     drawLabels();
 }
 
@@ -379,14 +384,14 @@ void HandBookPartnerUI::placeOptionalPages(bool combined, bool fragment) {
             continue;
         }
         if (!wanted[i]) {
-            w_.pages->removePage(allPages_[i].node.get());
+            w_->pages->removePage(allPages_[i].node.get());
         } else {
             // Its place: after every page before it that is in the view.
             std::size_t at = 0;
             for (std::size_t j = 0; j < i; ++j) {
                 at += pageIn_[j] ? 1 : 0;
             }
-            w_.pages->insertPage(allPages_[i].node, at);
+            w_->pages->insertPage(allPages_[i].node, at);
         }
         pageIn_[i] = wanted[i];
     }
@@ -403,9 +408,9 @@ std::vector<std::string> HandBookPartnerUI::pageLabels() const {
 }
 
 void HandBookPartnerUI::drawLabels() {
-    w_.labels->removeAllChildren();
+    w_->labels->removeAllChildren();
     const std::vector<std::string> labels = pageLabels();
-    const long current = w_.pages->getCurrentPageIndex();
+    const long current = w_->pages->getCurrentPageIndex();
     const engine::Size size = labelTemplate_->getContentSize();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         engine::Node::Ptr item = labelTemplate_->clone();
@@ -416,21 +421,21 @@ void HandBookPartnerUI::drawLabels() {
         part.need<engine::Node>("//Panel_icon_normal")->setVisible(!highlighted);
         part.need<engine::Node>("//Panel_icon_red")->setVisible(highlighted);
         item->setPosition({static_cast<float>(i) * size.width, 0});
-        w_.labels->addChild(item);
+        w_->labels->addChild(item);
     }
 }
 
 void HandBookPartnerUI::drawPortrait(const gamedata::PartnerBaseRow& hero) {
-    baseinfo::setQualityName(w_.heroName, hero.name, hero.color);
-    GlobalFun::setHeroModle(w_.heroPicture, hero.modelID);
-    w_.heroPicture->setScale(kPortraitScale);
-    GlobalFun::breatheAni(w_.heroPicture, kPortraitScale);
-    setImage(w_.occupation, baseinfo::occupationIcon(hero.occupation));
+    baseinfo::setQualityName(w_->heroName, hero.name, hero.color);
+    GlobalFun::setHeroModle(w_->heroPicture, hero.modelID);
+    w_->heroPicture->setScale(kPortraitScale);
+    GlobalFun::breatheAni(w_->heroPicture, kPortraitScale);
+    setImage(w_->occupation, baseinfo::occupationIcon(hero.occupation));
     const auto quality = static_cast<std::size_t>(std::clamp<std::int64_t>(hero.color, 1, 8) - 1);
-    setImage(w_.quality, std::string(GlobaVar::ColorKnight[quality]));
-    w_.aptitude->setString("资质：" + std::to_string(gamedata::heroAptitude(hero.color, false)));
-    w_.aptitude->setTextColor(opaque(GlobaVar::COLOR_ARRAY[quality]));
-    w_.preview->setVisible(hero.color >= 5);
+    setImage(w_->quality, std::string(GlobaVar::ColorKnight[quality]));
+    w_->aptitude->setString("资质：" + std::to_string(gamedata::heroAptitude(hero.color, false)));
+    w_->aptitude->setTextColor(opaque(GlobaVar::COLOR_ARRAY[quality]));
+    w_->preview->setVisible(hero.color >= 5);
 }
 
 void HandBookPartnerUI::pressVoice() {
@@ -445,9 +450,9 @@ void HandBookPartnerUI::pressVoice() {
 }
 
 void HandBookPartnerUI::drawSkills(const gamedata::PartnerBaseRow& hero) {
-    w_.skillHolder->removeAllChildren();
+    w_->skillHolder->removeAllChildren();
     engine::Node::Ptr fresh = skillContent_->clone();
-    w_.skillHolder->addChild(fresh);
+    w_->skillHolder->addChild(fresh);
     auto* list = dynamic_cast<engine::ui::ListView*>(fresh.get());
     WidgetBinder part = binderFor(*fresh, "skill page");
     auto* skills = part.need<engine::ui::Layout>("//Panel_skills");
@@ -517,17 +522,17 @@ bool HandBookPartnerUI::drawCombined(const gamedata::PartnerBaseRow& hero) {
     if (hero.bothpartner.empty() || !combined) {
         return false;
     }
-    w_.comboDesc->setString(combined->skillDesc);
+    w_->comboDesc->setString(combined->skillDesc);
     std::vector<std::int64_t> members{hero.defineid};
     if (const auto* skill = gamedata::loader().row<baseinfo::SkillRow>(combined->skillId)) {
         for (const std::int64_t id : skill->composeid) {
-            if (id != hero.defineid && members.size() < w_.members.size()) {
+            if (id != hero.defineid && members.size() < w_->members.size()) {
                 members.push_back(id);
             }
         }
     }
-    for (std::size_t i = 0; i < w_.members.size(); ++i) {
-        Member& member = w_.members[i];
+    for (std::size_t i = 0; i < w_->members.size(); ++i) {
+        Member& member = w_->members[i];
         const bool used = i < members.size();
         member.panel->setVisible(used);
         if (member.plus != nullptr) {
@@ -547,22 +552,22 @@ bool HandBookPartnerUI::drawCombined(const gamedata::PartnerBaseRow& hero) {
 }
 
 int HandBookPartnerUI::combinedMembersShown() const {
-    return static_cast<int>(std::count_if(w_.members.begin(), w_.members.end(),
+    return static_cast<int>(std::count_if(w_->members.begin(), w_->members.end(),
                                           [](const Member& member) { return member.panel->isVisible(); }));
 }
 
 void HandBookPartnerUI::drawFate(const gamedata::PartnerBaseRow& hero) {
-    setImage(w_.fateIcon, GlobalFun::getPartnerIconName(hero.defineid).icon);
-    GlobalFun::setFrameImg(w_.fateFrame, hero.color, ItemShowType::partner);
-    baseinfo::setQualityName(w_.fateName, hero.name, hero.color);
-    w_.fateType->setString(baseinfo::occupationText(hero.occupation));
-    setImage(w_.fateBack, baseinfo::qualityBackground(hero.color));
-    for (std::size_t i = 0; i < w_.fateSlots.size(); ++i) {
+    setImage(w_->fateIcon, GlobalFun::getPartnerIconName(hero.defineid).icon);
+    GlobalFun::setFrameImg(w_->fateFrame, hero.color, ItemShowType::partner);
+    baseinfo::setQualityName(w_->fateName, hero.name, hero.color);
+    w_->fateType->setString(baseinfo::occupationText(hero.occupation));
+    setImage(w_->fateBack, baseinfo::qualityBackground(hero.color));
+    for (std::size_t i = 0; i < w_->fateSlots.size(); ++i) {
         const auto* row =
             i < hero.yuanfen.size() ? gamedata::loader().row<bag::YuanfenRow>(hero.yuanfen[i]) : nullptr;
-        w_.fateSlots[i]->setVisible(row != nullptr);
+        w_->fateSlots[i]->setVisible(row != nullptr);
         if (row != nullptr) {
-            w_.fateSlots[i]->setString(row->name);
+            w_->fateSlots[i]->setString(row->name);
         }
     }
     struct FateRow {
@@ -591,7 +596,7 @@ void HandBookPartnerUI::drawFate(const gamedata::PartnerBaseRow& hero) {
             }
         }
     }
-    w_.fateList->removeAllItems();
+    w_->fateList->removeAllItems();
     for (auto& group : groups) {
         std::stable_sort(group.begin(), group.end(),
                          [](const FateRow& a, const FateRow& b) { return a.shown.color > b.shown.color; });
@@ -614,14 +619,14 @@ void HandBookPartnerUI::drawFate(const gamedata::PartnerBaseRow& hero) {
             cell.onClick<engine::ui::Button>("//Button_get", [this, id, kind] { openSources(id, kind); });
             icon->setTouchEnabled(true);
             GlobalFun::BindClickEventWithCtrl(icon, [this, id, kind] { openSources(id, kind); });
-            w_.fateList->pushBackCustomItem(node);
+            w_->fateList->pushBackCustomItem(node);
         }
     }
-    w_.fateList->refreshView();
+    w_->fateList->refreshView();
 }
 
 bool HandBookPartnerUI::drawFragment(const gamedata::PartnerBaseRow& hero) {
-    w_.sources->removeAllItems();
+    w_->sources->removeAllItems();
     sourceRows_ = 0;
     const std::optional<std::int64_t> fragment = GlobalFun::getFragIDWithTargetID(hero.defineid);
     const gamedata::CommodityRow* row =
@@ -630,15 +635,15 @@ bool HandBookPartnerUI::drawFragment(const gamedata::PartnerBaseRow& hero) {
         return false;
     }
     const std::int64_t id = *fragment;
-    setImage(w_.fragIcon, GlobalFun::getCommodityIconName(id).icon);
-    setImage(w_.fragBack, baseinfo::qualityBackground(row->color));
-    GlobalFun::setFrameImg(w_.fragFrame, row->color, ItemShowType::partner);
-    w_.fragType->setString(baseinfo::occupationText(hero.occupation));
-    baseinfo::setQualityName(w_.fragName, row->name, row->color);
-    w_.fragDesc->setString(row->describe);
+    setImage(w_->fragIcon, GlobalFun::getCommodityIconName(id).icon);
+    setImage(w_->fragBack, baseinfo::qualityBackground(row->color));
+    GlobalFun::setFrameImg(w_->fragFrame, row->color, ItemShowType::partner);
+    w_->fragType->setString(baseinfo::occupationText(hero.occupation));
+    baseinfo::setQualityName(w_->fragName, row->name, row->color);
+    w_->fragDesc->setString(row->describe);
     const auto owned = static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::partnersp, id));
-    w_.fragCount->setString(std::to_string(owned) + "/" +
-                            std::to_string(baseinfo::composeNeed(ItemShowType::partnersp, row->color)));
+    w_->fragCount->setString(std::to_string(owned) + "/" +
+                             std::to_string(baseinfo::composeNeed(ItemShowType::partnersp, row->color)));
     for (const TransitionManager::GetWayItem& way :
          TransitionManager::getWayList(id, std::nullopt, ItemShowType::partnersp)) {
         engine::Node::Ptr node = sourceRowTemplate_->clone();
@@ -665,10 +670,10 @@ bool HandBookPartnerUI::drawFragment(const gamedata::PartnerBaseRow& hero) {
                 });
             }
         }
-        w_.sources->pushBackCustomItem(node);
+        w_->sources->pushBackCustomItem(node);
         ++sourceRows_;
     }
-    w_.sources->refreshView();
+    w_->sources->refreshView();
     return true;
 }
 

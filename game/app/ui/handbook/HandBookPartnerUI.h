@@ -79,43 +79,43 @@ class HandBookPartnerUI : public GameUI {
         std::int64_t heroId = 0;
     };
     struct Widgets {
-        engine::ui::ImageView* title = nullptr;
-        engine::ui::ImageView* progressCaption = nullptr;
-        engine::ui::Button* reward = nullptr;
-        engine::ui::ScrollView* grid = nullptr;
-        engine::ui::LoadingBar* progress = nullptr;
-        engine::ui::Text* progressText = nullptr;
-        engine::ui::PageView* pages = nullptr;
-        engine::ui::Layout* labels = nullptr;
+        WidgetRef<engine::ui::ImageView> title;
+        WidgetRef<engine::ui::ImageView> progressCaption;
+        WidgetRef<engine::ui::Button> reward;
+        WidgetRef<engine::ui::ScrollView> grid;
+        WidgetRef<engine::ui::LoadingBar> progress;
+        WidgetRef<engine::ui::Text> progressText;
+        WidgetRef<engine::ui::PageView> pages;
+        WidgetRef<engine::ui::Layout> labels;
         // portrait
-        engine::ui::Text* heroName = nullptr;
-        engine::ui::ImageView* heroPicture = nullptr;
-        engine::ui::ImageView* occupation = nullptr;
-        engine::ui::ImageView* quality = nullptr;
-        engine::ui::Text* aptitude = nullptr;
-        engine::ui::Button* preview = nullptr;
+        WidgetRef<engine::ui::Text> heroName;
+        WidgetRef<engine::ui::ImageView> heroPicture;
+        WidgetRef<engine::ui::ImageView> occupation;
+        WidgetRef<engine::ui::ImageView> quality;
+        WidgetRef<engine::ui::Text> aptitude;
+        WidgetRef<engine::ui::Button> preview;
         // skills
-        engine::ui::Layout* skillHolder = nullptr;
+        WidgetRef<engine::ui::Layout> skillHolder;
         // combined attack
-        engine::ui::Text* comboDesc = nullptr;
+        WidgetRef<engine::ui::Text> comboDesc;
         std::array<Member, 3> members{};
         // fate
-        engine::ui::ImageView* fateBack = nullptr;
-        engine::ui::ImageView* fateIcon = nullptr;
-        engine::ui::ImageView* fateFrame = nullptr;
-        engine::ui::Text* fateName = nullptr;
-        engine::ui::Text* fateType = nullptr;
-        std::array<engine::ui::Text*, 6> fateSlots{};
-        engine::ui::ListView* fateList = nullptr;
+        WidgetRef<engine::ui::ImageView> fateBack;
+        WidgetRef<engine::ui::ImageView> fateIcon;
+        WidgetRef<engine::ui::ImageView> fateFrame;
+        WidgetRef<engine::ui::Text> fateName;
+        WidgetRef<engine::ui::Text> fateType;
+        std::array<WidgetRef<engine::ui::Text>, 6> fateSlots;
+        WidgetRef<engine::ui::ListView> fateList;
         // fragment
-        engine::ui::ImageView* fragBack = nullptr;
-        engine::ui::ImageView* fragIcon = nullptr;
-        engine::ui::ImageView* fragFrame = nullptr;
-        engine::ui::Text* fragType = nullptr;
-        engine::ui::Text* fragName = nullptr;
-        engine::ui::Text* fragDesc = nullptr;
-        engine::ui::Text* fragCount = nullptr;
-        engine::ui::ListView* sources = nullptr;
+        WidgetRef<engine::ui::ImageView> fragBack;
+        WidgetRef<engine::ui::ImageView> fragIcon;
+        WidgetRef<engine::ui::ImageView> fragFrame;
+        WidgetRef<engine::ui::Text> fragType;
+        WidgetRef<engine::ui::Text> fragName;
+        WidgetRef<engine::ui::Text> fragDesc;
+        WidgetRef<engine::ui::Text> fragCount;
+        WidgetRef<engine::ui::ListView> sources;
     };
 
     void build() override;
@@ -137,7 +137,7 @@ class HandBookPartnerUI : public GameUI {
     std::int64_t camp_ = 1;
     std::int64_t selectedColor_ = 0;
     std::int64_t selectedHero_ = 0;
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::array<Tab, 5> tabs_{};
     engine::Node::Ptr selectFrame_;
     engine::Node::Ptr cellTemplate_;

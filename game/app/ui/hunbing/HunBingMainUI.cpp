@@ -163,12 +163,48 @@ void HunBingMainUI::build() {
         close();
         return;
     }
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    binder.onClick("//Button_return", [this] { close(); });
     static constexpr const char* kPanels[] = {"//Panel_qianghua", "//Panel_jingjie", "//Panel_xilian",
                                               "//Panel_shengxing"};
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .panels = refsOf<engine::Node, 4>(
+            [&](std::size_t i) -> engine::Node& { return binder.ref<engine::Node>(kPanels[i]); }),
+        .gongming = binder.onClickRef<engine::ui::Widget>(
+            "//Button_gongming", [this] { showUI(eUI::UI_HunBingXiLianGongMingUI, uuid_); }),
+        .title = binder.onClickRef<engine::ui::Widget>("//Button_title",
+                                                       [this] { showUI(eUI::UI_HunBingTitleUI, uuid_); }),
+        .normal = binder.ref<engine::Node>("//Panel_normal"),
+        .advanceView = binder.ref<engine::Node>("//Panel_advanceView"),
+        .effect = binder.ref<engine::Node>("//Panel_effect"),
+        .tips = binder.ref<engine::Node>("//Panel_tips"),
+        .head = bindHead(binder, "//Panel_normal"),
+        .before = bindHead(binder, "//Panel_before"),
+        .after = bindHead(binder, "//Panel_after"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//Panel_qianghua//LoadingBar_exp"),
+        .levelText = binder.ref<engine::ui::Text>("//Panel_qianghua//Label_levelText"),
+        .expText = binder.ref<engine::ui::Text>("//Panel_qianghua//Label_exp"),
+        .now = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Panel_qianghua//Label_now" + std::to_string(i + 1));
+        }),
+        .next = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Panel_qianghua//Label_next" + std::to_string(i + 1));
+        }),
+        .autoLabel = binder.ref<engine::ui::ImageView>("//Panel_qianghua//Button_auto//Image_label"),
+        .skillBefore = binder.ref<engine::ui::Text>("//Panel_jingjie//Label_skillBefore"),
+        .skillAfter = binder.ref<engine::ui::Text>("//Panel_jingjie//Label_skillAfter"),
+        .advanceCost = binder.ref<engine::Node>("//Panel_jingjie//Panel_cost"),
+        .advanceMax = binder.ref<engine::Node>("//Panel_jingjie//Label_max"),
+        .washHint = binder.ref<engine::Node>("//Panel_xilian//Label_hint"),
+        .washLines = refsOf<engine::ui::Text, 10>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Panel_xilian//Label_line" + std::to_string(i + 1));
+        }),
+        .starExtra = binder.ref<engine::ui::Text>("//Panel_shengxing//Label_extra"),
+        .starCost = binder.ref<engine::Node>("//Panel_shengxing//Panel_cost"),
+        .starMax = binder.ref<engine::Node>("//Panel_shengxing//Label_max"),
+    };
+    binder.onClick("//Button_return", [this] { close(); });
     std::vector<CheckPageBtn> buttons;
-    for (std::size_t i = 0; i < w_.panels.size(); ++i) {
+    for (std::size_t i = 0; i < w_->panels.size(); ++i) {
         auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*tab, std::string(kLayout) + " tab " + std::to_string(i + 1));
         buttons.push_back(
@@ -178,58 +214,27 @@ void HunBingMainUI::build() {
             buttons.back().redPoint->setVisible(false);
             buttons.back().redPoint = nullptr;
         }
-        w_.panels[i] = binder.need<engine::Node>(kPanels[i]);
     }
-    w_.gongming = binder.onClick<engine::ui::Widget>(
-        "//Button_gongming", [this] { showUI(eUI::UI_HunBingXiLianGongMingUI, uuid_); });
-    w_.title = binder.onClick<engine::ui::Widget>("//Button_title",
-                                                  [this] { showUI(eUI::UI_HunBingTitleUI, uuid_); });
-    w_.normal = binder.need<engine::Node>("//Panel_normal");
-    w_.advanceView = binder.need<engine::Node>("//Panel_advanceView");
-    w_.effect = binder.need<engine::Node>("//Panel_effect");
-    w_.effect->setVisible(false);
-    w_.tips = binder.need<engine::Node>("//Panel_tips");
-    w_.head = bindHead(binder, "//Panel_normal");
-    w_.before = bindHead(binder, "//Panel_before");
-    w_.after = bindHead(binder, "//Panel_after");
+    w_->effect->setVisible(false);
 
-    w_.bar = binder.need<engine::ui::LoadingBar>("//Panel_qianghua//LoadingBar_exp");
-    w_.levelText = binder.need<engine::ui::Text>("//Panel_qianghua//Label_levelText");
-    w_.expText = binder.need<engine::ui::Text>("//Panel_qianghua//Label_exp");
-    for (std::size_t i = 0; i < w_.now.size(); ++i) {
-        w_.now[i] = binder.need<engine::ui::Text>("//Panel_qianghua//Label_now" + std::to_string(i + 1));
-        w_.next[i] = binder.need<engine::ui::Text>("//Panel_qianghua//Label_next" + std::to_string(i + 1));
-    }
-    for (std::size_t i = 0; i < w_.slots.size(); ++i) {
+    for (std::size_t i = 0; i < w_->slots.size(); ++i) {
         const std::string path = "//Panel_qianghua//Slot_" + std::to_string(i + 1);
-        w_.slots[i] = bindItem(binder, path, false);
+        w_->slots[i] = bindItem(binder, path, false);
         binder.onClick<engine::ui::Widget>(path, [this, i] { touchSlot(static_cast<int>(i) + 1); });
     }
     binder.onClick<engine::ui::Widget>("//Panel_qianghua//Button_auto", [this] { pressAuto(); });
-    w_.autoLabel = binder.need<engine::ui::ImageView>("//Panel_qianghua//Button_auto//Image_label");
     binder.onClick<engine::ui::Widget>("//Panel_qianghua//Button_yijian", [this] { pressOneKey(); });
 
-    w_.skillBefore = binder.need<engine::ui::Text>("//Panel_jingjie//Label_skillBefore");
-    w_.skillAfter = binder.need<engine::ui::Text>("//Panel_jingjie//Label_skillAfter");
-    w_.advanceCost = binder.need<engine::Node>("//Panel_jingjie//Panel_cost");
-    w_.advanceMax = binder.need<engine::Node>("//Panel_jingjie//Label_max");
     binder.onClick<engine::ui::Widget>("//Panel_jingjie//Button_jingjie", [this] { pressAdvance(); });
 
-    w_.washHint = binder.need<engine::Node>("//Panel_xilian//Label_hint");
-    for (std::size_t i = 0; i < w_.washLines.size(); ++i) {
-        w_.washLines[i] = binder.need<engine::ui::Text>("//Panel_xilian//Label_line" + std::to_string(i + 1));
-    }
     binder.onClick<engine::ui::Widget>("//Panel_xilian//Button_zhuhun", [this] { pressCastSoul(); });
     binder.onClick<engine::ui::Widget>("//Panel_xilian//Button_xilian", [this] { pressWash(); });
 
-    w_.starExtra = binder.need<engine::ui::Text>("//Panel_shengxing//Label_extra");
-    w_.starCost = binder.need<engine::Node>("//Panel_shengxing//Panel_cost");
-    w_.starMax = binder.need<engine::Node>("//Panel_shengxing//Label_max");
     binder.onClick<engine::ui::Widget>("//Panel_shengxing//Button_upstar", [this] { pressUpStar(); });
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        w_.advanceItems[i] = bindItem(binder, "//Panel_jingjie//Cost_" + n, true);
-        w_.starItems[i] = bindItem(binder, "//Panel_shengxing//Cost_" + n, true);
+        w_->advanceItems[i] = bindItem(binder, "//Panel_jingjie//Cost_" + n, true);
+        w_->starItems[i] = bindItem(binder, "//Panel_shengxing//Cost_" + n, true);
         binder.onClick<engine::ui::Widget>("//Panel_jingjie//Cost_" + n, [this, i] {
             const auto* row = gamedata::loader().row<gamedata::SoulWpJinjieRow>(record_->data.defineid);
             const std::size_t next = record_->data.jjlevel;
@@ -296,13 +301,13 @@ void HunBingMainUI::makeTips() {
         }
         return {roll, after->data.uuid == uuid_};
     };
-    qhTips_ = AttrTipsUI_new::create(w_.tips, delegate_, "qh");
-    sxTips_ = AttrTipsUI_new::create(w_.tips, delegate_, "sx");
+    qhTips_ = AttrTipsUI_new::create(w_->tips, delegate_, "qh");
+    sxTips_ = AttrTipsUI_new::create(w_->tips, delegate_, "sx");
 }
 
 void HunBingMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 1, false);
+    TopBarUI::entrance(w_->topBar, this, 1, false);
 }
 
 std::optional<std::vector<bool>> HunBingMainUI::onStatusEvent() {
@@ -336,13 +341,13 @@ void HunBingMainUI::showOnePanel(int page) {
         return;
     }
     page_ = page;
-    for (std::size_t i = 0; i < w_.panels.size(); ++i) {
-        w_.panels[i]->setVisible(static_cast<int>(i) + 1 == page);
+    for (std::size_t i = 0; i < w_->panels.size(); ++i) {
+        w_->panels[i]->setVisible(static_cast<int>(i) + 1 == page);
     }
-    w_.gongming->setVisible(page != qianghua);
-    w_.title->setVisible(page != qianghua);
-    w_.normal->setVisible(page != jingjie);
-    w_.advanceView->setVisible(page == jingjie);
+    w_->gongming->setVisible(page != qianghua);
+    w_->title->setVisible(page != qianghua);
+    w_->normal->setVisible(page != jingjie);
+    w_->advanceView->setVisible(page == jingjie);
     switch (page) {
         case qianghua:
             drawStrengthen();
@@ -388,9 +393,9 @@ void HunBingMainUI::drawHeader() {
     if (!record_) {
         return;
     }
-    drawHead(w_.head, record_->data.jjlevel);
-    drawHead(w_.before, record_->data.jjlevel);
-    drawHead(w_.after, record_->data.jjlevel + 1);
+    drawHead(w_->head, record_->data.jjlevel);
+    drawHead(w_->before, record_->data.jjlevel);
+    drawHead(w_->after, record_->data.jjlevel + 1);
 }
 
 void HunBingMainUI::drawStrengthen() {
@@ -399,13 +404,13 @@ void HunBingMainUI::drawStrengthen() {
     if (need <= 0) {
         engine::log::error("HunBingMainUI: soulwp_qianghua has no row for level {}", data.qhlevel);
     }
-    w_.levelText->setString("等级:" + std::to_string(data.qhlevel) + "级");
+    w_->levelText->setString("等级:" + std::to_string(data.qhlevel) + "级");
     const gamedata::AttrMap now = itemloader::GetItemHbValueQh(data.defineid, data.qhlevel);
     const gamedata::AttrMap next = itemloader::GetItemHbValueQh(data.defineid, data.qhlevel + 1);
-    for (std::size_t i = 0; i < w_.now.size(); ++i) {
+    for (std::size_t i = 0; i < w_->now.size(); ++i) {
         const char* key = kHunBingAttrKeys[i];
-        w_.now[i]->setString(hunBingAttrText(key, hunBingAttr(now, key), ":"));
-        w_.next[i]->setString(hunBingAttrText(key, hunBingAttr(next, key), ":"));
+        w_->now[i]->setString(hunBingAttrText(key, hunBingAttr(now, key), ":"));
+        w_->next[i]->setString(hunBingAttrText(key, hunBingAttr(next, key), ":"));
     }
     chosen_.assign(HunBingDataPool::kMaterialSlots, std::nullopt);
     drawSlots();
@@ -415,13 +420,13 @@ void HunBingMainUI::drawStrengthen() {
 void HunBingMainUI::drawPreview() {
     const std::int64_t need = levelNeed(record_->data.qhlevel);
     const std::int64_t total = static_cast<std::int64_t>(record_->data.qhexp) + previewExp();
-    w_.bar->setPercent(need > 0 ? static_cast<float>(std::min<std::int64_t>(100, total * 100 / need)) : 100);
-    w_.expText->setString(std::to_string(total) + "/" + std::to_string(need));
+    w_->bar->setPercent(need > 0 ? static_cast<float>(std::min<std::int64_t>(100, total * 100 / need)) : 100);
+    w_->expText->setString(std::to_string(total) + "/" + std::to_string(need));
 }
 
 void HunBingMainUI::drawSlots() {
-    for (std::size_t i = 0; i < w_.slots.size(); ++i) {
-        Item& slot = w_.slots[i];
+    for (std::size_t i = 0; i < w_->slots.size(); ++i) {
+        Item& slot = w_->slots[i];
         const std::optional<HunBingDataPool::Material>& entry = chosen_[i];
         slot.plus->setVisible(!entry);
         slot.icon->setVisible(entry.has_value());
@@ -449,7 +454,7 @@ void HunBingMainUI::drawSlots() {
         UIExtends::setImage(slot.frame, GlobalFun::getQuilityBorder(shown.color), false);
         slot.name->setString(shown.name);
     }
-    UIExtends::setImage(w_.autoLabel, autoMode() ? kAutoLabel : kStrengthenLabel, false);
+    UIExtends::setImage(w_->autoLabel, autoMode() ? kAutoLabel : kStrengthenLabel, false);
 }
 
 void HunBingMainUI::touchSlot(int slot) {
@@ -540,28 +545,28 @@ void HunBingMainUI::drawAdvance() {
     const std::int64_t a = data.jjlevel;
     const std::string before = hunBingSkillText(*record_, a);
     const std::string after = hunBingSkillText(*record_, a + 1);
-    w_.skillBefore->setVisible(!before.empty());
-    w_.skillBefore->setString(before);
-    w_.skillAfter->setVisible(!after.empty());
-    w_.skillAfter->setString(after);
-    drawHead(w_.before, a);
-    drawHead(w_.after, a + 1);
+    w_->skillBefore->setVisible(!before.empty());
+    w_->skillBefore->setString(before);
+    w_->skillAfter->setVisible(!after.empty());
+    w_->skillAfter->setString(after);
+    drawHead(w_->before, a);
+    drawHead(w_->after, a + 1);
     // The after side previews one more wash line for each stage the advance gains.
     const auto stageNow = HunBingDataPool::getCurShowIndexByJJLevel(data.defineid, a).first;
     const auto [stageNext, plusNext] = HunBingDataPool::getCurShowIndexByJJLevel(data.defineid, a + 1);
-    w_.after.name->setString(
+    w_->after.name->setString(
         record_->row->name + "+" + std::to_string(plusNext) + " " +
         hunBingTitleTag(static_cast<std::int64_t>(data.washs.size()) + stageNext - stageNow));
     const auto* row = gamedata::loader().row<gamedata::SoulWpJinjieRow>(data.defineid);
     const bool hasNext = row != nullptr && static_cast<std::size_t>(a) < row->cost.size();
-    w_.advanceCost->setVisible(hasNext);
-    w_.advanceMax->setVisible(!hasNext);
+    w_->advanceCost->setVisible(hasNext);
+    w_->advanceMax->setVisible(!hasNext);
     if (!hasNext) {
         return;
     }
     const std::vector<gamedata::SoulWpCost>& costs = row->cost[static_cast<std::size_t>(a)];
-    for (std::size_t i = 0; i < w_.advanceItems.size(); ++i) {
-        Item& item = w_.advanceItems[i];
+    for (std::size_t i = 0; i < w_->advanceItems.size(); ++i) {
+        Item& item = w_->advanceItems[i];
         const bool shown = i < costs.size();
         item.bg->getParent()->setVisible(shown);
         if (shown) {
@@ -591,9 +596,9 @@ void HunBingMainUI::pressAdvance() {
 
 void HunBingMainUI::drawWash() {
     const auto& lines = record_->data.washs;
-    w_.washHint->setVisible(lines.empty());
-    for (std::size_t i = 0; i < w_.washLines.size(); ++i) {
-        engine::ui::Text* label = w_.washLines[i];
+    w_->washHint->setVisible(lines.empty());
+    for (std::size_t i = 0; i < w_->washLines.size(); ++i) {
+        engine::ui::Text* label = w_->washLines[i];
         label->setVisible(i < lines.size());
         if (i < lines.size()) {
             label->setString(hunBingAttrText(lines[i].attrname, lines[i].attrvalue, " +"));
@@ -622,19 +627,19 @@ void HunBingMainUI::drawStarUp() {
     const pkt::InventorySoulWp& data = record_->data;
     char extra[128];
     std::snprintf(extra, sizeof(extra), "当前有%d条额外洗练属性", static_cast<int>(data.upstarlevel));
-    w_.starExtra->setString(extra);
+    w_->starExtra->setString(extra);
     const auto* row = gamedata::loader().row<gamedata::SoulWpUpstarRow>(data.defineid);
     const bool below = data.upstarlevel < HunBingDataPool::kMaxStars && row != nullptr &&
                        data.upstarlevel < row->cost.size();
-    w_.starCost->setVisible(below);
-    w_.starMax->setVisible(!below);
+    w_->starCost->setVisible(below);
+    w_->starMax->setVisible(!below);
     if (!below) {
         return;
     }
     const gamedata::SoulWpStarCost& cost = row->cost[data.upstarlevel];
-    drawCost(w_.starItems[0], RewardType::commodity, ITEM_ID_SWPSXS, cost.count);
+    drawCost(w_->starItems[0], RewardType::commodity, ITEM_ID_SWPSXS, cost.count);
     if (const auto fragment = HunBingDataPool::HunBingTable(data.defineid)) {
-        drawCost(w_.starItems[1], RewardType::soulwpsp, *fragment, cost.hbsp);
+        drawCost(w_->starItems[1], RewardType::soulwpsp, *fragment, cost.hbsp);
     }
 }
 
@@ -659,9 +664,9 @@ void HunBingMainUI::pressUpStar() {
 }
 
 void HunBingMainUI::playEffect() {
-    w_.effect->stopAllActions();
-    w_.effect->setVisible(true);
-    w_.effect->runAction(engine::Sequence::create(engine::DelayTime::create(0.8), engine::Hide::create()));
+    w_->effect->stopAllActions();
+    w_->effect->setVisible(true);
+    w_->effect->runAction(engine::Sequence::create(engine::DelayTime::create(0.8), engine::Hide::create()));
 }
 
 void HunBingMainUI::syncFormation() {
@@ -681,14 +686,14 @@ void HunBingMainUI::onStrengthened(const evt::HUNBING_QINGHUA_UPDATE& done) {
     std::vector<AttrTipsUI_new::TextData> lines;
     if (gained >= 1) {
         lines.push_back(AttrTipsUI_new::makeTextData(
-            1, w_.levelText, AttrTipsUI_new::makeTextInfo("强化等级+" + std::to_string(gained)), "level"));
+            1, w_->levelText, AttrTipsUI_new::makeTextInfo("强化等级+" + std::to_string(gained)), "level"));
         const gamedata::AttrMap before = itemloader::GetItemHbValueQh(old->data.defineid, old->data.qhlevel);
         const gamedata::AttrMap after = itemloader::GetItemHbValueQh(now->data.defineid, now->data.qhlevel);
-        for (std::size_t i = 0; i < w_.now.size(); ++i) {
+        for (std::size_t i = 0; i < w_->now.size(); ++i) {
             const char* key = kHunBingAttrKeys[i];
             const double gain = hunBingAttr(after, key) - hunBingAttr(before, key);
             lines.push_back(AttrTipsUI_new::makeTextData(
-                1, w_.now[i],
+                1, w_->now[i],
                 AttrTipsUI_new::makeTextInfo(GlobalFun::ProtyName(key) + "+" +
                                              GlobalFun::getEveryAttrShowValue(key, gain).second),
                 key));

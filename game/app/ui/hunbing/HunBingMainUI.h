@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // `UI_HunBingMainUI`: one soul weapon's development, four pages behind four tabs (strengthen, advance, wash,
@@ -88,38 +89,38 @@ class HunBingMainUI : public GameUI, public CheckPageHost {
         engine::Node* fragment = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        std::array<engine::Node*, 4> panels{};
-        engine::Node* gongming = nullptr;
-        engine::Node* title = nullptr;
-        engine::Node* normal = nullptr;
-        engine::Node* advanceView = nullptr;
-        engine::Node* effect = nullptr;
-        engine::Node* tips = nullptr;
+        WidgetRef<engine::Node> topBar;
+        std::array<WidgetRef<engine::Node>, 4> panels;
+        WidgetRef<engine::Node> gongming;
+        WidgetRef<engine::Node> title;
+        WidgetRef<engine::Node> normal;
+        WidgetRef<engine::Node> advanceView;
+        WidgetRef<engine::Node> effect;
+        WidgetRef<engine::Node> tips;
         Head head;
         Head before;
         Head after;
         // Strengthen.
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* levelText = nullptr;
-        engine::ui::Text* expText = nullptr;
-        std::array<engine::ui::Text*, 4> now{};
-        std::array<engine::ui::Text*, 4> next{};
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> levelText;
+        WidgetRef<engine::ui::Text> expText;
+        std::array<WidgetRef<engine::ui::Text>, 4> now;
+        std::array<WidgetRef<engine::ui::Text>, 4> next;
         std::array<Item, HunBingDataPool::kMaterialSlots> slots{};
-        engine::ui::ImageView* autoLabel = nullptr;
+        WidgetRef<engine::ui::ImageView> autoLabel;
         // Advance.
-        engine::ui::Text* skillBefore = nullptr;
-        engine::ui::Text* skillAfter = nullptr;
-        engine::Node* advanceCost = nullptr;
-        engine::Node* advanceMax = nullptr;
+        WidgetRef<engine::ui::Text> skillBefore;
+        WidgetRef<engine::ui::Text> skillAfter;
+        WidgetRef<engine::Node> advanceCost;
+        WidgetRef<engine::Node> advanceMax;
         std::array<Item, 2> advanceItems{};
         // Wash.
-        engine::Node* washHint = nullptr;
-        std::array<engine::ui::Text*, 10> washLines{};
+        WidgetRef<engine::Node> washHint;
+        std::array<WidgetRef<engine::ui::Text>, 10> washLines;
         // Star-up.
-        engine::ui::Text* starExtra = nullptr;
-        engine::Node* starCost = nullptr;
-        engine::Node* starMax = nullptr;
+        WidgetRef<engine::ui::Text> starExtra;
+        WidgetRef<engine::Node> starCost;
+        WidgetRef<engine::Node> starMax;
         std::array<Item, 2> starItems{};
     };
 
@@ -153,7 +154,7 @@ class HunBingMainUI : public GameUI, public CheckPageHost {
     int page_ = qianghua;
     bag::SoulWpPtr record_;
     HunBingDataPool::ChosenList chosen_;
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::shared_ptr<CheckPageUI> tabs_;
     std::shared_ptr<AttrTipsUIDelegate> delegate_;
     AttrTipsUI_new::Ptr qhTips_;

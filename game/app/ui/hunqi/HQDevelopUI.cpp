@@ -97,7 +97,24 @@ void HQDevelopUI::build() {
     }
     worn_ = getEquipPos(uuid_);
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .tips = binder.ref<engine::Node>("//Panel_tips"),
+        .effect = binder.ref<engine::Node>("//Panel_effect"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_curIcon"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_curFrame"),
+        .name = binder.ref<engine::ui::Text>("//Text_curName"),
+        .level = binder.ref<engine::ui::Text>("//Text_level"),
+        .gained = binder.ref<engine::ui::Text>("//Text_gained"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_exp"),
+        .preview = binder.ref<engine::ui::LoadingBar>("//LoadingBar_preview"),
+        .exp = binder.ref<engine::ui::Text>("//Text_exp"),
+        .attrPanel = binder.ref<engine::Node>("//Panel_attr"),
+        .maxPanel = binder.ref<engine::Node>("//Panel_max"),
+        .cost = binder.ref<engine::ui::Text>("//Text_cost"),
+        .strengthen = binder.onClickRef<engine::ui::Button>("//Button_qh", [this] { pressStrengthen(); }),
+        .fill = binder.onClickRef<engine::ui::Button>("//Button_fill", [this] { autoFill(); }),
+    };
     binder.need<engine::Node>("//Image_tabCheck")->setVisible(true);
     binder.onClick("//Button_back", [this] { close(); });
 
@@ -134,30 +151,15 @@ void HQDevelopUI::build() {
         slot.frame = part.need<engine::ui::ImageView>("//Image_frame");
         slot.remove = part.onClick<engine::ui::Widget>("//Button_remove", [this, i] { removeMaterial(i); });
     }
-    w_.tips = binder.need<engine::Node>("//Panel_tips");
-    w_.effect = binder.need<engine::Node>("//Panel_effect");
-    w_.icon = binder.need<engine::ui::ImageView>("//Image_curIcon");
-    w_.frame = binder.need<engine::ui::ImageView>("//Image_curFrame");
-    w_.name = binder.need<engine::ui::Text>("//Text_curName");
-    w_.level = binder.need<engine::ui::Text>("//Text_level");
-    w_.gained = binder.need<engine::ui::Text>("//Text_gained");
-    w_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
-    w_.preview = binder.need<engine::ui::LoadingBar>("//LoadingBar_preview");
-    w_.exp = binder.need<engine::ui::Text>("//Text_exp");
-    w_.attrPanel = binder.need<engine::Node>("//Panel_attr");
-    w_.maxPanel = binder.need<engine::Node>("//Panel_max");
     for (std::size_t i = 0; i < 4; ++i) {
         auto* panel = binder.need<engine::Node>("//Panel_attr" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*panel, "attribute " + std::to_string(i + 1));
-        w_.attrs[i] = {panel, part.need<engine::ui::Text>("//Text_name"),
-                       part.need<engine::ui::Text>("//Text_value"),
-                       part.need<engine::ui::Text>("//Text_add")};
+        w_->attrs[i] = {panel, part.need<engine::ui::Text>("//Text_name"),
+                        part.need<engine::ui::Text>("//Text_value"),
+                        part.need<engine::ui::Text>("//Text_add")};
     }
-    w_.cost = binder.need<engine::ui::Text>("//Text_cost");
-    w_.strengthen = binder.onClick<engine::ui::Button>("//Button_qh", [this] { pressStrengthen(); });
-    w_.fill = binder.onClick<engine::ui::Button>("//Button_fill", [this] { autoFill(); });
     tips_ = AttrTipsUI::create(
-        w_.tips, nullptr,
+        w_->tips, nullptr,
         [this](bool started) {
             if (!started) {
                 enableButtons(true);
@@ -172,8 +174,8 @@ void HQDevelopUI::build() {
 
 void HQDevelopUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (w_.topBar != nullptr) {
-        TopBarUI::entrance(w_.topBar, this, 1, false);
+    if (w_.has_value()) {
+        TopBarUI::entrance(w_->topBar, this, 1, false);
     }
 }
 
@@ -195,19 +197,19 @@ bool HQDevelopUI::buttonsEnabled() const {
 
 void HQDevelopUI::enableButtons(bool enabled) {
     enabled_ = enabled;
-    if (w_.strengthen == nullptr) {
+    if (!w_) {
         return;
     }
-    UIExtends::setBtnStateEnable(w_.strengthen, enabled);
-    UIExtends::setBtnStateEnable(w_.fill, enabled);
+    UIExtends::setBtnStateEnable(w_->strengthen, enabled);
+    UIExtends::setBtnStateEnable(w_->fill, enabled);
     for (MaterialSlot& slot : slots_) {
         UIExtends::setBtnStateEnable(slot.add, enabled);
     }
 }
 
 void HQDevelopUI::setButtonMode() {
-    if (w_.strengthen != nullptr) {
-        w_.strengthen->setTitleText(autoMode() ? "自动强化" : "强化");
+    if (w_.has_value()) {
+        w_->strengthen->setTitleText(autoMode() ? "自动强化" : "强化");
     }
 }
 
@@ -232,15 +234,15 @@ void HQDevelopUI::drawStrip() {
 }
 
 std::string HQDevelopUI::levelText() const {
-    return w_.level == nullptr ? std::string() : w_.level->getString();
+    return !w_ ? std::string() : w_->level->getString();
 }
 
 std::string HQDevelopUI::expText() const {
-    return w_.exp == nullptr ? std::string() : w_.exp->getString();
+    return !w_ ? std::string() : w_->exp->getString();
 }
 
 void HQDevelopUI::redraw() {
-    if (!record_ || w_.strengthen == nullptr) {
+    if (!record_ || !w_) {
         return;
     }
     enableButtons(true);
@@ -257,28 +259,28 @@ void HQDevelopUI::redraw() {
         }
     }
     const double added = addedExp();
-    w_.effect->setVisible(added > 0);
+    w_->effect->setVisible(added > 0);
     const gamedata::HunqiBaseRow& row = *record_->row;
     const std::int64_t colour = row.quality_color;
     const auto level = static_cast<std::int64_t>(record_->data.qhlevel);
-    UIExtends::setImage(w_.icon, GlobalFun::getHunqiIcon(row.icon), false);
-    UIExtends::setImage(w_.frame, GlobalFun::getQuilityBorder(colour), false);
-    w_.name->setString(row.name);
-    w_.level->setString(std::to_string(level) + "级");
-    w_.gained->setVisible(false);
-    for (AttrRowWidgets& attr : w_.attrs) {
+    UIExtends::setImage(w_->icon, GlobalFun::getHunqiIcon(row.icon), false);
+    UIExtends::setImage(w_->frame, GlobalFun::getQuilityBorder(colour), false);
+    w_->name->setString(row.name);
+    w_->level->setString(std::to_string(level) + "级");
+    w_->gained->setVisible(false);
+    for (AttrRowWidgets& attr : w_->attrs) {
         attr.panel->setVisible(false);
     }
     const std::int64_t top = HQDataPool::maxLevel();
     const bool atTop = level >= top;
-    w_.maxPanel->setVisible(atTop);
-    w_.attrPanel->setVisible(!atTop);
+    w_->maxPanel->setVisible(atTop);
+    w_->attrPanel->setVisible(!atTop);
     reached_ = level;
     if (atTop) {
         const double e = HQDataPool::levelExp(top, colour);
-        w_.bar->setPercent(100);
-        w_.preview->setVisible(false);
-        w_.exp->setString(hqNumber(e) + "/" + hqNumber(e));
+        w_->bar->setPercent(100);
+        w_->preview->setVisible(false);
+        w_->exp->setString(hqNumber(e) + "/" + hqNumber(e));
         return;
     }
     const double next = HQDataPool::levelExp(level + 1, colour);
@@ -286,15 +288,15 @@ void HQDevelopUI::redraw() {
     neededExp_ = next - exp;
     reached_ = HQDataPool::getSoulToolLevelAddExp(colour, level, exp, added);
     const std::int64_t gained = reached_ - level;
-    w_.bar->setPercent(next > 0 ? static_cast<float>(std::floor(exp / next * 100)) : 0);
-    w_.preview->setVisible(true);
-    w_.preview->setPercent(next > 0 ? static_cast<float>(std::min(100.0, (added + exp) / next * 100)) : 0);
-    w_.exp->setString(hqNumber(exp) + "/" + hqNumber(next));
+    w_->bar->setPercent(next > 0 ? static_cast<float>(std::floor(exp / next * 100)) : 0);
+    w_->preview->setVisible(true);
+    w_->preview->setPercent(next > 0 ? static_cast<float>(std::min(100.0, (added + exp) / next * 100)) : 0);
+    w_->exp->setString(hqNumber(exp) + "/" + hqNumber(next));
     const gamedata::AttrMap now = itemloader::GetItemValueSoulTool(row.defineid, level);
     const gamedata::AttrMap then = itemloader::GetItemValueSoulTool(row.defineid, reached_);
     const std::vector<std::string> keys = hqWeightOrder(now);
     for (std::size_t i = 0; i < keys.size() && i < 4; ++i) {
-        AttrRowWidgets& attr = w_.attrs[i];
+        AttrRowWidgets& attr = w_->attrs[i];
         const std::string& key = keys[i];
         attr.panel->setVisible(true);
         attr.name->setString(GlobalFun::ProtyName(key) + ":");
@@ -306,14 +308,14 @@ void HQDevelopUI::redraw() {
         }
     }
     if (gained > 0) {
-        w_.gained->setVisible(true);
-        w_.gained->setString("+" + std::to_string(gained));
+        w_->gained->setVisible(true);
+        w_->gained->setString("+" + std::to_string(gained));
     }
     const double cost = added * 1000;
-    w_.cost->setString(GlobalFun::GetWan(cost));
+    w_->cost->setString(GlobalFun::GetWan(cost));
     const auto balance = PlayerData::get().MoneyBag.find(RewardType::bind);
     const double held = balance == PlayerData::get().MoneyBag.end() ? 0.0 : balance->second;
-    w_.cost->setTextColor(cost <= held ? kHQCostNormal : kHQCostShort);
+    w_->cost->setTextColor(cost <= held ? kHQCostNormal : kHQCostShort);
 }
 
 void HQDevelopUI::selectTool(int slot) {
@@ -477,13 +479,13 @@ void HQDevelopUI::automaticStrengthen() {
 
 void HQDevelopUI::send(const std::vector<std::string>& uuids, double total) {
     lastFed_ = total;
-    w_.preview->setVisible(false);
+    w_->preview->setVisible(false);
     sendMsg_SouToolQianghua(uuid_, uuids);
 }
 
 void HQDevelopUI::onUpdated(const evt::HQ_SOULTOOL_QIANGHUA& updated) {
     const bag::SoulToolPtr& record = updated.record;
-    if (!record || w_.strengthen == nullptr) {
+    if (!record || !w_) {
         return;
     }
     drawStrip();
@@ -504,7 +506,7 @@ void HQDevelopUI::onUpdated(const evt::HQ_SOULTOOL_QIANGHUA& updated) {
         const std::string first = GlobalFun::getConsStr(kTextNewLevel, newLevel);
         resultLines_.push_back(first);
         lines.push_back(AttrTipsUI::makeTextData(1, first, {255, 255, 255}, 24,
-                                                 AttrTipsUI::Target{"level", w_.level->weak_from_this()}));
+                                                 AttrTipsUI::Target{"level", w_->level->weak_from_this()}));
         roll_.formats["level"] = GlobalFun::getStrFromCsv(kTextLevelRoll, "%d级");
         roll_.from["level"] = static_cast<double>(oldLevel);
         roll_.to["level"] = static_cast<double>(newLevel);
@@ -518,7 +520,7 @@ void HQDevelopUI::onUpdated(const evt::HQ_SOULTOOL_QIANGHUA& updated) {
             const std::string text = GlobalFun::ProtyName(key) + " + " + hqShow(key, gain);
             resultLines_.push_back(text);
             lines.push_back(AttrTipsUI::makeTextData(
-                1, text, {255, 255, 255}, 24, AttrTipsUI::Target{key, w_.attrs[i].value->weak_from_this()}));
+                1, text, {255, 255, 255}, 24, AttrTipsUI::Target{key, w_->attrs[i].value->weak_from_this()}));
             roll_.formats[key] = GlobalFun::getStrFromCsv(kTextValueRoll, "+%s");
             roll_.from[key] = from;
             roll_.to[key] = after.at(key);

@@ -95,23 +95,23 @@ class HQDevelopUI : public GameUI {
         engine::ui::Text* add = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::Node* tips = nullptr;
-        engine::Node* effect = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* gained = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::LoadingBar* preview = nullptr;
-        engine::ui::Text* exp = nullptr;
-        engine::Node* attrPanel = nullptr;
-        engine::Node* maxPanel = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> tips;
+        WidgetRef<engine::Node> effect;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> gained;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::LoadingBar> preview;
+        WidgetRef<engine::ui::Text> exp;
+        WidgetRef<engine::Node> attrPanel;
+        WidgetRef<engine::Node> maxPanel;
         std::array<AttrRowWidgets, 4> attrs{};
-        engine::ui::Text* cost = nullptr;
-        engine::ui::Button* strengthen = nullptr;
-        engine::ui::Button* fill = nullptr;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Button> strengthen;
+        WidgetRef<engine::ui::Button> fill;
     };
 
     void build() override;
@@ -134,7 +134,7 @@ class HQDevelopUI : public GameUI {
     std::array<bag::SoulToolPtr, kMaterials> materials_{};
     std::array<ToolEntry, 9> strip_{};
     std::array<MaterialSlot, kMaterials> slots_{};
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::shared_ptr<AttrTipsUI> tips_;
     double neededExp_ = 0;
     std::int64_t reached_ = 0;

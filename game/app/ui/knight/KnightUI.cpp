@@ -151,13 +151,11 @@ void KnightUI::build() {
     });
 
     WidgetBinder binder = bindLayout(kLayout);
-    w_.pages = binder.need<engine::ui::PageView>("//PageView_hero");
-    w_.pages->setCustomScrollThreshold(kTurnThreshold);
-    w_.pages->addEventListener(
+    bindWidgets(binder);
+    w_->pages->setCustomScrollThreshold(kTurnThreshold);
+    w_->pages->addEventListener(
         [this](engine::ui::PageView*, engine::ui::PageViewEventType) { onPageTurn(); });
-    w_.shadow = binder.need<engine::Node>("//Image_shadow");
-    w_.appear = binder.need<engine::Node>("//Node_appear");
-    w_.appear->setVisible(false);
+    w_->appear->setVisible(false);
     bindHeads(binder);
     {
         WidgetBinder page = bindLayout(kPageLayout);
@@ -168,40 +166,40 @@ void KnightUI::build() {
     }
     bindPanel(binder);
     binder.onClick("//Button_buzhen", [this] { showUI(eUI::UI_BuZhen); });
-    binder.onClick("//Button_left", [this] { w_.heads->jumpToLeft(); });
-    binder.onClick("//Button_right", [this] { w_.heads->jumpToRight(); });
+    binder.onClick("//Button_left", [this] { w_->heads->jumpToLeft(); });
+    binder.onClick("//Button_right", [this] { w_->heads->jumpToRight(); });
 
     for (const char* key : {"atk", "def", "maxhp", "mdef"}) {
-        AttrTips::regWidget(eUI::UI_Knight, key, w_.attributes[key]);
-        AttrTips::regWidget(eUI::UI_Knight, std::string(key) + "_bw", w_.boxValues[key]);
+        AttrTips::regWidget(eUI::UI_Knight, key, w_->attributes.at(key));
+        AttrTips::regWidget(eUI::UI_Knight, std::string(key) + "_bw", w_->boxValues.at(key));
     }
-    AttrTips::regWidget(eUI::UI_Knight, "base_right", w_.right);
-    AttrTips::regWidget(eUI::UI_Knight, "base_anqiright", w_.boxFlyIns[1]);
+    AttrTips::regWidget(eUI::UI_Knight, "base_right", w_->right);
+    AttrTips::regWidget(eUI::UI_Knight, "base_anqiright", w_->boxFlyIns[1]);
 
     if (GlobalFun::isWideScene()) {
-        w_.slotPanel->setScale(kWideSlotScale);
-        w_.slotArea->setScale(kWideSlotAreaScale);
-        const engine::Size size = w_.pages->getContentSize();
-        w_.pages->setContentSize({size.width * kWidePageGrowth, size.height});
-        w_.awake->setScale(kWideButtonScale);
+        w_->slotPanel->setScale(kWideSlotScale);
+        w_->slotArea->setScale(kWideSlotAreaScale);
+        const engine::Size size = w_->pages->getContentSize();
+        w_->pages->setContentSize({size.width * kWidePageGrowth, size.height});
+        w_->awake->setScale(kWideButtonScale);
         for (const int slot : {FormationPosType::wing, FormationPosType::soulwp}) {
             slotWidgets(slot).button->setScale(kWideButtonScale);
         }
-        w_.bless->setScale(kWideButtonScale);
+        w_->bless->setScale(kWideButtonScale);
     }
     for (engine::Node* node : std::initializer_list<engine::Node*>{
-             w_.slotPanel, w_.baseInfo, w_.left, w_.right, w_.fatePanel, w_.strip, w_.pages, w_.master,
-             w_.dress, w_.change, w_.mainHead.root.get()}) {
+             w_->slotPanel, w_->baseInfo, w_->left, w_->right, w_->fatePanel, w_->strip, w_->pages,
+             w_->master, w_->dress, w_->change, w_->mainHead.root.get()}) {
         rest_[node] = node->getPosition();
     }
     for (const auto& [slot, widgets] : slots_) {
         rest_[widgets.button] = widgets.button->getPosition();
     }
-    for (engine::Node* node : w_.boxFlyIns) {
+    for (engine::Node* node : w_->boxFlyIns) {
         rest_[node] = node->getPosition();
     }
-    rest_[w_.boxChange] = w_.boxChange->getPosition();
-    w_.boxInfo->setVisible(false);
+    rest_[w_->boxChange] = w_->boxChange->getPosition();
+    w_->boxInfo->setVisible(false);
 
     showToolbar();
     changeShowOne(selected_, false);
@@ -209,10 +207,7 @@ void KnightUI::build() {
 }
 
 void KnightUI::bindHeads(WidgetBinder& binder) {
-    w_.strip = binder.need<engine::Node>("//Panel_strip");
-    w_.heads = binder.need<engine::ui::ListView>("//ListView_heads");
-    w_.mainHead = bindHead(*binder.need<engine::Node>("//Panel_mainHead"), "main head");
-    UIExtends::onTouch(w_.mainHead.touch, [this](const UIExtends::TouchEvent& event) {
+    UIExtends::onTouch(w_->mainHead.touch, [this](const UIExtends::TouchEvent& event) {
         if (event.name != "ended") {
             return;
         }
@@ -237,7 +232,7 @@ void KnightUI::bindHeads(WidgetBinder& binder) {
         heads_[static_cast<std::size_t>(index)].root = root->sharedPtr();
     }
     // The templates live with the window; the strip build puts back the ones it needs.
-    w_.heads->removeAllItems();
+    w_->heads->removeAllItems();
     UIExtends::onTouch(heads_[LineupPick::kReinforcementHead].touch,
                        [this](const UIExtends::TouchEvent& event) {
                            if (event.name == "ended") {
@@ -304,12 +299,12 @@ void KnightUI::showToolbar() {
         const bag::HeroPtr main = getMainPartner();
         return main ? static_cast<std::int64_t>(main->data.level) : playerLevel();
     }();
-    w_.heads->removeAllItems();
+    w_->heads->removeAllItems();
     const bool boxOpen = playerLevel() >= LineupPick::hiddenWeaponBattleLevel();
     const LineupPick::StripLayout layout = LineupPick::stripLayout(unlockTotal_, boxOpen);
     stripHeads_ = layout.heads;
     for (const int head : layout.heads) {
-        w_.heads->pushBackCustomItem(heads_[static_cast<std::size_t>(head)].root);
+        w_->heads->pushBackCustomItem(heads_[static_cast<std::size_t>(head)].root);
     }
     for (int position = 1; position <= std::min(unlockTotal_, FormationTable::kBattlePositions); ++position) {
         drawHead(position);
@@ -331,11 +326,11 @@ void KnightUI::showToolbar() {
         head.lock->setVisible(false);
         head.level->setVisible(false);
     }
-    w_.heads->refreshView();
+    w_->heads->refreshView();
 }
 
 void KnightUI::drawHead(int position) {
-    Head& head = position == 1 ? w_.mainHead : heads_[static_cast<std::size_t>(position)];
+    Head& head = position == 1 ? w_->mainHead : heads_[static_cast<std::size_t>(position)];
     const bag::HeroPtr hero = getOnePartner(position);
     if (!hero) {
         const bool open = lockOpen(position);
@@ -369,17 +364,17 @@ void KnightUI::drawHead(int position) {
 }
 
 void KnightUI::markHead(int page) {
-    w_.mainHead.select->setVisible(page == 1);
+    w_->mainHead.select->setVisible(page == 1);
     for (std::size_t i = 0; i < stripHeads_.size(); ++i) {
         heads_[static_cast<std::size_t>(stripHeads_[i])].select->setVisible(static_cast<int>(i) == page - 2);
     }
 }
 
 void KnightUI::moveFoucsToView(int page) {
-    if (page <= 1 || page - 2 >= static_cast<int>(w_.heads->getItemCount())) {
+    if (page <= 1 || page - 2 >= static_cast<int>(w_->heads->getItemCount())) {
         return;
     }
-    engine::Node* item = w_.heads->getItem(static_cast<std::size_t>(page - 2));
+    engine::Node* item = w_->heads->getItem(static_cast<std::size_t>(page - 2));
     const float x =
         item->getParent()->convertToWorldSpace(item->getPosition()).x - item->getContentSize().width / 2;
     float shift = 0;
@@ -390,7 +385,7 @@ void KnightUI::moveFoucsToView(int page) {
     } else {
         return;
     }
-    engine::Node* inner = w_.heads->getInnerContainer();
+    engine::Node* inner = w_->heads->getInnerContainer();
     inner->stopAllActions();
     inner->runAction(engine::MoveBy::create(kStripSeconds, {shift, 0}));
 }
@@ -429,18 +424,18 @@ void KnightUI::changeShowOne(int page, bool animate) {
 }
 
 void KnightUI::scrollToPage(long index) {
-    if (index < 0 || index >= static_cast<long>(w_.pages->getPageCount())) {
+    if (index < 0 || index >= static_cast<long>(w_->pages->getPageCount())) {
         return;
     }
-    w_.pages->scrollToPage(index);
+    w_->pages->scrollToPage(index);
 }
 
 void KnightUI::onPageTurn() {
-    turnedTo(w_.pages->getCurrentPageIndex());
+    turnedTo(w_->pages->getCurrentPageIndex());
 }
 
 void KnightUI::turnedTo(long index) {
-    engine::Node* page = index >= 0 ? w_.pages->getPage(static_cast<std::size_t>(index)) : nullptr;
+    engine::Node* page = index >= 0 ? w_->pages->getPage(static_cast<std::size_t>(index)) : nullptr;
     currentPage_ = page;
     if (page == nullptr) {
         return;
@@ -448,23 +443,23 @@ void KnightUI::turnedTo(long index) {
     const int number = static_cast<int>(index) + 1;
     KnightScreen::setSelectPos(number, false);
     const std::int64_t level = playerLevel();
-    const bool lastPage = number == static_cast<int>(w_.pages->getPageCount());
+    const bool lastPage = number == static_cast<int>(w_->pages->getPageCount());
     const bool boxLast =
         level >= LineupPick::hiddenWeaponBattleLevel() && level <= kBoxWeaponLastLevel && lastPage;
     if (number > FormationTable::kBattlePositions || boxLast) {
         setHeroPanelsVisible(false);
-        w_.boxInfo->setVisible(onBoxPage());
+        w_->boxInfo->setVisible(onBoxPage());
         if (onBoxPage()) {
-            w_.titleIcon->setVisible(false);
+            w_->titleIcon->setVisible(false);
         }
         refreshDomainButton();
     } else {
         setHeroPanelsVisible(true);
-        w_.awake->setVisible(getPosAwakeIsOpen(selected_));
-        w_.boxInfo->setVisible(false);
+        w_->awake->setVisible(getPosAwakeIsOpen(selected_));
+        w_->boxInfo->setVisible(false);
     }
     if (boxWeaponInBattle() && onBoxPage()) {
-        w_.shadow->setVisible(true);
+        w_->shadow->setVisible(true);
     }
     if (number != selected_ || entering_) {
         closeAttrTips();
@@ -480,14 +475,14 @@ void KnightUI::turnedTo(long index) {
 }
 
 void KnightUI::setHeroPanelsVisible(bool visible) {
-    w_.slotPanel->setVisible(visible);
-    w_.baseInfo->setVisible(visible);
-    w_.awake->setVisible(visible && getPosAwakeIsOpen(selected_));
-    w_.shadow->setVisible(visible);
+    w_->slotPanel->setVisible(visible);
+    w_->baseInfo->setVisible(visible);
+    w_->awake->setVisible(visible && getPosAwakeIsOpen(selected_));
+    w_->shadow->setVisible(visible);
 }
 
 bool KnightUI::heroPanelsShown() const {
-    return w_.slotPanel->isVisible() && w_.baseInfo->isVisible();
+    return w_->slotPanel->isVisible() && w_->baseInfo->isVisible();
 }
 
 void KnightUI::closeAttrTips() {
@@ -510,7 +505,7 @@ void KnightUI::ensureBattlePage(int position) {
                 },
                 true);
         }
-        w_.pages->insertPage(page.root, static_cast<std::size_t>(position - 1));
+        w_->pages->insertPage(page.root, static_cast<std::size_t>(position - 1));
     }
     drawBattlePage(position);
 }
@@ -531,7 +526,7 @@ void KnightUI::drawBattlePage(int position) {
 
 void KnightUI::onBattlePageTouch(int position, const std::string& phase) {
     if (phase == "moved") {
-        const bool moved = position != 1 || w_.pages->getInnerContainer()->getPosition().x < 0;
+        const bool moved = position != 1 || w_->pages->getInnerContainer()->getPosition().x < 0;
         if (moved) {
             setHeroPanelsVisible(false);
             dragging_ = true;
@@ -568,8 +563,8 @@ void KnightUI::onMainHeroModel() {
         return;
     }
     const GlobalFun::FaceModel base = GlobalFun::getTuPoFaceModel(main->data.defineid);
-    w_.mainHead.icon->loadTexture("icon/knight/" + std::to_string(base.face) + ".png");
-    w_.mainHead.touch->loadTexture(LineupParts::heroFrame(bag::colorOf(*main)));
+    w_->mainHead.icon->loadTexture("icon/knight/" + std::to_string(base.face) + ".png");
+    w_->mainHead.touch->loadTexture(LineupParts::heroFrame(bag::colorOf(*main)));
     if (BattlePage& page = battlePages_[1]; page.root) {
         showModel(page.hero, base.model);
         GlobalFun::breatheAni(page.hero, 1.0f);
@@ -603,14 +598,14 @@ void KnightUI::onShowProcedure() {
         const long target = state.position - 1;
         runAction(engine::Sequence::create(
             engine::DelayTime::create(kShowScrollDelay), engine::CallFunc::create([this, target] {
-                if (target < 0 || target >= static_cast<long>(w_.pages->getPageCount())) {
+                if (target < 0 || target >= static_cast<long>(w_->pages->getPageCount())) {
                     return;
                 }
                 // Scrolling to the page already shown raises no turn: redraw here instead.
-                if (target == w_.pages->getCurrentPageIndex()) {
+                if (target == w_->pages->getCurrentPageIndex()) {
                     turnedTo(target);
                 } else {
-                    w_.pages->scrollToPage(target);
+                    w_->pages->scrollToPage(target);
                 }
             })));
     }
@@ -628,7 +623,7 @@ void KnightUI::onShowProcedure() {
 
 void KnightUI::onHide() {
     closeAttrTips();
-    w_.pages->setVisible(true);
+    w_->pages->setVisible(true);
 }
 
 void KnightUI::teardown() {
@@ -672,7 +667,7 @@ void KnightUI::updateLogic(int position, int slot, const std::string&) {
 
 engine::ui::Widget* KnightUI::getAddBtn(int index) const {
     if (index == 1) {
-        return w_.mainHead.touch;
+        return w_->mainHead.touch;
     }
     if (index >= 2 && index <= 8) {
         return heads_[static_cast<std::size_t>(index)].touch;
@@ -684,7 +679,7 @@ long KnightUI::boxPageIndex() const {
     if (!boxPage_) {
         return -1;
     }
-    const auto& pages = w_.pages->getPages();
+    const auto& pages = w_->pages->getPages();
     const auto found = std::find(pages.begin(), pages.end(), boxPage_->root);
     return found == pages.end() ? -1 : static_cast<long>(found - pages.begin());
 }
@@ -693,7 +688,7 @@ long KnightUI::partnerPageIndex() const {
     if (!partnerPage_) {
         return -1;
     }
-    const auto& pages = w_.pages->getPages();
+    const auto& pages = w_->pages->getPages();
     const auto found = std::find(pages.begin(), pages.end(), partnerPage_->root);
     return found == pages.end() ? -1 : static_cast<long>(found - pages.begin());
 }
@@ -707,9 +702,9 @@ void KnightUI::playEntrance() {
         node->stopAllActions();
         node->setPosition(position);
     }
-    w_.heads->jumpToLeft();
-    GlobalFun::leftEaseEnterAction(w_.mainHead.root.get(), 0, kMoveSeconds);
-    GlobalFun::rightEaseEnterAction(w_.strip, 0, kMoveSeconds);
+    w_->heads->jumpToLeft();
+    GlobalFun::leftEaseEnterAction(w_->mainHead.root.get(), 0, kMoveSeconds);
+    GlobalFun::rightEaseEnterAction(w_->strip, 0, kMoveSeconds);
     playSlotFlyIn();
     playPageDrop(false);
 }
@@ -729,13 +724,13 @@ void KnightUI::playSlotFlyIn() {
         {slotWidgets(FormationPosType::deffabao).button, false, 0.2},
         {slotWidgets(FormationPosType::soulwp).button, false, 0.2},
         {slotWidgets(FormationPosType::wing).button, false, 0.2},
-        {w_.master, true, 0.25},
-        {w_.dress, false, 0.25},
-        {w_.change, false, 0.25},
-        {w_.left, true, 0},
-        {w_.baseInfo, true, 0},
-        {w_.right, false, 0},
-        {w_.fatePanel, false, 0},
+        {w_->master, true, 0.25},
+        {w_->dress, false, 0.25},
+        {w_->change, false, 0.25},
+        {w_->left, true, 0},
+        {w_->baseInfo, true, 0},
+        {w_->right, false, 0},
+        {w_->fatePanel, false, 0},
     }};
     for (const FlyIn& move : moves) {
         if (const auto rest = rest_.find(move.node); rest != rest_.end()) {
@@ -752,15 +747,15 @@ void KnightUI::playSlotFlyIn() {
 
 void KnightUI::playPageDrop(bool atOnce) {
     if (selected_ > FormationTable::kBattlePositions ||
-        w_.pages->getCurrentPageIndex() == FormationTable::kBattlePositions) {
+        w_->pages->getCurrentPageIndex() == FormationTable::kBattlePositions) {
         return;
     }
-    engine::Node* pages = w_.pages;
+    engine::Node* pages = w_->pages;
     const engine::Vec2 rest = rest_[pages];
     pages->stopAllActions();
     pages->setPosition(rest + engine::Vec2{0, kPageDropRise});
     pages->setVisible(false);
-    engine::Node* appear = w_.appear;
+    engine::Node* appear = w_->appear;
     pages->runAction(engine::Sequence::create(
         engine::DelayTime::create(atOnce ? 0 : kPageDropDelay), engine::CallFunc::create([pages, appear] {
             pages->setVisible(true);

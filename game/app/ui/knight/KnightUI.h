@@ -72,14 +72,14 @@ class KnightUI : public GameUI {
     // Guide locators.
     engine::ui::Widget* getAddBtn(int index) const;
     engine::ui::Widget* getEquipBtn(int slot) const;
-    engine::ui::Widget* getDressBtn() const { return w_.dress; }
+    engine::ui::Widget* getDressBtn() const { return w_->dress; }
 
     // What tests and the guide read back.
     int selectedPosition() const { return selected_; }
     int unlockTotal() const { return unlockTotal_; }
     std::int64_t domainLevel() const { return domainLevel_; }
     bool domainWindowOpen() const { return domainOpen_; }
-    engine::ui::PageView* pageView() const { return w_.pages; }
+    engine::ui::PageView* pageView() const { return w_->pages; }
     long boxPageIndex() const;
     long partnerPageIndex() const;
     const AllFateLinks& fateLinks() const { return fate_; }
@@ -164,53 +164,53 @@ class KnightUI : public GameUI {
         bool touchBound = false;
     };
     struct Widgets {
-        engine::ui::PageView* pages = nullptr;
-        engine::Node* shadow = nullptr;
-        engine::Node* appear = nullptr;
-        engine::Node* slotPanel = nullptr;
-        engine::Node* slotArea = nullptr;
-        engine::Node* baseInfo = nullptr;
-        engine::Node* left = nullptr;
-        engine::Node* right = nullptr;
-        engine::Node* fatePanel = nullptr;
-        engine::Node* awake = nullptr;
-        engine::ui::Button* master = nullptr;
-        engine::ui::Button* dress = nullptr;
-        engine::ui::Button* change = nullptr;
-        engine::ui::Button* soulTools = nullptr;
-        engine::ui::Button* detail = nullptr;
-        engine::ui::Button* bless = nullptr;
-        engine::ui::Button* xinfa = nullptr;
-        engine::ui::Text* xinfaLevel = nullptr;
-        engine::ui::ImageView* xinfaDot = nullptr;
-        engine::ui::ImageView* occupation = nullptr;
-        engine::ui::ImageView* faction = nullptr;
-        engine::ui::ImageView* titleIcon = nullptr;
-        engine::ui::Text* titleName = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        std::map<std::string, engine::ui::Text*> attributes;
-        std::array<engine::ui::Text*, 6> fateNames{};
-        std::array<engine::ui::ImageView*, 6> fateDots{};
-        std::array<engine::ui::ImageView*, 7> awakeStars{};
-        engine::ui::ImageView* awakeDot = nullptr;
-        engine::Node* strip = nullptr;
-        engine::ui::ListView* heads = nullptr;
+        WidgetRef<engine::ui::PageView> pages;
+        WidgetRef<engine::Node> shadow;
+        WidgetRef<engine::Node> appear;
+        WidgetRef<engine::Node> slotPanel;
+        WidgetRef<engine::Node> slotArea;
+        WidgetRef<engine::Node> baseInfo;
+        WidgetRef<engine::Node> left;
+        WidgetRef<engine::Node> right;
+        WidgetRef<engine::Node> fatePanel;
+        WidgetRef<engine::Node> awake;
+        WidgetRef<engine::ui::Button> master;
+        WidgetRef<engine::ui::Button> dress;
+        WidgetRef<engine::ui::Button> change;
+        WidgetRef<engine::ui::Button> soulTools;
+        WidgetRef<engine::ui::Button> detail;
+        WidgetRef<engine::ui::Button> bless;
+        WidgetRef<engine::ui::Button> xinfa;
+        WidgetRef<engine::ui::Text> xinfaLevel;
+        WidgetRef<engine::ui::ImageView> xinfaDot;
+        WidgetRef<engine::ui::ImageView> occupation;
+        WidgetRef<engine::ui::ImageView> faction;
+        WidgetRef<engine::ui::ImageView> titleIcon;
+        WidgetRef<engine::ui::Text> titleName;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        std::map<std::string, WidgetRef<engine::ui::Text>> attributes;
+        std::array<WidgetRef<engine::ui::Text>, 6> fateNames;
+        std::array<WidgetRef<engine::ui::ImageView>, 6> fateDots;
+        std::array<WidgetRef<engine::ui::ImageView>, 7> awakeStars;
+        WidgetRef<engine::ui::ImageView> awakeDot;
+        WidgetRef<engine::Node> strip;
+        WidgetRef<engine::ui::ListView> heads;
         Head mainHead;
         // Hidden-weapon info panel.
-        engine::Node* boxInfo = nullptr;
-        engine::ui::Text* boxName = nullptr;
-        engine::ui::Text* boxLevel = nullptr;
-        std::map<std::string, engine::ui::Text*> boxValues;
-        std::array<engine::ui::ImageView*, 5> boxStars{};
-        engine::ui::Button* boxChange = nullptr;
-        engine::Node* boxTop = nullptr;
-        std::array<engine::Node*, 2> boxSkills{};
-        std::array<engine::Node*, 4> boxFlyIns{};
+        WidgetRef<engine::Node> boxInfo;
+        WidgetRef<engine::ui::Text> boxName;
+        WidgetRef<engine::ui::Text> boxLevel;
+        std::map<std::string, WidgetRef<engine::ui::Text>> boxValues;
+        std::array<WidgetRef<engine::ui::ImageView>, 5> boxStars;
+        WidgetRef<engine::ui::Button> boxChange;
+        WidgetRef<engine::Node> boxTop;
+        std::array<WidgetRef<engine::Node>, 2> boxSkills;
+        std::array<WidgetRef<engine::Node>, 4> boxFlyIns;
         // Food buffs.
-        engine::Node* foodBuff = nullptr;
-        std::array<engine::ui::ImageView*, 3> foodIcons{};
-        engine::Node* foodDetail = nullptr;
+        WidgetRef<engine::Node> foodBuff;
+        std::array<WidgetRef<engine::ui::ImageView>, 3> foodIcons;
+        WidgetRef<engine::Node> foodDetail;
     };
 
     void build() override;
@@ -240,6 +240,7 @@ class KnightUI : public GameUI {
     void onShowProcedure();
 
     // Hero panel and slots.
+    void bindWidgets(WidgetBinder& binder);
     void bindPanel(WidgetBinder& binder);
     void showone(int position);
     void drawBaseInfo(int position);
@@ -276,7 +277,7 @@ class KnightUI : public GameUI {
     void foodBuffCountDown(int index);
     void fillFoodDetail(int index);
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     int selected_ = 1;
     int unlockTotal_ = 1;
     std::int64_t domainLevel_ = 0;

@@ -97,7 +97,7 @@ std::string foodBackground(std::int64_t colour) {
 
 void KnightUI::onYuanJunHead() {
     setHeroPanelsVisible(false);
-    w_.titleIcon->setVisible(false);
+    w_->titleIcon->setVisible(false);
     if (!partnerPage_) {
         createYuanJunLayer();
         runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create([this] {
@@ -165,7 +165,7 @@ void KnightUI::createYuanJunLayer() {
         domainOpen_ = true;
     });
     partnerPage_ = std::move(page);
-    w_.pages->addPage(partnerPage_->root);
+    w_->pages->addPage(partnerPage_->root);
     showYuanJunLayer();
     refreshDomainButton();
 }
@@ -330,12 +330,12 @@ void KnightUI::addBoxWeaponPage() {
         page.boxAnimation = binder.need<engine::Node>("//Panel_boxAni");
         boxPage_ = std::move(page);
     } else {
-        w_.pages->removePage(boxPage_->root.get());
+        w_->pages->removePage(boxPage_->root.get());
     }
     if (partnerHeadEnabled_) {
-        w_.pages->insertPage(boxPage_->root, static_cast<std::size_t>(FormationTable::kBattlePositions));
+        w_->pages->insertPage(boxPage_->root, static_cast<std::size_t>(FormationTable::kBattlePositions));
     } else {
-        w_.pages->addPage(boxPage_->root);
+        w_->pages->addPage(boxPage_->root);
     }
     updateBoxWeaponUI();
 }
@@ -350,18 +350,18 @@ void KnightUI::updateBoxWeaponUI() {
     Head& head = heads_[LineupPick::kHiddenWeaponHead];
     head.icon->setVisible(on);
     head.add->setVisible(!on);
-    w_.boxChange->setVisible(on);
-    w_.boxTop->setVisible(on);
-    for (engine::Node* skill : w_.boxSkills) {
+    w_->boxChange->setVisible(on);
+    w_->boxTop->setVisible(on);
+    for (engine::Node* skill : w_->boxSkills) {
         skill->setVisible(on);
     }
     if (on) {
         const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(weapon->defineid);
         head.icon->loadTexture(BoxEquip_Service::getBoxIconFullPathByDefineid(weapon->defineid));
         head.icon->setContentSize({kBoxHeadIconSize, kBoxHeadIconSize});
-        for (std::size_t i = 0; i < w_.boxStars.size(); ++i) {
-            w_.boxStars[i]->loadTexture(static_cast<int>(i) < weapon->stage ? "zhengrong/star_on.png"
-                                                                            : "zhengrong/star_off.png");
+        for (std::size_t i = 0; i < w_->boxStars.size(); ++i) {
+            w_->boxStars[i]->loadTexture(static_cast<int>(i) < weapon->stage ? "zhengrong/star_on.png"
+                                                                             : "zhengrong/star_off.png");
         }
         if (auto* page = dynamic_cast<engine::ui::Widget*>(boxPage_->root.get());
             page && !boxPage_->touchBound) {
@@ -371,8 +371,8 @@ void KnightUI::updateBoxWeaponUI() {
                 page,
                 [this](const UIExtends::TouchEvent& event) {
                     if (event.name == "moved") {
-                        w_.boxInfo->setVisible(false);
-                        w_.shadow->setVisible(false);
+                        w_->boxInfo->setVisible(false);
+                        w_->shadow->setVisible(false);
                         dragging_ = true;
                         return;
                     }
@@ -401,14 +401,14 @@ void KnightUI::updateBoxWeaponUI() {
             return found == result.end() ? 0.0 : found->second;
         };
         const double level = result.contains("level") ? value("level") : static_cast<double>(weapon->level);
-        w_.boxLevel->setString(
+        w_->boxLevel->setString(
             std::to_string(BoxEquip_Service::boxEquipLevelToShowLevel(static_cast<std::int64_t>(level))));
-        for (auto& [key, label] : w_.boxValues) {
+        for (auto& [key, label] : w_->boxValues) {
             label->setString(AttrTips::formatNumber(value(key.c_str())));
         }
         const std::int64_t quality = BoxEquip_Service::getBoxEquipQualityByDefineid(weapon->defineid);
-        w_.boxName->setString(row != nullptr ? row->name : "");
-        w_.boxName->setColor(LineupParts::qualityColour(quality));
+        w_->boxName->setString(row != nullptr ? row->name : "");
+        w_->boxName->setColor(LineupParts::qualityColour(quality));
         head.background->loadTexture(LineupParts::qualityBackground(quality));
         head.touch->loadTexture("common/" +
                                 std::string(GlobaVar::COLOR_FRAM[LineupParts::colourIndex(quality)]));
@@ -416,7 +416,7 @@ void KnightUI::updateBoxWeaponUI() {
             row != nullptr ? row->skilllist : std::vector<std::int64_t>{};
         const std::array<std::size_t, 2> picks{0, static_cast<std::size_t>(weapon->stage) + 1};
         for (std::size_t i = 0; i < picks.size(); ++i) {
-            WidgetBinder parts = binderFor(*w_.boxSkills[i], std::string(kLayout) + " skill");
+            WidgetBinder parts = binderFor(*w_->boxSkills[i], std::string(kLayout) + " skill");
             auto* sign = parts.need<engine::ui::ImageView>("//Image_skill_sign");
             auto* name = parts.need<engine::ui::Text>("//Text_skill_name");
             const auto* skill = picks[i] < skills.size()
@@ -448,9 +448,9 @@ void KnightUI::updateBoxWeaponUI() {
         GlobalFun::BlinkAni(head.add);
         head.background->loadTexture(LineupParts::qualityBackground(1));
         head.touch->loadTexture("common/" + std::string(GlobaVar::COLOR_FRAM[0]));
-        w_.boxLevel->setString("");
-        w_.boxName->setString("");
-        for (auto& [key, label] : w_.boxValues) {
+        w_->boxLevel->setString("");
+        w_->boxName->setString("");
+        for (auto& [key, label] : w_->boxValues) {
             label->setString("");
         }
         boxPage_->display->removeAllChildren();
@@ -499,17 +499,17 @@ void KnightUI::onBoxBattleOn(const evt::on_box_battle_on& change) {
 }
 
 void KnightUI::playBoxFlyIn() {
-    for (engine::Node* node : w_.boxFlyIns) {
+    for (engine::Node* node : w_->boxFlyIns) {
         node->stopAllActions();
         node->setPosition(rest_[node]);
     }
-    w_.boxChange->stopAllActions();
-    w_.boxChange->setPosition(rest_[w_.boxChange]);
-    GlobalFun::leftEaseEnterAction(w_.boxFlyIns[0], 0, kMoveSeconds);
-    GlobalFun::leftEaseEnterAction(w_.boxFlyIns[2], 0, kMoveSeconds);
-    GlobalFun::rightEaseEnterAction(w_.boxFlyIns[1], 0, kMoveSeconds);
-    GlobalFun::rightEaseEnterAction(w_.boxFlyIns[3], 0, kMoveSeconds);
-    GlobalFun::rightEaseEnterAction(w_.boxChange, kBoxChangeDelay, kMoveSeconds);
+    w_->boxChange->stopAllActions();
+    w_->boxChange->setPosition(rest_[w_->boxChange]);
+    GlobalFun::leftEaseEnterAction(w_->boxFlyIns[0], 0, kMoveSeconds);
+    GlobalFun::leftEaseEnterAction(w_->boxFlyIns[2], 0, kMoveSeconds);
+    GlobalFun::rightEaseEnterAction(w_->boxFlyIns[1], 0, kMoveSeconds);
+    GlobalFun::rightEaseEnterAction(w_->boxFlyIns[3], 0, kMoveSeconds);
+    GlobalFun::rightEaseEnterAction(w_->boxChange, kBoxChangeDelay, kMoveSeconds);
 }
 
 // ---- food buffs ----
@@ -517,17 +517,17 @@ void KnightUI::playBoxFlyIn() {
 void KnightUI::refreshBuffIcon() {
     const std::vector<std::int64_t> buffs = NightFairDataPool::get().getBuffID();
     if (buffs.empty()) {
-        w_.foodBuff->setVisible(false);
+        w_->foodBuff->setVisible(false);
         return;
     }
     for (std::size_t i = 0; i < kFoodIcons; ++i) {
-        engine::ui::ImageView* icon = w_.foodIcons[i];
+        engine::ui::ImageView* icon = w_->foodIcons[i];
         if (i >= buffs.size()) {
             icon->setVisible(false);
             continue;
         }
         const auto* row = gamedata::loader().row<gamedata::NightFairBuffRow>(buffs[i]);
-        w_.foodBuff->setVisible(true);
+        w_->foodBuff->setVisible(true);
         icon->setVisible(true);
         icon->loadTexture("nightFair/" + (row != nullptr ? row->Icon : std::string()) + ".png");
         icon->setTouchEnabled(true);
@@ -535,7 +535,7 @@ void KnightUI::refreshBuffIcon() {
         UIExtends::onTouch(
             icon,
             [this, icon, index](const UIExtends::TouchEvent& event) {
-                engine::Node* detail = w_.foodDetail;
+                engine::Node* detail = w_->foodDetail;
                 if (event.name == "began") {
                     const engine::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
                     const engine::Vec2 local = detail->getParent()->convertToNodeSpace(at);
@@ -564,7 +564,7 @@ void KnightUI::fillFoodDetail(int index) {
                            buffs[static_cast<std::size_t>(index - 1)]);
         return;
     }
-    WidgetBinder parts = binderFor(*w_.foodDetail, std::string(kLayout) + " food detail");
+    WidgetBinder parts = binderFor(*w_->foodDetail, std::string(kLayout) + " food detail");
     parts.need<engine::ui::ImageView>("//Image_bg")->loadTexture(foodBackground(row->Color));
     parts.need<engine::ui::Text>("//Text_name")->setString(row->Name);
     const auto line = [&parts](const std::string& suffix, const gamedata::BuffLine* entry) {
@@ -596,7 +596,7 @@ void KnightUI::foodBuffCountDown(int index) {
     if (index < 1 || static_cast<std::size_t>(index) > kFoodIcons) {
         return;
     }
-    WidgetBinder parts = binderFor(*w_.foodDetail, std::string(kLayout) + " food detail");
+    WidgetBinder parts = binderFor(*w_->foodDetail, std::string(kLayout) + " food detail");
     parts.need<engine::ui::Text>("//Text_time" + std::to_string(index))
         ->setString(GlobalFun::changeCDStr_new(NightFairDataPool::get().getCDTime(index)));
 }

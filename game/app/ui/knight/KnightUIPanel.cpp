@@ -193,35 +193,108 @@ void showTip(const std::string& text) {
 
 }  // namespace
 
-void KnightUI::bindPanel(WidgetBinder& binder) {
-    w_.slotPanel = binder.need<engine::Node>("//Panel_slots");
-    w_.slotArea = binder.need<engine::Node>("//Panel_slotArea");
-    w_.baseInfo = binder.need<engine::Node>("//Panel_baseInfo");
-    w_.left = binder.need<engine::Node>("//Panel_left");
-    w_.right = binder.need<engine::Node>("//Panel_right");
-    w_.fatePanel = binder.need<engine::Node>("//Panel_yuanfen");
-    w_.awake = binder.need<engine::Node>("//Panel_awake");
-    w_.occupation = binder.need<engine::ui::ImageView>("//Image_occupation");
-    w_.faction = binder.need<engine::ui::ImageView>("//Image_faction");
-    w_.titleIcon = binder.need<engine::ui::ImageView>("//Image_title");
-    w_.titleName = binder.need<engine::ui::Text>("//Text_title");
-    w_.name = binder.need<engine::ui::Text>("//Label_name");
-    w_.level = binder.need<engine::ui::Text>("//Label_level");
-    for (const char* key : {"atk", "def", "mdef", "maxhp"}) {
-        w_.attributes[key] = binder.need<engine::ui::Text>(std::string("//Label_") + key);
-    }
-    for (std::size_t i = 0; i < w_.fateNames.size(); ++i) {
-        w_.fateNames[i] = binder.need<engine::ui::Text>("//Text_yf" + std::to_string(i + 1));
-        w_.fateDots[i] = binder.need<engine::ui::ImageView>("//Image_yfdot" + std::to_string(i + 1));
-    }
-    for (std::size_t i = 0; i < w_.awakeStars.size(); ++i) {
-        w_.awakeStars[i] = binder.need<engine::ui::ImageView>("//Image_star" + std::to_string(i + 1));
-    }
-    w_.awakeDot = binder.need<engine::ui::ImageView>("//Image_awake_dot");
-    w_.xinfa = binder.need<engine::ui::Button>("//Button_xinfa");
-    w_.xinfaLevel = binder.need<engine::ui::Text>("//Text_xinfa_lv");
-    w_.xinfaDot = binder.need<engine::ui::ImageView>("//Image_xinfa_dot");
+void KnightUI::bindWidgets(WidgetBinder& binder) {
+    WidgetBinder box =
+        binderFor(binder.ref<engine::Node>("//Panel_anqiInfo"), std::string(kLayout) + " box info");
+    w_ = Widgets{
+        .pages = binder.ref<engine::ui::PageView>("//PageView_hero"),
+        .shadow = binder.ref<engine::Node>("//Image_shadow"),
+        .appear = binder.ref<engine::Node>("//Node_appear"),
+        .slotPanel = binder.ref<engine::Node>("//Panel_slots"),
+        .slotArea = binder.ref<engine::Node>("//Panel_slotArea"),
+        .baseInfo = binder.ref<engine::Node>("//Panel_baseInfo"),
+        .left = binder.ref<engine::Node>("//Panel_left"),
+        .right = binder.ref<engine::Node>("//Panel_right"),
+        .fatePanel = binder.ref<engine::Node>("//Panel_yuanfen"),
+        .awake = binder.ref<engine::Node>("//Panel_awake"),
+        .master = binder.onClickRef<engine::ui::Button>(
+            "//Button_master",
+            [this] {
+                if (StrengthenMasterData::get().getActive(selected_).first) {
+                    showUI(eUI::UI_StrengthenMaster, StrengthenMasterUI::Args{selected_});
+                } else {
+                    showTip(gamedata::getConsStr(kTextMasterClosed));
+                }
+            }),
+        .dress = binder.onClickRef<engine::ui::Button>(
+            "//Button_dress",
+            [this] {
+                const std::int64_t open = gamedata::getOpenLevel(kDressFunction);
+                if (playerLevel() >= open) {
+                    showUI(eUI::UI_DressMain);
+                    EventManager::sendEvent(evt::DRESS_UPDATE_PAGE{1});
+                } else {
+                    GlobalFun::showTips(kTextDressClosed, {open});
+                }
+            }),
+        .change = binder.onClickRef<engine::ui::Button>(
+            "//Button_change",
+            [this] {
+                if (playerLevel() >= FormationLockLevel[static_cast<std::size_t>(selected_)]) {
+                    showUI(eUI::UI_KnightSelectPartner,
+                           KnightSelectPartnerUI::Args{.position = selected_, .operate = "change"});
+                }
+            }),
+        .soulTools = binder.onClickRef<engine::ui::Button>(
+            "//Button_soultool", [this] { showUI(eUI::UI_HQmainUI, LineupOpen::Position{selected_}); }),
+        .detail = binder.onClickRef<engine::ui::Button>(
+            "//Button_detail",
+            [this] { showUI(eUI::UI_KnightDetailInfomation, KnightDetailInfomationUI::Args{selected_}); }),
+        .bless = binder.ref<engine::ui::Button>("//Button_boxEquip"),
+        .xinfa = binder.ref<engine::ui::Button>("//Button_xinfa"),
+        .xinfaLevel = binder.ref<engine::ui::Text>("//Text_xinfa_lv"),
+        .xinfaDot = binder.ref<engine::ui::ImageView>("//Image_xinfa_dot"),
+        .occupation = binder.ref<engine::ui::ImageView>("//Image_occupation"),
+        .faction = binder.ref<engine::ui::ImageView>("//Image_faction"),
+        .titleIcon = binder.ref<engine::ui::ImageView>("//Image_title"),
+        .titleName = binder.ref<engine::ui::Text>("//Text_title"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .level = binder.ref<engine::ui::Text>("//Label_level"),
+        .attributes = {{"atk", binder.ref<engine::ui::Text>("//Label_atk")},
+                       {"def", binder.ref<engine::ui::Text>("//Label_def")},
+                       {"mdef", binder.ref<engine::ui::Text>("//Label_mdef")},
+                       {"maxhp", binder.ref<engine::ui::Text>("//Label_maxhp")}},
+        .fateNames = refsOf<engine::ui::Text, 6>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_yf" + std::to_string(i + 1));
+        }),
+        .fateDots = refsOf<engine::ui::ImageView, 6>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_yfdot" + std::to_string(i + 1));
+        }),
+        .awakeStars = refsOf<engine::ui::ImageView, 7>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_star" + std::to_string(i + 1));
+        }),
+        .awakeDot = binder.ref<engine::ui::ImageView>("//Image_awake_dot"),
+        .strip = binder.ref<engine::Node>("//Panel_strip"),
+        .heads = binder.ref<engine::ui::ListView>("//ListView_heads"),
+        .mainHead = bindHead(*binder.need<engine::Node>("//Panel_mainHead"), "main head"),
+        .boxInfo = binder.ref<engine::Node>("//Panel_anqiInfo"),
+        .boxName = box.ref<engine::ui::Text>("//Text_aq_name"),
+        .boxLevel = box.ref<engine::ui::Text>("//Text_aq_level"),
+        .boxValues = {{"maxhp", box.ref<engine::ui::Text>("//Text_aq_maxhp")},
+                      {"def", box.ref<engine::ui::Text>("//Text_aq_def")},
+                      {"mdef", box.ref<engine::ui::Text>("//Text_aq_mdef")},
+                      {"atk", box.ref<engine::ui::Text>("//Text_aq_atk")}},
+        .boxStars = refsOf<engine::ui::ImageView, 5>([&](std::size_t i) -> engine::ui::ImageView& {
+            return box.ref<engine::ui::ImageView>("//Image_aqstar" + std::to_string(i + 1));
+        }),
+        .boxChange = box.onClickRef<engine::ui::Button>(
+            "//Button_aq_change",
+            [this] {
+                showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
+            }),
+        .boxTop = box.ref<engine::Node>("//Panel_aq_top"),
+        .boxSkills = {box.ref<engine::Node>("//Panel_aq_skill1"), box.ref<engine::Node>("//Panel_aq_skill2")},
+        .boxFlyIns = {box.ref<engine::Node>("//Panel_aq_left"), box.ref<engine::Node>("//Panel_aq_right"),
+                      box.ref<engine::Node>("//Panel_aq_base"), box.ref<engine::Node>("//Panel_aq_skills")},
+        .foodBuff = binder.ref<engine::Node>("//Panel_foodBuff"),
+        .foodIcons = refsOf<engine::ui::ImageView, 3>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Panel_foodBuff//Image_icon" + std::to_string(i + 1));
+        }),
+        .foodDetail = binder.ref<engine::Node>("//Panel_foodDetail"),
+    };
+}
 
+void KnightUI::bindPanel(WidgetBinder& binder) {
     binder.onClick("//Panel_attr", [this] {
         if (const bag::HeroPtr hero = getOnePartner(selected_)) {
             showUI(eUI::UI_KnightInfo,
@@ -229,33 +302,6 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
                        .guid = hero->data.uuid, .isShowDown = true, .pagePos = selected_, .turning = true});
         }
     });
-    w_.detail = binder.onClick<engine::ui::Button>("//Button_detail", [this] {
-        showUI(eUI::UI_KnightDetailInfomation, KnightDetailInfomationUI::Args{selected_});
-    });
-    w_.dress = binder.onClick<engine::ui::Button>("//Button_dress", [this] {
-        const std::int64_t open = gamedata::getOpenLevel(kDressFunction);
-        if (playerLevel() >= open) {
-            showUI(eUI::UI_DressMain);
-            EventManager::sendEvent(evt::DRESS_UPDATE_PAGE{1});
-        } else {
-            GlobalFun::showTips(kTextDressClosed, {open});
-        }
-    });
-    w_.master = binder.onClick<engine::ui::Button>("//Button_master", [this] {
-        if (StrengthenMasterData::get().getActive(selected_).first) {
-            showUI(eUI::UI_StrengthenMaster, StrengthenMasterUI::Args{selected_});
-        } else {
-            showTip(gamedata::getConsStr(kTextMasterClosed));
-        }
-    });
-    w_.change = binder.onClick<engine::ui::Button>("//Button_change", [this] {
-        if (playerLevel() >= FormationLockLevel[static_cast<std::size_t>(selected_)]) {
-            showUI(eUI::UI_KnightSelectPartner,
-                   KnightSelectPartnerUI::Args{.position = selected_, .operate = "change"});
-        }
-    });
-    w_.soulTools = binder.onClick<engine::ui::Button>(
-        "//Button_soultool", [this] { showUI(eUI::UI_HQmainUI, LineupOpen::Position{selected_}); });
     binder.onClick("//Button_awake", [this] {
         const bag::HeroPtr hero = getOnePartner(selected_);
         if (!hero) {
@@ -268,7 +314,7 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
         showUI(eUI::UI_ChengZhangMain);
         EventManager::sendEvent(evt::OPEN_WJCZ_CHILD_UI{hero, 5});
     });
-    UIExtends::onClicked(w_.xinfa, [this](engine::ui::Widget*) {
+    UIExtends::onClicked(w_->xinfa, [this](engine::ui::Widget*) {
         const bag::HeroPtr hero = getOnePartner(selected_);
         if (hero && hero->data.level < kXinfaLevel) {
             showTip("该功能120级之后解锁");
@@ -304,37 +350,11 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
         UIExtends::onClicked(slots_[slot].add, press);
     }
     slots_[FormationPosType::anqi] = bindSlot("7", "//Button_boxEquip");
-    w_.bless = slots_[FormationPosType::anqi].button;
-    UIExtends::onClicked(w_.bless, [this](engine::ui::Widget*) { touchBless(); });
+    UIExtends::onClicked(w_->bless, [this](engine::ui::Widget*) { touchBless(); });
     UIExtends::onClicked(slots_[FormationPosType::anqi].add, [this](engine::ui::Widget*) { touchBless(); });
 
-    WidgetBinder box =
-        binderFor(*binder.need<engine::Node>("//Panel_anqiInfo"), std::string(kLayout) + " box info");
-    w_.boxInfo = binder.need<engine::Node>("//Panel_anqiInfo");
-    w_.boxName = box.need<engine::ui::Text>("//Text_aq_name");
-    w_.boxLevel = box.need<engine::ui::Text>("//Text_aq_level");
-    for (const char* key : {"maxhp", "def", "mdef", "atk"}) {
-        w_.boxValues[key] = box.need<engine::ui::Text>(std::string("//Text_aq_") + key);
-    }
-    for (std::size_t i = 0; i < w_.boxStars.size(); ++i) {
-        w_.boxStars[i] = box.need<engine::ui::ImageView>("//Image_aqstar" + std::to_string(i + 1));
-    }
-    w_.boxChange = box.onClick<engine::ui::Button>("//Button_aq_change", [this] {
-        showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
-    });
-    w_.boxTop = box.need<engine::Node>("//Panel_aq_top");
-    w_.boxSkills = {box.need<engine::Node>("//Panel_aq_skill1"), box.need<engine::Node>("//Panel_aq_skill2")};
-    w_.boxFlyIns = {box.need<engine::Node>("//Panel_aq_left"), box.need<engine::Node>("//Panel_aq_right"),
-                    box.need<engine::Node>("//Panel_aq_base"), box.need<engine::Node>("//Panel_aq_skills")};
-
-    w_.foodBuff = binder.need<engine::Node>("//Panel_foodBuff");
-    for (std::size_t i = 0; i < w_.foodIcons.size(); ++i) {
-        w_.foodIcons[i] =
-            binder.need<engine::ui::ImageView>("//Panel_foodBuff//Image_icon" + std::to_string(i + 1));
-    }
-    w_.foodDetail = binder.need<engine::Node>("//Panel_foodDetail");
-    w_.foodDetail->setScale(0);
-    WidgetBinder detail = binderFor(*w_.foodDetail, std::string(kLayout) + " food detail");
+    w_->foodDetail->setScale(0);
+    WidgetBinder detail = binderFor(*w_->foodDetail, std::string(kLayout) + " food detail");
     for (const char* name : {"//Text_title", "//Text_title1", "//Text_title2", "//Text_value",
                              "//Text_value1", "//Text_value2"}) {
         detail.need<engine::Node>(name)->setVisible(false);
@@ -356,9 +376,9 @@ void KnightUI::showone(int position) {
     drawAwake(position);
     drawXinfa(position);
     const bool hasHero = getPosIsHave(position);
-    w_.master->setVisible(position == 1 || hasHero);
-    w_.dress->setVisible(position == 1);
-    w_.change->setVisible(position != 1 && hasHero);
+    w_->master->setVisible(position == 1 || hasHero);
+    w_->dress->setVisible(position == 1);
+    w_->change->setVisible(position != 1 && hasHero);
     drawBaseInfo(position);
     const SlotMap& worn = getPartnerCarryEquip(position);
     for (const int slot : {FormationPosType::weapon, FormationPosType::body, FormationPosType::head,
@@ -372,32 +392,32 @@ void KnightUI::showone(int position) {
 void KnightUI::drawBaseInfo(int position) {
     const bag::HeroPtr hero = getOnePartner(position);
     if (!hero) {
-        w_.bless->setVisible(false);
-        w_.occupation->setVisible(false);
-        w_.faction->setVisible(false);
-        w_.titleIcon->setVisible(false);
-        w_.titleName->setVisible(false);
-        w_.detail->setVisible(false);
-        w_.name->setString("");
-        w_.level->setString("");
-        for (auto& [key, label] : w_.attributes) {
+        w_->bless->setVisible(false);
+        w_->occupation->setVisible(false);
+        w_->faction->setVisible(false);
+        w_->titleIcon->setVisible(false);
+        w_->titleName->setVisible(false);
+        w_->detail->setVisible(false);
+        w_->name->setString("");
+        w_->level->setString("");
+        for (auto& [key, label] : w_->attributes) {
             label->setString("");
         }
-        for (std::size_t i = 0; i < w_.fateNames.size(); ++i) {
-            w_.fateNames[i]->setString("");
-            w_.fateDots[i]->loadTexture("zhengrong/dot_off.png");
+        for (std::size_t i = 0; i < w_->fateNames.size(); ++i) {
+            w_->fateNames[i]->setString("");
+            w_->fateDots[i]->loadTexture("zhengrong/dot_off.png");
         }
         return;
     }
     const gamedata::PartnerBaseRow& row = *hero->row;
-    w_.occupation->setVisible(row.occupation >= 1 && row.occupation <= 4);
-    if (w_.occupation->isVisible()) {
-        w_.occupation->loadTexture(
+    w_->occupation->setVisible(row.occupation >= 1 && row.occupation <= 4);
+    if (w_->occupation->isVisible()) {
+        w_->occupation->loadTexture(
             std::string(GlobaVar::OccupationType[static_cast<std::size_t>(row.occupation - 1)]));
     }
-    w_.faction->setVisible(position != 1 && row.faction != 0);
-    if (w_.faction->isVisible()) {
-        w_.faction->loadTexture(baseinfo::FactionTypeIcon(row.faction));
+    w_->faction->setVisible(position != 1 && row.faction != 0);
+    if (w_->faction->isVisible()) {
+        w_->faction->loadTexture(baseinfo::FactionTypeIcon(row.faction));
     }
     const GlobalFun::ShowInfo look = GlobalFun::getPartnerIconName(row.defineid, hero->data.fslevel);
     std::string name = position == 1 ? PlayerData::get().getName()
@@ -405,66 +425,66 @@ void KnightUI::drawBaseInfo(int position) {
     if (hero->data.tplevel > 0) {
         name += "+" + std::to_string(hero->data.tplevel);
     }
-    w_.name->setString(name);
-    w_.name->setColor(LineupParts::qualityColour(look.color + hero->data.jinjiang));
-    w_.level->setString(std::to_string(hero->data.level));
+    w_->name->setString(name);
+    w_->name->setColor(LineupParts::qualityColour(look.color + hero->data.jinjiang));
+    w_->level->setString(std::to_string(hero->data.level));
     const gamedata::AttrMap& result = FormationRuntimeMgr::get().heroResult(position);
-    for (auto& [key, label] : w_.attributes) {
+    for (auto& [key, label] : w_->attributes) {
         const auto value = result.find(key);
         label->setString(std::to_string(engine::floorWhole(value == result.end() ? 0.0 : value->second)));
     }
     const bool titled = hero->data.talenttitleid != 0;
-    w_.titleIcon->setVisible(titled);
-    w_.titleName->setVisible(titled);
+    w_->titleIcon->setVisible(titled);
+    w_->titleName->setVisible(titled);
     if (titled) {
-        w_.titleIcon->loadTexture(WJJingShengDataPool::getTitleInfoIcon(hero->data.talenttitleid));
-        w_.titleName->setString(WJJingShengDataPool::getTitleInfoName(hero->data.talenttitleid));
+        w_->titleIcon->loadTexture(WJJingShengDataPool::getTitleInfoIcon(hero->data.talenttitleid));
+        w_->titleName->setString(WJJingShengDataPool::getTitleInfoName(hero->data.talenttitleid));
     }
     const auto links = fate_.positions.find(position);
     const std::vector<FateLinkEntry> none;
     const std::vector<FateLinkEntry>& all = links == fate_.positions.end() ? none : links->second.all;
-    for (std::size_t i = 0; i < w_.fateNames.size(); ++i) {
+    for (std::size_t i = 0; i < w_->fateNames.size(); ++i) {
         if (i < all.size() && i < row.yuanfen.size()) {
-            w_.fateNames[i]->setString(all[i].name);
-            w_.fateNames[i]->setColor(all[i].active ? kFateActive : kFateIdle);
-            w_.fateDots[i]->loadTexture(all[i].active ? "zhengrong/dot_on.png" : "zhengrong/dot_off.png");
+            w_->fateNames[i]->setString(all[i].name);
+            w_->fateNames[i]->setColor(all[i].active ? kFateActive : kFateIdle);
+            w_->fateDots[i]->loadTexture(all[i].active ? "zhengrong/dot_on.png" : "zhengrong/dot_off.png");
         } else {
-            w_.fateNames[i]->setString("");
-            w_.fateDots[i]->loadTexture("zhengrong/dot_off.png");
+            w_->fateNames[i]->setString("");
+            w_->fateDots[i]->loadTexture("zhengrong/dot_off.png");
         }
     }
-    w_.detail->setVisible(true);
+    w_->detail->setVisible(true);
     drawBlessSlot(position);
 }
 
 void KnightUI::drawAwake(int position) {
     const bool open = getPosAwakeIsOpen(position);
-    w_.awake->setVisible(open && w_.slotPanel->isVisible());
+    w_->awake->setVisible(open && w_->slotPanel->isVisible());
     if (!open) {
         return;
     }
     const bag::HeroPtr hero = getOnePartner(position);
     const std::int64_t lit = hero->data.jxlevel / kAwakeStarLevels;
-    for (std::size_t i = 0; i < w_.awakeStars.size(); ++i) {
-        w_.awakeStars[i]->loadTexture(static_cast<std::int64_t>(i) < lit ? "zhengrong/star_on.png"
-                                                                         : "zhengrong/star_off.png");
+    for (std::size_t i = 0; i < w_->awakeStars.size(); ++i) {
+        w_->awakeStars[i]->loadTexture(static_cast<std::int64_t>(i) < lit ? "zhengrong/star_on.png"
+                                                                          : "zhengrong/star_off.png");
     }
-    w_.awakeDot->setVisible(checkOnePartnerJueXing(hero.get()));
+    w_->awakeDot->setVisible(checkOnePartnerJueXing(hero.get()));
 }
 
 void KnightUI::drawXinfa(int position) {
-    w_.xinfaLevel->setVisible(false);
-    w_.xinfaDot->setVisible(false);
+    w_->xinfaLevel->setVisible(false);
+    w_->xinfaDot->setVisible(false);
     const bag::HeroPtr hero = getOnePartner(position);
     if (!hero || hero->data.level < kXinfaLevel) {
-        w_.xinfa->setVisible(false);
+        w_->xinfa->setVisible(false);
         return;
     }
-    w_.xinfa->setVisible(true);
+    w_->xinfa->setVisible(true);
     const std::string image = "xinfa/ui_xinfa_0" + std::to_string(hero->data.breachlevel + 1) + ".png";
-    w_.xinfa->loadTextures(image, image, "");
-    w_.xinfaLevel->setVisible(true);
-    w_.xinfaLevel->setString("Lv." + std::to_string(hero->data.xinfalevel));
+    w_->xinfa->loadTextures(image, image, "");
+    w_->xinfaLevel->setVisible(true);
+    w_->xinfaLevel->setString("Lv." + std::to_string(hero->data.xinfalevel));
 }
 
 void KnightUI::drawSlot(const std::string& uuid, int slot, int position) {

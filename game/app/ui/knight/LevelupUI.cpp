@@ -44,17 +44,18 @@ void LevelupUI::init(const UIArgs& args) {
 
 void LevelupUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.panel = binder.need<engine::ui::Layout>("//Panel_touch");
-    w_.back = binder.need<engine::ui::ImageView>("//Image_back");
-    w_.content = binder.need<engine::ui::Layout>("//Panel_content");
-    w_.effect = binder.need<engine::Node>("//Node_effect");
-    w_.tapToContinue = binder.need<engine::ui::ImageView>("//Image_continue");
     const std::array<const char*, 3> values{"//Panel_level", "//Panel_tili", "//Panel_jingli"};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        w_.values[i] = binder.need<engine::ui::Layout>(values[i]);
-    }
-    for (std::size_t i = 0; i < w_.rows.size(); ++i) {
-        Row& row = w_.rows[i];
+    w_ = Widgets{
+        .panel = binder.ref<engine::ui::Layout>("//Panel_touch"),
+        .back = binder.ref<engine::ui::ImageView>("//Image_back"),
+        .content = binder.ref<engine::ui::Layout>("//Panel_content"),
+        .effect = binder.ref<engine::Node>("//Node_effect"),
+        .tapToContinue = binder.ref<engine::ui::ImageView>("//Image_continue"),
+        .values = refsOf<engine::ui::Layout, 3>(
+            [&](std::size_t i) -> engine::ui::Layout& { return binder.ref<engine::ui::Layout>(values[i]); }),
+    };
+    for (std::size_t i = 0; i < w_->rows.size(); ++i) {
+        Row& row = w_->rows[i];
         row.panel = binder.need<engine::ui::Layout>("//Panel_fun" + std::to_string(i + 1));
         WidgetBinder cell = binderFor(*row.panel, "Panel_fun" + std::to_string(i + 1));
         row.name = cell.need<engine::ui::Text>("//Label_name");
@@ -70,7 +71,7 @@ void LevelupUI::build() {
         UIExtends::onTouch(row.panel, press);
         UIExtends::onTouch(row.button, press);
     }
-    UIExtends::onTouch(w_.panel, [this](const UIExtends::TouchEvent& event) {
+    UIExtends::onTouch(w_->panel, [this](const UIExtends::TouchEvent& event) {
         if (event.name == "ended") {
             closeFromPanel();
         }
@@ -89,12 +90,12 @@ void LevelupUI::fill() {
         std::pair{level_ - 1, level_}, std::pair{stamina - shown.tili, stamina},
         std::pair{energy - shown.jingli, energy}};
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        WidgetBinder panel = binderFor(*w_.values[i], "value panel");
+        WidgetBinder panel = binderFor(*w_->values[i], "value panel");
         setText(panel.need<engine::ui::Text>("//Label_old"), figures[i].first);
         setText(panel.need<engine::ui::Text>("//Label_new"), figures[i].second);
     }
-    for (std::size_t i = 0; i < w_.rows.size(); ++i) {
-        Row& widgets = w_.rows[i];
+    for (std::size_t i = 0; i < w_->rows.size(); ++i) {
+        Row& widgets = w_->rows[i];
         const LevelupFunction function = levelupFunction(shown, static_cast<int>(i) + 1);
         widgets.jump = function.jump;
         widgets.name->setString(function.name);
@@ -107,32 +108,32 @@ void LevelupUI::fill() {
             widgets.tip->setString(std::to_string(function.openLevel) + "级开启");
         }
     }
-    GlobalFun::BlinkAni(w_.tapToContinue);
+    GlobalFun::BlinkAni(w_->tapToContinue);
     if (GlobalFun::isWideScene()) {
-        w_.back->setScale(kWideBackScale);
+        w_->back->setScale(kWideBackScale);
     }
 }
 
 void LevelupUI::playEntrance() {
-    w_.content->setCascadeOpacityEnabled(true);
-    w_.content->setOpacity(0);
-    w_.content->runAction(
+    w_->content->setCascadeOpacityEnabled(true);
+    w_->content->setOpacity(0);
+    w_->content->runAction(
         engine::Sequence::create(engine::DelayTime::create(0.5), engine::FadeIn::create(0.5)));
     engine::Armature::Ptr effect = GlobalFun::createUiEffect(kEffect);
-    w_.effect->addChild(effect, 1);
+    w_->effect->addChild(effect, 1);
     const float height = engine::Director::get().visibleHeight();
     const double rise = height > 0 ? kEffectRise * kDesignHeight / height : kEffectRise;
-    w_.effect->runAction(engine::Sequence::create(
+    w_->effect->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.3), engine::MoveBy::create(0.5, {0, static_cast<float>(rise)})));
-    for (std::size_t i = 0; i < w_.values.size(); ++i) {
-        GlobalFun::leftEaseEnterAction(w_.values[i], 0.1 * static_cast<double>(i + 1), 0.5);
+    for (std::size_t i = 0; i < w_->values.size(); ++i) {
+        GlobalFun::leftEaseEnterAction(w_->values[i], 0.1 * static_cast<double>(i + 1), 0.5);
     }
     double lastRowIn = 0;
-    for (std::size_t i = 0; i < w_.rows.size(); ++i) {
-        w_.rows[i].panel->setCascadeOpacityEnabled(true);
-        w_.rows[i].panel->setOpacity(0);
+    for (std::size_t i = 0; i < w_->rows.size(); ++i) {
+        w_->rows[i].panel->setCascadeOpacityEnabled(true);
+        w_->rows[i].panel->setOpacity(0);
         const double delay = 0.8 + 0.2 * static_cast<double>(i);
-        GlobalFun::delayFadeIn(w_.rows[i].panel, delay, kRowFade);
+        GlobalFun::delayFadeIn(w_->rows[i].panel, delay, kRowFade);
         lastRowIn = delay + kRowFade;
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(lastRowIn),
@@ -153,10 +154,10 @@ void LevelupUI::closeFromPanel() {
 }
 
 void LevelupUI::pressRow(std::size_t index) {
-    if (!ready_ || index >= w_.rows.size()) {
+    if (!ready_ || index >= w_->rows.size()) {
         return;
     }
-    const std::int64_t jump = w_.rows[index].jump;
+    const std::int64_t jump = w_->rows[index].jump;
     close();
     GuideManager& guide = GuideManager::get();
     if (guide.isGuiding()) {

@@ -31,7 +31,7 @@ class LevelupUI : public GameUI {
 
     void init(const UIArgs& args) override;
     // The full-screen touch panel, for guide steps.
-    engine::ui::Widget* getBtn() const { return w_.panel; }
+    engine::ui::Widget* getBtn() const { return w_->panel; }
     std::int64_t level() const { return level_; }
     bool acceptsTouches() const { return ready_; }
     bool isEntering() const override { return !entered_; }
@@ -47,12 +47,12 @@ class LevelupUI : public GameUI {
         std::int64_t jump = 0;
     };
     struct Widgets {
-        engine::ui::Layout* panel = nullptr;
-        engine::ui::ImageView* back = nullptr;
-        engine::ui::Layout* content = nullptr;
-        engine::Node* effect = nullptr;
-        engine::ui::ImageView* tapToContinue = nullptr;
-        std::array<engine::ui::Layout*, 3> values{};
+        WidgetRef<engine::ui::Layout> panel;
+        WidgetRef<engine::ui::ImageView> back;
+        WidgetRef<engine::ui::Layout> content;
+        WidgetRef<engine::Node> effect;
+        WidgetRef<engine::ui::ImageView> tapToContinue;
+        std::array<WidgetRef<engine::ui::Layout>, 3> values;
         std::array<Row, 3> rows{};
     };
 
@@ -63,7 +63,7 @@ class LevelupUI : public GameUI {
     void closeFromPanel();
     void pressRow(std::size_t index);
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::int64_t level_ = 1;
     bool ready_ = false;
     bool entered_ = false;

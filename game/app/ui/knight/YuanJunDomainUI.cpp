@@ -63,15 +63,30 @@ void KnightLingYu::build() {
         EventManager::sendEvent(EVT::REPORT_LINGYU_LAYER_CLOSE);
         close();
     });
-    w_.list = binder.need<engine::ui::ListView>("//ListView_knight");
-    for (std::size_t i = 0; i < w_.items.size(); ++i) {
-        engine::Node* node = w_.list->getItem(i);
+    w_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_knight"),
+        .curTitle = binder.ref<engine::ui::RichText>("//Text_title_cur"),
+        .nextTitle = binder.ref<engine::ui::RichText>("//Text_title_next"),
+        .curLife = binder.ref<engine::ui::Text>("//curlife_add"),
+        .curAtk = binder.ref<engine::ui::Text>("//curatk_add"),
+        .curDef = binder.ref<engine::ui::Text>("//curdef_add"),
+        .curMdef = binder.ref<engine::ui::Text>("//curmdef_add"),
+        .next = binder.ref<engine::ui::Layout>("//Panel_next"),
+        .nextLife = binder.ref<engine::ui::Text>("//nextlife_add"),
+        .nextAtk = binder.ref<engine::ui::Text>("//nextatk_add"),
+        .nextDef = binder.ref<engine::ui::Text>("//nextdef_add"),
+        .nextMdef = binder.ref<engine::ui::Text>("//nextmdef_add"),
+        .topNotice = binder.ref<engine::ui::Text>("//Text_tishi"),
+        .lowQuality = binder.ref<engine::ui::Text>("//Text_tips"),
+    };
+    for (std::size_t i = 0; i < w_->items.size(); ++i) {
+        engine::Node* node = w_->list->getItem(i);
         if (node == nullptr) {
             engine::log::error("KnightLingYu: {} has no hero item {}", kLayout, i + 1);
             continue;
         }
         WidgetBinder part = binderFor(*node, "hero item " + std::to_string(i + 1));
-        Item& item = w_.items[i];
+        Item& item = w_->items[i];
         item.hero = part.need<engine::ui::Layout>("//Panel_knight");
         item.picture = part.need<engine::ui::ImageView>("//Image_knight");
         item.name = part.need<engine::ui::Text>("//Text_name");
@@ -79,28 +94,15 @@ void KnightLingYu::build() {
         item.exp = part.need<engine::ui::LoadingBar>("//LoadingBar_exp");
         item.add = part.need<engine::ui::ImageView>("//Image_add");
     }
-    w_.list->addEventListener([this](engine::ui::ListView* list, engine::ui::ListViewEventType type) {
+    w_->list->addEventListener([this](engine::ui::ListView* list, engine::ui::ListViewEventType type) {
         if (type == engine::ui::ListViewEventType::OnSelectedItemEnd && list->getCurSelectedIndex() >= 0) {
             pressItem(static_cast<std::size_t>(list->getCurSelectedIndex()));
         }
     });
-    w_.curTitle = binder.need<engine::ui::RichText>("//Text_title_cur");
-    w_.curLife = binder.need<engine::ui::Text>("//curlife_add");
-    w_.curAtk = binder.need<engine::ui::Text>("//curatk_add");
-    w_.curDef = binder.need<engine::ui::Text>("//curdef_add");
-    w_.curMdef = binder.need<engine::ui::Text>("//curmdef_add");
-    w_.next = binder.need<engine::ui::Layout>("//Panel_next");
-    w_.nextTitle = binder.need<engine::ui::RichText>("//Text_title_next");
-    w_.nextLife = binder.need<engine::ui::Text>("//nextlife_add");
-    w_.nextAtk = binder.need<engine::ui::Text>("//nextatk_add");
-    w_.nextDef = binder.need<engine::ui::Text>("//nextdef_add");
-    w_.nextMdef = binder.need<engine::ui::Text>("//nextmdef_add");
-    w_.topNotice = binder.need<engine::ui::Text>("//Text_tishi");
-    w_.lowQuality = binder.need<engine::ui::Text>("//Text_tips");
-    AttrTips::regWidget(eUI::UI_KnightLingYu, "atk", w_.curAtk);
-    AttrTips::regWidget(eUI::UI_KnightLingYu, "def", w_.curDef);
-    AttrTips::regWidget(eUI::UI_KnightLingYu, "maxhp", w_.curLife);
-    AttrTips::regWidget(eUI::UI_KnightLingYu, "mdef", w_.curMdef);
+    AttrTips::regWidget(eUI::UI_KnightLingYu, "atk", w_->curAtk);
+    AttrTips::regWidget(eUI::UI_KnightLingYu, "def", w_->curDef);
+    AttrTips::regWidget(eUI::UI_KnightLingYu, "maxhp", w_->curLife);
+    AttrTips::regWidget(eUI::UI_KnightLingYu, "mdef", w_->curMdef);
     drawHeroes();
     drawBonuses();
 }
@@ -136,8 +138,8 @@ void KnightLingYu::onDomainUpdate() {
 
 void KnightLingYu::drawHeroes() {
     const std::int64_t need = getLingYuNeedLevel(nextlevel_);
-    for (std::size_t i = 0; i < w_.items.size(); ++i) {
-        Item& item = w_.items[i];
+    for (std::size_t i = 0; i < w_->items.size(); ++i) {
+        Item& item = w_->items[i];
         if (item.hero == nullptr) {
             continue;
         }
@@ -171,27 +173,27 @@ void KnightLingYu::drawHeroes() {
 }
 
 void KnightLingYu::drawBonuses() {
-    SafeMarkup::setString(*w_.curTitle, titleMarkup(getLingYuNeedLevel(curlevel_), "FFFFFF"));
+    SafeMarkup::setString(*w_->curTitle, titleMarkup(getLingYuNeedLevel(curlevel_), "FFFFFF"));
     const std::vector<double> current = getAttrAddByLv(curlevel_);
-    w_.curLife->setString(whole(current[1]));
-    w_.curAtk->setString(whole(current[0]));
-    w_.curDef->setString(whole(current[2]));
-    w_.curMdef->setString(percent(current[4]));
+    w_->curLife->setString(whole(current[1]));
+    w_->curAtk->setString(whole(current[0]));
+    w_->curDef->setString(whole(current[2]));
+    w_->curMdef->setString(percent(current[4]));
     const bool top = curlevel_ >= getLingYuMaxLevel();
-    w_.topNotice->setVisible(top);
-    w_.next->setVisible(!top);
+    w_->topNotice->setVisible(top);
+    w_->next->setVisible(!top);
     if (!top) {
-        SafeMarkup::setString(*w_.nextTitle, titleMarkup(getLingYuNeedLevel(nextlevel_), "14a101"));
+        SafeMarkup::setString(*w_->nextTitle, titleMarkup(getLingYuNeedLevel(nextlevel_), "14a101"));
         const std::vector<double> next = getAttrAddByLv(nextlevel_);
         const std::array<std::pair<engine::ui::Text*, std::string>, 4> values{
-            std::pair{w_.nextLife, "+" + whole(next[1])}, std::pair{w_.nextAtk, "+" + whole(next[0])},
-            std::pair{w_.nextDef, "+" + whole(next[2])}, std::pair{w_.nextMdef, "+" + percent(next[4])}};
+            std::pair{w_->nextLife, "+" + whole(next[1])}, std::pair{w_->nextAtk, "+" + whole(next[0])},
+            std::pair{w_->nextDef, "+" + whole(next[2])}, std::pair{w_->nextMdef, "+" + percent(next[4])}};
         for (const auto& [label, text] : values) {
             label->setString(text);
             label->setTextColor(kNextGreen);
         }
     }
-    w_.lowQuality->setVisible(isHaveLowQuality());
+    w_->lowQuality->setVisible(isHaveLowQuality());
 }
 
 void KnightLingYu::pressItem(std::size_t index) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class KnightLingYu : public GameUI {
   public:
@@ -40,21 +41,21 @@ class KnightLingYu : public GameUI {
         engine::ui::ImageView* add = nullptr;
     };
     struct Widgets {
-        engine::ui::ListView* list = nullptr;
+        WidgetRef<engine::ui::ListView> list;
         std::array<Item, 6> items{};
-        engine::ui::RichText* curTitle = nullptr;
-        engine::ui::RichText* nextTitle = nullptr;
-        engine::ui::Text* curLife = nullptr;
-        engine::ui::Text* curAtk = nullptr;
-        engine::ui::Text* curDef = nullptr;
-        engine::ui::Text* curMdef = nullptr;
-        engine::Node* next = nullptr;
-        engine::ui::Text* nextLife = nullptr;
-        engine::ui::Text* nextAtk = nullptr;
-        engine::ui::Text* nextDef = nullptr;
-        engine::ui::Text* nextMdef = nullptr;
-        engine::Node* topNotice = nullptr;
-        engine::Node* lowQuality = nullptr;
+        WidgetRef<engine::ui::RichText> curTitle;
+        WidgetRef<engine::ui::RichText> nextTitle;
+        WidgetRef<engine::ui::Text> curLife;
+        WidgetRef<engine::ui::Text> curAtk;
+        WidgetRef<engine::ui::Text> curDef;
+        WidgetRef<engine::ui::Text> curMdef;
+        WidgetRef<engine::Node> next;
+        WidgetRef<engine::ui::Text> nextLife;
+        WidgetRef<engine::ui::Text> nextAtk;
+        WidgetRef<engine::ui::Text> nextDef;
+        WidgetRef<engine::ui::Text> nextMdef;
+        WidgetRef<engine::Node> topNotice;
+        WidgetRef<engine::Node> lowQuality;
     };
 
     void build() override;
@@ -69,5 +70,5 @@ class KnightLingYu : public GameUI {
     std::int64_t nextlevel_ = 1;
     bool gotoLevelUp_ = false;
     bool needattrtips_ = false;
-    Widgets w_;
+    std::optional<Widgets> w_;
 };

@@ -80,7 +80,7 @@ void KuangDongLiuLiMainUI::build() {
     binder.need<engine::Node>("//Text_9")->setVisible(false);
     binder.need<engine::ui::Text>("//Text_8")->setString("我的琉璃币");
     binder.need<engine::ui::ImageView>("//Image_2")->loadTexture("kuangdong/liulikuangdong.png");
-    w_.balanceIcon->loadTexture(GlobalFun::getRewardUiInfo(RewardType::liulibi, 0).icon);
+    w_->balanceIcon->loadTexture(GlobalFun::getRewardUiInfo(RewardType::liulibi, 0).icon);
     binder.need<engine::ui::Button>("//Button_shop")->loadTextureNormal("kuangdong/liulishangdain.png");
     binder.need<engine::Node>("//Button_Rank")->setVisible(false);
     binder.onClick("//Button_Help", [] { GlobalFun::showHelp(kHelp); });
@@ -94,8 +94,8 @@ void KuangDongLiuLiMainUI::build() {
 
 void KuangDongLiuLiMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 1, true);
-    w_.shopTip->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::SMKD));
+    TopBarUI::entrance(w_->topBar, this, 1, true);
+    w_->shopTip->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::SMKD));
 }
 
 void KuangDongLiuLiMainUI::leave() {

@@ -67,7 +67,7 @@ void KuangDongMainUI::build() {
         reqSmkdMiddleRank();
         reqSmkdDroopRank();
     });
-    w_.balanceIcon->loadTexture(GlobalFun::getRewardUiInfo(RewardType::jinli, 0).icon);
+    w_->balanceIcon->loadTexture(GlobalFun::getRewardUiInfo(RewardType::jinli, 0).icon);
     updateCD();
     updateDiggTimes();
     updateGoldInfo();
@@ -76,8 +76,8 @@ void KuangDongMainUI::build() {
 
 void KuangDongMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 1, true);
-    w_.shopTip->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::SMKD));
+    TopBarUI::entrance(w_->topBar, this, 1, true);
+    w_->shopTip->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::SMKD));
     if (KuangDongLiuLiDataPoll::get().getLiuLiState() == KuangDongLiuLiDataPoll::kInside) {
         showUI(eUI::UI_LiuLiDongMainUI);
     }

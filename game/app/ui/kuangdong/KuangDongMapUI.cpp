@@ -44,24 +44,26 @@ std::string KuangDongMapUI::kindPicture(std::uint8_t kind) {
 
 WidgetBinder KuangDongMapUI::buildMap() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_TopBar");
-    w_.shopTip = binder.need<engine::Node>("//Image_Tips");
-    w_.map = binder.need<engine::ui::Widget>("//Panel_119");
-    w_.click = binder.need<engine::ui::Widget>("//Panel_click");
-    w_.balance = binder.need<engine::ui::Text>("//Text_yuangubi");
-    w_.balanceIcon = binder.need<engine::ui::ImageView>("//Image_50");
-    w_.layer = binder.need<engine::ui::Text>("//Text_myLayer");
-    w_.counts = {binder.need<engine::ui::Text>("//Label_ChallengeTimesValue"),
-                 binder.need<engine::ui::Text>("//Label_ChallengeTimesValue2")};
-    w_.countdowns = {binder.need<engine::ui::Text>("//Text_cd"),
-                     binder.need<engine::ui::Text>("//Text_cd_2")};
-    w_.captions = {binder.need<engine::Node>("//Text_Tips"), binder.need<engine::Node>("//Text_Tips_2")};
-    w_.fullNotes = {binder.need<engine::Node>("//Text_Tips_max"),
-                    binder.need<engine::Node>("//Text_Tips_max_2")};
-    for (engine::Node* note : w_.fullNotes) {
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_TopBar"),
+        .shopTip = binder.ref<engine::Node>("//Image_Tips"),
+        .map = binder.ref<engine::ui::Widget>("//Panel_119"),
+        .click = binder.ref<engine::ui::Widget>("//Panel_click"),
+        .balance = binder.ref<engine::ui::Text>("//Text_yuangubi"),
+        .balanceIcon = binder.ref<engine::ui::ImageView>("//Image_50"),
+        .layer = binder.ref<engine::ui::Text>("//Text_myLayer"),
+        .counts = {binder.ref<engine::ui::Text>("//Label_ChallengeTimesValue"),
+                   binder.ref<engine::ui::Text>("//Label_ChallengeTimesValue2")},
+        .countdowns = {binder.ref<engine::ui::Text>("//Text_cd"),
+                       binder.ref<engine::ui::Text>("//Text_cd_2")},
+        .captions = {binder.ref<engine::Node>("//Text_Tips"), binder.ref<engine::Node>("//Text_Tips_2")},
+        .fullNotes = {binder.ref<engine::Node>("//Text_Tips_max"),
+                      binder.ref<engine::Node>("//Text_Tips_max_2")},
+    };
+    for (engine::Node* note : w_->fullNotes) {
         note->setVisible(false);
     }
-    w_.shopTip->setVisible(false);
+    w_->shopTip->setVisible(false);
     setInputBlock(false);
     binder.onClick("//Button_Buy", [this] { tryBuyTimes(KuangDongTables::kBuyDigg); });
     binder.onClick("//Button_Buy2", [this] { tryBuyTimes(KuangDongTables::kBuyAttack); });
@@ -69,7 +71,7 @@ WidgetBinder KuangDongMapUI::buildMap() {
     engine::ui::Widget* model = binder.need<engine::ui::Widget>("//map_model");
     engine::Node::Ptr kept = model->clone();
     model->removeFromParent();
-    const float height = w_.map->getContentSize().height;
+    const float height = w_->map->getContentSize().height;
     for (int i = 1; i <= KuangDongMap::kCells; ++i) {
         const int column = (i - 1) % KuangDongMap::kColumns;
         const int row = (i - 1) / KuangDongMap::kColumns;
@@ -78,7 +80,7 @@ WidgetBinder KuangDongMapUI::buildMap() {
         node->setPosition(static_cast<float>(column) * kCellWidth,
                           height - static_cast<float>(row) * kCellHeight);
         node->setVisible(true);
-        w_.map->addChild(node);
+        w_->map->addChild(node);
         WidgetBinder part = binderFor(*node, std::string(kLayout) + " cell");
         Cell& cell = cells_[static_cast<std::size_t>(i - 1)];
         cell.panel = dynamic_cast<engine::ui::Widget*>(node.get());
@@ -95,11 +97,11 @@ WidgetBinder KuangDongMapUI::buildMap() {
 }
 
 void KuangDongMapUI::setInputBlock(bool on) {
-    w_.click->setTouchEnabled(on);
+    w_->click->setTouchEnabled(on);
 }
 
 bool KuangDongMapUI::inputBlocked() const {
-    return w_.click != nullptr && w_.click->isTouchEnabled();
+    return w_.has_value() && w_->click->isTouchEnabled();
 }
 
 void KuangDongMapUI::initZhuang() {
@@ -168,12 +170,12 @@ void KuangDongMapUI::updateDiggTimes() {
     const std::int64_t maxima[] = {maxDigs, KuangDongDataPoll::kAttackMax};
     const std::uint32_t left[] = {digs(), attacks()};
     for (std::size_t i = 0; i < 2; ++i) {
-        w_.counts[i]->setString(std::to_string(left[i]) + "/" + std::to_string(maxima[i]));
+        w_->counts[i]->setString(std::to_string(left[i]) + "/" + std::to_string(maxima[i]));
         const bool full = left[i] >= maxima[i];
-        w_.fullNotes[i]->setVisible(full);
+        w_->fullNotes[i]->setVisible(full);
         if (full) {
-            w_.countdowns[i]->setVisible(false);
-            w_.captions[i]->setVisible(false);
+            w_->countdowns[i]->setVisible(false);
+            w_->captions[i]->setVisible(false);
         }
     }
 }
@@ -182,14 +184,14 @@ void KuangDongMapUI::updateCD() {
     const int kinds[] = {KuangDongTables::kBuyDigg, KuangDongTables::kBuyAttack};
     for (std::size_t i = 0; i < 2; ++i) {
         const std::int64_t seconds = countdown(kinds[i]);
-        w_.countdowns[i]->setString(GlobalFun::formatTime(seconds));
-        w_.countdowns[i]->setVisible(seconds > 0);
-        w_.captions[i]->setVisible(seconds > 0);
+        w_->countdowns[i]->setString(GlobalFun::formatTime(seconds));
+        w_->countdowns[i]->setVisible(seconds > 0);
+        w_->captions[i]->setVisible(seconds > 0);
     }
 }
 
 void KuangDongMapUI::updateGoldInfo() {
-    w_.balance->setString(std::to_string(static_cast<std::int64_t>(currency())));
+    w_->balance->setString(std::to_string(static_cast<std::int64_t>(currency())));
 }
 
 void KuangDongMapUI::updateMapMess(std::uint8_t pos, const pkt::SC_Gezi& block) {
@@ -206,11 +208,11 @@ void KuangDongMapUI::diggBack(std::uint8_t pos, const pkt::SC_Gezi& block) {
             kStrikeEffect, 0, [](engine::Armature* node) { node->removeFromParent(); });
         if (strike->getAnimation().getMovementCount() > 0) {
             strike->setPosition(cells_[pos - 1u].panel->getPosition() + kStrikeOffset);
-            w_.map->addChild(strike);
+            w_->map->addChild(strike);
         }
     }
     GlobalFun::delayPerform(
-        w_.map, [this, pos, block] { updateMapMess(pos, block); }, kDigDelay);
+        w_->map, [this, pos, block] { updateMapMess(pos, block); }, kDigDelay);
     setBusy(false);
 }
 
@@ -222,7 +224,7 @@ void KuangDongMapUI::udpateDataMap(bool showLayer, std::uint32_t layer) {
     }
     setInputBlock(false);
     if (showLayer) {
-        w_.layer->setString(std::to_string(layer));
+        w_->layer->setString(std::to_string(layer));
     }
     updateLock();
     updateDiggTimes();

@@ -53,17 +53,17 @@ class KuangDongMapUI : public GameUI {
         engine::ui::ImageView* lock = nullptr;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::Node* shopTip = nullptr;
-        engine::ui::Widget* map = nullptr;
-        engine::ui::Widget* click = nullptr;
-        engine::ui::Text* balance = nullptr;
-        engine::ui::ImageView* balanceIcon = nullptr;
-        engine::ui::Text* layer = nullptr;
-        std::array<engine::ui::Text*, 2> counts{};
-        std::array<engine::ui::Text*, 2> countdowns{};
-        std::array<engine::Node*, 2> captions{};
-        std::array<engine::Node*, 2> fullNotes{};
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> shopTip;
+        WidgetRef<engine::ui::Widget> map;
+        WidgetRef<engine::ui::Widget> click;
+        WidgetRef<engine::ui::Text> balance;
+        WidgetRef<engine::ui::ImageView> balanceIcon;
+        WidgetRef<engine::ui::Text> layer;
+        std::array<WidgetRef<engine::ui::Text>, 2> counts;
+        std::array<WidgetRef<engine::ui::Text>, 2> countdowns;
+        std::array<WidgetRef<engine::Node>, 2> captions;
+        std::array<WidgetRef<engine::Node>, 2> fullNotes;
     };
 
     // What each window reads and sends.
@@ -102,6 +102,6 @@ class KuangDongMapUI : public GameUI {
     void setInputBlock(bool on);
     void setBusy(bool on) { busyFlag() = on; }
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::array<Cell, 36> cells_{};
 };

@@ -61,6 +61,19 @@ LuckyHappyMainUI::ItemCell bindLuckyItemCell(WidgetBinder& binder, const std::st
 void LuckyHappyMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
+    w_ = Widgets{
+        .swallow = binder.ref<engine::ui::Widget>("//Panel_swallow"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .luckyReward = bindLuckyItemCell(binder, "//luckyRewardItem"),
+        .luckBar = binder.ref<engine::ui::Slider>("//likeSlider"),
+        .luckLabel = binder.ref<engine::ui::Text>("//luckyValueLabel"),
+        .light = binder.ref<engine::Node>("//lightImg"),
+        .list = binder.ref<engine::ui::ListView>("//listView"),
+        .rowModel = binder.ref<engine::Node>("//Panel_Model"),
+        .allHitCost = binder.ref<engine::ui::Text>("//allHitBtn//costBgImg//labelCount"),
+        .attempts = binder.ref<engine::ui::Text>("//labelleft_num"),
+        .countDown = binder.ref<engine::ui::Text>("//Label_countDown"),
+    };
     for (int number = 1; number <= kEggs; ++number) {
         const std::string path = "//Img_egg" + std::to_string(number);
         Egg& one = egg(number);
@@ -83,25 +96,14 @@ void LuckyHappyMainUI::build() {
             one.node->setScale(0.8f);
         }
     }
-    w_.swallow = binder.need<engine::ui::Widget>("//Panel_swallow");
-    w_.swallow->setVisible(false);
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    w_.luckyReward = bindLuckyItemCell(binder, "//luckyRewardItem");
-    w_.luckBar = binder.need<engine::ui::Slider>("//likeSlider");
-    w_.luckLabel = binder.need<engine::ui::Text>("//luckyValueLabel");
-    w_.light = binder.need<engine::Node>("//lightImg");
-    w_.light->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)));
-    w_.list = binder.need<engine::ui::ListView>("//listView");
-    w_.rowModel = binder.need<engine::Node>("//Panel_Model");
-    w_.rowModel->setVisible(false);
+    w_->swallow->setVisible(false);
+    w_->light->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)));
+    w_->rowModel->setVisible(false);
     if (GlobalFun::isWideScene()) {
-        w_.list->setScale(0.8f);
-        w_.list->setPosition({308, 100});
+        w_->list->setScale(0.8f);
+        w_->list->setPosition({308, 100});
     }
     binder.onClick("//allHitBtn", [this] { hitAllEggs(); });
-    w_.allHitCost = binder.need<engine::ui::Text>("//allHitBtn//costBgImg//labelCount");
-    w_.attempts = binder.need<engine::ui::Text>("//labelleft_num");
-    w_.countDown = binder.need<engine::ui::Text>("//Label_countDown");
 
     registEvent(EVT::LUCKYHAPPY_UPDATE_MAINUI, EventHandler([this](const EventArgs&) { updateUI(); }), this);
     registEvent([this](const evt::LUCKYHAPPY_HIT_RESULT& hit) { hitResult(hit.reply); });
@@ -116,7 +118,7 @@ void LuckyHappyMainUI::teardown() {
 
 void LuckyHappyMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, kTopBarStyle, false);
+    TopBarUI::entrance(w_->topBar, this, kTopBarStyle, false);
 }
 
 bool LuckyHappyMainUI::initData() {
@@ -152,7 +154,7 @@ void LuckyHappyMainUI::updateUI() {
     luckyRewardId_ = 0;
     if (!cfg_->luckyreward.empty()) {
         const gamedata::RewardEntry& prize = cfg_->luckyreward.front();
-        setItemInfo(w_.luckyReward, prize.RewardType, prize.DefineID, prize.Count);
+        setItemInfo(w_->luckyReward, prize.RewardType, prize.DefineID, prize.Count);
         luckyRewardId_ = prize.DefineID;
     }
     setLuck(luckyValue_);
@@ -214,17 +216,17 @@ void LuckyHappyMainUI::setEggLook(int number, bool special) {
 void LuckyHappyMainUI::setLuck(std::int64_t value) {
     luckyValue_ = value;
     const std::int64_t most = cfg_->maxlucky;
-    w_.luckBar->setPercent(most > 0 ? static_cast<float>(value) * 100.0f / static_cast<float>(most) : 0.0f);
-    w_.luckLabel->setString("幸运值:" + std::to_string(value) + "/" + std::to_string(most));
+    w_->luckBar->setPercent(most > 0 ? static_cast<float>(value) * 100.0f / static_cast<float>(most) : 0.0f);
+    w_->luckLabel->setString("幸运值:" + std::to_string(value) + "/" + std::to_string(most));
     lucky_ = value == most;
 }
 
 void LuckyHappyMainUI::refreshListView() {
-    w_.list->removeAllItems();
+    w_->list->removeAllItems();
     const std::vector<gamedata::RewardEntry>& pool = cfg_->Reward;
     const std::size_t rows = (pool.size() + kPerRow - 1) / kPerRow;
     for (std::size_t r = 0; r < rows; ++r) {
-        engine::Node::Ptr row = w_.rowModel->clone();
+        engine::Node::Ptr row = w_->rowModel->clone();
         row->setVisible(true);
         WidgetBinder parts = binderFor(*row, std::string(kLayout) + " prize row");
         for (std::size_t j = 0; j < kPerRow; ++j) {
@@ -235,10 +237,10 @@ void LuckyHappyMainUI::refreshListView() {
                 setItemInfo(cell, pool[at].RewardType, pool[at].DefineID, pool[at].Count);
             }
         }
-        w_.list->pushBackCustomItem(row);
+        w_->list->pushBackCustomItem(row);
     }
     GlobalFun::delayPerform(
-        w_.list, [this] { w_.list->jumpToTop(); }, 0.5);
+        w_->list, [this] { w_->list->jumpToTop(); }, 0.5);
 }
 
 void LuckyHappyMainUI::setItemInfo(const ItemCell& cell, std::int64_t rewardType, std::int64_t defineid,
@@ -261,7 +263,7 @@ void LuckyHappyMainUI::recountAllHit() {
     for (const int state : luckyState_) {
         allHitCount_ += state == 0 ? 1 : 0;
     }
-    w_.allHitCost->setString(std::to_string(allHitCount_ * (cfg_ != nullptr ? cfg_->spend : 0)));
+    w_->allHitCost->setString(std::to_string(allHitCount_ * (cfg_ != nullptr ? cfg_->spend : 0)));
 }
 
 void LuckyHappyMainUI::updateUnbind() {
@@ -269,7 +271,7 @@ void LuckyHappyMainUI::updateUnbind() {
         return;
     }
     const auto balance = static_cast<std::int64_t>(PlayerData::get().getUnbind());
-    w_.attempts->setString("剩余次数：" + std::to_string(balance / cfg_->spend));
+    w_->attempts->setString("剩余次数：" + std::to_string(balance / cfg_->spend));
 }
 
 std::optional<int> LuckyHappyMainUI::lastUnbroken() const {
@@ -289,7 +291,7 @@ void LuckyHappyMainUI::hitEgg(int number) {
         showUI(eUI::UI_ShopGoldNotEnough);
         return;
     }
-    w_.swallow->setVisible(true);
+    w_->swallow->setVisible(true);
     const auto spend = static_cast<std::uint32_t>(cfg_->spend);
     luckyPlayOnce(egg(number).image, kKnockEffect, {100, 155},
                   [number, spend] { reqLuckyHappyHit(static_cast<std::uint8_t>(number), spend); });
@@ -300,12 +302,12 @@ void LuckyHappyMainUI::hitResult(const pkt::SC_LuckyCarnivalReward& reply) {
         return;
     }
     if (reply.state == 0) {
-        w_.swallow->setVisible(false);
+        w_->swallow->setVisible(false);
         return;
     }
     if (reply.number < 1 || reply.number > kEggs) {
         engine::log::error("lucky carnival: a hit reply for egg {}", reply.number);
-        w_.swallow->setVisible(false);
+        w_->swallow->setVisible(false);
         return;
     }
     const int number = reply.number;
@@ -342,9 +344,9 @@ void LuckyHappyMainUI::hitResult(const pkt::SC_LuckyCarnivalReward& reply) {
             showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = std::move(prize)});
         }
         GlobalFun::delayPerform(
-            w_.swallow,
+            w_->swallow,
             [this] {
-                w_.swallow->setVisible(false);
+                w_->swallow->setVisible(false);
                 if (!lastUnbroken()) {
                     reqUpdateLuckyHappyData();
                 }
@@ -366,7 +368,7 @@ void LuckyHappyMainUI::hitAllEggs() {
         showUI(eUI::UI_ShopGoldNotEnough);
         return;
     }
-    w_.swallow->setVisible(true);
+    w_->swallow->setVisible(true);
     const auto spend = static_cast<std::uint32_t>(cfg_->spend);
     for (int number = 1; number <= kEggs; ++number) {
         if (luckyState_[static_cast<std::size_t>(number) - 1] != 0) {
@@ -385,7 +387,7 @@ void LuckyHappyMainUI::hitAllResult(const pkt::SC_Lucky_AllRewards& reply) {
         return;
     }
     if (reply.State == 0) {
-        w_.swallow->setVisible(false);
+        w_->swallow->setVisible(false);
         return;
     }
     const bool special = lucky_;
@@ -404,7 +406,7 @@ void LuckyHappyMainUI::hitAllResult(const pkt::SC_Lucky_AllRewards& reply) {
     const auto showAll = [this, rewards, luckyAt] {
         showUI(eUI::UI_LUCKYHAPPY_REWARDUI,
                LuckyRewardUI::Args{.rewards = rewards, .luckyPositions = luckyAt, .onClose = [this] {
-                                       w_.swallow->setVisible(false);
+                                       w_->swallow->setVisible(false);
                                        reqUpdateLuckyHappyData();
                                    }});
     };
@@ -452,7 +454,7 @@ void LuckyHappyMainUI::createCDTimer(std::int64_t seconds) {
     timer->elapse = static_cast<double>(seconds);
     timer->TimerMgrFrameFunc = [this](int, const std::any&, double) {
         countDown_ = std::max<std::int64_t>(countDown_ - 1, 0);
-        w_.countDown->setString(getCDString(countDown_));
+        w_->countDown->setString(getCDString(countDown_));
     };
     timer->TimerMgrFunc = [this](int, const std::any&) {
         timer_ = 0;
@@ -486,25 +488,25 @@ bool LuckyHappyMainUI::prizeShown(int number) const {
 }
 
 bool LuckyHappyMainUI::blocked() const {
-    return w_.swallow->isVisible();
+    return w_->swallow->isVisible();
 }
 
 std::string LuckyHappyMainUI::allHitPrice() const {
-    return w_.allHitCost->getString();
+    return w_->allHitCost->getString();
 }
 
 std::string LuckyHappyMainUI::attemptsText() const {
-    return w_.attempts->getString();
+    return w_->attempts->getString();
 }
 
 std::string LuckyHappyMainUI::luckText() const {
-    return w_.luckLabel->getString();
+    return w_->luckLabel->getString();
 }
 
 std::string LuckyHappyMainUI::countDownText() const {
-    return w_.countDown->getString();
+    return w_->countDown->getString();
 }
 
 std::size_t LuckyHappyMainUI::poolRows() const {
-    return w_.list->getItemCount();
+    return w_->list->getItemCount();
 }

@@ -77,17 +77,17 @@ class LuckyHappyMainUI : public GameUI {
     };
     struct Widgets {
         std::array<Egg, kEggs> eggs{};
-        engine::ui::Widget* swallow = nullptr;
-        engine::Node* topBar = nullptr;
+        WidgetRef<engine::ui::Widget> swallow;
+        WidgetRef<engine::Node> topBar;
         ItemCell luckyReward;
-        engine::ui::Slider* luckBar = nullptr;
-        engine::ui::Text* luckLabel = nullptr;
-        engine::Node* light = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::Node* rowModel = nullptr;
-        engine::ui::Text* allHitCost = nullptr;
-        engine::ui::Text* attempts = nullptr;
-        engine::ui::Text* countDown = nullptr;
+        WidgetRef<engine::ui::Slider> luckBar;
+        WidgetRef<engine::ui::Text> luckLabel;
+        WidgetRef<engine::Node> light;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> rowModel;
+        WidgetRef<engine::ui::Text> allHitCost;
+        WidgetRef<engine::ui::Text> attempts;
+        WidgetRef<engine::ui::Text> countDown;
     };
 
     void build() override;
@@ -101,10 +101,10 @@ class LuckyHappyMainUI : public GameUI {
     void recountAllHit();
     void createCDTimer(std::int64_t seconds);
     std::optional<int> lastUnbroken() const;
-    Egg& egg(int number) { return w_.eggs[static_cast<std::size_t>(number) - 1]; }
-    const Egg& egg(int number) const { return w_.eggs[static_cast<std::size_t>(number) - 1]; }
+    Egg& egg(int number) { return w_->eggs[static_cast<std::size_t>(number) - 1]; }
+    const Egg& egg(int number) const { return w_->eggs[static_cast<std::size_t>(number) - 1]; }
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     const LuckyRow* cfg_ = nullptr;
     std::array<int, kEggs> luckyState_{};
     std::array<std::optional<pkt::OneReward>, kEggs> rewardTab_{};

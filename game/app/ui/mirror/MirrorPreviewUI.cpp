@@ -55,16 +55,22 @@ void MirrorPreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick<engine::ui::Widget>("//Button_close", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_close2", [this] { close(); });
-    for (int tab = 1; tab <= kTabs; ++tab) {
-        const auto i = static_cast<std::size_t>(tab - 1);
-        widgets_.tabs[i] = binder.onClick<engine::ui::Widget>("//Button_tab_" + std::to_string(tab),
-                                                              [this, tab] { showTab(tab); });
-        widgets_.tabTitles[i] =
-            binderFor(*widgets_.tabs[i], "tab " + std::to_string(tab)).need<engine::ui::Text>("//Text_title");
-    }
+    const auto tab = [&](std::size_t i) -> engine::ui::Widget& {
+        const int number = static_cast<int>(i) + 1;
+        return binder.onClickRef<engine::ui::Widget>("//Button_tab_" + std::to_string(number),
+                                                     [this, number] { showTab(number); });
+    };
+    const auto tabs = refsOf<engine::ui::Widget, kTabs>(tab);
+    widgets_ = Widgets{
+        .tabs = tabs,
+        .tabTitles = refsOf<engine::ui::Text, kTabs>([&](std::size_t i) -> engine::ui::Text& {
+            return binderFor(tabs[i], "tab " + std::to_string(i + 1)).ref<engine::ui::Text>("//Text_title");
+        }),
+        .sides = {},
+    };
     const std::array<const char*, 2> names = {"//Panel_left", "//Panel_right"};
     for (int s = 0; s < 2; ++s) {
-        Side& side = widgets_.sides[static_cast<std::size_t>(s)];
+        Side& side = widgets_->sides[static_cast<std::size_t>(s)];
         const std::string panel = names[static_cast<std::size_t>(s)];
         side.prop = binder.need<engine::Node>(panel + "/Panel_prop");
         side.caption = binder.need<engine::ui::Text>(panel + "/Panel_prop/Text_caption");
@@ -214,14 +220,14 @@ void MirrorPreviewUI::showTab(int tab) {
         return;
     }
     shownTab_ = tab;
-    for (std::size_t i = 0; i < widgets_.tabs.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->tabs.size(); ++i) {
         const bool shown = static_cast<int>(i) + 1 == tab;
-        widgets_.tabs[i]->setBright(!shown);
-        widgets_.tabs[i]->setTouchEnabled(!shown);
-        widgets_.tabTitles[i]->setTextColor(shown ? mirrorcells::kTabShown : mirrorcells::kWhite);
+        widgets_->tabs[i]->setBright(!shown);
+        widgets_->tabs[i]->setTouchEnabled(!shown);
+        widgets_->tabTitles[i]->setTextColor(shown ? mirrorcells::kTabShown : mirrorcells::kWhite);
     }
     for (int s = 0; s < 2; ++s) {
-        Side& side = widgets_.sides[static_cast<std::size_t>(s)];
+        Side& side = widgets_->sides[static_cast<std::size_t>(s)];
         const SideView view = viewFor(tab, s);
         side.awaken->setVisible(tab == 5);
         side.prop->setVisible(tab != 5);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The hero conversion preview `UI_MIRROR_PREVIEW`: the source hero beside the target definition with the
@@ -55,8 +56,8 @@ class MirrorPreviewUI : public GameUI {
         std::array<ItemSlot, 4> items{};
     };
     struct Widgets {
-        std::array<engine::ui::Widget*, kTabs> tabs{};
-        std::array<engine::ui::Text*, kTabs> tabTitles{};
+        std::array<WidgetRef<engine::ui::Widget>, kTabs> tabs;
+        std::array<WidgetRef<engine::ui::Text>, kTabs> tabTitles;
         std::array<Side, 2> sides{};
     };
 
@@ -65,7 +66,7 @@ class MirrorPreviewUI : public GameUI {
     void drawAwakeningItems(Side& side, int s);
     void drawHeader(WidgetBinder& binder, const std::string& panel, int side);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     bag::HeroPtr source_;
     const gamedata::PartnerBaseRow* target_ = nullptr;
     int shownTab_ = 0;

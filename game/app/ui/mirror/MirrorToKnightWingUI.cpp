@@ -52,21 +52,28 @@ const bag::WingsRow* MirrorToKnightWingUI::sideRow(int side) const {
 
 void MirrorToKnightWingUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets& w = widgets_;
-    w.topBar = binder.need<engine::Node>("//ProjectNode_top");
-    w.convert = binder.onClick<engine::ui::Widget>("//Button_convert", [this] { convert(); });
+    const auto tabs = refsOf<engine::ui::Widget, 5>([&](std::size_t i) -> engine::ui::Widget& {
+        const int tab = static_cast<int>(i) + 1;
+        return binder.onClickRef<engine::ui::Widget>("//Button_tab_" + std::to_string(tab),
+                                                     [this, tab] { showTab(tab); });
+    });
+    widgets_ = Widgets{
+        .convert = binder.onClickRef<engine::ui::Widget>("//Button_convert", [this] { convert(); }),
+        .tabs = tabs,
+        .tabTitles = refsOf<engine::ui::Text, 5>([&](std::size_t i) -> engine::ui::Text& {
+            return binderFor(tabs[i], "tab " + std::to_string(i + 1)).ref<engine::ui::Text>("//Text_title");
+        }),
+        .sides = {},
+        .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
+    };
+    Widgets& w = *widgets_;
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_help", [] { GlobalFun::showHelp(MirrorRules::kHelpEntry); });
     for (const char* unused : {"//Image_body", "//Image_silhouette"}) {
         binder.need<engine::Node>(unused)->setVisible(false);
     }
-    for (int tab = 1; tab <= 5; ++tab) {
-        const auto i = static_cast<std::size_t>(tab - 1);
-        w.tabs[i] = binder.onClick<engine::ui::Widget>("//Button_tab_" + std::to_string(tab),
-                                                       [this, tab] { showTab(tab); });
-        w.tabTitles[i] =
-            binderFor(*w.tabs[i], "tab " + std::to_string(tab)).need<engine::ui::Text>("//Text_title");
-        w.tabs[i]->setVisible(false);
+    for (engine::ui::Widget* tab : w.tabs) {
+        tab->setVisible(false);
     }
     const std::array<const char*, 2> sideNames = {"left", "right"};
     for (std::size_t s = 0; s < 2; ++s) {
@@ -116,7 +123,7 @@ void MirrorToKnightWingUI::build() {
 
 void MirrorToKnightWingUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, 1);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
 }
 
 std::vector<MirrorToKnightWingUI::Row> MirrorToKnightWingUI::rowsFor(int tab, int side) const {
@@ -167,14 +174,14 @@ void MirrorToKnightWingUI::showTab(int tab) {
         return;
     }
     shownTab_ = tab;
-    for (std::size_t i = 0; i < widgets_.tabs.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->tabs.size(); ++i) {
         const bool shown = static_cast<int>(i) + 1 == tab;
-        widgets_.tabs[i]->setBright(!shown);
-        widgets_.tabs[i]->setTouchEnabled(!shown);
-        widgets_.tabTitles[i]->setTextColor(shown ? mirrorcells::kTabShown : mirrorcells::kWhite);
+        widgets_->tabs[i]->setBright(!shown);
+        widgets_->tabs[i]->setTouchEnabled(!shown);
+        widgets_->tabTitles[i]->setTextColor(shown ? mirrorcells::kTabShown : mirrorcells::kWhite);
     }
     for (int s = 0; s < 2; ++s) {
-        Side& side = widgets_.sides[static_cast<std::size_t>(s)];
+        Side& side = widgets_->sides[static_cast<std::size_t>(s)];
         std::vector<Row> rows = rowsFor(tab, s);
         for (std::size_t r = 0; r < kRows; ++r) {
             const bool filled = r < rows.size();

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +25,7 @@ class MirrorToKnightWingUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
     int shownTab() const { return shownTab_; }
-    bool tabShown(int tab) const { return widgets_.tabs.at(static_cast<std::size_t>(tab - 1))->isVisible(); }
+    bool tabShown(int tab) const { return widgets_->tabs.at(static_cast<std::size_t>(tab - 1))->isVisible(); }
     // The rows of a tab for one side (0 source, 1 target), at most seven.
     std::vector<Row> rowsFor(int tab, int side) const;
     const std::array<std::vector<Row>, 2>& shownRows() const { return shownRows_; }
@@ -38,17 +39,17 @@ class MirrorToKnightWingUI : public GameUI {
         engine::Node* panel = nullptr;
     };
     struct Widgets {
-        engine::ui::Widget* convert = nullptr;
-        std::array<engine::ui::Widget*, 5> tabs{};
-        std::array<engine::ui::Text*, 5> tabTitles{};
+        WidgetRef<engine::ui::Widget> convert;
+        std::array<WidgetRef<engine::ui::Widget>, 5> tabs;
+        std::array<WidgetRef<engine::ui::Text>, 5> tabTitles;
         std::array<Side, 2> sides{};
-        engine::Node* topBar = nullptr;
+        WidgetRef<engine::Node> topBar;
     };
 
     void build() override;
     const bag::WingsRow* sideRow(int side) const;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     bag::WingPtr source_;
     int shownTab_ = 0;
     std::array<std::vector<Row>, 2> shownRows_;

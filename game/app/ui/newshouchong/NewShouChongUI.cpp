@@ -53,44 +53,58 @@ void NewShouChongUI::build() {
     }
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    w_.root = binder.onClick("//Panel_Root", [this] {
-        if (inputOn_ && !closing_) {
-            closing_ = true;
-            GlobalFun::closeMsgBoxAni(this, w_.content);
-        }
-    });
     auto* content = binder.need<engine::ui::Layout>("//Panel_Content");
     // Taps on the content are not taps outside it.
     content->setTouchEnabled(true);
-    w_.content = content;
+    w_ = Widgets{
+        .root = binder.onClickRef("//Panel_Root",
+                                  [this] {
+                                      if (inputOn_ && !closing_) {
+                                          closing_ = true;
+                                          GlobalFun::closeMsgBoxAni(this, w_->content);
+                                      }
+                                  }),
+        .content = *content,
+        .tiers = refsOf<engine::ui::Button, 3>([&](std::size_t k) -> engine::ui::Button& {
+            return binder.onClickRef<engine::ui::Button>("//Button_Charge" + std::to_string(k + 1),
+                                                         [this, k] {
+                                                             if (inputOn_) {
+                                                                 selectTier(static_cast<int>(k) + 1);
+                                                             }
+                                                         });
+        }),
+        .rewards = refsOf<engine::Node, 3>([&](std::size_t k) -> engine::Node& {
+            return binder.ref<engine::Node>("//Panel_reward_" + std::to_string(k + 1));
+        }),
+        .anims = refsOf<engine::Node, 3>([&](std::size_t k) -> engine::Node& {
+            return binder.ref<engine::Node>("//Panel_reward_" + std::to_string(k + 1) + "/arm_1");
+        }),
+        .textLine = binder.ref<engine::Node>("//Panel_Text"),
+        .tipTexts = refsOf<engine::ui::Text, 3>([&](std::size_t k) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_tip_" + std::to_string(k + 1));
+        }),
+        .openCharge = binder.onClickRef<engine::ui::Button>("//Button_OpenCharge",
+                                                            [this] {
+                                                                if (inputOn_) {
+                                                                    showUI(eUI::UI_CHARGE);
+                                                                }
+                                                            }),
+        .claim = binder.onClickRef<engine::ui::Button>("//Button_LingQu",
+                                                       [this] {
+                                                           if (inputOn_) {
+                                                               NewShouChongMsg::SendCS_ShouChongGetReward(
+                                                                   selected_);
+                                                           }
+                                                       }),
+        .claimed = binder.ref<engine::Node>("//Image_YiLingQu"),
+    };
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_57"));
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        w_.tiers[i] = binder.onClick<engine::ui::Button>("//Button_Charge" + n, [this, i] {
-            if (inputOn_) {
-                selectTier(i + 1);
-            }
-        });
-        w_.tiers[i]->loadTextureNormal(kBellLit);
-        w_.rewards[i] = binder.need<engine::Node>("//Panel_reward_" + n);
-        w_.anims[i] = binder.need<engine::Node>("//Panel_reward_" + n + "/arm_1");
-        w_.anims[i]->setVisible(false);
-        w_.tipTexts[i] = binder.need<engine::ui::Text>("//Text_tip_" + n);
+    for (std::size_t i = 0; i < 3; ++i) {
+        w_->tiers[i]->loadTextureNormal(kBellLit);
+        w_->anims[i]->setVisible(false);
     }
-    w_.textLine = binder.need<engine::Node>("//Panel_Text");
-    w_.openCharge = binder.onClick<engine::ui::Button>("//Button_OpenCharge", [this] {
-        if (inputOn_) {
-            showUI(eUI::UI_CHARGE);
-        }
-    });
-    w_.claim = binder.onClick<engine::ui::Button>("//Button_LingQu", [this] {
-        if (inputOn_) {
-            NewShouChongMsg::SendCS_ShouChongGetReward(selected_);
-        }
-    });
-    w_.claim->setVisible(false);
-    w_.claimed = binder.need<engine::Node>("//Image_YiLingQu");
-    w_.claimed->setVisible(false);
+    w_->claim->setVisible(false);
+    w_->claimed->setVisible(false);
     registEvent([this](const evt::NEW_SHOUCHONG_MAIN& event) { merge(event.reply); });
     registEvent([this](const evt::NEW_SHOUCHONG_LINGQU& event) { claimed(event.reply); });
     NewShouChongMsg::SendCS_ShouChongMain();
@@ -99,7 +113,7 @@ void NewShouChongUI::build() {
 
 void NewShouChongUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(w_.content);
+    GlobalFun::AttachMsgBoxAni(w_->content);
     if (!firstShow_) {
         selectTier(selected_);
         return;
@@ -165,16 +179,16 @@ void NewShouChongUI::drawPanel() {
     if ((openflag_ && *openflag_ != 1) || allClaimed) {
         EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{NewShouChongMsg::kTopButton, false});
         closing_ = true;
-        GlobalFun::closeMsgBoxAni(this, w_.content);
+        GlobalFun::closeMsgBoxAni(this, w_->content);
         return;
     }
-    for (engine::Node* node : w_.rewards) {
+    for (engine::Node* node : w_->rewards) {
         node->setVisible(false);
     }
     if (const NewFirstChargeRow* row = newShouChongRow(selected_)) {
         const std::vector<Slot> slots = rewardSlots(rewardCount(selected_));
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            engine::Node* node = w_.rewards[static_cast<std::size_t>(slots[i].node - 1)];
+            engine::Node* node = w_->rewards[static_cast<std::size_t>(slots[i].node - 1)];
             node->setVisible(true);
             node->setPosition(slots[i].x, node->getPosition().y);
             const gamedata::RewardEntry& reward = row->reward[i];
@@ -186,55 +200,55 @@ void NewShouChongUI::drawPanel() {
                                      reward.DefineID, static_cast<double>(reward.Count), false);
         }
     }
-    w_.openCharge->setVisible(false);
-    w_.claimed->setVisible(false);
-    w_.claim->setVisible(false);
+    w_->openCharge->setVisible(false);
+    w_->claimed->setVisible(false);
+    w_->claim->setVisible(false);
     const std::uint8_t state = tierState(selected_);
-    for (engine::ui::Text* text : w_.tipTexts) {
+    for (engine::ui::Text* text : w_->tipTexts) {
         text->setVisible(true);
     }
     if (state == NewShouChongMsg::kStateNone) {
-        w_.openCharge->setVisible(true);
+        w_->openCharge->setVisible(true);
         if (selected_ == 1) {
-            w_.tipTexts[0]->setString("充值");
-            w_.tipTexts[1]->setString("任意金额");
+            w_->tipTexts[0]->setString("充值");
+            w_->tipTexts[1]->setString("任意金额");
         } else {
             const std::int64_t goal = selected_ == 2 ? kTier2Money : kTier3Money;
-            w_.tipTexts[0]->setString("再充值");
-            w_.tipTexts[1]->setString(std::to_string(goal - chargemoney_) + "元");
+            w_->tipTexts[0]->setString("再充值");
+            w_->tipTexts[1]->setString(std::to_string(goal - chargemoney_) + "元");
         }
-        w_.tipTexts[2]->setString("可领取");
-        float x = w_.tipTexts[0]->getPosition().x;
+        w_->tipTexts[2]->setString("可领取");
+        float x = w_->tipTexts[0]->getPosition().x;
         float width = 0;
-        for (engine::ui::Text* text : w_.tipTexts) {
+        for (engine::ui::Text* text : w_->tipTexts) {
             text->setPosition(x, text->getPosition().y);
             x += text->getContentSize().width;
             width += text->getContentSize().width;
         }
-        w_.textLine->setContentSize({width, w_.textLine->getContentSize().height});
+        w_->textLine->setContentSize({width, w_->textLine->getContentSize().height});
     } else {
         if (state == NewShouChongMsg::kStateClaimable) {
-            w_.claim->setVisible(true);
-            w_.tipTexts[0]->setString("可领取");
+            w_->claim->setVisible(true);
+            w_->tipTexts[0]->setString("可领取");
         } else {
-            w_.claimed->setVisible(true);
-            w_.tipTexts[0]->setString("");
+            w_->claimed->setVisible(true);
+            w_->tipTexts[0]->setString("");
         }
-        w_.tipTexts[1]->setVisible(false);
-        w_.tipTexts[2]->setVisible(false);
-        w_.textLine->setContentSize(
-            {w_.tipTexts[0]->getContentSize().width, w_.textLine->getContentSize().height});
+        w_->tipTexts[1]->setVisible(false);
+        w_->tipTexts[2]->setVisible(false);
+        w_->textLine->setContentSize(
+            {w_->tipTexts[0]->getContentSize().width, w_->textLine->getContentSize().height});
     }
 }
 
 void NewShouChongUI::selectTier(int tier) {
     for (int i = 1; i <= 3; ++i) {
         if (tierState(i) != NewShouChongMsg::kStateClaimable) {
-            w_.tiers[static_cast<std::size_t>(i - 1)]->loadTextureNormal(kBellPlain);
+            w_->tiers[static_cast<std::size_t>(i - 1)]->loadTextureNormal(kBellPlain);
         }
     }
     if (tier >= 1 && tier <= 3) {
-        w_.tiers[static_cast<std::size_t>(tier - 1)]->loadTextureNormal(kBellLit);
+        w_->tiers[static_cast<std::size_t>(tier - 1)]->loadTextureNormal(kBellLit);
     }
     selected_ = tier;
     drawPanel();
@@ -245,7 +259,7 @@ void NewShouChongUI::bellStep(int tier, bool asSelection) {
     if (!inputOn_ || !states_.contains(tier) || tier < 1 || tier > 3) {
         return;
     }
-    engine::ui::Button* bell = w_.tiers[static_cast<std::size_t>(tier - 1)];
+    engine::ui::Button* bell = w_->tiers[static_cast<std::size_t>(tier - 1)];
     const std::uint8_t state = tierState(tier);
     if (tier != selected_) {
         bell->loadTextureNormal(kBellPlain);
@@ -256,7 +270,7 @@ void NewShouChongUI::bellStep(int tier, bool asSelection) {
     if (tier != selected_) {
         return;
     }
-    for (engine::Node* anim : w_.anims) {
+    for (engine::Node* anim : w_->anims) {
         anim->stopAllActions();
         anim->setVisible(false);
     }
@@ -264,7 +278,7 @@ void NewShouChongUI::bellStep(int tier, bool asSelection) {
         return;
     }
     for (const Slot& slot : rewardSlots(rewardCount(tier))) {
-        engine::Node* anim = w_.anims[static_cast<std::size_t>(slot.node - 1)];
+        engine::Node* anim = w_->anims[static_cast<std::size_t>(slot.node - 1)];
         anim->setVisible(true);
         if (state != NewShouChongMsg::kStateClaimable && asSelection) {
             GlobalFun::delayPerform(
@@ -276,7 +290,7 @@ void NewShouChongUI::bellStep(int tier, bool asSelection) {
 std::array<std::string, 3> NewShouChongUI::tips() const {
     std::array<std::string, 3> shown;
     for (std::size_t i = 0; i < 3; ++i) {
-        shown[i] = w_.tipTexts[i]->isVisible() ? w_.tipTexts[i]->getString() : "";
+        shown[i] = w_->tipTexts[i]->isVisible() ? w_->tipTexts[i]->getString() : "";
     }
     return shown;
 }

@@ -44,16 +44,16 @@ class NewShouChongUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::Widget* root = nullptr;
-        engine::Node* content = nullptr;
-        std::array<engine::ui::Button*, 3> tiers{};
-        std::array<engine::Node*, 3> rewards{};
-        std::array<engine::Node*, 3> anims{};
-        engine::Node* textLine = nullptr;
-        std::array<engine::ui::Text*, 3> tipTexts{};
-        engine::ui::Button* openCharge = nullptr;
-        engine::ui::Button* claim = nullptr;
-        engine::Node* claimed = nullptr;
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::Node> content;
+        std::array<WidgetRef<engine::ui::Button>, 3> tiers;
+        std::array<WidgetRef<engine::Node>, 3> rewards;
+        std::array<WidgetRef<engine::Node>, 3> anims;
+        WidgetRef<engine::Node> textLine;
+        std::array<WidgetRef<engine::ui::Text>, 3> tipTexts;
+        WidgetRef<engine::ui::Button> openCharge;
+        WidgetRef<engine::ui::Button> claim;
+        WidgetRef<engine::Node> claimed;
     };
 
     void build() override;
@@ -63,7 +63,7 @@ class NewShouChongUI : public GameUI {
     void bellStep(int tier, bool asSelection);
     std::size_t rewardCount(int tier) const;
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::optional<WidgetBinder> binder_;
     int selected_ = 1;
     bool inputOn_ = false;

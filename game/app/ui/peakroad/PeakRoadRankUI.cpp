@@ -40,24 +40,32 @@ std::size_t PeakRoadRankUI::myRank() {
 
 void PeakRoadRankUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.wind = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+        .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t k) -> engine::ui::CheckBox& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(k + 1));
+        }),
+        .panels = refsOf<engine::ui::Widget, 2>([&](std::size_t k) -> engine::ui::Widget& {
+            return binder.ref<engine::ui::Widget>("//Panel_tablePanel" + std::to_string(k + 1));
+        }),
+        .myRank = binder.ref<engine::ui::Text>("//Text_myRank"),
+        .noRank = binder.ref<engine::Node>("//Text_noRank"),
+        .rankReward = binder.ref<engine::Node>("//Panel_rankReward"),
+        .current = refsOf<engine::ui::Text, 2>([&](std::size_t k) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_curstr" + std::to_string(k + 1));
+        }),
+        .next = refsOf<engine::ui::Text, 2>([&](std::size_t k) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_nextstr" + std::to_string(k + 1));
+        }),
+    };
     DialogParts::onClick(binder, "//Button_close", [this] { close(); });
     DialogParts::onClick(binder, "//Button_close1", [this] { close(); });
     for (int tab = kRewardTab; tab <= kRankingTab; ++tab) {
         const auto k = static_cast<std::size_t>(tab - 1);
-        widgets_.tabs[k] = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
-        widgets_.panels[k] = binder.need<engine::ui::Widget>("//Panel_tablePanel" + std::to_string(tab));
-        DialogParts::onClick(widgets_.tabs[k], [this, tab] { selectTab(tab); });
-    }
-    widgets_.myRank = binder.need<engine::ui::Text>("//Text_myRank");
-    widgets_.noRank = binder.need<engine::Node>("//Text_noRank");
-    widgets_.rankReward = binder.need<engine::Node>("//Panel_rankReward");
-    for (std::size_t k = 0; k < 2; ++k) {
-        widgets_.current[k] = binder.need<engine::ui::Text>("//Text_curstr" + std::to_string(k + 1));
-        widgets_.next[k] = binder.need<engine::ui::Text>("//Text_nextstr" + std::to_string(k + 1));
+        DialogParts::onClick(widgets_->tabs[k], [this, tab] { selectTab(tab); });
     }
 
-    bands_.create(*this, *widgets_.panels[0], *binder.need<engine::Node>("//Panel_rewardModel"),
+    bands_.create(*this, *widgets_->panels[0], *binder.need<engine::Node>("//Panel_rewardModel"),
                   {.count = [] { return pool().getRankRewardTab().size(); },
                    .bind =
                        [](WidgetBinder& row, BandRow& parts) {
@@ -69,7 +77,7 @@ void PeakRoadRankUI::build() {
                            }
                        },
                    .draw = [this](BandRow& row, std::size_t index) { drawBand(row, index); }});
-    players_.create(*this, *widgets_.panels[1], *binder.need<engine::Node>("//Panel_playerModel"),
+    players_.create(*this, *widgets_->panels[1], *binder.need<engine::Node>("//Panel_playerModel"),
                     {.count = [] { return pool().getRankList().size(); },
                      .bind =
                          [](WidgetBinder& row, PlayerRow& parts) {
@@ -91,7 +99,7 @@ void PeakRoadRankUI::build() {
 
 void PeakRoadRankUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.wind);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 void PeakRoadRankUI::selectTab(int tab) {
@@ -99,9 +107,9 @@ void PeakRoadRankUI::selectTab(int tab) {
     for (int k = kRewardTab; k <= kRankingTab; ++k) {
         const auto index = static_cast<std::size_t>(k - 1);
         const bool chosen = k == tab;
-        widgets_.tabs[index]->setSelected(chosen);
-        widgets_.panels[index]->setVisible(chosen);
-        widgets_.panels[index]->setTouchEnabled(chosen);
+        widgets_->tabs[index]->setSelected(chosen);
+        widgets_->panels[index]->setVisible(chosen);
+        widgets_->panels[index]->setTouchEnabled(chosen);
     }
     if (tab == kRewardTab) {
         bands_.reload();
@@ -112,12 +120,12 @@ void PeakRoadRankUI::selectTab(int tab) {
 
 void PeakRoadRankUI::fillOwnRank() {
     const std::size_t rank = myRank();
-    widgets_.noRank->setVisible(rank == 0);
-    widgets_.rankReward->setVisible(rank > 0);
+    widgets_->noRank->setVisible(rank == 0);
+    widgets_->rankReward->setVisible(rank > 0);
     if (rank == 0) {
         return;
     }
-    widgets_.myRank->setString(std::to_string(rank));
+    widgets_->myRank->setString(std::to_string(rank));
     const std::vector<SubmitArenaRankRow>& bands = pool().getRankRewardTab();
     const SubmitArenaRankRow* band = nullptr;
     const SubmitArenaRankRow* better = nullptr;
@@ -134,8 +142,8 @@ void PeakRoadRankUI::fillOwnRank() {
         better = &bands.back();
     }
     for (std::size_t k = 0; k < 2; ++k) {
-        widgets_.current[k]->setString(countOf(band, k));
-        widgets_.next[k]->setString(countOf(better, k));
+        widgets_->current[k]->setString(countOf(band, k));
+        widgets_->next[k]->setString(countOf(better, k));
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 class PeakRoadRankUI : public GameUI {
@@ -44,14 +45,14 @@ class PeakRoadRankUI : public GameUI {
         std::string playerId;
     };
     struct Widgets {
-        engine::Node* wind = nullptr;
-        std::array<engine::ui::CheckBox*, 2> tabs{};
-        std::array<engine::ui::Widget*, 2> panels{};
-        engine::ui::Text* myRank = nullptr;
-        engine::Node* noRank = nullptr;
-        engine::Node* rankReward = nullptr;
-        std::array<engine::ui::Text*, 2> current{};
-        std::array<engine::ui::Text*, 2> next{};
+        WidgetRef<engine::Node> wind;
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
+        std::array<WidgetRef<engine::ui::Widget>, 2> panels;
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::Node> noRank;
+        WidgetRef<engine::Node> rankReward;
+        std::array<WidgetRef<engine::ui::Text>, 2> current;
+        std::array<WidgetRef<engine::ui::Text>, 2> next;
     };
 
     void build() override;
@@ -59,7 +60,7 @@ class PeakRoadRankUI : public GameUI {
     void drawBand(BandRow& row, std::size_t index);
     void drawPlayer(PlayerRow& row, std::size_t index);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     int tab_ = 0;
     PeakRoadViews::ClonedTable<BandRow> bands_;
     PeakRoadViews::ClonedTable<PlayerRow> players_;

@@ -16,11 +16,14 @@ void RedPacketsSendUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     DialogParts::onClick(binder, "//Panel_root", [this] { close(); });
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_continue"));
-    w_.send = binder.need<engine::ui::Button>("//Button_send");
-    DialogParts::onClick(w_.send, [] { RedPacketsDataPool::sendPacketsEvent(); });
+    w_ = Widgets{
+        .send = binder.ref<engine::ui::Button>("//Button_send"),
+        .cd = binder.ref<engine::ui::Text>("//Text_cd"),
+    };
+    DialogParts::onClick(w_->send, [] { RedPacketsDataPool::sendPacketsEvent(); });
     setSendEnabled(false);
     for (int i = 0; i < 4; ++i) {
-        Kind& kind = w_.kinds[static_cast<std::size_t>(i)];
+        Kind& kind = w_->kinds[static_cast<std::size_t>(i)];
         kind.button = binder.need<engine::ui::Button>("//Button_" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*kind.button, std::string(kLayout) + " kind");
         kind.selected = part.need<engine::Node>("//Image_sel");
@@ -31,8 +34,7 @@ void RedPacketsSendUI::build() {
                 std::to_string(RedPacketsDataPool::getTriggerNumById(static_cast<std::uint32_t>(i + 1))));
         DialogParts::onClick(kind.button, [this, i] { chooseKind(i + 1); });
     }
-    w_.cd = binder.need<engine::ui::Text>("//Text_cd");
-    w_.cd->setString("");
+    w_->cd->setString("");
     updateCD();
     const GlobalFun::TimeData end = GlobalFun::getTimeData(RedPacketsDataPool::getEndTime());
     binder.need<engine::ui::Text>("//Text_endtime")
@@ -49,8 +51,8 @@ void RedPacketsSendUI::chooseKind(int kind) {
         showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = gamedata::getConsStr(kNoneText)});
         return;
     }
-    for (std::size_t i = 0; i < w_.kinds.size(); ++i) {
-        w_.kinds[i].selected->setVisible(static_cast<int>(i) + 1 == kind);
+    for (std::size_t i = 0; i < w_->kinds.size(); ++i) {
+        w_->kinds[i].selected->setVisible(static_cast<int>(i) + 1 == kind);
     }
     RedPacketsDataPool::saveSendIndex(kind);
     if (RedPacketsDataPool::getCD() == 0) {
@@ -61,16 +63,16 @@ void RedPacketsSendUI::chooseKind(int kind) {
 void RedPacketsSendUI::updateCD() {
     const std::int64_t left = RedPacketsDataPool::getCD();
     if (left > 0) {
-        w_.cd->setString(gamedata::getConsStr(kCooldownText, {left}));
+        w_->cd->setString(gamedata::getConsStr(kCooldownText, {left}));
         setSendEnabled(false);
         return;
     }
-    w_.cd->setString("");
+    w_->cd->setString("");
     if (RedPacketsDataPool::getSaveIndex() > 0) {
         setSendEnabled(true);
     }
 }
 
 void RedPacketsSendUI::setSendEnabled(bool on) {
-    UIExtends::setBtnStateEnable(w_.send, on);
+    UIExtends::setBtnStateEnable(w_->send, on);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The give-out window `RedPacketsSendUI` (`UI_RedPackets_SendUI`, top button 17): the four kinds with the
 // packets held of each, the cooldown and the send button, which lights only with a kind chosen and no
@@ -20,7 +21,7 @@ class RedPacketsSendUI : public GameUI {
     static constexpr std::int64_t kNoneText = 110890;
 
     void chooseKind(int kind);
-    engine::ui::Button* sendButton() const { return w_.send; }
+    engine::ui::Button* sendButton() const { return w_->send; }
 
   private:
     struct Kind {
@@ -28,9 +29,9 @@ class RedPacketsSendUI : public GameUI {
         engine::Node* selected = nullptr;
     };
     struct Widgets {
-        engine::ui::Button* send = nullptr;
+        WidgetRef<engine::ui::Button> send;
         std::array<Kind, 4> kinds{};
-        engine::ui::Text* cd = nullptr;
+        WidgetRef<engine::ui::Text> cd;
     };
 
     void build() override;
@@ -38,5 +39,5 @@ class RedPacketsSendUI : public GameUI {
     void updateCD();
     void setSendEnabled(bool on);
 
-    Widgets w_;
+    std::optional<Widgets> w_;
 };

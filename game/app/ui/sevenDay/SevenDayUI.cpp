@@ -97,51 +97,61 @@ void SevenDayUI::init(const UIArgs& args) {
 
 void SevenDayUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    const auto days = refsOf<engine::ui::Widget, kDayButtons>([&](std::size_t i) -> engine::ui::Widget& {
+        return binder.ref<engine::ui::Widget>("//Button_day" + std::to_string(i + 1));
+    });
+    const auto day = [&](std::size_t i) { return binderFor(days[i], std::string(kLayout) + " day"); };
+    const auto tabs = refsOf<engine::ui::CheckBox, kTabs>([&](std::size_t i) -> engine::ui::CheckBox& {
+        return binder.ref<engine::ui::CheckBox>("//CheckBox_tab" + std::to_string(i + 1));
+    });
+    const auto tab = [&](std::size_t i) { return binderFor(tabs[i], std::string(kLayout) + " tab"); };
+    w_ = Widgets{
+        .days = days,
+        .dayReds = refsOf<engine::Node, kDayButtons>(
+            [&](std::size_t i) -> engine::Node& { return day(i).ref<engine::Node>("//Image_red"); }),
+        .tabs = tabs,
+        .tabLabels = refsOf<engine::ui::Text, kTabs>(
+            [&](std::size_t i) -> engine::ui::Text& { return tab(i).ref<engine::ui::Text>("//Label_tab"); }),
+        .tabReds = refsOf<engine::Node, kTabs>(
+            [&](std::size_t i) -> engine::Node& { return tab(i).ref<engine::Node>("//Image_tabRed"); }),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
+        .title = binder.ref<engine::ui::ImageView>("//Image_title"),
+        .decorations = {binder.ref<engine::Node>("//Image_deco1"), binder.ref<engine::Node>("//Image_deco2")},
+        .shopButton =
+            *DialogParts::onClick(binder, "//Button_shop", [this] { showUI(eUI::UI_SevenDayShopUI); }),
+        .hero = binder.ref<engine::Node>("//Panel_hero"),
+        .playTime = binder.ref<engine::ui::Text>("//Label_playTime"),
+        .rewardTime = binder.ref<engine::ui::Text>("//Label_rewardTime"),
+        .listPanel = binder.ref<engine::Node>("//Panel_list"),
+        .shopPanel = binder.ref<engine::Node>("//Panel_shopList"),
+        .offerPanel = binder.ref<engine::Node>("//Panel_offer"),
+        .rowTemplate = binder.ref<engine::Node>("//Panel_model"),
+        .shopTemplate = binder.ref<engine::Node>("//Panel_shopModel"),
+        .offerItem = binder.ref<engine::Node>("//Panel_offerItem"),
+        .offerName = binder.ref<engine::ui::Text>("//Label_offerName"),
+        .price = binder.ref<engine::ui::Text>("//Label_price"),
+        .fullPrice = binder.ref<engine::ui::Text>("//Label_fullPrice"),
+        .explain = binder.ref<engine::ui::Text>("//Label_explain"),
+        .buy = *DialogParts::onClick(binder, "//Button_buy", [this] { pressBuyOffer(); }),
+        .buyLabel = binder.ref<engine::ui::ImageView>("//Image_buyLabel"),
+    };
     for (std::size_t i = 0; i < kDayButtons; ++i) {
-        const std::string n = std::to_string(i + 1);
-        w_.days[i] = binder.need<engine::ui::Widget>("//Button_day" + n);
-        WidgetBinder day = binderFor(*w_.days[i], std::string(kLayout) + " day");
-        w_.dayReds[i] = day.need<engine::Node>("//Image_red");
-        UIExtends::setImage(day.need<engine::ui::ImageView>("//Image_day"),
+        UIExtends::setImage(day(i).need<engine::ui::ImageView>("//Image_day"),
                             "sevenday/" + std::to_string(firstDayOfWeek() + static_cast<int>(i)) + ".png",
                             false);
         const int dayNumber = firstDayOfWeek() + static_cast<int>(i);
-        w_.days[i]->addClickEventListener([this, dayNumber](engine::ui::Widget*) { touchEvent(dayNumber); });
+        w_->days[i]->addClickEventListener([this, dayNumber](engine::ui::Widget*) { touchEvent(dayNumber); });
     }
     for (std::size_t i = 0; i < kTabs; ++i) {
-        w_.tabs[i] = binder.need<engine::ui::CheckBox>("//CheckBox_tab" + std::to_string(i + 1));
-        WidgetBinder tab = binderFor(*w_.tabs[i], std::string(kLayout) + " tab");
-        w_.tabLabels[i] = tab.need<engine::ui::Text>("//Label_tab");
-        w_.tabReds[i] = tab.need<engine::Node>("//Image_tabRed");
         const int tabNumber = static_cast<int>(i) + 1;
-        w_.tabs[i]->addClickEventListener(
+        w_->tabs[i]->addClickEventListener(
             [this, tabNumber](engine::ui::Widget*) { checkBoxEvent(tabNumber); });
     }
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_topBar");
-    w_.title = binder.need<engine::ui::ImageView>("//Image_title");
-    w_.decorations[0] = binder.need<engine::Node>("//Image_deco1");
-    w_.decorations[1] = binder.need<engine::Node>("//Image_deco2");
-    w_.shopButton = DialogParts::onClick(binder, "//Button_shop", [this] { showUI(eUI::UI_SevenDayShopUI); });
     DialogParts::onClick(binder, "//Button_help", [this] { showUI(eUI::UI_SevenDayHelpUI, week_); });
-    w_.hero = binder.need<engine::Node>("//Panel_hero");
-    w_.playTime = binder.need<engine::ui::Text>("//Label_playTime");
-    w_.rewardTime = binder.need<engine::ui::Text>("//Label_rewardTime");
-    w_.playTime->setString(" ");
-    w_.rewardTime->setString(" ");
-    w_.listPanel = binder.need<engine::Node>("//Panel_list");
-    w_.shopPanel = binder.need<engine::Node>("//Panel_shopList");
-    w_.offerPanel = binder.need<engine::Node>("//Panel_offer");
-    w_.rowTemplate = binder.need<engine::Node>("//Panel_model");
-    w_.shopTemplate = binder.need<engine::Node>("//Panel_shopModel");
-    w_.rowTemplate->setVisible(false);
-    w_.shopTemplate->setVisible(false);
-    w_.offerItem = binder.need<engine::Node>("//Panel_offerItem");
-    w_.offerName = binder.need<engine::ui::Text>("//Label_offerName");
-    w_.price = binder.need<engine::ui::Text>("//Label_price");
-    w_.fullPrice = binder.need<engine::ui::Text>("//Label_fullPrice");
-    w_.explain = binder.need<engine::ui::Text>("//Label_explain");
-    w_.buy = DialogParts::onClick(binder, "//Button_buy", [this] { pressBuyOffer(); });
-    w_.buyLabel = binder.need<engine::ui::ImageView>("//Image_buyLabel");
+    w_->playTime->setString(" ");
+    w_->rewardTime->setString(" ");
+    w_->rowTemplate->setVisible(false);
+    w_->shopTemplate->setVisible(false);
     engine::Node* picture = binder.need<engine::Node>("//Image_hero");
     picture->setScale(0.5F);
     picture->runAction(engine::RepeatForever::create(
@@ -152,14 +162,14 @@ void SevenDayUI::build() {
         return rows_.empty() ? 0 : rows_.size() + 1;
     };
     taskDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-        const engine::Size size = w_.rowTemplate->getContentSize();
+        const engine::Size size = w_->rowTemplate->getContentSize();
         return index < rows_.size() ? size : engine::Size{size.width, static_cast<float>(kSevenDayRowSpacer)};
     };
     taskDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_.rowTemplate->clone();
+            engine::Node::Ptr row = w_->rowTemplate->clone();
             row->setPosition({0, 0});
             made->addChild(row);
             auto held = std::make_shared<SevenDayCell>();
@@ -179,7 +189,7 @@ void SevenDayUI::build() {
         }
         return made;
     };
-    taskTable_ = GlobalFun::addTableView(w_.listPanel);
+    taskTable_ = GlobalFun::addTableView(w_->listPanel);
     taskTable_->setDelegate(taskDelegate_);
 
     shopDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
@@ -187,13 +197,13 @@ void SevenDayUI::build() {
         return shopRows_.empty() ? 0 : shopRows_.size() + 1;
     };
     shopDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return w_.shopTemplate->getContentSize();
+        return w_->shopTemplate->getContentSize();
     };
     shopDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_.shopTemplate->clone();
+            engine::Node::Ptr row = w_->shopTemplate->clone();
             row->setPosition({0, 0});
             made->addChild(row);
             auto held = std::make_shared<SevenDayCell>();
@@ -212,7 +222,7 @@ void SevenDayUI::build() {
         }
         return made;
     };
-    shopTable_ = GlobalFun::addTableView(w_.shopPanel);
+    shopTable_ = GlobalFun::addTableView(w_->shopPanel);
     shopTable_->setDelegate(shopDelegate_);
 
     registMember<&SevenDayUI::updateCellInfo>();
@@ -223,13 +233,13 @@ void SevenDayUI::build() {
 
 void SevenDayUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, kSevenDayTopBarStyle);
+    TopBarUI::entrance(w_->topBar, this, kSevenDayTopBarStyle);
     const bool firstWeekOpen = week_ && sevenDayPool().getEndTime().first > 0;
-    UIExtends::setImage(w_.title, week_ ? "activity/qirihuodong.png" : "sevenday/banyueqindian.png", false);
-    w_.decorations[0]->setVisible(week_);
-    w_.decorations[1]->setVisible(week_);
-    w_.shopButton->setVisible(firstWeekOpen);
-    w_.hero->setVisible(!firstWeekOpen);
+    UIExtends::setImage(w_->title, week_ ? "activity/qirihuodong.png" : "sevenday/banyueqindian.png", false);
+    w_->decorations[0]->setVisible(week_);
+    w_->decorations[1]->setVisible(week_);
+    w_->shopButton->setVisible(firstWeekOpen);
+    w_->hero->setVisible(!firstWeekOpen);
     day_ = 0;
     touchEvent(std::clamp(currentDay(), firstDayOfWeek(), firstDayOfWeek() + sevenday::kFirstWeekDays - 1));
     checkDayReward();
@@ -263,7 +273,7 @@ void SevenDayUI::touchEvent(int day) {
     }
     day_ = day;
     for (std::size_t i = 0; i < kDayButtons; ++i) {
-        w_.days[i]->setBright(firstDayOfWeek() + static_cast<int>(i) != day);
+        w_->days[i]->setBright(firstDayOfWeek() + static_cast<int>(i) != day);
     }
     for (std::size_t i = 0; i < kTabs; ++i) {
         const int tab = static_cast<int>(i) + 1;
@@ -279,7 +289,7 @@ void SevenDayUI::touchEvent(int day) {
                 label = found->name;
             }
         }
-        w_.tabLabels[i]->setString(label);
+        w_->tabLabels[i]->setString(label);
     }
     checkBoxEvent(1);
     checkPageReward();
@@ -288,13 +298,13 @@ void SevenDayUI::touchEvent(int day) {
 void SevenDayUI::checkBoxEvent(int tab) {
     tab_ = tab;
     for (std::size_t i = 0; i < kTabs; ++i) {
-        w_.tabs[i]->setSelected(static_cast<int>(i) + 1 == tab);
+        w_->tabs[i]->setSelected(static_cast<int>(i) + 1 == tab);
     }
     const bool offer = tab == 4;
     const bool shop = shopTabShown();
-    w_.offerPanel->setVisible(offer);
-    w_.listPanel->setVisible(!offer && !shop);
-    w_.shopPanel->setVisible(shop);
+    w_->offerPanel->setVisible(offer);
+    w_->listPanel->setVisible(!offer && !shop);
+    w_->shopPanel->setVisible(shop);
     if (offer) {
         updatePurchase();
         return;
@@ -405,29 +415,30 @@ bool SevenDayUI::offerBuyEnabled() const {
 
 void SevenDayUI::updatePurchase() {
     const auto* offer = sevenDayPool().getOfferInfo(day_);
-    w_.offerPanel->setVisible(offer != nullptr && tab_ == 4);
+    w_->offerPanel->setVisible(offer != nullptr && tab_ == 4);
     if (offer == nullptr) {
         return;
     }
-    WidgetBinder item = binderFor(*w_.offerItem, std::string(kLayout) + " offer");
+    WidgetBinder item = binderFor(*w_->offerItem, std::string(kLayout) + " offer");
     DialogParts::paintReward(
         {item.need<engine::ui::ImageView>("//Image_iconbg"), item.need<engine::ui::ImageView>("//Image_icon"),
          item.need<engine::ui::ImageView>("//Image_color")},
         item.need<engine::ui::Text>("//Label_num"), offer->itemType, offer->id,
         static_cast<double>(offer->num), false);
     const DialogParts::ItemLook look = DialogParts::lookOf(offer->itemType, offer->id);
-    DialogParts::paintName(w_.offerName, look.name, look.color);
-    w_.price->setString(std::to_string(offer->curPirce));
-    w_.fullPrice->setString(std::to_string(offer->pirce));
-    w_.explain->setString(explainText(*offer));
+    DialogParts::paintName(w_->offerName, look.name, look.color);
+    w_->price->setString(std::to_string(offer->curPirce));
+    w_->fullPrice->setString(std::to_string(offer->pirce));
+    w_->explain->setString(explainText(*offer));
     const bool enabled = offerBuyEnabled();
-    w_.buy->setEnabled(enabled);
-    w_.buy->setBright(enabled);
+    w_->buy->setEnabled(enabled);
+    w_->buy->setBright(enabled);
     const bool bought =
         offer->state == EncTabShowType::Already && enabled == false &&
         !(week_ && (sevenDayPool().getEndTime().first == 0 || sevenDayPool().getActivityEnd() == 0)) &&
         !(!week_ && sevenDayPool().getEndTime2().first == 0);
-    UIExtends::setImage(w_.buyLabel, bought ? "sevenday/btn_yigoumai.png" : "sevenday/btn_goumai.png", false);
+    UIExtends::setImage(w_->buyLabel, bought ? "sevenday/btn_yigoumai.png" : "sevenday/btn_goumai.png",
+                        false);
 }
 
 void SevenDayUI::pressBuyOffer() {
@@ -457,24 +468,24 @@ void SevenDayUI::purchase(std::int64_t count, const PurchaseExtras&) {
 }
 
 std::string SevenDayUI::playTimeText() const {
-    return w_.playTime->getString();
+    return w_->playTime->getString();
 }
 
 void SevenDayUI::updateEndTime() {
     const auto [play, reward] = week_ ? sevenDayPool().getEndTime() : sevenDayPool().getEndTime2();
-    w_.playTime->setString(countdownText(play));
-    w_.rewardTime->setString(countdownText(reward));
+    w_->playTime->setString(countdownText(play));
+    w_->rewardTime->setString(countdownText(reward));
 }
 
 bool SevenDayUI::dayMarked(int day) const {
     const int index = day - firstDayOfWeek();
     return index >= 0 && index < static_cast<int>(kDayButtons) &&
-           w_.dayReds[static_cast<std::size_t>(index)]->isVisible();
+           w_->dayReds[static_cast<std::size_t>(index)]->isVisible();
 }
 
 bool SevenDayUI::tabMarked(int tab) const {
     return tab >= 1 && tab <= static_cast<int>(kTabs) &&
-           w_.tabReds[static_cast<std::size_t>(tab) - 1]->isVisible();
+           w_->tabReds[static_cast<std::size_t>(tab) - 1]->isVisible();
 }
 
 void SevenDayUI::checkDayReward() {
@@ -483,7 +494,7 @@ void SevenDayUI::checkDayReward() {
         const int day = firstDayOfWeek() + static_cast<int>(i);
         const bool claimable = sevenDayPool().dayClaimable(day);
         any = any || claimable;
-        w_.dayReds[i]->setVisible(claimable && (week_ || day >= currentDay()));
+        w_->dayReds[i]->setVisible(claimable && (week_ || day >= currentDay()));
     }
     RedPoint::sendRedPoint(any, RedPoint::key(eUI::UI_SevenDayUI, week_ ? RedPoint::kSevenDayFirstWeek
                                                                         : RedPoint::kSevenDaySecondWeek));
@@ -504,7 +515,7 @@ void SevenDayUI::checkPageReward() {
                     [](const sevenday::TaskRow& row) { return row.state == EncTabShowType::GetEnc; });
             }
         }
-        w_.tabReds[i]->setVisible(marked && !past);
+        w_->tabReds[i]->setVisible(marked && !past);
     }
 }
 

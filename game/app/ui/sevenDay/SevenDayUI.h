@@ -61,30 +61,30 @@ class SevenDayUI : public GameUI, public PurchaseHost {
 
   private:
     struct Widgets {
-        std::array<engine::ui::Widget*, kDayButtons> days{};
-        std::array<engine::Node*, kDayButtons> dayReds{};
-        std::array<engine::ui::CheckBox*, kTabs> tabs{};
-        std::array<engine::ui::Text*, kTabs> tabLabels{};
-        std::array<engine::Node*, kTabs> tabReds{};
-        engine::Node* topBar = nullptr;
-        engine::ui::ImageView* title = nullptr;
-        engine::Node* decorations[2] = {nullptr, nullptr};
-        engine::Node* shopButton = nullptr;
-        engine::Node* hero = nullptr;
-        engine::ui::Text* playTime = nullptr;
-        engine::ui::Text* rewardTime = nullptr;
-        engine::Node* listPanel = nullptr;
-        engine::Node* shopPanel = nullptr;
-        engine::Node* offerPanel = nullptr;
-        engine::Node* rowTemplate = nullptr;
-        engine::Node* shopTemplate = nullptr;
-        engine::Node* offerItem = nullptr;
-        engine::ui::Text* offerName = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::Text* fullPrice = nullptr;
-        engine::ui::Text* explain = nullptr;
-        engine::ui::Widget* buy = nullptr;
-        engine::ui::ImageView* buyLabel = nullptr;
+        std::array<WidgetRef<engine::ui::Widget>, kDayButtons> days;
+        std::array<WidgetRef<engine::Node>, kDayButtons> dayReds;
+        std::array<WidgetRef<engine::ui::CheckBox>, kTabs> tabs;
+        std::array<WidgetRef<engine::ui::Text>, kTabs> tabLabels;
+        std::array<WidgetRef<engine::Node>, kTabs> tabReds;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ImageView> title;
+        std::array<WidgetRef<engine::Node>, 2> decorations;
+        WidgetRef<engine::Node> shopButton;
+        WidgetRef<engine::Node> hero;
+        WidgetRef<engine::ui::Text> playTime;
+        WidgetRef<engine::ui::Text> rewardTime;
+        WidgetRef<engine::Node> listPanel;
+        WidgetRef<engine::Node> shopPanel;
+        WidgetRef<engine::Node> offerPanel;
+        WidgetRef<engine::Node> rowTemplate;
+        WidgetRef<engine::Node> shopTemplate;
+        WidgetRef<engine::Node> offerItem;
+        WidgetRef<engine::ui::Text> offerName;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::Text> fullPrice;
+        WidgetRef<engine::ui::Text> explain;
+        WidgetRef<engine::ui::Widget> buy;
+        WidgetRef<engine::ui::ImageView> buyLabel;
     };
 
     void build() override;
@@ -103,7 +103,7 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     void choiseResult(const evt::SEVEN_CHOISERESULT& result);
     void updateCell(const evt::SEVEN_SHOPUPDATECELL& update);
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     bool week_ = true;
     int day_ = 1;
     int tab_ = 1;

@@ -67,20 +67,23 @@ void shareChargeMainLayer::init(const UIArgs& args) {
 
 void shareChargeMainLayer::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//Panel_top");
-    w_.title = binder.need<engine::ui::ImageView>("//Image_title");
-    w_.tipsBg = binder.need<engine::Node>("//Image_tipsBg");
-    w_.tips = binder.need<engine::ui::Text>("//Label_tips");
-    w_.gap = binder.need<engine::Node>("//Panel_gap");
-    w_.gapNum = binder.need<engine::ui::Text>("//Panel_gap//Label_gapNum");
-    w_.personal = binder.need<engine::Node>("//Panel_personal");
-    w_.myRank = binder.need<engine::ui::Text>("//Panel_personal//Label_myRank");
-    w_.myMoney = binder.need<engine::ui::Text>("//Panel_personal//Label_myMoney");
-    w_.activate = binder.need<engine::ui::Button>("//Button_activate");
-    w_.subTabs = binder.need<engine::Node>("//Panel_subTab");
-    w_.tierArea = binder.need<engine::Node>("//Panel_tierList");
-    w_.rankArea = binder.need<engine::Node>("//Panel_rankList");
-    w_.rewardArea = binder.need<engine::Node>("//Panel_rewardList");
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Panel_top"),
+        .title = binder.ref<engine::ui::ImageView>("//Image_title"),
+        .tipsBg = binder.ref<engine::Node>("//Image_tipsBg"),
+        .tips = binder.ref<engine::ui::Text>("//Label_tips"),
+        .gap = binder.ref<engine::Node>("//Panel_gap"),
+        .gapNum = binder.ref<engine::ui::Text>("//Panel_gap//Label_gapNum"),
+        .personal = binder.ref<engine::Node>("//Panel_personal"),
+        .myRank = binder.ref<engine::ui::Text>("//Panel_personal//Label_myRank"),
+        .myMoney = binder.ref<engine::ui::Text>("//Panel_personal//Label_myMoney"),
+        .activate = binder.ref<engine::ui::Button>("//Button_activate"),
+        .subTabs = binder.ref<engine::Node>("//Panel_subTab"),
+        .tierArea = binder.ref<engine::Node>("//Panel_tierList"),
+        .rankArea = binder.ref<engine::Node>("//Panel_rankList"),
+        .rewardArea = binder.ref<engine::Node>("//Panel_rewardList"),
+        .tabs = {},
+    };
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpId); });
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_activate", [this] {
@@ -89,16 +92,16 @@ void shareChargeMainLayer::build() {
         }
     });
     const char* templates[] = {"//Panel_tierCell", "//Panel_rankCell", "//Panel_rankRewardCell"};
-    engine::Node* areas[] = {w_.tierArea, w_.rankArea, w_.rewardArea};
+    engine::Node* areas[] = {w_->tierArea, w_->rankArea, w_->rewardArea};
     engine::ui::TableView::Ptr* tables[] = {&tiers_, &ranks_, &rewards_};
     for (int kind = 0; kind < 3; ++kind) {
         engine::Node* model = binder.need<engine::Node>(templates[kind]);
         model->setVisible(false);
         *tables[kind] = makeTable(areas[kind], model, kind);
     }
-    w_.activate->setVisible(false);
-    w_.subTabs->setVisible(false);
-    w_.personal->setVisible(false);
+    w_->activate->setVisible(false);
+    w_->subTabs->setVisible(false);
+    w_->personal->setVisible(false);
     std::vector<CheckPageBtn> buttons;
     for (const char* name : {"//CheckBox_1", "//CheckBox_2"}) {
         const std::string base(name);
@@ -108,7 +111,7 @@ void shareChargeMainLayer::build() {
     }
     subTabGroup_ = CheckPageUI::create(this, buttons);
     for (const char* name : {"//Button_charge", "//Button_privilege", "//Button_rank"}) {
-        w_.tabs.push_back(binder.need<engine::ui::Button>(name));
+        w_->tabs.push_back(binder.ref<engine::ui::Button>(name));
     }
     binder.onClick("//Button_charge", [this] { respondEvent(1); });
     binder.onClick("//Button_privilege", [this] { respondEvent(2); });
@@ -123,7 +126,7 @@ void shareChargeMainLayer::teardown() {
 void shareChargeMainLayer::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     free_ = ShareChargeRules::freeCount(ShareChargeRules::tiers());
-    TopBarUI::entrance(w_.topBar, this, 1);
+    TopBarUI::entrance(w_->topBar, this, 1);
     if (tab_ != 3) {
         refreshData();
     }
@@ -247,10 +250,10 @@ void shareChargeMainLayer::respondEvent(int tab) {
 }
 
 void shareChargeMainLayer::pageStatus() {
-    for (std::size_t i = 0; i < w_.tabs.size(); ++i) {
+    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
         const bool current = static_cast<int>(i) + 1 == tab_;
-        w_.tabs[i]->setBright(!current);
-        w_.tabs[i]->setTouchEnabled(!current);
+        w_->tabs[i]->setBright(!current);
+        w_->tabs[i]->setTouchEnabled(!current);
     }
 }
 
@@ -261,24 +264,24 @@ void shareChargeMainLayer::refreshData() {
     if (tab_ < 1 || tab_ > 3) {
         return;
     }
-    w_.title->loadTexture(titles[tab_ - 1]);
+    w_->title->loadTexture(titles[tab_ - 1]);
     if (tab_ == 3) {
         return;
     }
-    w_.tipsBg->setVisible(true);
-    w_.tips->setVisible(true);
-    w_.tips->setString(tab_ == 1 ? "单日完成任意充值即可参与共享充值奖励"
-                                 : "激活特权永久享有额外领取一次奖励机会");
-    w_.gap->setVisible(false);
-    w_.personal->setVisible(false);
-    w_.subTabs->setVisible(false);
-    w_.rankArea->setVisible(false);
-    w_.rewardArea->setVisible(false);
-    w_.tierArea->setVisible(true);
+    w_->tipsBg->setVisible(true);
+    w_->tips->setVisible(true);
+    w_->tips->setString(tab_ == 1 ? "单日完成任意充值即可参与共享充值奖励"
+                                  : "激活特权永久享有额外领取一次奖励机会");
+    w_->gap->setVisible(false);
+    w_->personal->setVisible(false);
+    w_->subTabs->setVisible(false);
+    w_->rankArea->setVisible(false);
+    w_->rewardArea->setVisible(false);
+    w_->tierArea->setVisible(true);
     const bool ended = shareChargeDataPool::get().getActiveIsEnd() == 1;
-    w_.activate->setVisible(tab_ == 2 && !vip_);
-    w_.activate->setBright(!ended);
-    w_.activate->setTouchEnabled(!ended);
+    w_->activate->setVisible(tab_ == 2 && !vip_);
+    w_->activate->setBright(!ended);
+    w_->activate->setTouchEnabled(!ended);
     tiers_->reloadData();
 }
 
@@ -355,40 +358,40 @@ void shareChargeMainLayer::showRank() {
     const auto& rank = pool.getrankPool();
     const std::uint32_t myRank = rank ? rank->MyRank : 0;
     const std::uint32_t top50 = rank ? rank->Top50Money : 0;
-    w_.subTabs->setVisible(true);
-    w_.activate->setVisible(false);
+    w_->subTabs->setVisible(true);
+    w_->activate->setVisible(false);
     if (myRank >= 1 && myRank <= 50) {
-        w_.tipsBg->setVisible(false);
-        w_.myRank->setString(std::to_string(myRank));
+        w_->tipsBg->setVisible(false);
+        w_->myRank->setString(std::to_string(myRank));
     } else {
-        w_.tipsBg->setVisible(true);
-        w_.myRank->setString("未上榜");
+        w_->tipsBg->setVisible(true);
+        w_->myRank->setString("未上榜");
         if (top50 > 0) {
-            w_.tips->setVisible(false);
-            w_.gap->setVisible(true);
+            w_->tips->setVisible(false);
+            w_->gap->setVisible(true);
             const std::int64_t gap = static_cast<std::int64_t>(top50) - static_cast<std::int64_t>(myMoney_);
-            w_.gapNum->setString(gap <= 0 ? "1" : std::to_string(gap));
+            w_->gapNum->setString(gap <= 0 ? "1" : std::to_string(gap));
         } else {
-            w_.tips->setVisible(true);
-            w_.tips->setString("充值任意金额即可上榜!");
-            w_.gap->setVisible(false);
+            w_->tips->setVisible(true);
+            w_->tips->setString("充值任意金额即可上榜!");
+            w_->gap->setVisible(false);
         }
     }
-    w_.myMoney->setString(std::to_string(myMoney_));
-    w_.tierArea->setVisible(false);
+    w_->myMoney->setString(std::to_string(myMoney_));
+    w_->tierArea->setVisible(false);
     if (pool.getActiveIsEnd() == 1) {
-        w_.tipsBg->setVisible(true);
-        w_.tips->setVisible(true);
-        w_.gap->setVisible(false);
-        w_.tips->setString("今日活动已结束!");
+        w_->tipsBg->setVisible(true);
+        w_->tips->setVisible(true);
+        w_->gap->setVisible(false);
+        w_->tips->setString("今日活动已结束!");
     }
     subTabGroup_->setShowPage(1);
 }
 
 void shareChargeMainLayer::onFuncEvent(int index) {
     const bool ranking = index == 1;
-    w_.personal->setVisible(ranking);
-    w_.rankArea->setVisible(ranking);
-    w_.rewardArea->setVisible(!ranking);
+    w_->personal->setVisible(ranking);
+    w_->rankArea->setVisible(ranking);
+    w_->rewardArea->setVisible(!ranking);
     (ranking ? ranks_ : rewards_)->reloadData();
 }

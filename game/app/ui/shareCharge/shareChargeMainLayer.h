@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class shareChargeMainLayer : public GameUI, public CheckPageHost {
@@ -42,11 +43,11 @@ class shareChargeMainLayer : public GameUI, public CheckPageHost {
     engine::ui::TableView* tierTable() const { return tiers_.get(); }
     engine::ui::TableView* rankTable() const { return ranks_.get(); }
     engine::ui::TableView* rewardTable() const { return rewards_.get(); }
-    engine::ui::Text* tipsLine() const { return w_.tips; }
-    engine::ui::Text* ownPlace() const { return w_.myRank; }
-    engine::Node* gapPanel() const { return w_.gap; }
-    engine::ui::Text* gapNumber() const { return w_.gapNum; }
-    engine::ui::Button* activateButton() const { return w_.activate; }
+    engine::ui::Text* tipsLine() const { return w_->tips; }
+    engine::ui::Text* ownPlace() const { return w_->myRank; }
+    engine::Node* gapPanel() const { return w_->gap; }
+    engine::ui::Text* gapNumber() const { return w_->gapNum; }
+    engine::ui::Button* activateButton() const { return w_->activate; }
 
   protected:
     void build() override;
@@ -54,21 +55,21 @@ class shareChargeMainLayer : public GameUI, public CheckPageHost {
 
   private:
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::ImageView* title = nullptr;
-        engine::Node* tipsBg = nullptr;
-        engine::ui::Text* tips = nullptr;
-        engine::Node* gap = nullptr;
-        engine::ui::Text* gapNum = nullptr;
-        engine::Node* personal = nullptr;
-        engine::ui::Text* myRank = nullptr;
-        engine::ui::Text* myMoney = nullptr;
-        engine::ui::Button* activate = nullptr;
-        engine::Node* subTabs = nullptr;
-        engine::Node* tierArea = nullptr;
-        engine::Node* rankArea = nullptr;
-        engine::Node* rewardArea = nullptr;
-        std::vector<engine::ui::Button*> tabs;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ImageView> title;
+        WidgetRef<engine::Node> tipsBg;
+        WidgetRef<engine::ui::Text> tips;
+        WidgetRef<engine::Node> gap;
+        WidgetRef<engine::ui::Text> gapNum;
+        WidgetRef<engine::Node> personal;
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::ui::Text> myMoney;
+        WidgetRef<engine::ui::Button> activate;
+        WidgetRef<engine::Node> subTabs;
+        WidgetRef<engine::Node> tierArea;
+        WidgetRef<engine::Node> rankArea;
+        WidgetRef<engine::Node> rewardArea;
+        std::vector<WidgetRef<engine::ui::Button>> tabs;
     };
     engine::ui::TableView::Ptr makeTable(engine::Node* area, engine::Node* model, int kind);
     engine::ui::TableViewCell::Ptr cellAt(int kind, std::size_t index);
@@ -78,7 +79,7 @@ class shareChargeMainLayer : public GameUI, public CheckPageHost {
     void copyState();
     int rowOf(int r) const { return tab_ == 2 ? free_ + r : r; }
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     int tab_ = 1;
     int claimTab_ = 1;
     int claimedRow_ = 1;

@@ -33,11 +33,18 @@ void choosepropUI::init(const UIArgs& args) {
 
 void choosepropUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets& w = widgets_;
-    w.content = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .offers = {},
+        .stars = binder.ref<engine::ui::Text>("//Label_stars"),
+        .noBonus = binder.ref<engine::Node>("//Label_noBonus"),
+        .held = refsOf<engine::ui::Text, kHeldRows>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Label_held" + std::to_string(i + 1));
+        }),
+    };
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
-        Offer& offer = w.offers[static_cast<std::size_t>(i - 1)];
+        Offer& offer = widgets_->offers[static_cast<std::size_t>(i - 1)];
         offer.panel = binder.onClick<engine::ui::Widget>("//Panel_offer" + n, [this, i] { select(i); });
         offer.icon = binder.need<engine::ui::ImageView>("//Image_icon" + n);
         offer.name = binder.need<engine::ui::Text>("//Label_name" + n);
@@ -46,17 +53,12 @@ void choosepropUI::build() {
         offer.tick = binder.need<engine::Node>("//Image_tick" + n);
         offer.tick->setVisible(false);
     }
-    w.stars = binder.need<engine::ui::Text>("//Label_stars");
-    w.noBonus = binder.need<engine::Node>("//Label_noBonus");
-    for (std::size_t i = 0; i < kHeldRows; ++i) {
-        w.held[i] = binder.need<engine::ui::Text>("//Label_held" + std::to_string(i + 1));
-    }
     binder.onClick("//Button_confirm", [this] { confirm(); });
 }
 
 void choosepropUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void choosepropUI::draw() {
@@ -65,8 +67,8 @@ void choosepropUI::draw() {
     const std::uint32_t leftstar = state.sjzd ? state.sjzd->leftstar : 0;
     static const std::vector<pkt::ChoosePropItem> none;
     const std::vector<pkt::ChoosePropItem>& offers = state.sjzdprop ? state.sjzdprop->attrlist : none;
-    for (std::size_t i = 0; i < widgets_.offers.size(); ++i) {
-        Offer& shown = widgets_.offers[i];
+    for (std::size_t i = 0; i < widgets_->offers.size(); ++i) {
+        Offer& shown = widgets_->offers[i];
         const gamedata::SjzdPropRow* row =
             i < offers.size() ? gamedata::loader().row<gamedata::SjzdPropRow>(offers[i].defineid) : nullptr;
         if (i < offers.size() && row == nullptr) {
@@ -83,12 +85,12 @@ void choosepropUI::draw() {
         shown.cost->setString(std::to_string(offers[i].consume));
         shown.cost->setTextColor(leftstar < offers[i].consume ? kChoosePropRed : kChoosePropWhite);
     }
-    widgets_.stars->setString(std::to_string(leftstar));
+    widgets_->stars->setString(std::to_string(leftstar));
     static const std::vector<pkt::SjzdAttr> noneHeld;
     const std::vector<pkt::SjzdAttr>& held = state.sjzd ? state.sjzd->attrlist : noneHeld;
-    widgets_.noBonus->setVisible(held.empty());
+    widgets_->noBonus->setVisible(held.empty());
     for (std::size_t i = 0; i < kHeldRows; ++i) {
-        engine::ui::Text* row = widgets_.held[i];
+        engine::ui::Text* row = widgets_->held[i];
         row->setVisible(i < held.size());
         if (i < held.size()) {
             row->setString(GlobalFun::ProtyName(held[i].attrtype) + fmt::format("+{}%", held[i].var));
@@ -98,9 +100,9 @@ void choosepropUI::draw() {
 
 void choosepropUI::select(int offer) {
     selected_ = offer;
-    for (std::size_t i = 0; i < widgets_.offers.size(); ++i) {
-        if (widgets_.offers[i].tick != nullptr) {
-            widgets_.offers[i].tick->setVisible(static_cast<int>(i) + 1 == offer);
+    for (std::size_t i = 0; i < widgets_->offers.size(); ++i) {
+        if (widgets_->offers[i].tick != nullptr) {
+            widgets_->offers[i].tick->setVisible(static_cast<int>(i) + 1 == offer);
         }
     }
 }

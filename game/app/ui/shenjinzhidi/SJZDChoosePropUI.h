@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The old tower's bonus choice (`UI_SJZDChooseProp`): up to three offered attribute bonuses bought with the
 // run's stars, and the bonuses already held. It has no close: it stays until a choice is sent. Filled by
@@ -37,15 +38,15 @@ class choosepropUI : public GameUI {
         engine::Node* tick = nullptr;
     };
     struct Widgets {
-        engine::Node* content = nullptr;
+        WidgetRef<engine::Node> content;
         std::array<Offer, 3> offers{};
-        engine::ui::Text* stars = nullptr;
-        engine::Node* noBonus = nullptr;
-        std::array<engine::ui::Text*, kHeldRows> held{};
+        WidgetRef<engine::ui::Text> stars;
+        WidgetRef<engine::Node> noBonus;
+        std::array<WidgetRef<engine::ui::Text>, kHeldRows> held;
     };
 
     void build() override;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     int selected_ = 0;
 };

@@ -149,8 +149,8 @@ void SJZDMainUI::init(const UIArgs& args) {
     registEvent(EventHandler([this](const evt::UPDATE_PRO&) { drawRenown(); }), this);
     registEvent(EventHandler([this](const evt::SJZD_HIDE_MONSTER& e) { hideMonster(e.visible); }), this);
     registEvent(EventHandler([this](const evt::JXTZ_COUNT_CHANGE& e) {
-                    if (widgets_.jxtzMark != nullptr) {
-                        widgets_.jxtzMark->setVisible(e.left > 0);
+                    if (widgets_) {
+                        widgets_->jxtzMark->setVisible(e.left > 0);
                     }
                 }),
                 this);
@@ -158,51 +158,55 @@ void SJZDMainUI::init(const UIArgs& args) {
 
 void SJZDMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets& w = widgets_;
-    w.tower = binder.need<engine::Node>("//Panel_tower");
-    w.topBar = binder.need<engine::Node>("//Node_topBar");
-    w.winType = binder.need<engine::ui::Text>("//Label_winType");
-    w.doubleMark = binder.need<engine::Node>("//Image_double");
-    w.curStar = binder.need<engine::ui::Text>("//Label_curStar");
-    w.bestStar = binder.need<engine::ui::Text>("//Label_bestStar");
-    w.offer = binder.onClick<engine::ui::Widget>("//Panel_offer", [this] { openChild(eUI::UI_SJZDSecret); });
-    w.offerBg = binder.need<engine::ui::ImageView>("//Image_offerBg");
-    w.offerIcon = binder.need<engine::ui::ImageView>("//Image_offerIcon");
-    w.offerFrame = binder.need<engine::ui::ImageView>("//Image_offerFrame");
-    w.offerName = binder.need<engine::ui::Text>("//Label_offerName");
-    w.offerGlow = binder.need<engine::Node>("//Node_offerGlow");
-    w.freeResets = binder.need<engine::ui::Text>("//Label_freeReset");
-    w.resetPrice = binder.need<engine::Node>("//Panel_resetPrice");
-    w.resetPriceLabel = binder.need<engine::ui::Text>("//Label_resetPrice");
-    w.noResets = binder.need<engine::ui::Text>("//Label_noReset");
-    w.reset = binder.onClick<engine::ui::Button>("//Button_reset", [this] { onReset(); });
-    w.oneKey = binder.onClick<engine::ui::Button>("//Button_oneKey", [this] { onOneKey(); });
-    w.sweep = binder.onClick<engine::ui::Button>("//Button_sweep", [this] { onSweep(); });
-    w.shop = binder.onClick<engine::ui::Widget>("//Button_shop", [] {
-        SendOpenMarket(static_cast<int>(Enum_Shop::chuangguan));
-        GuideManager::get().touchEnd(eUI::UI_SJZDMain);
-    });
-    w.shopMark = binder.need<engine::Node>("//Image_shopMark");
+    Widgets w{
+        .tower = binder.ref<engine::Node>("//Panel_tower"),
+        .topBar = binder.ref<engine::Node>("//Node_topBar"),
+        .winType = binder.ref<engine::ui::Text>("//Label_winType"),
+        .doubleMark = binder.ref<engine::Node>("//Image_double"),
+        .curStar = binder.ref<engine::ui::Text>("//Label_curStar"),
+        .bestStar = binder.ref<engine::ui::Text>("//Label_bestStar"),
+        .offer =
+            binder.onClickRef<engine::ui::Widget>("//Panel_offer", [this] { openChild(eUI::UI_SJZDSecret); }),
+        .offerBg = binder.ref<engine::ui::ImageView>("//Image_offerBg"),
+        .offerIcon = binder.ref<engine::ui::ImageView>("//Image_offerIcon"),
+        .offerFrame = binder.ref<engine::ui::ImageView>("//Image_offerFrame"),
+        .offerName = binder.ref<engine::ui::Text>("//Label_offerName"),
+        .offerGlow = binder.ref<engine::Node>("//Node_offerGlow"),
+        .freeResets = binder.ref<engine::ui::Text>("//Label_freeReset"),
+        .resetPrice = binder.ref<engine::Node>("//Panel_resetPrice"),
+        .resetPriceLabel = binder.ref<engine::ui::Text>("//Label_resetPrice"),
+        .noResets = binder.ref<engine::ui::Text>("//Label_noReset"),
+        .reset = binder.onClickRef<engine::ui::Button>("//Button_reset", [this] { onReset(); }),
+        .oneKey = binder.onClickRef<engine::ui::Button>("//Button_oneKey", [this] { onOneKey(); }),
+        .sweep = binder.onClickRef<engine::ui::Button>("//Button_sweep", [this] { onSweep(); }),
+        .shop =
+            binder.onClickRef<engine::ui::Widget>("//Button_shop",
+                                                  [] {
+                                                      SendOpenMarket(static_cast<int>(Enum_Shop::chuangguan));
+                                                      GuideManager::get().touchEnd(eUI::UI_SJZDMain);
+                                                  }),
+        .shopMark = binder.ref<engine::Node>("//Image_shopMark"),
+        .renown = binder.ref<engine::ui::Text>("//Label_renown"),
+        .leftStar = binder.ref<engine::ui::Text>("//Label_leftStar"),
+        .bonus = {binder.ref<engine::ui::Text>("//Label_bonus1"),
+                  binder.ref<engine::ui::Text>("//Label_bonus2")},
+        .moreBonus = binder.ref<engine::ui::Text>("//Label_moreBonus"),
+        .noBonus = binder.ref<engine::ui::Text>("//Label_noBonus"),
+        .jxtzMark = binder.ref<engine::Node>("//Image_jxtzMark"),
+        .endPanel = binder.ref<engine::Node>("//Panel_end"),
+        .talk = binder.ref<engine::ui::Text>("//Label_talk"),
+        .portrait = binder.ref<engine::ui::ImageView>("//Image_portrait"),
+    };
     binder.onClick<engine::ui::Widget>("//Button_rank",
                                        [] { WanFaMsg::requestSortData(SortType::SJZD, false); });
-    w.renown = binder.need<engine::ui::Text>("//Label_renown");
     binder.onClick<engine::ui::Widget>("//Panel_bonus", [this] {
         if (!tower().attrlist.empty()) {
             openChild(eUI::UI_SJZDShowProp);
             EventManager::sendEvent(EVT::SJZD_SHOWPROP);
         }
     });
-    w.leftStar = binder.need<engine::ui::Text>("//Label_leftStar");
-    w.bonus = {binder.need<engine::ui::Text>("//Label_bonus1"),
-               binder.need<engine::ui::Text>("//Label_bonus2")};
-    w.moreBonus = binder.need<engine::ui::Text>("//Label_moreBonus");
-    w.noBonus = binder.need<engine::ui::Text>("//Label_noBonus");
     binder.onClick<engine::ui::Widget>("//Button_jxtz", [this] { openChild(eUI::UI_SJZDJiXianChallenge); });
-    w.jxtzMark = binder.need<engine::Node>("//Image_jxtzMark");
     w.jxtzMark->setVisible(SJZDData::get().getChallengeCount() > 0);
-    w.endPanel = binder.need<engine::Node>("//Panel_end");
-    w.talk = binder.need<engine::ui::Text>("//Label_talk");
-    w.portrait = binder.need<engine::ui::ImageView>("//Image_portrait");
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { hide(); });
     binder.onClick<engine::ui::Widget>("//Panel_groupReward", [this] {
         openChild(eUI::UI_SJZDDisPlayENC);
@@ -212,7 +216,7 @@ void SJZDMainUI::build() {
         const std::string n = std::to_string(i + 1);
         Slot& slot = w.slots[static_cast<std::size_t>(i)];
         slot.panel = binder.onClick<engine::ui::Widget>("//Panel_floor" + n, [this, i] {
-            const Slot& touched = widgets_.slots[static_cast<std::size_t>(i)];
+            const Slot& touched = widgets_->slots[static_cast<std::size_t>(i)];
             openChild(eUI::UI_SJZDPreview);
             EventManager::sendEvent(evt::OPEN_SJZD_PREVIEW{touched.monsterId});
             GuideManager::get().touchEnd(eUI::UI_SJZDMain);
@@ -228,6 +232,7 @@ void SJZDMainUI::build() {
         slot.bubble = {binder.need<engine::Node>("//Image_bubble" + n + "_1"),
                        binder.need<engine::Node>("//Image_bubble" + n + "_2")};
     }
+    widgets_ = w;
     if (GlobalFun::isWideScene()) {
         w.tower->setScale(0.8f);
         w.tower->setPositionX(w.tower->getPositionX() + w.tower->getContentSize().width / 10);
@@ -237,7 +242,7 @@ void SJZDMainUI::build() {
 void SJZDMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     drawShopMark();
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
 }
 
 void SJZDMainUI::onHide() {
@@ -259,12 +264,12 @@ engine::ui::Widget* SJZDMainUI::getObject(int index) const {
     if (index < 1 || index > 3) {
         return nullptr;
     }
-    return widgets_.slots[static_cast<std::size_t>(index - 1)].panel;
+    return widgets_->slots[static_cast<std::size_t>(index - 1)].panel;
 }
 
 void SJZDMainUI::refreshUI() {
     data_ = tower();
-    Widgets& w = widgets_;
+    Widgets& w = *widgets_;
     const bool running = data_.done > 0;
     const bool canReset = data_.freetimes > 0 || data_.unfreetimes > 0;
     w.endPanel->setVisible(!running);
@@ -307,7 +312,7 @@ void SJZDMainUI::drawSlots() {
     const std::uint32_t level = std::max<std::uint32_t>(data_.currlevel, 1);
     const std::uint32_t first = sjzd::groupFirstFloor(level);
     for (int i = 1; i <= 3; ++i) {
-        Slot& slot = widgets_.slots[static_cast<std::size_t>(i - 1)];
+        Slot& slot = widgets_->slots[static_cast<std::size_t>(i - 1)];
         const std::uint32_t floor = first + static_cast<std::uint32_t>(i) - 1;
         const gamedata::SjzdMonsterRow* row = floorRow(floor);
         const gamedata::MonsterRow* monster =
@@ -362,7 +367,7 @@ void SJZDMainUI::drawSlots() {
 }
 
 void SJZDMainUI::drawEndPanel() {
-    Widgets& w = widgets_;
+    Widgets& w = *widgets_;
     const std::uint32_t floor = data_.currlevel;
     w.endPanel->setVisible(true);
     w.talk->setString(floor > sjzd::kFloors
@@ -390,7 +395,7 @@ void SJZDMainUI::drawOffer() {
     if (secret.enctype <= 0) {
         return;
     }
-    Widgets& w = widgets_;
+    Widgets& w = *widgets_;
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(secret.enctype, secret.id);
     const std::size_t colour = sjzd::colourIndex(info.color);
     w.offerBg->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
@@ -406,7 +411,7 @@ void SJZDMainUI::drawOffer() {
 }
 
 void SJZDMainUI::drawResets() {
-    Widgets& w = widgets_;
+    Widgets& w = *widgets_;
     const bool free = data_.freetimes > 0;
     w.freeResets->setVisible(free);
     if (free) {
@@ -425,7 +430,7 @@ void SJZDMainUI::drawResets() {
 }
 
 void SJZDMainUI::drawBonuses() {
-    Widgets& w = widgets_;
+    Widgets& w = *widgets_;
     const auto& held = data_.attrlist;
     w.noBonus->setVisible(held.empty());
     w.moreBonus->setVisible(held.size() > 2);
@@ -441,14 +446,14 @@ void SJZDMainUI::drawBonuses() {
 }
 
 void SJZDMainUI::drawShopMark() {
-    if (widgets_.shopMark != nullptr) {
-        widgets_.shopMark->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan));
+    if (widgets_) {
+        widgets_->shopMark->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan));
     }
 }
 
 void SJZDMainUI::drawRenown() {
-    if (widgets_.renown != nullptr) {
-        widgets_.renown->setString(std::to_string(static_cast<long long>(PlayerData::get().getSW())));
+    if (widgets_) {
+        widgets_->renown->setString(std::to_string(static_cast<long long>(PlayerData::get().getSW())));
     }
 }
 
@@ -528,7 +533,7 @@ void SJZDMainUI::onSweep() {
 
 void SJZDMainUI::hideMonster(bool visible) {
     for (int i = 0; i < 3; ++i) {
-        engine::ui::Widget* panel = widgets_.slots[static_cast<std::size_t>(i)].panel;
+        engine::ui::Widget* panel = widgets_->slots[static_cast<std::size_t>(i)].panel;
         if (panel == nullptr) {
             continue;
         }

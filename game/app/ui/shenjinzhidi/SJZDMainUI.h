@@ -60,7 +60,7 @@ class SJZDMainUI : public GameUI {
     void hideMonster(bool visible);
     // For the guide engine: floor slot 1-3 (null otherwise) and the shop button.
     engine::ui::Widget* getObject(int index) const;
-    engine::ui::Widget* getShopBtn() const { return widgets_.shop; }
+    engine::ui::Widget* getShopBtn() const { return widgets_->shop; }
 
     void onReset();
     void onOneKey();
@@ -80,36 +80,36 @@ class SJZDMainUI : public GameUI {
     };
     struct Widgets {
         std::array<Slot, 3> slots{};
-        engine::Node* tower = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::ui::Text* winType = nullptr;
-        engine::Node* doubleMark = nullptr;
-        engine::ui::Text* curStar = nullptr;
-        engine::ui::Text* bestStar = nullptr;
-        engine::ui::Widget* offer = nullptr;
-        engine::ui::ImageView* offerBg = nullptr;
-        engine::ui::ImageView* offerIcon = nullptr;
-        engine::ui::ImageView* offerFrame = nullptr;
-        engine::ui::Text* offerName = nullptr;
-        engine::Node* offerGlow = nullptr;
-        engine::ui::Text* freeResets = nullptr;
-        engine::Node* resetPrice = nullptr;
-        engine::ui::Text* resetPriceLabel = nullptr;
-        engine::ui::Text* noResets = nullptr;
-        engine::ui::Button* reset = nullptr;
-        engine::ui::Button* oneKey = nullptr;
-        engine::ui::Button* sweep = nullptr;
-        engine::ui::Widget* shop = nullptr;
-        engine::Node* shopMark = nullptr;
-        engine::ui::Text* renown = nullptr;
-        engine::ui::Text* leftStar = nullptr;
-        std::array<engine::ui::Text*, 2> bonus{};
-        engine::ui::Text* moreBonus = nullptr;
-        engine::ui::Text* noBonus = nullptr;
-        engine::Node* jxtzMark = nullptr;
-        engine::Node* endPanel = nullptr;
-        engine::ui::Text* talk = nullptr;
-        engine::ui::ImageView* portrait = nullptr;
+        WidgetRef<engine::Node> tower;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> winType;
+        WidgetRef<engine::Node> doubleMark;
+        WidgetRef<engine::ui::Text> curStar;
+        WidgetRef<engine::ui::Text> bestStar;
+        WidgetRef<engine::ui::Widget> offer;
+        WidgetRef<engine::ui::ImageView> offerBg;
+        WidgetRef<engine::ui::ImageView> offerIcon;
+        WidgetRef<engine::ui::ImageView> offerFrame;
+        WidgetRef<engine::ui::Text> offerName;
+        WidgetRef<engine::Node> offerGlow;
+        WidgetRef<engine::ui::Text> freeResets;
+        WidgetRef<engine::Node> resetPrice;
+        WidgetRef<engine::ui::Text> resetPriceLabel;
+        WidgetRef<engine::ui::Text> noResets;
+        WidgetRef<engine::ui::Button> reset;
+        WidgetRef<engine::ui::Button> oneKey;
+        WidgetRef<engine::ui::Button> sweep;
+        WidgetRef<engine::ui::Widget> shop;
+        WidgetRef<engine::Node> shopMark;
+        WidgetRef<engine::ui::Text> renown;
+        WidgetRef<engine::ui::Text> leftStar;
+        std::array<WidgetRef<engine::ui::Text>, 2> bonus;
+        WidgetRef<engine::ui::Text> moreBonus;
+        WidgetRef<engine::ui::Text> noBonus;
+        WidgetRef<engine::Node> jxtzMark;
+        WidgetRef<engine::Node> endPanel;
+        WidgetRef<engine::ui::Text> talk;
+        WidgetRef<engine::ui::ImageView> portrait;
     };
 
     void build() override;
@@ -125,6 +125,6 @@ class SJZDMainUI : public GameUI {
     void openChild(eUI id);
 
     SjzdRecord data_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     bool awaitingBattle_ = false;
 };

@@ -120,25 +120,29 @@ void ShopScoreUI::init(const UIArgs& args) {
 void ShopScoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     DialogParts::onClick(binder, "//Button_back", [this] { close(); });
-    w_.topBar = binder.need<engine::Node>("//Node_topbar");
-    w_.welcome = binder.need<engine::ui::Text>("//Label_welcome");
-    w_.currency = binder.need<engine::ui::Text>("//Label_currency");
-    w_.currencyIcon = binder.need<engine::ui::ImageView>("//Image_currency");
-    w_.amount = binder.need<engine::ui::Text>("//Label_amount");
-    w_.hint = binder.need<engine::Node>("//Label_hint");
-    w_.mainList = binder.need<engine::ui::ListView>("//ListView_score");
-    w_.secondList = binder.need<engine::ui::ListView>("//ListView_juntuan");
-    w_.tips = binder.need<engine::Node>("//Image_tips");
-    w_.newGoods = binder.need<engine::Node>("//Image_xstips");
-    w_.newOutfits = binder.need<engine::Node>("//Image_sztips");
-    w_.refreshPanel = binder.need<engine::Node>("//Panel_refresh");
-    w_.refreshText = binder.need<engine::ui::Text>("//Label_refresh");
-    w_.extraPanel = binder.need<engine::Node>("//Panel_extra");
-    w_.extra1 = binder.need<engine::ui::Text>("//Label_extra1");
-    w_.extra2 = binder.need<engine::ui::Text>("//Label_extra2");
-    for (std::size_t i = 0; i < w_.tabs.size(); ++i) {
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Node_topbar"),
+        .welcome = binder.ref<engine::ui::Text>("//Label_welcome"),
+        .currency = binder.ref<engine::ui::Text>("//Label_currency"),
+        .currencyIcon = binder.ref<engine::ui::ImageView>("//Image_currency"),
+        .amount = binder.ref<engine::ui::Text>("//Label_amount"),
+        .hint = binder.ref<engine::Node>("//Label_hint"),
+        .mainList = binder.ref<engine::ui::ListView>("//ListView_score"),
+        .secondList = binder.ref<engine::ui::ListView>("//ListView_juntuan"),
+        .tabs = refsOf<engine::ui::Button, 4>([&](std::size_t i) -> engine::ui::Button& {
+            return binder.ref<engine::ui::Button>("//Button_tab" + std::to_string(i + 1));
+        }),
+        .tips = binder.ref<engine::Node>("//Image_tips"),
+        .newGoods = binder.ref<engine::Node>("//Image_xstips"),
+        .newOutfits = binder.ref<engine::Node>("//Image_sztips"),
+        .refreshPanel = binder.ref<engine::Node>("//Panel_refresh"),
+        .refreshText = binder.ref<engine::ui::Text>("//Label_refresh"),
+        .extraPanel = binder.ref<engine::Node>("//Panel_extra"),
+        .extra1 = binder.ref<engine::ui::Text>("//Label_extra1"),
+        .extra2 = binder.ref<engine::ui::Text>("//Label_extra2"),
+    };
+    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
         const std::string name = "//Button_tab" + std::to_string(i + 1);
-        w_.tabs[i] = binder.need<engine::ui::Button>(name);
         const auto tab = static_cast<std::int64_t>(i + 1);
         DialogParts::onClick(binder, name, [this, tab] { onClickBtn(tab); });
     }
@@ -180,35 +184,36 @@ void ShopScoreUI::onShow(const UIArgs& args) {
     }
     subType_ = ShopMarket::get().pendingMarketTab;
     openShopType(subType_);
-    TopBarUI::entrance(w_.topBar, this, 2, false);
+    TopBarUI::entrance(w_->topBar, this, 2, false);
 }
 
 void ShopScoreUI::openShopType(std::int64_t tab) {
     BuyBtn_.clear();
     const ShopLook* look = lookOf(ShopType_);
     const int tabs = look != nullptr ? look->tabs : 1;
-    for (std::size_t i = 0; i < w_.tabs.size(); ++i) {
-        w_.tabs[i]->setVisible(static_cast<int>(i) < tabs);
+    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
+        w_->tabs[i]->setVisible(static_cast<int>(i) < tabs);
     }
     const ShopScore::ShopConfig* config = ShopScore::Shop_DataConfig(ShopType_);
     // `setTitleStr`.
-    w_.welcome->setString(config != nullptr ? "欢迎光临" + std::string(config->title) + "请随便选购"
-                                            : std::string());
-    w_.currency->setString(config != nullptr ? std::string(config->currencyLabel) : std::string());
-    w_.hint->setVisible(false);
+    w_->welcome->setString(config != nullptr ? "欢迎光临" + std::string(config->title) + "请随便选购"
+                                             : std::string());
+    w_->currency->setString(config != nullptr ? std::string(config->currencyLabel) : std::string());
+    w_->hint->setVisible(false);
     const bool tavern = ShopType_ == ShopType::SMJG;
-    w_.currencyIcon->setVisible(!tavern);
-    w_.amount->setVisible(!tavern);
+    w_->currencyIcon->setVisible(!tavern);
+    w_->amount->setVisible(!tavern);
     if (ShopType_ == ShopType::SOULWP) {
-        w_.currencyIcon->loadTexture(GlobalFun::getRewardUiInfo(RewardType::commodity, kSoulWeaponItem).icon);
+        w_->currencyIcon->loadTexture(
+            GlobalFun::getRewardUiInfo(RewardType::commodity, kSoulWeaponItem).icon);
     } else if (look != nullptr && look->money != 0) {
         curMoneyType_ = look->money;
-        w_.currencyIcon->loadTexture(GlobalFun::getRewardUiInfo(look->money, 0).icon);
+        w_->currencyIcon->loadTexture(GlobalFun::getRewardUiInfo(look->money, 0).icon);
     }
     updatePro();
     const bool guild = ShopType_ == ShopType::JTSD;
-    w_.newGoods->setVisible(guild && g_getLegionActor().getShopXinShi());
-    w_.newOutfits->setVisible(guild && g_getLegionActor().getShopShiZhuang());
+    w_->newGoods->setVisible(guild && g_getLegionActor().getShopXinShi());
+    w_->newOutfits->setVisible(guild && g_getLegionActor().getShopShiZhuang());
     onClickBtn(tab < 1 || tab > tabs ? 1 : tab);
     updateRedPoint();
 }
@@ -218,11 +223,12 @@ void ShopScoreUI::updatePro() {
     const bool wan = look != nullptr && look->inWan;
     const double amount = ShopType_ == ShopType::SOULWP ? static_cast<double>(itemCount(kSoulWeaponItem))
                                                         : PlayerData::get().getMoney(curMoneyType_);
-    w_.amount->setString(wan ? GlobalFun::GetWan(amount) : std::to_string(static_cast<std::int64_t>(amount)));
+    w_->amount->setString(wan ? GlobalFun::GetWan(amount)
+                              : std::to_string(static_cast<std::int64_t>(amount)));
 }
 
 void ShopScoreUI::updateRedPoint() {
-    w_.tips->setVisible(hasAwardMark(ShopType_) && ShopScoreDataMgr::get().CanGetAward(ShopType_));
+    w_->tips->setVisible(hasAwardMark(ShopType_) && ShopScoreDataMgr::get().CanGetAward(ShopType_));
 }
 
 bool ShopScoreUI::onTimedTab() const {
@@ -231,16 +237,16 @@ bool ShopScoreUI::onTimedTab() const {
 
 engine::ui::ListView* ShopScoreUI::listOfTab() const {
     const ShopLook* look = lookOf(ShopType_);
-    return onTimedTab() || (look != nullptr && look->secondList) ? w_.secondList : w_.mainList;
+    return onTimedTab() || (look != nullptr && look->secondList) ? w_->secondList : w_->mainList;
 }
 
 void ShopScoreUI::onClickBtn(std::int64_t tab) {
     subType_ = tab;
-    w_.mainList->setVisible(false);
-    w_.secondList->setVisible(false);
+    w_->mainList->setVisible(false);
+    w_->secondList->setVisible(false);
     listOfTab()->setVisible(true);
-    for (std::size_t i = 0; i < w_.tabs.size(); ++i) {
-        w_.tabs[i]->setBright(static_cast<std::int64_t>(i + 1) != tab);
+    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
+        w_->tabs[i]->setBright(static_cast<std::int64_t>(i + 1) != tab);
     }
     procesShopDataByType(tab);
     GuideManager::get().touchEnd(eUI::UI_SHOPSCORE);
@@ -259,7 +265,7 @@ void ShopScoreUI::rebuildTimedTab() {
         engine::log::error("guild timed goods unreadable: {}", error.what());
     }
     ShopScoreDataMgr::get().replaceTab(ShopType::JTSD, ShopScore::kGuildTimedTab, rows);
-    w_.newGoods->setVisible(false);
+    w_->newGoods->setVisible(false);
     g_getLegionActor().setIsTouchedShop();
 }
 
@@ -292,8 +298,8 @@ void ShopScoreUI::procesShopDataByType(std::int64_t tab) {
     datalist_.insert(datalist_.end(), soldOut.begin(), soldOut.end());
 
     cellArrays_.clear();
-    w_.mainList->removeAllItems();
-    w_.secondList->removeAllItems();
+    w_->mainList->removeAllItems();
+    w_->secondList->removeAllItems();
     engine::ui::ListView* list = listOfTab();
     const bool timed = onTimedTab();
     for (const ShopScore::Row* row : datalist_) {
@@ -416,7 +422,7 @@ void ShopScoreUI::drawCell(Cell& cell) {
         startRefreshCountdown();
     } else {
         if (ShopType_ == ShopType::JTSD) {
-            w_.refreshPanel->setVisible(false);
+            w_->refreshPanel->setVisible(false);
         }
         const ShopBuyCheck check =
             ShopScoreDataMgr::get().CanBuyByDefined(ShopType_, subType_, row->defineid);
@@ -457,7 +463,7 @@ void ShopScoreUI::drawCell(Cell& cell) {
                         110322, {ShopScore::GetStrTodayOrAllDaty(*row), std::to_string(*left)}};
                 }
             }
-            w_.amount->setString(std::to_string(itemCount(kSoulWeaponItem)));
+            w_->amount->setString(std::to_string(itemCount(kSoulWeaponItem)));
         } else {
             line = ShopScore::buyCountLine(ShopScore::formOf(ShopType_, subType_), *row, check.reason, left,
                                            guildLevel);
@@ -471,38 +477,38 @@ void ShopScoreUI::drawCell(Cell& cell) {
     }
     cell.buyLine->setVisible(line.has_value());
     if (ShopType_ == ShopType::KFSD) {
-        w_.extraPanel->setVisible(true);
-        w_.extra1->setString(std::to_string(itemCount(kHeroEssence)));
-        w_.extra2->setString(std::to_string(itemCount(kEquipEssence)));
+        w_->extraPanel->setVisible(true);
+        w_->extra1->setString(std::to_string(itemCount(kHeroEssence)));
+        w_->extra2->setString(std::to_string(itemCount(kEquipEssence)));
     } else if (ShopType_ == ShopType::SJZD) {
-        w_.extraPanel->setVisible(true);
-        w_.extra1->setString(std::to_string(itemCount(kEquipEssence)));
-        w_.extra2->setString(std::string());
+        w_->extraPanel->setVisible(true);
+        w_->extra1->setString(std::to_string(itemCount(kEquipEssence)));
+        w_->extra2->setString(std::string());
     } else if (ShopType_ == ShopType::SMJG) {
         const PlayerData& player = PlayerData::get();
-        w_.extraPanel->setVisible(true);
-        w_.extra1->setString(std::to_string(static_cast<std::int64_t>(player.getBcrystal())) + "/" +
-                             std::to_string(static_cast<std::int64_t>(player.getPcrystal())));
-        w_.extra2->setString(std::to_string(static_cast<std::int64_t>(player.getOcrystal())));
+        w_->extraPanel->setVisible(true);
+        w_->extra1->setString(std::to_string(static_cast<std::int64_t>(player.getBcrystal())) + "/" +
+                              std::to_string(static_cast<std::int64_t>(player.getPcrystal())));
+        w_->extra2->setString(std::to_string(static_cast<std::int64_t>(player.getOcrystal())));
     } else {
-        w_.extraPanel->setVisible(false);
+        w_->extraPanel->setVisible(false);
     }
 }
 
 void ShopScoreUI::startRefreshCountdown() {
-    w_.refreshPanel->setVisible(true);
+    w_->refreshPanel->setVisible(true);
     if (countimer1_ != 0) {
         TimerMgr::KillTimerMgr(countimer1_);
         countimer1_ = 0;
     }
     const std::int64_t seconds = ShopScore::secondsToGuildRefresh(GlobalFun::getServerTime());
-    w_.refreshText->setString(GlobalFun::formatTime(seconds));
+    w_->refreshText->setString(GlobalFun::formatTime(seconds));
     const std::shared_ptr<TimerData> timer = TimerData::create();
     timer->elapse = static_cast<double>(seconds);
     const std::weak_ptr<GameUI> self = weak_from_this();
     timer->TimerMgrFrameFunc = [self, this](int, const std::any&, double remaining) {
         if (self.lock()) {
-            w_.refreshText->setString(GlobalFun::formatTime(static_cast<std::int64_t>(remaining)));
+            w_->refreshText->setString(GlobalFun::formatTime(static_cast<std::int64_t>(remaining)));
         }
     };
     timer->TimerMgrFunc = [self, this](int, const std::any&) {
@@ -630,7 +636,7 @@ bool ShopScoreUI::buyShown(std::int64_t goodsId) const {
 }
 
 std::string ShopScoreUI::refreshLine() const {
-    return w_.refreshPanel->isVisible() ? w_.refreshText->getString() : std::string();
+    return w_->refreshPanel->isVisible() ? w_->refreshText->getString() : std::string();
 }
 
 engine::Node* ShopScoreUI::getBuyBtn(int index) const {
@@ -648,6 +654,7 @@ engine::Node* ShopScoreUI::getCanBuyBtn(int index) const {
 }
 
 engine::Node* ShopScoreUI::getTopBtn(int tab) const {
-    return tab >= 1 && tab <= static_cast<int>(w_.tabs.size()) ? w_.tabs[static_cast<std::size_t>(tab - 1)]
-                                                               : nullptr;
+    return tab >= 1 && tab <= static_cast<int>(w_->tabs.size())
+               ? w_->tabs[static_cast<std::size_t>(tab - 1)].get()
+               : nullptr;
 }

@@ -78,24 +78,24 @@ class ShopScoreUI : public GameUI, public PurchaseHost {
         bool enabled = false;
     };
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::Text* welcome = nullptr;
-        engine::ui::Text* currency = nullptr;
-        engine::ui::ImageView* currencyIcon = nullptr;
-        engine::ui::Text* amount = nullptr;
-        engine::Node* hint = nullptr;
-        engine::ui::ListView* mainList = nullptr;
-        engine::ui::ListView* secondList = nullptr;
-        std::array<engine::ui::Button*, 4> tabs{};
-        engine::Node* tips = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> welcome;
+        WidgetRef<engine::ui::Text> currency;
+        WidgetRef<engine::ui::ImageView> currencyIcon;
+        WidgetRef<engine::ui::Text> amount;
+        WidgetRef<engine::Node> hint;
+        WidgetRef<engine::ui::ListView> mainList;
+        WidgetRef<engine::ui::ListView> secondList;
+        std::array<WidgetRef<engine::ui::Button>, 4> tabs;
+        WidgetRef<engine::Node> tips;
         // The guild shop's new timed goods and new outfits.
-        engine::Node* newGoods = nullptr;
-        engine::Node* newOutfits = nullptr;
-        engine::Node* refreshPanel = nullptr;
-        engine::ui::Text* refreshText = nullptr;
-        engine::Node* extraPanel = nullptr;
-        engine::ui::Text* extra1 = nullptr;
-        engine::ui::Text* extra2 = nullptr;
+        WidgetRef<engine::Node> newGoods;
+        WidgetRef<engine::Node> newOutfits;
+        WidgetRef<engine::Node> refreshPanel;
+        WidgetRef<engine::ui::Text> refreshText;
+        WidgetRef<engine::Node> extraPanel;
+        WidgetRef<engine::ui::Text> extra1;
+        WidgetRef<engine::ui::Text> extra2;
     };
 
     void build() override;
@@ -126,5 +126,5 @@ class ShopScoreUI : public GameUI, public PurchaseHost {
     std::optional<std::int64_t> curSelData_;
     engine::Node::Ptr itemTemplate_;
     engine::Node::Ptr timedTemplate_;
-    Widgets w_;
+    std::optional<Widgets> w_;
 };

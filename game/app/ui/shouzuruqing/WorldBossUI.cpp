@@ -46,48 +46,49 @@ std::string WorldBossUI::campTitle(int camp) {
 
 void WorldBossUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.open = binder.need<engine::Node>("//Panel_boss");
-    w_.closed = binder.need<engine::Node>("//Panel_bg_1");
-    w_.closed->setVisible(false);
-    w_.boss = binder.need<engine::ui::ImageView>("//Image_boss");
-    w_.closedBoss = binder.need<engine::ui::ImageView>("//Image_boss_1");
-    w_.closedName = binder.need<engine::ui::Text>("//Text_boss_name1");
-    w_.name = binder.need<engine::ui::Text>("//Text_boss_name");
-    w_.nameBg = binder.need<engine::Node>("//Image_name_bg");
-    w_.life = binder.need<engine::ui::Text>("//Text_life_value");
-    w_.lifeTag = binder.need<engine::Node>("//Text_life_value_tag");
-    w_.lifeBar = binder.need<engine::ui::LoadingBar>("//LoadingBar_life");
-    w_.lifeBarBg = binder.need<engine::Node>("//Image_loadingbar_bg");
-    w_.fightAni = binder.need<engine::Node>("//fightAni");
-    w_.killMark = binder.need<engine::Node>("//Image_7");
-    w_.nextTips = binder.need<engine::Node>("//Panel_nextTips");
-    w_.nextTime = binder.need<engine::ui::Text>("//Text_next_time");
-    w_.lastBlow = binder.need<engine::ui::Text>("//Text_next_tips1");
-    w_.count = binder.need<engine::ui::Text>("//Label_count_tip");
-    w_.countAdd = binder.need<engine::ui::Text>("//Label_count_add_tip");
     const std::array<const char*, 4> panels{"//Panel_RankInfo", "//Panel_rongyuRank", "//Panel_shanghaiRank",
                                             "//Panel_gonghuiRank"};
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        w_.rankPanels[i] = binder.need<engine::Node>(panels[i]);
-    }
-    w_.rankTitle = binder.need<engine::ui::Text>("//Text_rankInfoTitle");
-    w_.honour = binder.need<engine::ui::Text>("//Label_rongyuRank");
-    w_.damage = binder.need<engine::ui::Text>("//Label_shanghaiRank");
-    w_.guildPlace = binder.need<engine::ui::Text>("//Label_gonghuiRankValue");
-    w_.top4 = binder.need<engine::Node>("//Image_rankInfo");
-    w_.top4->setScale(kTop4Shrunk);
-    for (std::size_t i = 0; i < w_.topRows.size(); ++i) {
+    w_ = Widgets{
+        .open = binder.ref<engine::Node>("//Panel_boss"),
+        .closed = binder.ref<engine::Node>("//Panel_bg_1"),
+        .boss = binder.ref<engine::ui::ImageView>("//Image_boss"),
+        .closedBoss = binder.ref<engine::ui::ImageView>("//Image_boss_1"),
+        .closedName = binder.ref<engine::ui::Text>("//Text_boss_name1"),
+        .name = binder.ref<engine::ui::Text>("//Text_boss_name"),
+        .nameBg = binder.ref<engine::Node>("//Image_name_bg"),
+        .life = binder.ref<engine::ui::Text>("//Text_life_value"),
+        .lifeTag = binder.ref<engine::Node>("//Text_life_value_tag"),
+        .lifeBar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_life"),
+        .lifeBarBg = binder.ref<engine::Node>("//Image_loadingbar_bg"),
+        .fightAni = binder.ref<engine::Node>("//fightAni"),
+        .killMark = binder.ref<engine::Node>("//Image_7"),
+        .nextTips = binder.ref<engine::Node>("//Panel_nextTips"),
+        .nextTime = binder.ref<engine::ui::Text>("//Text_next_time"),
+        .lastBlow = binder.ref<engine::ui::Text>("//Text_next_tips1"),
+        .count = binder.ref<engine::ui::Text>("//Label_count_tip"),
+        .countAdd = binder.ref<engine::ui::Text>("//Label_count_add_tip"),
+        .rankPanels = refsOf<engine::Node, 4>(
+            [&](std::size_t i) -> engine::Node& { return binder.ref<engine::Node>(panels[i]); }),
+        .rankTitle = binder.ref<engine::ui::Text>("//Text_rankInfoTitle"),
+        .honour = binder.ref<engine::ui::Text>("//Label_rongyuRank"),
+        .damage = binder.ref<engine::ui::Text>("//Label_shanghaiRank"),
+        .guildPlace = binder.ref<engine::ui::Text>("//Label_gonghuiRankValue"),
+        .top4 = binder.ref<engine::Node>("//Image_rankInfo"),
+        .rewardRed = binder.ref<engine::Node>("//Image_tips"),
+    };
+    w_->closed->setVisible(false);
+    w_->top4->setScale(kTop4Shrunk);
+    for (std::size_t i = 0; i < w_->topRows.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        w_.topRows[i] = {binder.need<engine::ui::Text>("//Label_RankInfo" + n + "_name" + n),
-                         binder.need<engine::ui::Text>("//Label_RankInfo" + n + "_val" + n),
-                         binder.need<engine::ui::Text>("//Label_RankInfo" + n)};
+        w_->topRows[i] = {binder.need<engine::ui::Text>("//Label_RankInfo" + n + "_name" + n),
+                          binder.need<engine::ui::Text>("//Label_RankInfo" + n + "_val" + n),
+                          binder.need<engine::ui::Text>("//Label_RankInfo" + n)};
     }
-    for (std::size_t i = 0; i < w_.overRows.size(); ++i) {
+    for (std::size_t i = 0; i < w_->overRows.size(); ++i) {
         const std::string row = "//Image_rank" + std::to_string(i + 1);
-        w_.overRows[i] = {binder.need<engine::ui::Text>(row + "/Text1"),
-                          binder.need<engine::ui::Text>(row + "/Text2")};
+        w_->overRows[i] = {binder.need<engine::ui::Text>(row + "/Text1"),
+                           binder.need<engine::ui::Text>(row + "/Text2")};
     }
-    w_.rewardRed = binder.need<engine::Node>("//Image_tips");
 
     binder.onClick("//rongyu_Button", [this] { showUI(eUI::UI_WorldBossRank, MBOSSRankType::RONGYU); });
     binder.onClick("//Button_shanghai", [this] { showUI(eUI::UI_WorldBossRank, MBOSSRankType::SHANGHAI); });
@@ -101,11 +102,11 @@ void WorldBossUI::build() {
     binder.onClick("//Image_boss", [] { boss().onTouchBoss(); });
 
     const std::string icon = boss().getBossIconPath();
-    UIExtends::setImage(w_.boss, icon);
-    UIExtends::setImage(w_.closedBoss, icon);
-    w_.boss->setScale(1);
-    w_.closedBoss->setScale(1);
-    GlobalFun::breatheAni(w_.boss, w_.boss->getScale());
+    UIExtends::setImage(w_->boss, icon);
+    UIExtends::setImage(w_->closedBoss, icon);
+    w_->boss->setScale(1);
+    w_->closedBoss->setScale(1);
+    GlobalFun::breatheAni(w_->boss, w_->boss->getScale());
 
     registLabels();
     registEvent(EVT::UPDATE_WORLD_BOSS_UI, EventHandler([this](const EventArgs&) { updateUI(); }), this);
@@ -115,8 +116,8 @@ void WorldBossUI::build() {
 }
 
 void WorldBossUI::registLabels() {
-    boss().registCountdownLabel(w_.nextTime);
-    boss().registAddTimesTipsLabel(w_.countAdd);
+    boss().registCountdownLabel(w_->nextTime);
+    boss().registAddTimesTipsLabel(w_->countAdd);
 }
 
 void WorldBossUI::onShow(const UIArgs& args) {
@@ -134,9 +135,9 @@ void WorldBossUI::teardown() {
 
 void WorldBossUI::updateUI() {
     const bool open = boss().getIsActivated();
-    w_.open->setVisible(open);
-    w_.closed->setVisible(!open);
-    w_.rewardRed->setVisible(std::get<0>(boss().checkRedPoint()));
+    w_->open->setVisible(open);
+    w_->closed->setVisible(!open);
+    w_->rewardRed->setVisible(std::get<0>(boss().checkRedPoint()));
     if (open) {
         drawOpenView();
     } else {
@@ -149,50 +150,49 @@ void WorldBossUI::drawOpenView() {
     const bool canAttack = actor.getIsCanAttack();
     const WorldBossActor::BossInfo info =
         actor.boss() != nullptr ? *actor.boss() : WorldBossActor::BossInfo{};
-    w_.life->setString(GlobalFun::GetWan(info.curhp) + "/" + GlobalFun::GetWan(info.maxhp));
-    w_.lifeBar->setPercent(static_cast<float>(actor.getBossPercent()));
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(w_.life), w_.lifeTag, static_cast<engine::Node*>(w_.lifeBar),
-          w_.lifeBarBg, w_.fightAni, w_.nameBg}) {
+    w_->life->setString(GlobalFun::GetWan(info.curhp) + "/" + GlobalFun::GetWan(info.maxhp));
+    w_->lifeBar->setPercent(static_cast<float>(actor.getBossPercent()));
+    for (engine::Node* node : std::initializer_list<engine::Node*>{w_->life, w_->lifeTag, w_->lifeBar,
+                                                                   w_->lifeBarBg, w_->fightAni, w_->nameBg}) {
         node->setVisible(canAttack);
     }
-    w_.killMark->setVisible(!canAttack);
-    w_.nextTips->setVisible(!canAttack);
-    w_.lastBlow->setString(info.lastatk + "对世界BOSS造成最后一击，");
-    w_.name->setString(titleWithLevel());
-    w_.count->setString("挑战次数：" + std::to_string(actor.getCanAttackTimes()));
+    w_->killMark->setVisible(!canAttack);
+    w_->nextTips->setVisible(!canAttack);
+    w_->lastBlow->setString(info.lastatk + "对世界BOSS造成最后一击，");
+    w_->name->setString(titleWithLevel());
+    w_->count->setString("挑战次数：" + std::to_string(actor.getCanAttackTimes()));
     const int camp = actor.getFormation();
-    for (engine::Node* panel : w_.rankPanels) {
+    for (engine::Node* panel : w_->rankPanels) {
         panel->setVisible(camp > 0);
     }
     if (camp > 0) {
-        w_.rankTitle->setString(campTitle(camp));
-        w_.honour->setString(
+        w_->rankTitle->setString(campTitle(camp));
+        w_->honour->setString(
             GlobalFun::GetWan(static_cast<double>(actor.getMyRankInfoByName("ryvalue").value_or(0))));
-        w_.damage->setString(
+        w_->damage->setString(
             GlobalFun::GetWan(static_cast<double>(actor.getMyRankInfoByName("shvalue").value_or(0))));
-        w_.guildPlace->setString(std::to_string(actor.getMyRankInfoByName("facrank").value_or(0)));
+        w_->guildPlace->setString(std::to_string(actor.getMyRankInfoByName("facrank").value_or(0)));
     }
-    UIExtends::setGray(w_.boss, canAttack ? 0 : 1);
-    w_.boss->setTouchEnabled(canAttack);
+    UIExtends::setGray(w_->boss, canAttack ? 0 : 1);
+    w_->boss->setTouchEnabled(canAttack);
 }
 
 void WorldBossUI::updateOverLayer() {
     WorldBossActor& actor = boss();
-    w_.closedName->setString(titleWithLevel());
+    w_->closedName->setString(titleWithLevel());
     const std::size_t count = actor.getRankCount(MBOSSRankType::TOP, 0);
-    for (std::size_t i = 0; i < w_.overRows.size(); ++i) {
+    for (std::size_t i = 0; i < w_->overRows.size(); ++i) {
         const pkt::The_MBossRankOne* entry =
             i < count ? actor.getRankInfoByIndex(MBOSSRankType::TOP, 0, i + 1) : nullptr;
-        w_.overRows[i].name->setString(entry != nullptr ? entry->name : "");
-        w_.overRows[i].value->setString(entry != nullptr ? GlobalFun::GetWan(entry->value) + "荣誉" : "");
+        w_->overRows[i].name->setString(entry != nullptr ? entry->name : "");
+        w_->overRows[i].value->setString(entry != nullptr ? GlobalFun::GetWan(entry->value) + "荣誉" : "");
     }
 }
 
 void WorldBossUI::updateTop4() {
-    for (std::size_t i = 0; i < w_.topRows.size(); ++i) {
+    for (std::size_t i = 0; i < w_->topRows.size(); ++i) {
         const pkt::The_MBossRankOne* entry = boss().getTop4Info(i + 1);
-        const TopRow& row = w_.topRows[i];
+        const TopRow& row = w_->topRows[i];
         for (engine::ui::Text* label : {row.name, row.value, row.caption}) {
             label->setVisible(entry != nullptr);
         }
@@ -204,12 +204,12 @@ void WorldBossUI::updateTop4() {
 }
 
 void WorldBossUI::onRankButton() {
-    w_.top4->stopAllActions();
-    if (w_.top4->getScale() < 1) {
+    w_->top4->stopAllActions();
+    if (w_->top4->getScale() < 1) {
         boss().getTop4();
-        w_.top4->runAction(engine::ScaleTo::create(kTop4Seconds, 1));
+        w_->top4->runAction(engine::ScaleTo::create(kTop4Seconds, 1));
     } else {
-        w_.top4->runAction(engine::ScaleTo::create(kTop4Seconds, kTop4Shrunk));
+        w_->top4->runAction(engine::ScaleTo::create(kTop4Seconds, kTop4Shrunk));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The world boss's main window `WorldBossUI` (`UI_WorldBoss`): the boss with its hit points, the revival
@@ -37,33 +38,33 @@ class WorldBossUI : public GameUI {
         engine::ui::Text* value = nullptr;
     };
     struct Widgets {
-        engine::Node* open = nullptr;
-        engine::Node* closed = nullptr;
-        engine::ui::ImageView* boss = nullptr;
-        engine::ui::ImageView* closedBoss = nullptr;
-        engine::ui::Text* closedName = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::Node* nameBg = nullptr;
-        engine::ui::Text* life = nullptr;
-        engine::Node* lifeTag = nullptr;
-        engine::ui::LoadingBar* lifeBar = nullptr;
-        engine::Node* lifeBarBg = nullptr;
-        engine::Node* fightAni = nullptr;
-        engine::Node* killMark = nullptr;
-        engine::Node* nextTips = nullptr;
-        engine::ui::Text* nextTime = nullptr;
-        engine::ui::Text* lastBlow = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* countAdd = nullptr;
-        std::array<engine::Node*, 4> rankPanels{};
-        engine::ui::Text* rankTitle = nullptr;
-        engine::ui::Text* honour = nullptr;
-        engine::ui::Text* damage = nullptr;
-        engine::ui::Text* guildPlace = nullptr;
-        engine::Node* top4 = nullptr;
+        WidgetRef<engine::Node> open;
+        WidgetRef<engine::Node> closed;
+        WidgetRef<engine::ui::ImageView> boss;
+        WidgetRef<engine::ui::ImageView> closedBoss;
+        WidgetRef<engine::ui::Text> closedName;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> nameBg;
+        WidgetRef<engine::ui::Text> life;
+        WidgetRef<engine::Node> lifeTag;
+        WidgetRef<engine::ui::LoadingBar> lifeBar;
+        WidgetRef<engine::Node> lifeBarBg;
+        WidgetRef<engine::Node> fightAni;
+        WidgetRef<engine::Node> killMark;
+        WidgetRef<engine::Node> nextTips;
+        WidgetRef<engine::ui::Text> nextTime;
+        WidgetRef<engine::ui::Text> lastBlow;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> countAdd;
+        std::array<WidgetRef<engine::Node>, 4> rankPanels;
+        WidgetRef<engine::ui::Text> rankTitle;
+        WidgetRef<engine::ui::Text> honour;
+        WidgetRef<engine::ui::Text> damage;
+        WidgetRef<engine::ui::Text> guildPlace;
+        WidgetRef<engine::Node> top4;
         std::array<TopRow, 5> topRows{};
         std::array<OverRow, 4> overRows{};
-        engine::Node* rewardRed = nullptr;
+        WidgetRef<engine::Node> rewardRed;
     };
 
     void build() override;
@@ -71,5 +72,5 @@ class WorldBossUI : public GameUI {
     void drawOpenView();
     void registLabels();
 
-    Widgets w_;
+    std::optional<Widgets> w_;
 };

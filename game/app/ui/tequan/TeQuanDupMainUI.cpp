@@ -164,15 +164,15 @@ void TeQuanDupMainUI::build() {
 
     const std::int64_t remaining =
         TeQuanActiveDataPool::get().getDupTeQuanCleanTime() - GlobalFun::getServerTime();
-    widgets_.remaining->setString(kRemainingPrefix +
-                                  GlobalFun::changeCDStr(std::max<std::int64_t>(0, remaining)));
-    for (std::size_t k = 0; k < widgets_.options.size(); ++k) {
-        widgets_.options[k]->setSelected(options_[k]);
+    widgets_->remaining->setString(kRemainingPrefix +
+                                   GlobalFun::changeCDStr(std::max<std::int64_t>(0, remaining)));
+    for (std::size_t k = 0; k < widgets_->options.size(); ++k) {
+        widgets_->options[k]->setSelected(options_[k]);
     }
-    widgets_.count->setString(std::to_string(count_));
+    widgets_->count->setString(std::to_string(count_));
     for (engine::Node* node :
-         {static_cast<engine::Node*>(widgets_.save), static_cast<engine::Node*>(widgets_.use),
-          static_cast<engine::Node*>(widgets_.remove), widgets_.privilegeOff, widgets_.privilegeOn}) {
+         std::initializer_list<engine::Node*>{widgets_->save, widgets_->use, widgets_->remove,
+                                              widgets_->privilegeOff, widgets_->privilegeOn}) {
         node->setVisible(false);
     }
 
@@ -185,55 +185,65 @@ void TeQuanDupMainUI::build() {
 }
 
 void TeQuanDupMainUI::bindControls(WidgetBinder& binder) {
-    widgets_.root = &binder.root();
-    widgets_.topBar = binder.need<engine::Node>("//ProjectNode_1");
+    const auto tab = [&](std::size_t k) -> engine::ui::Widget& {
+        const int number = static_cast<int>(k) + 1;
+        return binder.onClickRef<engine::ui::Widget>("//Checkboxfen_" + std::to_string(number),
+                                                     [this, number] { selectTab(number); });
+    };
+    const auto tabs = refsOf<engine::ui::Widget, 2>(tab);
+    const auto tabLabel = [&](std::size_t k, const char* name) -> engine::Node& {
+        return binderFor(tabs[k], std::string(kLayout) + " tab").ref<engine::Node>(name);
+    };
+    const auto option = [&](std::size_t k) -> engine::ui::CheckBox& {
+        const int number = static_cast<int>(k) + 1;
+        WidgetBinder parts = binderFor(binder.ref<engine::Node>("//Panel_atuo_" + std::to_string(number)),
+                                       std::string(kLayout) + " option");
+        auto& box = parts.ref<engine::ui::CheckBox>("//CheckBox");
+        box.setTouchEnabled(false);
+        parts.onClick("//Panel_box", [this, number] { toggleOption(number); });
+        return box;
+    };
+    widgets_ = Widgets{
+        .root = binder.root(),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .tabs = tabs,
+        .tabChecks = refsOf<engine::Node, 2>(
+            [&](std::size_t k) -> engine::Node& { return tabLabel(k, "//Label_check"); }),
+        .tabUnchecks = refsOf<engine::Node, 2>(
+            [&](std::size_t k) -> engine::Node& { return tabLabel(k, "//Label_uncheck"); }),
+        .options = refsOf<engine::ui::CheckBox, 4>(option),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .selectedCount = binder.ref<engine::ui::Text>("//Text_guanqian_num"),
+        .stamina = binder.ref<engine::ui::Text>("//Text_yuji_tili"),
+        .privilegeOff = binder.ref<engine::Node>("//Panel_jihuo_click"),
+        .privilegeOn = binder.ref<engine::Node>("//Panel_xuanzhe"),
+        .remaining = binder.ref<engine::ui::Text>("//Text_daoji_time"),
+        .save = binder.onClickRef<engine::ui::Button>("//Button_save", [this] { save(); }),
+        .use = binder.onClickRef<engine::ui::Button>("//Button_use", [this] { usePlan(); }),
+        .remove = binder.onClickRef<engine::ui::Button>("//Button_remove", [this] { clearSelection(); }),
+    };
     binder.onClick("//Button_return", [this] { close(); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpEntry); });
-    for (int tab = 1; tab <= 2; ++tab) {
-        const std::string name = "//Checkboxfen_" + std::to_string(tab);
-        auto* widget = binder.onClick<engine::ui::Widget>(name, [this, tab] { selectTab(tab); });
-        WidgetBinder labels = binderFor(*widget, std::string(kLayout) + " tab");
-        widgets_.tabs[static_cast<std::size_t>(tab - 1)] = widget;
-        widgets_.tabLabels[static_cast<std::size_t>(tab - 1)] = {
-            labels.need<engine::Node>("//Label_check"), labels.need<engine::Node>("//Label_uncheck")};
-    }
-    for (int option = 1; option <= 4; ++option) {
-        auto* panel = binder.need<engine::Node>("//Panel_atuo_" + std::to_string(option));
-        WidgetBinder parts = binderFor(*panel, std::string(kLayout) + " option");
-        auto* box = parts.need<engine::ui::CheckBox>("//CheckBox");
-        box->setTouchEnabled(false);
-        parts.onClick("//Panel_box", [this, option] { toggleOption(option); });
-        widgets_.options[static_cast<std::size_t>(option - 1)] = box;
-    }
-    widgets_.count = binder.need<engine::ui::Text>("//Label_count");
     binder.onClick("//Button_subtract10", [this] { addCount(-10); });
     binder.onClick("//Button_subtract01", [this] { addCount(-1); });
     binder.onClick("//Button_add10", [this] { addCount(10); });
     binder.onClick("//Button_add01", [this] { addCount(1); });
-    widgets_.selectedCount = binder.need<engine::ui::Text>("//Text_guanqian_num");
-    widgets_.stamina = binder.need<engine::ui::Text>("//Text_yuji_tili");
-    widgets_.privilegeOff = binder.need<engine::Node>("//Panel_jihuo_click");
-    widgets_.privilegeOn = binder.need<engine::Node>("//Panel_xuanzhe");
     binder.onClick("//Image_click", [this] { showUI(eUI::UI_TEQUANACTIVE_UI); });
-    widgets_.remaining = binder.need<engine::ui::Text>("//Text_daoji_time");
-    widgets_.save = binder.onClick<engine::ui::Button>("//Button_save", [this] { save(); });
-    widgets_.use = binder.onClick<engine::ui::Button>("//Button_use", [this] { usePlan(); });
-    widgets_.remove = binder.onClick<engine::ui::Button>("//Button_remove", [this] { clearSelection(); });
     binder.onClick("//Button_saodang", [this] { startSweep(); });
 }
 
 void TeQuanDupMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
     const bool active = TeQuanActiveDataPool::get().getDupTeQuanCleanFlay().first;
-    widgets_.privilegeOn->setVisible(active);
-    widgets_.privilegeOff->setVisible(!active);
+    widgets_->privilegeOn->setVisible(active);
+    widgets_->privilegeOff->setVisible(!active);
     startCountdown();
 }
 
 void TeQuanDupMainUI::teardown() {
     if (countdown_ != 0) {
-        widgets_.root->unschedule(countdown_);
+        widgets_->root->unschedule(countdown_);
         countdown_ = 0;
     }
 }
@@ -242,28 +252,28 @@ void TeQuanDupMainUI::teardown() {
 
 void TeQuanDupMainUI::startCountdown() {
     if (countdown_ != 0) {
-        widgets_.root->unschedule(countdown_);
+        widgets_->root->unschedule(countdown_);
     }
     // The first tick counts as one after a second that still had time.
     lastRemaining_ = TeQuanActiveDataPool::get().getDupTeQuanCleanTime() - GlobalFun::getServerTime() + 1;
-    countdown_ = widgets_.root->schedule([this](double) { tick(); }, 1, kCountdownTicks - 1);
+    countdown_ = widgets_->root->schedule([this](double) { tick(); }, 1, kCountdownTicks - 1);
     tick();
 }
 
 void TeQuanDupMainUI::tick() {
     const std::int64_t remaining =
         TeQuanActiveDataPool::get().getDupTeQuanCleanTime() - GlobalFun::getServerTime();
-    widgets_.privilegeOff->setVisible(remaining <= 0);
-    widgets_.privilegeOn->setVisible(remaining > 0);
-    widgets_.remaining->setString(kRemainingPrefix +
-                                  GlobalFun::changeCDStr(std::max<std::int64_t>(0, remaining)));
+    widgets_->privilegeOff->setVisible(remaining <= 0);
+    widgets_->privilegeOn->setVisible(remaining > 0);
+    widgets_->remaining->setString(kRemainingPrefix +
+                                   GlobalFun::changeCDStr(std::max<std::int64_t>(0, remaining)));
     // A tick may come late: the end is the first tick at or past it after one that still had time.
     const bool ended = remaining <= 0 && lastRemaining_ > 0;
     lastRemaining_ = remaining;
     if (ended) {
         GlobalFun::showErroTips(kPrivilegeOver);
         if (countdown_ != 0) {
-            widgets_.root->unschedule(countdown_);
+            widgets_->root->unschedule(countdown_);
             countdown_ = 0;
         }
     }
@@ -291,11 +301,11 @@ void TeQuanDupMainUI::selectTab(int tab) {
 }
 
 void TeQuanDupMainUI::drawTabs() {
-    for (std::size_t k = 0; k < widgets_.tabs.size(); ++k) {
+    for (std::size_t k = 0; k < widgets_->tabs.size(); ++k) {
         const bool chosen = dupType_ == (k == 0 ? DT_Normal : DT_Elite);
-        widgets_.tabs[k]->setBright(!chosen);
-        widgets_.tabLabels[k][0]->setVisible(chosen);
-        widgets_.tabLabels[k][1]->setVisible(!chosen);
+        widgets_->tabs[k]->setBright(!chosen);
+        widgets_->tabChecks[k]->setVisible(chosen);
+        widgets_->tabUnchecks[k]->setVisible(!chosen);
     }
 }
 
@@ -557,7 +567,7 @@ void TeQuanDupMainUI::pressCheckpointTick(std::uint32_t checkpointId) {
 
 void TeQuanDupMainUI::addCount(int delta) {
     count_ = std::clamp<std::int64_t>(count_ + delta, 1, TeQuanActiveDataPool::kMaxSweepCount);
-    widgets_.count->setString(std::to_string(count_));
+    widgets_->count->setString(std::to_string(count_));
     updateCounters();
 }
 
@@ -567,7 +577,7 @@ void TeQuanDupMainUI::toggleOption(int option) {
     }
     const auto k = static_cast<std::size_t>(option - 1);
     options_[k] = !options_[k];
-    widgets_.options[k]->setSelected(options_[k]);
+    widgets_->options[k]->setSelected(options_[k]);
     updatePlanButtons();
 }
 
@@ -582,8 +592,8 @@ void TeQuanDupMainUI::updateCounters() {
             stamina += row->Stamina;
         }
     }
-    widgets_.selectedCount->setString(std::to_string(selected_.size()));
-    widgets_.stamina->setString(std::to_string(stamina * count_));
+    widgets_->selectedCount->setString(std::to_string(selected_.size()));
+    widgets_->stamina->setString(std::to_string(stamina * count_));
 }
 
 TeQuanDupMainUI::PlanButton TeQuanDupMainUI::planButton() const {
@@ -602,11 +612,11 @@ TeQuanDupMainUI::PlanButton TeQuanDupMainUI::planButton() const {
 
 void TeQuanDupMainUI::updatePlanButtons() {
     const PlanButton shown = planButton();
-    widgets_.save->setVisible(shown == PlanButton::Save || shown == PlanButton::SaveDisabled);
-    widgets_.save->setEnabled(shown == PlanButton::Save);
-    widgets_.save->setBright(shown == PlanButton::Save);
-    widgets_.use->setVisible(shown == PlanButton::Use);
-    widgets_.remove->setVisible(shown == PlanButton::Remove);
+    widgets_->save->setVisible(shown == PlanButton::Save || shown == PlanButton::SaveDisabled);
+    widgets_->save->setEnabled(shown == PlanButton::Save);
+    widgets_->save->setBright(shown == PlanButton::Save);
+    widgets_->use->setVisible(shown == PlanButton::Use);
+    widgets_->remove->setVisible(shown == PlanButton::Remove);
 }
 
 // --- Plans ---
@@ -652,7 +662,7 @@ void TeQuanDupMainUI::usePlan() {
     }
     options_ = {plan.autoAddTili, plan.autoSell, plan.autoKill, plan.autoBuyTime};
     for (std::size_t k = 0; k < options_.size(); ++k) {
-        widgets_.options[k]->setSelected(options_[k]);
+        widgets_->options[k]->setSelected(options_[k]);
     }
     updatePlanButtons();
     updateCounters();

@@ -134,20 +134,21 @@ class TeQuanDupMainUI : public GameUI {
         int number = 0;
     };
     struct Widgets {
-        engine::Node* root = nullptr;
-        engine::Node* topBar = nullptr;
-        std::array<engine::ui::Widget*, 2> tabs{};
-        std::array<std::array<engine::Node*, 2>, 2> tabLabels{};
-        std::array<engine::ui::CheckBox*, 4> options{};
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* selectedCount = nullptr;
-        engine::ui::Text* stamina = nullptr;
-        engine::Node* privilegeOff = nullptr;
-        engine::Node* privilegeOn = nullptr;
-        engine::ui::Text* remaining = nullptr;
-        engine::ui::Button* save = nullptr;
-        engine::ui::Button* use = nullptr;
-        engine::ui::Button* remove = nullptr;
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::Node> topBar;
+        std::array<WidgetRef<engine::ui::Widget>, 2> tabs;
+        std::array<WidgetRef<engine::Node>, 2> tabChecks;
+        std::array<WidgetRef<engine::Node>, 2> tabUnchecks;
+        std::array<WidgetRef<engine::ui::CheckBox>, 4> options;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> selectedCount;
+        WidgetRef<engine::ui::Text> stamina;
+        WidgetRef<engine::Node> privilegeOff;
+        WidgetRef<engine::Node> privilegeOn;
+        WidgetRef<engine::ui::Text> remaining;
+        WidgetRef<engine::ui::Button> save;
+        WidgetRef<engine::ui::Button> use;
+        WidgetRef<engine::ui::Button> remove;
     };
     struct Templates {
         engine::Node::Ptr chapter;
@@ -191,7 +192,7 @@ class TeQuanDupMainUI : public GameUI {
     const std::vector<ChapterDataPool::CheckpointInfo>* checkpointsOf(std::uint32_t chapterId) const;
     std::size_t selectedIn(std::uint32_t chapterId) const;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     Templates templates_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;

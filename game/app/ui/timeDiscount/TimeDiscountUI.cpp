@@ -77,26 +77,44 @@ void TimeDiscountUI::build() {
     WidgetBinder& binder = *binder_;
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_ask", [] { GlobalFun::showHelp(kHelp); });
+    w_ = Widgets{
+        .tabs = refsOf<engine::ui::CheckBox, 3>([&](std::size_t i) -> engine::ui::CheckBox& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(i + 1));
+        }),
+        .pages = refsOf<engine::Node, 3>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Panel_page" + std::to_string(i + 1));
+        }),
+        .tip2 = binder.ref<engine::Node>("//Image_tips2"),
+        .tip3 = binder.ref<engine::Node>("//Image_tips3"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_bar"),
+        .process = binder.ref<engine::ui::Text>("//Text_process"),
+        .progress = binder.onClickRef<engine::ui::Button>("//Button_progress", [this] { checkBoxEvent(2); }),
+        .glow = binder.ref<engine::Node>("//ArmatureNode_btn"),
+        .timePro = binder.ref<engine::ui::Text>("//Text_timePro"),
+        .timeText = binder.ref<engine::ui::Text>("//Text_timeText"),
+        .des1 = binder.ref<engine::ui::Text>("//Text_des1"),
+        .des2 = binder.ref<engine::ui::Text>("//Text_des2"),
+        .pageTwoButtons = {binder.onClickRef<engine::ui::Button>("//Button_btn1",
+                                                                 [this] { checkBoxEvent(1); }),
+                           binder.onClickRef<engine::ui::Button>("//Button_btn2",
+                                                                 [this] { showUI(eUI::UI_CHARGE); }),
+                           binder.onClickRef<engine::ui::Button>(
+                               "//Button_btn3", [] { TimeDiscountMsg::sendGetChargeRewardEvent(); })},
+        .digits = refsOf<engine::ui::Text, 5>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_num" + std::to_string(i + 1));
+        }),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+    };
     for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        w_.tabs[i] = binder.need<engine::ui::CheckBox>("//CheckBox_" + n);
-        w_.tabs[i]->setTouchEnabled(true);
-        w_.tabs[i]->addEventListener([this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
+        const auto k = static_cast<std::size_t>(i);
+        w_->tabs[k]->setTouchEnabled(true);
+        w_->tabs[k]->addEventListener([this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
             // One tab stays chosen: clearing the chosen one chooses it again.
             checkBoxEvent(i + 1);
         });
-        w_.pages[i] = binder.need<engine::Node>("//Panel_page" + n);
     }
-    w_.tip2 = binder.need<engine::Node>("//Image_tips2");
-    w_.tip3 = binder.need<engine::Node>("//Image_tips3");
-    w_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_bar");
-    w_.process = binder.need<engine::ui::Text>("//Text_process");
-    w_.progress = binder.onClick<engine::ui::Button>("//Button_progress", [this] { checkBoxEvent(2); });
-    w_.glow = binder.need<engine::Node>("//ArmatureNode_btn");
-    w_.timePro = binder.need<engine::ui::Text>("//Text_timePro");
-    w_.timeText = binder.need<engine::ui::Text>("//Text_timeText");
     for (std::size_t i = 0; i < kGoodPanels; ++i) {
-        Good& good = w_.goods[i];
+        Good& good = w_->goods[i];
         good.panel = binder.need<engine::ui::Widget>("//Panel_goods" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*good.panel, std::string(kLayout) + " good");
         good.iconBg = part.need<engine::ui::ImageView>("//Panel_icon/Image_iconbg");
@@ -113,21 +131,10 @@ void TimeDiscountUI::build() {
         good.cur = part.need<engine::ui::Text>("//Text_cur");
         good.bought = part.need<engine::Node>("//Image_isBuy");
     }
-    w_.des1 = binder.need<engine::ui::Text>("//Text_des1");
-    w_.des2 = binder.need<engine::ui::Text>("//Text_des2");
-    w_.pageTwoButtons[0] = binder.onClick<engine::ui::Button>("//Button_btn1", [this] { checkBoxEvent(1); });
-    w_.pageTwoButtons[1] =
-        binder.onClick<engine::ui::Button>("//Button_btn2", [this] { showUI(eUI::UI_CHARGE); });
-    w_.pageTwoButtons[2] = binder.onClick<engine::ui::Button>(
-        "//Button_btn3", [] { TimeDiscountMsg::sendGetChargeRewardEvent(); });
-    for (std::size_t i = 0; i < 5; ++i) {
-        w_.digits[i] = binder.need<engine::ui::Text>("//Text_num" + std::to_string(i + 1));
-    }
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    w_.tip2->setVisible(false);
-    w_.tip3->setVisible(false);
-    w_.glow->setVisible(false);
-    for (engine::ui::Button* button : w_.pageTwoButtons) {
+    w_->tip2->setVisible(false);
+    w_->tip3->setVisible(false);
+    w_->glow->setVisible(false);
+    for (engine::ui::Button* button : w_->pageTwoButtons) {
         button->setVisible(false);
     }
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
@@ -174,32 +181,32 @@ void TimeDiscountUI::build() {
 
 void TimeDiscountUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 4);
+    TopBarUI::entrance(w_->topBar, this, 4);
     updateInfo();
 }
 
 void TimeDiscountUI::checkBoxEvent(int page) {
     for (int i = 0; i < 3; ++i) {
-        w_.tabs[i]->setSelected(i + 1 == page);
-        w_.pages[i]->setVisible(i + 1 == page);
+        w_->tabs[i]->setSelected(i + 1 == page);
+        w_->pages[i]->setVisible(i + 1 == page);
     }
     updatePage(page);
 }
 
 void TimeDiscountUI::updatePage(int page) {
-    w_.timePro->setString("");
-    w_.timeText->setString("");
-    w_.timePro->setVisible(true);
-    w_.timeText->setVisible(true);
+    w_->timePro->setString("");
+    w_->timeText->setString("");
+    w_->timePro->setVisible(true);
+    w_->timeText->setVisible(true);
     page_ = page;
     if (page == 1) {
-        w_.progress->setVisible(true);
+        w_->progress->setVisible(true);
         updatePageOne();
     } else if (page == 2) {
-        w_.progress->setVisible(false);
+        w_->progress->setVisible(false);
         updatePageTwo();
     } else {
-        w_.progress->setVisible(true);
+        w_->progress->setVisible(true);
         updatePageThree();
     }
 }
@@ -207,18 +214,18 @@ void TimeDiscountUI::updatePage(int page) {
 void TimeDiscountUI::updateInfo() {
     const std::uint32_t p = TimeDiscountData::get().getProgress();
     const std::uint32_t m = TimeDiscountData::getMaxProgress();
-    w_.bar->setPercent(static_cast<float>(std::ceil(static_cast<double>(p) / m * 100.0)));
-    w_.process->setString(
+    w_->bar->setPercent(static_cast<float>(std::ceil(static_cast<double>(p) / m * 100.0)));
+    w_->process->setString(
         gamedata::getConsStr(timeDiscountText::kProgress, {std::to_string(p), std::to_string(m)}));
-    w_.glow->setVisible(p >= m);
+    w_->glow->setVisible(p >= m);
 }
 
 void TimeDiscountUI::updatePageOne() {
     for (int i = 1; i <= static_cast<int>(kGoodPanels); ++i) {
         updateGoods(i);
     }
-    w_.timePro->setString(gamedata::getConsStr(timeDiscountText::kShopCaption));
-    w_.timeText->setString(gamedata::getConsStr(timeDiscountText::kShopText));
+    w_->timePro->setString(gamedata::getConsStr(timeDiscountText::kShopCaption));
+    w_->timeText->setString(gamedata::getConsStr(timeDiscountText::kShopText));
 }
 
 void TimeDiscountUI::updateGoods(int index) {
@@ -231,7 +238,7 @@ void TimeDiscountUI::updateGoods(int index) {
     if (good.Product.empty()) {
         return;
     }
-    Good& panel = w_.goods[static_cast<std::size_t>(index - 1)];
+    Good& panel = w_->goods[static_cast<std::size_t>(index - 1)];
     const pkt::TimeLimitPreferentialItem& product = good.Product.front();
     paintTimeDiscountItem(panel.iconBg, panel.icon, panel.frame, panel.count, panel.name, product.RewardType,
                           product.DefineID, product.Count);
@@ -278,58 +285,58 @@ void TimeDiscountUI::updateGoods(int index) {
 
 void TimeDiscountUI::updatePageTwo() {
     const auto& info = TimeDiscountData::get().getInfoData();
-    for (engine::ui::Button* button : w_.pageTwoButtons) {
+    for (engine::ui::Button* button : w_->pageTwoButtons) {
         button->setVisible(false);
     }
-    w_.timePro->setString(gamedata::getConsStr(timeDiscountText::kChargeCaption));
-    w_.timePro->setVisible(false);
-    w_.timeText->setVisible(false);
+    w_->timePro->setString(gamedata::getConsStr(timeDiscountText::kChargeCaption));
+    w_->timePro->setVisible(false);
+    w_->timeText->setVisible(false);
     if (!info) {
         return;
     }
     if (info->BuyProgress < TimeDiscountData::getMaxProgress()) {
-        w_.des1->setString(gamedata::getConsStr(timeDiscountText::kBuyMore));
-        w_.des2->setString(gamedata::getConsStr(timeDiscountText::kBuyMoreHint));
-        w_.pageTwoButtons[0]->setVisible(true);
+        w_->des1->setString(gamedata::getConsStr(timeDiscountText::kBuyMore));
+        w_->des2->setString(gamedata::getConsStr(timeDiscountText::kBuyMoreHint));
+        w_->pageTwoButtons[0]->setVisible(true);
         return;
     }
     const pkt::TimeLimitPreferentialCharge& charge = info->ChargeData;
     const std::int64_t reward = charge.ExtraReward.empty() ? 0 : charge.ExtraReward.front().Count;
     const std::int64_t left = static_cast<std::int64_t>(charge.ChargeLimit) - charge.ChargeValue;
     if (left > 0) {
-        w_.des1->setString(gamedata::getConsStr(timeDiscountText::kChargeLeft, {std::to_string(left)}));
-        w_.des2->setString(gamedata::getConsStr(
+        w_->des1->setString(gamedata::getConsStr(timeDiscountText::kChargeLeft, {std::to_string(left)}));
+        w_->des2->setString(gamedata::getConsStr(
             timeDiscountText::kChargeGoal, {std::to_string(charge.ChargeLimit), std::to_string(reward)}));
-        w_.pageTwoButtons[1]->setVisible(true);
-        w_.timePro->setVisible(true);
-        w_.timeText->setVisible(true);
+        w_->pageTwoButtons[1]->setVisible(true);
+        w_->timePro->setVisible(true);
+        w_->timeText->setVisible(true);
     } else {
-        w_.des1->setString(gamedata::getConsStr(timeDiscountText::kChargeDone, {std::to_string(reward)}));
-        w_.des2->setString(gamedata::getConsStr(timeDiscountText::kChargeClaim, {std::to_string(reward)}));
-        w_.pageTwoButtons[2]->setVisible(true);
+        w_->des1->setString(gamedata::getConsStr(timeDiscountText::kChargeDone, {std::to_string(reward)}));
+        w_->des2->setString(gamedata::getConsStr(timeDiscountText::kChargeClaim, {std::to_string(reward)}));
+        w_->pageTwoButtons[2]->setVisible(true);
     }
 }
 
 void TimeDiscountUI::updateTime() {
     if (page_ == 2) {
-        w_.timeText->setString(TimerMgr::formatTime(static_cast<double>(TimeDiscountData::get().getTime())));
+        w_->timeText->setString(TimerMgr::formatTime(static_cast<double>(TimeDiscountData::get().getTime())));
     }
 }
 
 void TimeDiscountUI::updatePageThree() {
     TimeDiscountMsg::sendGetBuyNumEvent();
-    w_.pages[2]->setVisible(false);
+    w_->pages[2]->setVisible(false);
 }
 
 void TimeDiscountUI::updateBuyNum() {
-    w_.pages[2]->setVisible(page_ == 3);
+    w_->pages[2]->setVisible(page_ == 3);
     const std::array<std::uint32_t, 5> digits = buyDigits(TimeDiscountData::get().getBuyNum());
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        w_.digits[i]->setString(std::to_string(digits[i]));
+        w_->digits[i]->setString(std::to_string(digits[i]));
     }
     if (page_ == 3) {
-        w_.timePro->setString(gamedata::getConsStr(timeDiscountText::kRebateCaption));
-        w_.timeText->setString(gamedata::getConsStr(timeDiscountText::kRebateText));
+        w_->timePro->setString(gamedata::getConsStr(timeDiscountText::kRebateCaption));
+        w_->timeText->setString(gamedata::getConsStr(timeDiscountText::kRebateText));
     }
     table_.reload();
 }
@@ -369,8 +376,8 @@ void TimeDiscountUI::updateModelInfo(const pkt::TLPRebate&) {
 
 void TimeDiscountUI::updateTip(int tab, bool on) {
     if (tab == 2) {
-        w_.tip2->setVisible(on);
+        w_->tip2->setVisible(on);
     } else if (tab == 3) {
-        w_.tip3->setVisible(on);
+        w_->tip3->setVisible(on);
     }
 }

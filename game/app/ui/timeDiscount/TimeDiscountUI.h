@@ -62,22 +62,22 @@ class TimeDiscountUI : public GameUI {
         std::size_t index = 0;
     };
     struct Widgets {
-        std::array<engine::ui::CheckBox*, 3> tabs{};
-        std::array<engine::Node*, 3> pages{};
-        engine::Node* tip2 = nullptr;
-        engine::Node* tip3 = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* process = nullptr;
-        engine::ui::Button* progress = nullptr;
-        engine::Node* glow = nullptr;
-        engine::ui::Text* timePro = nullptr;
-        engine::ui::Text* timeText = nullptr;
+        std::array<WidgetRef<engine::ui::CheckBox>, 3> tabs;
+        std::array<WidgetRef<engine::Node>, 3> pages;
+        WidgetRef<engine::Node> tip2;
+        WidgetRef<engine::Node> tip3;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> process;
+        WidgetRef<engine::ui::Button> progress;
+        WidgetRef<engine::Node> glow;
+        WidgetRef<engine::ui::Text> timePro;
+        WidgetRef<engine::ui::Text> timeText;
         std::array<Good, kGoodPanels> goods{};
-        engine::ui::Text* des1 = nullptr;
-        engine::ui::Text* des2 = nullptr;
-        std::array<engine::ui::Button*, 3> pageTwoButtons{};
-        std::array<engine::ui::Text*, 5> digits{};
-        engine::Node* topBar = nullptr;
+        WidgetRef<engine::ui::Text> des1;
+        WidgetRef<engine::ui::Text> des2;
+        std::array<WidgetRef<engine::ui::Button>, 3> pageTwoButtons;
+        std::array<WidgetRef<engine::ui::Text>, 5> digits;
+        WidgetRef<engine::Node> topBar;
     };
 
     void build() override;
@@ -93,7 +93,7 @@ class TimeDiscountUI : public GameUI {
     void updateModelInfo(const pkt::TLPRebate& rebate);
     void updateTip(int tab, bool on);
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::optional<WidgetBinder> binder_;
     SignInViews::SpacedTable<Cell> table_;
     int page_ = 1;

@@ -422,7 +422,7 @@ void TreasureDevelopeUI::onInfused(const evt::UPDATE_FABAO_SC_FILING& done) {
     if (newLevel >= fulingCap()) {
         fw_.effect->setVisible(true);
         GlobalFun::delayPerform(
-            w_.panels[3],
+            w_->panels[3],
             [this, openResult] {
                 fw_.effect->setVisible(false);
                 openResult(eUI::UI_TreasureShenJingOK);
@@ -474,7 +474,7 @@ void TreasureDevelopeUI::redrawTemper() {
     if (curtabno_ != 4 || !data_ || data_->row == nullptr) {
         return;
     }
-    w_.panels[3]->setVisible(false);
+    w_->panels[3]->setVisible(false);
     tw_.panel->setVisible(true);
     const std::int64_t d = data_->data.dclevel;
     const TemperNodes nodes = temperNodes(d);

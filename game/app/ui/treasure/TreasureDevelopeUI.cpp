@@ -136,39 +136,55 @@ void TreasureDevelopeUI::build() {
     std::vector<CheckPageBtn> buttons;
     static constexpr const char* kPanels[kTabs] = {"//Panel_strengthen", "//Panel_refine", "//Panel_soul",
                                                    "//Panel_infusion"};
-    for (int i = 0; i < kTabs; ++i) {
-        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*tab, std::string(kLayout) + " tab " + std::to_string(i + 1));
-        buttons.push_back({tab, part.need<engine::Node>("//Image_check"),
+    const auto tab = [&](std::size_t i) -> engine::ui::Widget& {
+        return binder.ref<engine::ui::Widget>("//Button_tab" + std::to_string(i + 1));
+    };
+    const auto tabPart = [&](std::size_t i) {
+        return binderFor(tab(i), std::string(kLayout) + " tab " + std::to_string(i + 1));
+    };
+    w_ = Widgets{
+        .panels = refsOf<engine::Node, kTabs>(
+            [&](std::size_t i) -> engine::Node& { return binder.ref<engine::Node>(kPanels[i]); }),
+        .tabNames = refsOf<engine::ui::Text, kTabs>([&](std::size_t i) -> engine::ui::Text& {
+            return tabPart(i).ref<engine::ui::Text>("//Label_name");
+        }),
+        .name = binder.ref<engine::ui::Text>("//Panel_strengthen//Label_name"),
+        .picture = binder.ref<engine::ui::ImageView>("//Panel_strengthen//Image_treasure"),
+        .level = binder.ref<engine::ui::Text>("//Label_level"),
+        .levelGain = binder.ref<engine::ui::Text>("//Label_levelGain"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_exp"),
+        .barText = binder.ref<engine::ui::Text>("//Label_exp"),
+        .preview = binder.ref<engine::ui::LoadingBar>("//LoadingBar_preview"),
+        .previewText = binder.ref<engine::ui::Text>("//Label_preview"),
+        .attrPanel = binder.ref<engine::Node>("//Panel_attr"),
+        .topPanel = binder.ref<engine::Node>("//Panel_top"),
+        .attrTitle = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            const std::string n = std::to_string(i + 1);
+            return binder.ref<engine::ui::Text>("//Label_attrTitle" + n);
+        }),
+        .attrValue = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            const std::string n = std::to_string(i + 1);
+            return binder.ref<engine::ui::Text>("//Label_attrValue" + n);
+        }),
+        .attrGain = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            const std::string n = std::to_string(i + 1);
+            return binder.ref<engine::ui::Text>("//Label_attrGain" + n);
+        }),
+        .cost = binder.ref<engine::ui::Text>("//Label_cost"),
+        .autoAdd = binder.onClickRef<engine::ui::Widget>("//Button_autoAdd", [this] { autoAdd(); }),
+        .strengthen = binder.onClickRef<engine::ui::Widget>("//Button_strengthen", [this] { strengthen(); }),
+        .autoImage = binder.ref<engine::Node>("//Image_auto"),
+    };
+    for (std::size_t i = 0; i < kTabs; ++i) {
+        WidgetBinder part = tabPart(i);
+        buttons.push_back({&tab(i), part.need<engine::Node>("//Image_check"),
                            part.need<engine::Node>("//Image_uncheck"), nullptr,
                            part.need<engine::Node>("//Image_disable")});
-        w_.tabNames[static_cast<std::size_t>(i)] = part.need<engine::ui::Text>("//Label_name");
-        w_.panels[static_cast<std::size_t>(i)] = binder.need<engine::Node>(kPanels[i]);
-        w_.panels[static_cast<std::size_t>(i)]->setVisible(false);
+        w_->panels[i]->setVisible(false);
     }
-    w_.name = binder.need<engine::ui::Text>("//Panel_strengthen//Label_name");
-    w_.picture = binder.need<engine::ui::ImageView>("//Panel_strengthen//Image_treasure");
-    w_.level = binder.need<engine::ui::Text>("//Label_level");
-    w_.levelGain = binder.need<engine::ui::Text>("//Label_levelGain");
-    w_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
-    w_.barText = binder.need<engine::ui::Text>("//Label_exp");
-    w_.preview = binder.need<engine::ui::LoadingBar>("//LoadingBar_preview");
-    w_.previewText = binder.need<engine::ui::Text>("//Label_preview");
-    w_.attrPanel = binder.need<engine::Node>("//Panel_attr");
-    w_.topPanel = binder.need<engine::Node>("//Panel_top");
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i + 1);
-        w_.attrTitle[i] = binder.need<engine::ui::Text>("//Label_attrTitle" + n);
-        w_.attrValue[i] = binder.need<engine::ui::Text>("//Label_attrValue" + n);
-        w_.attrGain[i] = binder.need<engine::ui::Text>("//Label_attrGain" + n);
-    }
-    w_.cost = binder.need<engine::ui::Text>("//Label_cost");
-    w_.autoAdd = binder.onClick<engine::ui::Widget>("//Button_autoAdd", [this] { autoAdd(); });
-    w_.strengthen = binder.onClick<engine::ui::Widget>("//Button_strengthen", [this] { strengthen(); });
-    w_.autoImage = binder.need<engine::Node>("//Image_auto");
     for (int i = 0; i < kCells; ++i) {
         const std::string name = "//Cell_" + std::to_string(i + 1);
-        Cell& cell = w_.cells[static_cast<std::size_t>(i)];
+        Cell& cell = w_->cells[static_cast<std::size_t>(i)];
         cell.add = binder.onClick<engine::ui::Widget>(name + "//Button_add", [this] { openChooser(); });
         cell.icon = binder.onClick<engine::ui::ImageView>(name + "//Image_icon", [this] { openChooser(); });
         cell.remove =
@@ -204,7 +220,7 @@ void TreasureDevelopeUI::onPage(const evt::TREASUREDEV_UPDATE_PAGE& asked) {
     const std::optional<int> tab = tabOfPage(asked.page);
     if (!tab) {
         curtabno_ = 0;
-        for (engine::Node* panel : w_.panels) {
+        for (engine::Node* panel : w_->panels) {
             panel->setVisible(false);
         }
         tw_.panel->setVisible(false);
@@ -219,10 +235,10 @@ void TreasureDevelopeUI::onPage(const evt::TREASUREDEV_UPDATE_PAGE& asked) {
 void TreasureDevelopeUI::onFuncEvent(int index) {
     curtabno_ = index;
     const std::int64_t q = quality();
-    w_.tabNames[2]->setString(q >= 6 ? "化魂" : "炼魂");
-    w_.tabNames[3]->setString(q >= 7 ? "锻彩" : "附灵");
+    w_->tabNames[2]->setString(q >= 6 ? "化魂" : "炼魂");
+    w_->tabNames[3]->setString(q >= 7 ? "锻彩" : "附灵");
     for (int i = 0; i < kTabs; ++i) {
-        w_.panels[static_cast<std::size_t>(i)]->setVisible(i + 1 == index);
+        w_->panels[static_cast<std::size_t>(i)]->setVisible(i + 1 == index);
     }
     tw_.panel->setVisible(false);
     rw_.skills->setVisible(index == 2 && q >= 6);
@@ -240,9 +256,9 @@ void TreasureDevelopeUI::onFuncEvent(int index) {
 }
 
 void TreasureDevelopeUI::setButtonsEnabled(bool enabled) {
-    UIExtends::setBtnStateEnable(w_.autoAdd, enabled);
-    UIExtends::setBtnStateEnable(w_.strengthen, enabled);
-    for (Cell& cell : w_.cells) {
+    UIExtends::setBtnStateEnable(w_->autoAdd, enabled);
+    UIExtends::setBtnStateEnable(w_->strengthen, enabled);
+    for (Cell& cell : w_->cells) {
         UIExtends::setBtnStateEnable(cell.add, enabled);
     }
 }
@@ -253,7 +269,7 @@ void TreasureDevelopeUI::redrawStrengthen() {
     }
     setButtonsEnabled(true);
     for (int i = 0; i < kCells; ++i) {
-        Cell& cell = w_.cells[static_cast<std::size_t>(i)];
+        Cell& cell = w_->cells[static_cast<std::size_t>(i)];
         const bag::FabaoPtr entry = static_cast<std::size_t>(i) < chooselist_.size()
                                         ? chooselist_[static_cast<std::size_t>(i)]
                                         : nullptr;
@@ -268,63 +284,63 @@ void TreasureDevelopeUI::redrawStrengthen() {
     const std::int64_t fed = devExpOf(chooselist_);
     const std::int64_t q = quality();
     const std::int64_t level = data_->data.level;
-    w_.level->setString(std::to_string(level) + "级");
-    w_.levelGain->setVisible(false);
+    w_->level->setString(std::to_string(level) + "级");
+    w_->levelGain->setVisible(false);
     for (std::size_t i = 0; i < 2; ++i) {
-        w_.attrGain[i]->setVisible(false);
+        w_->attrGain[i]->setVisible(false);
     }
-    w_.name->setString(data_->row->name);
-    UIExtends::setColor(w_.name, devQualityColour(q));
-    UIExtends::setImage(w_.picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)),
+    w_->name->setString(data_->row->name);
+    UIExtends::setColor(w_->name, devQualityColour(q));
+    UIExtends::setImage(w_->picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)),
                         false);
     const std::int64_t cap = strengthenCap();
     if (level >= cap) {
-        w_.attrPanel->setVisible(false);
-        w_.topPanel->setVisible(true);
+        w_->attrPanel->setVisible(false);
+        w_->topPanel->setVisible(true);
         const std::int64_t top = devLevelNeed(q, cap);
         levelTotalExp_ = top;
-        w_.bar->setPercent(100);
-        w_.barText->setString(std::to_string(top) + "/" + std::to_string(top));
+        w_->bar->setPercent(100);
+        w_->barText->setString(std::to_string(top) + "/" + std::to_string(top));
         return;
     }
-    w_.attrPanel->setVisible(true);
-    w_.topPanel->setVisible(false);
+    w_->attrPanel->setVisible(true);
+    w_->topPanel->setVisible(false);
     const std::int64_t reached = gamedata::GetFabaoLevelAddExp(q, level, static_cast<double>(data_->data.exp),
                                                                static_cast<double>(fed));
     const std::int64_t gain = reached - level;
     const std::int64_t need = devLevelNeed(q, level + 1);
     levelTotalExp_ = need;
     needExp_ = need - static_cast<std::int64_t>(data_->data.exp);
-    w_.bar->setPercent(need > 0 ? static_cast<float>(devRound(100.0 * data_->data.exp / need)) : 0);
-    w_.barText->setString(std::to_string(data_->data.exp) + "/" + std::to_string(need));
+    w_->bar->setPercent(need > 0 ? static_cast<float>(devRound(100.0 * data_->data.exp / need)) : 0);
+    w_->barText->setString(std::to_string(data_->data.exp) + "/" + std::to_string(need));
     const gamedata::AttrMap now = devAttributes(*data_, level);
     const gamedata::AttrMap then = devAttributes(*data_, reached);
     const auto shown = GlobalFun::getAttributeShowValue(now);
     for (std::size_t i = 0; i < 2; ++i) {
-        w_.attrTitle[i]->setString("");
-        w_.attrValue[i]->setString("");
+        w_->attrTitle[i]->setString("");
+        w_->attrValue[i]->setString("");
     }
     for (const auto& [key, text] : shown) {
         const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
-        w_.attrTitle[row]->setString(GlobalFun::ProtyName(key));
-        w_.attrValue[row]->setString("+" + text);
+        w_->attrTitle[row]->setString(GlobalFun::ProtyName(key));
+        w_->attrValue[row]->setString("+" + text);
         if (gain > 0) {
             const auto found = then.find(key);
             const double difference = (found != then.end() ? found->second : 0) - now.at(key);
-            w_.attrGain[row]->setVisible(true);
-            w_.attrGain[row]->setString(GlobalFun::isPercentAttr(key)
-                                            ? "+" + fmt::format("{:.1f}", difference * 100) + "%"
-                                            : "+" + std::to_string(devRound(difference)));
+            w_->attrGain[row]->setVisible(true);
+            w_->attrGain[row]->setString(GlobalFun::isPercentAttr(key)
+                                             ? "+" + fmt::format("{:.1f}", difference * 100) + "%"
+                                             : "+" + std::to_string(devRound(difference)));
         }
     }
     if (gain > 0) {
-        w_.levelGain->setVisible(true);
-        w_.levelGain->setString(gamedata::getConsStr(kTextLevelGain, {gain}));
+        w_->levelGain->setVisible(true);
+        w_->levelGain->setString(gamedata::getConsStr(kTextLevelGain, {gain}));
     }
     totalCost_ = fed;
     const bool enough = PlayerData::get().getBind() >= static_cast<double>(fed);
-    UIExtends::setColor(w_.cost, enough ? engine::Color3B{255, 255, 255} : engine::Color3B{255, 0, 0});
-    w_.cost->setString(std::to_string(fed));
+    UIExtends::setColor(w_->cost, enough ? engine::Color3B{255, 255, 255} : engine::Color3B{255, 0, 0});
+    w_->cost->setString(std::to_string(fed));
 }
 
 void TreasureDevelopeUI::redrawPreview() {
@@ -332,15 +348,15 @@ void TreasureDevelopeUI::redrawPreview() {
         return;
     }
     const std::int64_t total = static_cast<std::int64_t>(data_->data.exp) + devExpOf(chooselist_);
-    w_.preview->setVisible(true);
-    w_.preview->setPercent(static_cast<float>(std::min<std::int64_t>(100, 100 * total / levelTotalExp_)));
-    w_.previewText->setString(std::to_string(total) + "/" + std::to_string(levelTotalExp_));
+    w_->preview->setVisible(true);
+    w_->preview->setPercent(static_cast<float>(std::min<std::int64_t>(100, 100 * total / levelTotalExp_)));
+    w_->previewText->setString(std::to_string(total) + "/" + std::to_string(levelTotalExp_));
 }
 
 void TreasureDevelopeUI::setButtonMode() {
     autoMode_ = std::none_of(chooselist_.begin(), chooselist_.end(),
                              [](const bag::FabaoPtr& e) { return e != nullptr; });
-    w_.autoImage->setVisible(autoMode_);
+    w_->autoImage->setVisible(autoMode_);
 }
 
 void TreasureDevelopeUI::openChooser() {
@@ -391,7 +407,7 @@ void TreasureDevelopeUI::autoAdd() {
 }
 
 void TreasureDevelopeUI::send(const std::vector<std::string>& uuids) {
-    w_.preview->setVisible(false);
+    w_->preview->setVisible(false);
     sendMsg_FabaoQianghua(uuid_, uuids);
 }
 
@@ -492,7 +508,7 @@ void TreasureDevelopeUI::onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& don
     if (gained > 0) {
         lines.push_back(AttrTipsUI::makeTextData(
             1, gamedata::getConsStr(kTextNewLevel, {static_cast<std::int64_t>(after->data.level)}),
-            {255, 255, 255}, 24, AttrTipsUI::Target{"level", w_.level->sharedPtr()}));
+            {255, 255, 255}, 24, AttrTipsUI::Target{"level", w_->level->sharedPtr()}));
         const gamedata::AttrMap old = devAttributes(*before, before->data.level);
         gamedata::AttrMap difference = devAttributes(*after, after->data.level);
         for (auto&& [key, value] : difference) {
@@ -503,7 +519,7 @@ void TreasureDevelopeUI::onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& don
             const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
             lines.push_back(
                 AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255}, 24,
-                                         AttrTipsUI::Target{"attr", w_.attrValue[row]->sharedPtr()}));
+                                         AttrTipsUI::Target{"attr", w_->attrValue[row]->sharedPtr()}));
         }
     } else {
         lines.push_back(AttrTipsUI::makeTextData(1, kExpOnly + std::to_string(totalAddExp_), {255, 255, 0},

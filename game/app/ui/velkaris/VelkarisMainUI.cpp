@@ -49,47 +49,49 @@ void mainTip(GameUI& window, const std::string& text) {
 void VelkarisMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     maxLevel_ = vlk_maxLevel();
-    w_.topBar = binder.need<engine::Node>("//Node_TopBar");
+    w_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Node_TopBar"),
+        .semesterCaption = binder.ref<engine::ui::Text>("//Label_XueQiTip"),
+        .semesterValue = binder.ref<engine::ui::Text>("//Label_XueQiValue"),
+        .seasonDigits = binder.ref<engine::Node>("//Panel_XueQiText"),
+        .digitTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Image_XueQi")),
+        .bigPanel = binder.ref<engine::Node>("//Panel_BigAward"),
+        .bigImage = binder.ref<engine::ui::ImageView>("//Image_BigAward"),
+        .bigName = binder.ref<engine::ui::Text>("//Label_BigAwardName"),
+        .bigNeed = binder.ref<engine::ui::Text>("//Label_BigAwardGetText"),
+        .itemAni = binder.ref<engine::Node>("//Panel_ItemAni"),
+        .endMark = binder.ref<engine::Node>("//Image_XueQiEnd"),
+        .level = binder.ref<engine::ui::Text>("//Text_CurLevel"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_bar"),
+        .progress = binder.ref<engine::ui::Text>("//Text_JIngYanValue"),
+        .buy = binder.ref<engine::ui::Button>("//Button_BuyLevel"),
+        .buyText = binder.ref<engine::ui::Text>("//Button_BuyLevel/Text_9_0"),
+        .shopTips = binder.ref<engine::Node>("//Image_shopTips"),
+        .taskTips = binder.ref<engine::Node>("//Image_taskTips"),
+        .list = binder.ref<engine::Node>("//Panel_List"),
+        .cellTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_ShenDIModel")),
+        .stageTip = binder.ref<engine::ui::Text>("//Label_JinJieGetTip"),
+        .stageStrip = binder.ref<engine::ui::ScrollView>("//ScrollView_JinJieReward"),
+        .rewardTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_rewardModel")),
+        .item = binder.ref<engine::Node>("//Panel_Item"),
+        .stagePanel = binder.ref<engine::Node>("//Panel_JinJieReward"),
+    };
     binder.need<engine::Node>("//Label_tip")->setVisible(false);
-    w_.semesterCaption = binder.need<engine::ui::Text>("//Label_XueQiTip");
-    w_.semesterValue = binder.need<engine::ui::Text>("//Label_XueQiValue");
-    w_.seasonDigits = binder.need<engine::Node>("//Panel_XueQiText");
-    w_.digitTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Image_XueQi"));
-    w_.bigPanel = binder.need<engine::Node>("//Panel_BigAward");
-    w_.bigImage = binder.need<engine::ui::ImageView>("//Image_BigAward");
-    w_.bigName = binder.need<engine::ui::Text>("//Label_BigAwardName");
-    w_.bigNeed = binder.need<engine::ui::Text>("//Label_BigAwardGetText");
-    w_.itemAni = binder.need<engine::Node>("//Panel_ItemAni");
-    w_.endMark = binder.need<engine::Node>("//Image_XueQiEnd");
-    w_.level = binder.need<engine::ui::Text>("//Text_CurLevel");
-    w_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_bar");
-    w_.progress = binder.need<engine::ui::Text>("//Text_JIngYanValue");
-    w_.buy = binder.need<engine::ui::Button>("//Button_BuyLevel");
-    w_.buyText = binder.need<engine::ui::Text>("//Button_BuyLevel/Text_9_0");
-    w_.shopTips = binder.need<engine::Node>("//Image_shopTips");
-    w_.taskTips = binder.need<engine::Node>("//Image_taskTips");
-    w_.shopTips->setVisible(false);
-    w_.taskTips->setVisible(false);
+    w_->shopTips->setVisible(false);
+    w_->taskTips->setVisible(false);
     binder.need<engine::Node>("//ScrollView_ShenDi")->setVisible(false);
-    w_.list = binder.need<engine::Node>("//Panel_List");
-    w_.cellTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_ShenDIModel"));
-    w_.stagePanel = binder.need<engine::Node>("//Panel_JinJieReward");
-    w_.stageTip = binder.need<engine::ui::Text>("//Label_JinJieGetTip");
-    w_.stageStrip = binder.need<engine::ui::ScrollView>("//ScrollView_JinJieReward");
-    stageWidth_ = w_.stageStrip->getContentSize().width;
-    w_.rewardTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_rewardModel"));
-    w_.item = binder.need<engine::Node>("//Panel_Item");
-    bigHome_ = w_.bigImage->getPosition();
-    w_.bigImage->setScale(w_.bigImage->getScale() * 2);
+    stageWidth_ = w_->stageStrip->getContentSize().width;
+    bigHome_ = w_->bigImage->getPosition();
+    w_->bigImage->setScale(w_->bigImage->getScale() * 2);
     if (GlobalFun::isWideScene()) {
-        w_.item->setPositionY(w_.item->getPosition().y - 30);
-        w_.item->setScale(0.8f);
-        w_.stagePanel->setScale(0.8f);
+        w_->item->setPositionY(w_->item->getPosition().y - 30);
+        w_->item->setScale(0.8f);
+        w_->stagePanel->setScale(0.8f);
     }
 
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_ask", [] { GlobalFun::showHelp(VelkarisViews::kHelpRow); });
-    DialogParts::onClick(w_.buy, [this] {
+    DialogParts::onClick(w_->buy, [this] {
         const VelkarisDataPool& pool = VelkarisDataPool::get();
         if (pool.checkActivityIsClose()) {
             return;
@@ -109,10 +111,10 @@ void VelkarisMainUI::build() {
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return static_cast<std::size_t>(maxLevel_); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return w_.cellTemplate->getContentSize();
+        return w_->cellTemplate->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr holder = table->dequeueCellFrom(*w_.cellTemplate);
+        engine::ui::TableViewCell::Ptr holder = table->dequeueCellFrom(*w_->cellTemplate);
         if (!holder->getUserData().has_value()) {
             auto cell = std::make_shared<Cell>();
             WidgetBinder part =
@@ -163,11 +165,11 @@ void VelkarisMainUI::build() {
         return holder;
     };
     table_ = engine::ui::TableView::create();
-    table_->setViewSize(w_.list->getContentSize());
+    table_->setViewSize(w_->list->getContentSize());
     table_->setDirection(engine::ui::ScrollDirection::Horizontal);
     table_->setPosition(0, 0);
     table_->setDelegate(delegate_);
-    w_.list->addChild(table_);
+    w_->list->addChild(table_);
 
     registEvent(EVT::VELKARIS_MAINUI_UPDATE, EventHandler([this](const EventArgs&) { refresh(); }), this);
     registEvent(EVT::VELKARIS_REDPOINT_STATE, EventHandler([this](const EventArgs&) { drawRedPoints(); }),
@@ -182,7 +184,7 @@ void VelkarisMainUI::teardown() {
 
 void VelkarisMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 6, true);
+    TopBarUI::entrance(w_->topBar, this, 6, true);
     refresh();
 }
 
@@ -229,26 +231,26 @@ void VelkarisMainUI::refresh() {
         return;
     }
     if (main->senior == 0) {
-        w_.buyText->setString("购买徽章");
-        VelkarisViews::setButtonOn(w_.buy, true);
+        w_->buyText->setString("购买徽章");
+        VelkarisViews::setButtonOn(w_->buy, true);
     } else {
-        w_.buyText->setString("购买等级");
-        VelkarisViews::setButtonOn(w_.buy, main->lv < maxLevel_);
+        w_->buyText->setString("购买等级");
+        VelkarisViews::setButtonOn(w_->buy, main->lv < maxLevel_);
     }
     buildMarks();
     table_->reloadData();
     scrollToLevel();
-    w_.bigImage->stopAllActions();
-    w_.bigImage->setPosition(bigHome_);
+    w_->bigImage->stopAllActions();
+    w_->bigImage->setPosition(bigHome_);
     if (pool.getXueQiState().first == XueQiState::Start) {
-        w_.bigImage->runAction(engine::RepeatForever::create(
+        w_->bigImage->runAction(engine::RepeatForever::create(
             engine::Sequence::create(engine::MoveBy::create(kBobSeconds, {0, -kBob}),
                                      engine::MoveBy::create(kBobSeconds, {0, kBob}))));
     }
     drawBase();
     const auto [stage, stageLevel] = pool.getJieDuanRewardData();
-    w_.stageTip->setString(std::to_string(stageLevel) + "级可领取");
-    VelkarisViews::fillRewardStrip(*this, w_.stageStrip, w_.rewardTemplate.get(), stage, stageWidth_);
+    w_->stageTip->setString(std::to_string(stageLevel) + "级可领取");
+    VelkarisViews::fillRewardStrip(*this, w_->stageStrip, w_->rewardTemplate.get(), stage, stageWidth_);
     drawRedPoints();
     if (pool.getPlayJieSuoAni()) {
         playUnlock();
@@ -257,8 +259,8 @@ void VelkarisMainUI::refresh() {
 
 void VelkarisMainUI::scrollToLevel() {
     const auto& main = VelkarisDataPool::get().getMainBaseData();
-    const float cellWidth = w_.cellTemplate->getContentSize().width;
-    const float listWidth = w_.list->getContentSize().width;
+    const float cellWidth = w_->cellTemplate->getContentSize().width;
+    const float listWidth = w_->list->getContentSize().width;
     float offset = std::max(0.0f, cellWidth * static_cast<float>(main->lv - 1));
     const float end = std::max(0.0f, cellWidth * static_cast<float>(maxLevel_) - listWidth);
     if (offset > end) {
@@ -273,35 +275,35 @@ void VelkarisMainUI::drawBase() {
     frameNode->unschedule(countdown_);
     countdown_ = 0;
     const bool running = pool.getXueQiState().first == XueQiState::Start;
-    w_.endMark->setVisible(!running);
-    w_.itemAni->setVisible(running);
-    GlobalFun::setColor(w_.bigImage,
+    w_->endMark->setVisible(!running);
+    w_->itemAni->setVisible(running);
+    GlobalFun::setColor(w_->bigImage,
                         running ? engine::Color3B{255, 255, 255} : engine::Color3B{166, 166, 166});
     if (running) {
-        w_.semesterCaption->setString("本学期:");
-        w_.semesterValue->setString(mainDate(main.starttime) + "-" +
-                                    mainDate(static_cast<std::int64_t>(main.encendtime) - 1));
+        w_->semesterCaption->setString("本学期:");
+        w_->semesterValue->setString(mainDate(main.starttime) + "-" +
+                                     mainDate(static_cast<std::int64_t>(main.encendtime) - 1));
     } else {
-        w_.semesterCaption->setString("活动展示倒计时:");
+        w_->semesterCaption->setString("活动展示倒计时:");
         tickCountdown();
         countdown_ = frameNode->schedule([this](double) { tickCountdown(); }, 0);
     }
-    w_.semesterValue->setPositionX(w_.semesterCaption->getPosition().x +
-                                   w_.semesterCaption->getContentSize().width);
-    VelkarisViews::setXueQiNumImg(w_.seasonDigits, w_.digitTemplate.get(), main.collegeindex);
+    w_->semesterValue->setPositionX(w_->semesterCaption->getPosition().x +
+                                    w_->semesterCaption->getContentSize().width);
+    VelkarisViews::setXueQiNumImg(w_->seasonDigits, w_->digitTemplate.get(), main.collegeindex);
     const auto [big, bigLevel] = pool.getBigRewardData();
     const bool showBig = bigLevel > 0 && big.has_value();
-    w_.bigPanel->setVisible(showBig);
-    w_.bigImage->setVisible(showBig);
+    w_->bigPanel->setVisible(showBig);
+    w_->bigImage->setVisible(showBig);
     if (showBig) {
         const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(big->rewardtype, big->defineid);
-        w_.bigImage->loadTexture(info.icon);
-        DialogParts::paintName(w_.bigName, info.name, info.color);
-        w_.bigNeed->setString("学员等级达到" + std::to_string(bigLevel) + "级");
+        w_->bigImage->loadTexture(info.icon);
+        DialogParts::paintName(w_->bigName, info.name, info.color);
+        w_->bigNeed->setString("学员等级达到" + std::to_string(bigLevel) + "级");
     }
-    w_.level->setString(std::to_string(pool.getShowLevel()));
-    w_.bar->setPercent(static_cast<float>(pool.getProgressPrecent()));
-    w_.progress->setString(pool.getProgressShowTip());
+    w_->level->setString(std::to_string(pool.getShowLevel()));
+    w_->bar->setPercent(static_cast<float>(pool.getProgressPrecent()));
+    w_->progress->setString(pool.getProgressShowTip());
 }
 
 void VelkarisMainUI::tickCountdown() {
@@ -309,19 +311,19 @@ void VelkarisMainUI::tickCountdown() {
     const std::int64_t left =
         main ? static_cast<std::int64_t>(main->endtime) - GlobalFun::getServerTime() : 0;
     if (left > 0) {
-        w_.semesterValue->setString(GlobalFun::changeCDStr_new(left));
+        w_->semesterValue->setString(GlobalFun::changeCDStr_new(left));
         return;
     }
-    w_.semesterCaption->setString("本学期:");
-    w_.semesterValue->setString(VelkarisDataPool::kClosedTip);
+    w_->semesterCaption->setString("本学期:");
+    w_->semesterValue->setString(VelkarisDataPool::kClosedTip);
     frameNode->unschedule(countdown_);
     countdown_ = 0;
 }
 
 void VelkarisMainUI::drawRedPoints() {
     const VelkarisDataPool& pool = VelkarisDataPool::get();
-    w_.shopTips->setVisible(pool.setVelkarisShopRedPoint());
-    w_.taskTips->setVisible(pool.setVelkarisTaskRedPoint());
+    w_->shopTips->setVisible(pool.setVelkarisShopRedPoint());
+    w_->taskTips->setVisible(pool.setVelkarisTaskRedPoint());
 }
 
 void VelkarisMainUI::drawCell(Cell& cell, int lv) {

@@ -37,20 +37,28 @@ std::string VelkarisTaskUI::note(int tab) {
 
 void VelkarisTaskUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    w_.topBar = binder.need<engine::Node>("//Node_TopBar");
+    w_ = Widgets{
+        .buy = binder.onClickRef<engine::ui::Button>("//Button_buy",
+                                                     [this] { showUI(eUI::UI_VELKARIS_BUYLEVELUI); }),
+        .topBar = binder.ref<engine::Node>("//Node_TopBar"),
+        .seasonDigits = binder.ref<engine::Node>("//Panel_XueQiText"),
+        .digitTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Image_XueQi")),
+        .level = binder.ref<engine::ui::Text>("//Text_level"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_1"),
+        .progress = binder.ref<engine::ui::Text>("//Text_loading"),
+        .stageLevel = binder.ref<engine::ui::Text>("//Text_reward_lv"),
+        .stageStrip = binder.ref<engine::ui::ScrollView>("//ScrollView_JinJieReward"),
+        .rewardTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_rewardModel")),
+        .redPoints = refsOf<engine::Node, 3>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//CheckBox_" + std::to_string(i + 1) + "/Image_redpoint");
+        }),
+        .note = binder.ref<engine::ui::Text>("//Text_tip_1"),
+        .list = binder.ref<engine::Node>("//Panel_List"),
+        .cellTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_model")),
+    };
     binder.onClick("//Button_close", [this] { close(); });
-    w_.buy =
-        binder.onClick<engine::ui::Button>("//Button_buy", [this] { showUI(eUI::UI_VELKARIS_BUYLEVELUI); });
     binder.onClick("//Button_ask", [] { GlobalFun::showHelp(VelkarisViews::kHelpRow); });
-    w_.seasonDigits = binder.need<engine::Node>("//Panel_XueQiText");
-    w_.digitTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Image_XueQi"));
-    w_.level = binder.need<engine::ui::Text>("//Text_level");
-    w_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_1");
-    w_.progress = binder.need<engine::ui::Text>("//Text_loading");
-    w_.stageLevel = binder.need<engine::ui::Text>("//Text_reward_lv");
-    w_.stageStrip = binder.need<engine::ui::ScrollView>("//ScrollView_JinJieReward");
-    stageWidth_ = w_.stageStrip->getContentSize().width;
-    w_.rewardTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_rewardModel"));
+    stageWidth_ = w_->stageStrip->getContentSize().width;
     std::vector<CheckPageBtn> buttons;
     for (int i = 1; i <= 3; ++i) {
         const std::string tab = "//CheckBox_" + std::to_string(i);
@@ -58,19 +66,15 @@ void VelkarisTaskUI::build() {
                            binder.need<engine::Node>(tab + "/Label_check"),
                            binder.need<engine::Node>(tab + "/Label_uncheck"), nullptr,
                            binder.need<engine::Node>(tab + "/Label_disable")});
-        w_.redPoints[static_cast<std::size_t>(i - 1)] = binder.need<engine::Node>(tab + "/Image_redpoint");
     }
-    w_.note = binder.need<engine::ui::Text>("//Text_tip_1");
-    w_.list = binder.need<engine::Node>("//Panel_List");
-    w_.cellTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_model"));
 
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return tasks_.size(); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return w_.cellTemplate->getContentSize();
+        return w_->cellTemplate->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr holder = table->dequeueCellFrom(*w_.cellTemplate);
+        engine::ui::TableViewCell::Ptr holder = table->dequeueCellFrom(*w_->cellTemplate);
         if (!holder->getUserData().has_value()) {
             auto cell = std::make_shared<Cell>();
             WidgetBinder part = binderFor(*holder->getChildren().front(), std::string(kLayout) + " task");
@@ -117,7 +121,7 @@ void VelkarisTaskUI::build() {
         }
         return holder;
     };
-    table_ = GlobalFun::addTableView(w_.list);
+    table_ = GlobalFun::addTableView(w_->list);
     table_->setDelegate(delegate_);
     tabs_ = CheckPageUI::create(this, buttons);
 
@@ -160,7 +164,7 @@ std::optional<VelkarisTaskUI::CellView> VelkarisTaskUI::cellView(std::uint32_t t
 
 void VelkarisTaskUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, 6, true);
+    TopBarUI::entrance(w_->topBar, this, 6, true);
     drawHeader();
     drawRedPoints();
     shown_ = false;
@@ -179,28 +183,28 @@ void VelkarisTaskUI::onFuncEvent(int index) {
 void VelkarisTaskUI::takeList() {
     const VelkarisDataPool& pool = VelkarisDataPool::get();
     tasks_ = pool.getTaskData(tab_);
-    w_.note->setString(note(tab_));
+    w_->note->setString(note(tab_));
     table_->reloadData();
 }
 
 void VelkarisTaskUI::drawHeader() {
     const VelkarisDataPool& pool = VelkarisDataPool::get();
     const auto& main = pool.getMainBaseData();
-    VelkarisViews::setButtonOn(w_.buy, main && main->lv < vlk_maxLevel());
-    VelkarisViews::setXueQiNumImg(w_.seasonDigits, w_.digitTemplate.get(), main ? main->collegeindex : 1);
-    w_.level->setString(std::to_string(pool.getShowLevel()));
-    w_.bar->setPercent(static_cast<float>(pool.getProgressPrecent()));
-    w_.progress->setString(pool.getProgressShowTip());
+    VelkarisViews::setButtonOn(w_->buy, main && main->lv < vlk_maxLevel());
+    VelkarisViews::setXueQiNumImg(w_->seasonDigits, w_->digitTemplate.get(), main ? main->collegeindex : 1);
+    w_->level->setString(std::to_string(pool.getShowLevel()));
+    w_->bar->setPercent(static_cast<float>(pool.getProgressPrecent()));
+    w_->progress->setString(pool.getProgressShowTip());
     const auto [stage, stageLevel] = pool.getJieDuanRewardData();
-    w_.stageLevel->setString(std::to_string(stageLevel) + "级可领取");
-    VelkarisViews::fillRewardStrip(*this, w_.stageStrip, w_.rewardTemplate.get(), stage, stageWidth_);
+    w_->stageLevel->setString(std::to_string(stageLevel) + "级可领取");
+    VelkarisViews::fillRewardStrip(*this, w_->stageStrip, w_->rewardTemplate.get(), stage, stageWidth_);
 }
 
 void VelkarisTaskUI::drawRedPoints() {
     const VelkarisDataPool& pool = VelkarisDataPool::get();
     for (int tab = 1; tab <= 3; ++tab) {
         const std::vector<VelkarisTask>& list = pool.getTaskData(tab);
-        w_.redPoints[static_cast<std::size_t>(tab - 1)]->setVisible(std::any_of(
+        w_->redPoints[static_cast<std::size_t>(tab - 1)]->setVisible(std::any_of(
             list.begin(), list.end(), [](const VelkarisTask& task) { return task.taskstate == 1; }));
     }
 }

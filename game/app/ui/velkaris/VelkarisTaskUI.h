@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,19 +60,19 @@ class VelkarisTaskUI : public GameUI, public CheckPageHost {
         std::uint32_t taskid = 0;
     };
     struct Widgets {
-        engine::ui::Button* buy = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::Node* seasonDigits = nullptr;
+        WidgetRef<engine::ui::Button> buy;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> seasonDigits;
         engine::Node::Ptr digitTemplate;
-        engine::ui::Text* level = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* progress = nullptr;
-        engine::ui::Text* stageLevel = nullptr;
-        engine::ui::ScrollView* stageStrip = nullptr;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> progress;
+        WidgetRef<engine::ui::Text> stageLevel;
+        WidgetRef<engine::ui::ScrollView> stageStrip;
         engine::Node::Ptr rewardTemplate;
-        std::array<engine::Node*, 3> redPoints{};
-        engine::ui::Text* note = nullptr;
-        engine::Node* list = nullptr;
+        std::array<WidgetRef<engine::Node>, 3> redPoints;
+        WidgetRef<engine::ui::Text> note;
+        WidgetRef<engine::Node> list;
         engine::Node::Ptr cellTemplate;
     };
 
@@ -83,7 +84,7 @@ class VelkarisTaskUI : public GameUI, public CheckPageHost {
     void go(const VelkarisTask& task);
     void claim(const VelkarisTask& task);
 
-    Widgets w_;
+    std::optional<Widgets> w_;
     float stageWidth_ = 0;
     int tab_ = vlk_taskType::daily;
     bool shown_ = false;

@@ -144,14 +144,16 @@ bool ChengZhangMainUI::isTabEnabled(const bag::HeroRecord& hero, int tab) {
 
 void ChengZhangMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.background = binder.need<engine::ui::ImageView>("//Image_bg");
-    widgets_.topBar = binder.need<engine::Node>("//ProjectNode_top");
-    widgets_.tabRow = binder.need<engine::ui::ScrollView>("//ScrollView_tab");
+    widgets_ = Widgets{
+        .background = binder.ref<engine::ui::ImageView>("//Image_bg"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
+        .tabRow = binder.ref<engine::ui::ScrollView>("//ScrollView_tab"),
+    };
     for (int tab = 1; tab <= kTabs; ++tab) {
         const std::string name = "//Button_tab" + std::to_string(tab);
         auto* button = binder.onClick<engine::ui::Button>(name, [this, tab] { touchTab(tab); });
         WidgetBinder inner = binderFor(*button, std::string(kLayout) + " tab " + std::to_string(tab));
-        widgets_.tabs[static_cast<std::size_t>(tab - 1)] = TabButton{
+        widgets_->tabs[static_cast<std::size_t>(tab - 1)] = TabButton{
             .button = button,
             .checked = inner.need<engine::Node>("//Image_check"),
             .unchecked = inner.need<engine::Node>("//Image_uncheck"),
@@ -180,7 +182,7 @@ void ChengZhangMainUI::teardown() {
 
 void ChengZhangMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
     if (GameScene* scene = getScene(); scene != nullptr && scene->getUI(eUI::UI_KnightSelectPartner)) {
         scene->closeUI(eUI::UI_KnightSelectPartner);
     }
@@ -203,7 +205,7 @@ void ChengZhangMainUI::onOpenChild(bag::HeroPtr hero, int tab, std::optional<int
     refreshTabs();
     showCurrentTab();
     if (tab >= kFirstScrolledTab) {
-        widgets_.tabRow->jumpToRight();
+        widgets_->tabRow->jumpToRight();
     }
 }
 
@@ -212,7 +214,7 @@ void ChengZhangMainUI::refreshTabs() {
         return;
     }
     for (int tab = 1; tab <= kTabs; ++tab) {
-        TabButton& button = widgets_.tabs[static_cast<std::size_t>(tab - 1)];
+        TabButton& button = widgets_->tabs[static_cast<std::size_t>(tab - 1)];
         if (tab == kSoulSpirit && isSoulSpiritHidden(*hero_)) {
             button.button->setVisible(false);
         }
@@ -231,12 +233,12 @@ void ChengZhangMainUI::refreshSoulSpirit() {
     if (!hero_) {
         return;
     }
-    widgets_.tabs[kSoulSpirit - 1].button->setVisible(!isSoulSpiritHidden(*hero_));
+    widgets_->tabs[kSoulSpirit - 1].button->setVisible(!isSoulSpiritHidden(*hero_));
     refreshTabs();
 }
 
 void ChengZhangMainUI::showCurrentTab() {
-    widgets_.background->loadTexture(kBackground);
+    widgets_->background->loadTexture(kBackground);
     if (!hero_) {
         return;
     }
@@ -275,9 +277,9 @@ void ChengZhangMainUI::showCurrentTab() {
                 }
             }
             if (!pending && tab_ == kSoulGrid) {
-                widgets_.background->loadTexture(kSoulGridBackground);
+                widgets_->background->loadTexture(kSoulGridBackground);
             } else if (!pending && tab_ == kDeification) {
-                widgets_.background->loadTexture(kDeificationBackground);
+                widgets_->background->loadTexture(kDeificationBackground);
             }
             showUI(*window, TabArgs{hero_});
             break;

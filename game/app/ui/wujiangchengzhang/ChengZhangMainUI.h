@@ -56,9 +56,9 @@ class ChengZhangMainUI : public GameUI {
         engine::Node* disabled = nullptr;
     };
     struct Widgets {
-        engine::ui::ImageView* background = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::ui::ScrollView* tabRow = nullptr;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ScrollView> tabRow;
         std::array<TabButton, kTabs> tabs{};
     };
 
@@ -72,7 +72,7 @@ class ChengZhangMainUI : public GameUI {
     void back();
     void returnStep();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     bag::HeroPtr hero_;
     int tab_ = 1;
     std::optional<int> position_;

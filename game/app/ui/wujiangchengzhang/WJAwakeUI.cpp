@@ -79,16 +79,29 @@ bool WJAwakeUI::mainHero() const {
 
 void WJAwakeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets w;
-    w.star = binder.need<engine::ui::Text>("//Text_star");
-    w.level = binder.need<engine::ui::Text>("//Text_level");
-    for (std::size_t index = 0; index < w.stars.size(); ++index) {
-        w.stars[index] = binder.need<engine::ui::ImageView>("//Image_star" + std::to_string(index + 1));
-    }
-    w.milestone = binder.need<engine::Node>("//Panel_milestone");
-    w.milestoneText = binder.need<engine::ui::Text>("//Text_milestone");
-    w.levelstr = binder.need<engine::ui::Text>("//Text_levelstr");
-    w.required = binder.need<engine::ui::Text>("//Text_required");
+    Widgets w{
+        .star = binder.ref<engine::ui::Text>("//Text_star"),
+        .level = binder.ref<engine::ui::Text>("//Text_level"),
+        .stars = refsOf<engine::ui::ImageView, 7>([&](std::size_t index) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_star" + std::to_string(index + 1));
+        }),
+        .milestone = binder.ref<engine::Node>("//Panel_milestone"),
+        .milestoneText = binder.ref<engine::ui::Text>("//Text_milestone"),
+        .levelstr = binder.ref<engine::ui::Text>("//Text_levelstr"),
+        .required = binder.ref<engine::ui::Text>("//Text_required"),
+        .ready = binder.ref<engine::Node>("//Image_ready"),
+        .bind = binder.ref<engine::ui::Text>("//Text_bind"),
+        .pill = binder.onClickRef<engine::ui::ImageView>(
+            "//Image_pill",
+            [this] {
+                showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = gamedata::ITEM_ID_JXD,
+                                                                        .showType = ItemShowType::nomalcom});
+            }),
+        .pillCount = binder.ref<engine::ui::Text>("//Text_pillcount"),
+        .copy = binder.ref<engine::Node>("//Panel_copy"),
+        .copyName = binder.ref<engine::ui::Text>("//Text_copyname"),
+        .copyCount = binder.ref<engine::ui::Text>("//Text_copycount"),
+    };
     for (std::size_t index = 0; index < w.slots.size(); ++index) {
         const std::string panel = "//Panel_slot" + std::to_string(index + 1);
         Slot& slot = w.slots[index];
@@ -100,16 +113,6 @@ void WJAwakeUI::build() {
         slot.plus = binder.need<engine::Node>(panel + "/Image_plus");
         slot.state = binder.need<engine::ui::Text>(panel + "/Text_state");
     }
-    w.ready = binder.need<engine::Node>("//Image_ready");
-    w.bind = binder.need<engine::ui::Text>("//Text_bind");
-    w.pill = binder.onClick<engine::ui::ImageView>("//Image_pill", [this] {
-        showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = gamedata::ITEM_ID_JXD,
-                                                                .showType = ItemShowType::nomalcom});
-    });
-    w.pillCount = binder.need<engine::ui::Text>("//Text_pillcount");
-    w.copy = binder.need<engine::Node>("//Panel_copy");
-    w.copyName = binder.need<engine::ui::Text>("//Text_copyname");
-    w.copyCount = binder.need<engine::ui::Text>("//Text_copycount");
     binder.onClick("//Button_awaken", [this] { onAwaken(); });
     binder.onClick("//Button_preview", [this] {
         if (!busy_ && hero_) {
@@ -119,7 +122,7 @@ void WJAwakeUI::build() {
     });
     binder.onClick("//Button_shop", [] { TransitionManager::jump_(kAwakeningShopJump); });
     widgets_ = w;
-    widgets_.ready->setVisible(false);
+    widgets_->ready->setVisible(false);
 
     registMember<&WJAwakeUI::onHero>();
     registEvent(EVT::UPDATE_JUEXING_UI, EventHandler([this](const EventArgs&) { redraw(); }));
@@ -142,7 +145,7 @@ void WJAwakeUI::onHero(const evt::OPEN_WJJX_DATA& data) {
     if (data.levelUp.value_or(false)) {
         busy_ = true;
         std::weak_ptr<GameUI> weak = weak_from_this();
-        widgets_.ready->scheduleOnce(
+        widgets_->ready->scheduleOnce(
             [weak] {
                 if (const auto self = weak.lock()) {
                     static_cast<WJAwakeUI&>(*self).endAwakening();
@@ -170,7 +173,7 @@ void WJAwakeUI::endAwakening() {
                                                            }});
         return;
     }
-    widgets_.ready->setVisible(false);
+    widgets_->ready->setVisible(false);
     busy_ = false;
     redraw();
 }
@@ -181,25 +184,26 @@ void WJAwakeUI::redraw() {
     }
     const std::int64_t jxlevel = hero_->data.jxlevel;
     const gamedata::StarLevel stars = gamedata::awakeningDisplay(jxlevel);
-    widgets_.star->setString(GlobalFun::getConsStr(110361, stars.stars));
-    widgets_.level->setString(GlobalFun::getConsStr(110362, stars.level));
-    for (std::size_t index = 0; index < widgets_.stars.size(); ++index) {
-        widgets_.stars[index]->loadTexture(static_cast<std::int64_t>(index) < stars.stars
-                                               ? "common/xingxing2.png"
-                                               : "yangcheng/xingxingdi.png");
+    widgets_->star->setString(GlobalFun::getConsStr(110361, stars.stars));
+    widgets_->level->setString(GlobalFun::getConsStr(110362, stars.level));
+    for (std::size_t index = 0; index < widgets_->stars.size(); ++index) {
+        widgets_->stars[index]->loadTexture(static_cast<std::int64_t>(index) < stars.stars
+                                                ? "common/xingxing2.png"
+                                                : "yangcheng/xingxingdi.png");
     }
     const auto [allowed, required] = checkLevel();
-    widgets_.milestone->setVisible(allowed);
-    widgets_.required->setVisible(!allowed);
+    widgets_->milestone->setVisible(allowed);
+    widgets_->required->setVisible(!allowed);
     const std::int64_t juexingid = hero_->row != nullptr ? hero_->row->juexingid : 0;
     if (allowed) {
         if (const gamedata::AwakeningMilestone* next = gamedata::nextAwakeningMilestone(juexingid, jxlevel)) {
             const gamedata::StarLevel at = gamedata::awakeningDisplay(next->level);
-            widgets_.milestoneText->setString(GlobalFun::getConsStr(110363, at.stars, at.level));
-            widgets_.levelstr->setString(next->levelstr);
+            widgets_->milestoneText->setString(GlobalFun::getConsStr(110363, at.stars, at.level));
+            widgets_->levelstr->setString(next->levelstr);
         }
     } else {
-        widgets_.required->setString(required ? "英雄等级达到" + std::to_string(*required) + "级可觉醒" : "");
+        widgets_->required->setString(required ? "英雄等级达到" + std::to_string(*required) + "级可觉醒"
+                                               : "");
     }
     const std::optional<gamedata::AwakeningCost> cost =
         gamedata::awakeningCost(juexingid, jxlevel, mainHero());
@@ -207,8 +211,8 @@ void WJAwakeUI::redraw() {
         return;
     }
     bool allFilled = true;
-    for (std::size_t index = 0; index < widgets_.slots.size(); ++index) {
-        Slot& slot = widgets_.slots[index];
+    for (std::size_t index = 0; index < widgets_->slots.size(); ++index) {
+        Slot& slot = widgets_->slots[index];
         const bool filled = index < hero_->data.jxitems.size() && hero_->data.jxitems[index] > 0;
         allFilled = allFilled && filled;
         const std::int64_t item = cost->slotItems[index];
@@ -235,19 +239,20 @@ void WJAwakeUI::redraw() {
             slot.state->setColor(kCanCompose);
         }
     }
-    widgets_.ready->setVisible(allFilled);
-    widgets_.bind->setString(std::to_string(cost->soulCoins));
-    widgets_.bind->setColor(PlayerData::get().getBind() < static_cast<double>(cost->soulCoins) ? kLackRed
-                                                                                               : kCoins);
+    widgets_->ready->setVisible(allFilled);
+    widgets_->bind->setString(std::to_string(cost->soulCoins));
+    widgets_->bind->setColor(PlayerData::get().getBind() < static_cast<double>(cost->soulCoins) ? kLackRed
+                                                                                                : kCoins);
     drawPills();
     const bool copies = cost->sameKindHeroes > 0 && !mainHero();
-    widgets_.copy->setVisible(copies);
+    widgets_->copy->setVisible(copies);
     if (copies) {
         const std::int64_t have = InventoryData::get().getAwakeMaterialCnt(hero_->data.defineid);
         const bool enough = have >= cost->sameKindHeroes;
-        widgets_.copyName->setString(hero_->row->name);
-        widgets_.copyCount->setString(GlobalFun::getConsStr(110288, enough ? have : 0, cost->sameKindHeroes));
-        widgets_.copyCount->setColor(enough ? kPlainWhite : kLackRed);
+        widgets_->copyName->setString(hero_->row->name);
+        widgets_->copyCount->setString(
+            GlobalFun::getConsStr(110288, enough ? have : 0, cost->sameKindHeroes));
+        widgets_->copyCount->setColor(enough ? kPlainWhite : kLackRed);
     }
 }
 
@@ -261,8 +266,8 @@ void WJAwakeUI::drawPills() {
     }
     const std::int64_t pills =
         InventoryData::get().GetItemCount(ItemShowType::nomalcom, gamedata::ITEM_ID_JXD);
-    widgets_.pillCount->setString(GlobalFun::getConsStr(110288, pills, cost->pills));
-    widgets_.pillCount->setColor(pills < cost->pills ? kLackRed : kPlainWhite);
+    widgets_->pillCount->setString(GlobalFun::getConsStr(110288, pills, cost->pills));
+    widgets_->pillCount->setColor(pills < cost->pills ? kLackRed : kPlainWhite);
 }
 
 void WJAwakeUI::touchSlot(std::size_t index) {

@@ -48,21 +48,21 @@ class WJAwakeUI : public GameUI {
         engine::ui::Text* state = nullptr;
     };
     struct Widgets {
-        engine::ui::Text* star = nullptr;
-        engine::ui::Text* level = nullptr;
-        std::array<engine::ui::ImageView*, 7> stars{};
-        engine::Node* milestone = nullptr;
-        engine::ui::Text* milestoneText = nullptr;
-        engine::ui::Text* levelstr = nullptr;
-        engine::ui::Text* required = nullptr;
+        WidgetRef<engine::ui::Text> star;
+        WidgetRef<engine::ui::Text> level;
+        std::array<WidgetRef<engine::ui::ImageView>, 7> stars;
+        WidgetRef<engine::Node> milestone;
+        WidgetRef<engine::ui::Text> milestoneText;
+        WidgetRef<engine::ui::Text> levelstr;
+        WidgetRef<engine::ui::Text> required;
         std::array<Slot, 4> slots{};
-        engine::Node* ready = nullptr;
-        engine::ui::Text* bind = nullptr;
-        engine::ui::ImageView* pill = nullptr;
-        engine::ui::Text* pillCount = nullptr;
-        engine::Node* copy = nullptr;
-        engine::ui::Text* copyName = nullptr;
-        engine::ui::Text* copyCount = nullptr;
+        WidgetRef<engine::Node> ready;
+        WidgetRef<engine::ui::Text> bind;
+        WidgetRef<engine::ui::ImageView> pill;
+        WidgetRef<engine::ui::Text> pillCount;
+        WidgetRef<engine::Node> copy;
+        WidgetRef<engine::ui::Text> copyName;
+        WidgetRef<engine::ui::Text> copyCount;
     };
 
     void build() override;
@@ -74,7 +74,7 @@ class WJAwakeUI : public GameUI {
     void endAwakening();
     bool mainHero() const;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     bag::HeroPtr hero_;
     bool busy_ = false;
 };

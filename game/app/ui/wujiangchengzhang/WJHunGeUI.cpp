@@ -167,42 +167,73 @@ void WJHunGeUI::init(const UIArgs& args) {
 
 void WJHunGeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    for (std::int64_t i = 1; i <= hunge::kStars; ++i) {
-        const auto index = static_cast<std::size_t>(i - 1);
-        auto* star = binder.onClick<engine::ui::ImageView>("//Image_star_" + std::to_string(i),
-                                                           [this, i] { selectStar(i); });
-        WidgetBinder inner = binderFor(*star, std::string(kLayout) + " star");
-        widgets_.stars[index] = star;
-        widgets_.starLevels[index] = inner.need<engine::ui::Text>("//Text_star_lv");
-        widgets_.starLetters[index] = inner.need<engine::ui::Text>("//Text_star_attr");
-        widgets_.animStars[index] =
-            binder.need<engine::ui::ImageView>("//Image_anim_star_" + std::to_string(i));
-    }
-    for (std::int64_t k = 1; k <= hunge::kSlots; ++k) {
-        const auto index = static_cast<std::size_t>(k - 1);
-        auto* slot = binder.onClick<engine::ui::ImageView>("//Image_slot_" + std::to_string(k),
-                                                           [this, k] { selectSlot(k); });
-        widgets_.slots[index] = slot;
-        widgets_.slotLevels[index] =
-            binderFor(*slot, std::string(kLayout) + " slot").need<engine::ui::Text>("//Text_slot_lv");
-    }
-    widgets_.marker = binder.need<engine::Node>("//Image_select");
-    widgets_.starPanel = binder.need<engine::Node>("//Panel_star");
-    widgets_.animPanel = binder.need<engine::Node>("//Panel_anim");
-    widgets_.info = binder.need<engine::Node>("//Panel_info");
-    widgets_.curLevel = binder.need<engine::ui::Text>("//Text_cur_level");
-    widgets_.curCaption = binder.need<engine::ui::Text>("//Text_cur_caption");
-    widgets_.curValue = binder.need<engine::ui::Text>("//Text_cur_value");
-    widgets_.nextLevel = binder.need<engine::ui::Text>("//Text_next_level");
-    widgets_.nextCaption = binder.need<engine::ui::Text>("//Text_next_caption");
-    widgets_.nextValue = binder.need<engine::ui::Text>("//Text_next_value");
-    widgets_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
-    widgets_.exp = binder.need<engine::ui::Text>("//Text_exp");
-    widgets_.maxLine = binder.need<engine::ui::Text>("//Text_max");
+    const auto starPart = [&](std::size_t index) {
+        return binderFor(binder.ref<engine::Node>("//Image_star_" + std::to_string(index + 1)),
+                         std::string(kLayout) + " star");
+    };
+    widgets_ = Widgets{
+        .stars =
+            refsOf<engine::ui::ImageView, hunge::kStars>([&](std::size_t index) -> engine::ui::ImageView& {
+                const auto i = static_cast<std::int64_t>(index + 1);
+                return binder.onClickRef<engine::ui::ImageView>("//Image_star_" + std::to_string(i),
+                                                                [this, i] { selectStar(i); });
+            }),
+        .starLevels = refsOf<engine::ui::Text, hunge::kStars>([&](std::size_t index) -> engine::ui::Text& {
+            return starPart(index).ref<engine::ui::Text>("//Text_star_lv");
+        }),
+        .starLetters = refsOf<engine::ui::Text, hunge::kStars>([&](std::size_t index) -> engine::ui::Text& {
+            return starPart(index).ref<engine::ui::Text>("//Text_star_attr");
+        }),
+        .slots =
+            refsOf<engine::ui::ImageView, hunge::kSlots>([&](std::size_t index) -> engine::ui::ImageView& {
+                const auto k = static_cast<std::int64_t>(index + 1);
+                return binder.onClickRef<engine::ui::ImageView>("//Image_slot_" + std::to_string(k),
+                                                                [this, k] { selectSlot(k); });
+            }),
+        .slotLevels = refsOf<engine::ui::Text, hunge::kSlots>([&](std::size_t index) -> engine::ui::Text& {
+            return binderFor(binder.ref<engine::Node>("//Image_slot_" + std::to_string(index + 1)),
+                             std::string(kLayout) + " slot")
+                .ref<engine::ui::Text>("//Text_slot_lv");
+        }),
+        .marker = binder.ref<engine::Node>("//Image_select"),
+        .starPanel = binder.ref<engine::Node>("//Panel_star"),
+        .animPanel = binder.ref<engine::Node>("//Panel_anim"),
+        .animStars =
+            refsOf<engine::ui::ImageView, hunge::kStars>([&](std::size_t index) -> engine::ui::ImageView& {
+                return binder.ref<engine::ui::ImageView>("//Image_anim_star_" + std::to_string(index + 1));
+            }),
+        .info = binder.ref<engine::Node>("//Panel_info"),
+        .curLevel = binder.ref<engine::ui::Text>("//Text_cur_level"),
+        .curCaption = binder.ref<engine::ui::Text>("//Text_cur_caption"),
+        .curValue = binder.ref<engine::ui::Text>("//Text_cur_value"),
+        .nextLevel = binder.ref<engine::ui::Text>("//Text_next_level"),
+        .nextCaption = binder.ref<engine::ui::Text>("//Text_next_caption"),
+        .nextValue = binder.ref<engine::ui::Text>("//Text_next_value"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_exp"),
+        .exp = binder.ref<engine::ui::Text>("//Text_exp"),
+        .maxLine = binder.ref<engine::ui::Text>("//Text_max"),
+        .train = binder.onClickRef<engine::ui::Button>("//Button_PeiYang",
+                                                       [this] {
+                                                           if (!activation_ && !gainPhase_) {
+                                                               sendMessageStar();
+                                                           }
+                                                       }),
+        .trainAuto =
+            binder.onClickRef<engine::ui::Button>("//Button_PeiYangAuto", [this] { toggleAuto(Kind::Star); }),
+        .refine = binder.onClickRef<engine::ui::Button>("//Button_LianHun",
+                                                        [this] {
+                                                            if (!activation_ && !gainPhase_) {
+                                                                sendMessageHunge();
+                                                            }
+                                                        }),
+        .refineAuto = binder.onClickRef<engine::ui::Button>("//Button_LianHunAuto",
+                                                            [this] { toggleAuto(Kind::Hunge); }),
+        .gainAnchor = binder.ref<engine::Node>("//Node_gain"),
+    };
     for (std::size_t i = 0; i < 2; ++i) {
         engine::Node* panel = binder.need<engine::Node>("//Panel_cost_" + std::to_string(i + 1));
         WidgetBinder inner = binderFor(*panel, std::string(kLayout) + " cost");
-        CostItem& cost = widgets_.costs[i];
+        CostItem& cost = widgets_->costs[i];
         cost.panel = panel;
         cost.icon = inner.onClick<engine::ui::ImageView>("//Image_icon", [this, i] {
             stopAuto();
@@ -216,20 +247,6 @@ void WJHunGeUI::build() {
         cost.count = inner.need<engine::ui::Text>("//Text_count");
         panel->setVisible(false);
     }
-    widgets_.train = binder.onClick<engine::ui::Button>("//Button_PeiYang", [this] {
-        if (!activation_ && !gainPhase_) {
-            sendMessageStar();
-        }
-    });
-    widgets_.refine = binder.onClick<engine::ui::Button>("//Button_LianHun", [this] {
-        if (!activation_ && !gainPhase_) {
-            sendMessageHunge();
-        }
-    });
-    widgets_.trainAuto =
-        binder.onClick<engine::ui::Button>("//Button_PeiYangAuto", [this] { toggleAuto(Kind::Star); });
-    widgets_.refineAuto =
-        binder.onClick<engine::ui::Button>("//Button_LianHunAuto", [this] { toggleAuto(Kind::Hunge); });
     binder.onClick("//Button_all", [this] {
         if (activation_) {
             return;
@@ -255,11 +272,10 @@ void WJHunGeUI::build() {
         }
         showUI(eUI::UI_WJHUNGE_XIHUN, WJHunGeXiHunUI::Args{hero_->data.uuid});
     });
-    widgets_.gainAnchor = binder.need<engine::Node>("//Node_gain");
-    widgets_.maxLine->setVisible(false);
-    widgets_.animPanel->setVisible(false);
+    widgets_->maxLine->setVisible(false);
+    widgets_->animPanel->setVisible(false);
     if (GlobalFun::isWideScene()) {
-        for (engine::Node* panel : {widgets_.starPanel, widgets_.animPanel}) {
+        for (engine::Node* panel : {widgets_->starPanel, widgets_->animPanel}) {
             panel->setScale(0.8f);
             panel->setPositionY(panel->getPositionY() - 10);
         }
@@ -277,7 +293,7 @@ void WJHunGeUI::build() {
     delegate_->attrTipsUI_beganAni = withTab([](WJHunGeUI& tab, const std::string& tag) {
         const std::weak_ptr<GameUI> weak = tab.weak_from_this();
         GlobalFun::delayPerform(
-            tab.widgets_.gainAnchor,
+            tab.widgets_->gainAnchor,
             [weak, tag] {
                 if (const auto again = std::dynamic_pointer_cast<WJHunGeUI>(weak.lock())) {
                     again->continueAuto(tag);
@@ -290,8 +306,8 @@ void WJHunGeUI::build() {
     delegate_->attrTipsUI_needUpdate = [](const std::string&, const EventArgs&) { return true; };
     delegate_->attrTipsUI_updatePage =
         withTab([](WJHunGeUI& tab, const std::string& tag) { tab.pageUpdated(tag); });
-    starGain_ = AttrTipsUI_new::create(widgets_.gainAnchor, delegate_, "star");
-    hungeGain_ = AttrTipsUI_new::create(widgets_.gainAnchor, delegate_, "hunge");
+    starGain_ = AttrTipsUI_new::create(widgets_->gainAnchor, delegate_, "star");
+    hungeGain_ = AttrTipsUI_new::create(widgets_->gainAnchor, delegate_, "hunge");
 
     registEvent([this](const evt::HUNGE_UPSTAR& reply) { onStarReply(reply.ok, reply.hero); });
     registEvent([this](const evt::HENGE_UPHUNGE& reply) { onGridReply(reply.ok, reply.hero); });
@@ -328,24 +344,24 @@ void WJHunGeUI::drawStars() {
     const WJHunGet_Service& service = WJHunGet_Service::getInstance();
     for (std::size_t i = 0; i < stars_.size(); ++i) {
         const hunge::Entry& star = stars_[i];
-        widgets_.starLevels[i]->setString("LV" + std::to_string(star.level));
-        widgets_.stars[i]->loadTexture(starIcon(star.level));
-        widgets_.starLetters[i]->setString(
+        widgets_->starLevels[i]->setString("LV" + std::to_string(star.level));
+        widgets_->stars[i]->loadTexture(starIcon(star.level));
+        widgets_->starLetters[i]->setString(
             std::string(starLetter(service.getStarType(star.pos, star.level))));
     }
 }
 
 void WJHunGeUI::drawSlots() {
     const WJHunGet_Service& service = WJHunGet_Service::getInstance();
-    for (std::size_t k = 0; k < widgets_.slots.size(); ++k) {
-        engine::ui::Text* label = widgets_.slotLevels[k];
+    for (std::size_t k = 0; k < widgets_->slots.size(); ++k) {
+        engine::ui::Text* label = widgets_->slotLevels[k];
         if (k < grids_.size()) {
             const hunge::Entry& grid = grids_[k];
-            widgets_.slots[k]->loadTexture(gridIcon(service.getHunGeType(grid.pos, grid.level)));
+            widgets_->slots[k]->loadTexture(gridIcon(service.getHunGeType(grid.pos, grid.level)));
             label->setString("LV" + std::to_string(grid.level));
             label->setTextColor(kOrangeLevel);
         } else {
-            widgets_.slots[k]->loadTexture(std::string(kGridFolder) + kEmptySlot);
+            widgets_->slots[k]->loadTexture(std::string(kGridFolder) + kEmptySlot);
             label->setString("未激活");
             label->setTextColor(kTextRed);
         }
@@ -354,22 +370,22 @@ void WJHunGeUI::drawSlots() {
 
 void WJHunGeUI::showButtons(Kind kind) {
     const bool star = kind == Kind::Star;
-    widgets_.train->setVisible(star);
-    widgets_.trainAuto->setVisible(star);
-    widgets_.refine->setVisible(!star);
-    widgets_.refineAuto->setVisible(!star);
+    widgets_->train->setVisible(star);
+    widgets_->trainAuto->setVisible(star);
+    widgets_->refine->setVisible(!star);
+    widgets_->refineAuto->setVisible(!star);
 }
 
 void WJHunGeUI::setTrainButtons(bool enabled) {
-    for (engine::ui::Button* button : {widgets_.train, widgets_.refine}) {
+    for (engine::ui::Button* button : {widgets_->train, widgets_->refine}) {
         UIExtends::setBtnStateEnable(button, enabled);
     }
 }
 
 void WJHunGeUI::drawCosts(const std::vector<hunge::CostEntry>& costs) {
     costIds_.clear();
-    for (std::size_t i = 0; i < widgets_.costs.size(); ++i) {
-        CostItem& item = widgets_.costs[i];
+    for (std::size_t i = 0; i < widgets_->costs.size(); ++i) {
+        CostItem& item = widgets_->costs[i];
         item.panel->setVisible(i < costs.size());
         if (i >= costs.size()) {
             continue;
@@ -393,31 +409,31 @@ void WJHunGeUI::drawStarPanel() {
     const std::string value =
         wholeUp(service.getStarAllPro(star.pos, star.level, static_cast<double>(star.exp)));
     const bool atMax = star.level >= hunge::kMaxLevel;
-    widgets_.info->setVisible(!atMax);
-    widgets_.maxLine->setVisible(atMax);
+    widgets_->info->setVisible(!atMax);
+    widgets_->maxLine->setVisible(atMax);
     if (atMax) {
         drawCosts({});
-        for (engine::ui::Button* button : {widgets_.train, widgets_.trainAuto}) {
+        for (engine::ui::Button* button : {widgets_->train, widgets_->trainAuto}) {
             button->setVisible(false);
         }
-        widgets_.maxLine->setString("当前LV" + std::to_string(star.level) + " " + caption + value);
+        widgets_->maxLine->setString("当前LV" + std::to_string(star.level) + " " + caption + value);
         return;
     }
     showButtons(Kind::Star);
-    widgets_.curLevel->setString(std::to_string(star.level));
-    widgets_.curCaption->setString(caption);
-    widgets_.curValue->setString(value);
-    widgets_.nextLevel->setString(std::to_string(star.level + 1));
-    widgets_.nextCaption->setString(caption);
-    widgets_.nextValue->setString(plain(service.getStarUpOneProperty(star.pos, star.level)));
+    widgets_->curLevel->setString(std::to_string(star.level));
+    widgets_->curCaption->setString(caption);
+    widgets_->curValue->setString(value);
+    widgets_->nextLevel->setString(std::to_string(star.level + 1));
+    widgets_->nextCaption->setString(caption);
+    widgets_->nextValue->setString(plain(service.getStarUpOneProperty(star.pos, star.level)));
     drawCosts(service.getStarUpCost(star.pos, star.level));
     const bool trainable = hunge::isStarCanUp(stars_, upPos_);
-    for (engine::ui::Button* button : {widgets_.train, widgets_.trainAuto}) {
-        UIExtends::setBtnStateEnable(button, trainable && (!auto_ || button == widgets_.trainAuto));
+    for (engine::ui::Button* button : {widgets_->train, widgets_->trainAuto}) {
+        UIExtends::setBtnStateEnable(button, trainable && (!auto_ || button == widgets_->trainAuto));
     }
     const double maxexp = service.getCfgStarMaxExp(star.pos, star.level);
-    widgets_.bar->setPercent(maxexp > 0 ? static_cast<float>(star.exp / maxexp * 100) : 0.0f);
-    widgets_.exp->setString(std::to_string(star.exp) + "/" + plain(maxexp));
+    widgets_->bar->setPercent(maxexp > 0 ? static_cast<float>(star.exp / maxexp * 100) : 0.0f);
+    widgets_->exp->setString(std::to_string(star.exp) + "/" + plain(maxexp));
 }
 
 void WJHunGeUI::drawGridPanel() {
@@ -431,23 +447,23 @@ void WJHunGeUI::drawGridPanel() {
     const std::string value =
         twoDecimals(service.getHungeAllPro(grid.pos, grid.level, static_cast<double>(grid.exp)) * 100) + "%";
     const bool atMax = grid.level >= hunge::kMaxLevel;
-    widgets_.info->setVisible(!atMax);
-    widgets_.maxLine->setVisible(atMax);
+    widgets_->info->setVisible(!atMax);
+    widgets_->maxLine->setVisible(atMax);
     if (atMax) {
         drawCosts({});
-        widgets_.maxLine->setString("当前LV " + std::to_string(grid.level) + " " + caption + value);
+        widgets_->maxLine->setString("当前LV " + std::to_string(grid.level) + " " + caption + value);
         return;
     }
-    widgets_.curLevel->setString(std::to_string(grid.level));
-    widgets_.curCaption->setString(caption);
-    widgets_.curValue->setString(value);
-    widgets_.nextLevel->setString(std::to_string(grid.level + 1));
-    widgets_.nextCaption->setString(caption);
-    widgets_.nextValue->setString(plain(service.getHungeUpOneProperty(grid.pos, grid.level) * 100) + "%");
+    widgets_->curLevel->setString(std::to_string(grid.level));
+    widgets_->curCaption->setString(caption);
+    widgets_->curValue->setString(value);
+    widgets_->nextLevel->setString(std::to_string(grid.level + 1));
+    widgets_->nextCaption->setString(caption);
+    widgets_->nextValue->setString(plain(service.getHungeUpOneProperty(grid.pos, grid.level) * 100) + "%");
     drawCosts(service.getHunGeUpCost(grid.pos, grid.level));
     const double maxexp = service.getCfgHungeMaxExp(grid.pos, grid.level);
-    widgets_.bar->setPercent(maxexp > 0 ? static_cast<float>(grid.exp / maxexp * 100) : 0.0f);
-    widgets_.exp->setString(std::to_string(grid.exp) + "/" + plain(maxexp));
+    widgets_->bar->setPercent(maxexp > 0 ? static_cast<float>(grid.exp / maxexp * 100) : 0.0f);
+    widgets_->exp->setString(std::to_string(grid.exp) + "/" + plain(maxexp));
 }
 
 void WJHunGeUI::selectStar(std::int64_t pos) {
@@ -457,9 +473,9 @@ void WJHunGeUI::selectStar(std::int64_t pos) {
     starGain_->stopAllAni();
     hungeGain_->stopAllAni();
     stopAuto();
-    widgets_.marker->setVisible(true);
-    widgets_.marker->setPosition(widgets_.stars[static_cast<std::size_t>(pos - 1)]->getPosition());
-    for (engine::ui::ImageView* slot : widgets_.slots) {
+    widgets_->marker->setVisible(true);
+    widgets_->marker->setPosition(widgets_->stars[static_cast<std::size_t>(pos - 1)]->getPosition());
+    for (engine::ui::ImageView* slot : widgets_->slots) {
         slot->setScale(1);
     }
     upPos_ = pos;
@@ -479,10 +495,10 @@ void WJHunGeUI::selectSlot(std::int64_t slot) {
         GlobalFun::showTips(kLockedSlotText, {std::string(hunge::slotColorName(slot))});
         return;
     }
-    for (std::size_t k = 0; k < widgets_.slots.size(); ++k) {
-        widgets_.slots[k]->setScale(static_cast<std::int64_t>(k) + 1 == slot ? 1.1f : 1.0f);
+    for (std::size_t k = 0; k < widgets_->slots.size(); ++k) {
+        widgets_->slots[k]->setScale(static_cast<std::int64_t>(k) + 1 == slot ? 1.1f : 1.0f);
     }
-    widgets_.marker->setVisible(false);
+    widgets_->marker->setVisible(false);
     upHunPos_ = slot;
     kind_ = Kind::Hunge;
     showButtons(Kind::Hunge);
@@ -556,7 +572,7 @@ void WJHunGeUI::stopAuto() {
     gainPhase_ = false;
     setTrainButtons(true);
     if (kind_ == Kind::Star && upPos_ >= 1) {
-        UIExtends::setBtnStateEnable(widgets_.train, hunge::isStarCanUp(stars_, upPos_));
+        UIExtends::setBtnStateEnable(widgets_->train, hunge::isStarCanUp(stars_, upPos_));
     }
 }
 
@@ -598,7 +614,7 @@ void WJHunGeUI::onStarReply(bool ok, const bag::HeroPtr& hero) {
     if (levelRose_) {
         const std::weak_ptr<GameUI> self = weak_from_this();
         GlobalFun::delayPerform(
-            widgets_.gainAnchor,
+            widgets_->gainAnchor,
             [self] {
                 if (const auto tab = std::dynamic_pointer_cast<WJHunGeUI>(self.lock())) {
                     tab->drawStars();
@@ -607,12 +623,12 @@ void WJHunGeUI::onStarReply(bool ok, const bag::HeroPtr& hero) {
             kRedrawDelay);
         auto_ = false;
         lines.push_back(AttrTipsUI_new::makeTextData(
-            1, widgets_.curLevel, AttrTipsUI_new::makeTextInfo("星灵升级！", {255, 117, 5}, 24), "level"));
+            1, widgets_->curLevel, AttrTipsUI_new::makeTextInfo("星灵升级！", {255, 117, 5}, 24), "level"));
         gain += service.getCfgStarMaxExp(before.pos, before.level);
     } else {
         const double ratio = gain / service.getStarAddExp(before.pos, before.level);
         lines.push_back(AttrTipsUI_new::makeTextData(
-            1, widgets_.curLevel, AttrTipsUI_new::makeTextInfo(hunge::critText(ratio)), "suc"));
+            1, widgets_->curLevel, AttrTipsUI_new::makeTextInfo(hunge::critText(ratio)), "suc"));
     }
     const double oldValue =
         std::ceil(service.getStarAllPro(before.pos, before.level, static_cast<double>(before.exp)));
@@ -622,10 +638,10 @@ void WJHunGeUI::onStarReply(bool ok, const bag::HeroPtr& hero) {
     if (name.empty()) {
         name = "攻击";
     }
-    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.exp,
+    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_->exp,
                                                  AttrTipsUI_new::makeTextInfo("经验+" + plain(gain)), "exp"));
     lines.push_back(AttrTipsUI_new::makeTextData(
-        1, widgets_.curValue, AttrTipsUI_new::makeTextInfo(name + "+" + plain(newValue - oldValue)),
+        1, widgets_->curValue, AttrTipsUI_new::makeTextInfo(name + "+" + plain(newValue - oldValue)),
         "value"));
     starGain_->setTextData(std::move(lines));
     starGain_->startUp();
@@ -652,7 +668,7 @@ void WJHunGeUI::onGridReply(bool ok, const bag::HeroPtr& hero) {
         auto_ = false;
         const std::weak_ptr<GameUI> self = weak_from_this();
         GlobalFun::delayPerform(
-            widgets_.gainAnchor,
+            widgets_->gainAnchor,
             [self] {
                 if (const auto tab = std::dynamic_pointer_cast<WJHunGeUI>(self.lock())) {
                     tab->drawSlots();
@@ -660,12 +676,12 @@ void WJHunGeUI::onGridReply(bool ok, const bag::HeroPtr& hero) {
             },
             kRedrawDelay);
         lines.push_back(AttrTipsUI_new::makeTextData(
-            1, widgets_.curLevel, AttrTipsUI_new::makeTextInfo("魂格升级", {255, 117, 5}, 24), "level"));
+            1, widgets_->curLevel, AttrTipsUI_new::makeTextInfo("魂格升级", {255, 117, 5}, 24), "level"));
         gain += service.getCfgHungeMaxExp(before.pos, before.level);
     } else {
         const double ratio = gain / service.getHungeAddExp(before.pos, before.level);
         lines.push_back(AttrTipsUI_new::makeTextData(
-            1, widgets_.curLevel, AttrTipsUI_new::makeTextInfo(hunge::critText(ratio)), "suc"));
+            1, widgets_->curLevel, AttrTipsUI_new::makeTextInfo(hunge::critText(ratio)), "suc"));
     }
     const double oldValue =
         service.getHungeAllPro(before.pos, before.level, static_cast<double>(before.exp)) * 100;
@@ -673,9 +689,9 @@ void WJHunGeUI::onGridReply(bool ok, const bag::HeroPtr& hero) {
         service.getHungeAllPro(after.pos, after.level, static_cast<double>(after.exp)) * 100;
     std::string name(hunge::hungeName(service.getHunGeType(after.pos, after.level)));
     lines.push_back(AttrTipsUI_new::makeTextData(
-        1, widgets_.curValue,
+        1, widgets_->curValue,
         AttrTipsUI_new::makeTextInfo(name + twoDecimals(std::abs(newValue - oldValue)) + "%"), "value"));
-    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.exp,
+    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_->exp,
                                                  AttrTipsUI_new::makeTextInfo("经验+" + plain(gain)), "exp"));
     hungeGain_->setTextData(std::move(lines));
     hungeGain_->startUp();
@@ -688,7 +704,7 @@ void WJHunGeUI::pageUpdated(const std::string& tag) {
     }
     if (levelRose_) {
         upPos_ = hunge::getFirstStarUpPos(stars_);
-        widgets_.marker->setPosition(widgets_.stars[static_cast<std::size_t>(upPos_ - 1)]->getPosition());
+        widgets_->marker->setPosition(widgets_->stars[static_cast<std::size_t>(upPos_ - 1)]->getPosition());
     }
     drawStarPanel();
     if (newGrid_) {
@@ -720,9 +736,9 @@ void WJHunGeUI::onWashReply(bool ok, const std::string& failure) {
 
 void WJHunGeUI::playActivation() {
     activation_ = true;
-    widgets_.starPanel->setVisible(false);
-    widgets_.animPanel->setVisible(true);
-    for (engine::ui::ImageView* star : widgets_.animStars) {
+    widgets_->starPanel->setVisible(false);
+    widgets_->animPanel->setVisible(true);
+    for (engine::ui::ImageView* star : widgets_->animStars) {
         star->loadTexture(std::string(kFolder) + "icon_hui.png");
     }
     lightStar(0);
@@ -730,19 +746,19 @@ void WJHunGeUI::playActivation() {
 
 // Each star lights when the one before it has: the light effect's completion starts the next.
 void WJHunGeUI::lightStar(std::size_t k) {
-    if (k >= widgets_.animStars.size()) {
-        widgets_.starPanel->setVisible(true);
-        widgets_.animPanel->setVisible(false);
+    if (k >= widgets_->animStars.size()) {
+        widgets_->starPanel->setVisible(true);
+        widgets_->animPanel->setVisible(false);
         activation_ = false;
         drawSlots();
         return;
     }
     engine::Armature::Ptr effect = GlobalFun::createUiEffect("effect_hunge_qixing1", 0, {}, false);
-    widgets_.animStars[k]->addChild(effect);
+    widgets_->animStars[k]->addChild(effect);
     const std::weak_ptr<GameUI> self = weak_from_this();
     GlobalFun::playerUIEffect(effect.get(), 0, [self, k, node = effect.get()] {
         if (const auto tab = std::dynamic_pointer_cast<WJHunGeUI>(self.lock())) {
-            tab->widgets_.animStars[k]->loadTexture(starIcon(static_cast<std::int64_t>(k) + 1));
+            tab->widgets_->animStars[k]->loadTexture(starIcon(static_cast<std::int64_t>(k) + 1));
             node->removeFromParent();
             tab->lightStar(k + 1);
         }

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,31 +81,31 @@ class WJHunGeUI : public GameUI {
         engine::ui::Text* count = nullptr;
     };
     struct Widgets {
-        std::array<engine::ui::ImageView*, hunge::kStars> stars{};
-        std::array<engine::ui::Text*, hunge::kStars> starLevels{};
-        std::array<engine::ui::Text*, hunge::kStars> starLetters{};
-        std::array<engine::ui::ImageView*, hunge::kSlots> slots{};
-        std::array<engine::ui::Text*, hunge::kSlots> slotLevels{};
-        engine::Node* marker = nullptr;
-        engine::Node* starPanel = nullptr;
-        engine::Node* animPanel = nullptr;
-        std::array<engine::ui::ImageView*, hunge::kStars> animStars{};
-        engine::Node* info = nullptr;
-        engine::ui::Text* curLevel = nullptr;
-        engine::ui::Text* curCaption = nullptr;
-        engine::ui::Text* curValue = nullptr;
-        engine::ui::Text* nextLevel = nullptr;
-        engine::ui::Text* nextCaption = nullptr;
-        engine::ui::Text* nextValue = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* exp = nullptr;
-        engine::ui::Text* maxLine = nullptr;
+        std::array<WidgetRef<engine::ui::ImageView>, hunge::kStars> stars;
+        std::array<WidgetRef<engine::ui::Text>, hunge::kStars> starLevels;
+        std::array<WidgetRef<engine::ui::Text>, hunge::kStars> starLetters;
+        std::array<WidgetRef<engine::ui::ImageView>, hunge::kSlots> slots;
+        std::array<WidgetRef<engine::ui::Text>, hunge::kSlots> slotLevels;
+        WidgetRef<engine::Node> marker;
+        WidgetRef<engine::Node> starPanel;
+        WidgetRef<engine::Node> animPanel;
+        std::array<WidgetRef<engine::ui::ImageView>, hunge::kStars> animStars;
+        WidgetRef<engine::Node> info;
+        WidgetRef<engine::ui::Text> curLevel;
+        WidgetRef<engine::ui::Text> curCaption;
+        WidgetRef<engine::ui::Text> curValue;
+        WidgetRef<engine::ui::Text> nextLevel;
+        WidgetRef<engine::ui::Text> nextCaption;
+        WidgetRef<engine::ui::Text> nextValue;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> exp;
+        WidgetRef<engine::ui::Text> maxLine;
         std::array<CostItem, 2> costs{};
-        engine::ui::Button* train = nullptr;
-        engine::ui::Button* trainAuto = nullptr;
-        engine::ui::Button* refine = nullptr;
-        engine::ui::Button* refineAuto = nullptr;
-        engine::Node* gainAnchor = nullptr;
+        WidgetRef<engine::ui::Button> train;
+        WidgetRef<engine::ui::Button> trainAuto;
+        WidgetRef<engine::ui::Button> refine;
+        WidgetRef<engine::ui::Button> refineAuto;
+        WidgetRef<engine::Node> gainAnchor;
     };
 
     void build() override;
@@ -125,7 +126,7 @@ class WJHunGeUI : public GameUI {
     void lightStar(std::size_t k);
     void openSources(std::int64_t itemId);
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     bag::HeroPtr hero_;
     std::array<hunge::Entry, hunge::kStars> stars_{};
     std::vector<hunge::Entry> grids_;

@@ -144,8 +144,79 @@ void WJHunLingUI::build() {
         return;
     }
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets w;
-    w.heroName = binder.need<engine::ui::Text>("//Text_hero");
+    Widgets w{
+        .heroName = binder.ref<engine::ui::Text>("//Text_hero"),
+        .statue = binder.ref<engine::Node>("//Image_statue"),
+        .gold = binder.ref<engine::ui::ImageView>("//Image_gold"),
+        .normal = binder.ref<engine::Node>("//Panel_normal"),
+        .curLevel = binder.ref<engine::ui::Text>("//Text_curlv"),
+        .current = refsOf<engine::ui::Text, 2>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_cur" + std::to_string(index + 1));
+        }),
+        .nextLevel = binder.ref<engine::ui::Text>("//Text_nextlv"),
+        .next = refsOf<engine::ui::Text, 2>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_next" + std::to_string(index + 1));
+        }),
+        .exp = binder.ref<engine::ui::Text>("//Text_exp"),
+        .percent = binder.ref<engine::ui::Text>("//Text_percent"),
+        .maxPanel = binder.ref<engine::Node>("//Panel_max"),
+        .maxLevel = binder.ref<engine::ui::Text>("//Text_maxlv"),
+        .maxValues = refsOf<engine::ui::Text, 2>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_max" + std::to_string(index + 1));
+        }),
+        .cost = binder.ref<engine::Node>("//Panel_cost"),
+        .bind = binder.ref<engine::ui::Text>("//Text_bind"),
+        .item = binder.onClickRef<engine::ui::ImageView>(
+            "//Image_item",
+            [this] {
+                stopRun();
+                if (const auto* next = rowOf(selected_, levelOf(selected_) + 1);
+                    next != nullptr && !next->item.empty()) {
+                    GlobalFun::showInfo(next->item.front().DefineID, ItemShowType::nomalcom);
+                }
+            }),
+        .itemCount = binder.ref<engine::ui::Text>("//Text_itemcount"),
+        .fragment = binder.onClickRef<engine::ui::ImageView>("//Image_frag",
+                                                             [this] {
+                                                                 stopRun();
+                                                                 GlobalFun::showInfo(fragmentId(),
+                                                                                     ItemShowType::partnersp);
+                                                             }),
+        .fragmentCount = binder.ref<engine::ui::Text>("//Text_fragcount"),
+        .up = binder.onClickRef<engine::ui::Button>(
+            "//Button_up",
+            [this] {
+                if (attempt()) {
+                    widgets_->up->setTouchEnabled(false);
+                    std::weak_ptr<GameUI> weak = weak_from_this();
+                    widgets_->up->scheduleOnce(
+                        [weak] {
+                            if (const auto self = weak.lock()) {
+                                auto& tab = static_cast<WJHunLingUI&>(*self);
+                                tab.widgets_->up->setTouchEnabled(!tab.autoRun_);
+                            }
+                        },
+                        kButtonPause);
+                }
+            }),
+        .autoButton = binder.onClickRef<engine::ui::Button>("//Button_auto",
+                                                            [this] {
+                                                                if (autoRun_) {
+                                                                    stopRun();
+                                                                    return;
+                                                                }
+                                                                autoRun_ = attempt();
+                                                                widgets_->up->setTouchEnabled(!autoRun_);
+                                                            }),
+        .remove = binder.onClickRef<engine::ui::Button>(
+            "//Button_remove",
+            [this] {
+                const std::string uuid = hero_->data.uuid;
+                showUI(eUI::UI_CommonUIMsgBox,
+                       CommonUIMsBox::Args{
+                           .text = kRemoveAsk, .kind = 2, .confirm = [uuid] { Send_CS_HunLingInit(uuid); }});
+            }),
+    };
     for (int type = 1; type <= kTypes; ++type) {
         const std::string button = "//Button_type" + std::to_string(type);
         TypeButton& one = w.types[static_cast<std::size_t>(type) - 1];
@@ -159,63 +230,6 @@ void WJHunLingUI::build() {
             one.name->setString(first->name);
         }
     }
-    w.statue = binder.need<engine::Node>("//Image_statue");
-    w.gold = binder.need<engine::ui::ImageView>("//Image_gold");
-    w.normal = binder.need<engine::Node>("//Panel_normal");
-    w.curLevel = binder.need<engine::ui::Text>("//Text_curlv");
-    w.nextLevel = binder.need<engine::ui::Text>("//Text_nextlv");
-    for (std::size_t index = 0; index < 2; ++index) {
-        w.current[index] = binder.need<engine::ui::Text>("//Text_cur" + std::to_string(index + 1));
-        w.next[index] = binder.need<engine::ui::Text>("//Text_next" + std::to_string(index + 1));
-        w.maxValues[index] = binder.need<engine::ui::Text>("//Text_max" + std::to_string(index + 1));
-    }
-    w.exp = binder.need<engine::ui::Text>("//Text_exp");
-    w.percent = binder.need<engine::ui::Text>("//Text_percent");
-    w.maxPanel = binder.need<engine::Node>("//Panel_max");
-    w.maxLevel = binder.need<engine::ui::Text>("//Text_maxlv");
-    w.cost = binder.need<engine::Node>("//Panel_cost");
-    w.bind = binder.need<engine::ui::Text>("//Text_bind");
-    w.item = binder.onClick<engine::ui::ImageView>("//Image_item", [this] {
-        stopRun();
-        if (const auto* next = rowOf(selected_, levelOf(selected_) + 1);
-            next != nullptr && !next->item.empty()) {
-            GlobalFun::showInfo(next->item.front().DefineID, ItemShowType::nomalcom);
-        }
-    });
-    w.itemCount = binder.need<engine::ui::Text>("//Text_itemcount");
-    w.fragment = binder.onClick<engine::ui::ImageView>("//Image_frag", [this] {
-        stopRun();
-        GlobalFun::showInfo(fragmentId(), ItemShowType::partnersp);
-    });
-    w.fragmentCount = binder.need<engine::ui::Text>("//Text_fragcount");
-    w.up = binder.onClick<engine::ui::Button>("//Button_up", [this] {
-        if (attempt()) {
-            widgets_.up->setTouchEnabled(false);
-            std::weak_ptr<GameUI> weak = weak_from_this();
-            widgets_.up->scheduleOnce(
-                [weak] {
-                    if (const auto self = weak.lock()) {
-                        auto& tab = static_cast<WJHunLingUI&>(*self);
-                        tab.widgets_.up->setTouchEnabled(!tab.autoRun_);
-                    }
-                },
-                kButtonPause);
-        }
-    });
-    w.autoButton = binder.onClick<engine::ui::Button>("//Button_auto", [this] {
-        if (autoRun_) {
-            stopRun();
-            return;
-        }
-        autoRun_ = attempt();
-        widgets_.up->setTouchEnabled(!autoRun_);
-    });
-    w.remove = binder.onClick<engine::ui::Button>("//Button_remove", [this] {
-        const std::string uuid = hero_->data.uuid;
-        showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = kRemoveAsk, .kind = 2, .confirm = [uuid] {
-                                                               Send_CS_HunLingInit(uuid);
-                                                           }});
-    });
     binder.onClick("//Button_all", [this] {
         stopRun();
         showUI(eUI::UI_WJHunLingAllUI, hero_);
@@ -235,8 +249,8 @@ void WJHunLingUI::build() {
         total_ += static_cast<int>(entry.level);
     }
     const std::int64_t shown = gamedata::getFsLevel(hero_->row->color, hero_->data.fslevel).color;
-    widgets_.heroName->setString(hero_->row->name);
-    widgets_.heroName->setColor(qualityColour(shown + hero_->data.jinjiang));
+    widgets_->heroName->setString(hero_->row->name);
+    widgets_->heroName->setColor(qualityColour(shown + hero_->data.jinjiang));
     golden_ = hero_->data.jinjiang == 1;
     showGolden(golden_);
     refreshTypes();
@@ -255,18 +269,18 @@ void WJHunLingUI::onShow(const UIArgs& args) {
 }
 
 void WJHunLingUI::showGolden(bool golden) {
-    widgets_.statue->setVisible(!golden);
-    widgets_.gold->setVisible(golden);
+    widgets_->statue->setVisible(!golden);
+    widgets_->gold->setVisible(golden);
     if (golden) {
-        widgets_.gold->loadTexture("pic/knight/" + std::to_string(hero_->row->goldmodelID) + ".png");
-        widgets_.gold->setScale(0.5f);
-        widgets_.heroName->setColor(qualityColour(gamedata::ColorType::Gold));
+        widgets_->gold->loadTexture("pic/knight/" + std::to_string(hero_->row->goldmodelID) + ".png");
+        widgets_->gold->setScale(0.5f);
+        widgets_->heroName->setColor(qualityColour(gamedata::ColorType::Gold));
     }
 }
 
 void WJHunLingUI::refreshTypes() {
     for (int type = 1; type <= kTypes; ++type) {
-        TypeButton& one = widgets_.types[static_cast<std::size_t>(type) - 1];
+        TypeButton& one = widgets_->types[static_cast<std::size_t>(type) - 1];
         const std::int64_t level = std::clamp<std::int64_t>(levelOf(type), 0, kMaxLevel);
         const bool open = unlocked(type);
         one.lock->setVisible(!open);
@@ -274,7 +288,7 @@ void WJHunLingUI::refreshTypes() {
         one.name->setColor(qualityColour(level + 1));
         one.button->loadTextures(std::string("hunling/") + kLooks[static_cast<std::size_t>(level)], "", "");
     }
-    widgets_.remove->setVisible(total_ >= 1);
+    widgets_->remove->setVisible(total_ >= 1);
 }
 
 void WJHunLingUI::select(int type) {
@@ -290,42 +304,42 @@ void WJHunLingUI::drawPanel() {
     const std::int64_t level = levelOf(selected_);
     const auto& keys = kPairs[static_cast<std::size_t>(selected_) - 1];
     const bool full = total_ >= kTypes * kMaxLevel || level >= kMaxLevel;
-    widgets_.maxPanel->setVisible(full);
-    widgets_.normal->setVisible(!full);
+    widgets_->maxPanel->setVisible(full);
+    widgets_->normal->setVisible(!full);
     if (full) {
-        widgets_.maxLevel->setString("当前LV" + std::to_string(kMaxLevel));
+        widgets_->maxLevel->setString("当前LV" + std::to_string(kMaxLevel));
         const gamedata::AttrMap top = typeValues(selected_, kMaxLevel, 0);
         for (std::size_t index = 0; index < 2; ++index) {
-            widgets_.maxValues[index]->setString(GlobalFun::ProtyName(keys[index]) + ":" +
-                                                 valueText(top.at(keys[index])));
+            widgets_->maxValues[index]->setString(GlobalFun::ProtyName(keys[index]) + ":" +
+                                                  valueText(top.at(keys[index])));
         }
         return;
     }
     const gamedata::PartnerHunlingRow* next = rowOf(selected_, level + 1);
     const double exp = expOf(selected_);
     const gamedata::AttrMap now = typeValues(selected_, level, exp);
-    widgets_.curLevel->setString("当前Lv" + std::to_string(level));
-    widgets_.nextLevel->setString("下级Lv" + std::to_string(level + 1));
+    widgets_->curLevel->setString("当前Lv" + std::to_string(level));
+    widgets_->nextLevel->setString("下级Lv" + std::to_string(level + 1));
     for (std::size_t index = 0; index < 2; ++index) {
         const std::string name = GlobalFun::ProtyName(keys[index]) + ":";
-        widgets_.current[index]->setString(name + valueText(now.at(keys[index])));
+        widgets_->current[index]->setString(name + valueText(now.at(keys[index])));
         const auto reached =
             next != nullptr ? next->maxvalue.find(keys[index]) : gamedata::AttrMap::const_iterator{};
-        widgets_.next[index]->setString(
+        widgets_->next[index]->setString(
             name + valueText(next != nullptr && reached != next->maxvalue.end() ? reached->second : 0));
     }
     const double need = next != nullptr ? next->exp : 0;
     const auto percent = need > 0 ? static_cast<std::int64_t>(exp / need * 100) : 0;
-    widgets_.percent->setString(std::to_string(percent) + "%");
-    widgets_.exp->setString(std::to_string(static_cast<std::int64_t>(exp)) + "/" +
-                            std::to_string(static_cast<std::int64_t>(need)));
+    widgets_->percent->setString(std::to_string(percent) + "%");
+    widgets_->exp->setString(std::to_string(static_cast<std::int64_t>(exp)) + "/" +
+                             std::to_string(static_cast<std::int64_t>(need)));
 }
 
 void WJHunLingUI::drawCosts() {
     const std::int64_t level = levelOf(selected_);
     const gamedata::PartnerHunlingRow* next = rowOf(selected_, level + 1);
     const bool full = total_ >= kTypes * kMaxLevel || level >= kMaxLevel || next == nullptr;
-    widgets_.cost->setVisible(!full);
+    widgets_->cost->setVisible(!full);
     if (full || next->item.size() < 2) {
         return;
     }
@@ -333,23 +347,23 @@ void WJHunLingUI::drawCosts() {
     const gamedata::RewardEntry& coins = next->item[1];
     const auto red = qualityColour(gamedata::ColorType::Red);
     const engine::Color3B white{255, 255, 255};
-    widgets_.bind->setString(std::to_string(coins.Count));
-    widgets_.bind->setColor(PlayerData::get().getBind() >= static_cast<double>(coins.Count) ? white : red);
-    widgets_.item->loadTexture(GlobalFun::getRewardUiInfo(material.RewardType, material.DefineID).icon);
+    widgets_->bind->setString(std::to_string(coins.Count));
+    widgets_->bind->setColor(PlayerData::get().getBind() >= static_cast<double>(coins.Count) ? white : red);
+    widgets_->item->loadTexture(GlobalFun::getRewardUiInfo(material.RewardType, material.DefineID).icon);
     const auto [itemId, itemKind] =
         GlobalFun::rewardType2ItemShowType(material.DefineID, material.RewardType);
     const auto items = static_cast<std::int64_t>(GlobalFun::getGoodsCount(itemKind.value_or(0), itemId));
-    widgets_.itemCount->setString(std::to_string(items) + "/" + std::to_string(material.Count));
-    widgets_.itemCount->setColor(items >= material.Count ? white : red);
+    widgets_->itemCount->setString(std::to_string(items) + "/" + std::to_string(material.Count));
+    widgets_->itemCount->setColor(items >= material.Count ? white : red);
     const std::int64_t fragments = InventoryData::get().GetItemCount(ItemShowType::partnersp, fragmentId());
-    widgets_.fragmentCount->setString(std::to_string(fragments) + "/" + std::to_string(next->suipian));
-    widgets_.fragmentCount->setColor(fragments >= next->suipian ? white : red);
+    widgets_->fragmentCount->setString(std::to_string(fragments) + "/" + std::to_string(next->suipian));
+    widgets_->fragmentCount->setColor(fragments >= next->suipian ? white : red);
 }
 
 void WJHunLingUI::stopRun() {
     autoRun_ = false;
-    if (widgets_.up != nullptr) {
-        widgets_.up->setTouchEnabled(true);
+    if (widgets_) {
+        widgets_->up->setTouchEnabled(true);
     }
 }
 
@@ -402,7 +416,7 @@ void WJHunLingUI::onReply(const evt::HUNLING_RECV_DATA& data) {
     drawCosts();
     if (autoRun_) {
         std::weak_ptr<GameUI> weak = weak_from_this();
-        widgets_.autoButton->scheduleOnce(
+        widgets_->autoButton->scheduleOnce(
             [weak] {
                 if (const auto self = weak.lock()) {
                     auto& tab = static_cast<WJHunLingUI&>(*self);
@@ -431,7 +445,7 @@ void WJHunLingUI::onRemoved(const evt::HUNLING_REMOVE_DATA& data) {
         showGolden(false);
     }
     const std::int64_t shown = gamedata::getFsLevel(hero_->row->color, hero_->data.fslevel).color;
-    widgets_.heroName->setColor(qualityColour(shown + hero_->data.jinjiang));
+    widgets_->heroName->setColor(qualityColour(shown + hero_->data.jinjiang));
     refreshTypes();
     select(1);
 }

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 void Send_CS_HunLingUp(const std::string& heroUuid, int type);
@@ -67,29 +68,29 @@ class WJHunLingUI : public GameUI {
         engine::Node* lock = nullptr;
     };
     struct Widgets {
-        engine::ui::Text* heroName = nullptr;
+        WidgetRef<engine::ui::Text> heroName;
         std::array<TypeButton, kTypes> types{};
-        engine::Node* statue = nullptr;
-        engine::ui::ImageView* gold = nullptr;
-        engine::Node* normal = nullptr;
-        engine::ui::Text* curLevel = nullptr;
-        std::array<engine::ui::Text*, 2> current{};
-        engine::ui::Text* nextLevel = nullptr;
-        std::array<engine::ui::Text*, 2> next{};
-        engine::ui::Text* exp = nullptr;
-        engine::ui::Text* percent = nullptr;
-        engine::Node* maxPanel = nullptr;
-        engine::ui::Text* maxLevel = nullptr;
-        std::array<engine::ui::Text*, 2> maxValues{};
-        engine::Node* cost = nullptr;
-        engine::ui::Text* bind = nullptr;
-        engine::ui::ImageView* item = nullptr;
-        engine::ui::Text* itemCount = nullptr;
-        engine::ui::ImageView* fragment = nullptr;
-        engine::ui::Text* fragmentCount = nullptr;
-        engine::ui::Button* up = nullptr;
-        engine::ui::Button* autoButton = nullptr;
-        engine::ui::Button* remove = nullptr;
+        WidgetRef<engine::Node> statue;
+        WidgetRef<engine::ui::ImageView> gold;
+        WidgetRef<engine::Node> normal;
+        WidgetRef<engine::ui::Text> curLevel;
+        std::array<WidgetRef<engine::ui::Text>, 2> current;
+        WidgetRef<engine::ui::Text> nextLevel;
+        std::array<WidgetRef<engine::ui::Text>, 2> next;
+        WidgetRef<engine::ui::Text> exp;
+        WidgetRef<engine::ui::Text> percent;
+        WidgetRef<engine::Node> maxPanel;
+        WidgetRef<engine::ui::Text> maxLevel;
+        std::array<WidgetRef<engine::ui::Text>, 2> maxValues;
+        WidgetRef<engine::Node> cost;
+        WidgetRef<engine::ui::Text> bind;
+        WidgetRef<engine::ui::ImageView> item;
+        WidgetRef<engine::ui::Text> itemCount;
+        WidgetRef<engine::ui::ImageView> fragment;
+        WidgetRef<engine::ui::Text> fragmentCount;
+        WidgetRef<engine::ui::Button> up;
+        WidgetRef<engine::ui::Button> autoButton;
+        WidgetRef<engine::ui::Button> remove;
     };
 
     void build() override;
@@ -107,7 +108,7 @@ class WJHunLingUI : public GameUI {
     std::int64_t fragmentId() const;
 
     bag::HeroPtr hero_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     int selected_ = 1;
     int total_ = 0;
     bool autoRun_ = false;

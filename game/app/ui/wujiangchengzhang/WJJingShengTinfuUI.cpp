@@ -72,27 +72,29 @@ void WJJingShengTinfuUI::build() {
         ->loadTexture(GlobalFun::getJingShengTalentIcon(std::to_string(node_->icon)));
     binder.need<engine::ui::Text>("//Text_name")->setString(node_->name);
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Text_hint"));
-    Widgets w;
-    w.level = binder.need<engine::ui::Text>("//Text_level");
-    w.caption = binder.need<engine::ui::Text>("//Text_caption");
-    for (std::size_t index = 0; index < 3; ++index) {
-        w.lines[index] = binder.need<engine::ui::Text>("//Text_attr" + std::to_string(index + 1));
-        w.arrows[index] = binder.need<engine::Node>("//Image_arrow" + std::to_string(index + 1));
-    }
-    w.allPanel = binder.need<engine::Node>("//Panel_all");
-    w.allCaption = binder.need<engine::ui::Text>("//Text_allcaption");
-    w.allValue = binder.need<engine::ui::Text>("//Text_allvalue");
-    w.cost = binder.need<engine::Node>("//Panel_cost");
-    w.costIcon = binder.need<engine::ui::ImageView>("//Image_cost");
-    w.costText = binder.need<engine::ui::Text>("//Text_cost");
-    w.tip = binder.need<engine::ui::Text>("//Text_tip");
-    w.upgrade = binder.onClick<engine::ui::Button>("//Button_upgrade", [this] { onUpgrade(); });
+    widgets_ = Widgets{
+        .level = binder.ref<engine::ui::Text>("//Text_level"),
+        .caption = binder.ref<engine::ui::Text>("//Text_caption"),
+        .lines = refsOf<engine::ui::Text, 3>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_attr" + std::to_string(index + 1));
+        }),
+        .arrows = refsOf<engine::Node, 3>([&](std::size_t index) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_arrow" + std::to_string(index + 1));
+        }),
+        .allPanel = binder.ref<engine::Node>("//Panel_all"),
+        .allCaption = binder.ref<engine::ui::Text>("//Text_allcaption"),
+        .allValue = binder.ref<engine::ui::Text>("//Text_allvalue"),
+        .cost = binder.ref<engine::Node>("//Panel_cost"),
+        .costIcon = binder.ref<engine::ui::ImageView>("//Image_cost"),
+        .costText = binder.ref<engine::ui::Text>("//Text_cost"),
+        .tip = binder.ref<engine::ui::Text>("//Text_tip"),
+        .upgrade = binder.onClickRef<engine::ui::Button>("//Button_upgrade", [this] { onUpgrade(); }),
+    };
     if (title) {
-        w.titleIcon = binder.need<engine::ui::ImageView>("//Image_title");
-        w.titleName = binder.need<engine::ui::Text>("//Text_title");
+        title_ = TitleWidgets{.icon = binder.ref<engine::ui::ImageView>("//Image_title"),
+                              .name = binder.ref<engine::ui::Text>("//Text_title")};
     }
-    widgets_ = w;
-    widgets_.allPanel->setVisible(false);
+    widgets_->allPanel->setVisible(false);
 
     registEvent(EVT::UPDATE_KNIGHT_DATA, EventHandler([this](const EventArgs& args) {
                     if (args.has(0)) {
@@ -116,38 +118,38 @@ void WJJingShengTinfuUI::build() {
 }
 
 bool WJJingShengTinfuUI::upgradeTakesTouches() const {
-    return widgets_.upgrade != nullptr && widgets_.upgrade->isTouchEnabled();
+    return widgets_.has_value() && widgets_->upgrade->isTouchEnabled();
 }
 
 void WJJingShengTinfuUI::release() {
-    if (widgets_.upgrade != nullptr) {
-        widgets_.upgrade->setTouchEnabled(true);
+    if (widgets_) {
+        widgets_->upgrade->setTouchEnabled(true);
     }
 }
 
 void WJJingShengTinfuUI::redraw() {
     const std::int64_t level = currentLevel();
-    widgets_.level->setString(std::to_string(level) + "/" + std::to_string(node_->maxlevel));
-    for (engine::ui::Text* line : widgets_.lines) {
+    widgets_->level->setString(std::to_string(level) + "/" + std::to_string(node_->maxlevel));
+    for (engine::ui::Text* line : widgets_->lines) {
         line->setVisible(false);
     }
     const bool atTop = level >= node_->maxlevel;
     std::int64_t shown = level + 1;
     if (atTop) {
-        widgets_.cost->setVisible(false);
-        widgets_.tip->setVisible(true);
-        widgets_.tip->setString("最高等级");
+        widgets_->cost->setVisible(false);
+        widgets_->tip->setVisible(true);
+        widgets_->tip->setString("最高等级");
         if (node_->bigtitle != 1) {
-            widgets_.caption->setString("当前属性");
+            widgets_->caption->setString("当前属性");
         }
         shown = level;
     } else {
         const bool open = args_.state == WJJingShengDataPool::ACTIVATED ||
                           args_.state == WJJingShengDataPool::CAN_ACTIVATED;
-        widgets_.cost->setVisible(open);
-        widgets_.tip->setVisible(!open);
+        widgets_->cost->setVisible(open);
+        widgets_->tip->setVisible(!open);
         if (args_.state == WJJingShengDataPool::NOT_ACTIVATED2) {
-            widgets_.tip->setString("不可激活");
+            widgets_->tip->setString("不可激活");
         }
     }
     const gamedata::PromotionEntry* row =
@@ -166,37 +168,37 @@ void WJJingShengTinfuUI::redraw() {
     for (const auto& entry : entries) {
         (entries.size() >= 4 && isGroupKey(entry.first) ? group : main).push_back(entry);
     }
-    for (std::size_t index = 0; index < main.size() && index < widgets_.lines.size(); ++index) {
-        widgets_.lines[index]->setVisible(true);
-        widgets_.lines[index]->setString(GlobalFun::ProtyName(main[index].first) + "+" +
-                                         valueText(main[index].first, main[index].second));
-        widgets_.arrows[index]->setVisible(!atTop);
+    for (std::size_t index = 0; index < main.size() && index < widgets_->lines.size(); ++index) {
+        widgets_->lines[index]->setVisible(true);
+        widgets_->lines[index]->setString(GlobalFun::ProtyName(main[index].first) + "+" +
+                                          valueText(main[index].first, main[index].second));
+        widgets_->arrows[index]->setVisible(!atTop);
     }
     if (lineCount_ == 3) {
-        widgets_.lines[2]->setVisible(true);
+        widgets_->lines[2]->setVisible(true);
         if (!group.empty()) {
             const auto& last = group.back();
-            widgets_.allPanel->setVisible(true);
-            widgets_.lines[2]->setVisible(false);
-            widgets_.allCaption->setString(group.size() > 1 ? "全属性+"
-                                                            : GlobalFun::ProtyName(last.first) + "+");
-            widgets_.allValue->setString(valueText(last.first, last.second));
+            widgets_->allPanel->setVisible(true);
+            widgets_->lines[2]->setVisible(false);
+            widgets_->allCaption->setString(group.size() > 1 ? "全属性+"
+                                                             : GlobalFun::ProtyName(last.first) + "+");
+            widgets_->allValue->setString(valueText(last.first, last.second));
         }
-        if (widgets_.titleIcon != nullptr) {
-            widgets_.titleIcon->loadTexture(WJJingShengDataPool::getTitleInfoIcon(node_->titleid));
-            widgets_.titleName->setString(WJJingShengDataPool::getTitleInfoName(node_->titleid));
+        if (title_) {
+            title_->icon->loadTexture(WJJingShengDataPool::getTitleInfoIcon(node_->titleid));
+            title_->name->setString(WJJingShengDataPool::getTitleInfoName(node_->titleid));
         }
     }
     if (!row->lvupconsume.empty() && row->lvupconsume.front().size() >= 3 && !atTop) {
         const auto& cost = row->lvupconsume.front();
         const auto [defineId, showType] = GlobalFun::rewardType2ItemShowType(cost[1], cost[0]);
         if (showType) {
-            widgets_.costIcon->loadTexture(
+            widgets_->costIcon->loadTexture(
                 GlobalFun::getCommodityShowInfoWithShowType(defineId, *showType).icon);
         }
         const std::int64_t held = InventoryData::get().GetItemCount(showType.value_or(0), defineId);
-        widgets_.costText->setString(std::to_string(cost[2]) + "/" + std::to_string(held));
-        widgets_.costText->setColor(cost[2] <= held ? kTinfuEnough : kTinfuShort);
+        widgets_->costText->setString(std::to_string(cost[2]) + "/" + std::to_string(held));
+        widgets_->costText->setColor(cost[2] <= held ? kTinfuEnough : kTinfuShort);
     }
 }
 
@@ -209,7 +211,7 @@ void WJJingShengTinfuUI::onUpgrade() {
     const auto& cost = row->lvupconsume.front();
     const auto [defineId, showType] = GlobalFun::rewardType2ItemShowType(cost[1], cost[0]);
     if (showType && GlobalFun::getGoodsCount(*showType, defineId) >= static_cast<double>(cost[2])) {
-        widgets_.upgrade->setTouchEnabled(false);
+        widgets_->upgrade->setTouchEnabled(false);
         WJjingShengMsg::sendTalentUprade(args_.heroUuid, static_cast<int>(args_.position));
         return;
     }

@@ -37,20 +37,23 @@ class WJJingShengTinfuUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* caption = nullptr;
-        std::array<engine::ui::Text*, 3> lines{};
-        std::array<engine::Node*, 3> arrows{};
-        engine::Node* allPanel = nullptr;
-        engine::ui::Text* allCaption = nullptr;
-        engine::ui::Text* allValue = nullptr;
-        engine::Node* cost = nullptr;
-        engine::ui::ImageView* costIcon = nullptr;
-        engine::ui::Text* costText = nullptr;
-        engine::ui::Text* tip = nullptr;
-        engine::ui::Button* upgrade = nullptr;
-        engine::ui::ImageView* titleIcon = nullptr;
-        engine::ui::Text* titleName = nullptr;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> caption;
+        std::array<WidgetRef<engine::ui::Text>, 3> lines;
+        std::array<WidgetRef<engine::Node>, 3> arrows;
+        WidgetRef<engine::Node> allPanel;
+        WidgetRef<engine::ui::Text> allCaption;
+        WidgetRef<engine::ui::Text> allValue;
+        WidgetRef<engine::Node> cost;
+        WidgetRef<engine::ui::ImageView> costIcon;
+        WidgetRef<engine::ui::Text> costText;
+        WidgetRef<engine::ui::Text> tip;
+        WidgetRef<engine::ui::Button> upgrade;
+    };
+    // Only the title layout has the title.
+    struct TitleWidgets {
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> name;
     };
 
     void build() override;
@@ -62,7 +65,8 @@ class WJJingShengTinfuUI : public GameUI {
 
     Args args_;
     bag::HeroPtr hero_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
+    std::optional<TitleWidgets> title_;
     const WJJingShengDataPool::TalentNodeRow* node_ = nullptr;
     std::optional<std::int64_t> takenLevel_;
     std::size_t lineCount_ = 2;

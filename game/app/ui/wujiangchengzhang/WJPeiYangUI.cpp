@@ -111,9 +111,35 @@ std::array<double, 4> WJPeiYangUI::accepted() const {
 
 void WJPeiYangUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets w;
-    w.name = binder.need<engine::ui::Text>("//Text_name");
-    w.tplevel = binder.need<engine::ui::Text>("//Text_tplevel");
+    const auto send = [this] {
+        if (hero_) {
+            SendGamePacket(pkt::CS_PartnerPeiyangMakesure{hero_->data.uuid},
+                           awaits<pkt::SC_PartnerPeiyangMakesure>);
+        }
+    };
+    const auto modePanel = [](std::size_t index) { return "//Panel_mode" + std::to_string(index + 1); };
+    Widgets w{
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .tplevel = binder.ref<engine::ui::Text>("//Text_tplevel"),
+        .modeBoxes = refsOf<engine::ui::CheckBox, 3>([&](std::size_t index) -> engine::ui::CheckBox& {
+            return binder.ref<engine::ui::CheckBox>(modePanel(index) + "/CheckBox_mode");
+        }),
+        .modePills = refsOf<engine::ui::Text, 3>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>(modePanel(index) + "/Text_pill");
+        }),
+        .modeMoney = refsOf<engine::ui::Text, 3>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>(modePanel(index) + "/Text_money");
+        }),
+        .pillCount = binder.ref<engine::ui::Text>("//Text_pillcount"),
+        .timesText = binder.ref<engine::ui::Text>("//Text_times"),
+        .timesButton = binder.onClickRef<engine::ui::Widget>("//Button_times",
+                                                             [this] { showUI(eUI::UI_PeiYangSelect); }),
+        .chooseButton = binder.onClickRef<engine::ui::Widget>("//Button_choose",
+                                                              [this] { showUI(eUI::UI_PeiYangSelect); }),
+        .cultivate = binder.onClickRef<engine::ui::Button>("//Button_LiLian", [this] { onCultivate(); }),
+        .replace = binder.onClickRef<engine::ui::Button>("//Button_Replace", send),
+        .replaceTop = binder.onClickRef<engine::ui::Button>("//Button_Replace_M", send),
+    };
     for (std::size_t index = 0; index < kRows.size(); ++index) {
         const std::string panel = std::string("//Panel_") + kRows[index];
         w.rows[index] = Row{binder.need<engine::ui::Text>(panel + "/Text_value"),
@@ -127,26 +153,8 @@ void WJPeiYangUI::build() {
             mode_ = mode;
             drawCosts();
         });
-        w.modeBoxes[index] = binder.need<engine::ui::CheckBox>(panel + "/CheckBox_mode");
         w.modeBoxes[index]->setTouchEnabled(false);
-        w.modePills[index] = binder.need<engine::ui::Text>(panel + "/Text_pill");
-        w.modeMoney[index] = binder.need<engine::ui::Text>(panel + "/Text_money");
     }
-    w.pillCount = binder.need<engine::ui::Text>("//Text_pillcount");
-    w.timesText = binder.need<engine::ui::Text>("//Text_times");
-    w.timesButton =
-        binder.onClick<engine::ui::Widget>("//Button_times", [this] { showUI(eUI::UI_PeiYangSelect); });
-    w.chooseButton =
-        binder.onClick<engine::ui::Widget>("//Button_choose", [this] { showUI(eUI::UI_PeiYangSelect); });
-    w.cultivate = binder.onClick<engine::ui::Button>("//Button_LiLian", [this] { onCultivate(); });
-    const auto send = [this] {
-        if (hero_) {
-            SendGamePacket(pkt::CS_PartnerPeiyangMakesure{hero_->data.uuid},
-                           awaits<pkt::SC_PartnerPeiyangMakesure>);
-        }
-    };
-    w.replace = binder.onClick<engine::ui::Button>("//Button_Replace", send);
-    w.replaceTop = binder.onClick<engine::ui::Button>("//Button_Replace_M", send);
     binder.onClick("//Button_close", [this] { close(); });
     widgets_ = w;
 
@@ -174,7 +182,7 @@ void WJPeiYangUI::build() {
     registEvent([this](const evt::RECV_PEIYANGCONFIRM&) { onAccepted(); });
     registEvent([this](const evt::PEIYANG_SELECTRET& selected) {
         times_ = selected.times;
-        widgets_.timesText->setString(GlobalFun::getConsStr(110034, times_));
+        widgets_->timesText->setString(GlobalFun::getConsStr(110034, times_));
         drawCosts();
     });
     registEvent(EVT::UPDATE_CHENGZHANG_UI, EventHandler([this](const EventArgs&) { drawPills(); }));
@@ -194,8 +202,8 @@ void WJPeiYangUI::redraw() {
     }
     const auto limits = caps(hero_->data.defineid, hero_->data.level, hero_->row->color);
     const std::array<double, 4> values = accepted();
-    for (std::size_t index = 0; index < widgets_.rows.size(); ++index) {
-        Row& row = widgets_.rows[index];
+    for (std::size_t index = 0; index < widgets_->rows.size(); ++index) {
+        Row& row = widgets_->rows[index];
         row.value->setString(std::to_string(static_cast<std::int64_t>(values[index])) + "/" +
                              std::to_string(static_cast<std::int64_t>(limits[index].first)));
         const std::int64_t change = pending_[index];
@@ -207,30 +215,30 @@ void WJPeiYangUI::redraw() {
         }
     }
     const Buttons buttons = buttonsFor(pending_);
-    widgets_.cultivate->setVisible(buttons != Buttons::ReplaceOnly);
-    widgets_.replace->setVisible(buttons == Buttons::CultivateAndReplace);
-    widgets_.replaceTop->setVisible(buttons == Buttons::ReplaceOnly);
-    widgets_.name->setString(itemloader::IsMainPartner(hero_->data.defineid)
-                                 ? PlayerData::get().getName()
-                                 : GlobalFun::getNameByTpLevel(hero_->row->name, hero_->data.tplevel));
-    widgets_.tplevel->setString(hero_->data.tplevel > 0 ? "+" + std::to_string(hero_->data.tplevel) : "");
+    widgets_->cultivate->setVisible(buttons != Buttons::ReplaceOnly);
+    widgets_->replace->setVisible(buttons == Buttons::CultivateAndReplace);
+    widgets_->replaceTop->setVisible(buttons == Buttons::ReplaceOnly);
+    widgets_->name->setString(itemloader::IsMainPartner(hero_->data.defineid)
+                                  ? PlayerData::get().getName()
+                                  : GlobalFun::getNameByTpLevel(hero_->row->name, hero_->data.tplevel));
+    widgets_->tplevel->setString(hero_->data.tplevel > 0 ? "+" + std::to_string(hero_->data.tplevel) : "");
     drawPills();
 }
 
 void WJPeiYangUI::drawCosts() {
     for (std::size_t index = 0; index < kModes.size(); ++index) {
         const Mode& mode = kModes[index];
-        widgets_.modeBoxes[index]->setSelected(static_cast<int>(index) + 1 == mode_);
-        widgets_.modePills[index]->setString(std::to_string(mode.pills * times_));
+        widgets_->modeBoxes[index]->setSelected(static_cast<int>(index) + 1 == mode_);
+        widgets_->modePills[index]->setString(std::to_string(mode.pills * times_));
         const std::int64_t money = mode.soulCoins > 0 ? mode.soulCoins : mode.coupons;
-        widgets_.modeMoney[index]->setString(money > 0 ? std::to_string(money * times_) : "");
+        widgets_->modeMoney[index]->setString(money > 0 ? std::to_string(money * times_) : "");
     }
 }
 
 void WJPeiYangUI::drawPills() {
     const std::int64_t pills = pillsHeld();
-    widgets_.pillCount->setString(std::to_string(pills));
-    widgets_.pillCount->setColor(pills < kFewPills ? kFew : kPillsBrown);
+    widgets_->pillCount->setString(std::to_string(pills));
+    widgets_->pillCount->setColor(pills < kFewPills ? kFew : kPillsBrown);
 }
 
 void WJPeiYangUI::onCultivate() {
@@ -286,8 +294,8 @@ void WJPeiYangUI::onAccepted() {
 }
 
 void WJPeiYangUI::playAccepted(const Four& change) {
-    for (std::size_t index = 0; index < widgets_.rows.size(); ++index) {
-        engine::ui::Text* offset = widgets_.rows[index].offset;
+    for (std::size_t index = 0; index < widgets_->rows.size(); ++index) {
+        engine::ui::Text* offset = widgets_->rows[index].offset;
         if (change[index] == 0 || offset->getParent() == nullptr) {
             continue;
         }

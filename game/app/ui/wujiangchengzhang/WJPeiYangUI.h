@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class WJPeiYangUI : public GameUI {
   public:
@@ -54,19 +55,19 @@ class WJPeiYangUI : public GameUI {
         engine::Node* arrow = nullptr;
     };
     struct Widgets {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* tplevel = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> tplevel;
         std::array<Row, 4> rows{};
-        std::array<engine::ui::CheckBox*, 3> modeBoxes{};
-        std::array<engine::ui::Text*, 3> modePills{};
-        std::array<engine::ui::Text*, 3> modeMoney{};
-        engine::ui::Text* pillCount = nullptr;
-        engine::ui::Text* timesText = nullptr;
-        engine::Node* timesButton = nullptr;
-        engine::Node* chooseButton = nullptr;
-        engine::ui::Button* cultivate = nullptr;
-        engine::ui::Button* replace = nullptr;
-        engine::ui::Button* replaceTop = nullptr;
+        std::array<WidgetRef<engine::ui::CheckBox>, 3> modeBoxes;
+        std::array<WidgetRef<engine::ui::Text>, 3> modePills;
+        std::array<WidgetRef<engine::ui::Text>, 3> modeMoney;
+        WidgetRef<engine::ui::Text> pillCount;
+        WidgetRef<engine::ui::Text> timesText;
+        WidgetRef<engine::Node> timesButton;
+        WidgetRef<engine::Node> chooseButton;
+        WidgetRef<engine::ui::Button> cultivate;
+        WidgetRef<engine::ui::Button> replace;
+        WidgetRef<engine::ui::Button> replaceTop;
     };
 
     void build() override;
@@ -82,7 +83,7 @@ class WJPeiYangUI : public GameUI {
     static constexpr const char* kReplaceEffect = "effect_peiyang_replace";
     std::array<double, 4> accepted() const;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     bag::HeroPtr hero_;
     Four pending_{};
     int mode_ = 1;

@@ -116,7 +116,9 @@ bool WJTuPoUI::isTuPo() {
 
 void WJTuPoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    for (auto [side, prefix] : {std::pair{&widgets_.before, "cur"}, std::pair{&widgets_.after, "next"}}) {
+    Side before{};
+    Side after{};
+    for (auto [side, prefix] : {std::pair{&before, "cur"}, std::pair{&after, "next"}}) {
         const std::string p = prefix;
         side->name = binder.need<engine::ui::Text>("//Text_name_" + p);
         side->mark = binder.need<engine::ui::Text>("//Text_mark_" + p);
@@ -126,29 +128,35 @@ void WJTuPoUI::build() {
                 binder.need<engine::ui::Text>("//Text_" + std::string(kAttributeKeys[i]) + "_" + p);
         }
     }
-    for (std::size_t i = 0; i < 4; ++i) {
-        widgets_.arrows[i] = binder.need<engine::Node>("//Image_arrow_" + std::to_string(i + 1));
-    }
-    widgets_.button = binder.onClick<engine::ui::Button>("//Button_tupo", [this] { pressBreakthrough(); });
-    widgets_.levelLine = binder.need<engine::ui::Text>("//Text_level");
-    widgets_.bind = binder.need<engine::ui::Text>("//Text_bind");
-    widgets_.stones = binder.need<engine::ui::Text>("//Text_stone");
-    widgets_.stoneName = binder.need<engine::ui::Text>("//Text_stone_name");
-    widgets_.stoneIcon = binder.onClick<engine::ui::ImageView>("//Image_stone", [this] {
-        showUI(eUI::UI_DropinfoAcquire,
-               DropinfoAcquireUI::Args{.defineid = ITEM_ID_TPS, .rewardType = RewardType::commodity});
-    });
-    widgets_.copyPanel = binder.need<engine::Node>("//Panel_copy");
-    widgets_.copies = binder.need<engine::ui::Text>("//Text_copy");
-    widgets_.copyName = binder.need<engine::ui::Text>("//Text_copy_name");
-    widgets_.copyFace = binder.need<engine::ui::ImageView>("//Image_copy_face");
-    widgets_.copyFrame = binder.need<engine::ui::ImageView>("//Image_copy_frame");
-    widgets_.talentName = binder.need<engine::ui::Text>("//Text_talent_name");
-    widgets_.talentInfo = binder.need<engine::ui::Text>("//Text_talent_info");
-    widgets_.effect = binder.need<engine::Node>("//Node_effect");
+    widgets_ = Widgets{
+        .before = before,
+        .after = after,
+        .arrows = refsOf<engine::Node, 4>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_arrow_" + std::to_string(i + 1));
+        }),
+        .button = binder.onClickRef<engine::ui::Button>("//Button_tupo", [this] { pressBreakthrough(); }),
+        .levelLine = binder.ref<engine::ui::Text>("//Text_level"),
+        .bind = binder.ref<engine::ui::Text>("//Text_bind"),
+        .stones = binder.ref<engine::ui::Text>("//Text_stone"),
+        .stoneName = binder.ref<engine::ui::Text>("//Text_stone_name"),
+        .stoneIcon = binder.onClickRef<engine::ui::ImageView>(
+            "//Image_stone",
+            [this] {
+                showUI(eUI::UI_DropinfoAcquire,
+                       DropinfoAcquireUI::Args{.defineid = ITEM_ID_TPS, .rewardType = RewardType::commodity});
+            }),
+        .copyPanel = binder.ref<engine::Node>("//Panel_copy"),
+        .copies = binder.ref<engine::ui::Text>("//Text_copy"),
+        .copyName = binder.ref<engine::ui::Text>("//Text_copy_name"),
+        .copyFace = binder.ref<engine::ui::ImageView>("//Image_copy_face"),
+        .copyFrame = binder.ref<engine::ui::ImageView>("//Image_copy_frame"),
+        .talentName = binder.ref<engine::ui::Text>("//Text_talent_name"),
+        .talentInfo = binder.ref<engine::ui::Text>("//Text_talent_info"),
+        .effect = binder.ref<engine::Node>("//Node_effect"),
+    };
     animation_ = GlobalFun::createUiEffect(kEffectName, 0, {}, false);
     animation_->setVisible(false);
-    widgets_.effect->addChild(animation_);
+    widgets_->effect->addChild(animation_);
 
     registEvent([this](const evt::OPEN_WJCZ_TUPO& open) {
         hero_ = open.hero;
@@ -168,7 +176,7 @@ void WJTuPoUI::teardown() {
 
 void WJTuPoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    for (engine::Node* arrow : widgets_.arrows) {
+    for (engine::Node* arrow : widgets_->arrows) {
         GlobalFun::UpAni(arrow);
     }
 }
@@ -209,12 +217,12 @@ void WJTuPoUI::redraw() {
     const std::int64_t level = hero_->data.tplevel;
     const bool atMax = level >= breakthrough::maxLevel(*hero_);
     const std::int64_t after = atMax ? level : level + 1;
-    drawSide(widgets_.before, level);
-    drawSide(widgets_.after, after);
-    widgets_.after.mark->setString(GlobalFun::getConsStr(breakthrough::kMarkText, after));
-    widgets_.button->setEnabled(!atMax);
-    widgets_.button->setTouchEnabled(!atMax);
-    for (engine::Node* arrow : widgets_.arrows) {
+    drawSide(widgets_->before, level);
+    drawSide(widgets_->after, after);
+    widgets_->after.mark->setString(GlobalFun::getConsStr(breakthrough::kMarkText, after));
+    widgets_->button->setEnabled(!atMax);
+    widgets_->button->setTouchEnabled(!atMax);
+    for (engine::Node* arrow : widgets_->arrows) {
         arrow->setVisible(!atMax);
     }
 
@@ -223,37 +231,37 @@ void WJTuPoUI::redraw() {
         engine::log::error("WJTuPoUI: partnerfactor has no row {}", after);
         return;
     }
-    widgets_.levelLine->setVisible(row->minlevel != 1);
-    widgets_.levelLine->setString(GlobalFun::getConsStr(breakthrough::kLevelLineText) +
-                                  formatPair(hero_->data.level, row->minlevel));
-    widgets_.levelLine->setTextColor(hero_->data.level >= row->minlevel ? kLevelMetGreen : kTextRed);
-    widgets_.bind->setString(std::to_string(row->bind));
-    widgets_.bind->setTextColor(PlayerData::get().getBind() < static_cast<double>(row->bind) ? kTextRed
-                                                                                             : kEnoughWhite);
+    widgets_->levelLine->setVisible(row->minlevel != 1);
+    widgets_->levelLine->setString(GlobalFun::getConsStr(breakthrough::kLevelLineText) +
+                                   formatPair(hero_->data.level, row->minlevel));
+    widgets_->levelLine->setTextColor(hero_->data.level >= row->minlevel ? kLevelMetGreen : kTextRed);
+    widgets_->bind->setString(std::to_string(row->bind));
+    widgets_->bind->setTextColor(PlayerData::get().getBind() < static_cast<double>(row->bind) ? kTextRed
+                                                                                              : kEnoughWhite);
     const GlobalFun::ShowInfo stone = GlobalFun::getCommodityIconName(ITEM_ID_TPS);
-    widgets_.stoneName->setString(stone.name);
-    widgets_.stoneName->setTextColor(qualityColor(stone.color));
-    widgets_.stoneIcon->loadTexture(stone.icon);
+    widgets_->stoneName->setString(stone.name);
+    widgets_->stoneName->setTextColor(qualityColor(stone.color));
+    widgets_->stoneIcon->loadTexture(stone.icon);
     drawStones();
 
     const bag::FactorUse cost = breakthrough::costOf(*row, *hero_);
-    widgets_.copyPanel->setVisible(cost.partner > 0);
+    widgets_->copyPanel->setVisible(cost.partner > 0);
     if (cost.partner > 0) {
         const std::int64_t spare = breakthrough::spareCopies(*hero_);
-        widgets_.copies->setString(formatPair(spare, cost.partner));
-        widgets_.copies->setTextColor(spare < cost.partner ? kTextRed : kEnoughWhite);
-        widgets_.copyName->setString(hero_->row->name);
-        widgets_.copyName->setTextColor(qualityColor(hero_->row->color));
-        widgets_.copyFace->loadTexture(GlobalFun::getKnightIcon(std::to_string(hero_->row->faceID)));
-        widgets_.copyFrame->loadTexture(GlobalFun::getHeroBorder(hero_->row->color));
+        widgets_->copies->setString(formatPair(spare, cost.partner));
+        widgets_->copies->setTextColor(spare < cost.partner ? kTextRed : kEnoughWhite);
+        widgets_->copyName->setString(hero_->row->name);
+        widgets_->copyName->setTextColor(qualityColor(hero_->row->color));
+        widgets_->copyFace->loadTexture(GlobalFun::getKnightIcon(std::to_string(hero_->row->faceID)));
+        widgets_->copyFrame->loadTexture(GlobalFun::getHeroBorder(hero_->row->color));
     }
 
     const std::int64_t talent = breakthrough::talentAt(*hero_, after);
     const gamedata::Json* talentRow = gamedata::loader().getConfigByID("partnertianfu", talent);
-    widgets_.talentName->setString(talentRow != nullptr ? talentRow->value("name", std::string())
-                                                        : std::string());
-    widgets_.talentInfo->setString(talentRow != nullptr ? talentRow->value("tianfuinfo", std::string())
-                                                        : std::string());
+    widgets_->talentName->setString(talentRow != nullptr ? talentRow->value("name", std::string())
+                                                         : std::string());
+    widgets_->talentInfo->setString(talentRow != nullptr ? talentRow->value("tianfuinfo", std::string())
+                                                         : std::string());
 }
 
 void WJTuPoUI::drawStones() {
@@ -266,8 +274,8 @@ void WJTuPoUI::drawStones() {
     }
     const std::int64_t needed = breakthrough::costOf(*row, *hero_).tuposhi;
     const std::int64_t held = breakStonesHeld();
-    widgets_.stones->setString(formatPair(held, needed));
-    widgets_.stones->setTextColor(held < needed ? kTextRed : kEnoughWhite);
+    widgets_->stones->setString(formatPair(held, needed));
+    widgets_->stones->setTextColor(held < needed ? kTextRed : kEnoughWhite);
 }
 
 void WJTuPoUI::pressBreakthrough() {

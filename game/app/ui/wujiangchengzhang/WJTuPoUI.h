@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace breakthrough {
@@ -55,7 +56,7 @@ class WJTuPoUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
     // The breakthrough button (also the guide's `getBtn`).
-    engine::ui::Button* getBtn() const { return widgets_.button; }
+    engine::ui::Button* getBtn() const { return widgets_->button; }
     void pressBreakthrough();
     const bag::HeroPtr& hero() const { return hero_; }
 
@@ -69,21 +70,21 @@ class WJTuPoUI : public GameUI {
     struct Widgets {
         Side before;
         Side after;
-        std::array<engine::Node*, 4> arrows{};
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* levelLine = nullptr;
-        engine::ui::Text* bind = nullptr;
-        engine::ui::Text* stones = nullptr;
-        engine::ui::Text* stoneName = nullptr;
-        engine::ui::ImageView* stoneIcon = nullptr;
-        engine::Node* copyPanel = nullptr;
-        engine::ui::Text* copies = nullptr;
-        engine::ui::Text* copyName = nullptr;
-        engine::ui::ImageView* copyFace = nullptr;
-        engine::ui::ImageView* copyFrame = nullptr;
-        engine::ui::Text* talentName = nullptr;
-        engine::ui::Text* talentInfo = nullptr;
-        engine::Node* effect = nullptr;
+        std::array<WidgetRef<engine::Node>, 4> arrows;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::Text> levelLine;
+        WidgetRef<engine::ui::Text> bind;
+        WidgetRef<engine::ui::Text> stones;
+        WidgetRef<engine::ui::Text> stoneName;
+        WidgetRef<engine::ui::ImageView> stoneIcon;
+        WidgetRef<engine::Node> copyPanel;
+        WidgetRef<engine::ui::Text> copies;
+        WidgetRef<engine::ui::Text> copyName;
+        WidgetRef<engine::ui::ImageView> copyFace;
+        WidgetRef<engine::ui::ImageView> copyFrame;
+        WidgetRef<engine::ui::Text> talentName;
+        WidgetRef<engine::ui::Text> talentInfo;
+        WidgetRef<engine::Node> effect;
     };
 
     void build() override;
@@ -94,7 +95,7 @@ class WJTuPoUI : public GameUI {
     void onReply(const bag::HeroPtr& hero);
     void onAnimationEnd();
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Armature::Ptr animation_;
     bag::HeroPtr hero_;
     // The level the running breakthrough started from.

@@ -154,9 +154,28 @@ bool isRareChoice(const std::vector<bag::HeroPtr>& chosen) {
 
 void WuJiangCZUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .model = binder.ref<engine::ui::ImageView>("//Image_model"),
+        .level = binder.ref<engine::ui::Text>("//Text_level"),
+        .attributes = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_" + std::string(kAttributeKeys[i]));
+        }),
+        .gains = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_gain_" + std::string(kAttributeKeys[i]));
+        }),
+        .levelGain = binder.ref<engine::ui::Text>("//Text_gain_level"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_exp"),
+        .preview = binder.ref<engine::ui::LoadingBar>("//LoadingBar_preview"),
+        .exp = binder.ref<engine::ui::Text>("//Text_exp"),
+        .cost = binder.ref<engine::ui::Text>("//Text_cost"),
+        .upgrade = binder.onClickRef<engine::ui::Button>("//Button_upgrade", [this] { pressUpgrade(); }),
+        .autoAdd = binder.onClickRef<engine::ui::Button>("//Button_auto", [this] { pressAuto(); }),
+        .oneKey = binder.onClickRef<engine::ui::Button>("//Button_onekey", [this] { pressOneKey(); }),
+    };
     for (int i = 1; i <= levelup::kMaxSlots; ++i) {
         const std::string n = std::to_string(i);
-        Slot& slot = widgets_.slots[static_cast<std::size_t>(i - 1)];
+        Slot& slot = widgets_->slots[static_cast<std::size_t>(i - 1)];
         slot.add = binder.onClick<engine::ui::Button>("//Button_add_" + n, [this] { pressAdd(); });
         slot.border = binder.need<engine::Node>("//Image_border_" + n);
         slot.remove = binder.onClick<engine::ui::Button>(
@@ -167,26 +186,11 @@ void WuJiangCZUI::build() {
         slot.pedestal = binder.need<engine::Node>("//Image_pedestal_" + n);
         GlobalFun::BlinkAni(slot.add, 2);
     }
-    widgets_.name = binder.need<engine::ui::Text>("//Text_name");
-    widgets_.model = binder.need<engine::ui::ImageView>("//Image_model");
-    widgets_.level = binder.need<engine::ui::Text>("//Text_level");
-    for (std::size_t i = 0; i < 4; ++i) {
-        widgets_.attributes[i] = binder.need<engine::ui::Text>("//Text_" + std::string(kAttributeKeys[i]));
-        widgets_.gains[i] = binder.need<engine::ui::Text>("//Text_gain_" + std::string(kAttributeKeys[i]));
-    }
-    widgets_.levelGain = binder.need<engine::ui::Text>("//Text_gain_level");
-    widgets_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
-    widgets_.preview = binder.need<engine::ui::LoadingBar>("//LoadingBar_preview");
-    widgets_.exp = binder.need<engine::ui::Text>("//Text_exp");
-    widgets_.cost = binder.need<engine::ui::Text>("//Text_cost");
-    widgets_.upgrade = binder.onClick<engine::ui::Button>("//Button_upgrade", [this] { pressUpgrade(); });
-    widgets_.autoAdd = binder.onClick<engine::ui::Button>("//Button_auto", [this] { pressAuto(); });
-    widgets_.oneKey = binder.onClick<engine::ui::Button>("//Button_onekey", [this] { pressOneKey(); });
 
-    AttrTips::regWidget(eUI::UI_WuJiangChengZhang, "level", widgets_.level);
+    AttrTips::regWidget(eUI::UI_WuJiangChengZhang, "level", widgets_->level);
     for (std::size_t i = 0; i < 4; ++i) {
         AttrTips::regWidget(eUI::UI_WuJiangChengZhang, std::string(kAttributeKeys[i]),
-                            widgets_.attributes[i]);
+                            widgets_->attributes[i]);
     }
 
     registEvent([this](const evt::OPEN_WJCZ_BYHEROSTORE& open) { openFor(open.hero); });
@@ -204,7 +208,7 @@ engine::ui::Widget* WuJiangCZUI::getAddBtn(int slot) const {
     if (slot < 1 || slot > levelup::kMaxSlots) {
         return nullptr;
     }
-    return widgets_.slots[static_cast<std::size_t>(slot - 1)].add;
+    return widgets_->slots[static_cast<std::size_t>(slot - 1)].add;
 }
 
 void WuJiangCZUI::openFor(bag::HeroPtr hero) {
@@ -215,7 +219,7 @@ void WuJiangCZUI::openFor(bag::HeroPtr hero) {
     hero_ = std::move(hero);
     slots_ = levelup::slotCount(PlayerData::get().getLevel());
     for (int i = 0; i < levelup::kMaxSlots; ++i) {
-        Slot& slot = widgets_.slots[static_cast<std::size_t>(i)];
+        Slot& slot = widgets_->slots[static_cast<std::size_t>(i)];
         const bool used = i < slots_;
         slot.pedestal->setVisible(used);
         slot.add->setVisible(used);
@@ -233,25 +237,25 @@ void WuJiangCZUI::openFor(bag::HeroPtr hero) {
     if (gold) {
         ++quality;
     }
-    widgets_.name->setString(name);
-    widgets_.name->setTextColor(qualityColor(quality));
+    widgets_->name->setString(name);
+    widgets_->name->setTextColor(qualityColor(quality));
     GlobalFun::setHeroModle(
-        widgets_.model,
+        widgets_->model,
         gold ? row.goldmodelID : gamedata::getTuPoFaceModel(row, data.tplevel, data.fslevel).model);
-    widgets_.model->setScale(0.5f);
-    GlobalFun::breatheAni(widgets_.model, 0.5f);
+    widgets_->model->setScale(0.5f);
+    GlobalFun::breatheAni(widgets_->model, 0.5f);
     const gamedata::AttrMap attributes =
         gamedata::GetPartnerAttr(data.defineid, data.level, data.tplevel, data.fslevel);
     for (std::size_t i = 0; i < 4; ++i) {
-        widgets_.attributes[i]->setString(
+        widgets_->attributes[i]->setString(
             std::to_string(static_cast<std::int64_t>(attributeOf(attributes, kAttributeKeys[i]))));
     }
-    widgets_.level->setString(std::to_string(data.level));
+    widgets_->level->setString(std::to_string(data.level));
     const std::int64_t need = GetNeedExp(heroKindOf(row), data.level + 1);
     const float percent =
         need > 0 ? static_cast<float>(data.curexp) * 100.0f / static_cast<float>(need) : 0.0f;
-    widgets_.bar->setPercent(percent);
-    widgets_.preview->setPercent(percent);
+    widgets_->bar->setPercent(percent);
+    widgets_->preview->setPercent(percent);
     needExp_ = need - static_cast<std::int64_t>(data.curexp);
 }
 
@@ -273,7 +277,7 @@ void WuJiangCZUI::setChoice(std::vector<bag::HeroPtr> chosen) {
 void WuJiangCZUI::drawChoice() {
     setButtons();
     for (int i = 0; i < levelup::kMaxSlots; ++i) {
-        Slot& slot = widgets_.slots[static_cast<std::size_t>(i)];
+        Slot& slot = widgets_->slots[static_cast<std::size_t>(i)];
         const bool used = i < slots_;
         const bool filled = used && static_cast<std::size_t>(i) < chosen_.size();
         slot.add->setVisible(used && !filled);
@@ -295,16 +299,16 @@ void WuJiangCZUI::drawChoice() {
 
 void WuJiangCZUI::drawPreview(std::int64_t gained) {
     cost_ = gained;
-    widgets_.exp->setString(std::to_string(gained));
-    widgets_.cost->setString(std::to_string(gained));
-    widgets_.cost->setTextColor(PlayerData::get().getBind() < static_cast<double>(gained) ? qualityColor(6)
-                                                                                          : qualityColor(1));
+    widgets_->exp->setString(std::to_string(gained));
+    widgets_->cost->setString(std::to_string(gained));
+    widgets_->cost->setTextColor(PlayerData::get().getBind() < static_cast<double>(gained) ? qualityColor(6)
+                                                                                           : qualityColor(1));
     if (!hero_ || hero_->row == nullptr) {
         return;
     }
     const auto& data = hero_->data;
     const std::int64_t need = GetNeedExp(heroKindOf(*hero_->row), data.level + 1);
-    widgets_.preview->setPercent(
+    widgets_->preview->setPercent(
         need > 0 ? static_cast<float>(data.curexp + gained) * 100.0f / static_cast<float>(need) : 0.0f);
     const std::int64_t reachable =
         gained > 0 ? levelup::previewLevel(*hero_, gained, PlayerData::get().getLevel()) : data.level;
@@ -315,28 +319,28 @@ void WuJiangCZUI::drawPreview(std::int64_t gained) {
         for (std::size_t i = 0; i < 4; ++i) {
             const auto gain = static_cast<std::int64_t>(attributeOf(then, kAttributeKeys[i]) -
                                                         attributeOf(now, kAttributeKeys[i]));
-            widgets_.gains[i]->setString(GlobalFun::getConsStr(kMarkText, gain));
-            GlobalFun::BlinkAni(widgets_.gains[i], 0.5);
+            widgets_->gains[i]->setString(GlobalFun::getConsStr(kMarkText, gain));
+            GlobalFun::BlinkAni(widgets_->gains[i], 0.5);
         }
-        widgets_.levelGain->setString(GlobalFun::getConsStr(kMarkText, reachable - data.level));
-        GlobalFun::BlinkAni(widgets_.levelGain, 0.5);
+        widgets_->levelGain->setString(GlobalFun::getConsStr(kMarkText, reachable - data.level));
+        GlobalFun::BlinkAni(widgets_->levelGain, 0.5);
     }
-    for (engine::ui::Text* label : widgets_.gains) {
+    for (engine::ui::Text* label : widgets_->gains) {
         if (!rises) {
             label->stopAllActions();
         }
         label->setVisible(rises);
     }
     if (!rises) {
-        widgets_.levelGain->stopAllActions();
+        widgets_->levelGain->stopAllActions();
     }
-    widgets_.levelGain->setVisible(rises);
+    widgets_->levelGain->setVisible(rises);
 }
 
 void WuJiangCZUI::setButtons() {
     const bool oneKey = chosen_.empty() && GlobalFun::funcIsOpen(levelup::kOneKeyFunction);
-    widgets_.upgrade->setVisible(!oneKey);
-    widgets_.oneKey->setVisible(oneKey);
+    widgets_->upgrade->setVisible(!oneKey);
+    widgets_->oneKey->setVisible(oneKey);
 }
 
 void WuJiangCZUI::openChooser() {

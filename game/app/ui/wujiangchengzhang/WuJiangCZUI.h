@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,8 @@ class WuJiangCZUI : public GameUI {
     static constexpr const char* kLayout = "HeroStrengthen_Strengthen.csb";
 
     engine::ui::Widget* getAddBtn(int slot) const;
-    engine::ui::Button* getBtn() const { return widgets_.upgrade; }
-    engine::ui::Button* getAutoBtn() const { return widgets_.autoAdd; }
+    engine::ui::Button* getBtn() const { return widgets_->upgrade; }
+    engine::ui::Button* getAutoBtn() const { return widgets_->autoAdd; }
 
     void openFor(bag::HeroPtr hero);
     void setChoice(std::vector<bag::HeroPtr> chosen);
@@ -87,19 +88,19 @@ class WuJiangCZUI : public GameUI {
     };
     struct Widgets {
         std::array<Slot, levelup::kMaxSlots> slots{};
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* model = nullptr;
-        engine::ui::Text* level = nullptr;
-        std::array<engine::ui::Text*, 4> attributes{};
-        std::array<engine::ui::Text*, 4> gains{};
-        engine::ui::Text* levelGain = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::LoadingBar* preview = nullptr;
-        engine::ui::Text* exp = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::ui::Button* upgrade = nullptr;
-        engine::ui::Button* autoAdd = nullptr;
-        engine::ui::Button* oneKey = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> model;
+        WidgetRef<engine::ui::Text> level;
+        std::array<WidgetRef<engine::ui::Text>, 4> attributes;
+        std::array<WidgetRef<engine::ui::Text>, 4> gains;
+        WidgetRef<engine::ui::Text> levelGain;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::LoadingBar> preview;
+        WidgetRef<engine::ui::Text> exp;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Button> upgrade;
+        WidgetRef<engine::ui::Button> autoAdd;
+        WidgetRef<engine::ui::Button> oneKey;
     };
 
     void build() override;
@@ -113,7 +114,7 @@ class WuJiangCZUI : public GameUI {
     void onReply(const bag::HeroPtr& hero);
     std::int64_t total() const;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     bag::HeroPtr hero_;
     std::vector<bag::HeroPtr> chosen_;
     int slots_ = 5;

@@ -60,50 +60,68 @@ void XinFaStrengthenInfo::init(const UIArgs& args) {
 
 void XinFaStrengthenInfo::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Widgets w;
-    w.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    w.icon = binder.need<engine::ui::ImageView>("//Image_icon");
-    w.level = binder.need<engine::ui::Text>("//Text_level");
+    Widgets w{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .level = binder.ref<engine::ui::Text>("//Text_level"),
+        .checked = refsOf<engine::Node, 2>([&](std::size_t index) -> engine::Node& {
+            return binder.ref<engine::Node>("//Button_tab" + std::to_string(index + 1) + "/Image_check");
+        }),
+        .unchecked = refsOf<engine::Node, 2>([&](std::size_t index) -> engine::Node& {
+            return binder.ref<engine::Node>("//Button_tab" + std::to_string(index + 1) + "/Image_uncheck");
+        }),
+        .tab1 = binder.ref<engine::Node>("//Panel_tab1"),
+        .tip = binder.ref<engine::ui::Text>("//Text_tip"),
+        .attrPanel = binder.ref<engine::Node>("//Panel_attr"),
+        .current = refsOf<engine::ui::Text, 3>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_cur" + std::to_string(index + 1));
+        }),
+        .next = refsOf<engine::ui::Text, 3>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_next" + std::to_string(index + 1));
+        }),
+        .breakPanel = binder.ref<engine::Node>("//Panel_break"),
+        .unlock = binder.ref<engine::ui::Text>("//Text_unlock"),
+        .maxText = binder.ref<engine::Node>("//Text_max"),
+        .tab2 = binder.ref<engine::Node>("//Panel_tab2"),
+        .refineLines = refsOf<engine::ui::Text, 3>([&](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_xl" + std::to_string(index + 1));
+        }),
+        .lockBoxes = refsOf<engine::ui::CheckBox, 3>([&](std::size_t index) -> engine::ui::CheckBox& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_lock" + std::to_string(index + 1));
+        }),
+        .covers = refsOf<engine::ui::Widget, 3>([&](std::size_t index) -> engine::ui::Widget& {
+            return binder.onClickRef<engine::ui::Widget>("//Panel_cover" + std::to_string(index + 1),
+                                                         [] { GlobalFun::showErroTips(xinfa::kKeepOneRow); });
+        }),
+        .cost = binder.ref<engine::Node>("//Panel_cost"),
+        .item = binder.onClickRef<engine::ui::ImageView>("//Image_item",
+                                                         [this] {
+                                                             if (shownMaterial_ != 0) {
+                                                                 GlobalFun::showInfo(shownMaterial_,
+                                                                                     ItemShowType::nomalcom);
+                                                             }
+                                                         }),
+        .itemFrame = binder.ref<engine::ui::ImageView>("//Image_itemframe"),
+        .itemName = binder.ref<engine::ui::Text>("//Text_itemname"),
+        .itemCount = binder.ref<engine::ui::Text>("//Text_itemcount"),
+        .diamondPanel = binder.ref<engine::Node>("//Panel_diamond"),
+        .diamond = binder.ref<engine::ui::Text>("//Text_diamond"),
+        .levelUp = binder.onClickRef<engine::ui::Button>("//Button_levelup", [this] { onLevelUp(); }),
+        .breakthrough = binder.onClickRef<engine::ui::Button>("//Button_break", [this] { onBreakthrough(); }),
+        .refine = binder.onClickRef<engine::ui::Button>("//Button_refine", [this] { onRefine(); }),
+        .tips = binder.ref<engine::Node>("//Panel_tips"),
+        .blocker = binder.ref<engine::ui::Widget>("//Panel_block"),
+    };
     for (std::size_t index = 0; index < 2; ++index) {
-        const std::string button = "//Button_tab" + std::to_string(index + 1);
-        binder.onClick(button, [this, index] { showTab(static_cast<int>(index) + 1); });
-        w.checked[index] = binder.need<engine::Node>(button + "/Image_check");
-        w.unchecked[index] = binder.need<engine::Node>(button + "/Image_uncheck");
+        binder.onClick("//Button_tab" + std::to_string(index + 1),
+                       [this, index] { showTab(static_cast<int>(index) + 1); });
     }
-    w.tab1 = binder.need<engine::Node>("//Panel_tab1");
-    w.tip = binder.need<engine::ui::Text>("//Text_tip");
-    w.attrPanel = binder.need<engine::Node>("//Panel_attr");
-    w.breakPanel = binder.need<engine::Node>("//Panel_break");
-    w.unlock = binder.need<engine::ui::Text>("//Text_unlock");
-    w.maxText = binder.need<engine::Node>("//Text_max");
-    w.tab2 = binder.need<engine::Node>("//Panel_tab2");
     for (std::size_t index = 0; index < 3; ++index) {
-        const std::string n = std::to_string(index + 1);
-        w.current[index] = binder.need<engine::ui::Text>("//Text_cur" + n);
-        w.next[index] = binder.need<engine::ui::Text>("//Text_next" + n);
-        w.refineLines[index] = binder.need<engine::ui::Text>("//Text_xl" + n);
-        w.lockBoxes[index] = binder.need<engine::ui::CheckBox>("//CheckBox_lock" + n);
         w.lockBoxes[index]->addEventListener(
             [this, index](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
                 onLock(index, type == engine::ui::CheckBoxEventType::Selected);
             });
-        w.covers[index] = binder.onClick<engine::ui::Widget>(
-            "//Panel_cover" + n, [] { GlobalFun::showErroTips(xinfa::kKeepOneRow); });
     }
-    w.cost = binder.need<engine::Node>("//Panel_cost");
-    w.item = binder.onClick<engine::ui::ImageView>("//Image_item", [this] {
-        if (shownMaterial_ != 0) {
-            GlobalFun::showInfo(shownMaterial_, ItemShowType::nomalcom);
-        }
-    });
-    w.itemFrame = binder.need<engine::ui::ImageView>("//Image_itemframe");
-    w.itemName = binder.need<engine::ui::Text>("//Text_itemname");
-    w.itemCount = binder.need<engine::ui::Text>("//Text_itemcount");
-    w.diamondPanel = binder.need<engine::Node>("//Panel_diamond");
-    w.diamond = binder.need<engine::ui::Text>("//Text_diamond");
-    w.levelUp = binder.onClick<engine::ui::Button>("//Button_levelup", [this] { onLevelUp(); });
-    w.breakthrough = binder.onClick<engine::ui::Button>("//Button_break", [this] { onBreakthrough(); });
-    w.refine = binder.onClick<engine::ui::Button>("//Button_refine", [this] { onRefine(); });
     binder.onClick("//Button_tequan", [] {
         XinfaDataPool::get().setEnterTequan();
         XinfaMsg::send_CS_HeartSystemActOpen();
@@ -115,8 +133,6 @@ void XinFaStrengthenInfo::build() {
         }
         close();
     });
-    w.tips = binder.need<engine::Node>("//Panel_tips");
-    w.blocker = binder.need<engine::ui::Widget>("//Panel_block");
     widgets_ = w;
 
     delegate_ = std::make_shared<AttrTipsUIDelegate>();
@@ -148,7 +164,7 @@ void XinFaStrengthenInfo::build() {
         }
         return {data, false};
     };
-    floating_ = AttrTipsUI_new::create(widgets_.tips, delegate_, "xf");
+    floating_ = AttrTipsUI_new::create(widgets_->tips, delegate_, "xf");
 
     registEvent([this](const evt::XinFa_MAIN_UP& up) {
         args_.position = XinfaDataPool::get().getPartnerPos();
@@ -164,7 +180,7 @@ void XinFaStrengthenInfo::build() {
 
 void XinFaStrengthenInfo::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, 1, true);
+    TopBarUI::entrance(widgets_->topBar, this, 1, true);
     XinfaDataPool::get().setCurPage(XinFaPage::XINFAUP);
     showTab(tab_);
 }
@@ -176,8 +192,8 @@ std::string XinFaStrengthenInfo::heroUuid() const {
 void XinFaStrengthenInfo::showTab(int tab) {
     tab_ = tab == 2 ? 2 : 1;
     for (std::size_t index = 0; index < 2; ++index) {
-        widgets_.checked[index]->setVisible(static_cast<int>(index) + 1 == tab_);
-        widgets_.unchecked[index]->setVisible(static_cast<int>(index) + 1 != tab_);
+        widgets_->checked[index]->setVisible(static_cast<int>(index) + 1 == tab_);
+        widgets_->unchecked[index]->setVisible(static_cast<int>(index) + 1 != tab_);
     }
     drawCommon();
     if (tab_ == 1) {
@@ -189,111 +205,111 @@ void XinFaStrengthenInfo::showTab(int tab) {
 
 void XinFaStrengthenInfo::drawCommon() {
     const std::int64_t n = static_cast<std::int64_t>(args_.record.breachlevel) + 1;
-    widgets_.icon->loadTexture("xinfa/icon_" + std::to_string(n) + ".png");
-    widgets_.level->setString("心法等级:Lv" + std::to_string(args_.record.uplevel));
-    widgets_.maxText->setVisible(false);
-    widgets_.levelUp->setVisible(false);
-    widgets_.breakthrough->setVisible(false);
-    widgets_.refine->setVisible(false);
-    widgets_.diamondPanel->setVisible(false);
-    widgets_.cost->setVisible(true);
+    widgets_->icon->loadTexture("xinfa/icon_" + std::to_string(n) + ".png");
+    widgets_->level->setString("心法等级:Lv" + std::to_string(args_.record.uplevel));
+    widgets_->maxText->setVisible(false);
+    widgets_->levelUp->setVisible(false);
+    widgets_->breakthrough->setVisible(false);
+    widgets_->refine->setVisible(false);
+    widgets_->diamondPanel->setVisible(false);
+    widgets_->cost->setVisible(true);
 }
 
 std::optional<std::int64_t> XinFaStrengthenInfo::drawMaterial(const gamedata::RewardEntry* entry,
                                                               const std::string& caption) {
-    widgets_.itemName->setString(caption);
+    widgets_->itemName->setString(caption);
     if (entry == nullptr) {
         shownMaterial_ = 0;
-        widgets_.itemCount->setString("");
+        widgets_->itemCount->setString("");
         return std::nullopt;
     }
     shownMaterial_ = entry->DefineID;
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(entry->RewardType, entry->DefineID);
-    widgets_.item->loadTexture(info.icon);
-    widgets_.itemFrame->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    widgets_->item->loadTexture(info.icon);
+    widgets_->itemFrame->loadTexture(GlobalFun::getQuilityBorder(info.color));
     const std::int64_t owned = ownedOf(*entry);
-    widgets_.itemCount->setString(GlobalFun::numberChange(static_cast<double>(owned)) + "/" +
-                                  GlobalFun::numberChange(static_cast<double>(entry->Count)));
-    widgets_.itemCount->setColor(owned >= entry->Count ? kEnough : kShort);
+    widgets_->itemCount->setString(GlobalFun::numberChange(static_cast<double>(owned)) + "/" +
+                                   GlobalFun::numberChange(static_cast<double>(entry->Count)));
+    widgets_->itemCount->setColor(owned >= entry->Count ? kEnough : kShort);
     return owned;
 }
 
 void XinFaStrengthenInfo::drawLevelTab() {
     locks_.clear();
-    widgets_.tab1->setVisible(true);
-    widgets_.tab2->setVisible(false);
+    widgets_->tab1->setVisible(true);
+    widgets_->tab2->setVisible(false);
     const std::int64_t level = args_.record.uplevel;
     const std::int64_t breach = args_.record.breachlevel;
-    widgets_.tip->setString(xinfa::tipLine(breach));
+    widgets_->tip->setString(xinfa::tipLine(breach));
     const xinfa::LevelState state = xinfa::levelState(level, breach);
-    widgets_.attrPanel->setVisible(state != xinfa::LevelState::Breakthrough);
-    widgets_.breakPanel->setVisible(state == xinfa::LevelState::Breakthrough);
+    widgets_->attrPanel->setVisible(state != xinfa::LevelState::Breakthrough);
+    widgets_->breakPanel->setVisible(state == xinfa::LevelState::Breakthrough);
     if (state == xinfa::LevelState::Breakthrough) {
-        widgets_.unlock->setString(xinfa::unlockText(breach));
+        widgets_->unlock->setString(xinfa::unlockText(breach));
         const auto* row =
             gamedata::loader().requireRow<xinfa::BreakCostRow>(breach + 1, "heart method breakthrough");
         drawMaterial(entryOf(row ? &row->reward : nullptr, 0), "突破材料");
         if (const gamedata::RewardEntry* diamonds = entryOf(row ? &row->reward : nullptr, 1)) {
-            widgets_.diamondPanel->setVisible(true);
-            widgets_.diamond->setString("x" + std::to_string(diamonds->Count));
-            widgets_.diamond->setColor(
+            widgets_->diamondPanel->setVisible(true);
+            widgets_->diamond->setString("x" + std::to_string(diamonds->Count));
+            widgets_->diamond->setColor(
                 PlayerData::get().getNewUnBind() < static_cast<double>(diamonds->Count) ? kShort : kEnough);
         }
-        widgets_.breakthrough->setVisible(true);
+        widgets_->breakthrough->setVisible(true);
         return;
     }
     const auto& rows = args_.record.threeattr;
     const std::vector<std::size_t> slots = slotsFor(rows.size());
     for (std::size_t index = 0; index < 3; ++index) {
-        widgets_.current[index]->setVisible(false);
-        widgets_.next[index]->setVisible(false);
+        widgets_->current[index]->setVisible(false);
+        widgets_->next[index]->setVisible(false);
     }
     const std::int64_t nextLevel = state == xinfa::LevelState::Maxed ? level : level + 1;
     for (std::size_t index = 0; index < rows.size() && index < slots.size(); ++index) {
         const std::size_t slot = slots[index];
-        widgets_.current[slot]->setVisible(true);
-        widgets_.next[slot]->setVisible(true);
-        widgets_.current[slot]->setString(xinfa::attributeLine(rows[index].onetypeid, level));
-        widgets_.next[slot]->setString(xinfa::attributeLine(rows[index].onetypeid, nextLevel));
+        widgets_->current[slot]->setVisible(true);
+        widgets_->next[slot]->setVisible(true);
+        widgets_->current[slot]->setString(xinfa::attributeLine(rows[index].onetypeid, level));
+        widgets_->next[slot]->setString(xinfa::attributeLine(rows[index].onetypeid, nextLevel));
     }
     if (state == xinfa::LevelState::Maxed) {
-        widgets_.maxText->setVisible(true);
-        widgets_.cost->setVisible(false);
+        widgets_->maxText->setVisible(true);
+        widgets_->cost->setVisible(false);
         return;
     }
     const auto* row = gamedata::loader().requireRow<xinfa::LevelCostRow>(1, "heart method level-up");
     drawMaterial(entryOf(row ? &row->reward : nullptr, 0), "心法材料");
-    widgets_.levelUp->setVisible(true);
+    widgets_->levelUp->setVisible(true);
 }
 
 void XinFaStrengthenInfo::drawRefineTab() {
-    widgets_.tab1->setVisible(false);
-    widgets_.tab2->setVisible(true);
+    widgets_->tab1->setVisible(false);
+    widgets_->tab2->setVisible(true);
     const auto& rows = args_.record.threeattr;
     if (locks_.size() != rows.size()) {
         locks_.assign(rows.size(), false);
     }
     const std::vector<std::size_t> slots = slotsFor(rows.size());
     for (std::size_t index = 0; index < 3; ++index) {
-        widgets_.refineLines[index]->setVisible(false);
-        widgets_.lockBoxes[index]->setVisible(false);
-        widgets_.covers[index]->setVisible(false);
+        widgets_->refineLines[index]->setVisible(false);
+        widgets_->lockBoxes[index]->setVisible(false);
+        widgets_->covers[index]->setVisible(false);
     }
     const xinfa::RefinePlan plan = xinfa::refinePlan(rows, locks_);
     for (std::size_t index = 0; index < rows.size() && index < slots.size(); ++index) {
         const std::size_t slot = slots[index];
-        widgets_.refineLines[slot]->setVisible(true);
-        widgets_.refineLines[slot]->setString(
+        widgets_->refineLines[slot]->setVisible(true);
+        widgets_->refineLines[slot]->setString(
             xinfa::attributeLine(rows[index].onetypeid, args_.record.uplevel));
         if (const auto* stock = gamedata::loader().row<bag::XinfaAttributeRow>(rows[index].onetypeid)) {
             const std::size_t quality =
                 static_cast<std::size_t>(std::clamp<std::int64_t>(stock->quality, 1, 7));
             const auto tint = GlobaVar::XF_COLOR[quality - 1];
-            widgets_.refineLines[slot]->setColor({tint.r, tint.g, tint.b});
+            widgets_->refineLines[slot]->setColor({tint.r, tint.g, tint.b});
         }
-        widgets_.lockBoxes[slot]->setVisible(true);
-        widgets_.lockBoxes[slot]->setSelected(locks_[index]);
-        widgets_.covers[slot]->setVisible(plan.covered[index]);
+        widgets_->lockBoxes[slot]->setVisible(true);
+        widgets_->lockBoxes[slot]->setSelected(locks_[index]);
+        widgets_->covers[slot]->setVisible(plan.covered[index]);
     }
     const auto* first = gamedata::loader().requireRow<xinfa::RefineCostRow>(1, "heart method refine");
     const auto* cost =
@@ -301,11 +317,11 @@ void XinFaStrengthenInfo::drawRefineTab() {
     drawMaterial(entryOf(first ? &first->reward : nullptr, 0), "洗炼材料");
     if (const gamedata::RewardEntry* entry = entryOf(cost ? &cost->reward : nullptr, 0)) {
         const std::int64_t owned = ownedOf(*entry);
-        widgets_.itemCount->setString(GlobalFun::numberChange(static_cast<double>(owned)) + "/" +
-                                      GlobalFun::numberChange(static_cast<double>(entry->Count)));
-        widgets_.itemCount->setColor(owned >= entry->Count ? kEnough : kShort);
+        widgets_->itemCount->setString(GlobalFun::numberChange(static_cast<double>(owned)) + "/" +
+                                       GlobalFun::numberChange(static_cast<double>(entry->Count)));
+        widgets_->itemCount->setColor(owned >= entry->Count ? kEnough : kShort);
     }
-    widgets_.refine->setVisible(true);
+    widgets_->refine->setVisible(true);
 }
 
 std::vector<std::int16_t> XinFaStrengthenInfo::refineSlots() const {
@@ -396,7 +412,7 @@ void XinFaStrengthenInfo::floatLevelUp() {
             continue;
         }
         lines.push_back(AttrTipsUI_new::makeTextData(
-            1, widgets_.current[slots[index]],
+            1, widgets_->current[slots[index]],
             AttrTipsUI_new::makeTextInfo(gain, {kRed.r, kRed.g, kRed.b}, 24), std::to_string(index)));
     }
     floating_->setTextData(std::move(lines));
@@ -423,13 +439,13 @@ void XinFaStrengthenInfo::onRefineBack(const evt::XINFA_XILIANBACK& back) {
 }
 
 void XinFaStrengthenInfo::successPause(int redrawTab) {
-    widgets_.blocker->setVisible(true);
+    widgets_->blocker->setVisible(true);
     std::weak_ptr<GameUI> weak = weak_from_this();
-    widgets_.blocker->scheduleOnce(
+    widgets_->blocker->scheduleOnce(
         [weak, redrawTab] {
             if (const auto self = weak.lock()) {
                 auto& window = static_cast<XinFaStrengthenInfo&>(*self);
-                window.widgets_.blocker->setVisible(false);
+                window.widgets_->blocker->setVisible(false);
                 window.showTab(redrawTab);
             }
         },

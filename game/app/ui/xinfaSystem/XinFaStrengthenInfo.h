@@ -43,35 +43,35 @@ class XinFaStrengthenInfo : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* topBar = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* level = nullptr;
-        std::array<engine::Node*, 2> checked{};
-        std::array<engine::Node*, 2> unchecked{};
-        engine::Node* tab1 = nullptr;
-        engine::ui::Text* tip = nullptr;
-        engine::Node* attrPanel = nullptr;
-        std::array<engine::ui::Text*, 3> current{};
-        std::array<engine::ui::Text*, 3> next{};
-        engine::Node* breakPanel = nullptr;
-        engine::ui::Text* unlock = nullptr;
-        engine::Node* maxText = nullptr;
-        engine::Node* tab2 = nullptr;
-        std::array<engine::ui::Text*, 3> refineLines{};
-        std::array<engine::ui::CheckBox*, 3> lockBoxes{};
-        std::array<engine::ui::Widget*, 3> covers{};
-        engine::Node* cost = nullptr;
-        engine::ui::ImageView* item = nullptr;
-        engine::ui::ImageView* itemFrame = nullptr;
-        engine::ui::Text* itemName = nullptr;
-        engine::ui::Text* itemCount = nullptr;
-        engine::Node* diamondPanel = nullptr;
-        engine::ui::Text* diamond = nullptr;
-        engine::ui::Button* levelUp = nullptr;
-        engine::ui::Button* breakthrough = nullptr;
-        engine::ui::Button* refine = nullptr;
-        engine::Node* tips = nullptr;
-        engine::ui::Widget* blocker = nullptr;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> level;
+        std::array<WidgetRef<engine::Node>, 2> checked;
+        std::array<WidgetRef<engine::Node>, 2> unchecked;
+        WidgetRef<engine::Node> tab1;
+        WidgetRef<engine::ui::Text> tip;
+        WidgetRef<engine::Node> attrPanel;
+        std::array<WidgetRef<engine::ui::Text>, 3> current;
+        std::array<WidgetRef<engine::ui::Text>, 3> next;
+        WidgetRef<engine::Node> breakPanel;
+        WidgetRef<engine::ui::Text> unlock;
+        WidgetRef<engine::Node> maxText;
+        WidgetRef<engine::Node> tab2;
+        std::array<WidgetRef<engine::ui::Text>, 3> refineLines;
+        std::array<WidgetRef<engine::ui::CheckBox>, 3> lockBoxes;
+        std::array<WidgetRef<engine::ui::Widget>, 3> covers;
+        WidgetRef<engine::Node> cost;
+        WidgetRef<engine::ui::ImageView> item;
+        WidgetRef<engine::ui::ImageView> itemFrame;
+        WidgetRef<engine::ui::Text> itemName;
+        WidgetRef<engine::ui::Text> itemCount;
+        WidgetRef<engine::Node> diamondPanel;
+        WidgetRef<engine::ui::Text> diamond;
+        WidgetRef<engine::ui::Button> levelUp;
+        WidgetRef<engine::ui::Button> breakthrough;
+        WidgetRef<engine::ui::Button> refine;
+        WidgetRef<engine::Node> tips;
+        WidgetRef<engine::ui::Widget> blocker;
     };
 
     void build() override;
@@ -93,7 +93,7 @@ class XinFaStrengthenInfo : public GameUI {
     void successPause(int redrawTab);
 
     Args args_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     int tab_ = 1;
     std::vector<bool> locks_;
     std::int64_t shownMaterial_ = 0;

@@ -35,22 +35,27 @@ void BaseInfoAnqiMainUI::build() {
     }
     sources_ = TransitionManager::getWayList(args_.piece, std::nullopt, ItemShowType::boxequipsp);
     WidgetBinder binder = bindLayout(kLayout);
-    w_.content = binder.need<engine::Node>("//Panel_content");
-    w_.pages = binder.need<engine::ui::PageView>("//PageView_info");
-    w_.hint = binder.need<engine::Node>("//Text_continue");
-    for (std::size_t i = 0; i < 2; ++i) {
-        WidgetBinder mark =
-            binderFor(*binder.need<engine::Node>("//Panel_mark" + std::to_string(i + 1)), "mark");
-        w_.marksNormal[i] = mark.need<engine::Node>("//Image_normal");
-        w_.marksLit[i] = mark.need<engine::Node>("//Image_light");
-    }
-    const auto dismiss = [this] { GlobalFun::closeMsgBoxAni(this, w_.content); };
+    const auto mark = [&](std::size_t i) {
+        return binderFor(binder.ref<engine::Node>("//Panel_mark" + std::to_string(i + 1)), "mark");
+    };
+    w_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .pages = binder.ref<engine::ui::PageView>("//PageView_info"),
+        .marksNormal = refsOf<engine::Node, 2>(
+            [&](std::size_t i) -> engine::Node& { return mark(i).ref<engine::Node>("//Image_normal"); }),
+        .marksLit = refsOf<engine::Node, 2>(
+            [&](std::size_t i) -> engine::Node& { return mark(i).ref<engine::Node>("//Image_light"); }),
+        .sources = binder.ref<engine::ui::ListView>("//ListView_sources"),
+        .emptyHint = binder.ref<engine::Node>("//Text_empty"),
+        .hint = binder.ref<engine::Node>("//Text_continue"),
+    };
+    const auto dismiss = [this] { GlobalFun::closeMsgBoxAni(this, w_->content); };
     binder.onClick("//Button_close", dismiss);
     binder.onClick("//Panel_bg", dismiss);
     binder.onClick("//Button_left", [this] { turnTo(page_ - 1); });
     binder.onClick("//Button_right", [this] { turnTo(page_ + 1); });
     UIExtends::onEvent(
-        w_.pages,
+        w_->pages,
         [this](const UIExtends::PageEvent& event) {
             markPage(static_cast<int>(event.target->getCurrentPageIndex()) + 1);
         },
@@ -74,8 +79,6 @@ void BaseInfoAnqiMainUI::fillPiecePage(WidgetBinder& binder) {
         ->setString(std::to_string(S::getBoxPieceCount(args_.piece)) + "/" +
                     std::to_string(S::getBoxPieceCountNeedForCompose(args_.piece)));
     binder.need<engine::ui::Text>("//Text_des")->setString(S::getBoxPieceDescription(args_.piece));
-    w_.sources = binder.need<engine::ui::ListView>("//ListView_sources");
-    w_.emptyHint = binder.need<engine::Node>("//Text_empty");
     engine::Node* model = binder.need<engine::Node>("//Panel_sourceRow");
     sourceModel_ = model->clone();
     sourceModel_->setVisible(true);
@@ -129,22 +132,22 @@ void BaseInfoAnqiMainUI::fillWeaponPage(WidgetBinder& binder) {
 
 void BaseInfoAnqiMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (w_.pages == nullptr) {
+    if (!w_) {
         return;
     }
-    GlobalFun::AttachMsgBoxAni(w_.content);
+    GlobalFun::AttachMsgBoxAni(w_->content);
     markPage(args_.page);
-    GlobalFun::clickContinueAni(w_.hint);
+    GlobalFun::clickContinueAni(w_->hint);
     reloadSources();
     GlobalFun::delayPerform(
-        w_.pages, [this] { UIExtends::scrollToPageEx(w_.pages, args_.page - 1, false); }, 0);
+        w_->pages, [this] { UIExtends::scrollToPageEx(w_->pages, args_.page - 1, false); }, 0);
 }
 
 void BaseInfoAnqiMainUI::reloadSources() {
-    w_.sources->removeAllItems();
+    w_->sources->removeAllItems();
     const bool empty = sources_.empty();
-    w_.sources->setVisible(!empty);
-    w_.emptyHint->setVisible(empty);
+    w_->sources->setVisible(!empty);
+    w_->emptyHint->setVisible(empty);
     for (std::size_t i = 0; i < sources_.size(); ++i) {
         const TransitionManager::GetWayItem& source = sources_[i];
         engine::Node::Ptr row = sourceModel_->clone();
@@ -157,7 +160,7 @@ void BaseInfoAnqiMainUI::reloadSources() {
         if (auto* widget = dynamic_cast<engine::ui::Widget*>(row.get())) {
             UIExtends::onClicked(widget, [this, i](engine::ui::Widget*) { touchSource(i); });
         }
-        w_.sources->pushBackCustomItem(row);
+        w_->sources->pushBackCustomItem(row);
     }
 }
 
@@ -167,7 +170,7 @@ void BaseInfoAnqiMainUI::touchSource(std::size_t index) {
     }
     const std::vector<std::int64_t> jump = sources_[index].args;
     GlobalFun::delayPerform(
-        w_.pages,
+        w_->pages,
         [this, jump] {
             GlobalFun::closePopView();
             TransitionManager::jumpToUI(jump);
@@ -187,22 +190,22 @@ void BaseInfoAnqiMainUI::pressGet() {
 }
 
 void BaseInfoAnqiMainUI::turnTo(int page) {
-    if (page < kPiecePage || page > kWeaponPage || w_.pages == nullptr) {
+    if (page < kPiecePage || page > kWeaponPage || !w_) {
         return;
     }
-    UIExtends::scrollToPageEx(w_.pages, page - 1, true);
+    UIExtends::scrollToPageEx(w_->pages, page - 1, true);
 }
 
 void BaseInfoAnqiMainUI::markPage(int page) {
     page_ = page;
     for (std::size_t i = 0; i < 2; ++i) {
         const bool lit = static_cast<int>(i) + 1 == page;
-        w_.marksLit[i]->setVisible(lit);
-        w_.marksNormal[i]->setVisible(!lit);
+        w_->marksLit[i]->setVisible(lit);
+        w_->marksNormal[i]->setVisible(!lit);
     }
 }
 
 bool BaseInfoAnqiMainUI::isMarkLit(int page) const {
-    return page >= 1 && page <= 2 && w_.marksLit[static_cast<std::size_t>(page - 1)] != nullptr &&
-           w_.marksLit[static_cast<std::size_t>(page - 1)]->isVisible();
+    return page >= 1 && page <= 2 && w_.has_value() &&
+           w_->marksLit[static_cast<std::size_t>(page - 1)]->isVisible();
 }

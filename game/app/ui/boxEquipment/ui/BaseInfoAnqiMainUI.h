@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ class BaseInfoAnqiMainUI : public GameUI {
     int firstPage() const { return args_.page; }
     const TransitionManager::GetWayList& sources() const { return sources_; }
     const std::vector<std::string>& skillLines() const { return skillLines_; }
-    engine::ui::PageView* pageView() const { return w_.pages; }
+    engine::ui::PageView* pageView() const { return w_->pages; }
     bool isMarkLit(int page) const;
     void turnTo(int page);
     // Touching a source row: an open one jumps there, a closed one does nothing.
@@ -47,13 +48,13 @@ class BaseInfoAnqiMainUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::PageView* pages = nullptr;
-        std::array<engine::Node*, 2> marksNormal{};
-        std::array<engine::Node*, 2> marksLit{};
-        engine::ui::ListView* sources = nullptr;
-        engine::Node* emptyHint = nullptr;
-        engine::Node* hint = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::PageView> pages;
+        std::array<WidgetRef<engine::Node>, 2> marksNormal;
+        std::array<WidgetRef<engine::Node>, 2> marksLit;
+        WidgetRef<engine::ui::ListView> sources;
+        WidgetRef<engine::Node> emptyHint;
+        WidgetRef<engine::Node> hint;
     };
 
     void build() override;
@@ -67,6 +68,6 @@ class BaseInfoAnqiMainUI : public GameUI {
     int page_ = kPiecePage;
     TransitionManager::GetWayList sources_;
     std::vector<std::string> skillLines_;
-    Widgets w_;
+    std::optional<Widgets> w_;
     engine::Node::Ptr sourceModel_;
 };

@@ -114,64 +114,76 @@ void BoxEquip_EquipmentDevelopeLayerUI::build() {
     }
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
-    w_.levelPage = binder.need<engine::Node>("//Panel_levelup");
-    w_.stagePage = binder.need<engine::Node>("//Panel_stageup");
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
-    w_.tips = binder.need<engine::Node>("//Panel_tips");
-    w_.ani = binder.need<engine::Node>("//Panel_ani");
-    w_.effect = binder.need<engine::Node>("//Panel_effect");
+    w_ = Widgets{
+        .levelPage = binder.ref<engine::Node>("//Panel_levelup"),
+        .stagePage = binder.ref<engine::Node>("//Panel_stageup"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .tips = binder.ref<engine::Node>("//Panel_tips"),
+        .ani = binder.ref<engine::Node>("//Panel_ani"),
+        .effect = binder.ref<engine::Node>("//Panel_effect"),
+        .normal = binder.ref<engine::Node>("//Panel_normal"),
+        .cost = binder.ref<engine::Node>("//Panel_cost"),
+        .max = binder.ref<engine::Node>("//Panel_max"),
+        .maxCost = binder.ref<engine::Node>("//Text_maxCost"),
+        .curCaption = binder.ref<engine::ui::Text>("//Text_curCaption"),
+        .nextCaption = binder.ref<engine::ui::Text>("//Text_nextCaption"),
+        .curLevel = binder.ref<engine::ui::Text>("//Text_curLevel"),
+        .nextLevel = binder.ref<engine::ui::Text>("//Text_nextLevel"),
+        .curAttr = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            const std::string key = kBoxAttrOrder[i];
+            return binder.ref<engine::ui::Text>("//Text_cur_" + key);
+        }),
+        .nextAttr = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            const std::string key = kBoxAttrOrder[i];
+            return binder.ref<engine::ui::Text>("//Text_next_" + key);
+        }),
+        .attrName = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            const std::string key = kBoxAttrOrder[i];
+            return binder.ref<engine::ui::Text>("//Text_name_" + key);
+        }),
+        .curBonus = binder.ref<engine::ui::Text>("//Text_curBonus"),
+        .nextBonus = binder.ref<engine::ui::Text>("//Text_nextBonus"),
+        .cap = binder.ref<engine::ui::Text>("//Text_cap"),
+        .playerLevel = binder.ref<engine::ui::Text>("//Text_playerLevel"),
+        .money = binder.ref<engine::ui::Text>("//Text_money"),
+        .qh = binder.onClickRef<engine::ui::Button>("//Button_qh",
+                                                    [this] {
+                                                        QiangHua(1);
+                                                        GuideManager::get().touchEnd(
+                                                            eUI::BoxEquip_EquipmentDevelopeLayerUI);
+                                                    }),
+        .autoQh = binder.onClickRef<engine::ui::Button>("//Button_autoQh",
+                                                        [this] {
+                                                            pressAuto();
+                                                            GuideManager::get().touchEnd(
+                                                                eUI::BoxEquip_EquipmentDevelopeLayerUI);
+                                                        }),
+        .stageImage = binder.ref<engine::ui::ImageView>("//Image_stage"),
+        .title = binder.ref<engine::ui::Text>("//Text_title"),
+        .curName = binder.ref<engine::ui::Text>("//Text_curName"),
+        .curDes = binder.ref<engine::ui::Text>("//Text_curDes"),
+        .curSkill = binder.ref<engine::ui::Text>("//Text_curSkill"),
+        .curSkillIcon = binder.ref<engine::ui::ImageView>("//Image_curSkill"),
+        .next = binder.ref<engine::Node>("//Panel_next"),
+        .nextStageImage = binder.ref<engine::ui::ImageView>("//Image_nextStage"),
+        .nextName = binder.ref<engine::ui::Text>("//Text_nextName"),
+        .nextDes = binder.ref<engine::ui::Text>("//Text_nextDes"),
+        .nextSkill = binder.ref<engine::ui::Text>("//Text_nextSkill"),
+        .nextSkillIcon = binder.ref<engine::ui::ImageView>("//Image_nextSkill"),
+        .stageMoney = binder.ref<engine::ui::Text>("//Text_stageMoney"),
+        .stageCost = binder.ref<engine::Node>("//Panel_stageCost"),
+        .stageMax = binder.ref<engine::Node>("//Panel_stageMax"),
+        .stageMaxCost = binder.ref<engine::Node>("//Text_stageMaxCost"),
+        .jj = binder.onClickRef<engine::ui::Button>("//Button_jj", [this] { pressStageUp(); }),
+    };
 
-    w_.normal = binder.need<engine::Node>("//Panel_normal");
-    w_.cost = binder.need<engine::Node>("//Panel_cost");
-    w_.max = binder.need<engine::Node>("//Panel_max");
-    w_.maxCost = binder.need<engine::Node>("//Text_maxCost");
-    w_.curCaption = binder.need<engine::ui::Text>("//Text_curCaption");
-    w_.nextCaption = binder.need<engine::ui::Text>("//Text_nextCaption");
-    w_.curLevel = binder.need<engine::ui::Text>("//Text_curLevel");
-    w_.nextLevel = binder.need<engine::ui::Text>("//Text_nextLevel");
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::string key = kBoxAttrOrder[i];
-        w_.attrName[i] = binder.need<engine::ui::Text>("//Text_name_" + key);
-        w_.curAttr[i] = binder.need<engine::ui::Text>("//Text_cur_" + key);
-        w_.nextAttr[i] = binder.need<engine::ui::Text>("//Text_next_" + key);
-    }
-    w_.curBonus = binder.need<engine::ui::Text>("//Text_curBonus");
-    w_.nextBonus = binder.need<engine::ui::Text>("//Text_nextBonus");
-    w_.cap = binder.need<engine::ui::Text>("//Text_cap");
-    w_.playerLevel = binder.need<engine::ui::Text>("//Text_playerLevel");
-    bindGoods(binder, "Panel_goods", w_.goods, true);
-    w_.money = binder.need<engine::ui::Text>("//Text_money");
-    w_.qh = binder.onClick<engine::ui::Button>("//Button_qh", [this] {
-        QiangHua(1);
-        GuideManager::get().touchEnd(eUI::BoxEquip_EquipmentDevelopeLayerUI);
-    });
-    w_.autoQh = binder.onClick<engine::ui::Button>("//Button_autoQh", [this] {
-        pressAuto();
-        GuideManager::get().touchEnd(eUI::BoxEquip_EquipmentDevelopeLayerUI);
-    });
+    bindGoods(binder, "Panel_goods", w_->goods, true);
     binder.onClick("//Button_master", [this] {
         const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
         showUI(eUI::BoxEquip_QhDaShiUI, BoxEquip_QhDaShiUI::Args{item.defineid, item.level});
     });
 
-    w_.stageImage = binder.need<engine::ui::ImageView>("//Image_stage");
-    w_.title = binder.need<engine::ui::Text>("//Text_title");
-    w_.curName = binder.need<engine::ui::Text>("//Text_curName");
-    w_.curDes = binder.need<engine::ui::Text>("//Text_curDes");
-    w_.curSkill = binder.need<engine::ui::Text>("//Text_curSkill");
-    w_.curSkillIcon = binder.need<engine::ui::ImageView>("//Image_curSkill");
-    w_.next = binder.need<engine::Node>("//Panel_next");
-    w_.nextStageImage = binder.need<engine::ui::ImageView>("//Image_nextStage");
-    w_.nextName = binder.need<engine::ui::Text>("//Text_nextName");
-    w_.nextDes = binder.need<engine::ui::Text>("//Text_nextDes");
-    w_.nextSkill = binder.need<engine::ui::Text>("//Text_nextSkill");
-    w_.nextSkillIcon = binder.need<engine::ui::ImageView>("//Image_nextSkill");
-    bindGoods(binder, "Panel_stageGoods", w_.stageGoods, false);
-    w_.stageMoney = binder.need<engine::ui::Text>("//Text_stageMoney");
-    w_.stageCost = binder.need<engine::Node>("//Panel_stageCost");
-    w_.stageMax = binder.need<engine::Node>("//Panel_stageMax");
-    w_.stageMaxCost = binder.need<engine::Node>("//Text_stageMaxCost");
-    w_.jj = binder.onClick<engine::ui::Button>("//Button_jj", [this] { pressStageUp(); });
+    bindGoods(binder, "Panel_stageGoods", w_->stageGoods, false);
 
     std::vector<CheckPageBtn> buttons;
     for (int tab = 1; tab <= 2; ++tab) {
@@ -184,7 +196,7 @@ void BoxEquip_EquipmentDevelopeLayerUI::build() {
     tabs_->setShowPage(tab_);
 
     qhTips_ = AttrTipsUI::create(
-        w_.tips, nullptr,
+        w_->tips, nullptr,
         [this](bool started) {
             if (!started) {
                 updateQHPage();
@@ -192,7 +204,7 @@ void BoxEquip_EquipmentDevelopeLayerUI::build() {
         },
         false);
     jlTips_ = AttrTipsUI::create(
-        w_.tips, nullptr,
+        w_->tips, nullptr,
         [this](bool started) {
             if (!started) {
                 updateJLPage();
@@ -201,10 +213,10 @@ void BoxEquip_EquipmentDevelopeLayerUI::build() {
         false);
 
     const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
-    w_.jj->setEnabled(item.stage < S::getBoxEquipMaxUpstageByUUID(args_.uuid));
+    w_->jj->setEnabled(item.stage < S::getBoxEquipMaxUpstageByUUID(args_.uuid));
     if (engine::Armature::Ptr figure = S::createBoxEquipArmatureByUUID(args_.uuid)) {
         figure->setScale(kBoxAniScale);
-        w_.ani->addChild(figure);
+        w_->ani->addChild(figure);
     }
 }
 
@@ -230,10 +242,10 @@ void BoxEquip_EquipmentDevelopeLayerUI::bindGoods(WidgetBinder& binder, const st
 
 void BoxEquip_EquipmentDevelopeLayerUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (w_.levelPage == nullptr) {
+    if (!w_) {
         return;
     }
-    TopBarUI::entrance(w_.topBar, this, 1, false);
+    TopBarUI::entrance(w_->topBar, this, 1, false);
     updateLevelUpPage();
     updateStageUpPage();
     setQhBtnStatus(true);
@@ -245,8 +257,8 @@ void BoxEquip_EquipmentDevelopeLayerUI::onShow(const UIArgs& args) {
 
 void BoxEquip_EquipmentDevelopeLayerUI::onFuncEvent(int index) {
     tab_ = index;
-    w_.levelPage->setVisible(index == 1);
-    w_.stagePage->setVisible(index == 2);
+    w_->levelPage->setVisible(index == 1);
+    w_->stagePage->setVisible(index == 2);
 }
 
 void BoxEquip_EquipmentDevelopeLayerUI::updateLevelUpPage() {
@@ -255,8 +267,8 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateLevelUpPage() {
     baseLevel_ = level;
     baseAttrs_ = S::calculateBoxEquipPorperty(args_.uuid);
     const auto writeAttrs = [](const std::vector<S::AttrEntry>& attrs,
-                               std::array<engine::ui::Text*, 4>& labels,
-                               std::array<engine::ui::Text*, 4>* names) {
+                               std::array<WidgetRef<engine::ui::Text>, 4>& labels,
+                               std::array<WidgetRef<engine::ui::Text>, 4>* names) {
         for (const S::AttrEntry& attr : attrs) {
             for (std::size_t i = 0; i < 4; ++i) {
                 if (attr.proShortName == kBoxAttrOrder[i]) {
@@ -268,50 +280,50 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateLevelUpPage() {
             }
         }
     };
-    writeAttrs(baseAttrs_, w_.curAttr, &w_.attrName);
-    w_.curBonus->setString(
+    writeAttrs(baseAttrs_, w_->curAttr, &w_->attrName);
+    w_->curBonus->setString(
         percentText("+%.1f%%", S::calculateBoxEquipUpLevelPlusAttr(item.defineid, level).value));
 
     const bool atTop = level >= S::getBoxEquipMaxUplevelByUUID(args_.uuid);
-    w_.normal->setVisible(!atTop);
-    w_.cost->setVisible(!atTop);
-    w_.max->setVisible(atTop);
-    w_.maxCost->setVisible(atTop);
+    w_->normal->setVisible(!atTop);
+    w_->cost->setVisible(!atTop);
+    w_->max->setVisible(atTop);
+    w_->maxCost->setVisible(atTop);
     const bool breakthrough = !atTop && S::isNeedBreakThroughNowForUUID(args_.uuid);
     if (breakthrough) {
         const std::int64_t master = S::getBoxEquipMasterTotalInfoAtAGevenLevelByUUID(args_.uuid).masterLevel;
         const std::int64_t player = PlayerData::get().getLevel();
         const std::int64_t need = 5 * (master + 1);
-        w_.qh->setTitleText("突破");
-        w_.curCaption->setString("当前强化大师等级:");
-        w_.nextCaption->setString("下一强化大师等级:");
-        w_.playerLevel->setVisible(true);
-        w_.playerLevel->setString("需要主角等级：" + std::to_string(player) + "/" + std::to_string(need));
-        w_.playerLevel->setTextColor(need <= player ? kBoxDevGreen : kBoxDevRed);
-        w_.cap->setVisible(false);
-        w_.curLevel->setString(std::to_string(master));
-        w_.nextLevel->setString(std::to_string(master + 1));
+        w_->qh->setTitleText("突破");
+        w_->curCaption->setString("当前强化大师等级:");
+        w_->nextCaption->setString("下一强化大师等级:");
+        w_->playerLevel->setVisible(true);
+        w_->playerLevel->setString("需要主角等级：" + std::to_string(player) + "/" + std::to_string(need));
+        w_->playerLevel->setTextColor(need <= player ? kBoxDevGreen : kBoxDevRed);
+        w_->cap->setVisible(false);
+        w_->curLevel->setString(std::to_string(master));
+        w_->nextLevel->setString(std::to_string(master + 1));
     } else {
-        w_.qh->setTitleText("强化");
-        w_.curCaption->setString("当前强化等级:");
-        w_.nextCaption->setString("下一强化等级:");
-        w_.cap->setVisible(true);
-        w_.cap->setString(
+        w_->qh->setTitleText("强化");
+        w_->curCaption->setString("当前强化等级:");
+        w_->nextCaption->setString("下一强化等级:");
+        w_->cap->setVisible(true);
+        w_->cap->setString(
             "当前可强化至" +
             std::to_string(S::boxEquipLevelToShowLevel(S::getBoxEquipCurrentMaxUpLevelByUUID(args_.uuid))) +
             "级");
-        w_.playerLevel->setVisible(false);
-        w_.curLevel->setString(std::to_string(S::boxEquipLevelToShowLevel(level)));
-        w_.nextLevel->setString(std::to_string(S::boxEquipLevelToShowLevel(level + 1)));
+        w_->playerLevel->setVisible(false);
+        w_->curLevel->setString(std::to_string(S::boxEquipLevelToShowLevel(level)));
+        w_->nextLevel->setString(std::to_string(S::boxEquipLevelToShowLevel(level + 1)));
     }
     if (atTop) {
         return;
     }
-    writeAttrs(S::calculateBoxEquipPropertyAt(item.defineid, item.stage, level + 1), w_.nextAttr, nullptr);
-    w_.nextBonus->setString(
+    writeAttrs(S::calculateBoxEquipPropertyAt(item.defineid, item.stage, level + 1), w_->nextAttr, nullptr);
+    w_->nextBonus->setString(
         percentText("+%.1f%%", S::calculateBoxEquipUpLevelPlusAttr(item.defineid, level + 1).value));
-    drawCosts(S::getUplevelCastByUUID(args_.uuid), w_.goods, w_.money);
-    w_.autoQh->setVisible(!breakthrough);
+    drawCosts(S::getUplevelCastByUUID(args_.uuid), w_->goods, w_->money);
+    w_->autoQh->setVisible(!breakthrough);
 }
 
 void BoxEquip_EquipmentDevelopeLayerUI::drawCosts(const std::vector<S::CostEntry>& costs,
@@ -353,9 +365,9 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateStageUpPage() {
     const std::int64_t stage = item.stage;
     const std::int64_t quality = S::getBoxEquipQualityByDefineid(item.defineid);
     const std::string name = S::getBoxEquipNameByDefineid(item.defineid);
-    UIExtends::setImage(w_.stageImage, stageImage(stage), false);
-    w_.title->setString(name);
-    w_.title->setTextColor(qualityText(quality));
+    UIExtends::setImage(w_->stageImage, stageImage(stage), false);
+    w_->title->setString(name);
+    w_->title->setTextColor(qualityText(quality));
     const std::vector<std::int64_t> skills = S::getBoxEquipSkillList(item.defineid);
     const auto skillAt = [&](std::int64_t entry) -> std::optional<std::int64_t> {
         return entry >= 1 && static_cast<std::size_t>(entry) <= skills.size()
@@ -381,39 +393,39 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateStageUpPage() {
         }
         return nullptr;
     };
-    w_.curName->setString(name + "+" + std::to_string(stage));
-    w_.curName->setTextColor(qualityText(quality));
+    w_->curName->setString(name + "+" + std::to_string(stage));
+    w_->curName->setTextColor(qualityText(quality));
     if (stage >= 1) {
         const S::StageEntry* row = rowOf(stage);
-        w_.curDes->setString(row != nullptr ? row->upDescription : "");
+        w_->curDes->setString(row != nullptr ? row->upDescription : "");
     } else {
-        w_.curDes->setString(
+        w_->curDes->setString(
             percentText("护佑加成 %.1f%%", S::calculateBoxEquipUpStagePlusAttr(item.defineid, 0).value));
     }
-    drawSkill(skillAt(stage + 2), w_.curSkill, w_.curSkillIcon);
+    drawSkill(skillAt(stage + 2), w_->curSkill, w_->curSkillIcon);
 
     const bool atTop = stage >= S::getBoxEquipMaxUpstageByUUID(args_.uuid);
-    w_.next->setVisible(!atTop);
-    w_.stageCost->setVisible(!atTop);
-    w_.stageMax->setVisible(atTop);
-    w_.stageMaxCost->setVisible(atTop);
+    w_->next->setVisible(!atTop);
+    w_->stageCost->setVisible(!atTop);
+    w_->stageMax->setVisible(atTop);
+    w_->stageMaxCost->setVisible(atTop);
     if (atTop) {
-        setGlow(w_.jj, false);
+        setGlow(w_->jj, false);
         return;
     }
-    UIExtends::setImage(w_.nextStageImage, stageImage(stage + 1), false);
-    w_.nextName->setString(name + "+" + std::to_string(stage + 1));
-    w_.nextName->setTextColor(qualityText(quality));
+    UIExtends::setImage(w_->nextStageImage, stageImage(stage + 1), false);
+    w_->nextName->setString(name + "+" + std::to_string(stage + 1));
+    w_->nextName->setTextColor(qualityText(quality));
     const S::StageEntry* next = rowOf(stage + 1);
-    w_.nextDes->setString(next != nullptr ? next->upDescription : "");
+    w_->nextDes->setString(next != nullptr ? next->upDescription : "");
     if (next != nullptr) {
-        drawSkill(skillAt(stage + 3), w_.nextSkill, w_.nextSkillIcon);
+        drawSkill(skillAt(stage + 3), w_->nextSkill, w_->nextSkillIcon);
     } else {
-        w_.nextSkill->setString("");
+        w_->nextSkill->setString("");
     }
     const std::vector<S::CostEntry> costs = S::getUpStageCastByUUID(args_.uuid);
-    drawCosts(costs, w_.stageGoods, w_.stageMoney);
-    setGlow(w_.jj, !boxequipdev::shortEntry(costs).has_value());
+    drawCosts(costs, w_->stageGoods, w_->stageMoney);
+    setGlow(w_->jj, !boxequipdev::shortEntry(costs).has_value());
 }
 
 void BoxEquip_EquipmentDevelopeLayerUI::setGlow(engine::ui::Button* button, bool on) {
@@ -430,16 +442,16 @@ void BoxEquip_EquipmentDevelopeLayerUI::setGlow(engine::ui::Button* button, bool
 }
 
 void BoxEquip_EquipmentDevelopeLayerUI::setQhBtnStatus(bool enabled) {
-    w_.qh->setEnabled(enabled);
-    w_.qh->setBright(enabled);
-    w_.autoQh->setEnabled(enabled);
-    w_.autoQh->setBright(enabled);
+    w_->qh->setEnabled(enabled);
+    w_->qh->setBright(enabled);
+    w_->autoQh->setEnabled(enabled);
+    w_->autoQh->setBright(enabled);
     const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
     if (item.level >= S::getBoxEquipMaxUplevelByUUID(args_.uuid)) {
-        setGlow(w_.qh, false);
+        setGlow(w_->qh, false);
         return;
     }
-    setGlow(w_.qh, enabled && !boxequipdev::shortEntry(S::getUplevelCastByUUID(args_.uuid)).has_value());
+    setGlow(w_->qh, enabled && !boxequipdev::shortEntry(S::getUplevelCastByUUID(args_.uuid)).has_value());
 }
 
 void BoxEquip_EquipmentDevelopeLayerUI::openSourceFor(const S::CostEntry& entry, std::int64_t goodsKind) {
@@ -493,16 +505,16 @@ void BoxEquip_EquipmentDevelopeLayerUI::pressStageUp() {
         openSourceFor(*missing, GlobalFun::getShowTypeWithCommodity(missing->defineid).value_or(0));
         return;
     }
-    w_.jj->setEnabled(false);
-    w_.jj->setBright(false);
-    setGlow(w_.jj, false);
+    w_->jj->setEnabled(false);
+    w_->jj->setBright(false);
+    setGlow(w_->jj, false);
     S::requestBoxStageUp(args_.uuid);
 }
 
 void BoxEquip_EquipmentDevelopeLayerUI::playWeaponEffect() {
-    w_.effect->removeAllChildren();
+    w_->effect->removeAllChildren();
     const gamedata::AnqiBaseRow& row = S::boxEquipRow(S::getBoxEquipDefineidByUUID(args_.uuid));
-    std::weak_ptr<engine::Node> place = w_.effect->weak_from_this();
+    std::weak_ptr<engine::Node> place = w_->effect->weak_from_this();
     engine::Armature::Ptr effect =
         GlobalFun::createUiEffect(row.armature_name, 1, [place](engine::Armature* done) {
             if (done != nullptr && !place.expired()) {
@@ -511,7 +523,7 @@ void BoxEquip_EquipmentDevelopeLayerUI::playWeaponEffect() {
         });
     if (effect) {
         effect->setScale(kBoxAniScale);
-        w_.effect->addChild(effect);
+        w_->effect->addChild(effect);
     }
 }
 
@@ -534,7 +546,7 @@ void BoxEquip_EquipmentDevelopeLayerUI::boxLevelupRet(const evt::on_box_levelup_
         engine::Node* label = nullptr;
         for (std::size_t at = 0; at < 4; ++at) {
             if (key == kBoxAttrOrder[at]) {
-                label = w_.curAttr[at];
+                label = w_->curAttr[at];
             }
         }
         lines.push_back(AttrTipsUI::makeTextData(
@@ -560,8 +572,8 @@ void BoxEquip_EquipmentDevelopeLayerUI::boxStageupRet(const evt::on_box_stageup_
     if (!reply.success) {
         GlobalFun::showErroTips(reply.error);
         const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
-        w_.jj->setEnabled(item.stage < S::getBoxEquipMaxUpstageByUUID(args_.uuid));
-        w_.jj->setBright(w_.jj->isEnabled());
+        w_->jj->setEnabled(item.stage < S::getBoxEquipMaxUpstageByUUID(args_.uuid));
+        w_->jj->setBright(w_->jj->isEnabled());
         return;
     }
     jlPending_ = true;
@@ -579,7 +591,7 @@ void BoxEquip_EquipmentDevelopeLayerUI::boxStageupRet(const evt::on_box_stageup_
     }
     jlTips_->setTextData({AttrTipsUI::makeTextData(
         1, gamedata::formatText("【进阶%d】护佑加成提升%.1f%%", {row->stage, row->plusAttr.value * 100}),
-        kBoxGainGreen, kBoxGainSize, AttrTipsUI::Target{"des", w_.curDes->weak_from_this()})});
+        kBoxGainGreen, kBoxGainSize, AttrTipsUI::Target{"des", w_->curDes->weak_from_this()})});
     // No end step: the refresh runs once when the line has gone.
     jlTips_->renderAndAni([this] { playWeaponEffect(); }, {}, {});
 }
@@ -593,7 +605,7 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateQHPage() {
     qhPending_ = false;
     const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
     if (item.level > 0 && S::isNeedBreakThroughNow(item.defineid, item.level)) {
-        w_.levelPage->scheduleOnce(
+        w_->levelPage->scheduleOnce(
             [this] {
                 openResult(BoxEquipSucType::TUPO);
                 setQhBtnStatus(true);
@@ -611,11 +623,11 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateJLPage() {
         return;
     }
     jlPending_ = false;
-    w_.stagePage->scheduleOnce(
+    w_->stagePage->scheduleOnce(
         [this] {
             const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
-            w_.jj->setEnabled(item.stage < S::getBoxEquipMaxUpstageByUUID(args_.uuid));
-            w_.jj->setBright(w_.jj->isEnabled());
+            w_->jj->setEnabled(item.stage < S::getBoxEquipMaxUpstageByUUID(args_.uuid));
+            w_->jj->setBright(w_->jj->isEnabled());
             openResult(BoxEquipSucType::JINJI);
         },
         kBoxResultDelay);

@@ -64,9 +64,9 @@ class BoxEquip_EquipmentDevelopeLayerUI : public GameUI, public CheckPageHost {
 
     int tab() const { return tab_; }
     const std::string& uuid() const { return args_.uuid; }
-    engine::ui::Button* getUpLevelBtn() const { return w_.qh; }
-    engine::ui::Button* getUpStageBtn() const { return w_.jj; }
-    engine::ui::Button* getAutoBtn() const { return w_.autoQh; }
+    engine::ui::Button* getUpLevelBtn() const { return w_->qh; }
+    engine::ui::Button* getUpStageBtn() const { return w_->jj; }
+    engine::ui::Button* getAutoBtn() const { return w_->autoQh; }
     // How many result windows the replies have asked for (one per successful step).
     int resultsOpened() const { return resultsOpened_; }
 
@@ -80,51 +80,51 @@ class BoxEquip_EquipmentDevelopeLayerUI : public GameUI, public CheckPageHost {
         std::int64_t defineid = 0;
     };
     struct Widgets {
-        engine::Node* levelPage = nullptr;
-        engine::Node* stagePage = nullptr;
-        engine::Node* topBar = nullptr;
-        engine::Node* tips = nullptr;
-        engine::Node* ani = nullptr;
-        engine::Node* effect = nullptr;
+        WidgetRef<engine::Node> levelPage;
+        WidgetRef<engine::Node> stagePage;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> tips;
+        WidgetRef<engine::Node> ani;
+        WidgetRef<engine::Node> effect;
         // Strengthen page.
-        engine::Node* normal = nullptr;
-        engine::Node* cost = nullptr;
-        engine::Node* max = nullptr;
-        engine::Node* maxCost = nullptr;
-        engine::ui::Text* curCaption = nullptr;
-        engine::ui::Text* nextCaption = nullptr;
-        engine::ui::Text* curLevel = nullptr;
-        engine::ui::Text* nextLevel = nullptr;
-        std::array<engine::ui::Text*, 4> curAttr{};
-        std::array<engine::ui::Text*, 4> nextAttr{};
-        std::array<engine::ui::Text*, 4> attrName{};
-        engine::ui::Text* curBonus = nullptr;
-        engine::ui::Text* nextBonus = nullptr;
-        engine::ui::Text* cap = nullptr;
-        engine::ui::Text* playerLevel = nullptr;
+        WidgetRef<engine::Node> normal;
+        WidgetRef<engine::Node> cost;
+        WidgetRef<engine::Node> max;
+        WidgetRef<engine::Node> maxCost;
+        WidgetRef<engine::ui::Text> curCaption;
+        WidgetRef<engine::ui::Text> nextCaption;
+        WidgetRef<engine::ui::Text> curLevel;
+        WidgetRef<engine::ui::Text> nextLevel;
+        std::array<WidgetRef<engine::ui::Text>, 4> curAttr;
+        std::array<WidgetRef<engine::ui::Text>, 4> nextAttr;
+        std::array<WidgetRef<engine::ui::Text>, 4> attrName;
+        WidgetRef<engine::ui::Text> curBonus;
+        WidgetRef<engine::ui::Text> nextBonus;
+        WidgetRef<engine::ui::Text> cap;
+        WidgetRef<engine::ui::Text> playerLevel;
         std::array<GoodsSlot, 2> goods{};
-        engine::ui::Text* money = nullptr;
-        engine::ui::Button* qh = nullptr;
-        engine::ui::Button* autoQh = nullptr;
+        WidgetRef<engine::ui::Text> money;
+        WidgetRef<engine::ui::Button> qh;
+        WidgetRef<engine::ui::Button> autoQh;
         // Advance page.
-        engine::ui::ImageView* stageImage = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* curName = nullptr;
-        engine::ui::Text* curDes = nullptr;
-        engine::ui::Text* curSkill = nullptr;
-        engine::ui::ImageView* curSkillIcon = nullptr;
-        engine::Node* next = nullptr;
-        engine::ui::ImageView* nextStageImage = nullptr;
-        engine::ui::Text* nextName = nullptr;
-        engine::ui::Text* nextDes = nullptr;
-        engine::ui::Text* nextSkill = nullptr;
-        engine::ui::ImageView* nextSkillIcon = nullptr;
+        WidgetRef<engine::ui::ImageView> stageImage;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> curName;
+        WidgetRef<engine::ui::Text> curDes;
+        WidgetRef<engine::ui::Text> curSkill;
+        WidgetRef<engine::ui::ImageView> curSkillIcon;
+        WidgetRef<engine::Node> next;
+        WidgetRef<engine::ui::ImageView> nextStageImage;
+        WidgetRef<engine::ui::Text> nextName;
+        WidgetRef<engine::ui::Text> nextDes;
+        WidgetRef<engine::ui::Text> nextSkill;
+        WidgetRef<engine::ui::ImageView> nextSkillIcon;
         std::array<GoodsSlot, 2> stageGoods{};
-        engine::ui::Text* stageMoney = nullptr;
-        engine::Node* stageCost = nullptr;
-        engine::Node* stageMax = nullptr;
-        engine::Node* stageMaxCost = nullptr;
-        engine::ui::Button* jj = nullptr;
+        WidgetRef<engine::ui::Text> stageMoney;
+        WidgetRef<engine::Node> stageCost;
+        WidgetRef<engine::Node> stageMax;
+        WidgetRef<engine::Node> stageMaxCost;
+        WidgetRef<engine::ui::Button> jj;
     };
 
     void build() override;
@@ -145,7 +145,7 @@ class BoxEquip_EquipmentDevelopeLayerUI : public GameUI, public CheckPageHost {
 
     Args args_;
     int tab_ = 1;
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::shared_ptr<CheckPageUI> tabs_;
     std::shared_ptr<AttrTipsUI> qhTips_;
     std::shared_ptr<AttrTipsUI> jlTips_;

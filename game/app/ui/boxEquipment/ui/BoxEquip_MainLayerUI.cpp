@@ -137,47 +137,58 @@ void BoxEquip_MainLayerUI::init(const UIArgs& uiArgs) {
 void BoxEquip_MainLayerUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_back", [this] { close(); });
-    w_.topBar = binder.need<engine::Node>("//ProjectNode_1");
+    const auto tabButton = [&](std::size_t index) -> engine::ui::Button& {
+        return binder.ref<engine::ui::Button>("//Button_tab" + std::to_string(index + 1));
+    };
+    w_ = Widgets{
+        .pages = refsOf<engine::Node, 3>([&](std::size_t index) -> engine::Node& {
+            return binder.ref<engine::Node>("//Panel_page" + std::to_string(index + 1));
+        }),
+        .redPoints = refsOf<engine::Node, 3>([&](std::size_t index) -> engine::Node& {
+            return binderFor(tabButton(index), "tab " + std::to_string(index + 1))
+                .ref<engine::Node>("//Image_redPoint");
+        }),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .weaponRow = binder.ref<engine::Node>("//Panel_weaponRow"),
+        .pieceRow = binder.ref<engine::Node>("//Panel_pieceRow"),
+        .weaponArea = binder.ref<engine::Node>("//Panel_weaponList"),
+        .activeCount = binder.ref<engine::ui::Text>("//Text_activeCount"),
+        .totals = binder.ref<engine::ui::ListView>("//ListView_total"),
+        .totalLine = binder.ref<engine::Node>("//Panel_totalLine"),
+        .setPages = binder.ref<engine::ui::PageView>("//PageView_sets"),
+    };
     std::vector<CheckPageBtn> buttons;
     for (int tab = 1; tab <= 3; ++tab) {
         const auto index = static_cast<std::size_t>(tab - 1);
-        w_.pages[index] = binder.need<engine::Node>("//Panel_page" + std::to_string(tab));
-        auto* button = binder.need<engine::ui::Button>("//Button_tab" + std::to_string(tab));
+        engine::ui::Button* button = &tabButton(index);
         WidgetBinder part = binderFor(*button, "tab " + std::to_string(tab));
-        w_.redPoints[index] = part.need<engine::Node>("//Image_redPoint");
-        w_.redPoints[index]->setVisible(false);
+        w_->redPoints[index]->setVisible(false);
         buttons.push_back({button, part.need<engine::Node>("//Image_check"),
                            part.need<engine::Node>("//Image_uncheck"), nullptr, nullptr});
     }
-    buildWeaponTable(binder);
+    buildWeaponTable();
     buildPieceTable(binder);
-    w_.activeCount = binder.need<engine::ui::Text>("//Text_activeCount");
-    w_.totals = binder.need<engine::ui::ListView>("//ListView_total");
-    w_.totalLine = binder.need<engine::Node>("//Panel_totalLine");
-    w_.totalLine->setVisible(false);
-    w_.setPages = binder.need<engine::ui::PageView>("//PageView_sets");
+    w_->totalLine->setVisible(false);
     tabs_ = CheckPageUI::create(this, std::move(buttons));
 }
 
-void BoxEquip_MainLayerUI::buildWeaponTable(WidgetBinder& binder) {
-    w_.weaponRow = binder.need<engine::Node>("//Panel_weaponRow");
-    w_.weaponRow->setVisible(false);
-    w_.weaponArea = binder.need<engine::Node>("//Panel_weaponList");
+void BoxEquip_MainLayerUI::buildWeaponTable() {
+    w_->weaponRow->setVisible(false);
     {
-        WidgetBinder part = binderFor(*w_.weaponRow, "weapon row");
+        WidgetBinder part = binderFor(*w_->weaponRow, "weapon row");
         menuHeight_ = part.need<engine::Node>("//Panel_menu")->getContentSize().height;
     }
     weaponDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     weaponDelegate_->numberOfCells = [this](engine::ui::TableView*) { return weapons_.size(); };
     weaponDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
         const float height = expanded_.contains(index) ? expandedHeight() : collapsedHeight();
-        return engine::Size{w_.weaponRow->getContentSize().width, height};
+        return engine::Size{w_->weaponRow->getContentSize().width, height};
     };
     weaponDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_.weaponRow->clone();
+            engine::Node::Ptr row = w_->weaponRow->clone();
             row->setVisible(true);
             made->addChild(row);
             WidgetBinder part = binderFor(*row, "weapon row");
@@ -226,25 +237,24 @@ void BoxEquip_MainLayerUI::buildWeaponTable(WidgetBinder& binder) {
         fillWeapon(*std::any_cast<std::shared_ptr<WeaponCell>>(made->getUserData()), index);
         return made;
     };
-    weaponTable_ = GlobalFun::addTableView(w_.weaponArea);
+    weaponTable_ = GlobalFun::addTableView(w_->weaponArea);
     if (weaponTable_) {
         weaponTable_->setDelegate(weaponDelegate_);
     }
 }
 
 void BoxEquip_MainLayerUI::buildPieceTable(WidgetBinder& binder) {
-    w_.pieceRow = binder.need<engine::Node>("//Panel_pieceRow");
-    w_.pieceRow->setVisible(false);
+    w_->pieceRow->setVisible(false);
     pieceDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     pieceDelegate_->numberOfCells = [this](engine::ui::TableView*) { return pieces_.size(); };
     pieceDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return w_.pieceRow->getContentSize();
+        return w_->pieceRow->getContentSize();
     };
     pieceDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_.pieceRow->clone();
+            engine::Node::Ptr row = w_->pieceRow->clone();
             row->setVisible(true);
             row->setPosition({0, 0});
             made->addChild(row);
@@ -281,7 +291,7 @@ void BoxEquip_MainLayerUI::onShow(const UIArgs& args) {
     if (!tabs_) {
         return;
     }
-    TopBarUI::entrance(w_.topBar, this, 1, false);
+    TopBarUI::entrance(w_->topBar, this, 1, false);
     tabs_->setShowPage(page_);
 }
 
@@ -301,7 +311,7 @@ void BoxEquip_MainLayerUI::selectPage(int page) {
 void BoxEquip_MainLayerUI::onFuncEvent(int index) {
     page_ = index;
     for (int p = 1; p <= 3; ++p) {
-        w_.pages[static_cast<std::size_t>(p - 1)]->setVisible(p == page_);
+        w_->pages[static_cast<std::size_t>(p - 1)]->setVisible(p == page_);
     }
     expanded_.clear();
     if (GameScene* scene = GameScene::current(); scene != nullptr && scene->getUI(eUI::UI_NoGoods)) {
@@ -327,7 +337,7 @@ void BoxEquip_MainLayerUI::recomputeRedPoints() {
     for (int tab = 1; tab <= 3; ++tab) {
         const auto index = static_cast<std::size_t>(tab - 1);
         redShown_[index] = tab != page_ && tab == 2 && S::isAnyBoxPieceCanComposeInPlayerBag();
-        w_.redPoints[index]->setVisible(redShown_[index]);
+        w_->redPoints[index]->setVisible(redShown_[index]);
     }
 }
 
@@ -336,7 +346,7 @@ bool BoxEquip_MainLayerUI::isRedPointShown(int tab) const {
 }
 
 float BoxEquip_MainLayerUI::collapsedHeight() const {
-    return w_.weaponRow->getContentSize().height;
+    return w_->weaponRow->getContentSize().height;
 }
 
 float BoxEquip_MainLayerUI::expandedHeight() const {
@@ -409,7 +419,7 @@ void BoxEquip_MainLayerUI::showMenu(std::size_t row) {
     }
     const auto& handles = *std::any_cast<std::shared_ptr<WeaponCell>>(cell->getUserData());
     const float corner = handles.strengthen->convertToWorldSpace({0, 0}).y;
-    const float bottom = w_.weaponArea->convertToWorldSpace({0, 0}).y;
+    const float bottom = w_->weaponArea->convertToWorldSpace({0, 0}).y;
     if (corner < bottom) {
         const engine::Vec2 offset = weaponTable_->getContentOffset();
         weaponTable_->setContentOffset({offset.x, offset.y + (bottom - corner) + kBoxMainScrollMargin});
@@ -480,9 +490,9 @@ void BoxEquip_MainLayerUI::onComposed(const evt::on_box_piece_compose_ret& reply
 }
 
 void BoxEquip_MainLayerUI::redrawSets() {
-    w_.activeCount->setString(std::to_string(totals_.activeCount));
-    fillBonusLines(w_.totals, *w_.totalLine, totals_.upvalues, std::nullopt);
-    w_.setPages->removeAllPages();
+    w_->activeCount->setString(std::to_string(totals_.activeCount));
+    fillBonusLines(w_->totals, *w_->totalLine, totals_.upvalues, std::nullopt);
+    w_->setPages->removeAllPages();
     for (const S::SetInfo& set : sets_) {
         engine::Node::Ptr page = GlobalFun::loadUI(kSetLayout);
         if (!page) {
@@ -522,7 +532,7 @@ void BoxEquip_MainLayerUI::redrawSets() {
                        *part.need<engine::Node>("//Panel_bonusLine"), set.upvalues,
                        set.isActive ? std::optional(kBoxMainActiveGreen) : std::nullopt);
         part.need<engine::Node>("//Panel_bonusLine")->setVisible(false);
-        w_.setPages->addPage(page);
+        w_->setPages->addPage(page);
     }
 }
 

@@ -69,7 +69,7 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
     // The tables, for the guide and the tests.
     engine::ui::TableView* weaponTable() const { return weaponTable_.get(); }
     engine::ui::TableView* pieceTable() const { return pieceTable_.get(); }
-    engine::ui::PageView* setPages() const { return w_.setPages; }
+    engine::ui::PageView* setPages() const { return w_->setPages; }
     // Guide locators: the show-menu button and the strengthen button of the n-th row (from 1).
     engine::Node* guide_Button1(int n) const;
     engine::Node* guide_Button2(int n) const;
@@ -107,20 +107,20 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
         std::size_t row = 0;
     };
     struct Widgets {
-        std::array<engine::Node*, 3> pages{};
-        std::array<engine::Node*, 3> redPoints{};
-        engine::Node* topBar = nullptr;
-        engine::Node* weaponRow = nullptr;
-        engine::Node* pieceRow = nullptr;
-        engine::Node* weaponArea = nullptr;
-        engine::ui::Text* activeCount = nullptr;
-        engine::ui::ListView* totals = nullptr;
-        engine::Node* totalLine = nullptr;
-        engine::ui::PageView* setPages = nullptr;
+        std::array<WidgetRef<engine::Node>, 3> pages;
+        std::array<WidgetRef<engine::Node>, 3> redPoints;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> weaponRow;
+        WidgetRef<engine::Node> pieceRow;
+        WidgetRef<engine::Node> weaponArea;
+        WidgetRef<engine::ui::Text> activeCount;
+        WidgetRef<engine::ui::ListView> totals;
+        WidgetRef<engine::Node> totalLine;
+        WidgetRef<engine::ui::PageView> setPages;
     };
 
     void build() override;
-    void buildWeaponTable(WidgetBinder& binder);
+    void buildWeaponTable();
     void buildPieceTable(WidgetBinder& binder);
     void fillWeapon(WeaponCell& cell, std::size_t row);
     void fillPiece(PieceCell& cell, std::size_t row);
@@ -139,7 +139,7 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
 
     Args args_;
     int page_ = 1;
-    Widgets w_;
+    std::optional<Widgets> w_;
     std::shared_ptr<CheckPageUI> tabs_;
     std::vector<pkt::AQItem> weapons_;
     std::vector<std::int64_t> pieces_;

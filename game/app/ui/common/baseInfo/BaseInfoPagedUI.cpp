@@ -32,14 +32,16 @@ void BaseInfoPagedUI::init(const UIArgs& args) {
 
 void BaseInfoPagedUI::build() {
     WidgetBinder binder = bindLayout(layout_);
-    widgets_.backdrop = dynamic_cast<engine::ui::Widget*>(&binder.root());
-    if (widgets_.backdrop == nullptr) {
-        widgets_.backdrop = binder.need<engine::ui::Widget>("//Panel_Root");
-    }
-    widgets_.content = binder.need<engine::Node>("//Panel_Content");
-    widgets_.close = binder.need<engine::ui::Widget>("//Button_close");
-    widgets_.pageView = binder.need<engine::ui::PageView>("//content_pageView");
-    widgets_.continueHint = binder.need<engine::Node>("//Image_click_continue");
+    // Some layouts are the panel themselves.
+    auto* rootPanel = dynamic_cast<engine::ui::Widget*>(&binder.root());
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .backdrop = rootPanel != nullptr ? *rootPanel : binder.ref<engine::ui::Widget>("//Panel_Root"),
+        .close = binder.ref<engine::ui::Widget>("//Button_close"),
+        .pageView = binder.ref<engine::ui::PageView>("//content_pageView"),
+        .continueHint = binder.ref<engine::Node>("//Image_click_continue"),
+        .fragmentPage = {},
+    };
     for (int page = 1; page <= pageCount_; ++page) {
         const std::string number = std::to_string(page);
         WidgetBinder marker =
@@ -57,7 +59,7 @@ void BaseInfoPagedUI::build() {
 void BaseInfoPagedUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     refreshDisplayInfo();
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void BaseInfoPagedUI::teardown() {
@@ -96,7 +98,7 @@ void BaseInfoPagedUI::alterPage(WidgetBinder& binder) {
         engine::Node& pageNode = *pages_[slot];
         if (!pageRemains(page)) {
             setPageControlStatus(pageControl_[slot], kUnable);
-            widgets_.pageView->removePage(&pageNode);
+            widgets_->pageView->removePage(&pageNode);
             continue;
         }
         enablePageControl_.push_back(pageControl_[slot]);
@@ -112,8 +114,8 @@ void BaseInfoPagedUI::alterPage(WidgetBinder& binder) {
     GlobalFun::delayPerform(
         frameNode.get(),
         [this] {
-            widgets_.pageView->setCurrentPageIndex(realPageIndex_);
-            UIExtends::setCurIndex(widgets_.pageView, realPageIndex_);
+            widgets_->pageView->setCurrentPageIndex(realPageIndex_);
+            UIExtends::setCurIndex(widgets_->pageView, realPageIndex_);
             pagePlaced_ = true;
             updatePageControl(realPageIndex_);
         },
@@ -121,32 +123,32 @@ void BaseInfoPagedUI::alterPage(WidgetBinder& binder) {
 }
 
 void BaseInfoPagedUI::addCtrlEvent(WidgetBinder& binder) {
-    GlobalFun::BindClickEventWithCtrl(widgets_.close, [this] { closeWithAnimation(true); });
+    GlobalFun::BindClickEventWithCtrl(widgets_->close, [this] { closeWithAnimation(true); });
     UIExtends::onTouch(
-        widgets_.backdrop,
+        widgets_->backdrop,
         [this](const UIExtends::TouchEvent& event) {
             if (event.name == "ended" &&
-                !GlobalFun::touchInNode(widgets_.backdrop->getTouchEndPosition(), widgets_.content)) {
+                !GlobalFun::touchInNode(widgets_->backdrop->getTouchEndPosition(), widgets_->content)) {
                 closeWithAnimation(false);
             }
         },
         true);
     binder.onClick("//Button_left", [this] { scrollToNextPage(-1); });
     binder.onClick("//Button_right", [this] { scrollToNextPage(1); });
-    UIExtends::onEvent(widgets_.pageView, [this](const UIExtends::PageEvent& event) {
+    UIExtends::onEvent(widgets_->pageView, [this](const UIExtends::PageEvent& event) {
         updatePageControl(event.target->getCurrentPageIndex());
     });
 }
 
 void BaseInfoPagedUI::refreshDisplayInfo() {
     // Once the page view is placed, a window shown again keeps the page the player turned to.
-    const long shown = pagePlaced_ ? widgets_.pageView->getCurrentPageIndex() : realPageIndex_;
+    const long shown = pagePlaced_ ? widgets_->pageView->getCurrentPageIndex() : realPageIndex_;
     updatePageControl(shown);
     updatePageShowInfo();
     // The hint's blinking is started anew on each show, not stacked on the one already running.
-    widgets_.continueHint->stopAllActions();
-    widgets_.continueHint->setOpacity(255);
-    GlobalFun::clickContinueAni(widgets_.continueHint);
+    widgets_->continueHint->stopAllActions();
+    widgets_->continueHint->setOpacity(255);
+    GlobalFun::clickContinueAni(widgets_->continueHint);
     if (sourceTable_) {
         sourceTable_->reloadData();
     }
@@ -180,15 +182,15 @@ void BaseInfoPagedUI::updatePageControl(long index) {
 }
 
 void BaseInfoPagedUI::scrollToNextPage(int direction) {
-    const long target = widgets_.pageView->getCurrentPageIndex() + direction;
-    if (target < 0 || target >= static_cast<long>(widgets_.pageView->getPageCount())) {
+    const long target = widgets_->pageView->getCurrentPageIndex() + direction;
+    if (target < 0 || target >= static_cast<long>(widgets_->pageView->getPageCount())) {
         return;
     }
-    UIExtends::scrollToPageEx(widgets_.pageView, target, true);
+    UIExtends::scrollToPageEx(widgets_->pageView, target, true);
 }
 
 void BaseInfoPagedUI::buildFragmentPage(WidgetBinder& page) {
-    FragmentPage& fragment = widgets_.fragmentPage;
+    FragmentPage& fragment = widgets_->fragmentPage;
     fragment.icon = page.need<engine::ui::ImageView>("Panel_top//Image_icon");
     fragment.frame = page.need<engine::ui::ImageView>(std::string("Panel_top//") + fragmentFrameName());
     fragment.background = page.need<engine::ui::ImageView>("Panel_top//Image_diban");
@@ -210,7 +212,7 @@ void BaseInfoPagedUI::buildFragmentPage(WidgetBinder& page) {
 
 void BaseInfoPagedUI::fillFragmentPage() {
     const FragmentShow show = fragmentShow();
-    const FragmentPage& fragment = widgets_.fragmentPage;
+    const FragmentPage& fragment = widgets_->fragmentPage;
     UIExtends::setImage(fragment.icon, show.icon);
     GlobalFun::showFragment(fragment.icon, show.fragmentId, show.markRewardType);
     fragment.background->loadTexture(baseinfo::qualityBackground(show.quality));
@@ -304,5 +306,5 @@ void BaseInfoPagedUI::closeWithAnimation(bool byButton) {
             }
         };
     }
-    GlobalFun::closeMsgBoxAni(this, widgets_.content, std::move(after));
+    GlobalFun::closeMsgBoxAni(this, widgets_->content, std::move(after));
 }

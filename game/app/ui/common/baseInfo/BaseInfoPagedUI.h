@@ -57,9 +57,9 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
     // The remaining page at a page-view index; 0 for none.
     int pageAtIndex(long index) const;
     const TransitionManager::GetWayList& gotoData() const { return gotoData_; }
-    engine::ui::PageView* pageView() const { return widgets_.pageView; }
+    engine::ui::PageView* pageView() const { return widgets_->pageView; }
     engine::ui::TableView* sourceTable() const { return sourceTable_.get(); }
-    engine::Node* getBackBtn() const { return widgets_.close; }
+    engine::Node* getBackBtn() const { return widgets_->close; }
 
     static void setPageControlStatus(const Marker& marker, int state);
     // Marks the remaining page at the page-view index as current and the other remaining ones as normal.
@@ -127,11 +127,11 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
         engine::ui::Widget* go = nullptr;
     };
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::Widget* backdrop = nullptr;
-        engine::ui::Widget* close = nullptr;
-        engine::ui::PageView* pageView = nullptr;
-        engine::Node* continueHint = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Widget> backdrop;
+        WidgetRef<engine::ui::Widget> close;
+        WidgetRef<engine::ui::PageView> pageView;
+        WidgetRef<engine::Node> continueHint;
         FragmentPage fragmentPage;
     };
 
@@ -161,7 +161,7 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
     std::vector<engine::Node::Ptr> pages_;
     TransitionManager::GetWayList gotoData_;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr sourceModel_;
     engine::ui::TableView::Ptr sourceTable_;
 };

@@ -61,29 +61,32 @@ void BaseInfoWingMainUI::initData() {
 
 void BaseInfoWingMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.pages = binder.need<engine::ui::PageView>("//content_pageView");
-    for (const auto& [name, page] :
-         {std::pair{"//Panel_icon_wing_sp", kFragmentPage}, {"//Panel_icon_wing", kWingPage}}) {
-        WidgetBinder marker = binderFor(*binder.need<engine::Node>(name), std::string(kLayout) + " marker");
-        widgets_.markers[static_cast<std::size_t>(page - 1)] = marker.need<engine::Node>("Panel_icon_red");
-    }
     WidgetBinder head = binderFor(*binder.need<engine::Node>("//Image_head"), std::string(kLayout) + " head");
-    widgets_.headBackground = head.need<engine::ui::ImageView>("Image_diban");
-    widgets_.headIcon = head.need<engine::ui::ImageView>("Image_icon");
-    widgets_.headFrame = head.need<engine::ui::ImageView>("Image_frame");
-    widgets_.fragmentName = binder.need<engine::ui::Text>("//Label_wingsp_name");
-    widgets_.fragmentDescribe = binder.need<engine::ui::Text>("//Label__wingsp_desc");
-    widgets_.fragmentCount = binder.need<engine::ui::Text>("//Label_wingsp_count");
-    widgets_.stage = binder.need<engine::Node>("//Wing_panel");
-    widgets_.wingName = binder.need<engine::ui::Text>("//Label_wing_name");
-    widgets_.wingDescribe = binder.need<engine::ui::Text>("//Label_wing_desc");
-    widgets_.sources = binder.need<engine::ui::ListView>("//ListView_1");
-    widgets_.emptyHint = binder.need<engine::Node>("//Label_empty_tip");
+    widgets_ = Widgets{
+        .pages = binder.ref<engine::ui::PageView>("//content_pageView"),
+        .markers = refsOf<engine::Node, kWingPage>([&](std::size_t page) -> engine::Node& {
+            const char* name = page == 0 ? "//Panel_icon_wing_sp" : "//Panel_icon_wing";
+            WidgetBinder marker =
+                binderFor(*binder.need<engine::Node>(name), std::string(kLayout) + " marker");
+            return marker.ref<engine::Node>("Panel_icon_red");
+        }),
+        .headBackground = head.ref<engine::ui::ImageView>("Image_diban"),
+        .headIcon = head.ref<engine::ui::ImageView>("Image_icon"),
+        .headFrame = head.ref<engine::ui::ImageView>("Image_frame"),
+        .fragmentName = binder.ref<engine::ui::Text>("//Label_wingsp_name"),
+        .fragmentDescribe = binder.ref<engine::ui::Text>("//Label__wingsp_desc"),
+        .fragmentCount = binder.ref<engine::ui::Text>("//Label_wingsp_count"),
+        .stage = binder.ref<engine::Node>("//Wing_panel"),
+        .wingName = binder.ref<engine::ui::Text>("//Label_wing_name"),
+        .wingDescribe = binder.ref<engine::ui::Text>("//Label_wing_desc"),
+        .sources = binder.ref<engine::ui::ListView>("//ListView_1"),
+        .emptyHint = binder.ref<engine::Node>("//Label_empty_tip"),
+    };
     for (int panel = 1; panel <= kAttributePanels; ++panel) {
         auto* node = binder.need<engine::Node>("//Attr_panel_" + std::to_string(panel));
         WidgetBinder attribute =
             binderFor(*node, std::string(kLayout) + " attribute " + std::to_string(panel));
-        widgets_.attributes[static_cast<std::size_t>(panel - 1)] =
+        widgets_->attributes[static_cast<std::size_t>(panel - 1)] =
             Attribute{.panel = node,
                       .key = attribute.need<engine::ui::Text>("Label_key"),
                       .value = attribute.need<engine::ui::Text>("Label_value")};
@@ -94,8 +97,8 @@ void BaseInfoWingMainUI::build() {
     initButton(binder);
     updateUI();
     refreshGowayList();
-    widgets_.pages->setCurrentPageIndex(pageIndex_ - 1);
-    UIExtends::setCurIndex(widgets_.pages, pageIndex_ - 1);
+    widgets_->pages->setCurrentPageIndex(pageIndex_ - 1);
+    UIExtends::setCurIndex(widgets_->pages, pageIndex_ - 1);
     updateMarkers();
 }
 
@@ -108,7 +111,7 @@ void BaseInfoWingMainUI::initButton(WidgetBinder& binder) {
                DropinfoAcquireUI::Args{.defineid = wingId_, .showType = ItemShowType::wing});
     });
     UIExtends::onEvent(
-        widgets_.pages,
+        widgets_->pages,
         [this](const UIExtends::PageEvent& event) {
             const int page = static_cast<int>(event.target->getCurrentPageIndex()) + 1;
             if (page != pageIndex_) {
@@ -123,28 +126,28 @@ void BaseInfoWingMainUI::turnTo(int page) {
     if (page < kFragmentPage || page > kWingPage) {
         return;
     }
-    UIExtends::scrollToPageEx(widgets_.pages, page - 1, true);
+    UIExtends::scrollToPageEx(widgets_->pages, page - 1, true);
 }
 
 void BaseInfoWingMainUI::updateMarkers() {
     for (int page = kFragmentPage; page <= kWingPage; ++page) {
-        widgets_.markers[static_cast<std::size_t>(page - 1)]->setVisible(page == pageIndex_);
+        widgets_->markers[static_cast<std::size_t>(page - 1)]->setVisible(page == pageIndex_);
     }
 }
 
 void BaseInfoWingMainUI::updateUI() {
     const std::int64_t quality = wingSpData_ ? wingSpData_->color : 0;
-    widgets_.headBackground->loadTexture(baseinfo::qualityBackground(quality));
-    widgets_.headIcon->loadTexture(wingSpData_ ? GlobalFun::getWingIcon(std::to_string(wingSpData_->icon))
-                                               : "");
-    widgets_.headFrame->loadTexture(baseinfo::qualityFrame(quality));
-    baseinfo::setQualityName(widgets_.fragmentName, wingSpData_ ? wingSpData_->name : "", quality);
-    widgets_.fragmentDescribe->setString(wingSpData_ ? wingSpData_->describe : "");
+    widgets_->headBackground->loadTexture(baseinfo::qualityBackground(quality));
+    widgets_->headIcon->loadTexture(wingSpData_ ? GlobalFun::getWingIcon(std::to_string(wingSpData_->icon))
+                                                : "");
+    widgets_->headFrame->loadTexture(baseinfo::qualityFrame(quality));
+    baseinfo::setQualityName(widgets_->fragmentName, wingSpData_ ? wingSpData_->name : "", quality);
+    widgets_->fragmentDescribe->setString(wingSpData_ ? wingSpData_->describe : "");
     const auto owned =
         wingSpId_ ? static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::wingsp, *wingSpId_)) : 0;
-    widgets_.fragmentCount->setString(std::to_string(owned) + "/" + composeCount_);
+    widgets_->fragmentCount->setString(std::to_string(owned) + "/" + composeCount_);
 
-    engine::Node* stage = widgets_.stage;
+    engine::Node* stage = widgets_->stage;
     if (!wingData_.effect.empty()) {
         if (engine::Armature::Ptr effect = GlobalFun::createUiEffect(wingData_.effect)) {
             effect->setScale(kEffectScale);
@@ -152,26 +155,26 @@ void BaseInfoWingMainUI::updateUI() {
             stage->addChild(effect);
         }
     }
-    widgets_.wingName->setString(wingData_.wingsname);
+    widgets_->wingName->setString(wingData_.wingsname);
     std::size_t panel = 0;
     for (const auto& [key, value] : wingAttributes_) {
-        if (panel == widgets_.attributes.size()) {
+        if (panel == widgets_->attributes.size()) {
             break;
         }
-        const Attribute& attribute = widgets_.attributes[panel++];
+        const Attribute& attribute = widgets_->attributes[panel++];
         attribute.panel->setVisible(true);
         attribute.key->setString(GlobalFun::ProtyName(key) + ":");
         attribute.value->setString(fmt::format("+{}", value));
     }
-    widgets_.wingDescribe->setString(wingData_.describe);
+    widgets_->wingDescribe->setString(wingData_.describe);
 }
 
 void BaseInfoWingMainUI::refreshGowayList() {
-    engine::ui::ListView* list = widgets_.sources;
+    engine::ui::ListView* list = widgets_->sources;
     list->removeAllItems();
     const bool empty = gotoData_.empty();
     list->setVisible(!empty);
-    widgets_.emptyHint->setVisible(empty);
+    widgets_->emptyHint->setVisible(empty);
     for (const TransitionManager::GetWayItem& source : gotoData_) {
         list->pushBackCustomItem(refreshModel(source));
     }

@@ -48,21 +48,21 @@ class BaseInfoWingMainUI : public GameUI {
         engine::ui::Text* value = nullptr;
     };
     struct Widgets {
-        engine::ui::PageView* pages = nullptr;
+        WidgetRef<engine::ui::PageView> pages;
         // The highlight of each page's marker.
-        std::array<engine::Node*, kWingPage> markers{};
-        engine::ui::ImageView* headBackground = nullptr;
-        engine::ui::ImageView* headIcon = nullptr;
-        engine::ui::ImageView* headFrame = nullptr;
-        engine::ui::Text* fragmentName = nullptr;
-        engine::ui::Text* fragmentDescribe = nullptr;
-        engine::ui::Text* fragmentCount = nullptr;
-        engine::Node* stage = nullptr;
-        engine::ui::Text* wingName = nullptr;
-        engine::ui::Text* wingDescribe = nullptr;
+        std::array<WidgetRef<engine::Node>, kWingPage> markers;
+        WidgetRef<engine::ui::ImageView> headBackground;
+        WidgetRef<engine::ui::ImageView> headIcon;
+        WidgetRef<engine::ui::ImageView> headFrame;
+        WidgetRef<engine::ui::Text> fragmentName;
+        WidgetRef<engine::ui::Text> fragmentDescribe;
+        WidgetRef<engine::ui::Text> fragmentCount;
+        WidgetRef<engine::Node> stage;
+        WidgetRef<engine::ui::Text> wingName;
+        WidgetRef<engine::ui::Text> wingDescribe;
         std::array<Attribute, kAttributePanels> attributes{};
-        engine::ui::ListView* sources = nullptr;
-        engine::Node* emptyHint = nullptr;
+        WidgetRef<engine::ui::ListView> sources;
+        WidgetRef<engine::Node> emptyHint;
     };
 
     void build() override;
@@ -83,6 +83,6 @@ class BaseInfoWingMainUI : public GameUI {
     std::optional<gamedata::CommodityRow> wingSpData_;
     int pageIndex_ = kFragmentPage;
     TransitionManager::GetWayList gotoData_;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr sourceModel_;
 };

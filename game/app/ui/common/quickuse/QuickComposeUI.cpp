@@ -133,10 +133,10 @@ void QuickComposeUI::computeFragments(std::int64_t perItem) {
 void QuickComposeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .content = binder.need<engine::Node>("//Panel_Content"),
-        .count = binder.need<engine::ui::Text>("//Label_count"),
-        .name = binder.need<engine::ui::Text>("//Label_name"),
-        .composable = binder.need<engine::ui::Text>("//Label_composable"),
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .composable = binder.ref<engine::ui::Text>("//Label_composable"),
         .head = {binder.need<engine::ui::ImageView>("//Image_diban"),
                  binder.need<engine::ui::ImageView>("//Image_icon"),
                  binder.need<engine::ui::ImageView>("//Image_frame")},
@@ -160,16 +160,16 @@ void QuickComposeUI::onShow(const UIArgs& args) {
     filled_ = true;
     const std::int64_t rewardType = GlobalFun::itemShowType2RewardType(kind_).value_or(RewardType::commodity);
     const DialogParts::ItemLook look = DialogParts::lookOf(rewardType, defineid_);
-    DialogParts::paintName(widgets_.name, look.name, look.color);
-    widgets_.composable->setString(GlobalFun::getConsStr(kTextComposable, composable_));
-    DialogParts::paintHead(widgets_.head, look, rewardType, defineid_);
-    widgets_.count->setString(std::to_string(count_));
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    DialogParts::paintName(widgets_->name, look.name, look.color);
+    widgets_->composable->setString(GlobalFun::getConsStr(kTextComposable, composable_));
+    DialogParts::paintHead(widgets_->head, look, rewardType, defineid_);
+    widgets_->count->setString(std::to_string(count_));
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void QuickComposeUI::step(std::int64_t delta) {
     count_ = std::min({cap_, composable_, std::max<std::int64_t>(1, count_ + delta)});
-    widgets_.count->setString(std::to_string(count_));
+    widgets_->count->setString(std::to_string(count_));
 }
 
 void QuickComposeUI::ok() {
@@ -187,7 +187,7 @@ void QuickComposeUI::ok() {
 }
 
 void QuickComposeUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.content);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }
 
 void QuickComposeUI::onComposed(const EventArgs&) {

@@ -37,10 +37,10 @@ class QuickComposeUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* composable = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> composable;
         DialogParts::ItemHead head{};
     };
 
@@ -60,5 +60,5 @@ class QuickComposeUI : public GameUI {
     std::int64_t count_ = 1;
     bool filled_ = false;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

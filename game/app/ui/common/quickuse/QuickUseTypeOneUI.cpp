@@ -78,16 +78,16 @@ void QuickUseTypeOneUI::init(const UIArgs& args) {
 void QuickUseTypeOneUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .content = binder.need<engine::Node>("//Image_bg"),
-        .count = binder.need<engine::ui::Text>("//Label_count"),
+        .content = binder.ref<engine::Node>("//Image_bg"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
         .head = {binder.need<engine::ui::ImageView>("//Image_dstDiban"),
                  binder.need<engine::ui::ImageView>("//Image_dstIcon"),
                  binder.need<engine::ui::ImageView>("//Image_dstFrame")},
-        .name = binder.need<engine::ui::Text>("//Label_dstName"),
-        .own = binder.need<engine::ui::Text>("//Label_own"),
-        .plusTen = DialogParts::onClick(binder, "//Button_add10", [this] { plusTen(); }),
-        .max = DialogParts::onClick(binder, "//Button_max", [this] { toMax(); }),
-        .tip = binder.need<engine::ui::Text>("//Label_tips"),
+        .name = binder.ref<engine::ui::Text>("//Label_dstName"),
+        .own = binder.ref<engine::ui::Text>("//Label_own"),
+        .plusTen = *DialogParts::onClick(binder, "//Button_add10", [this] { plusTen(); }),
+        .max = *DialogParts::onClick(binder, "//Button_max", [this] { toMax(); }),
+        .tip = binder.ref<engine::ui::Text>("//Label_tips"),
     };
     DialogParts::onClick(binder, "//Button_add1", [this] { plusOne(); });
     DialogParts::onClick(binder, "//Button_sub1", [this] { minus(1); });
@@ -109,23 +109,23 @@ void QuickUseTypeOneUI::onShow(const UIArgs& args) {
     }
     filled_ = true;
     const DialogParts::ItemLook look = DialogParts::lookOf(RewardType::commodity, defineid_);
-    DialogParts::paintHead(widgets_.head, look, RewardType::commodity, defineid_);
-    DialogParts::paintName(widgets_.name, look.name, look.color);
-    widgets_.own->setString(std::to_string(owned_));
-    widgets_.plusTen->setVisible(kind_ == TYPE::ZTL);
-    widgets_.max->setVisible(kind_ != TYPE::ZTL);
+    DialogParts::paintHead(widgets_->head, look, RewardType::commodity, defineid_);
+    DialogParts::paintName(widgets_->name, look.name, look.color);
+    widgets_->own->setString(std::to_string(owned_));
+    widgets_->plusTen->setVisible(kind_ == TYPE::ZTL);
+    widgets_->max->setVisible(kind_ != TYPE::ZTL);
     std::int64_t tipText = 0;
     if (kind_ == TYPE::TILI && PlayerData::get().getTiLi() <= 0) {
         tipText = kTextNoStamina;
     } else if (kind_ == TYPE::JINGLI && PlayerData::get().getJingLi() <= 0) {
         tipText = kTextNoEnergy;
     }
-    widgets_.tip->setVisible(tipText != 0);
+    widgets_->tip->setVisible(tipText != 0);
     if (tipText != 0) {
-        widgets_.tip->setString(GlobalFun::getConsStr(tipText));
+        widgets_->tip->setString(GlobalFun::getConsStr(tipText));
     }
     redraw();
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void QuickUseTypeOneUI::plusOne() {
@@ -157,9 +157,9 @@ void QuickUseTypeOneUI::ok() {
 }
 
 void QuickUseTypeOneUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.content);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }
 
 void QuickUseTypeOneUI::redraw() {
-    widgets_.count->setString(std::to_string(count_));
+    widgets_->count->setString(std::to_string(count_));
 }

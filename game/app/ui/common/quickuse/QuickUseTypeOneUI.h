@@ -38,14 +38,14 @@ class QuickUseTypeOneUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> count;
         DialogParts::ItemHead head{};
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* own = nullptr;
-        engine::Node* plusTen = nullptr;
-        engine::Node* max = nullptr;
-        engine::ui::Text* tip = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> own;
+        WidgetRef<engine::Node> plusTen;
+        WidgetRef<engine::Node> max;
+        WidgetRef<engine::ui::Text> tip;
     };
 
     void build() override;
@@ -65,5 +65,5 @@ class QuickUseTypeOneUI : public GameUI {
     std::int64_t count_ = 1;
     bool filled_ = false;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

@@ -64,9 +64,11 @@ void QuickUseTypeThreeUI::init(const UIArgs& args) {
 
 void QuickUseTypeThreeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.content = binder.need<engine::Node>("//Panel_Content");
-    widgets_.count = binder.need<engine::ui::Text>("//Label_count");
-    widgets_.name = binder.need<engine::ui::Text>("//Label_name");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+    };
     DialogParts::onClick(binder, "//Button_add1", [this] { plusOne(); });
     DialogParts::onClick(binder, "//Button_max", [this] { toMax(); });
     DialogParts::onClick(binder, "//Button_sub1", [this] { minus(1, false); });
@@ -88,7 +90,7 @@ void QuickUseTypeThreeUI::build() {
             WidgetBinder cellBinder = binderFor(*cell, std::string(kLayout) + " option cell");
             auto* box = cellBinder.need<engine::ui::CheckBox>("//CheckBox_select");
             box->setTouchEnabled(false);
-            widgets_.cells.push_back(Cell{.number = option.number, .select = box});
+            widgets_->cells.push_back(Cell{.number = option.number, .select = box});
             const DialogParts::ItemLook look = DialogParts::lookOf(option.rewardType, option.defineid);
             auto* icon = cellBinder.need<engine::ui::ImageView>("//Image_icon");
             DialogParts::paintHead({cellBinder.need<engine::ui::ImageView>("//Image_diban"), icon,
@@ -124,9 +126,9 @@ void QuickUseTypeThreeUI::onShow(const UIArgs& args) {
     }
     filled_ = true;
     const DialogParts::ItemLook look = DialogParts::lookOf(RewardType::commodity, defineid_);
-    DialogParts::paintName(widgets_.name, look.name, look.color);
+    DialogParts::paintName(widgets_->name, look.name, look.color);
     redraw();
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void QuickUseTypeThreeUI::select(std::int64_t number) {
@@ -162,16 +164,16 @@ void QuickUseTypeThreeUI::ok() {
     const auto send = [defineid, selected, count] {
         sendC2S_InventoryUseItem(defineid, selected, count, true);
     };
-    GlobalFun::closeMsgBoxAni(this, widgets_.content, send);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content, send);
 }
 
 void QuickUseTypeThreeUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.content);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }
 
 void QuickUseTypeThreeUI::redraw() {
-    widgets_.count->setString(std::to_string(count_));
-    for (const Cell& cell : widgets_.cells) {
+    widgets_->count->setString(std::to_string(count_));
+    for (const Cell& cell : widgets_->cells) {
         cell.select->setSelected(cell.number == selected_);
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,9 +50,9 @@ class QuickUseTypeThreeUI : public GameUI {
         engine::ui::CheckBox* select = nullptr;
     };
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> name;
         std::vector<Cell> cells{};
     };
 
@@ -70,5 +71,5 @@ class QuickUseTypeThreeUI : public GameUI {
     std::int64_t cap_ = 0;
     bool filled_ = false;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

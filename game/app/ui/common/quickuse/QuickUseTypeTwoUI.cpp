@@ -56,15 +56,15 @@ void QuickUseTypeTwoUI::init(const UIArgs& args) {
 void QuickUseTypeTwoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .content = binder.need<engine::Node>("//Panel_Content"),
-        .log = binder.need<engine::ui::ListView>("//ListView_log"),
-        .own = binder.need<engine::ui::Text>("//Label_own"),
-        .stop = DialogParts::onClick(binder, "//Button_stop", [this] { requestStop(); }),
-        .complete = DialogParts::onClick(binder, "//Button_complete", [this] { close(); }),
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .log = binder.ref<engine::ui::ListView>("//ListView_log"),
+        .own = binder.ref<engine::ui::Text>("//Label_own"),
+        .stop = *DialogParts::onClick(binder, "//Button_stop", [this] { requestStop(); }),
+        .complete = *DialogParts::onClick(binder, "//Button_complete", [this] { close(); }),
     };
     entryTemplate_ = detachTemplate(binder.need<engine::Node>("//Panel_entry"));
     headTemplate_ = detachTemplate(binder.need<engine::Node>("//Panel_head"));
-    widgets_.complete->setVisible(false);
+    widgets_->complete->setVisible(false);
     DialogParts::onClick(binder, "//Button_close", [this] { close(); });
     registMember<&QuickUseTypeTwoUI::onBatchUsed>();
     registMember<&QuickUseTypeTwoUI::onBagFullJump>();
@@ -76,7 +76,7 @@ void QuickUseTypeTwoUI::onShow(const UIArgs& args) {
         return;
     }
     started_ = true;
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     showOwned();
     if (owned() >= 1) {
         sendOne();
@@ -87,7 +87,7 @@ void QuickUseTypeTwoUI::onShow(const UIArgs& args) {
 }
 
 std::size_t QuickUseTypeTwoUI::logSize() const {
-    return widgets_.log->getItemCount();
+    return widgets_->log->getItemCount();
 }
 
 std::int64_t QuickUseTypeTwoUI::owned() const {
@@ -95,7 +95,7 @@ std::int64_t QuickUseTypeTwoUI::owned() const {
 }
 
 void QuickUseTypeTwoUI::showOwned() {
-    widgets_.own->setString(std::to_string(owned()));
+    widgets_->own->setString(std::to_string(owned()));
 }
 
 void QuickUseTypeTwoUI::sendOne() {
@@ -134,8 +134,8 @@ void QuickUseTypeTwoUI::step() {
 
 void QuickUseTypeTwoUI::finish() {
     state_ = State::finished;
-    widgets_.stop->setVisible(false);
-    widgets_.complete->setVisible(true);
+    widgets_->stop->setVisible(false);
+    widgets_->complete->setVisible(true);
 }
 
 bool QuickUseTypeTwoUI::bagTestPasses() const {
@@ -210,7 +210,7 @@ void QuickUseTypeTwoUI::logUse(const std::vector<pkt::OneInvReward>& rewards) {
     ++useNumber_;
     engine::Node::Ptr entry = entryTemplate_ ? entryTemplate_->clone() : engine::ui::Layout::create();
     const float width = entry->getContentSize().width;
-    const float margin = widgets_.log->getItemsMargin();
+    const float margin = widgets_->log->getItemsMargin();
     const engine::Size headSize = headTemplate_ ? headTemplate_->getContentSize() : engine::Size{};
     const std::size_t rows = rewards.empty() ? 1 : (rewards.size() + kHeadsPerRow - 1) / kHeadsPerRow;
     const float rowHeight = rewards.empty() ? kTitleHeight : headSize.height + margin;
@@ -253,9 +253,9 @@ void QuickUseTypeTwoUI::logClosingLine() {
 }
 
 void QuickUseTypeTwoUI::appendToLog(const engine::Node::Ptr& entry) {
-    widgets_.log->pushBackCustomItem(entry);
-    widgets_.log->refreshView();
-    widgets_.log->jumpToBottom();
+    widgets_->log->pushBackCustomItem(entry);
+    widgets_->log->refreshView();
+    widgets_->log->jumpToBottom();
 }
 
 void QuickUseTypeTwoUI::onBatchUsed(const evt::COM_BATCHUSE_SUCCESS& batch) {

@@ -45,11 +45,11 @@ class QuickUseTypeTwoUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::ListView* log = nullptr;
-        engine::ui::Text* own = nullptr;
-        engine::Node* stop = nullptr;
-        engine::Node* complete = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> log;
+        WidgetRef<engine::ui::Text> own;
+        WidgetRef<engine::Node> stop;
+        WidgetRef<engine::Node> complete;
     };
 
     void build() override;
@@ -77,7 +77,7 @@ class QuickUseTypeTwoUI : public GameUI {
     State state_ = State::waiting;
     bool started_ = false;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr entryTemplate_;
     engine::Node::Ptr headTemplate_;
 };

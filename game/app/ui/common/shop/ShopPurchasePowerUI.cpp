@@ -112,17 +112,17 @@ void ShopPurchasePowerUI::readOwned() {
 void ShopPurchasePowerUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .content = binder.need<engine::Node>("//Panel_Content"),
-        .buyPanel = binder.need<engine::Node>("//Panel_buy"),
-        .buyNum = binder.need<engine::ui::Text>("//Label_buyNum"),
-        .ownNum = binder.need<engine::ui::Text>("//Label_ownNum"),
-        .price = binder.need<engine::ui::Text>("//Label_price"),
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .buyPanel = binder.ref<engine::Node>("//Panel_buy"),
+        .buyNum = binder.ref<engine::ui::Text>("//Label_buyNum"),
+        .ownNum = binder.ref<engine::ui::Text>("//Label_ownNum"),
+        .price = binder.ref<engine::ui::Text>("//Label_price"),
         .head = {binder.need<engine::ui::ImageView>("//Image_diban"),
                  binder.need<engine::ui::ImageView>("//Image_icon"),
                  binder.need<engine::ui::ImageView>("//Image_frame")},
-        .tips = binder.need<engine::ui::Text>("//Label_tips"),
-        .itemValue = binder.need<engine::ui::Text>("//Label_itemValue"),
-        .discount = binder.need<engine::Node>("//Image_zhekou"),
+        .tips = binder.ref<engine::ui::Text>("//Label_tips"),
+        .itemValue = binder.ref<engine::ui::Text>("//Label_itemValue"),
+        .discount = binder.ref<engine::Node>("//Image_zhekou"),
     };
     DialogParts::onClick(binder, "//Button_buy", [this] { buy(); });
     DialogParts::onClick(binder, "//Button_use", [this] { use(); });
@@ -148,23 +148,23 @@ void ShopPurchasePowerUI::onShow(const UIArgs& args) {
     }
     filled_ = true;
     const DialogParts::ItemLook look = DialogParts::lookOf(rewardType_, defineid_);
-    DialogParts::paintHead(widgets_.head, look, rewardType_, defineid_);
-    widgets_.tips->setString(GlobalFun::getConsStr(texts_->tips));
-    widgets_.itemValue->setString(GlobalFun::getConsStr(texts_->itemValue));
+    DialogParts::paintHead(widgets_->head, look, rewardType_, defineid_);
+    widgets_->tips->setString(GlobalFun::getConsStr(texts_->tips));
+    widgets_->itemValue->setString(GlobalFun::getConsStr(texts_->itemValue));
     const double priceoff = ShopMgr::get().storedata.priceoff;
-    widgets_.discount->setVisible(priceoff > 0 && priceoff < 1);
+    widgets_->discount->setVisible(priceoff > 0 && priceoff < 1);
     redraw();
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void ShopPurchasePowerUI::redraw() {
-    widgets_.ownNum->setString(std::to_string(owned_));
+    widgets_->ownNum->setString(std::to_string(owned_));
     const bool limited = record_ && record_->buytimes >= 0;
-    widgets_.buyPanel->setVisible(limited);
+    widgets_->buyPanel->setVisible(limited);
     if (limited) {
-        widgets_.buyNum->setString(std::to_string(record_->buytimes));
+        widgets_->buyNum->setString(std::to_string(record_->buytimes));
     }
-    widgets_.price->setString(std::to_string(price_));
+    widgets_->price->setString(std::to_string(price_));
 }
 
 void ShopPurchasePowerUI::buy() {
@@ -193,7 +193,7 @@ void ShopPurchasePowerUI::use() {
 }
 
 void ShopPurchasePowerUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.content);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }
 
 void ShopPurchasePowerUI::onStoreBought(const EventArgs&) {
@@ -205,7 +205,7 @@ void ShopPurchasePowerUI::onStoreBought(const EventArgs&) {
 
 void ShopPurchasePowerUI::onItemUsed(const EventArgs&) {
     readOwned();
-    widgets_.ownNum->setString(std::to_string(owned_));
+    widgets_->ownNum->setString(std::to_string(owned_));
 }
 
 void ShopPurchasePowerUI::onQuickUsed(const evt::QUICKUSE_CLOSE_BUYPOWER&) {

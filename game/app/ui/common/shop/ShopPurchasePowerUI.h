@@ -50,15 +50,15 @@ class ShopPurchasePowerUI : public GameUI {
 
   private:
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::Node* buyPanel = nullptr;
-        engine::ui::Text* buyNum = nullptr;
-        engine::ui::Text* ownNum = nullptr;
-        engine::ui::Text* price = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> buyPanel;
+        WidgetRef<engine::ui::Text> buyNum;
+        WidgetRef<engine::ui::Text> ownNum;
+        WidgetRef<engine::ui::Text> price;
         DialogParts::ItemHead head{};
-        engine::ui::Text* tips = nullptr;
-        engine::ui::Text* itemValue = nullptr;
-        engine::Node* discount = nullptr;
+        WidgetRef<engine::ui::Text> tips;
+        WidgetRef<engine::ui::Text> itemValue;
+        WidgetRef<engine::Node> discount;
     };
 
     void build() override;
@@ -82,5 +82,5 @@ class ShopPurchasePowerUI : public GameUI {
     std::int64_t price_ = 0;
     bool filled_ = false;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

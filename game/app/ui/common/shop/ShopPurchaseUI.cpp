@@ -95,20 +95,20 @@ void ShopPurchaseUI::build() {
         return lines;
     };
     widgets_ = Widgets{
-        .content = binder.need<engine::Node>("//Panel_Content"),
-        .ok = DialogParts::onClick(binder, "//Button_buy", [this] { ok(); }),
-        .count = binder.need<engine::ui::Text>("//Label_count"),
-        .name = binder.need<engine::ui::Text>("//Label_name"),
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .ok = *DialogParts::onClick(binder, "//Button_buy", [this] { ok(); }),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
         .head = {binder.need<engine::ui::ImageView>("//Image_diban"),
                  binder.need<engine::ui::ImageView>("//Image_icon"),
                  binder.need<engine::ui::ImageView>("//Image_frame")},
-        .refreshPrice = binder.need<engine::Node>("//Label_refreshPrice"),
-        .discount = binder.need<engine::Node>("//Image_zhekou"),
-        .owned = binder.need<engine::ui::Text>("//Label_num"),
-        .bundle = binder.need<engine::ui::Text>("//Text_count"),
-        .remaining = binder.need<engine::ui::Text>("//Label_buyCount"),
-        .rightPanel = binder.need<engine::Node>("//Panel_RightPrice"),
-        .centerPanel = binder.need<engine::Node>("//Panel_CenterPrice"),
+        .refreshPrice = binder.ref<engine::Node>("//Label_refreshPrice"),
+        .discount = binder.ref<engine::Node>("//Image_zhekou"),
+        .owned = binder.ref<engine::ui::Text>("//Label_num"),
+        .bundle = binder.ref<engine::ui::Text>("//Text_count"),
+        .remaining = binder.ref<engine::ui::Text>("//Label_buyCount"),
+        .rightPanel = binder.ref<engine::Node>("//Panel_RightPrice"),
+        .centerPanel = binder.ref<engine::Node>("//Panel_CenterPrice"),
         .rightLines = bindLines("//Panel_RightPrice"),
         .centerLines = bindLines("//Panel_CenterPrice"),
     };
@@ -146,10 +146,10 @@ void ShopPurchaseUI::fill() {
     const DialogParts::ItemLook look = DialogParts::lookOf(record_.rewardType, record_.defineid);
     shownId_ = look.defineid;
     showType_ = look.showType;
-    DialogParts::paintName(widgets_.name, record_.name.value_or(look.name), look.color);
-    DialogParts::paintHead(widgets_.head, look, record_.rewardType, record_.defineid);
-    widgets_.refreshPrice->setVisible(record_.showRefreshTips);
-    widgets_.discount->setVisible(record_.showZheKou);
+    DialogParts::paintName(widgets_->name, record_.name.value_or(look.name), look.color);
+    DialogParts::paintHead(widgets_->head, look, record_.rewardType, record_.defineid);
+    widgets_->refreshPrice->setVisible(record_.showRefreshTips);
+    widgets_->discount->setVisible(record_.showZheKou);
 
     std::string owned;
     if (record_.defineid == kSoulCoinItem) {
@@ -157,24 +157,24 @@ void ShopPurchaseUI::fill() {
     } else {
         owned = GlobalFun::GetWan(showType_ ? GlobalFun::getGoodsCount(*showType_, shownId_) : 0);
     }
-    widgets_.owned->setString(owned);
+    widgets_->owned->setString(owned);
 
-    widgets_.bundle->setVisible(record_.num > 1);
+    widgets_->bundle->setVisible(record_.num > 1);
     if (record_.num > 1) {
-        widgets_.bundle->setString(GlobalFun::getConsStr(DialogParts::kTextCount, record_.num));
+        widgets_->bundle->setString(GlobalFun::getConsStr(DialogParts::kTextCount, record_.num));
     }
 
     rightPanelActive_ = record_.buyTimes > 0;
     if (rightPanelActive_) {
-        widgets_.remaining->setVisible(true);
-        widgets_.remaining->setString(GlobalFun::getConsStr(record_.showTips, record_.buyTimes));
+        widgets_->remaining->setVisible(true);
+        widgets_->remaining->setString(GlobalFun::getConsStr(record_.showTips, record_.buyTimes));
     } else {
-        widgets_.remaining->setVisible(false);
-        widgets_.refreshPrice->setVisible(false);
+        widgets_->remaining->setVisible(false);
+        widgets_->refreshPrice->setVisible(false);
     }
-    widgets_.rightPanel->setVisible(rightPanelActive_);
-    widgets_.centerPanel->setVisible(!rightPanelActive_);
-    const CostPanel& lines = rightPanelActive_ ? widgets_.rightLines : widgets_.centerLines;
+    widgets_->rightPanel->setVisible(rightPanelActive_);
+    widgets_->centerPanel->setVisible(!rightPanelActive_);
+    const CostPanel& lines = rightPanelActive_ ? widgets_->rightLines : widgets_->centerLines;
     for (std::size_t i = 0; i < kCostLines; ++i) {
         const bool used = i < record_.costType.size();
         lines[i].panel->setVisible(used);
@@ -185,7 +185,7 @@ void ShopPurchaseUI::fill() {
     }
 
     addUseCount(record_.buyCount);
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void ShopPurchaseUI::addUseCount(std::int64_t delta) {
@@ -200,8 +200,8 @@ void ShopPurchaseUI::addUseCount(std::int64_t delta) {
     }
     const PurchaseQuote quote = host_->calPrice(wanted, extras_);
     count_ = quote.count;
-    widgets_.count->setString(std::to_string(count_));
-    const CostPanel& lines = rightPanelActive_ ? widgets_.rightLines : widgets_.centerLines;
+    widgets_->count->setString(std::to_string(count_));
+    const CostPanel& lines = rightPanelActive_ ? widgets_->rightLines : widgets_->centerLines;
     for (std::size_t i = 0; i < kCostLines && i < record_.costType.size(); ++i) {
         const double total = i < quote.totals.size() ? quote.totals[i] : 0;
         lines[i].value->setString(GlobalFun::GetWan(total, kTotalThreshold));
@@ -220,5 +220,5 @@ void ShopPurchaseUI::ok() {
 }
 
 void ShopPurchaseUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.content);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }

@@ -78,7 +78,7 @@ class ShopPurchaseUI : public GameUI {
     void addUseCount(std::int64_t delta);
     std::int64_t count() const { return count_; }
     // The OK button, for the guide's finger hint.
-    engine::ui::Widget* getBtn() const { return widgets_.ok; }
+    engine::ui::Widget* getBtn() const { return widgets_->ok; }
 
   private:
     struct CostLine {
@@ -88,18 +88,18 @@ class ShopPurchaseUI : public GameUI {
     };
     using CostPanel = std::array<CostLine, kCostLines>;
     struct Widgets {
-        engine::Node* content = nullptr;
-        engine::ui::Widget* ok = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Widget> ok;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> name;
         DialogParts::ItemHead head{};
-        engine::Node* refreshPrice = nullptr;
-        engine::Node* discount = nullptr;
-        engine::ui::Text* owned = nullptr;
-        engine::ui::Text* bundle = nullptr;
-        engine::ui::Text* remaining = nullptr;
-        engine::Node* rightPanel = nullptr;
-        engine::Node* centerPanel = nullptr;
+        WidgetRef<engine::Node> refreshPrice;
+        WidgetRef<engine::Node> discount;
+        WidgetRef<engine::ui::Text> owned;
+        WidgetRef<engine::ui::Text> bundle;
+        WidgetRef<engine::ui::Text> remaining;
+        WidgetRef<engine::Node> rightPanel;
+        WidgetRef<engine::Node> centerPanel;
         CostPanel rightLines{};
         CostPanel centerLines{};
     };
@@ -118,5 +118,5 @@ class ShopPurchaseUI : public GameUI {
     bool filled_ = false;
     bool rightPanelActive_ = false;
 
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

@@ -59,15 +59,17 @@ void ShopUnbindPurchaseUI::init(const UIArgs& args) {
 
 void ShopUnbindPurchaseUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_.content = binder.need<engine::Node>("//Panel_Content");
-    widgets_.head = {binder.need<engine::ui::ImageView>("//Image_diban"),
-                     binder.need<engine::ui::ImageView>("//Image_icon"),
-                     binder.need<engine::ui::ImageView>("//Image_frame")};
-    widgets_.name = binder.need<engine::ui::Text>("//Text_name");
-    widgets_.bundle = binder.need<engine::ui::Text>("//Text_count");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .head = {binder.need<engine::ui::ImageView>("//Image_diban"),
+                 binder.need<engine::ui::ImageView>("//Image_icon"),
+                 binder.need<engine::ui::ImageView>("//Image_frame")},
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .bundle = binder.ref<engine::ui::Text>("//Text_count"),
+    };
     for (std::size_t i = 0; i < kCostLines; ++i) {
         const std::string line = "//Panel_cost_" + std::to_string(i + 1);
-        widgets_.costs[i] = CostLine{
+        widgets_->costs[i] = CostLine{
             .panel = binder.need<engine::Node>(line),
             .icon = binder.need<engine::ui::ImageView>(line + "//Image_23"),
             .value = binder.need<engine::ui::Text>(line + "//Text_costValue"),
@@ -89,10 +91,10 @@ void ShopUnbindPurchaseUI::onShow(const UIArgs& args) {
     }
     filled_ = true;
     const DialogParts::ItemLook look = DialogParts::lookOf(record_.rewardType, record_.defineid);
-    DialogParts::paintHead(widgets_.head, look, record_.rewardType, record_.defineid);
-    DialogParts::paintName(widgets_.name, record_.name.value_or(look.name), look.color);
+    DialogParts::paintHead(widgets_->head, look, record_.rewardType, record_.defineid);
+    DialogParts::paintName(widgets_->name, record_.name.value_or(look.name), look.color);
     for (std::size_t i = 0; i < kCostLines; ++i) {
-        const CostLine& line = widgets_.costs[i];
+        const CostLine& line = widgets_->costs[i];
         const bool used = i < record_.costValue.size();
         line.panel->setVisible(used);
         if (!used) {
@@ -102,11 +104,11 @@ void ShopUnbindPurchaseUI::onShow(const UIArgs& args) {
         line.icon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(cost.rewardtype, cost.id));
         line.value->setString(DialogParts::plainNumber(cost.num));
     }
-    widgets_.bundle->setVisible(record_.num > 1);
+    widgets_->bundle->setVisible(record_.num > 1);
     if (record_.num > 1) {
-        widgets_.bundle->setString(GlobalFun::getConsStr(DialogParts::kTextCount, record_.num));
+        widgets_->bundle->setString(GlobalFun::getConsStr(DialogParts::kTextCount, record_.num));
     }
-    GlobalFun::AttachMsgBoxAni(widgets_.content);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void ShopUnbindPurchaseUI::ok() {
@@ -118,5 +120,5 @@ void ShopUnbindPurchaseUI::ok() {
 }
 
 void ShopUnbindPurchaseUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, widgets_.content);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }

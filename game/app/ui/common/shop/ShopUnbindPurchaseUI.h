@@ -78,11 +78,11 @@ class ShopUnbindPurchaseUI : public GameUI {
         engine::ui::Text* value = nullptr;
     };
     struct Widgets {
-        engine::Node* content = nullptr;
+        WidgetRef<engine::Node> content;
         DialogParts::ItemHead head{};
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::ui::Text> name;
         std::array<CostLine, kCostLines> costs{};
-        engine::ui::Text* bundle = nullptr;
+        WidgetRef<engine::ui::Text> bundle;
     };
 
     void build() override;
@@ -93,5 +93,5 @@ class ShopUnbindPurchaseUI : public GameUI {
     UnbindPurchaseRecord record_;
     PurchaseExtras extras_;
     bool filled_ = false;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };
