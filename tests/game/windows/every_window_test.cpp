@@ -117,7 +117,7 @@ namespace {
 
 // Registered windows this test does not open, and why. A window registered later must either have a row in
 // the window registry (data/ui.json, or the rows a module adds) and open cleanly with its default arguments
-// (or the sample arguments below), or be named here.
+// (or the sample arguments its source file declares with HG_WINDOW_SAMPLE), or be named here.
 struct Omitted {
     std::string_view className;
     std::string_view why;
@@ -160,7 +160,7 @@ std::pair<bag::SoulWpPtr, bag::SoulWpPtr>& sampleAdvanced() {
 }
 
 // Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
-// the sample tables instead of their defaults.
+// the sample tables instead of their defaults; the rest declare theirs with HG_WINDOW_SAMPLE.
 // The soul-master card windows that show one card, one chart, one reveal, one base map or ranking.
 UIArgs shenHeSampleArgs(std::string_view className) {
     if (className == "ShenHeAltarShowUI") {
@@ -326,8 +326,6 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kEquipment = 10001;
     constexpr std::int64_t kTreasureFragment = 46301;
     constexpr std::int64_t kWing = 80001;
-    constexpr std::int64_t kChapter = 11001;
-    constexpr std::int64_t kEliteChapter = 12001;
     // The item stores take their tab records (or the page), the wing-gem windows a gem.
     if (className == "HeroStoreUI") {
         return UIArgs::of(BagTab{"tab1", ItemShowType::partner}, BagTab{"tab2", ItemShowType::partnersp});
@@ -389,79 +387,6 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "BaseInfoWingMainUI") {
         return UIArgs::of(BaseInfoWingMainUI::Args{.defineid = kWing, .page = 2});
-    }
-    if (className == "DupStory") {
-        return UIArgs::of(DupStory::Args{.chapterId = kChapter});
-    }
-    if (className == "FightEndPickCardUi") {
-        return UIArgs::of(
-            FightEndPickCardUi::Args{.rewardType = RewardType::commodity, .defineid = 40002, .count = 2});
-    }
-    if (className == "CheckpointUI") {
-        return UIArgs::of(CheckpointUI::Args{.dupType = 1, .chapterId = kChapter});
-    }
-    if (className == "BoxUI") {
-        return UIArgs::of(BoxUI::Args{.dupType = 1, .chapterId = kChapter, .boxType = eBoxType::BT_Copper});
-    }
-    if (className == "TrainChapterUI") {
-        return UIArgs::of(TrainChapterUI::Args{.dupType = 7, .chapterId = 17001, .number = 1});
-    }
-    if (className == "TrainInfoUI") {
-        pkt::S2C_GetCheckPointInfo record;
-        record.DefineID = 70101;
-        record.Type = 7;
-        record.PassedStar = {1, 0, 1};
-        record.Star = 2;
-        return UIArgs::of(record);
-    }
-    if (className == "TrainShopUI") {
-        return UIArgs::of(TrainShopUI::Args{.chapterId = 17001});
-    }
-    if (className == "TrainTipsUI") {
-        return UIArgs::of(TrainTipsArgs{.heroId = 21003, .tipsType = TrainTipsArgs::Strongest});
-    }
-    if (className == "EnemyInvasionInfoUI") {
-        return UIArgs::of(EnemyInvasionInfoUI::Args{.chapterId = kEliteChapter});
-    }
-    constexpr std::uint32_t kStoryCheckpoint = 14310;
-    constexpr std::uint32_t kSideStoryCheckpoint = 102403;
-    constexpr std::int64_t kStoryChapter = 14001;
-    if (className == "StoryCheckpointUI") {
-        return UIArgs::of(StoryCheckpointUI::Args{.dupType = 4, .chapterId = kStoryChapter});
-    }
-    if (className == "CheckpointInfoUI" || className == "TeQuanCheckpointInfoUI") {
-        pkt::S2C_GetCheckPointInfo record;
-        record.DefineID = 101;
-        record.Type = 1;
-        return UIArgs::of(record);
-    }
-    if (className == "StoryCheckpointInfoUI") {
-        pkt::S2C_GetCheckPointInfo record;
-        record.DefineID = kStoryCheckpoint;
-        record.Type = 4;
-        return UIArgs::of(record);
-    }
-    if (className == "StorySpecialCheckpointInfoUI") {
-        StorySpecialCheckpointInfoUI::Args args;
-        args.checkpoint.DefineID = kSideStoryCheckpoint;
-        args.checkpoint.Type = 4;
-        args.father.DefineID = kStoryChapter;
-        args.father.ReceivedStar = 3;
-        args.father.TotalStar = 3;
-        return UIArgs::of(args);
-    }
-    if (className == "StoryCheckpointFirstWinDropUI") {
-        return UIArgs::of(StoryCheckpointFirstWinDropUI::Args{.checkpointId = kStoryCheckpoint});
-    }
-    if (className == "VipFightGroupUI") {
-        gamedata::DailyGroup group;
-        group.Group = 1;
-        group.CheckPointAttached[301] = {.DefineID = 301,
-                                         .LevelLimit = 1,
-                                         .BattleVar = 50000,
-                                         .Reward = {{RewardType::commodity, 40002, 2}}};
-        group.CheckPointAttached[302] = {.DefineID = 302, .LevelLimit = 30, .BattleVar = 0, .Reward = {}};
-        return UIArgs::of(VipFightGroupUI::Args{.group = group});
     }
     if (className == "BagFullUI") {
         return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
@@ -542,7 +467,7 @@ UIArgs sampleArgs(std::string_view className) {
         match.teamnumber2 = 14;
         return UIArgs::of(WorldPopUI::Args{match, 2});
     }
-    return {};
+    return UIFactory::sampleArgs(className);
 }
 
 // The records of the last fight that the result windows of the other modes read from their features' pools.
@@ -1112,12 +1037,13 @@ std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
 }
 
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
-std::vector<std::string> openAndClose(eUI id, std::string_view className, const UIArgs& args) {
+std::vector<std::string> openAndClose(eUI id, std::string_view className) {
     std::vector<std::string> faults;
     withRegistryClient([&](TestClient& client) {
         client.enterMainScene();
         client.step();
         prepareFor(className);
+        const UIArgs args = sampleArgs(className);
         client.log().clear();
         try {
             if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
@@ -1192,7 +1118,7 @@ TEST_P(EveryWindowShard, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErro
             continue;
         }
         for (const eUI id : found->second) {
-            const std::vector<std::string> faults = openAndClose(id, className, sampleArgs(className));
+            const std::vector<std::string> faults = openAndClose(id, className);
             EXPECT_TRUE(faults.empty())
                 << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(faults);
             ++opened;
