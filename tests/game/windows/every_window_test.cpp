@@ -216,11 +216,6 @@ UIArgs sampleArgs(std::string_view className) {
         return UIArgs::of(
             XingMingRewardArgs{.rewards = {{4, 40063, 5}, {52, 0, 5000}, {4, 40001, 3}}, .pageType = 3});
     }
-    // The development windows show a piece that prepareFor puts in the bag.
-    if (className == "EquipmentSXSucShowUI") {
-        return UIArgs::of(EquipmentSXSucShowUI::Args{
-            .uuid = "sample-starred", .attrName = "攻击", .before = 50, .after = 70});
-    }
     if (className == "BoxEquip_EquipmentDevelopeLayerUI") {
         return UIArgs::of(BoxEquip_EquipmentDevelopeLayerUI::Args{.uuid = "sample-box", .tab = 1});
     }
@@ -280,44 +275,6 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "SJZDJiXianFirstWinUI") {
         return UIArgs::of(SJZDJiXianFirstWinUI::Args{.position = 1});
     }
-    if (className == "EquipmentJewelTian") {
-        return UIArgs::of(EquipmentJewelTian::Args{.uuid = "sample-starred"});
-    }
-    if (className == "EquipmentDJYuLan") {
-        return UIArgs::of(EquipmentDJYuLan::Args{.uuid = "sample-starred"});
-    }
-    // The one-key snatch and its dialog take the sample treasure 破军印.
-    if (className == "TreasureYJSDListUI") {
-        return UIArgs::of(TreasureYJSDListUI::Args{.autouse = false, .defineid = 15001});
-    }
-    if (className == "TreasureDevelopeUI") {
-        return UIArgs::of(std::string("sample-treasure"));
-    }
-    if (className == "TreasureInfoUI") {
-        return UIArgs::of(LineupOpen::ItemInfo{.uuid = "sample-treasure", .fromLineup = true});
-    }
-    if (className == "WingDevelopeUI") {
-        return UIArgs::of(1, std::string("sample-wing"));
-    }
-    if (className == "WingInfoUI") {
-        return UIArgs::of(LineupOpen::ItemInfo{.uuid = "sample-wing", .fromLineup = true});
-    }
-    if (className == "WingGemDetailLayer") {
-        return UIArgs::of(
-            WingGemStatus{.defineid = 42001, .gemtype = "atk", .pos = 1, .uuid = "sample-wing"});
-    }
-    if (className == "WingAutoRefine") {
-        return UIArgs::of(std::string("sample-wing"));
-    }
-    if (className == "TreasureFuLingPreviewUI") {
-        return UIArgs::of(TreasureFuLingPreviewUI::Args{.defineid = 11017, .level = 7});
-    }
-    if (className == "AutoUseJLDTipsUI") {
-        return UIArgs::of(AutoUseJLDTipsUI::Args{.defineid = 15001});
-    }
-    if (className == "EquipmentDJResult") {
-        return UIArgs::of(EquipmentDJResult::Args{.uuid = "sample-gold"});
-    }
     constexpr std::int64_t kStaminaItem = 40003;
     constexpr std::int64_t kEnergyItem = 40002;
     constexpr std::int64_t kAwakeningItem = 41001;
@@ -326,56 +283,6 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kEquipment = 10001;
     constexpr std::int64_t kTreasureFragment = 46301;
     constexpr std::int64_t kWing = 80001;
-    // The item stores take their tab records (or the page), the wing-gem windows a gem.
-    if (className == "HeroStoreUI") {
-        return UIArgs::of(BagTab{"tab1", ItemShowType::partner}, BagTab{"tab2", ItemShowType::partnersp});
-    }
-    if (className == "EquipmentStoreUI") {
-        return UIArgs::of(BagTab{"tab1", ItemShowType::equipment}, BagTab{"tab2", ItemShowType::equipmentsp});
-    }
-    if (className == "TreasureStoreUI") {
-        return UIArgs::of(BagTab{"tab1", ItemShowType::fabao}, BagTab{"tab2", ItemShowType::fabao});
-    }
-    if (className == "WingStoreUI") {
-        return UIArgs::of(1);
-    }
-    if (className == "WingBaoShiComposeUI" || className == "WingBaoShiBatchComposeUI") {
-        return UIArgs::of(std::int64_t{42001});
-    }
-    if (className == "WingBaoShiChooseUI") {
-        return UIArgs::of(WingBaoShiChooseUI::Args{.defineid = 42001, .level = 1});
-    }
-    // A held hero and a held piece of equipment (prepareFor puts them in the bag).
-    if (className == "KnightInfoUI") {
-        return UIArgs::of(KnightInfoUI::Args{.guid = "sample-hero"});
-    }
-    // The recycling picker over the sample hero decompose list; the previews on a page of their kind.
-    if (className == "RecoverChooseUI") {
-        return UIArgs::of(RecoverChooseUI::Args{.kind = RecycleType::WuJiangFenJie});
-    }
-    if (className == "FJAwardUI") {
-        return UIArgs::of(1);
-    }
-    if (className == "CSAwardUI") {
-        return UIArgs::of(4);
-    }
-    if (className == "EquipmentInfo") {
-        return UIArgs::of(EquipmentInfo::Args{.uuid = "sample-weapon"});
-    }
-    // As the development jump opens it: the uuid alone.
-    if (className == "EquipmentDevelopUI" || className == "EquipmentYJJLUI") {
-        return UIArgs::of(std::string("sample-weapon"));
-    }
-    if (className == "EquipmentSBSkillUI" || className == "EquipmentDJSkillUI") {
-        return UIArgs::of(EquipSkillListUI::Args{.defineid = kEquipment, .jllevel = 6, .djlevel = 12});
-    }
-    if (className == "WJJingShengTinfuUI") {
-        return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
-    }
-    if (className == "WJFengShenUI" || className == "WJFengShenOkUI" || className == "WJFengShenJiHuo" ||
-        className == "WJFengShenYuLan" || className == "WJHunLingUI" || className == "WJJingShengMianUI") {
-        return UIArgs::of(std::string("sample-hero"));
-    }
     if (className == "BaseInfoKnightMainUI") {
         return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
     }
@@ -407,9 +314,6 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "DropinfoDropInfoUI") {
         return UIArgs::of(DropinfoDropInfoUI::Args{.defineid = kStaminaItem});
-    }
-    if (className == "JXAnalysisUI") {
-        return UIArgs::of(JXAnalysisUI::Args{.defineid = kAwakeningItem});
     }
     if (className == "QuickComposeUI") {
         return UIArgs::of(QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = kAwakeningItem});
