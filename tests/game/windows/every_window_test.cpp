@@ -136,29 +136,6 @@ constexpr Omitted kOmitted[] = {
     {"HunBingStrongestUI", "the soul-weapon strongest ranking: no flow opens it, so it has no window id"},
 };
 
-// A shop that prices every purchase at its count and sells nothing.
-class SampleShop : public PurchaseHost {
-  public:
-    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras&) override {
-        return {count, {static_cast<double>(count)}};
-    }
-    void purchase(std::int64_t, const PurchaseExtras&) override {}
-};
-
-// The soul weapon after and before an advance; prepareFor links their row once the tables are loaded.
-std::pair<bag::SoulWpPtr, bag::SoulWpPtr>& sampleAdvanced() {
-    static std::pair<bag::SoulWpPtr, bag::SoulWpPtr> records = [] {
-        pkt::InventorySoulWp data{};
-        data.defineid = 14001;
-        data.uuid = "sample-soulwp";
-        data.jjlevel = 6;
-        auto after = std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, nullptr});
-        data.jjlevel = 5;
-        return std::pair{after, std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, nullptr})};
-    }();
-    return records;
-}
-
 // Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
 // the sample tables instead of their defaults; the rest declare theirs with HG_WINDOW_SAMPLE.
 // The soul-master card windows that show one card, one chart, one reveal, one base map or ranking.
@@ -216,129 +193,8 @@ UIArgs sampleArgs(std::string_view className) {
         return UIArgs::of(
             XingMingRewardArgs{.rewards = {{4, 40063, 5}, {52, 0, 5000}, {4, 40001, 3}}, .pageType = 3});
     }
-    if (className == "BoxEquip_EquipmentDevelopeLayerUI") {
-        return UIArgs::of(BoxEquip_EquipmentDevelopeLayerUI::Args{.uuid = "sample-box", .tab = 1});
-    }
-    if (className == "BoxEquip_JinjieResultUI") {
-        return UIArgs::of(BoxEquip_JinjieResultUI::Args{.uuid = "sample-box", .mode = BoxEquipSucType::TUPO});
-    }
-    if (className == "BoxEquip_QhDaShiUI") {
-        return UIArgs::of(BoxEquip_QhDaShiUI::Args{.defineid = 70001, .level = 11});
-    }
-    if (className == "BoxEquip_EquipSelectUI" || className == "BoxEquip_Bless") {
-        return UIArgs::of(LineupOpen::Position{className == "BoxEquip_Bless" ? 1 : 7});
-    }
-    if (className == "BoxEquip_GotShowUI") {
-        return UIArgs::of(BoxEquip_GotShowUI::Args{.defineid = 70001});
-    }
-    if (className == "BaseInfoAnqiMainUI") {
-        return UIArgs::of(BaseInfoAnqiMainUI::Args{.piece = 45001, .page = 2});
-    }
-    if (className == "HQMainUI") {
-        return UIArgs::of(LineupOpen::Position{1});
-    }
-    if (className == "HQBaseInfo") {
-        return UIArgs::of(HQBaseInfo::Args{
-            .uuid = "sample-tool", .formationPos = "soultool1", .posType = "hqz", .position = 1});
-    }
-    if (className == "HQChooseUI") {
-        return UIArgs::of(HQChooseUI::Args{.mode = HQChooseUI::kDecomposeMode,
-                                           .posType = "hqz",
-                                           .partnerpos = 0,
-                                           .chooselist = {},
-                                           .formationPos = ""});
-    }
-    if (className == "HQDevelopUI") {
-        return UIArgs::of(HQDevelopUI::Args{.uuid = "sample-tool", .position = 1});
-    }
-    // The soul-weapon windows show the soul weapon that prepareFor puts in the bag.
-    if (className == "HunBingMainUI") {
-        return UIArgs::of(HunBingMainUI::Args{.uuid = "sample-soulwp"});
-    }
-    if (className == "HunBingQiangHuaSelectUI") {
-        return UIArgs::of(HunBingQiangHuaSelectUI::Args{
-            .chosen = {}, .type = 14001, .uuid = "sample-soulwp", .callback = {}});
-    }
-    if (className == "HunBingJingjieOkUI") {
-        return UIArgs::of(
-            HunBingJingjieOkUI::Args{.after = sampleAdvanced().first, .before = sampleAdvanced().second});
-    }
-    if (className == "HunBingSuipianUI") {
-        return UIArgs::of(HunBingSuipianUI::Args{.fragment = 53003, .page = 2});
-    }
-    if (className == "HunBingDescInfoUI") {
-        return UIArgs::of(HunBingDescInfoUI::Args{.uuid = "sample-soulwp", .withButtons = true});
-    }
-    if (className.starts_with("HunBing")) {
-        return UIArgs::of(std::string("sample-soulwp"));
-    }
     if (className == "SJZDJiXianFirstWinUI") {
         return UIArgs::of(SJZDJiXianFirstWinUI::Args{.position = 1});
-    }
-    constexpr std::int64_t kStaminaItem = 40003;
-    constexpr std::int64_t kEnergyItem = 40002;
-    constexpr std::int64_t kAwakeningItem = 41001;
-    constexpr std::int64_t kChooseBox = 40200;
-    constexpr std::int64_t kHero = 21001;
-    constexpr std::int64_t kEquipment = 10001;
-    constexpr std::int64_t kTreasureFragment = 46301;
-    constexpr std::int64_t kWing = 80001;
-    if (className == "BaseInfoKnightMainUI") {
-        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
-    }
-    if (className == "BaseInfoEqupiMainUI") {
-        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kEquipment, .page = 2});
-    }
-    if (className == "BaseInfoTreasureMainUI") {
-        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kTreasureFragment, .page = 2});
-    }
-    if (className == "BaseInfoWingMainUI") {
-        return UIArgs::of(BaseInfoWingMainUI::Args{.defineid = kWing, .page = 2});
-    }
-    if (className == "BagFullUI") {
-        return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
-    }
-    if (className == "CommonBuyTimesUI") {
-        return UIArgs::of(CommonBuyTimesUI::Args{
-            .canbuy = 3, .calcfun = [](std::int64_t count) { return 10.0 * count; }, .desc = "次数"});
-    }
-    if (className == "DropInfoJueXingUI") {
-        return UIArgs::of(DropInfoJueXingUI::Args{.defineid = kAwakeningItem});
-    }
-    if (className == "DropinfoAcquireUI") {
-        return UIArgs::of(
-            DropinfoAcquireUI::Args{.defineid = kStaminaItem, .rewardType = RewardType::commodity});
-    }
-    if (className == "DropinfoComposeUI") {
-        return UIArgs::of(DropinfoComposeUI::Args{.rootId = kAwakeningItem});
-    }
-    if (className == "DropinfoDropInfoUI") {
-        return UIArgs::of(DropinfoDropInfoUI::Args{.defineid = kStaminaItem});
-    }
-    if (className == "QuickComposeUI") {
-        return UIArgs::of(QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = kAwakeningItem});
-    }
-    if (className == "QuickUseTypeOneUI") {
-        return UIArgs::of(QuickUseTypeOneUI::Args{.defineid = kStaminaItem});
-    }
-    if (className == "QuickUseTypeThreeUI") {
-        return UIArgs::of(QuickUseTypeThreeUI::Args{.defineid = kChooseBox});
-    }
-    if (className == "ShopPurchasePowerUI") {
-        return UIArgs::of(ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
-    }
-    if (className == "ShopPurchaseUI") {
-        return UIArgs::of(ShopPurchaseUI::Args{
-            .host = std::make_shared<SampleShop>(),
-            .record = ShopPurchaseUI::makeData(
-                RewardType::commodity, kStaminaItem,
-                std::vector<PurchaseCost>{{.rewardtype = RewardType::commodity, .id = kEnergyItem}})});
-    }
-    if (className == "ShopUnbindPurchaseUI") {
-        return UIArgs::of(ShopUnbindPurchaseUI::Args{
-            .host = std::make_shared<SampleShop>(),
-            .record = ShopUnbindPurchaseUI::makeData(RewardType::commodity, kStaminaItem,
-                                                     std::vector<PurchaseCost>{{RewardType::unbind}})});
     }
     if (const UIArgs shenhe = shenHeSampleArgs(className); !shenhe.empty()) {
         return shenhe;
@@ -690,9 +546,6 @@ void prepareFor(std::string_view className) {
         weapon.qhlevel = 1;
         weapon.washs = {{2, "atk", 100, false}, {4, "def", 50, true}};
         InventoryData::get().onRecvSoulwpList("updateall", {weapon});
-        auto* row = InventoryData::get().GetHunbingDataWithUUID("sample-soulwp")->row;
-        sampleAdvanced().first->row = row;
-        sampleAdvanced().second->row = row;
     }
     // The foe windows list and show the foes the server pushed.
     if (className.starts_with("EnemyInvasion")) {
