@@ -1,79 +1,33 @@
-#include "app/public/ShenHePacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterStory.h"
-#include "app/ui/FubenModule/CheckpointUI.h"
-#include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
-#include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
-#include "app/ui/FubenModule/StoryCheckpointUI.h"
-#include "app/ui/FubenModule/StorySpecialCheckpointInfoUI.h"
-#include "app/ui/FubenModule/VipFightGroupUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawDataPool.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
-#include "app/ui/XingMing/XingMingReward.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
-#include "app/ui/bag/EquipDevSkillUI.h"
-#include "app/ui/bag/EquipForgePreviewUI.h"
-#include "app/ui/bag/EquipForgePromotionUI.h"
-#include "app/ui/bag/EquipJewelTalentUI.h"
-#include "app/ui/bag/EquipStarSucShowUI.h"
 #include "app/ui/bag/InventoryUI.h"
-#include "app/ui/bag/JXAnalysisUI.h"
-#include "app/ui/bag/WingGemWindows.h"
-#include "app/ui/common/baseInfo/BagFullUI.h"
-#include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
-#include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
-#include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
-#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
-#include "app/ui/common/dropinfo/DropinfoComposeUI.h"
-#include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
-#include "app/ui/common/quickuse/QuickComposeUI.h"
-#include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
-#include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
-#include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
-#include "app/ui/common/shop/ShopPurchaseUI.h"
-#include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
-#include "app/ui/fightend/FightEndPickCardUi.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
-#include "app/ui/horse/HorseTables.h"
-#include "app/ui/knight/EquipInfoUI.h"
-#include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleData.h"
-#include "app/ui/shenHe/ShenHeChapterResetUI.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
-#include "app/ui/shenjinzhidi/SJZDJiXianFirstWinUI.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
-#include "app/ui/timeGift/TimeGiftLotteryUI.h"
-#include "app/ui/train/TrainChapterUI.h"
 #include "app/ui/train/TrainDataPool.h"
-#include "app/ui/train/TrainShopUI.h"
-#include "app/ui/treasure/AutoUseJLDTipsUI.h"
 #include "app/ui/treasure/FaBaoData.h"
-#include "app/ui/treasure/TreasureResultUI.h"
-#include "app/ui/treasure/TreasureYJSDListUI.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
-#include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
-#include "app/ui/wing/WingDevelopeUI.h"
-#include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "launcher/Boot.h"
 #include "support/TestClient.h"
 
@@ -81,25 +35,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include "app/public/CommonPacketBeastTreasure.h"
-#include "app/ui/activity/ActivityKuangshiBuyUI.h"
-#include "app/ui/activity/ActivityTeQuanTouz.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_GotShowUI.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"
-#include "app/ui/hunbing/HunBingDescInfoUI.h"
-#include "app/ui/hunbing/HunBingJingjieOkUI.h"
-#include "app/ui/hunbing/HunBingMainUI.h"
-#include "app/ui/hunbing/HunBingQiangHuaSelectUI.h"
-#include "app/ui/hunbing/HunBingSuipianUI.h"
-#include "app/ui/hunqi/HQBaseInfo.h"
-#include "app/ui/hunqi/HQChooseUI.h"
-#include "app/ui/hunqi/HQDevelopUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
-#include "app/ui/world/WorldMainUI.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/ui/Button.h"
@@ -135,100 +72,6 @@ constexpr Omitted kOmitted[] = {
     {"SjzdTipsMssageUI", "the tower's tips message: no flow opens it, so it has no window id"},
     {"HunBingStrongestUI", "the soul-weapon strongest ranking: no flow opens it, so it has no window id"},
 };
-
-// Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
-// the sample tables instead of their defaults; the rest declare theirs with HG_WINDOW_SAMPLE.
-// The soul-master card windows that show one card, one chart, one reveal, one base map or ranking.
-UIArgs shenHeSampleArgs(std::string_view className) {
-    if (className == "ShenHeAltarShowUI") {
-        return UIArgs::of(pkt::SC_ShenHe_ZhaoJiangRet{0, {44001, 44002, 44003, 44002, 44001}});
-    }
-    if (className == "ShenHeBaseInfoUI" || className == "ShenHeDecomposeUI") {
-        return UIArgs::of(std::int64_t{44001});
-    }
-    if (className == "ShenHeChapterResetUI") {
-        return UIArgs::of(ShenHeChapterResetUI::Args{1, 3, 1001});
-    }
-    if (className == "ShenHeBattleBaseUI") {
-        return UIArgs::of(std::map<std::int64_t, pkt::battleBaseData>{{1001, {1001, 2}}, {1002, {1002, 1}}});
-    }
-    if (className == "ShenHeZTRankUI") {
-        return UIArgs::of(pkt::SC_ShenHeSortRet{{{"甲", "p1", 1, 5, 900, 30, 2},
-                                                 {"乙", "p2", 2, 4, 800, 20, 0},
-                                                 {"丙", "p3", 3, 3, 700, 10, 0},
-                                                 {"丁", "p4", 4, 2, 600, 5, 1}}});
-    }
-    if (className == "ShenHeZTShowAttrUI") {
-        gamedata::AttrMap attributes;
-        attributes["atk"] = 100;
-        attributes["atkpercent"] = 0.02;
-        attributes["maxhp"] = 500;
-        return UIArgs::of(attributes);
-    }
-    return {};
-}
-
-UIArgs sampleArgs(std::string_view className) {
-    // The race's item window names the item it uses.
-    if (className == "HorseEventUI") {
-        HorseEventRow item;
-        item.defineid = 3;
-        item.itemIconId = 103;
-        item.itemstring = 165003;
-        item.reward = {{RewardType::unbind, 0, 10}};
-        return UIArgs::of(item);
-    }
-    if (className == "VelkarisRewardPreviewUI") {
-        return UIArgs::of(VelkarisRewardPreviewUI::Args{
-            .rewards = {{4, 40100, 2}, {RewardType::unbind, 0, 50}, {4, 40571, 1}}});
-    }
-    // The explore cell information of a sample cell, and the roll window's chosen-step page (no spin).
-    if (className == "ExploreStepInfoUI") {
-        return UIArgs::of(1);
-    }
-    if (className == "ExploreRandomUI") {
-        return UIArgs::of(2);
-    }
-    if (className == "XingMingReward") {
-        return UIArgs::of(
-            XingMingRewardArgs{.rewards = {{4, 40063, 5}, {52, 0, 5000}, {4, 40001, 3}}, .pageType = 3});
-    }
-    if (className == "SJZDJiXianFirstWinUI") {
-        return UIArgs::of(SJZDJiXianFirstWinUI::Args{.position = 1});
-    }
-    if (const UIArgs shenhe = shenHeSampleArgs(className); !shenhe.empty()) {
-        return shenhe;
-    }
-    if (className == "ActivityKuangshiBuyUI") {
-        return UIArgs::of(
-            ActivityKuangshiBuyUI::Args{{std::nullopt, RewardType::commodity, 40012, 5, 100, 50}, {}});
-    }
-    // The lottery draws a gift's numbers from the claim reply.
-    if (className == "TimeGiftLotteryUI") {
-        return UIArgs::of(TimeGiftLotteryUI::Args{.gift = 1, .numbers = {3, 4, 5}});
-    }
-    if (className == "HSJBRecordUI") {
-        return UIArgs::of(std::vector<pkt::TianLongXianBaoLog>{{1798600000, "青衫", 5, 8888, 2, "二区"}});
-    }
-    if (className == "ActivityTequanJihuo") {
-        pkt::SC_NewPrivilegeInvestmentMainRet data;
-        data.openflag = 1;
-        return UIArgs::of(ActivityTequanJihuo::Args{data});
-    }
-    // The cheer pop backs a team of one match.
-    if (className == "WorldPopUI") {
-        WorldRow match;
-        match.defineid = 2;
-        match.starttime = 20261230120000;
-        match.endtime = 20261230180000;
-        match.team1 = "青岚队";
-        match.team2 = "赤焰队";
-        match.teamnumber1 = 13;
-        match.teamnumber2 = 14;
-        return UIArgs::of(WorldPopUI::Args{match, 2});
-    }
-    return UIFactory::sampleArgs(className);
-}
 
 // The records of the last fight that the result windows of the other modes read from their features' pools.
 void prepareModeRecords() {
@@ -800,7 +643,8 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
         client.enterMainScene();
         client.step();
         prepareFor(className);
-        const UIArgs args = sampleArgs(className);
+        // A window that needs a subject declares a sample of our tables beside its registration.
+        const UIArgs args = UIFactory::sampleArgs(className);
         client.log().clear();
         try {
             if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
@@ -850,6 +694,20 @@ TEST(EveryWindowTest, OmittedWindowsAreRegistered) {
         EXPECT_NE(std::find(registered.begin(), registered.end(), entry.className), registered.end())
             << entry.className << " is omitted but no longer registered: take it off the list";
     }
+}
+
+// A sample serves only a window this test opens: one left on an omitted or unlisted window goes unchecked.
+TEST(EveryWindowTest, EachSampleBelongsToAWindowThatOpens) {
+    const std::map<std::string, std::vector<eUI>> rows = sampleRows();
+    const std::vector<std::string> samples = UIFactory::sampleClassNames();
+    EXPECT_FALSE(samples.empty());
+    for (const std::string& className : samples) {
+        EXPECT_TRUE(UIFactory::has(className)) << className << " has a sample but is not registered";
+        EXPECT_EQ(omitted(className), nullptr) << className << " has a sample but is omitted";
+        EXPECT_TRUE(rows.contains(className))
+            << className << " has a sample but no row in the window registry";
+    }
+    EXPECT_TRUE(UIFactory::sampleArgs("ProbeUI").empty()) << "a window that declares no sample gets none";
 }
 
 // The windows are split over shards that the test runner can run side by side; shard k takes every
