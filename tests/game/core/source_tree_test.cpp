@@ -375,4 +375,85 @@ TEST(SourceTree, ThePointerRuleReadsOnlyInsideWidgets) {
     }
 }
 
+// The lines of the every-window test that compare a class name to a text, in a condition whose block makes
+// window arguments (`UIArgs`): a window's sample lives beside its registration (HG_WINDOW_SAMPLE), so the
+// test holds no chain of them. Setting up a pool by class name (`prepareFor`) does not count.
+std::vector<std::size_t> sampleChainLines(std::string_view text) {
+    static const std::regex kNameCompare(
+        R"(className\s*(==|!=)\s*"|"\s*==\s*className|className\.(starts_with|ends_with|find|compare)\(\s*")");
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    const auto code = [](std::string_view line) {
+        return std::string(line.substr(0, std::min(line.size(), line.find("//"))));
+    };
+    std::vector<std::size_t> found;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const std::string line = code(lines[at]);
+        if (!std::regex_search(line, kNameCompare)) {
+            continue;
+        }
+        // The rest of the statement: from the comparison to the brace that closes the block it opens, or to
+        // the end of a braceless branch or a ternary's statement.
+        int depth = 0;
+        bool opened = false;
+        bool makesArgs = false;
+        for (std::size_t next = at; next < lines.size(); ++next) {
+            const std::string part = code(lines[next]);
+            makesArgs = makesArgs || part.find("UIArgs") != std::string::npos;
+            for (const char c : part) {
+                depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+                opened = opened || c == '{';
+            }
+            if ((opened && depth <= 0) || (!opened && part.find(';') != std::string::npos)) {
+                break;
+            }
+        }
+        if (makesArgs) {
+            found.push_back(at + 1);
+        }
+    }
+    return found;
+}
+
+TEST(SourceTree, TheEveryWindowTestMakesNoArgumentsByClassName) {
+    const std::filesystem::path test =
+        std::filesystem::path(HG_SOURCE_ROOT) / "tests/game/windows/every_window_test.cpp";
+    std::ifstream in(test);
+    ASSERT_TRUE(in) << test;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const std::size_t line : sampleChainLines(text)) {
+        ADD_FAILURE()
+            << "tests/game/windows/every_window_test.cpp:" << line
+            << ": arguments made by class name; declare them with HG_WINDOW_SAMPLE beside the window";
+    }
+}
+
+TEST(SourceTree, TheSampleChainRuleCatchesArgumentsMadeByName) {
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> lines;
+    };
+    const Case cases[] = {
+        {"if (className == \"BoxUI\") {\n    return UIArgs::of(BoxUI::Args{});\n}\n", {1}},
+        {"if (className.starts_with(\"HunBing\")) {\n    return UIArgs::of(std::string(\"x\"));\n}\n", {1}},
+        {"if (className == \"A\" ||\n    className == \"B\") {\n    UIArgs args;\n    return args;\n}\n",
+         {1, 2}},
+        {"if (className == \"A\") return UIArgs::of(1);\n", {1}},
+        {"return className == \"A\" ? UIArgs::of(1)\n                         : UIArgs{};\n", {1}},
+        // Pool state by class name, and arguments that come from the registry.
+        {"if (className == \"MysteryPubUI\") {\n    PubDataPool::get().setInfoData(pub);\n}\n", {}},
+        {"if (className == \"A\") {\n    prepare();\n}\nconst UIArgs args = "
+         "UIFactory::sampleArgs(className);\n",
+         {}},
+        {"// if (className == \"A\") return UIArgs::of(1);\n", {}},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EQ(sampleChainLines(item.text), item.lines) << item.text;
+    }
+}
+
 }  // namespace

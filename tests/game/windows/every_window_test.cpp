@@ -1,79 +1,33 @@
-#include "app/public/ShenHePacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterStory.h"
-#include "app/ui/FubenModule/CheckpointUI.h"
-#include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
-#include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
-#include "app/ui/FubenModule/StoryCheckpointUI.h"
-#include "app/ui/FubenModule/StorySpecialCheckpointInfoUI.h"
-#include "app/ui/FubenModule/VipFightGroupUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawDataPool.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
-#include "app/ui/XingMing/XingMingReward.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
-#include "app/ui/bag/EquipDevSkillUI.h"
-#include "app/ui/bag/EquipForgePreviewUI.h"
-#include "app/ui/bag/EquipForgePromotionUI.h"
-#include "app/ui/bag/EquipJewelTalentUI.h"
-#include "app/ui/bag/EquipStarSucShowUI.h"
 #include "app/ui/bag/InventoryUI.h"
-#include "app/ui/bag/JXAnalysisUI.h"
-#include "app/ui/bag/WingGemWindows.h"
-#include "app/ui/common/baseInfo/BagFullUI.h"
-#include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
-#include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
-#include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
-#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
-#include "app/ui/common/dropinfo/DropinfoComposeUI.h"
-#include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
-#include "app/ui/common/quickuse/QuickComposeUI.h"
-#include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
-#include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
-#include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
-#include "app/ui/common/shop/ShopPurchaseUI.h"
-#include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
-#include "app/ui/fightend/FightEndPickCardUi.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
-#include "app/ui/horse/HorseTables.h"
-#include "app/ui/knight/EquipInfoUI.h"
-#include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleData.h"
-#include "app/ui/shenHe/ShenHeChapterResetUI.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
-#include "app/ui/shenjinzhidi/SJZDJiXianFirstWinUI.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
-#include "app/ui/timeGift/TimeGiftLotteryUI.h"
-#include "app/ui/train/TrainChapterUI.h"
 #include "app/ui/train/TrainDataPool.h"
-#include "app/ui/train/TrainShopUI.h"
-#include "app/ui/treasure/AutoUseJLDTipsUI.h"
 #include "app/ui/treasure/FaBaoData.h"
-#include "app/ui/treasure/TreasureResultUI.h"
-#include "app/ui/treasure/TreasureYJSDListUI.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
-#include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
-#include "app/ui/wing/WingDevelopeUI.h"
-#include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "launcher/Boot.h"
 #include "support/TestClient.h"
 
@@ -81,25 +35,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include "app/public/CommonPacketBeastTreasure.h"
-#include "app/ui/activity/ActivityKuangshiBuyUI.h"
-#include "app/ui/activity/ActivityTeQuanTouz.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_GotShowUI.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"
-#include "app/ui/hunbing/HunBingDescInfoUI.h"
-#include "app/ui/hunbing/HunBingJingjieOkUI.h"
-#include "app/ui/hunbing/HunBingMainUI.h"
-#include "app/ui/hunbing/HunBingQiangHuaSelectUI.h"
-#include "app/ui/hunbing/HunBingSuipianUI.h"
-#include "app/ui/hunqi/HQBaseInfo.h"
-#include "app/ui/hunqi/HQChooseUI.h"
-#include "app/ui/hunqi/HQDevelopUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
-#include "app/ui/world/WorldMainUI.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/ui/Button.h"
@@ -117,7 +54,7 @@ namespace {
 
 // Registered windows this test does not open, and why. A window registered later must either have a row in
 // the window registry (data/ui.json, or the rows a module adds) and open cleanly with its default arguments
-// (or the sample arguments below), or be named here.
+// (or the sample arguments its source file declares with HG_WINDOW_SAMPLE), or be named here.
 struct Omitted {
     std::string_view className;
     std::string_view why;
@@ -135,415 +72,6 @@ constexpr Omitted kOmitted[] = {
     {"SjzdTipsMssageUI", "the tower's tips message: no flow opens it, so it has no window id"},
     {"HunBingStrongestUI", "the soul-weapon strongest ranking: no flow opens it, so it has no window id"},
 };
-
-// A shop that prices every purchase at its count and sells nothing.
-class SampleShop : public PurchaseHost {
-  public:
-    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras&) override {
-        return {count, {static_cast<double>(count)}};
-    }
-    void purchase(std::int64_t, const PurchaseExtras&) override {}
-};
-
-// The soul weapon after and before an advance; prepareFor links their row once the tables are loaded.
-std::pair<bag::SoulWpPtr, bag::SoulWpPtr>& sampleAdvanced() {
-    static std::pair<bag::SoulWpPtr, bag::SoulWpPtr> records = [] {
-        pkt::InventorySoulWp data{};
-        data.defineid = 14001;
-        data.uuid = "sample-soulwp";
-        data.jjlevel = 6;
-        auto after = std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, nullptr});
-        data.jjlevel = 5;
-        return std::pair{after, std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, nullptr})};
-    }();
-    return records;
-}
-
-// Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
-// the sample tables instead of their defaults.
-// The soul-master card windows that show one card, one chart, one reveal, one base map or ranking.
-UIArgs shenHeSampleArgs(std::string_view className) {
-    if (className == "ShenHeAltarShowUI") {
-        return UIArgs::of(pkt::SC_ShenHe_ZhaoJiangRet{0, {44001, 44002, 44003, 44002, 44001}});
-    }
-    if (className == "ShenHeBaseInfoUI" || className == "ShenHeDecomposeUI") {
-        return UIArgs::of(std::int64_t{44001});
-    }
-    if (className == "ShenHeChapterResetUI") {
-        return UIArgs::of(ShenHeChapterResetUI::Args{1, 3, 1001});
-    }
-    if (className == "ShenHeBattleBaseUI") {
-        return UIArgs::of(std::map<std::int64_t, pkt::battleBaseData>{{1001, {1001, 2}}, {1002, {1002, 1}}});
-    }
-    if (className == "ShenHeZTRankUI") {
-        return UIArgs::of(pkt::SC_ShenHeSortRet{{{"甲", "p1", 1, 5, 900, 30, 2},
-                                                 {"乙", "p2", 2, 4, 800, 20, 0},
-                                                 {"丙", "p3", 3, 3, 700, 10, 0},
-                                                 {"丁", "p4", 4, 2, 600, 5, 1}}});
-    }
-    if (className == "ShenHeZTShowAttrUI") {
-        gamedata::AttrMap attributes;
-        attributes["atk"] = 100;
-        attributes["atkpercent"] = 0.02;
-        attributes["maxhp"] = 500;
-        return UIArgs::of(attributes);
-    }
-    return {};
-}
-
-UIArgs sampleArgs(std::string_view className) {
-    // The race's item window names the item it uses.
-    if (className == "HorseEventUI") {
-        HorseEventRow item;
-        item.defineid = 3;
-        item.itemIconId = 103;
-        item.itemstring = 165003;
-        item.reward = {{RewardType::unbind, 0, 10}};
-        return UIArgs::of(item);
-    }
-    if (className == "VelkarisRewardPreviewUI") {
-        return UIArgs::of(VelkarisRewardPreviewUI::Args{
-            .rewards = {{4, 40100, 2}, {RewardType::unbind, 0, 50}, {4, 40571, 1}}});
-    }
-    // The explore cell information of a sample cell, and the roll window's chosen-step page (no spin).
-    if (className == "ExploreStepInfoUI") {
-        return UIArgs::of(1);
-    }
-    if (className == "ExploreRandomUI") {
-        return UIArgs::of(2);
-    }
-    if (className == "XingMingReward") {
-        return UIArgs::of(
-            XingMingRewardArgs{.rewards = {{4, 40063, 5}, {52, 0, 5000}, {4, 40001, 3}}, .pageType = 3});
-    }
-    // The development windows show a piece that prepareFor puts in the bag.
-    if (className == "EquipmentSXSucShowUI") {
-        return UIArgs::of(EquipmentSXSucShowUI::Args{
-            .uuid = "sample-starred", .attrName = "攻击", .before = 50, .after = 70});
-    }
-    if (className == "BoxEquip_EquipmentDevelopeLayerUI") {
-        return UIArgs::of(BoxEquip_EquipmentDevelopeLayerUI::Args{.uuid = "sample-box", .tab = 1});
-    }
-    if (className == "BoxEquip_JinjieResultUI") {
-        return UIArgs::of(BoxEquip_JinjieResultUI::Args{.uuid = "sample-box", .mode = BoxEquipSucType::TUPO});
-    }
-    if (className == "BoxEquip_QhDaShiUI") {
-        return UIArgs::of(BoxEquip_QhDaShiUI::Args{.defineid = 70001, .level = 11});
-    }
-    if (className == "BoxEquip_EquipSelectUI" || className == "BoxEquip_Bless") {
-        return UIArgs::of(LineupOpen::Position{className == "BoxEquip_Bless" ? 1 : 7});
-    }
-    if (className == "BoxEquip_GotShowUI") {
-        return UIArgs::of(BoxEquip_GotShowUI::Args{.defineid = 70001});
-    }
-    if (className == "BaseInfoAnqiMainUI") {
-        return UIArgs::of(BaseInfoAnqiMainUI::Args{.piece = 45001, .page = 2});
-    }
-    if (className == "HQMainUI") {
-        return UIArgs::of(LineupOpen::Position{1});
-    }
-    if (className == "HQBaseInfo") {
-        return UIArgs::of(HQBaseInfo::Args{
-            .uuid = "sample-tool", .formationPos = "soultool1", .posType = "hqz", .position = 1});
-    }
-    if (className == "HQChooseUI") {
-        return UIArgs::of(HQChooseUI::Args{.mode = HQChooseUI::kDecomposeMode,
-                                           .posType = "hqz",
-                                           .partnerpos = 0,
-                                           .chooselist = {},
-                                           .formationPos = ""});
-    }
-    if (className == "HQDevelopUI") {
-        return UIArgs::of(HQDevelopUI::Args{.uuid = "sample-tool", .position = 1});
-    }
-    // The soul-weapon windows show the soul weapon that prepareFor puts in the bag.
-    if (className == "HunBingMainUI") {
-        return UIArgs::of(HunBingMainUI::Args{.uuid = "sample-soulwp"});
-    }
-    if (className == "HunBingQiangHuaSelectUI") {
-        return UIArgs::of(HunBingQiangHuaSelectUI::Args{
-            .chosen = {}, .type = 14001, .uuid = "sample-soulwp", .callback = {}});
-    }
-    if (className == "HunBingJingjieOkUI") {
-        return UIArgs::of(
-            HunBingJingjieOkUI::Args{.after = sampleAdvanced().first, .before = sampleAdvanced().second});
-    }
-    if (className == "HunBingSuipianUI") {
-        return UIArgs::of(HunBingSuipianUI::Args{.fragment = 53003, .page = 2});
-    }
-    if (className == "HunBingDescInfoUI") {
-        return UIArgs::of(HunBingDescInfoUI::Args{.uuid = "sample-soulwp", .withButtons = true});
-    }
-    if (className.starts_with("HunBing")) {
-        return UIArgs::of(std::string("sample-soulwp"));
-    }
-    if (className == "SJZDJiXianFirstWinUI") {
-        return UIArgs::of(SJZDJiXianFirstWinUI::Args{.position = 1});
-    }
-    if (className == "EquipmentJewelTian") {
-        return UIArgs::of(EquipmentJewelTian::Args{.uuid = "sample-starred"});
-    }
-    if (className == "EquipmentDJYuLan") {
-        return UIArgs::of(EquipmentDJYuLan::Args{.uuid = "sample-starred"});
-    }
-    // The one-key snatch and its dialog take the sample treasure 破军印.
-    if (className == "TreasureYJSDListUI") {
-        return UIArgs::of(TreasureYJSDListUI::Args{.autouse = false, .defineid = 15001});
-    }
-    if (className == "TreasureDevelopeUI") {
-        return UIArgs::of(std::string("sample-treasure"));
-    }
-    if (className == "TreasureInfoUI") {
-        return UIArgs::of(LineupOpen::ItemInfo{.uuid = "sample-treasure", .fromLineup = true});
-    }
-    if (className == "WingDevelopeUI") {
-        return UIArgs::of(1, std::string("sample-wing"));
-    }
-    if (className == "WingInfoUI") {
-        return UIArgs::of(LineupOpen::ItemInfo{.uuid = "sample-wing", .fromLineup = true});
-    }
-    if (className == "WingGemDetailLayer") {
-        return UIArgs::of(
-            WingGemStatus{.defineid = 42001, .gemtype = "atk", .pos = 1, .uuid = "sample-wing"});
-    }
-    if (className == "WingAutoRefine") {
-        return UIArgs::of(std::string("sample-wing"));
-    }
-    if (className == "TreasureFuLingPreviewUI") {
-        return UIArgs::of(TreasureFuLingPreviewUI::Args{.defineid = 11017, .level = 7});
-    }
-    if (className == "AutoUseJLDTipsUI") {
-        return UIArgs::of(AutoUseJLDTipsUI::Args{.defineid = 15001});
-    }
-    if (className == "EquipmentDJResult") {
-        return UIArgs::of(EquipmentDJResult::Args{.uuid = "sample-gold"});
-    }
-    constexpr std::int64_t kStaminaItem = 40003;
-    constexpr std::int64_t kEnergyItem = 40002;
-    constexpr std::int64_t kAwakeningItem = 41001;
-    constexpr std::int64_t kChooseBox = 40200;
-    constexpr std::int64_t kHero = 21001;
-    constexpr std::int64_t kEquipment = 10001;
-    constexpr std::int64_t kTreasureFragment = 46301;
-    constexpr std::int64_t kWing = 80001;
-    constexpr std::int64_t kChapter = 11001;
-    constexpr std::int64_t kEliteChapter = 12001;
-    // The item stores take their tab records (or the page), the wing-gem windows a gem.
-    if (className == "HeroStoreUI") {
-        return UIArgs::of(BagTab{"tab1", ItemShowType::partner}, BagTab{"tab2", ItemShowType::partnersp});
-    }
-    if (className == "EquipmentStoreUI") {
-        return UIArgs::of(BagTab{"tab1", ItemShowType::equipment}, BagTab{"tab2", ItemShowType::equipmentsp});
-    }
-    if (className == "TreasureStoreUI") {
-        return UIArgs::of(BagTab{"tab1", ItemShowType::fabao}, BagTab{"tab2", ItemShowType::fabao});
-    }
-    if (className == "WingStoreUI") {
-        return UIArgs::of(1);
-    }
-    if (className == "WingBaoShiComposeUI" || className == "WingBaoShiBatchComposeUI") {
-        return UIArgs::of(std::int64_t{42001});
-    }
-    if (className == "WingBaoShiChooseUI") {
-        return UIArgs::of(WingBaoShiChooseUI::Args{.defineid = 42001, .level = 1});
-    }
-    // A held hero and a held piece of equipment (prepareFor puts them in the bag).
-    if (className == "KnightInfoUI") {
-        return UIArgs::of(KnightInfoUI::Args{.guid = "sample-hero"});
-    }
-    // The recycling picker over the sample hero decompose list; the previews on a page of their kind.
-    if (className == "RecoverChooseUI") {
-        return UIArgs::of(RecoverChooseUI::Args{.kind = RecycleType::WuJiangFenJie});
-    }
-    if (className == "FJAwardUI") {
-        return UIArgs::of(1);
-    }
-    if (className == "CSAwardUI") {
-        return UIArgs::of(4);
-    }
-    if (className == "EquipmentInfo") {
-        return UIArgs::of(EquipmentInfo::Args{.uuid = "sample-weapon"});
-    }
-    // As the development jump opens it: the uuid alone.
-    if (className == "EquipmentDevelopUI" || className == "EquipmentYJJLUI") {
-        return UIArgs::of(std::string("sample-weapon"));
-    }
-    if (className == "EquipmentSBSkillUI" || className == "EquipmentDJSkillUI") {
-        return UIArgs::of(EquipSkillListUI::Args{.defineid = kEquipment, .jllevel = 6, .djlevel = 12});
-    }
-    if (className == "WJJingShengTinfuUI") {
-        return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
-    }
-    if (className == "WJFengShenUI" || className == "WJFengShenOkUI" || className == "WJFengShenJiHuo" ||
-        className == "WJFengShenYuLan" || className == "WJHunLingUI" || className == "WJJingShengMianUI") {
-        return UIArgs::of(std::string("sample-hero"));
-    }
-    if (className == "BaseInfoKnightMainUI") {
-        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
-    }
-    if (className == "BaseInfoEqupiMainUI") {
-        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kEquipment, .page = 2});
-    }
-    if (className == "BaseInfoTreasureMainUI") {
-        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kTreasureFragment, .page = 2});
-    }
-    if (className == "BaseInfoWingMainUI") {
-        return UIArgs::of(BaseInfoWingMainUI::Args{.defineid = kWing, .page = 2});
-    }
-    if (className == "DupStory") {
-        return UIArgs::of(DupStory::Args{.chapterId = kChapter});
-    }
-    if (className == "FightEndPickCardUi") {
-        return UIArgs::of(
-            FightEndPickCardUi::Args{.rewardType = RewardType::commodity, .defineid = 40002, .count = 2});
-    }
-    if (className == "CheckpointUI") {
-        return UIArgs::of(CheckpointUI::Args{.dupType = 1, .chapterId = kChapter});
-    }
-    if (className == "BoxUI") {
-        return UIArgs::of(BoxUI::Args{.dupType = 1, .chapterId = kChapter, .boxType = eBoxType::BT_Copper});
-    }
-    if (className == "TrainChapterUI") {
-        return UIArgs::of(TrainChapterUI::Args{.dupType = 7, .chapterId = 17001, .number = 1});
-    }
-    if (className == "TrainInfoUI") {
-        pkt::S2C_GetCheckPointInfo record;
-        record.DefineID = 70101;
-        record.Type = 7;
-        record.PassedStar = {1, 0, 1};
-        record.Star = 2;
-        return UIArgs::of(record);
-    }
-    if (className == "TrainShopUI") {
-        return UIArgs::of(TrainShopUI::Args{.chapterId = 17001});
-    }
-    if (className == "TrainTipsUI") {
-        return UIArgs::of(TrainTipsArgs{.heroId = 21003, .tipsType = TrainTipsArgs::Strongest});
-    }
-    if (className == "EnemyInvasionInfoUI") {
-        return UIArgs::of(EnemyInvasionInfoUI::Args{.chapterId = kEliteChapter});
-    }
-    constexpr std::uint32_t kStoryCheckpoint = 14310;
-    constexpr std::uint32_t kSideStoryCheckpoint = 102403;
-    constexpr std::int64_t kStoryChapter = 14001;
-    if (className == "StoryCheckpointUI") {
-        return UIArgs::of(StoryCheckpointUI::Args{.dupType = 4, .chapterId = kStoryChapter});
-    }
-    if (className == "CheckpointInfoUI" || className == "TeQuanCheckpointInfoUI") {
-        pkt::S2C_GetCheckPointInfo record;
-        record.DefineID = 101;
-        record.Type = 1;
-        return UIArgs::of(record);
-    }
-    if (className == "StoryCheckpointInfoUI") {
-        pkt::S2C_GetCheckPointInfo record;
-        record.DefineID = kStoryCheckpoint;
-        record.Type = 4;
-        return UIArgs::of(record);
-    }
-    if (className == "StorySpecialCheckpointInfoUI") {
-        StorySpecialCheckpointInfoUI::Args args;
-        args.checkpoint.DefineID = kSideStoryCheckpoint;
-        args.checkpoint.Type = 4;
-        args.father.DefineID = kStoryChapter;
-        args.father.ReceivedStar = 3;
-        args.father.TotalStar = 3;
-        return UIArgs::of(args);
-    }
-    if (className == "StoryCheckpointFirstWinDropUI") {
-        return UIArgs::of(StoryCheckpointFirstWinDropUI::Args{.checkpointId = kStoryCheckpoint});
-    }
-    if (className == "VipFightGroupUI") {
-        gamedata::DailyGroup group;
-        group.Group = 1;
-        group.CheckPointAttached[301] = {.DefineID = 301,
-                                         .LevelLimit = 1,
-                                         .BattleVar = 50000,
-                                         .Reward = {{RewardType::commodity, 40002, 2}}};
-        group.CheckPointAttached[302] = {.DefineID = 302, .LevelLimit = 30, .BattleVar = 0, .Reward = {}};
-        return UIArgs::of(VipFightGroupUI::Args{.group = group});
-    }
-    if (className == "BagFullUI") {
-        return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
-    }
-    if (className == "CommonBuyTimesUI") {
-        return UIArgs::of(CommonBuyTimesUI::Args{
-            .canbuy = 3, .calcfun = [](std::int64_t count) { return 10.0 * count; }, .desc = "次数"});
-    }
-    if (className == "DropInfoJueXingUI") {
-        return UIArgs::of(DropInfoJueXingUI::Args{.defineid = kAwakeningItem});
-    }
-    if (className == "DropinfoAcquireUI") {
-        return UIArgs::of(
-            DropinfoAcquireUI::Args{.defineid = kStaminaItem, .rewardType = RewardType::commodity});
-    }
-    if (className == "DropinfoComposeUI") {
-        return UIArgs::of(DropinfoComposeUI::Args{.rootId = kAwakeningItem});
-    }
-    if (className == "DropinfoDropInfoUI") {
-        return UIArgs::of(DropinfoDropInfoUI::Args{.defineid = kStaminaItem});
-    }
-    if (className == "JXAnalysisUI") {
-        return UIArgs::of(JXAnalysisUI::Args{.defineid = kAwakeningItem});
-    }
-    if (className == "QuickComposeUI") {
-        return UIArgs::of(QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = kAwakeningItem});
-    }
-    if (className == "QuickUseTypeOneUI") {
-        return UIArgs::of(QuickUseTypeOneUI::Args{.defineid = kStaminaItem});
-    }
-    if (className == "QuickUseTypeThreeUI") {
-        return UIArgs::of(QuickUseTypeThreeUI::Args{.defineid = kChooseBox});
-    }
-    if (className == "ShopPurchasePowerUI") {
-        return UIArgs::of(ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
-    }
-    if (className == "ShopPurchaseUI") {
-        return UIArgs::of(ShopPurchaseUI::Args{
-            .host = std::make_shared<SampleShop>(),
-            .record = ShopPurchaseUI::makeData(
-                RewardType::commodity, kStaminaItem,
-                std::vector<PurchaseCost>{{.rewardtype = RewardType::commodity, .id = kEnergyItem}})});
-    }
-    if (className == "ShopUnbindPurchaseUI") {
-        return UIArgs::of(ShopUnbindPurchaseUI::Args{
-            .host = std::make_shared<SampleShop>(),
-            .record = ShopUnbindPurchaseUI::makeData(RewardType::commodity, kStaminaItem,
-                                                     std::vector<PurchaseCost>{{RewardType::unbind}})});
-    }
-    if (const UIArgs shenhe = shenHeSampleArgs(className); !shenhe.empty()) {
-        return shenhe;
-    }
-    if (className == "ActivityKuangshiBuyUI") {
-        return UIArgs::of(
-            ActivityKuangshiBuyUI::Args{{std::nullopt, RewardType::commodity, 40012, 5, 100, 50}, {}});
-    }
-    // The lottery draws a gift's numbers from the claim reply.
-    if (className == "TimeGiftLotteryUI") {
-        return UIArgs::of(TimeGiftLotteryUI::Args{.gift = 1, .numbers = {3, 4, 5}});
-    }
-    if (className == "HSJBRecordUI") {
-        return UIArgs::of(std::vector<pkt::TianLongXianBaoLog>{{1798600000, "青衫", 5, 8888, 2, "二区"}});
-    }
-    if (className == "ActivityTequanJihuo") {
-        pkt::SC_NewPrivilegeInvestmentMainRet data;
-        data.openflag = 1;
-        return UIArgs::of(ActivityTequanJihuo::Args{data});
-    }
-    // The cheer pop backs a team of one match.
-    if (className == "WorldPopUI") {
-        WorldRow match;
-        match.defineid = 2;
-        match.starttime = 20261230120000;
-        match.endtime = 20261230180000;
-        match.team1 = "青岚队";
-        match.team2 = "赤焰队";
-        match.teamnumber1 = 13;
-        match.teamnumber2 = 14;
-        return UIArgs::of(WorldPopUI::Args{match, 2});
-    }
-    return {};
-}
 
 // The records of the last fight that the result windows of the other modes read from their features' pools.
 void prepareModeRecords() {
@@ -861,9 +389,6 @@ void prepareFor(std::string_view className) {
         weapon.qhlevel = 1;
         weapon.washs = {{2, "atk", 100, false}, {4, "def", 50, true}};
         InventoryData::get().onRecvSoulwpList("updateall", {weapon});
-        auto* row = InventoryData::get().GetHunbingDataWithUUID("sample-soulwp")->row;
-        sampleAdvanced().first->row = row;
-        sampleAdvanced().second->row = row;
     }
     // The foe windows list and show the foes the server pushed.
     if (className.starts_with("EnemyInvasion")) {
@@ -1112,12 +637,14 @@ std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
 }
 
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
-std::vector<std::string> openAndClose(eUI id, std::string_view className, const UIArgs& args) {
+std::vector<std::string> openAndClose(eUI id, std::string_view className) {
     std::vector<std::string> faults;
     withRegistryClient([&](TestClient& client) {
         client.enterMainScene();
         client.step();
         prepareFor(className);
+        // A window that needs a subject declares a sample of our tables beside its registration.
+        const UIArgs args = UIFactory::sampleArgs(className);
         client.log().clear();
         try {
             if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
@@ -1169,6 +696,20 @@ TEST(EveryWindowTest, OmittedWindowsAreRegistered) {
     }
 }
 
+// A sample serves only a window this test opens: one left on an omitted or unlisted window goes unchecked.
+TEST(EveryWindowTest, EachSampleBelongsToAWindowThatOpens) {
+    const std::map<std::string, std::vector<eUI>> rows = sampleRows();
+    const std::vector<std::string> samples = UIFactory::sampleClassNames();
+    EXPECT_FALSE(samples.empty());
+    for (const std::string& className : samples) {
+        EXPECT_TRUE(UIFactory::has(className)) << className << " has a sample but is not registered";
+        EXPECT_EQ(omitted(className), nullptr) << className << " has a sample but is omitted";
+        EXPECT_TRUE(rows.contains(className))
+            << className << " has a sample but no row in the window registry";
+    }
+    EXPECT_TRUE(UIFactory::sampleArgs("ProbeUI").empty()) << "a window that declares no sample gets none";
+}
+
 // The windows are split over shards that the test runner can run side by side; shard k takes every
 // kShards-th registered class from the k-th.
 constexpr int kShards = 8;
@@ -1192,7 +733,7 @@ TEST_P(EveryWindowShard, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErro
             continue;
         }
         for (const eUI id : found->second) {
-            const std::vector<std::string> faults = openAndClose(id, className, sampleArgs(className));
+            const std::vector<std::string> faults = openAndClose(id, className);
             EXPECT_TRUE(faults.empty())
                 << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(faults);
             ++opened;

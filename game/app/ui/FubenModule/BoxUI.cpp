@@ -19,6 +19,9 @@
 #include "engine/base/Log.h"
 
 HG_REGISTER_WINDOW(BoxUI);
+HG_WINDOW_SAMPLE(BoxUI, [] {
+    return UIArgs::of(BoxUI::Args{.dupType = 1, .chapterId = 11001, .boxType = eBoxType::BT_Copper});
+});
 HG_REGISTER_GUIDE_TARGET(BoxUI, eUI::UI_BOX, "getOkBtn",
                          [](BoxUI& box, const GuideTargetArgs&) { return box.getOkBtn(); });
 

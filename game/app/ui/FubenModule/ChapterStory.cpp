@@ -17,6 +17,7 @@
 #include <array>
 
 HG_REGISTER_WINDOW(DupStory);
+HG_WINDOW_SAMPLE(DupStory, [] { return UIArgs::of(DupStory::Args{.chapterId = 11001}); });
 
 namespace {
 

@@ -43,6 +43,12 @@
 #include <vector>
 
 HG_REGISTER_WINDOW(CheckpointInfoUI);
+HG_WINDOW_SAMPLE(CheckpointInfoUI, [] {
+    pkt::S2C_GetCheckPointInfo record;
+    record.DefineID = 101;
+    record.Type = 1;
+    return UIArgs::of(record);
+});
 HG_REGISTER_GUIDE_TARGET(CheckpointInfoUI, eUI::UI_CHECKPOINT_INFO, "getChallengeBtn",
                          [](CheckpointInfoUI& panel, const GuideTargetArgs&) {
                              return panel.getChallengeBtn();

@@ -40,6 +40,8 @@
 #include <numbers>
 
 HG_REGISTER_WINDOW(CheckpointUI);
+HG_WINDOW_SAMPLE(CheckpointUI,
+                 [] { return UIArgs::of(CheckpointUI::Args{.dupType = 1, .chapterId = 11001}); });
 HG_REGISTER_GUIDE_TARGET(CheckpointUI, eUI::UI_CHECKPOINT, "getEnemyWidget",
                          [](CheckpointUI& map, const GuideTargetArgs& args) {
                              return map.getEnemyWidget(args.integer(0));

@@ -25,6 +25,9 @@
 #include "engine/platform/FileUtils.h"
 
 HG_REGISTER_WINDOW(EnemyInvasionInfoUI);
+// An elite chapter.
+HG_WINDOW_SAMPLE(EnemyInvasionInfoUI,
+                 [] { return UIArgs::of(EnemyInvasionInfoUI::Args{.chapterId = 12001}); });
 
 namespace {
 

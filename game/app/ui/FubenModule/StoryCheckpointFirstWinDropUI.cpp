@@ -19,6 +19,8 @@
 #include <vector>
 
 HG_REGISTER_WINDOW(StoryCheckpointFirstWinDropUI);
+HG_WINDOW_SAMPLE(StoryCheckpointFirstWinDropUI,
+                 [] { return UIArgs::of(StoryCheckpointFirstWinDropUI::Args{.checkpointId = 14310}); });
 
 void StoryCheckpointFirstWinDropUI::init(const UIArgs& args) {
     GameUI::init(args);

@@ -20,6 +20,12 @@
 #include <string>
 
 HG_REGISTER_WINDOW(StoryCheckpointInfoUI);
+HG_WINDOW_SAMPLE(StoryCheckpointInfoUI, [] {
+    pkt::S2C_GetCheckPointInfo record;
+    record.DefineID = 14310;
+    record.Type = 4;
+    return UIArgs::of(record);
+});
 
 namespace {
 

@@ -26,6 +26,8 @@
 #include <numbers>
 
 HG_REGISTER_WINDOW(StoryCheckpointUI);
+HG_WINDOW_SAMPLE(StoryCheckpointUI,
+                 [] { return UIArgs::of(StoryCheckpointUI::Args{.dupType = 4, .chapterId = 14001}); });
 
 namespace {
 

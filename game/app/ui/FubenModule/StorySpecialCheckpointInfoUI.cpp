@@ -20,6 +20,16 @@
 #include <vector>
 
 HG_REGISTER_WINDOW(StorySpecialCheckpointInfoUI);
+// A side-story checkpoint of the first story chapter.
+HG_WINDOW_SAMPLE(StorySpecialCheckpointInfoUI, [] {
+    StorySpecialCheckpointInfoUI::Args args;
+    args.checkpoint.DefineID = 102403;
+    args.checkpoint.Type = 4;
+    args.father.DefineID = 14001;
+    args.father.ReceivedStar = 3;
+    args.father.TotalStar = 3;
+    return UIArgs::of(args);
+});
 
 namespace {
 

@@ -21,6 +21,14 @@
 #include <string>
 
 HG_REGISTER_WINDOW(VipFightGroupUI);
+HG_WINDOW_SAMPLE(VipFightGroupUI, [] {
+    gamedata::DailyGroup group;
+    group.Group = 1;
+    group.CheckPointAttached[301] = {
+        .DefineID = 301, .LevelLimit = 1, .BattleVar = 50000, .Reward = {{RewardType::commodity, 40002, 2}}};
+    group.CheckPointAttached[302] = {.DefineID = 302, .LevelLimit = 30, .BattleVar = 0, .Reward = {}};
+    return UIArgs::of(VipFightGroupUI::Args{.group = group});
+});
 
 namespace {
 

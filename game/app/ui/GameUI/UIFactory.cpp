@@ -13,6 +13,11 @@ std::map<std::string, Creator, std::less<>>& classes() {
     return table;
 }
 
+std::map<std::string, Sample, std::less<>>& samples() {
+    static std::map<std::string, Sample, std::less<>> table;
+    return table;
+}
+
 }  // namespace
 
 bool registerClass(std::string className, Creator creator) {
@@ -39,6 +44,24 @@ std::shared_ptr<GameUI> create(std::string_view className) {
 std::vector<std::string> classNames() {
     std::vector<std::string> names;
     for (const auto& [name, creator] : classes()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool registerSample(std::string className, Sample sample) {
+    samples()[std::move(className)] = std::move(sample);
+    return true;
+}
+
+UIArgs sampleArgs(std::string_view className) {
+    const auto found = samples().find(className);
+    return found == samples().end() || !found->second ? UIArgs{} : found->second();
+}
+
+std::vector<std::string> sampleClassNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, sample] : samples()) {
         names.push_back(name);
     }
     return names;

@@ -16,6 +16,10 @@
 #include <map>
 
 HG_REGISTER_WINDOW(XingMingReward);
+HG_WINDOW_SAMPLE(XingMingReward, [] {
+    return UIArgs::of(
+        XingMingRewardArgs{.rewards = {{4, 40063, 5}, {52, 0, 5000}, {4, 40001, 3}}, .pageType = 3});
+});
 
 namespace {
 

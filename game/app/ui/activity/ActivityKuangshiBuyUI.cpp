@@ -14,6 +14,10 @@
 #include "engine/ui/ImageView.h"
 
 HG_REGISTER_WINDOW(ActivityKuangshiBuyUI);
+HG_WINDOW_SAMPLE(ActivityKuangshiBuyUI, [] {
+    return UIArgs::of(
+        ActivityKuangshiBuyUI::Args{{std::nullopt, RewardType::commodity, 40012, 5, 100, 50}, {}});
+});
 
 namespace {
 

@@ -33,6 +33,11 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(ActivityTequanJihuo);
+HG_WINDOW_SAMPLE(ActivityTequanJihuo, [] {
+    pkt::SC_NewPrivilegeInvestmentMainRet data;
+    data.openflag = 1;
+    return UIArgs::of(ActivityTequanJihuo::Args{data});
+});
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include <cstdio>
 
 HG_REGISTER_WINDOW(HSJBRecordUI);
+HG_WINDOW_SAMPLE(HSJBRecordUI, [] {
+    return UIArgs::of(std::vector<pkt::TianLongXianBaoLog>{{1798600000, "青衫", 5, 8888, 2, "二区"}});
+});
 
 namespace HSJBRecordRules {
 

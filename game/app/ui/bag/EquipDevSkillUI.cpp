@@ -6,7 +6,13 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 HG_REGISTER_WINDOW(EquipmentSBSkillUI);
+HG_WINDOW_SAMPLE(EquipmentSBSkillUI, [] {
+    return UIArgs::of(EquipSkillListUI::Args{.defineid = 10001, .jllevel = 6, .djlevel = 12});
+});
 HG_REGISTER_WINDOW(EquipmentDJSkillUI);
+HG_WINDOW_SAMPLE(EquipmentDJSkillUI, [] {
+    return UIArgs::of(EquipSkillListUI::Args{.defineid = 10001, .jllevel = 6, .djlevel = 12});
+});
 
 namespace {
 

@@ -30,6 +30,8 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(EquipmentDevelopUI);
+// As the development jump opens it; "sample-weapon" is the weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(EquipmentDevelopUI, [] { return UIArgs::of(std::string("sample-weapon")); });
 HG_REGISTER_GUIDE_TARGET(EquipmentDevelopUI, eUI::UI_EquipmentDevelopUI, "getBtn",
                          [](EquipmentDevelopUI& window, const GuideTargetArgs&) { return window.getBtn(); });
 HG_REGISTER_GUIDE_TARGET(EquipmentDevelopUI, eUI::UI_EquipmentDevelopUI, "getBackBtn",

@@ -17,6 +17,8 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(EquipmentYJJLUI);
+// "sample-weapon" is the weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(EquipmentYJJLUI, [] { return UIArgs::of(std::string("sample-weapon")); });
 
 namespace {
 

@@ -14,6 +14,9 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(EquipmentDJYuLan);
+// "sample-starred" is the starred weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(EquipmentDJYuLan,
+                 [] { return UIArgs::of(EquipmentDJYuLan::Args{.uuid = "sample-starred"}); });
 
 namespace {
 

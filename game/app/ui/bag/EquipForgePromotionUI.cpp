@@ -23,6 +23,9 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(EquipmentDJResult);
+// "sample-gold" is the forged gold weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(EquipmentDJResult,
+                 [] { return UIArgs::of(EquipmentDJResult::Args{.uuid = "sample-gold"}); });
 
 namespace {
 

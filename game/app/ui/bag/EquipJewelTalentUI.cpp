@@ -17,6 +17,9 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(EquipmentJewelTian);
+// "sample-starred" is the starred weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(EquipmentJewelTian,
+                 [] { return UIArgs::of(EquipmentJewelTian::Args{.uuid = "sample-starred"}); });
 
 namespace {
 constexpr engine::Color4B kNormal{255, 255, 255, 255};

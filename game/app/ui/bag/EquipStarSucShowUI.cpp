@@ -14,6 +14,11 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(EquipmentSXSucShowUI);
+// "sample-starred" is the starred weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(EquipmentSXSucShowUI, [] {
+    return UIArgs::of(
+        EquipmentSXSucShowUI::Args{.uuid = "sample-starred", .attrName = "攻击", .before = 50, .after = 70});
+});
 
 namespace {
 constexpr float kShownStarScale = 0.6f;

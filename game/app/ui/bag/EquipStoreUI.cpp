@@ -33,6 +33,10 @@
 #include <functional>
 
 HG_REGISTER_WINDOW(EquipmentStoreUI);
+// Its tab records.
+HG_WINDOW_SAMPLE(EquipmentStoreUI, [] {
+    return UIArgs::of(BagTab{"tab1", ItemShowType::equipment}, BagTab{"tab2", ItemShowType::equipmentsp});
+});
 
 namespace {
 

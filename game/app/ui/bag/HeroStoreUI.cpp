@@ -32,6 +32,10 @@
 #include "engine/base/Log.h"
 
 HG_REGISTER_WINDOW(HeroStoreUI);
+// Its tab records.
+HG_WINDOW_SAMPLE(HeroStoreUI, [] {
+    return UIArgs::of(BagTab{"tab1", ItemShowType::partner}, BagTab{"tab2", ItemShowType::partnersp});
+});
 
 namespace {
 

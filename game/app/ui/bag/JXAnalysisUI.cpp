@@ -16,6 +16,8 @@
 #include "engine/ui/ImageView.h"
 
 HG_REGISTER_WINDOW(JXAnalysisUI);
+// An awakening item.
+HG_WINDOW_SAMPLE(JXAnalysisUI, [] { return UIArgs::of(JXAnalysisUI::Args{.defineid = 41001}); });
 
 void JXAnalysisUI::init(const UIArgs& args) {
     GameUI::init(args);

@@ -22,6 +22,10 @@
 #include <functional>
 
 HG_REGISTER_WINDOW(TreasureStoreUI);
+// Its tab records.
+HG_WINDOW_SAMPLE(TreasureStoreUI, [] {
+    return UIArgs::of(BagTab{"tab1", ItemShowType::fabao}, BagTab{"tab2", ItemShowType::fabao});
+});
 
 namespace {
 

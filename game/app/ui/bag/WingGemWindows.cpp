@@ -28,8 +28,12 @@
 #include <exception>
 
 HG_REGISTER_WINDOW(WingBaoShiComposeUI);
+HG_WINDOW_SAMPLE(WingBaoShiComposeUI, [] { return UIArgs::of(std::int64_t{42001}); });
 HG_REGISTER_WINDOW(WingBaoShiChooseUI);
+HG_WINDOW_SAMPLE(WingBaoShiChooseUI,
+                 [] { return UIArgs::of(WingBaoShiChooseUI::Args{.defineid = 42001, .level = 1}); });
 HG_REGISTER_WINDOW(WingBaoShiBatchComposeUI);
+HG_WINDOW_SAMPLE(WingBaoShiBatchComposeUI, [] { return UIArgs::of(std::int64_t{42001}); });
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include <exception>
 
 HG_REGISTER_WINDOW(WingStoreUI);
+HG_WINDOW_SAMPLE(WingStoreUI, [] { return UIArgs::of(1); });
 
 namespace {
 

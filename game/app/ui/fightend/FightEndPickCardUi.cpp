@@ -15,6 +15,10 @@
 #include <string>
 
 HG_REGISTER_WINDOW(FightEndPickCardUi);
+HG_WINDOW_SAMPLE(FightEndPickCardUi, [] {
+    return UIArgs::of(
+        FightEndPickCardUi::Args{.rewardType = RewardType::commodity, .defineid = 40002, .count = 2});
+});
 
 namespace {
 

@@ -21,6 +21,15 @@
 HG_REGISTER_WINDOW(HorsePourIntoUI);
 HG_REGISTER_WINDOW(HorsePourGoldUI);
 HG_REGISTER_WINDOW(HorseEventUI);
+// The item the race uses.
+HG_WINDOW_SAMPLE(HorseEventUI, [] {
+    HorseEventRow item;
+    item.defineid = 3;
+    item.itemIconId = 103;
+    item.itemstring = 165003;
+    item.reward = {{RewardType::unbind, 0, 10}};
+    return UIArgs::of(item);
+});
 
 // ---- horse cards ----
 

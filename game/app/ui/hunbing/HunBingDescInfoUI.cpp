@@ -24,6 +24,10 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(HunBingDescInfoUI);
+// "sample-soulwp" is the soul weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(HunBingDescInfoUI, [] {
+    return UIArgs::of(HunBingDescInfoUI::Args{.uuid = "sample-soulwp", .withButtons = true});
+});
 
 namespace {
 

@@ -19,6 +19,18 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(HunBingJingjieOkUI);
+// A soul weapon after and before its advance to level 6.
+HG_WINDOW_SAMPLE(HunBingJingjieOkUI, [] {
+    pkt::InventorySoulWp data{};
+    data.defineid = 14001;
+    data.uuid = "sample-soulwp";
+    data.jjlevel = 6;
+    auto* row = gamedata::loader().row<gamedata::EquipmentBaseRow>(data.defineid);
+    auto after = std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, row});
+    data.jjlevel = 5;
+    return UIArgs::of(HunBingJingjieOkUI::Args{
+        .after = after, .before = std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, row})});
+});
 
 namespace {
 

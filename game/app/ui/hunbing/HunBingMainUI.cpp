@@ -31,6 +31,8 @@
 #include <cstdlib>
 
 HG_REGISTER_WINDOW(HunBingMainUI);
+// "sample-soulwp" is the soul weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(HunBingMainUI, [] { return UIArgs::of(HunBingMainUI::Args{.uuid = "sample-soulwp"}); });
 
 namespace {
 

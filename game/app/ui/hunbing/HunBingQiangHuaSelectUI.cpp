@@ -16,6 +16,11 @@
 #include <string>
 
 HG_REGISTER_WINDOW(HunBingQiangHuaSelectUI);
+// "sample-soulwp" is the soul weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(HunBingQiangHuaSelectUI, [] {
+    return UIArgs::of(
+        HunBingQiangHuaSelectUI::Args{.chosen = {}, .type = 14001, .uuid = "sample-soulwp", .callback = {}});
+});
 
 namespace {
 

@@ -23,6 +23,8 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(HunBingSuipianUI);
+HG_WINDOW_SAMPLE(HunBingSuipianUI,
+                 [] { return UIArgs::of(HunBingSuipianUI::Args{.fragment = 53003, .page = 2}); });
 
 namespace {
 

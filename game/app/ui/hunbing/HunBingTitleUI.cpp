@@ -14,6 +14,8 @@
 #include <array>
 
 HG_REGISTER_WINDOW(HunBingTitleUI);
+// "sample-soulwp" is the soul weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(HunBingTitleUI, [] { return UIArgs::of(std::string("sample-soulwp")); });
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include <fmt/format.h>
 
 HG_REGISTER_WINDOW(HunBingXiLianGongMingUI);
+// "sample-soulwp" is the soul weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(HunBingXiLianGongMingUI, [] { return UIArgs::of(std::string("sample-soulwp")); });
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(HunBingXiLianUI);
+// "sample-soulwp" is the soul weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(HunBingXiLianUI, [] { return UIArgs::of(std::string("sample-soulwp")); });
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(HunBingYJJLUI);
+// "sample-soulwp" is the soul weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(HunBingYJJLUI, [] { return UIArgs::of(std::string("sample-soulwp")); });
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "engine/base/Log.h"
 
 HG_REGISTER_WINDOW(HunBingZhuHunUI);
+// "sample-soulwp" is the soul weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(HunBingZhuHunUI, [] { return UIArgs::of(std::string("sample-soulwp")); });
 
 namespace {
 

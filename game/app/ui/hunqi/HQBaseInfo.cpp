@@ -18,6 +18,11 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(HQBaseInfo);
+// "sample-tool" is the soul tool that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(HQBaseInfo, [] {
+    return UIArgs::of(HQBaseInfo::Args{
+        .uuid = "sample-tool", .formationPos = "soultool1", .posType = "hqz", .position = 1});
+});
 
 namespace {
 

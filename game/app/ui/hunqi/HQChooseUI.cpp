@@ -16,6 +16,13 @@
 #include <tuple>
 
 HG_REGISTER_WINDOW(HQChooseUI);
+HG_WINDOW_SAMPLE(HQChooseUI, [] {
+    return UIArgs::of(HQChooseUI::Args{.mode = HQChooseUI::kDecomposeMode,
+                                       .posType = "hqz",
+                                       .partnerpos = 0,
+                                       .chooselist = {},
+                                       .formationPos = ""});
+});
 
 namespace {
 

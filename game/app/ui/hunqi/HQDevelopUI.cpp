@@ -28,6 +28,9 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(HQDevelopUI);
+// "sample-tool" is the soul tool that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(HQDevelopUI,
+                 [] { return UIArgs::of(HQDevelopUI::Args{.uuid = "sample-tool", .position = 1}); });
 
 namespace hqdevelop {
 

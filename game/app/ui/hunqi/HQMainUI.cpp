@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 
 HG_REGISTER_WINDOW(HQMainUI);
+HG_WINDOW_SAMPLE(HQMainUI, [] { return UIArgs::of(LineupOpen::Position{1}); });
 
 namespace {
 

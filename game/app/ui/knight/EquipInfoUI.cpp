@@ -36,6 +36,8 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(EquipmentInfo);
+// "sample-weapon" is the weapon that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(EquipmentInfo, [] { return UIArgs::of(EquipmentInfo::Args{.uuid = "sample-weapon"}); });
 HG_REGISTER_GUIDE_TARGET(EquipmentInfo, eUI::UI_EquipmentInfo, "getBtn",
                          [](EquipmentInfo& window, const GuideTargetArgs&) { return window.getBtn(); });
 

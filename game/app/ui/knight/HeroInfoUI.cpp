@@ -42,6 +42,8 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(KnightInfoUI);
+// "sample-hero" is the hero that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(KnightInfoUI, [] { return UIArgs::of(KnightInfoUI::Args{.guid = "sample-hero"}); });
 
 namespace {
 

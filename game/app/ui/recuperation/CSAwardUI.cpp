@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(CSAwardUI);
+HG_WINDOW_SAMPLE(CSAwardUI, [] { return UIArgs::of(4); });
 
 std::int64_t CSAwardUI::priceOfPage(int page) {
     constexpr int kHiddenWeaponPage = 7;

@@ -17,6 +17,7 @@
 #include <optional>
 
 HG_REGISTER_WINDOW(FJAwardUI);
+HG_WINDOW_SAMPLE(FJAwardUI, [] { return UIArgs::of(1); });
 HG_REGISTER_GUIDE_TARGET(FJAwardUI, eUI::UI_FJAward, "getBtn",
                          [](FJAwardUI& preview, const GuideTargetArgs&) { return preview.getBtn(); });
 

@@ -18,6 +18,8 @@
 #include <any>
 
 HG_REGISTER_WINDOW(RecoverChooseUI);
+HG_WINDOW_SAMPLE(RecoverChooseUI,
+                 [] { return UIArgs::of(RecoverChooseUI::Args{.kind = RecycleType::WuJiangFenJie}); });
 HG_REGISTER_GUIDE_TARGET(RecoverChooseUI, eUI::UI_RecoverChoose, "getCheckBtn",
                          [](RecoverChooseUI& picker, const GuideTargetArgs& args) {
                              return picker.getCheckBtn(static_cast<int>(args.integer(0, 1)));

@@ -16,6 +16,9 @@
 #include <cstdio>
 
 HG_REGISTER_WINDOW(ShenHeAltarShowUI);
+HG_WINDOW_SAMPLE(ShenHeAltarShowUI, [] {
+    return UIArgs::of(pkt::SC_ShenHe_ZhaoJiangRet{0, {44001, 44002, 44003, 44002, 44001}});
+});
 
 namespace {
 

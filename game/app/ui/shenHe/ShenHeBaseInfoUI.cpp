@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(ShenHeBaseInfoUI);
+HG_WINDOW_SAMPLE(ShenHeBaseInfoUI, [] { return UIArgs::of(std::int64_t{44001}); });
 
 namespace {
 

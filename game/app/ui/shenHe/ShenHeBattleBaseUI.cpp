@@ -17,6 +17,9 @@
 #include <cstdio>
 
 HG_REGISTER_WINDOW(ShenHeBattleBaseUI);
+HG_WINDOW_SAMPLE(ShenHeBattleBaseUI, [] {
+    return UIArgs::of(std::map<std::int64_t, pkt::battleBaseData>{{1001, {1001, 2}}, {1002, {1002, 1}}});
+});
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <string>
 
 HG_REGISTER_WINDOW(ShenHeChapterResetUI);
+HG_WINDOW_SAMPLE(ShenHeChapterResetUI, [] { return UIArgs::of(ShenHeChapterResetUI::Args{1, 3, 1001}); });
 
 void ShenHeChapterResetUI::init(const UIArgs& args) {
     GameUI::init(args);

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(ShenHeDecomposeUI);
+HG_WINDOW_SAMPLE(ShenHeDecomposeUI, [] { return UIArgs::of(std::int64_t{44001}); });
 
 std::int64_t ShenHeDecomposeUI::stepped(std::int64_t chosen, std::int64_t step, std::int64_t owned) {
     const std::int64_t next = chosen + step;

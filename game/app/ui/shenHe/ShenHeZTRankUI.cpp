@@ -13,6 +13,12 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(ShenHeZTRankUI);
+HG_WINDOW_SAMPLE(ShenHeZTRankUI, [] {
+    return UIArgs::of(pkt::SC_ShenHeSortRet{{{"甲", "p1", 1, 5, 900, 30, 2},
+                                             {"乙", "p2", 2, 4, 800, 20, 0},
+                                             {"丙", "p3", 3, 3, 700, 10, 0},
+                                             {"丁", "p4", 4, 2, 600, 5, 1}}});
+});
 
 namespace {
 

@@ -11,6 +11,13 @@
 #include <vector>
 
 HG_REGISTER_WINDOW(ShenHeZTShowAttrUI);
+HG_WINDOW_SAMPLE(ShenHeZTShowAttrUI, [] {
+    gamedata::AttrMap attributes;
+    attributes["atk"] = 100;
+    attributes["atkpercent"] = 0.02;
+    attributes["maxhp"] = 500;
+    return UIArgs::of(attributes);
+});
 
 namespace {
 

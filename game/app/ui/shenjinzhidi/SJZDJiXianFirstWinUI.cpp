@@ -16,6 +16,7 @@
 #include <string>
 
 HG_REGISTER_WINDOW(SJZDJiXianFirstWinUI);
+HG_WINDOW_SAMPLE(SJZDJiXianFirstWinUI, [] { return UIArgs::of(SJZDJiXianFirstWinUI::Args{.position = 1}); });
 
 void SJZDJiXianFirstWinUI::init(const UIArgs& args) {
     GameUI::init(args);

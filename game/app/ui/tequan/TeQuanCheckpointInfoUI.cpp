@@ -24,6 +24,12 @@
 #include <vector>
 
 HG_REGISTER_WINDOW(TeQuanCheckpointInfoUI);
+HG_WINDOW_SAMPLE(TeQuanCheckpointInfoUI, [] {
+    pkt::S2C_GetCheckPointInfo record;
+    record.DefineID = 101;
+    record.Type = 1;
+    return UIArgs::of(record);
+});
 
 namespace {
 

@@ -12,6 +12,10 @@
 #include "engine/base/Log.h"
 
 HG_REGISTER_WINDOW(TimeGiftLotteryUI);
+// A gift's numbers as the claim reply draws them.
+HG_WINDOW_SAMPLE(TimeGiftLotteryUI, [] {
+    return UIArgs::of(TimeGiftLotteryUI::Args{.gift = 1, .numbers = {3, 4, 5}});
+});
 
 namespace {
 

@@ -28,6 +28,9 @@
 #include <numbers>
 
 HG_REGISTER_WINDOW(TrainChapterUI);
+HG_WINDOW_SAMPLE(TrainChapterUI, [] {
+    return UIArgs::of(TrainChapterUI::Args{.dupType = 7, .chapterId = 17001, .number = 1});
+});
 
 namespace {
 

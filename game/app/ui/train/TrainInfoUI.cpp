@@ -25,6 +25,14 @@
 #include <string>
 
 HG_REGISTER_WINDOW(TrainInfoUI);
+HG_WINDOW_SAMPLE(TrainInfoUI, [] {
+    pkt::S2C_GetCheckPointInfo record;
+    record.DefineID = 70101;
+    record.Type = 7;
+    record.PassedStar = {1, 0, 1};
+    record.Star = 2;
+    return UIArgs::of(record);
+});
 
 namespace {
 

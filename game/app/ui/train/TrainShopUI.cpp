@@ -20,6 +20,7 @@
 #include <string>
 
 HG_REGISTER_WINDOW(TrainShopUI);
+HG_WINDOW_SAMPLE(TrainShopUI, [] { return UIArgs::of(TrainShopUI::Args{.chapterId = 17001}); });
 
 namespace {
 

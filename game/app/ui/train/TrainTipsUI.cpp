@@ -13,6 +13,9 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(TrainTipsUI);
+HG_WINDOW_SAMPLE(TrainTipsUI, [] {
+    return UIArgs::of(TrainTipsArgs{.heroId = 21003, .tipsType = TrainTipsArgs::Strongest});
+});
 
 namespace {
 

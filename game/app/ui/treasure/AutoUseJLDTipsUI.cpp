@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(AutoUseJLDTipsUI);
+// The treasure 破军印.
+HG_WINDOW_SAMPLE(AutoUseJLDTipsUI, [] { return UIArgs::of(AutoUseJLDTipsUI::Args{.defineid = 15001}); });
 
 void AutoUseJLDTipsUI::init(const UIArgs& args) {
     GameUI::init(args);

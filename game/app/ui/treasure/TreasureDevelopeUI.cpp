@@ -34,6 +34,8 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(TreasureDevelopeUI);
+// "sample-treasure" is the treasure that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(TreasureDevelopeUI, [] { return UIArgs::of(std::string("sample-treasure")); });
 
 namespace {
 

@@ -30,6 +30,10 @@
 #include <cctype>
 
 HG_REGISTER_WINDOW(TreasureInfoUI);
+// "sample-treasure" is the treasure that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(TreasureInfoUI, [] {
+    return UIArgs::of(LineupOpen::ItemInfo{.uuid = "sample-treasure", .fromLineup = true});
+});
 
 namespace {
 

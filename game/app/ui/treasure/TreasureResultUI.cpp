@@ -22,6 +22,8 @@ HG_REGISTER_WINDOW(TreasureLianHunOKUI);
 HG_REGISTER_WINDOW(TreasureShengHunOKUI);
 HG_REGISTER_WINDOW(TreasureShengJingOKUI);
 HG_REGISTER_WINDOW(TreasureFuLingPreviewUI);
+HG_WINDOW_SAMPLE(TreasureFuLingPreviewUI,
+                 [] { return UIArgs::of(TreasureFuLingPreviewUI::Args{.defineid = 11017, .level = 7}); });
 
 namespace {
 

@@ -20,6 +20,9 @@
 #include <string>
 
 HG_REGISTER_WINDOW(TreasureYJSDListUI);
+// The treasure 破军印.
+HG_WINDOW_SAMPLE(TreasureYJSDListUI,
+                 [] { return UIArgs::of(TreasureYJSDListUI::Args{.autouse = false, .defineid = 15001}); });
 
 namespace {
 

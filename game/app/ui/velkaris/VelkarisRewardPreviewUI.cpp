@@ -15,6 +15,10 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(VelkarisRewardPreviewUI);
+HG_WINDOW_SAMPLE(VelkarisRewardPreviewUI, [] {
+    return UIArgs::of(VelkarisRewardPreviewUI::Args{
+        .rewards = {{4, 40100, 2}, {RewardType::unbind, 0, 50}, {4, 40571, 1}}});
+});
 
 std::vector<VlkReward> VelkarisRewardPreviewUI::merge(const std::vector<VlkReward>& rewards) {
     std::vector<VlkReward> items;

@@ -30,6 +30,8 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(WingDevelopeUI);
+// "sample-wing" is the wing that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WingDevelopeUI, [] { return UIArgs::of(1, std::string("sample-wing")); });
 
 namespace {
 
@@ -696,6 +698,8 @@ void WingRefiningUI::onRefined(const evt::WINGREFINE_OK& done) {
 // ---- the refine dialog ----
 
 HG_REGISTER_WINDOW(WingAutoRefine);
+// "sample-wing" is the wing that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WingAutoRefine, [] { return UIArgs::of(std::string("sample-wing")); });
 
 void WingAutoRefine::init(const UIArgs& args) {
     GameUI::init(args);

@@ -23,6 +23,9 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(WingInfoUI);
+// "sample-wing" is the wing that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WingInfoUI,
+                 [] { return UIArgs::of(LineupOpen::ItemInfo{.uuid = "sample-wing", .fromLineup = true}); });
 HG_REGISTER_WINDOW(WingSelectUI);
 
 namespace {

@@ -31,6 +31,10 @@
 
 HG_REGISTER_WINDOW(WingGemSelLayer);
 HG_REGISTER_WINDOW(WingGemDetailLayer);
+// "sample-wing" is the wing that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WingGemDetailLayer, [] {
+    return UIArgs::of(WingGemStatus{.defineid = 42001, .gemtype = "atk", .pos = 1, .uuid = "sample-wing"});
+});
 HG_REGISTER_WINDOW(WingGemResonanceLayer);
 HG_REGISTER_WINDOW(WingjueXingUI);
 

@@ -23,6 +23,18 @@
 
 HG_REGISTER_WINDOW(WorldMainUI);
 HG_REGISTER_WINDOW(WorldPopUI);
+// A team of one match to cheer for.
+HG_WINDOW_SAMPLE(WorldPopUI, [] {
+    WorldRow match;
+    match.defineid = 2;
+    match.starttime = 20261230120000;
+    match.endtime = 20261230180000;
+    match.team1 = "青岚队";
+    match.team2 = "赤焰队";
+    match.teamnumber1 = 13;
+    match.teamnumber2 = 14;
+    return UIArgs::of(WorldPopUI::Args{match, 2});
+});
 
 namespace {
 

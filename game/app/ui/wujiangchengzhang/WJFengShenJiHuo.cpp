@@ -21,6 +21,8 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(WJFengShenJiHuo);
+// "sample-hero" is the hero that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WJFengShenJiHuo, [] { return UIArgs::of(std::string("sample-hero")); });
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <array>
 
 HG_REGISTER_WINDOW(WJFengShenOkUI);
+// "sample-hero" is the hero that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WJFengShenOkUI, [] { return UIArgs::of(std::string("sample-hero")); });
 
 void WJFengShenOkUI::init(const UIArgs& args) {
     hero_ = heroFromArgs(args);

@@ -20,6 +20,8 @@
 #include "engine/base/Log.h"
 
 HG_REGISTER_WINDOW(WJFengShenUI);
+// "sample-hero" is the hero that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WJFengShenUI, [] { return UIArgs::of(std::string("sample-hero")); });
 
 namespace {
 

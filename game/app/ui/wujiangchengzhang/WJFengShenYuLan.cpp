@@ -19,6 +19,8 @@
 #include <array>
 
 HG_REGISTER_WINDOW(WJFengShenYuLan);
+// "sample-hero" is the hero that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WJFengShenYuLan, [] { return UIArgs::of(std::string("sample-hero")); });
 
 namespace {
 

@@ -29,6 +29,8 @@
 #include <cstdio>
 
 HG_REGISTER_WINDOW(WJHunLingUI);
+// "sample-hero" is the hero that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WJHunLingUI, [] { return UIArgs::of(std::string("sample-hero")); });
 
 namespace {
 

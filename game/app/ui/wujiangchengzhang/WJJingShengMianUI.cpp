@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 
 HG_REGISTER_WINDOW(WJJingShengMianUI);
+// "sample-hero" is the hero that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WJJingShengMianUI, [] { return UIArgs::of(std::string("sample-hero")); });
 
 namespace {
 

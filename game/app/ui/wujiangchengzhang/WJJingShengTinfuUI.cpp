@@ -15,6 +15,10 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(WJJingShengTinfuUI);
+// "sample-hero" is the hero that the every-window test puts in the bag.
+HG_WINDOW_SAMPLE(WJJingShengTinfuUI, [] {
+    return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
+});
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(BaseInfoAnqiMainUI);
+HG_WINDOW_SAMPLE(BaseInfoAnqiMainUI,
+                 [] { return UIArgs::of(BaseInfoAnqiMainUI::Args{.piece = 45001, .page = 2}); });
 
 namespace S = BoxEquip_Service;
 

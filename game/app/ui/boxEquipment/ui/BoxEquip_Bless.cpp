@@ -23,6 +23,7 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(BoxEquip_Bless);
+HG_WINDOW_SAMPLE(BoxEquip_Bless, [] { return UIArgs::of(LineupOpen::Position{1}); });
 
 namespace S = BoxEquip_Service;
 

@@ -19,6 +19,7 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(BoxEquip_EquipSelectUI);
+HG_WINDOW_SAMPLE(BoxEquip_EquipSelectUI, [] { return UIArgs::of(LineupOpen::Position{7}); });
 HG_REGISTER_GUIDE_TARGET(BoxEquip_EquipSelectUI, eUI::BoxEquip_EquipSelectUI, "getBtn",
                          [](BoxEquip_EquipSelectUI& window, const GuideTargetArgs& args) {
                              return window.getBtn(static_cast<int>(args.integer(0, 1)));

@@ -26,6 +26,10 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(BoxEquip_EquipmentDevelopeLayerUI);
+// "sample-box" is the hidden weapon that the every-window test stores.
+HG_WINDOW_SAMPLE(BoxEquip_EquipmentDevelopeLayerUI, [] {
+    return UIArgs::of(BoxEquip_EquipmentDevelopeLayerUI::Args{.uuid = "sample-box", .tab = 1});
+});
 HG_REGISTER_GUIDE_TARGET(BoxEquip_EquipmentDevelopeLayerUI, eUI::BoxEquip_EquipmentDevelopeLayerUI,
                          "getUpLevelBtn",
                          [](BoxEquip_EquipmentDevelopeLayerUI& window, const GuideTargetArgs&) {

@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 
 HG_REGISTER_WINDOW(BoxEquip_GotShowUI);
+HG_WINDOW_SAMPLE(BoxEquip_GotShowUI, [] { return UIArgs::of(BoxEquip_GotShowUI::Args{.defineid = 70001}); });
 
 namespace S = BoxEquip_Service;
 

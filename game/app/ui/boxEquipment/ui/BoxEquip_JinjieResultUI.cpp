@@ -18,6 +18,10 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(BoxEquip_JinjieResultUI);
+// "sample-box" is the hidden weapon that the every-window test stores.
+HG_WINDOW_SAMPLE(BoxEquip_JinjieResultUI, [] {
+    return UIArgs::of(BoxEquip_JinjieResultUI::Args{.uuid = "sample-box", .mode = BoxEquipSucType::TUPO});
+});
 
 namespace S = BoxEquip_Service;
 

@@ -13,6 +13,8 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(BoxEquip_QhDaShiUI);
+HG_WINDOW_SAMPLE(BoxEquip_QhDaShiUI,
+                 [] { return UIArgs::of(BoxEquip_QhDaShiUI::Args{.defineid = 70001, .level = 11}); });
 
 namespace S = BoxEquip_Service;
 

@@ -10,6 +10,9 @@
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(BagFullUI);
+HG_WINDOW_SAMPLE(BagFullUI, [] {
+    return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
+});
 
 namespace {
 

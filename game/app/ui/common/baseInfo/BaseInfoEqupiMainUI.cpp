@@ -16,6 +16,9 @@
 #include <fmt/format.h>
 
 HG_REGISTER_WINDOW(BaseInfoEqupiMainUI);
+// A weapon, on its second page.
+HG_WINDOW_SAMPLE(BaseInfoEqupiMainUI,
+                 [] { return UIArgs::of(BaseInfoPagedUI::Args{.defineid = 10001, .page = 2}); });
 
 namespace {
 

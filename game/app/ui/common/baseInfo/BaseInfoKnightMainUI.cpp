@@ -24,6 +24,9 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(BaseInfoKnightMainUI);
+// A hero, on its second page.
+HG_WINDOW_SAMPLE(BaseInfoKnightMainUI,
+                 [] { return UIArgs::of(BaseInfoPagedUI::Args{.defineid = 21001, .page = 2}); });
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "engine/base/Crash.h"
 
 HG_REGISTER_WINDOW(BaseInfoTreasureMainUI);
+// A treasure fragment, on its second page.
+HG_WINDOW_SAMPLE(BaseInfoTreasureMainUI,
+                 [] { return UIArgs::of(BaseInfoPagedUI::Args{.defineid = 46301, .page = 2}); });
 HG_REGISTER_GUIDE_TARGET(BaseInfoTreasureMainUI, eUI::UI_BaseInfoTreasureMain, "getBackBtn",
                          [](BaseInfoTreasureMainUI& window, const GuideTargetArgs&) {
                              return window.getBackBtn();

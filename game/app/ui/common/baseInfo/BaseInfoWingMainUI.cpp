@@ -22,6 +22,9 @@
 #include <utility>
 
 HG_REGISTER_WINDOW(BaseInfoWingMainUI);
+// A wing, on its second page.
+HG_WINDOW_SAMPLE(BaseInfoWingMainUI,
+                 [] { return UIArgs::of(BaseInfoWingMainUI::Args{.defineid = 80001, .page = 2}); });
 
 namespace {
 

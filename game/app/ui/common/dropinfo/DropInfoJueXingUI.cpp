@@ -22,6 +22,8 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(DropInfoJueXingUI);
+// An awakening item.
+HG_WINDOW_SAMPLE(DropInfoJueXingUI, [] { return UIArgs::of(DropInfoJueXingUI::Args{.defineid = 41001}); });
 
 namespace {
 

@@ -14,6 +14,10 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(DropinfoAcquireUI);
+// The stamina item.
+HG_WINDOW_SAMPLE(DropinfoAcquireUI, [] {
+    return UIArgs::of(DropinfoAcquireUI::Args{.defineid = 40003, .rewardType = RewardType::commodity});
+});
 
 namespace {
 

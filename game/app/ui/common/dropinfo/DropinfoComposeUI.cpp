@@ -22,6 +22,8 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(DropinfoComposeUI);
+// An awakening item.
+HG_WINDOW_SAMPLE(DropinfoComposeUI, [] { return UIArgs::of(DropinfoComposeUI::Args{.rootId = 41001}); });
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(DropinfoDropInfoUI);
+// The stamina item.
+HG_WINDOW_SAMPLE(DropinfoDropInfoUI, [] { return UIArgs::of(DropinfoDropInfoUI::Args{.defineid = 40003}); });
 
 namespace {
 

@@ -28,6 +28,10 @@
 #include <string>
 
 HG_REGISTER_WINDOW(QuickComposeUI);
+// An awakening item.
+HG_WINDOW_SAMPLE(QuickComposeUI, [] {
+    return UIArgs::of(QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = 41001});
+});
 
 namespace {
 

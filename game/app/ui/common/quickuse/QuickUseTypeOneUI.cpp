@@ -21,6 +21,8 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(QuickUseTypeOneUI);
+// The stamina item.
+HG_WINDOW_SAMPLE(QuickUseTypeOneUI, [] { return UIArgs::of(QuickUseTypeOneUI::Args{.defineid = 40003}); });
 
 namespace {
 

@@ -19,6 +19,9 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(QuickUseTypeThreeUI);
+// A box to choose from.
+HG_WINDOW_SAMPLE(QuickUseTypeThreeUI,
+                 [] { return UIArgs::of(QuickUseTypeThreeUI::Args{.defineid = 40200}); });
 
 namespace {
 

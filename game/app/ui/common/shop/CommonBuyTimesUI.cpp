@@ -13,6 +13,10 @@
 #include <utility>
 
 HG_REGISTER_WINDOW(CommonBuyTimesUI);
+HG_WINDOW_SAMPLE(CommonBuyTimesUI, [] {
+    return UIArgs::of(CommonBuyTimesUI::Args{
+        .canbuy = 3, .calcfun = [](std::int64_t count) { return 10.0 * count; }, .desc = "次数"});
+});
 
 void CommonBuyTimesUI::init(const UIArgs& args) {
     GameUI::init(args);

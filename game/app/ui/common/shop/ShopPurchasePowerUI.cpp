@@ -24,6 +24,9 @@
 #include <utility>
 
 HG_REGISTER_WINDOW(ShopPurchasePowerUI);
+// The stamina item; the every-window test gives the store list that sells it.
+HG_WINDOW_SAMPLE(ShopPurchasePowerUI,
+                 [] { return UIArgs::of(ShopPurchasePowerUI::Args{.defineid = 40003}); });
 
 namespace {
 

@@ -18,6 +18,27 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(ShopPurchaseUI);
+namespace {
+
+// Prices every purchase at its count and sells nothing.
+class SampleShop final : public PurchaseHost {
+  public:
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras&) override {
+        return {count, {static_cast<double>(count)}};
+    }
+    void purchase(std::int64_t, const PurchaseExtras&) override {}
+};
+
+}  // namespace
+
+// The stamina item, paid in energy items.
+HG_WINDOW_SAMPLE(ShopPurchaseUI, [] {
+    return UIArgs::of(ShopPurchaseUI::Args{
+        .host = std::make_shared<SampleShop>(),
+        .record = ShopPurchaseUI::makeData(
+            RewardType::commodity, 40003,
+            std::vector<PurchaseCost>{{.rewardtype = RewardType::commodity, .id = 40002}})});
+});
 HG_REGISTER_GUIDE_TARGET(ShopPurchaseUI, eUI::UI_ShopPurchaseUI, "getBtn",
                          [](ShopPurchaseUI& dialog, const GuideTargetArgs&) { return dialog.getBtn(); });
 

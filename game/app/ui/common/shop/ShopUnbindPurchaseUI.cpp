@@ -10,6 +10,26 @@
 #include "engine/base/Log.h"
 
 HG_REGISTER_WINDOW(ShopUnbindPurchaseUI);
+namespace {
+
+// Prices every purchase at its count and sells nothing.
+class SampleUnbindShop final : public PurchaseHost {
+  public:
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras&) override {
+        return {count, {static_cast<double>(count)}};
+    }
+    void purchase(std::int64_t, const PurchaseExtras&) override {}
+};
+
+}  // namespace
+
+// The stamina item.
+HG_WINDOW_SAMPLE(ShopUnbindPurchaseUI, [] {
+    return UIArgs::of(ShopUnbindPurchaseUI::Args{
+        .host = std::make_shared<SampleUnbindShop>(),
+        .record = ShopUnbindPurchaseUI::makeData(RewardType::commodity, 40003,
+                                                 std::vector<PurchaseCost>{{RewardType::unbind}})});
+});
 
 UnbindPurchaseRecord ShopUnbindPurchaseUI::makeData(std::optional<std::int64_t> rewardType,
                                                     std::optional<std::int64_t> defineid,

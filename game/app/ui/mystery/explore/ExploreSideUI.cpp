@@ -28,10 +28,14 @@
 #include <cstdlib>
 
 HG_REGISTER_WINDOW(ExploreRandomUI);
+// The chosen-step page, with no spin.
+HG_WINDOW_SAMPLE(ExploreRandomUI, [] { return UIArgs::of(2); });
 HG_REGISTER_WINDOW(ExploreBoxUI);
 HG_REGISTER_WINDOW(ExploreRewardUI);
 HG_REGISTER_WINDOW(ExploreRoundRewardUI);
 HG_REGISTER_WINDOW(ExploreStepInfoUI);
+// A sample cell.
+HG_WINDOW_SAMPLE(ExploreStepInfoUI, [] { return UIArgs::of(1); });
 
 namespace {
 
