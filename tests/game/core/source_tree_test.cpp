@@ -314,7 +314,7 @@ std::set<std::string> windowClasses(const std::vector<std::string>& texts) {
 }
 
 // Whether a type names a raw pointer to a node or a widget (`engine::Node*`, `engine::ui::Text *`); an owning
-// `engine::Node::Ptr` is not one.
+// `engine::Node::Ptr` is not one, nor a pointer to const, which can only name a node (a key), not change it.
 bool holdsWidgetPointer(std::string_view type) {
     for (const std::string_view prefix :
          {std::string_view("engine::Node"), std::string_view("engine::ui::")}) {
@@ -330,7 +330,8 @@ bool holdsWidgetPointer(std::string_view type) {
             while (end < type.size() && type[end] == ' ') {
                 ++end;
             }
-            if (end < type.size() && type[end] == '*') {
+            const bool toConst = at >= 6 && type.substr(at - 6, 6) == "const ";
+            if (end < type.size() && type[end] == '*' && !toConst) {
                 return true;
             }
         }
@@ -391,6 +392,9 @@ std::vector<LooseLine> looseLines(std::string_view text) {
         }
         while (!head.empty() && head.back() == ' ') {
             head.remove_suffix(1);
+        }
+        if (head.ends_with(']')) {
+            head = head.substr(0, head.rfind('['));
         }
         std::size_t start = head.size();
         while (start > 0 &&
@@ -740,7 +744,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "jindixiulian",
         "knight",
         "kuangdong",
-        "legion",
         "luckyHappy",
         "mail",
         "midas",
@@ -830,8 +833,9 @@ TEST(SourceTree, TheLooseWidgetRuleCatchesMembersAndLookupsOutsideWidgets) {
         {"class A : public GameUI {\n    engine::ui::Button* closeBtn_ = nullptr;\n    engine::Node "
          "*panel_;\n};\n",
          {{2, Loose::Member}, {3, Loose::Member}}},
-        {"    std::array<engine::ui::Text*, 3> labels_{};\n    std::map<int, engine::Node*> cells_;\n",
-         {{1, Loose::Member}, {2, Loose::Member}}},
+        {"    std::array<engine::ui::Text*, 3> labels_{};\n    std::map<int, engine::Node*> cells_;\n"
+         "    engine::ui::ImageView* areas_[2] = {nullptr, nullptr};\n",
+         {{1, Loose::Member}, {2, Loose::Member}, {3, Loose::Member}}},
         {"void A::onShow() {\n    root_->getChildByName(\"Text_a\")->setVisible(false);\n"
          "    auto* b = engine::ui::findByName(root_, \"//B\");\n    root_->getChildByTag(3);\n}\n",
          {{2, Loose::Lookup}, {3, Loose::Lookup}, {4, Loose::Lookup}}},
@@ -839,7 +843,8 @@ TEST(SourceTree, TheLooseWidgetRuleCatchesMembersAndLookupsOutsideWidgets) {
         {"  private:\n    struct Widgets {\n        WidgetRef<engine::ui::Text> title;\n"
          "        engine::ui::Text* left = nullptr;\n    };\n    std::optional<Widgets> widgets_;\n"
          "    engine::Node::Ptr effect_;\n    engine::Armature* armature_ = nullptr;\n"
-         "    const gamedata::ShopGoodsRow* row_ = nullptr;\n};\n",
+         "    const gamedata::ShopGoodsRow* row_ = nullptr;\n    std::map<const engine::Node*, int> "
+         "rows_;\n};\n",
          {}},
         // A getter, a callback type, a cell's own fields and comments are no members of the window.
         {"    engine::Node* getShopBtn() const { return widgets_->shop; }\n"
