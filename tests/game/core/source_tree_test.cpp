@@ -747,7 +747,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "luckyHappy",
         "mail",
         "midas",
-        "mystery",
         "oneDiamondIndiana",
         "onlineCheck",
         "peakroad",
