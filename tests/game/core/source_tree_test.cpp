@@ -710,7 +710,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "SeaShip",
         "Shen_JZDnew",
         "XingMing",
-        "activity",
         "activityNotice",
         "ancientRuins",
         "answer",
