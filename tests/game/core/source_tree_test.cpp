@@ -754,7 +754,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "roulette",
         "sevenDay",
         "shenHe",
-        "shenjiang_shop",
         "shenjiangge",
         "shenjinzhidi",
         "shopscore",
