@@ -699,7 +699,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "ConsumeRank",
         "Debug",
         "FubenModule",
-        "GroupDup",
         "LoginModule",
         "LuckyDrawActivity",
         "MainModule",
