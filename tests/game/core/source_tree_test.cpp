@@ -736,7 +736,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "groupon",
         "guide",
         "handbook",
-        "horse",
         "hunbing",
         "hunqi",
         "jindixiulian",
