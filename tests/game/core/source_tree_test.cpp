@@ -724,7 +724,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "day7target",
         "dayTask",
         "designation",
-        "dragonlegend",
         "dress",
         "enccenter",
         "energyTower",
