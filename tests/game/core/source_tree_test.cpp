@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -184,6 +186,225 @@ std::vector<std::size_t> pointerLinesInWidgets(std::string_view text) {
             depth += c == '{' ? 1 : c == '}' ? -1 : 0;
         }
         inside = depth > 0;
+    }
+    return found;
+}
+
+// The lines a `struct Widgets` spans, nested braces included.
+std::set<std::size_t> widgetsStructLines(std::string_view text) {
+    std::set<std::size_t> lines;
+    std::size_t lineNo = 0;
+    int depth = 0;
+    bool inside = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNo;
+        if (const std::size_t comment = line.find("//"); comment != std::string_view::npos) {
+            line = line.substr(0, comment);
+        }
+        if (!inside) {
+            const std::size_t at = line.find("struct Widgets");
+            if (at == std::string_view::npos || line.find('{', at) == std::string_view::npos) {
+                continue;
+            }
+            inside = true;
+            depth = 0;
+            line.remove_prefix(line.find('{', at));
+        }
+        lines.insert(lineNo);
+        for (const char c : line) {
+            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        }
+        inside = depth > 0;
+    }
+    return lines;
+}
+
+struct ClassDeclaration {
+    std::string name;
+    std::vector<std::string> bases;
+};
+
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The classes a text declares with a base list (`class A final : public B, private C<D> {`), read by hand
+// for the same reason as the includes.
+std::vector<ClassDeclaration> classDeclarations(std::string_view text) {
+    std::vector<ClassDeclaration> found;
+    for (const std::string_view keyword : {std::string_view("class "), std::string_view("struct ")}) {
+        for (std::size_t at = text.find(keyword); at != std::string_view::npos;
+             at = text.find(keyword, at + 1)) {
+            if (at > 0 && isWordChar(text[at - 1])) {
+                continue;
+            }
+            std::size_t i = at + keyword.size();
+            const auto word = [&] {
+                while (i < text.size() && text[i] == ' ') {
+                    ++i;
+                }
+                const std::size_t start = i;
+                while (i < text.size() && isWordChar(text[i])) {
+                    ++i;
+                }
+                return text.substr(start, i - start);
+            };
+            ClassDeclaration declaration{std::string(word()), {}};
+            std::size_t afterName = i;
+            if (word() != "final") {
+                i = afterName;
+            }
+            while (i < text.size() && text[i] == ' ') {
+                ++i;
+            }
+            if (declaration.name.empty() || i + 1 >= text.size() || text[i] != ':' || text[i + 1] == ':') {
+                continue;
+            }
+            const std::size_t end = text.find_first_of("{;", i);
+            std::string_view bases = text.substr(i + 1, end == std::string_view::npos ? 0 : end - i - 1);
+            while (!bases.empty()) {
+                const std::size_t comma = bases.find(',');
+                std::string_view part = bases.substr(0, comma);
+                bases.remove_prefix(comma == std::string_view::npos ? bases.size() : comma + 1);
+                part = part.substr(0, part.find('<'));
+                std::size_t last = part.size();
+                while (last > 0 && !isWordChar(part[last - 1])) {
+                    --last;
+                }
+                std::size_t first = last;
+                while (first > 0 && isWordChar(part[first - 1])) {
+                    --first;
+                }
+                if (first < last) {
+                    declaration.bases.emplace_back(part.substr(first, last - first));
+                }
+            }
+            found.push_back(std::move(declaration));
+        }
+    }
+    return found;
+}
+
+// GameUI's descendants among the given texts, however deep.
+std::set<std::string> windowClasses(const std::vector<std::string>& texts) {
+    std::multimap<std::string, std::string> derived;
+    for (const std::string& text : texts) {
+        for (const ClassDeclaration& declaration : classDeclarations(text)) {
+            for (const std::string& base : declaration.bases) {
+                derived.emplace(base, declaration.name);
+            }
+        }
+    }
+    std::set<std::string> windows;
+    std::vector<std::string> open{"GameUI"};
+    while (!open.empty()) {
+        const std::string next = open.back();
+        open.pop_back();
+        const auto [from, to] = derived.equal_range(next);
+        for (auto it = from; it != to; ++it) {
+            if (windows.insert(it->second).second) {
+                open.push_back(it->second);
+            }
+        }
+    }
+    return windows;
+}
+
+// Whether a type names a raw pointer to a node or a widget (`engine::Node*`, `engine::ui::Text *`); an owning
+// `engine::Node::Ptr` is not one, nor a pointer to const, which can only name a node (a key), not change it.
+bool holdsWidgetPointer(std::string_view type) {
+    for (const std::string_view prefix :
+         {std::string_view("engine::Node"), std::string_view("engine::ui::")}) {
+        for (std::size_t at = type.find(prefix); at != std::string_view::npos;
+             at = type.find(prefix, at + 1)) {
+            std::size_t end = at + prefix.size();
+            if (prefix == "engine::ui::") {
+                while (end < type.size() &&
+                       (std::isalnum(static_cast<unsigned char>(type[end])) != 0 || type[end] == '_')) {
+                    ++end;
+                }
+            }
+            while (end < type.size() && type[end] == ' ') {
+                ++end;
+            }
+            const bool toConst = at >= 6 && type.substr(at - 6, 6) == "const ";
+            if (end < type.size() && type[end] == '*' && !toConst) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What a window's file breaks of the binding rule, line by line: a data member (a name ending in `_`) that
+// holds a raw node or widget pointer outside `struct Widgets`, and a lookup by name or tag, which the binder
+// does once in build(). Comments do not count.
+enum class Loose { Member, Lookup };
+
+struct LooseLine {
+    std::size_t line;
+    Loose what;
+    bool operator==(const LooseLine&) const = default;
+};
+
+void PrintTo(const LooseLine& line, std::ostream* out) {
+    *out << "line " << line.line << (line.what == Loose::Member ? " member" : " lookup");
+}
+
+const char* describe(Loose what) {
+    return what == Loose::Member ? "a widget pointer member outside struct Widgets; bind a WidgetRef there"
+                                 : "a lookup by name or tag; bind the widget once in build()";
+}
+
+std::vector<LooseLine> looseLines(std::string_view text) {
+    std::vector<LooseLine> found;
+    const std::set<std::size_t> inWidgets = widgetsStructLines(text);
+    std::size_t lineNo = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNo;
+        if (const std::size_t comment = line.find("//"); comment != std::string_view::npos) {
+            line = line.substr(0, comment);
+        }
+        for (const std::string_view lookup : {"getChildByName", "findByName", "getChildByTag"}) {
+            if (line.find(lookup) != std::string_view::npos) {
+                found.push_back({lineNo, Loose::Lookup});
+                break;
+            }
+        }
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+            line.remove_suffix(1);
+        }
+        if (inWidgets.contains(lineNo) || !line.ends_with(';') || line.find('(') != std::string_view::npos) {
+            continue;
+        }
+        // The declared name: the last word before an initialiser or the semicolon.
+        std::string_view head = line.substr(0, line.size() - 1);
+        const std::size_t depth0 = head.rfind('>');
+        const std::size_t init = head.find_first_of("={", depth0 == std::string_view::npos ? 0 : depth0);
+        if (init != std::string_view::npos) {
+            head = head.substr(0, init);
+        }
+        while (!head.empty() && head.back() == ' ') {
+            head.remove_suffix(1);
+        }
+        if (head.ends_with(']')) {
+            head = head.substr(0, head.rfind('['));
+        }
+        std::size_t start = head.size();
+        while (start > 0 &&
+               (std::isalnum(static_cast<unsigned char>(head[start - 1])) != 0 || head[start - 1] == '_')) {
+            --start;
+        }
+        const std::string_view name = head.substr(start);
+        if (name.size() > 1 && name.ends_with('_') && holdsWidgetPointer(head.substr(0, start))) {
+            found.push_back({lineNo, Loose::Member});
+        }
     }
     return found;
 }
@@ -454,6 +675,173 @@ TEST(SourceTree, TheSampleChainRuleCatchesArgumentsMadeByName) {
     for (const Case& item : cases) {
         EXPECT_EQ(sampleChainLines(item.text), item.lines) << item.text;
     }
+}
+
+TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
+    // Folders of app/ui whose windows still hold loose widget pointers or look widgets up by name or tag,
+    // while they are converted. It may only shrink: a window outside them that breaks the rule fails, and so
+    // does a listed folder whose windows all keep it.
+    const std::set<std::string> foldersStillToConvert{
+        "ConsumeRank",
+        "Debug",
+        "FubenModule",
+        "LoginModule",
+        "LuckyDrawActivity",
+        "MainModule",
+        "MonthEndDraw",
+        "MsgBoxMgr",
+        "NightMarket",
+        "PeakArena",
+        "SeaShip",
+        "Shen_JZDnew",
+        "XingMing",
+        "activityNotice",
+        "ancientRuins",
+        "answer",
+        "arena",
+        "bag",
+        "battle",
+        "boxEquipment",
+        "changeRoleSex",
+        "chat",
+        "common",
+        "crossserver",
+        "daijinquan",
+        "day7target",
+        "dayTask",
+        "designation",
+        "dress",
+        "enccenter",
+        "energyTower",
+        "famousPerson",
+        "festivalActivity",
+        "fightend",
+        "friend",
+        "genericArena",
+        "groupon",
+        "guide",
+        "handbook",
+        "hunbing",
+        "hunqi",
+        "jindixiulian",
+        "knight",
+        "kuangdong",
+        "luckyHappy",
+        "mail",
+        "midas",
+        "oneDiamondIndiana",
+        "onlineCheck",
+        "peakroad",
+        "recuperation",
+        "redPackets",
+        "roulette",
+        "sevenDay",
+        "shenHe",
+        "shenjiangge",
+        "shenjinzhidi",
+        "shopscore",
+        "shouzuruqing",
+        "strategy",
+        "timeGift",
+        "train",
+        "treasure",
+        "userReg",
+        "velkaris",
+        "wanfa",
+        "wing",
+        "world",
+        "wubao",
+        "wujiangchengzhang",
+        "xinfaSystem",
+    };
+    std::map<std::string, std::string> texts;
+    for (const std::filesystem::path& file : sourceFiles()) {
+        const std::string path = relativeToGame(file);
+        if (path.starts_with("app/ui/")) {
+            std::ifstream in(file);
+            texts[path] = std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        }
+    }
+    std::vector<std::string> all;
+    for (const auto& [path, text] : texts) {
+        all.push_back(text);
+    }
+    const std::set<std::string> windows = windowClasses(all);
+    std::set<std::string> windowFiles;
+    for (const auto& [path, text] : texts) {
+        const std::vector<ClassDeclaration> declared = classDeclarations(text);
+        if (std::none_of(declared.begin(), declared.end(),
+                         [&](const ClassDeclaration& d) { return windows.contains(d.name); })) {
+            continue;
+        }
+        windowFiles.insert(path);
+        const std::string stem = path.substr(0, path.rfind('.'));
+        for (const char* extension : {".h", ".cpp"}) {
+            if (texts.contains(stem + extension)) {
+                windowFiles.insert(stem + extension);
+            }
+        }
+    }
+    ASSERT_GT(windowFiles.size(), 400u) << "the window classes were not found";
+    std::set<std::string> breaking;
+    for (const std::string& path : windowFiles) {
+        const std::vector<LooseLine> lines = looseLines(texts[path]);
+        if (lines.empty()) {
+            continue;
+        }
+        const std::string inUi = path.substr(std::string_view("app/ui/").size());
+        const std::string folder = inUi.substr(0, inUi.find('/'));
+        breaking.insert(folder);
+        if (!foldersStillToConvert.contains(folder)) {
+            for (const LooseLine& line : lines) {
+                ADD_FAILURE() << "game/" << path << ":" << line.line << ": " << describe(line.what);
+            }
+        }
+    }
+    for (const std::string& folder : foldersStillToConvert) {
+        EXPECT_TRUE(breaking.contains(folder))
+            << "the windows of app/ui/" << folder << " keep the rule now, take it off the list";
+    }
+}
+
+TEST(SourceTree, TheLooseWidgetRuleCatchesMembersAndLookupsOutsideWidgets) {
+    struct Case {
+        const char* text;
+        std::vector<LooseLine> lines;
+    };
+    const Case cases[] = {
+        {"class A : public GameUI {\n    engine::ui::Button* closeBtn_ = nullptr;\n    engine::Node "
+         "*panel_;\n};\n",
+         {{2, Loose::Member}, {3, Loose::Member}}},
+        {"    std::array<engine::ui::Text*, 3> labels_{};\n    std::map<int, engine::Node*> cells_;\n"
+         "    engine::ui::ImageView* areas_[2] = {nullptr, nullptr};\n",
+         {{1, Loose::Member}, {2, Loose::Member}, {3, Loose::Member}}},
+        {"void A::onShow() {\n    root_->getChildByName(\"Text_a\")->setVisible(false);\n"
+         "    auto* b = engine::ui::findByName(root_, \"//B\");\n    root_->getChildByTag(3);\n}\n",
+         {{2, Loose::Lookup}, {3, Loose::Lookup}, {4, Loose::Lookup}}},
+        // A converted window: its widgets in Widgets, a node it made held owning, pointers to non-widgets.
+        {"  private:\n    struct Widgets {\n        WidgetRef<engine::ui::Text> title;\n"
+         "        engine::ui::Text* left = nullptr;\n    };\n    std::optional<Widgets> widgets_;\n"
+         "    engine::Node::Ptr effect_;\n    engine::Armature* armature_ = nullptr;\n"
+         "    const gamedata::ShopGoodsRow* row_ = nullptr;\n    std::map<const engine::Node*, int> "
+         "rows_;\n};\n",
+         {}},
+        // A getter, a callback type, a cell's own fields and comments are no members of the window.
+        {"    engine::Node* getShopBtn() const { return widgets_->shop; }\n"
+         "    std::function<void(engine::Node*)> onPick_;\n    struct Row {\n        engine::ui::Text* rank "
+         "= nullptr;\n"
+         "    };\n    // engine::Node* old_; getChildByName\n",
+         {}},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EQ(looseLines(item.text), item.lines) << item.text;
+    }
+    const std::vector<std::string> texts{
+        "class Base : public GameUI {\n};\nclass Leaf final : public Base, public Delegate<int> {\n};\n",
+        "struct Cell : public engine::ui::Widget {};\nclass Pool : private Singleton<Pool> {};\n"
+        "class Later;\nstd::map<std::string, int>::iterator at;\n",
+    };
+    EXPECT_EQ(windowClasses(texts), (std::set<std::string>{"Base", "Leaf"}));
 }
 
 }  // namespace

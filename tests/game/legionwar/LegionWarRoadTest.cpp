@@ -161,7 +161,7 @@ TEST_F(LegionWarRoadTest, SignUpShowsTheOwnTowersAndTheFightsOpenTheMap) {
     const auto& matched = devserver::legion::state(server).matched;
     for (std::size_t i = 0; i < 3; ++i) {
         const auto* enemyGuild = devserver::legion::guildById(server, matched[i]);
-        EXPECT_EQ(static_cast<engine::ui::Text*>(engine::ui::findByName(map->cities()[i], "//lbLegion"))
+        EXPECT_EQ(static_cast<engine::ui::Text*>(engine::ui::findByName(map->cities()[i].get(), "//lbLegion"))
                       ->getString(),
                   enemyGuild->base.facname);
         EXPECT_EQ(map->cities()[i]->getTag(), static_cast<int>(i + 1));

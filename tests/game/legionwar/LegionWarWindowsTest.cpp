@@ -141,7 +141,7 @@ TEST_F(LegionWarWindowsTest, TheMapPlacesOneCityPerMatchedGuildUpToFour) {
         const engine::Size area =
             map->cities().empty() ? engine::Size{} : map->cities()[0]->getParent()->getContentSize();
         for (std::size_t i = 0; i < c.at.size(); ++i) {
-            engine::ui::Button* button = map->cities()[i];
+            engine::ui::Button* button = map->cities()[i].get();
             EXPECT_NEAR(button->getPosition().x, c.at[i].x / 640 * area.width, 0.01) << c.guilds << " " << i;
             EXPECT_NEAR(button->getPosition().y, c.at[i].y / 960 * area.height, 0.01) << c.guilds << " " << i;
             auto* name = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(button, "//lbLegion"));

@@ -66,17 +66,19 @@ void GroupDupInvitationUI::init(const UIArgs& args) {
 
 void GroupDupInvitationUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_wind");
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
-    listBg_ = binder.need<engine::Node>("//Image_listBg");
-    empty_ = binder.need<engine::Node>("//Image_empty");
-    emptyText_ = binder.need<engine::ui::Text>("//Text_empty");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_wind"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .listBg = binder.ref<engine::Node>("//Image_listBg"),
+        .empty = binder.ref<engine::Node>("//Image_empty"),
+        .emptyText = binder.ref<engine::ui::Text>("//Text_empty"),
+        .row = binder.ref<engine::ui::Widget>("//Panel_row"),
+    };
     binder.need<engine::ui::Text>("//Text_empty")->setString(kEmpty);
-    row_ = binder.need<engine::ui::Widget>("//Panel_row");
-    row_->setVisible(false);
+    widgets_->row->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Panel_bg", [this] { close(); });
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
     initView();
 }
 
@@ -89,14 +91,14 @@ void GroupDupInvitationUI::teardown() {
 
 void GroupDupInvitationUI::initView() {
     const bool any = !inviteList_.empty();
-    list_->setVisible(any);
-    listBg_->setVisible(any);
-    empty_->setVisible(!any);
-    emptyText_->setVisible(!any);
-    list_->removeAllItems();
+    widgets_->list->setVisible(any);
+    widgets_->listBg->setVisible(any);
+    widgets_->empty->setVisible(!any);
+    widgets_->emptyText->setVisible(!any);
+    widgets_->list->removeAllItems();
     for (const pkt::OneOther& candidate : inviteList_) {
-        engine::Node::Ptr row = newRow(row_);
-        list_->pushBackCustomItem(row);
+        engine::Node::Ptr row = newRow(widgets_->row);
+        widgets_->list->pushBackCustomItem(row);
         initFriendBar(*row, candidate);
     }
 }
@@ -149,12 +151,14 @@ void GroupDupInvitationUI::invite(engine::Node& row, const std::string& playerId
 
 void GroupDupRecvInvitationUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
-    listBg_ = binder.need<engine::Node>("//Image_listBg");
-    empty_ = binder.need<engine::Node>("//Image_empty");
-    emptyText_ = binder.need<engine::Node>("//Text_empty");
-    row_ = binder.need<engine::ui::Widget>("//Panel_row");
-    row_->setVisible(false);
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .listBg = binder.ref<engine::Node>("//Image_listBg"),
+        .empty = binder.ref<engine::Node>("//Image_empty"),
+        .emptyText = binder.ref<engine::Node>("//Text_empty"),
+        .row = binder.ref<engine::ui::Widget>("//Panel_row"),
+    };
+    widgets_->row->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Panel_bg", [this] { close(); });
     GlobalFun::AttachMsgBoxAni(binder.need<engine::Node>("//Panel_wind"));
@@ -163,15 +167,15 @@ void GroupDupRecvInvitationUI::build() {
 
 void GroupDupRecvInvitationUI::updateUI() {
     inviteList_ = GroupDupDataPool::get().recvedInvitationList;
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     const bool any = !inviteList_.empty();
-    list_->setVisible(any);
-    listBg_->setVisible(any);
-    empty_->setVisible(!any);
-    emptyText_->setVisible(!any);
+    widgets_->list->setVisible(any);
+    widgets_->listBg->setVisible(any);
+    widgets_->empty->setVisible(!any);
+    widgets_->emptyText->setVisible(!any);
     for (const pkt::SC_TeamDupInviteSys& invitation : inviteList_) {
-        engine::Node::Ptr row = newRow(row_);
-        list_->pushBackCustomItem(row);
+        engine::Node::Ptr row = newRow(widgets_->row);
+        widgets_->list->pushBackCustomItem(row);
         initFriendBar(*row, invitation);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/ui/ListView.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,19 @@ class GroupDupInvitationUI : public GameUI {
 
     void init(const UIArgs& args) override;
 
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
     const std::vector<int>& timers() const { return timers_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> listBg;
+        WidgetRef<engine::Node> empty;
+        WidgetRef<engine::Node> emptyText;
+        WidgetRef<engine::ui::Widget> row;
+    };
+
     void build() override;
     void teardown() override;
     void initView();
@@ -34,12 +44,7 @@ class GroupDupInvitationUI : public GameUI {
 
     std::vector<pkt::OneOther> inviteList_;
     std::vector<int> timers_;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* listBg_ = nullptr;
-    engine::Node* empty_ = nullptr;
-    engine::Node* emptyText_ = nullptr;
-    engine::ui::Widget* row_ = nullptr;
-    engine::Node* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // The received invitations `GroupDupRecvInvitationUI` (`UI_GROUPDUP_RECVINVITATIONUI`): the pool's
@@ -50,18 +55,22 @@ class GroupDupRecvInvitationUI : public GameUI {
     static constexpr const char* kLayout = "GroupDupInvitationLayer.csb";
 
     void updateUI();
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> listBg;
+        WidgetRef<engine::Node> empty;
+        WidgetRef<engine::Node> emptyText;
+        WidgetRef<engine::ui::Widget> row;
+    };
+
     void build() override;
     void initFriendBar(engine::Node& row, const pkt::SC_TeamDupInviteSys& invitation);
     void accept(const pkt::SC_TeamDupInviteSys& invitation);
     void refuse(const pkt::SC_TeamDupInviteSys& invitation);
 
     std::vector<pkt::SC_TeamDupInviteSys> inviteList_;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* listBg_ = nullptr;
-    engine::Node* empty_ = nullptr;
-    engine::Node* emptyText_ = nullptr;
-    engine::ui::Widget* row_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

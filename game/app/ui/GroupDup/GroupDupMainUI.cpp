@@ -66,24 +66,38 @@ void GroupDupMainUI::init(const UIArgs& args) {
     GameUI::init(args);
     registEvent(EVT::GROUPDUP_UPDATE_MAINUI, EventHandler([this](const EventArgs&) { updateUI(); }), this);
     registEvent(EVT::GROUPDUP_INVITATION_TIPS, EventHandler([this](const EventArgs&) {
-                    mark_->setVisible(!pool().recvedInvitationList.empty());
+                    widgets_->mark->setVisible(!pool().recvedInvitationList.empty());
                 }),
                 this);
 }
 
 void GroupDupMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
-    pageView_ = binder.need<engine::ui::PageView>("//PageView_pages");
-    pageTemplate_ = binder.need<engine::ui::Widget>("//Panel_page");
-    pageTemplate_->setVisible(false);
-    prev_ = binder.onClick("//Button_prev", [this] { turnPage(-1); });
-    next_ = binder.onClick("//Button_next", [this] { turnPage(1); });
-    mark_ = binder.need<engine::Node>("//Image_mark");
-    popup_ = binder.need<engine::Node>("//Panel_popup");
-    score_ = binder.need<engine::ui::Text>("//Panel_middle/Text_score");
-    hunjing_ = binder.need<engine::ui::Text>("//Panel_middle/Text_hunjing");
-    times_ = binder.need<engine::ui::Text>("//Panel_middle/Text_times");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
+        .pageView = binder.ref<engine::ui::PageView>("//PageView_pages"),
+        .pageTemplate = binder.ref<engine::ui::Widget>("//Panel_page"),
+        .prev = binder.onClickRef("//Button_prev", [this] { turnPage(-1); }),
+        .next = binder.onClickRef("//Button_next", [this] { turnPage(1); }),
+        .mark = binder.ref<engine::Node>("//Image_mark"),
+        .popup = binder.ref<engine::Node>("//Panel_popup"),
+        .score = binder.ref<engine::ui::Text>("//Panel_middle/Text_score"),
+        .hunjing = binder.ref<engine::ui::Text>("//Panel_middle/Text_hunjing"),
+        .times = binder.ref<engine::ui::Text>("//Panel_middle/Text_times"),
+        .weeks = refsOf<engine::ui::Button, kDays>([&](std::size_t k) -> engine::ui::Button& {
+            const int day = static_cast<int>(k) + 1;
+            return binder.onClickRef<engine::ui::Button>("//Button_week" + std::to_string(day), [this, day] {
+                GroupDupPreviewUI::Args preview;
+                for (const gamedata::GongzhanshenjieRow* row :
+                     gamedata::loader().table<gamedata::GongzhanshenjieRow>().sequence()) {
+                    preview.rows.push_back(*row);
+                }
+                preview.day = day;
+                showUI(eUI::UI_GROUPDUP_PREVIEWUI, std::move(preview));
+            });
+        }),
+    };
+    widgets_->pageTemplate->setVisible(false);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpId); });
     binder.onClick("//Panel_top/Button_close", [this] { close(); });
     binder.onClick("//Button_lineup", [this] { showUI(eUI::UI_BuZhen); });
@@ -94,19 +108,7 @@ void GroupDupMainUI::build() {
     binder.onClick("//Button_team", [this] { togglePopup(); });
     binder.onClick("//Button_match", [this] { onMatch(); });
     binder.onClick("//Button_create", [this] { onCreate(); });
-    for (int day = 1; day <= kDays; ++day) {
-        weeks_[day - 1] =
-            binder.onClick<engine::ui::Button>("//Button_week" + std::to_string(day), [this, day] {
-                GroupDupPreviewUI::Args preview;
-                for (const gamedata::GongzhanshenjieRow* row :
-                     gamedata::loader().table<gamedata::GongzhanshenjieRow>().sequence()) {
-                    preview.rows.push_back(*row);
-                }
-                preview.day = day;
-                showUI(eUI::UI_GROUPDUP_PREVIEWUI, std::move(preview));
-            });
-    }
-    pageView_->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
+    widgets_->pageView->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
         const long current = view->getCurrentPageIndex();
         if (current >= 0 && current != pageIndex_) {
             pageIndex_ = static_cast<int>(current);
@@ -125,24 +127,24 @@ void GroupDupMainUI::build() {
 
 void GroupDupMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1, false);
+    TopBarUI::entrance(widgets_->topBar, this, 1, false);
     hidePopup();
     reqInitGroupDupData();
 }
 
 void GroupDupMainUI::hidePopup() {
-    popup_->setVisible(false);
-    popup_->setScale(0);
+    widgets_->popup->setVisible(false);
+    widgets_->popup->setScale(0);
 }
 
 void GroupDupMainUI::togglePopup() {
-    if (popup_->isVisible()) {
+    if (widgets_->popup->isVisible()) {
         hidePopup();
         return;
     }
-    popup_->setVisible(true);
-    popup_->setScale(0);
-    popup_->runAction(engine::EaseOut::create(engine::ScaleTo::create(kPopupSeconds, 1), 2));
+    widgets_->popup->setVisible(true);
+    widgets_->popup->setScale(0);
+    widgets_->popup->runAction(engine::EaseOut::create(engine::ScaleTo::create(kPopupSeconds, 1), 2));
 }
 
 bool GroupDupMainUI::isLocked() const {
@@ -154,32 +156,32 @@ void GroupDupMainUI::updateUI() {
     currentCfg_ = gamedata::groupDupRowsOfDay(data_.day);
     pages_ = groupdup::dayPages(currentCfg_, data_.dupid);
     pageIndex_ = pages_.pageIndex;
-    mark_->setVisible(!pool().recvedInvitationList.empty());
-    const engine::Size size = pageView_->getContentSize();
-    while (static_cast<int>(pageView_->getPageCount()) < pages_.totalPage) {
+    widgets_->mark->setVisible(!pool().recvedInvitationList.empty());
+    const engine::Size size = widgets_->pageView->getContentSize();
+    while (static_cast<int>(widgets_->pageView->getPageCount()) < pages_.totalPage) {
         auto page = engine::ui::Layout::create();
         page->setContentSize(size);
-        pageView_->addPage(page);
+        widgets_->pageView->addPage(page);
     }
     const int target = pageIndex_;
     GlobalFun::delayPerform(
-        frameNode.get(), [this, target] { pageView_->scrollToPage(target); }, kScrollDelay);
+        frameNode.get(), [this, target] { widgets_->pageView->scrollToPage(target); }, kScrollDelay);
     updateArrows(pages_.totalPage);
-    score_->setString(std::to_string(data_.score));
-    hunjing_->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getHunJing())));
-    times_->setString(std::to_string(data_.rwtimes));
+    widgets_->score->setString(std::to_string(data_.score));
+    widgets_->hunjing->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getHunJing())));
+    widgets_->times->setString(std::to_string(data_.rwtimes));
     updateWeek();
     updatePage();
 }
 
 void GroupDupMainUI::updateArrows(int count) {
-    prev_->setVisible(pageIndex_ > 0);
-    next_->setVisible(pageIndex_ < count - 1);
+    widgets_->prev->setVisible(pageIndex_ > 0);
+    widgets_->next->setVisible(pageIndex_ < count - 1);
 }
 
 void GroupDupMainUI::updateWeek() {
     for (int day = 1; day <= kDays; ++day) {
-        engine::ui::Button* button = weeks_[day - 1];
+        engine::ui::Button* button = widgets_->weeks[day - 1];
         WidgetBinder cell = binderFor(*button, std::string(kLayout) + " week");
         auto* image = cell.need<engine::ui::ImageView>("//Image_week");
         const bool today = day == data_.day;
@@ -194,17 +196,18 @@ void GroupDupMainUI::updateWeek() {
 }
 
 void GroupDupMainUI::turnPage(int delta) {
-    pageView_->scrollToPage(pageIndex_ + delta);
+    widgets_->pageView->scrollToPage(pageIndex_ + delta);
 }
 
 void GroupDupMainUI::updatePage() {
-    engine::Node* page = pageView_->getPage(static_cast<std::size_t>(pageIndex_));
+    engine::Node* page = widgets_->pageView->getPage(static_cast<std::size_t>(pageIndex_));
     if (page == nullptr) {
         return;
     }
-    engine::Node* content = page->getChildByName("Panel_page");
+    engine::Node* content =
+        binderFor(*page, std::string(kLayout) + " page").maybe<engine::Node>("Panel_page");
     if (content == nullptr) {
-        engine::Node::Ptr copy = pageTemplate_->clone();
+        engine::Node::Ptr copy = widgets_->pageTemplate->clone();
         copy->setVisible(true);
         copy->setPosition({page->getContentSize().width / 2, page->getContentSize().height / 2});
         page->addChild(copy);
@@ -310,19 +313,21 @@ void GroupDupAutoMatchUI::init(const UIArgs& args) {
 
 void GroupDupAutoMatchUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    time_ = binder.need<engine::ui::Text>("//Text_time");
+    widgets_ = Widgets{
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+    };
     binder.onClick("//Button_cancel", [this] {
         reqGroupDupCancelAutoMatch();
         close();
     });
-    time_->setString("已用时：0秒");
+    widgets_->time->setString("已用时：0秒");
     reqGroupDupAutoMatch(dupid_);
     registHearbeat();
 }
 
 void GroupDupAutoMatchUI::heartbeat(double seconds) {
     elapsed_ += seconds;
-    time_->setString("已用时：" + std::to_string(static_cast<std::int64_t>(elapsed_)) + "秒");
+    widgets_->time->setString("已用时：" + std::to_string(static_cast<std::int64_t>(elapsed_)) + "秒");
 }
 
 void GroupDupAutoMatchUI::onSuccess(const evt::GROUPDUP_MATCH_SUCCESS& success) {

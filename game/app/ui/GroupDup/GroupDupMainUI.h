@@ -54,10 +54,24 @@ class GroupDupMainUI : public GameUI {
     int pageIndex() const { return pageIndex_; }
     bool isLocked() const;
     const gamedata::GongzhanshenjieRow* selectedCfg() const { return selectedCfg_; }
-    engine::ui::PageView* pageView() const { return pageView_; }
-    engine::ui::Button* weekButton(int day) const { return weeks_.at(day - 1); }
+    engine::ui::PageView* pageView() const { return widgets_->pageView; }
+    engine::ui::Button* weekButton(int day) const { return widgets_->weeks.at(day - 1); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::PageView> pageView;
+        WidgetRef<engine::ui::Widget> pageTemplate;
+        WidgetRef<engine::Node> prev;
+        WidgetRef<engine::Node> next;
+        WidgetRef<engine::Node> mark;
+        WidgetRef<engine::Node> popup;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::Text> hunjing;
+        WidgetRef<engine::ui::Text> times;
+        std::array<WidgetRef<engine::ui::Button>, kDays> weeks;
+    };
+
     void build() override;
     void updatePage();
     void updateArrows(int count);
@@ -73,17 +87,7 @@ class GroupDupMainUI : public GameUI {
     groupdup::DayPages pages_;
     int pageIndex_ = 0;
     const gamedata::GongzhanshenjieRow* selectedCfg_ = nullptr;
-    engine::Node* topBar_ = nullptr;
-    engine::ui::PageView* pageView_ = nullptr;
-    engine::ui::Widget* pageTemplate_ = nullptr;
-    engine::Node* prev_ = nullptr;
-    engine::Node* next_ = nullptr;
-    engine::Node* mark_ = nullptr;
-    engine::Node* popup_ = nullptr;
-    engine::ui::Text* score_ = nullptr;
-    engine::ui::Text* hunjing_ = nullptr;
-    engine::ui::Text* times_ = nullptr;
-    std::array<engine::ui::Button*, kDays> weeks_{};
+    std::optional<Widgets> widgets_;
 };
 
 // The auto-match window `GroupDupAutoMatchUI` (`UI_GROUPDUP_AUTOMATCHUI`, with the difficulty to seek):
@@ -104,11 +108,15 @@ class GroupDupAutoMatchUI : public GameUI {
     double elapsed() const { return elapsed_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> time;
+    };
+
     void build() override;
     void onSuccess(const evt::GROUPDUP_MATCH_SUCCESS& success);
     void onFailed(const evt::GROUPDUP_MATCH_FAILED& failed);
 
     std::uint32_t dupid_ = 1;
     double elapsed_ = 0;
-    engine::ui::Text* time_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -49,21 +49,22 @@ void GroupDupPreviewUI::build() {
         parts.need<engine::Node>("//Image_select")->setVisible(day == currentDay_);
     }
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_hint"), 1);
-    main_ = binder.onClick("//Panel_main", [this] { GlobalFun::closeMsgBoxAni(this, main_); });
+    widgets_ = Widgets{
+        .main =
+            binder.onClickRef("//Panel_main", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->main); }),
+    };
     updateUI();
 }
 
 void GroupDupPreviewUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (main_ != nullptr) {
-        GlobalFun::AttachMsgBoxAni(main_);
-    }
+    GlobalFun::AttachMsgBoxAni(widgets_->main);
 }
 
 void GroupDupPreviewUI::clickWeek(std::int64_t day) {
     currentDay_ = day;
     cfg_ = rowOfDay(dupCfg_, day);
-    WidgetBinder binder = binderFor(*main_, std::string(kLayout) + " weekdays");
+    WidgetBinder binder = binderFor(*widgets_->main, std::string(kLayout) + " weekdays");
     for (int i = 1; i <= kDays; ++i) {
         auto* button = binder.need<engine::ui::Widget>("//Button_week" + std::to_string(i));
         WidgetBinder parts = binderFor(*button, std::string(kLayout) + " weekday");
@@ -73,7 +74,7 @@ void GroupDupPreviewUI::clickWeek(std::int64_t day) {
 }
 
 void GroupDupPreviewUI::updateUI() {
-    WidgetBinder binder = binderFor(*main_, std::string(kLayout) + " day");
+    WidgetBinder binder = binderFor(*widgets_->main, std::string(kLayout) + " day");
     engine::Node* cells[2] = {binder.need<engine::Node>("//Panel_item1"),
                               binder.need<engine::Node>("//Panel_item2")};
     if (!cfg_) {

@@ -29,11 +29,15 @@ class GroupDupPreviewUI : public GameUI {
     std::int64_t currentDay() const { return currentDay_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> main;
+    };
+
     void build() override;
     void updateUI();
 
     std::vector<gamedata::GongzhanshenjieRow> dupCfg_;
     std::int64_t currentDay_ = 1;
     std::optional<gamedata::GongzhanshenjieRow> cfg_;
-    engine::Node* main_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

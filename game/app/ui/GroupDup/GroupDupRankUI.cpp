@@ -107,17 +107,17 @@ void GroupDupRankUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close1", [this] { close(); });
     binder.onClick("//Button_close2", [this] { close(); });
-    const char* panelNames[kPages] = {"//Panel_reward", "//Panel_title", "//Panel_rank"};
-    for (int i = 0; i < kPages; ++i) {
-        panels_[i] = binder.need<engine::Node>(panelNames[i]);
-    }
-    rewardList_ = binder.need<engine::ui::ListView>("//ListView_reward");
-    titleList_ = binder.need<engine::ui::ListView>("//ListView_title");
-    rankListView_ = binder.need<engine::ui::ListView>("//ListView_rank");
-    rewardRow_ = binder.need<engine::Node>("//Panel_rewardRow");
-    titleRow_ = binder.need<engine::Node>("//Panel_titleRow");
-    rankRow_ = binder.need<engine::Node>("//Panel_rankRow");
-    for (engine::Node* row : {rewardRow_, titleRow_, rankRow_}) {
+    widgets_ = Widgets{
+        .panels = {binder.ref<engine::Node>("//Panel_reward"), binder.ref<engine::Node>("//Panel_title"),
+                   binder.ref<engine::Node>("//Panel_rank")},
+        .rewardList = binder.ref<engine::ui::ListView>("//ListView_reward"),
+        .titleList = binder.ref<engine::ui::ListView>("//ListView_title"),
+        .rankListView = binder.ref<engine::ui::ListView>("//ListView_rank"),
+        .rewardRow = binder.ref<engine::Node>("//Panel_rewardRow"),
+        .titleRow = binder.ref<engine::Node>("//Panel_titleRow"),
+        .rankRow = binder.ref<engine::Node>("//Panel_rankRow"),
+    };
+    for (engine::Node* row : {widgets_->rewardRow, widgets_->titleRow, widgets_->rankRow}) {
         row->setVisible(false);
     }
     std::vector<CheckPageBtn> buttons;
@@ -142,7 +142,7 @@ void GroupDupRankUI::onFuncEvent(int index) {
     }
     pageIndex_ = index;
     for (int i = 0; i < kPages; ++i) {
-        panels_[i]->setVisible(i == index - 1);
+        widgets_->panels[i]->setVisible(i == index - 1);
     }
     if (index == 1) {
         updateRewardPanel();
@@ -196,15 +196,15 @@ void GroupDupRankUI::setRewardInfo(engine::Node* icon, const std::vector<gamedat
 }
 
 void GroupDupRankUI::updateRewardPanel() {
-    if (rewardList_->getItemCount() == 0) {
+    if (widgets_->rewardList->getItemCount() == 0) {
         for (const gamedata::GongzhanRankRewardRow& tier : rewardCfg_) {
-            engine::Node::Ptr row = rewardRow_->clone();
+            engine::Node::Ptr row = widgets_->rewardRow->clone();
             row->setVisible(true);
             fillRewardRow(*row, tier);
-            rewardList_->pushBackCustomItem(row);
+            widgets_->rewardList->pushBackCustomItem(row);
         }
     }
-    WidgetBinder binder = binderFor(*panels_[0], std::string(kLayout) + " rewards");
+    WidgetBinder binder = binderFor(*widgets_->panels[0], std::string(kLayout) + " rewards");
     auto* myRank = binder.need<engine::ui::Text>("//Text_myRank");
     auto* noReward = binder.need<engine::Node>("//Text_noReward");
     engine::Node* own[2] = {binder.need<engine::ui::ImageView>("//Image_myReward1"),
@@ -258,10 +258,10 @@ void GroupDupRankUI::fillTitleBox(engine::Node& box, const gamedata::Gongzhantit
 }
 
 void GroupDupRankUI::updateChengHaoPanel() {
-    if (titleList_->getItemCount() == 0) {
+    if (widgets_->titleList->getItemCount() == 0) {
         for (std::size_t i = 1; i <= titleCfg_.size(); ++i) {
             const gamedata::GongzhantitleRow& title = titleCfg_[i - 1];
-            engine::Node::Ptr row = titleRow_->clone();
+            engine::Node::Ptr row = widgets_->titleRow->clone();
             row->setVisible(true);
             fillTitleBox(*row, title, true);
             WidgetBinder binder = binderFor(*row, std::string(kLayout) + " title row");
@@ -270,10 +270,10 @@ void GroupDupRankUI::updateChengHaoPanel() {
             binder.need<engine::ui::Text>("//Text_needScore")->setString(std::to_string(title.needintegral));
             binder.need<engine::ui::ImageView>("//Image_rowBg")
                 ->loadTexture(i % 2 == 0 ? "ui/hunge/bantoumingdiban2.png" : "ui/hunge/bantoumingdiban.png");
-            titleList_->pushBackCustomItem(row);
+            widgets_->titleList->pushBackCustomItem(row);
         }
     }
-    WidgetBinder binder = binderFor(*panels_[1], std::string(kLayout) + " titles");
+    WidgetBinder binder = binderFor(*widgets_->panels[1], std::string(kLayout) + " titles");
     engine::Node* current = binder.need<engine::Node>("//Panel_curTitle");
     engine::Node* next = binder.need<engine::Node>("//Panel_nextTitle");
     for (engine::Node* box : {current, next}) {
@@ -346,15 +346,15 @@ void GroupDupRankUI::fillRankRow(engine::Node& row, const pkt::SortData& entry, 
 }
 
 void GroupDupRankUI::updateRankPanel() {
-    if (rankListView_->getItemCount() == 0) {
+    if (widgets_->rankListView->getItemCount() == 0) {
         for (std::size_t i = 0; i < rankList_.size(); ++i) {
-            engine::Node::Ptr row = rankRow_->clone();
+            engine::Node::Ptr row = widgets_->rankRow->clone();
             row->setVisible(true);
             fillRankRow(*row, rankList_[i], static_cast<std::int64_t>(i) + 1);
-            rankListView_->pushBackCustomItem(row);
+            widgets_->rankListView->pushBackCustomItem(row);
         }
     }
-    WidgetBinder binder = binderFor(*panels_[2], std::string(kLayout) + " ranking");
+    WidgetBinder binder = binderFor(*widgets_->panels[2], std::string(kLayout) + " ranking");
     binder.need<engine::ui::Text>("//Text_myRank")
         ->setString(myRankInfo_ ? std::to_string(myRankInfo_->sort) : std::string(kNotRanked));
     const auto& base = GroupDupDataPool::get().baseInfo;

@@ -7,6 +7,7 @@
 
 #include "engine/ui/ListView.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +42,17 @@ class GroupDupRankUI : public GameUI, public CheckPageHost {
     int pageIndex() const { return pageIndex_; }
 
   private:
+    struct Widgets {
+        // The reward, title and ranking pages.
+        std::array<WidgetRef<engine::Node>, 3> panels;
+        WidgetRef<engine::ui::ListView> rewardList;
+        WidgetRef<engine::ui::ListView> titleList;
+        WidgetRef<engine::ui::ListView> rankListView;
+        WidgetRef<engine::Node> rewardRow;
+        WidgetRef<engine::Node> titleRow;
+        WidgetRef<engine::Node> rankRow;
+    };
+
     void build() override;
     void updateRewardPanel();
     void updateChengHaoPanel();
@@ -58,11 +70,5 @@ class GroupDupRankUI : public GameUI, public CheckPageHost {
     int pageIndex_ = 0;
 
     std::shared_ptr<CheckPageUI> tabs_;
-    engine::Node* panels_[3] = {nullptr, nullptr, nullptr};
-    engine::ui::ListView* rewardList_ = nullptr;
-    engine::ui::ListView* titleList_ = nullptr;
-    engine::ui::ListView* rankListView_ = nullptr;
-    engine::Node* rewardRow_ = nullptr;
-    engine::Node* titleRow_ = nullptr;
-    engine::Node* rankRow_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

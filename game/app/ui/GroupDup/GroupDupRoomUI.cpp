@@ -50,32 +50,36 @@ void GroupDupRoomUI::init(const UIArgs& args) {
     GameUI::init(args);
     registEvent(EVT::GROUPDUP_UPDATE_ROOMUI, EventHandler([this](const EventArgs&) { updateUI(); }), this);
     registEvent(EVT::GROUPDUP_INVITATION_TIPS, EventHandler([this](const EventArgs&) {
-                    mark_->setVisible(!pool().recvedInvitationList.empty());
+                    widgets_->mark->setVisible(!pool().recvedInvitationList.empty());
                 }),
                 this);
 }
 
 void GroupDupRoomUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
-    name_ = binder.need<engine::ui::Text>("//Panel_top/Text_name");
-    difdes_ = binder.need<engine::ui::Text>("//Text_difdes");
-    hunjing_ = binder.need<engine::ui::Text>("//Text_hunjing");
-    score_ = binder.need<engine::ui::Text>("//Text_score");
-    times_ = binder.need<engine::ui::Text>("//Text_times");
-    cd_ = binder.need<engine::ui::Text>("//Text_cd");
-    cdTip_ = binder.need<engine::ui::Text>("//Text_cdTip");
-    mark_ = binder.need<engine::Node>("//Image_mark");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
+        .name = binder.ref<engine::ui::Text>("//Panel_top/Text_name"),
+        .difdes = binder.ref<engine::ui::Text>("//Text_difdes"),
+        .hunjing = binder.ref<engine::ui::Text>("//Text_hunjing"),
+        .score = binder.ref<engine::ui::Text>("//Text_score"),
+        .times = binder.ref<engine::ui::Text>("//Text_times"),
+        .cd = binder.ref<engine::ui::Text>("//Text_cd"),
+        .cdTip = binder.ref<engine::ui::Text>("//Text_cdTip"),
+        .mark = binder.ref<engine::Node>("//Image_mark"),
+        .leave = binder.onClickRef("//Button_leave",
+                                   [this] {
+                                       close();
+                                       reqGroupDupGoOutRoom(roomGuid());
+                                   }),
+        .start = binder.onClickRef("//Button_start", [this] { onStart(); }),
+        .anqi = binder.ref<engine::ui::Widget>("//Panel_formation/Panel_anqi"),
+        .invitations =
+            binder.onClickRef("//Button_invitations", [this] { showUI(eUI::UI_GROUPDUP_RECVINVITATIONUI); }),
+    };
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpId); });
     binder.onClick("//Panel_top/Button_close", [this] { onClose(); });
-    leave_ = binder.onClick("//Button_leave", [this] {
-        close();
-        reqGroupDupGoOutRoom(roomGuid());
-    });
-    start_ = binder.onClick("//Button_start", [this] { onStart(); });
     binder.onClick("//Button_formation", [this] { onFormation(); });
-    invitations_ =
-        binder.onClick("//Button_invitations", [this] { showUI(eUI::UI_GROUPDUP_RECVINVITATIONUI); });
     binder.onClick("//Button_rank", [] { reqGroupDupBuySortData(); });
     binder.onClick("//Button_buy", [] { GroupDupMsg::tryBuyRewardTimes(); });
     captainSlot_.root = binder.need<engine::ui::Widget>("//Panel_captain");
@@ -105,7 +109,6 @@ void GroupDupRoomUI::build() {
         hero.index = slot + 1;
         hero.pos = slot + 1;
     }
-    anqi_ = binder.need<engine::ui::Widget>("//Panel_formation/Panel_anqi");
     if (GlobalFun::isWideScene()) {
         binder.need<engine::Node>("//Panel_top")->setScale(kWideScale);
         binder.need<engine::Node>("//Panel_bottom")->setScale(kWideScale);
@@ -118,7 +121,7 @@ void GroupDupRoomUI::teardown() {
 
 void GroupDupRoomUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1, false);
+    TopBarUI::entrance(widgets_->topBar, this, 1, false);
     reqInitGroupDupData();
 }
 
@@ -127,20 +130,20 @@ bool GroupDupRoomUI::isCaptain() const {
 }
 
 const std::string& GroupDupRoomUI::countdownText() const {
-    return cd_->getString();
+    return widgets_->cd->getString();
 }
 
 void GroupDupRoomUI::updateUI() {
     data_ = pool().baseInfo.value_or(pkt::SC_TeamDupMain{});
-    mark_->setVisible(!pool().recvedInvitationList.empty());
+    widgets_->mark->setVisible(!pool().recvedInvitationList.empty());
     const gamedata::GongzhanshenjieRow row = pool().curDupcfg.value_or(gamedata::GongzhanshenjieRow{});
-    name_->setString(row.name);
-    paint(name_, row.color);
-    difdes_->setString(row.difdes);
-    hunjing_->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getHunJing())));
-    score_->setString(std::to_string(data_.score));
-    times_->setString(std::to_string(data_.rwtimes));
-    cd_->setString(getCDTimeStr(data_.endtime));
+    widgets_->name->setString(row.name);
+    paint(widgets_->name, row.color);
+    widgets_->difdes->setString(row.difdes);
+    widgets_->hunjing->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getHunJing())));
+    widgets_->score->setString(std::to_string(data_.score));
+    widgets_->times->setString(std::to_string(data_.rwtimes));
+    widgets_->cd->setString(getCDTimeStr(data_.endtime));
     createCDTimer(data_.endtime);
 
     captainInfo_.reset();
@@ -153,13 +156,13 @@ void GroupDupRoomUI::updateUI() {
     }
     initMemberUI(captainSlot_, captainInfo_);
     const bool second = memberInfo_ && memberInfo_->playerId == PlayerData::get().getPalyerId();
-    invitations_->setVisible(!second);
+    widgets_->invitations->setVisible(!second);
     initMemberUI(memberSlot_, memberInfo_);
-    cdTip_->setString(memberInfo_ ? kUntilStart : kUntilClose);
+    widgets_->cdTip->setString(memberInfo_ ? kUntilStart : kUntilClose);
 
     const bool captain = isCaptain();
-    start_->setVisible(captain);
-    leave_->setVisible(!captain);
+    widgets_->start->setVisible(captain);
+    widgets_->leave->setVisible(!captain);
     memberSlot_.kick->setVisible(captain && memberInfo_.has_value());
 
     for (int slot = 0; slot < kHeroSlots; ++slot) {
@@ -245,7 +248,7 @@ void GroupDupRoomUI::setHeroInfo(int slot, const std::optional<groupdup::SlotFig
 }
 
 void GroupDupRoomUI::setAnqiInfo(const std::optional<groupdup::SlotFighter>& fighter) {
-    WidgetBinder cell = binderFor(*anqi_, std::string(kLayout) + " weapon");
+    WidgetBinder cell = binderFor(*widgets_->anqi, std::string(kLayout) + " weapon");
     groupdup::drawWeaponCell(cell, fighter ? fighter->soul : pkt::OneSoul{});
     cell.need<engine::Node>("//Image_flag")->setVisible(false);
 }
@@ -267,7 +270,7 @@ void GroupDupRoomUI::createCDTimer(std::uint32_t endtime) {
     timer->elapse = endtime;
     timer->TimerMgrFrameFunc = [this](int, const std::any&, double) {
         left_ = std::max<std::int64_t>(0, left_ - 1);
-        cd_->setString(getCDTimeStr(left_));
+        widgets_->cd->setString(getCDTimeStr(left_));
     };
     timer->TimerMgrFunc = [this](int, const std::any&) { timer_ = 0; };
     timer_ = TimerMgr::SetTimer(timer);

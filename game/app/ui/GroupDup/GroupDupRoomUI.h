@@ -39,6 +39,22 @@ class GroupDupRoomUI : public GameUI {
     const std::string& countdownText() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> difdes;
+        WidgetRef<engine::ui::Text> hunjing;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::ui::Text> cd;
+        WidgetRef<engine::ui::Text> cdTip;
+        WidgetRef<engine::Node> mark;
+        WidgetRef<engine::ui::Widget> leave;
+        WidgetRef<engine::ui::Widget> start;
+        WidgetRef<engine::ui::Widget> anqi;
+        WidgetRef<engine::ui::Widget> invitations;
+    };
+
     struct HeroSlot {
         engine::ui::Widget* widget = nullptr;
         engine::Vec2 home;
@@ -70,19 +86,7 @@ class GroupDupRoomUI : public GameUI {
     std::array<HeroSlot, kHeroSlots> heroes_{};
     MemberSlot captainSlot_;
     MemberSlot memberSlot_;
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Widget* anqi_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::Text* difdes_ = nullptr;
-    engine::ui::Text* hunjing_ = nullptr;
-    engine::ui::Text* score_ = nullptr;
-    engine::ui::Text* times_ = nullptr;
-    engine::ui::Text* cd_ = nullptr;
-    engine::ui::Text* cdTip_ = nullptr;
-    engine::ui::Widget* start_ = nullptr;
-    engine::ui::Widget* leave_ = nullptr;
-    engine::ui::Widget* invitations_ = nullptr;
-    engine::Node* mark_ = nullptr;
+    std::optional<Widgets> widgets_;
     bool isDragging_ = false;
     bool dragsOn_ = false;
     int dragOrder_ = 100;

@@ -16,14 +16,17 @@ void GroupDupSelectFormationUI::build() {
     choice_.emplace(pool.baseInfo.value_or(pkt::SC_TeamDupMain{}));
     const pkt::SC_TeamDupMain info = pool.baseInfo.value_or(pkt::SC_TeamDupMain{});
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_wind"),
+        .ticks = {},
+    };
     binder.onClick("//Panel_bg", [this] { close(); });
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_ok", [this] {
         sendChooseInfo();
         close();
     });
-    for (std::uint32_t code = 1; code <= ticks_.size(); ++code) {
+    for (std::uint32_t code = 1; code <= kSlots; ++code) {
         const bool upper = code <= groupdup::kFormationSize;
         const std::uint32_t place = upper ? code : code - groupdup::kFormationSize;
         const bool weapon = place == groupdup::kFormationSize;
@@ -40,8 +43,9 @@ void GroupDupSelectFormationUI::build() {
         } else {
             groupdup::drawHeroCell(cell, state.soul, icon, name);
         }
-        ticks_[code - 1] = cell.need<engine::ui::CheckBox>("//CheckBox_tick");
-        ticks_[code - 1]->setTouchEnabled(false);
+        engine::ui::CheckBox& tick = cell.ref<engine::ui::CheckBox>("//CheckBox_tick");
+        tick.setTouchEnabled(false);
+        widgets_->ticks.emplace_back(tick);
         cell.onClick("//Image_frame", [this, code] { tapCell(code); });
     }
     drawTicks();
@@ -49,14 +53,14 @@ void GroupDupSelectFormationUI::build() {
 
 void GroupDupSelectFormationUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void GroupDupSelectFormationUI::drawTicks() {
-    for (std::uint32_t code = 1; code <= ticks_.size(); ++code) {
+    for (std::uint32_t code = 1; code <= kSlots; ++code) {
         const groupdup::FormationChoice::Cell& cell = choice_->cell(code);
-        ticks_[code - 1]->setVisible(cell.filled);
-        ticks_[code - 1]->setSelected(cell.ticked);
+        widgets_->ticks[code - 1]->setVisible(cell.filled);
+        widgets_->ticks[code - 1]->setSelected(cell.ticked);
     }
 }
 

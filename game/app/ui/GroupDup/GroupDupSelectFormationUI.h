@@ -5,8 +5,9 @@
 
 #include "engine/ui/Controls.h"
 
-#include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 // The captain's formation choice `GroupDupSelectFormationUI` (`UI_GROUPDUP_SELECTFORMATIONUI`): both
 // members' formations, at most six heroes and one hidden weapon ticked, the captain's main character fixed.
@@ -23,13 +24,20 @@ class GroupDupSelectFormationUI : public GameUI {
     void sendChooseInfo();
     const groupdup::FormationChoice& choice() const { return *choice_; }
     // The tick box of a slot code's cell.
-    engine::ui::CheckBox* tickOf(std::uint32_t code) const { return ticks_.at(code - 1); }
+    engine::ui::CheckBox* tickOf(std::uint32_t code) const { return widgets_->ticks.at(code - 1); }
 
   private:
+    static constexpr std::uint32_t kSlots = 2 * groupdup::kFormationSize;
+
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        // One per slot code, in code order.
+        std::vector<WidgetRef<engine::ui::CheckBox>> ticks;
+    };
+
     void build() override;
     void drawTicks();
 
     std::optional<groupdup::FormationChoice> choice_;
-    std::array<engine::ui::CheckBox*, 2 * groupdup::kFormationSize> ticks_{};
-    engine::Node* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -210,23 +210,28 @@ void ActivityGoldDay::showState(const StatePanel& panel, int shown) {
 
 void ActivityGoldDay::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    start_ = binder.need<engine::ui::Text>("//Text_StartDate");
-    end_ = binder.need<engine::ui::Text>("//Text_EndDate");
-    amount_ = binder.need<engine::ui::TextBMFont>("//BFont_Yuan");
-    cumulative_ = binder.need<engine::ui::ListView>("//ListView_LeiJi");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .start = binder.ref<engine::ui::Text>("//Text_StartDate"),
+        .end = binder.ref<engine::ui::Text>("//Text_EndDate"),
+        .amount = binder.ref<engine::ui::TextBMFont>("//BFont_Yuan"),
+        .cumulative = binder.ref<engine::ui::ListView>("//ListView_LeiJi"),
+        .tabImages = refsOf<engine::ui::ImageView, kDays>([&binder](std::size_t k) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_day_" + std::to_string(k + 1));
+        }),
+        .tabLabels = refsOf<engine::ui::Text, kDays>([&binder](std::size_t k) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_Day_" + std::to_string(k + 1));
+        }),
+        .tabButtons = refsOf<engine::ui::Widget, kDays>([&](std::size_t k) -> engine::ui::Widget& {
+            const auto day = static_cast<std::int64_t>(k) + 1;
+            return binder.onClickRef("//Button_Day_" + std::to_string(day), [this, day] { showDay(day); });
+        }),
+    };
     if (auto* model = binder.need<engine::Node>("//Panel_Row")) {
         rowModel_ = model->sharedPtr();
         model->removeFromParent(false);
     }
     today_ = bindState(binder, "//Panel_TodayState", true);
-    for (std::int64_t day = 1; day <= kDays; ++day) {
-        const auto k = static_cast<std::size_t>(day - 1);
-        const std::string n = std::to_string(day);
-        tabImages_[k] = binder.need<engine::ui::ImageView>("//Image_day_" + n);
-        tabLabels_[k] = binder.need<engine::ui::Text>("//Text_Day_" + n);
-        tabButtons_[k] = binder.onClick("//Button_Day_" + n, [this, day] { showDay(day); });
-    }
     for (std::size_t k = 1; k <= kRewardSlots; ++k) {
         dailySlots_.push_back(bindSlot(binder, "//Panel_icon" + std::to_string(k)));
     }
@@ -260,7 +265,7 @@ void ActivityGoldDay::listen(bool on) {
 
 void ActivityGoldDay::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
     row_ = SignInTables::goldDayRow(state().defineid);
     listen(true);
     SendGamePacket(pkt::CS_GoldDayMain{}, awaits<pkt::SC_GoldDayList>);
@@ -280,12 +285,12 @@ void ActivityGoldDay::updateUI() {
         engine::log::error("没有对应的活动配置 defineid = {}", state().defineid);
         return;
     }
-    if (cumulative_ != nullptr && rowModel_) {
-        cumulative_->removeAllItems();
+    if (rowModel_) {
+        widgets_->cumulative->removeAllItems();
         for (const gamedata::GoldDayRewardRow& reward : row_->reward2) {
             engine::Node::Ptr node = rowModel_->clone();
             node->setVisible(true);
-            cumulative_->pushBackCustomItem(node);
+            widgets_->cumulative->pushBackCustomItem(node);
             WidgetBinder binder(*this, *node, std::string(kLayout) + " cumulative row");
             const std::int64_t days = reward.param1;
             StatePanel panel;
@@ -319,21 +324,19 @@ void ActivityGoldDay::showDay(std::int64_t day) {
     conditionDay_ = daily != nullptr ? daily->param1 : day;
     for (std::int64_t n = 1; n <= kDays; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);
-        if (tabImages_[k] != nullptr) {
-            tabImages_[k]->loadTexture(n == day ? kTodayTab : kOtherTab);
-            UIExtends::setGray(tabImages_[k], n < state().curDay ? 1 : 0);
-            tabImages_[k]->setGrayed(n < state().curDay);
-        }
-        DialogParts::setText(tabLabels_[k], tabText(n));
+        widgets_->tabImages[k]->loadTexture(n == day ? kTodayTab : kOtherTab);
+        UIExtends::setGray(widgets_->tabImages[k], n < state().curDay ? 1 : 0);
+        widgets_->tabImages[k]->setGrayed(n < state().curDay);
+        DialogParts::setText(widgets_->tabLabels[k], tabText(n));
     }
     showRewards(dailySlots_, daily != nullptr ? daily->enclist : std::vector<gamedata::RewardRecord>{});
     showState(today_, rewardState(day, true));
-    for (auto [label, text, number] : {std::tuple{start_, "活动开始日期:", row_->startime},
-                                       std::tuple{end_, "活动结束日期:", row_->endtime}}) {
+    for (auto [label, text, number] : {std::tuple{widgets_->start, "活动开始日期:", row_->startime},
+                                       std::tuple{widgets_->end, "活动结束日期:", row_->endtime}}) {
         DialogParts::setVisible(label, number > 0);
         DialogParts::setText(label, dateText(text, number));
     }
-    amount_->setString(std::to_string(row_->conditions));
+    widgets_->amount->setString(std::to_string(row_->conditions));
 }
 
 void ActivityGoldDay::claim(bool daily, std::int64_t param1) {

@@ -61,6 +61,17 @@ class ActivityGoldDay : public GameUI {
     std::int64_t shownDay() const { return conditionDay_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> start;
+        WidgetRef<engine::ui::Text> end;
+        WidgetRef<engine::ui::TextBMFont> amount;
+        WidgetRef<engine::ui::ListView> cumulative;
+        std::array<WidgetRef<engine::ui::ImageView>, kDays> tabImages;
+        std::array<WidgetRef<engine::ui::Text>, kDays> tabLabels;
+        std::array<WidgetRef<engine::ui::Widget>, kDays> tabButtons;
+    };
+
     struct StatePanel {
         std::array<engine::Node*, 4> widgets{};
     };
@@ -79,16 +90,9 @@ class ActivityGoldDay : public GameUI {
                             const std::vector<gamedata::RewardRecord>& rewards);
     void listen(bool on);
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Text* start_ = nullptr;
-    engine::ui::Text* end_ = nullptr;
-    engine::ui::TextBMFont* amount_ = nullptr;
-    engine::ui::ListView* cumulative_ = nullptr;
     engine::Node::Ptr rowModel_;
     StatePanel today_;
-    std::array<engine::ui::ImageView*, kDays> tabImages_{};
-    std::array<engine::ui::Text*, kDays> tabLabels_{};
-    std::array<engine::ui::Widget*, kDays> tabButtons_{};
+    std::optional<Widgets> widgets_;
     std::vector<Slot> dailySlots_;
     const gamedata::GoldDayRow* row_ = nullptr;
     std::int64_t conditionDay_ = 0;

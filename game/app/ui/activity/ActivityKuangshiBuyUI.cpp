@@ -52,7 +52,9 @@ void ActivityKuangshiBuyUI::init(const UIArgs& args) {
 void ActivityKuangshiBuyUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Panel_Root", [this] { decline(); });
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_click"));
     const KuangshiOffer& offer = args_.data;
     DialogParts::ItemLook look = DialogParts::lookOf(offer.enctype, offer.id);
@@ -71,7 +73,7 @@ void ActivityKuangshiBuyUI::build() {
 
 void ActivityKuangshiBuyUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void ActivityKuangshiBuyUI::buy() {
@@ -90,11 +92,12 @@ void ActivityKuangshiBuyUI::decline() {
                                                     ActivityKuangshiMsg::sendBuyMessage(0);
                                                     std::function<void()> next = std::move(args_.callback);
                                                     args_.callback = {};
-                                                    GlobalFun::closeMsgBoxAni(this, content_, [next] {
-                                                        if (next) {
-                                                            next();
-                                                        }
-                                                    });
+                                                    GlobalFun::closeMsgBoxAni(this, widgets_->content,
+                                                                              [next] {
+                                                                                  if (next) {
+                                                                                      next();
+                                                                                  }
+                                                                              });
                                                 }}});
 }
 

@@ -43,6 +43,10 @@ class ActivityKuangshiBuyUI : public GameUI {
     void build() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+
     Args args_;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

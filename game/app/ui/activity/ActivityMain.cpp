@@ -29,15 +29,14 @@ bool keepsOwnIconSize(std::int64_t kind) {
            kind == toInt(ActivityType::OpenServerLv);
 }
 
-engine::Node* child(const engine::Node& icon, const char* name) {
-    return icon.getChildByName(name);
-}
-
 void loadActivityMain() {
     // The pool (with the common-activity renderer it needs) and the messages exist before any page.
     ModuleRegistry::require("app/ui/activity/ActivityDataPool");
     ModuleRegistry::require("app/ui/activity/ActivityMsg");
 }
+
+// What the miss lines of the activity icons name.
+constexpr const char* kIconCell = "activity icon";
 
 }  // namespace
 
@@ -45,13 +44,15 @@ HG_REGISTER_MODULE("app/ui/activity/ActivityMain", loadActivityMain);
 
 void ActivityMain::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    strip_ = binder.need<engine::ui::ScrollView>("Panel_head//ScrollView_top");
-    iconTemplate_ = binder.need<engine::ui::Widget>("//Panel_model");
-    iconTemplate_->setVisible(false);
-    pageView_ = binder.need<engine::ui::PageView>("//Panel_pageView");
-    statusBar_ = binder.need<engine::Node>("//ProjectNode_2");
+    widgets_ = Widgets{
+        .strip = binder.ref<engine::ui::ScrollView>("Panel_head//ScrollView_top"),
+        .iconTemplate = binder.ref<engine::ui::Widget>("//Panel_model"),
+        .pageView = binder.ref<engine::ui::PageView>("//Panel_pageView"),
+        .statusBar = binder.ref<engine::Node>("//ProjectNode_2"),
+    };
+    widgets_->iconTemplate->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
-    pageView_->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
+    widgets_->pageView->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
         onTurn(view->getCurrentPageIndex(), view->getTurnSource() == engine::ui::PageTurnSource::Drag);
     });
 
@@ -84,7 +85,7 @@ void ActivityMain::onShow(const UIArgs& args) {
     for (const ActivityListEntry& item : pool().getActivityList()) {
         showTip(item.id, item.tip);
     }
-    TopBarUI::entrance(statusBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->statusBar, this, kTopBarStyle, false);
 }
 
 void ActivityMain::onHide() {
@@ -98,7 +99,7 @@ void ActivityMain::teardown() {
         icon->removeFromParent();
     }
     icons_.clear();
-    pageView_->removeAllPages();
+    widgets_->pageView->removeAllPages();
     entries_.clear();
     resetState();
 }
@@ -139,7 +140,7 @@ engine::ui::Widget* ActivityMain::iconById(std::int64_t id) const {
 }
 
 void ActivityMain::addIcon(std::int64_t id, std::int64_t iconNumber, const std::string& caption) {
-    auto icon = engine::ui::cloneAs<engine::ui::Widget>(*iconTemplate_);
+    auto icon = engine::ui::cloneAs<engine::ui::Widget>(*widgets_->iconTemplate);
     if (!icon) {
         engine::log::error("activity window: the icon template cannot be copied; {} gets no icon", id);
         return;
@@ -147,18 +148,18 @@ void ActivityMain::addIcon(std::int64_t id, std::int64_t iconNumber, const std::
     const std::size_t position = icons_.size() + 1;
     icon->setTag(static_cast<int>(id));
     icon->setVisible(true);
-    const float width = iconTemplate_->getContentSize().width;
+    const float width = widgets_->iconTemplate->getContentSize().width;
     icon->setPosition({static_cast<float>(position - 1) * width, 0});
-    strip_->addChild(icon);
+    widgets_->strip->addChild(icon);
     icons_.push_back(icon);
     const float needed = static_cast<float>(icons_.size()) * width;
-    const engine::Size inner = strip_->getInnerContainerSize();
+    const engine::Size inner = widgets_->strip->getInnerContainerSize();
     if (needed > inner.width) {
-        strip_->setInnerContainerSize({needed, inner.height});
+        widgets_->strip->setInnerContainerSize({needed, inner.height});
     }
 
     const Entry* entry = position <= entries_.size() ? &entries_[position - 1] : nullptr;
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(child(*icon, "Image_icon"))) {
+    if (auto* image = binderFor(*icon, kIconCell).maybe<engine::ui::ImageView>("Image_icon")) {
         image->loadTexture("icon/activity/" + std::to_string(iconNumber) + ".png");
         image->ignoreContentAdaptWithSize(entry != nullptr && keepsOwnIconSize(entry->kind));
         image->setTouchEnabled(true);
@@ -167,14 +168,14 @@ void ActivityMain::addIcon(std::int64_t id, std::int64_t iconNumber, const std::
         engine::log::error("activity window: the icon template has no Image_icon");
     }
     for (const char* mark : {"Image_sel", "Image_tip"}) {
-        if (engine::Node* node = child(*icon, mark)) {
+        if (engine::Node* node = binderFor(*icon, kIconCell).maybe<engine::Node>(mark)) {
             node->setVisible(false);
         }
     }
-    if (engine::Node* mark = child(*icon, "Image_new")) {
+    if (engine::Node* mark = binderFor(*icon, kIconCell).maybe<engine::Node>("Image_new")) {
         mark->setVisible(pool().getNew(id));
     }
-    if (auto* name = dynamic_cast<engine::ui::Text*>(child(*icon, "Text_name"))) {
+    if (auto* name = binderFor(*icon, kIconCell).maybe<engine::ui::Text>("Text_name")) {
         name->setString(caption);
         name->enableOutline({0, 0, 0, 255});
     }
@@ -182,7 +183,7 @@ void ActivityMain::addIcon(std::int64_t id, std::int64_t iconNumber, const std::
 
 void ActivityMain::showTip(std::int64_t id, bool shown) {
     if (engine::ui::Widget* icon = iconById(id)) {
-        if (engine::Node* mark = child(*icon, "Image_tip")) {
+        if (engine::Node* mark = binderFor(*icon, kIconCell).maybe<engine::Node>("Image_tip")) {
             mark->setVisible(shown);
         }
     }
@@ -190,7 +191,7 @@ void ActivityMain::showTip(std::int64_t id, bool shown) {
 
 void ActivityMain::showSelection() {
     for (std::size_t k = 1; k <= icons_.size(); ++k) {
-        if (engine::Node* mark = child(*icons_[k - 1], "Image_sel")) {
+        if (engine::Node* mark = binderFor(*icons_[k - 1], kIconCell).maybe<engine::Node>("Image_sel")) {
             mark->setVisible(k == selected_);
         }
     }
@@ -202,7 +203,7 @@ void ActivityMain::select(std::size_t position) {
     }
     const Entry& entry = entries_[position - 1];
     if (engine::ui::Widget* icon = this->icon(position)) {
-        if (engine::Node* mark = child(*icon, "Image_new")) {
+        if (engine::Node* mark = binderFor(*icon, kIconCell).maybe<engine::Node>("Image_new")) {
             mark->setVisible(false);
         }
     }
@@ -215,10 +216,10 @@ void ActivityMain::select(std::size_t position) {
         std::weak_ptr<engine::Node> page = entry.page;
         frameNode->runAction(engine::CallFunc::create([this, page] {
             const engine::Node::Ptr held = page.lock();
-            const auto& pages = pageView_->getPages();
+            const auto& pages = widgets_->pageView->getPages();
             const auto found = std::find(pages.begin(), pages.end(), held);
             if (held && found != pages.end()) {
-                pageView_->turnToPage(static_cast<long>(found - pages.begin()));
+                widgets_->pageView->turnToPage(static_cast<long>(found - pages.begin()));
             }
         }));
         return;
@@ -267,40 +268,40 @@ void ActivityMain::addPanel(std::int64_t id, const engine::Node::Ptr& page) {
     found->page = page;
     page->setTag(static_cast<int>(position));
 
-    const long inView = pageView_->getCurrentPageIndex();
-    if (pageView_->getPageCount() <= before) {
-        pageView_->addPage(page);
+    const long inView = widgets_->pageView->getCurrentPageIndex();
+    if (widgets_->pageView->getPageCount() <= before) {
+        widgets_->pageView->addPage(page);
         recomputePageIndexes();
         if (position == target_) {
             target_ = 0;
             std::weak_ptr<engine::Node> weak = page;
             frameNode->runAction(engine::CallFunc::create([this, weak] {
-                const auto& pages = pageView_->getPages();
+                const auto& pages = widgets_->pageView->getPages();
                 if (!pages.empty() && pages.back() == weak.lock()) {
-                    pageView_->turnToPage(static_cast<long>(pages.size()) - 1);
+                    widgets_->pageView->turnToPage(static_cast<long>(pages.size()) - 1);
                 }
             }));
         }
     } else {
-        pageView_->insertPage(page, before);
+        widgets_->pageView->insertPage(page, before);
         recomputePageIndexes();
         const auto index = static_cast<long>(before);
         if (position == target_) {
             keepTurn_ = true;
             target_ = 0;
-            pageView_->turnToPage(index, 0);
+            widgets_->pageView->turnToPage(index, 0);
         } else if (index <= inView) {
             // The page in view moved one on: follow it so that it stays in view.
             keepTurn_ = true;
             target_ = 0;
-            pageView_->turnToPage(inView + 1, 0);
+            widgets_->pageView->turnToPage(inView + 1, 0);
         }
     }
     hideFarPages();
 }
 
 void ActivityMain::recomputePageIndexes() {
-    const auto& pages = pageView_->getPages();
+    const auto& pages = widgets_->pageView->getPages();
     for (Entry& entry : entries_) {
         const auto found = std::find(pages.begin(), pages.end(), entry.page);
         entry.pageIndex = entry.page && found != pages.end() ? static_cast<long>(found - pages.begin()) : -1;
@@ -355,7 +356,7 @@ void ActivityMain::comeIntoView(long index) {
 }
 
 void ActivityMain::hideFarPages() {
-    const auto& pages = pageView_->getPages();
+    const auto& pages = widgets_->pageView->getPages();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const long distance = static_cast<long>(i) - current_;
         pages[i]->setVisible(distance >= -1 && distance <= 1);
@@ -367,13 +368,13 @@ void ActivityMain::scrollStripToSelected() {
     if (selectedIcon == nullptr) {
         return;
     }
-    const float viewWidth = strip_->getContentSize().width;
-    const float innerWidth = strip_->getInnerContainerSize().width;
+    const float viewWidth = widgets_->strip->getContentSize().width;
+    const float innerWidth = widgets_->strip->getInnerContainerSize().width;
     const float room = innerWidth - viewWidth;
     if (room <= 0) {
         return;
     }
-    const float shownLeft = -strip_->getInnerContainerPosition().x;
+    const float shownLeft = -widgets_->strip->getInnerContainerPosition().x;
     const float left = selectedIcon->getPosition().x;
     const float right = left + selectedIcon->getContentSize().width;
     float offset = shownLeft;
@@ -384,5 +385,5 @@ void ActivityMain::scrollStripToSelected() {
     } else {
         return;
     }
-    strip_->scrollToPercentHorizontal(std::clamp(offset / room, 0.0f, 1.0f) * 100.0f, kStripSeconds);
+    widgets_->strip->scrollToPercentHorizontal(std::clamp(offset / room, 0.0f, 1.0f) * 100.0f, kStripSeconds);
 }

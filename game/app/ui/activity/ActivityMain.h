@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class ActivityMain : public GameUI, public PurchaseHost {
@@ -43,8 +44,8 @@ class ActivityMain : public GameUI, public PurchaseHost {
     const std::vector<Entry>& entries() const { return entries_; }
     std::size_t selectedPosition() const { return selected_; }
     long currentPage() const { return current_; }
-    engine::ui::PageView* pageView() const { return pageView_; }
-    engine::ui::ScrollView* strip() const { return strip_; }
+    engine::ui::PageView* pageView() const { return widgets_->pageView; }
+    engine::ui::ScrollView* strip() const { return widgets_->strip; }
     // The icon at strip position k, from 1; null past the icons.
     engine::ui::Widget* icon(std::size_t position) const;
 
@@ -53,6 +54,13 @@ class ActivityMain : public GameUI, public PurchaseHost {
     void teardown() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ScrollView> strip;
+        WidgetRef<engine::ui::Widget> iconTemplate;
+        WidgetRef<engine::ui::PageView> pageView;
+        WidgetRef<engine::Node> statusBar;
+    };
+
     void addIcon(std::int64_t id, std::int64_t iconNumber, const std::string& caption);
     void addPanel(std::int64_t id, const engine::Node::Ptr& page);
     void showTip(std::int64_t id, bool shown);
@@ -68,10 +76,7 @@ class ActivityMain : public GameUI, public PurchaseHost {
     engine::ui::Widget* iconById(std::int64_t id) const;
     void resetState();
 
-    engine::ui::ScrollView* strip_ = nullptr;
-    engine::ui::Widget* iconTemplate_ = nullptr;
-    engine::ui::PageView* pageView_ = nullptr;
-    engine::Node* statusBar_ = nullptr;
+    std::optional<Widgets> widgets_;
 
     std::vector<Entry> entries_;
     std::vector<engine::ui::Widget::Ptr> icons_;

@@ -81,8 +81,10 @@ void ActivityNovice::build() {
         auto* panel = binder.need<engine::Node>("//Panel_content");
         panel->setPositionY(panel->getPositionY() - 100);
     }
-    bind_ = binder.need<engine::ui::Button>("//Button_bind");
-    claim_ = binder.need<engine::ui::Button>("//Button_get");
+    widgets_ = Widgets{
+        .bind = binder.ref<engine::ui::Button>("//Button_bind"),
+        .claim = binder.ref<engine::ui::Button>("//Button_get"),
+    };
     binder.onClick("//Button_bind", [this] { openBind(); });
     binder.onClick("//Button_get", [this] { getReward(); });
     setButtonState();
@@ -92,10 +94,10 @@ void ActivityNovice::setButtonState() {
     const PromotionData& data = g_getPromotionData();
     const bool bound = data.getIsBinding();
     const bool claimed = data.getIsGetPromotionEnc();
-    bind_->setVisible(!bound);
-    claim_->setVisible(bound);
-    claim_->setBright(!claimed);
-    claim_->setTouchEnabled(bound && !claimed);
+    widgets_->bind->setVisible(!bound);
+    widgets_->claim->setVisible(bound);
+    widgets_->claim->setBright(!claimed);
+    widgets_->claim->setTouchEnabled(bound && !claimed);
 }
 
 void ActivityNovice::openBind() {
@@ -117,31 +119,27 @@ std::string NoviceBox::question(const pkt::SC_TGTryBind& reply) {
 
 void NoviceBox::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    input_ = binder.need<engine::Node>("//Panel_input");
-    sure_ = binder.need<engine::Node>("//Panel_sure");
-    questionPanel_ = binder.need<engine::Node>("//Panel_text");
-    label_ = binder.need<engine::ui::Text>("//Text_input");
-    box_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_id"));
-    if (box_ == nullptr) {
-        // A layout without its text field still takes an id.
-        auto made = engine::ui::EditBox::create();
-        box_ = made.get();
-        input_->addChild(made);
-    }
-    box_->setPlaceHolder("");
-    box_->setFontSize(20);
-    box_->setLocalZOrder(label_->getLocalZOrder() - 1);
-    box_->addEventListener([this](engine::ui::EditBox* edit, engine::ui::EditBoxEventType type) {
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .input = binder.ref<engine::Node>("//Panel_input"),
+        .sure = binder.ref<engine::Node>("//Panel_sure"),
+        .questionPanel = binder.ref<engine::Node>("//Panel_text"),
+        .label = binder.ref<engine::ui::Text>("//Text_input"),
+        .box = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_id")),
+    };
+    widgets_->box->setPlaceHolder("");
+    widgets_->box->setFontSize(20);
+    widgets_->box->setLocalZOrder(widgets_->label->getLocalZOrder() - 1);
+    widgets_->box->addEventListener([this](engine::ui::EditBox* edit, engine::ui::EditBoxEventType type) {
         if (type == engine::ui::EditBoxEventType::Began) {
-            label_->setVisible(false);
+            widgets_->label->setVisible(false);
         } else if (type == engine::ui::EditBoxEventType::Ended) {
-            label_->setVisible(true);
+            widgets_->label->setVisible(true);
             id_ = edit->getText();
-            static_cast<engine::ui::Text*>(label_)->setString(id_);
+            widgets_->label->setString(id_);
         }
     });
-    binder.onClick("//Text_input", [this] { box_->openKeyboard(); });
+    binder.onClick("//Text_input", [this] { widgets_->box->openKeyboard(); });
     binder.onClick("//Button_cancel", [this] { close(); });
     binder.onClick("//Button_ok", [this] { ok(); });
     registEvent(EVT::CHANGE_NOVICEBOX_UI_STATE, EventHandler([this](const EventArgs& args) {
@@ -155,26 +153,26 @@ void NoviceBox::build() {
 
 void NoviceBox::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void NoviceBox::turn(const std::optional<pkt::SC_TGTryBind>& reply) {
     if (kind_ == NoviceBoxType::EDITBOX && reply) {
         kind_ = NoviceBoxType::SURE;
-        input_->setVisible(false);
-        sure_->setVisible(true);
-        questionPanel_->removeAllChildren();
+        widgets_->input->setVisible(false);
+        widgets_->sure->setVisible(true);
+        widgets_->questionPanel->removeAllChildren();
         auto text = engine::ui::RichText::create();
         text->setName("RichText_question");
         text->ignoreContentAdaptWithSize(false);
-        text->setContentSize({360, questionPanel_->getContentSize().height});
+        text->setContentSize({360, widgets_->questionPanel->getContentSize().height});
         SafeMarkup::setString(*text, question(*reply));
-        questionPanel_->addChild(text);
+        widgets_->questionPanel->addChild(text);
         return;
     }
     kind_ = NoviceBoxType::EDITBOX;
-    input_->setVisible(true);
-    sure_->setVisible(false);
+    widgets_->input->setVisible(true);
+    widgets_->sure->setVisible(false);
 }
 
 void NoviceBox::ok() {
@@ -183,7 +181,7 @@ void NoviceBox::ok() {
         return;
     }
     // The box may hold text the keyboard has not handed over yet; what it shows is what was typed.
-    id_ = box_->getText();
+    id_ = widgets_->box->getText();
     if (id_.empty()) {
         openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = "请输入正确的推广员ID"});
         return;

@@ -27,12 +27,16 @@ class ActivityNovice : public engine::ui::Layout {
     void changeUiState() { setButtonState(); }
     void openBind();
     void getReward();
-    engine::ui::Button* bindButton() const { return bind_; }
-    engine::ui::Button* claimButton() const { return claim_; }
+    engine::ui::Button* bindButton() const { return widgets_->bind; }
+    engine::ui::Button* claimButton() const { return widgets_->claim; }
 
   private:
-    engine::ui::Button* bind_ = nullptr;
-    engine::ui::Button* claim_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Button> bind;
+        WidgetRef<engine::ui::Button> claim;
+    };
+
+    std::optional<Widgets> widgets_;
 };
 
 namespace ActivityNovicePage {
@@ -50,7 +54,7 @@ class NoviceBox : public GameUI {
     void ok();
     std::optional<NoviceBoxType> kind() const { return kind_; }
     const std::string& referrerId() const { return id_; }
-    engine::ui::EditBox* idBox() const { return box_; }
+    engine::ui::EditBox* idBox() const { return widgets_->box; }
     // The confirmation question as markup; the names in it are escaped.
     static std::string question(const pkt::SC_TGTryBind& reply);
 
@@ -58,12 +62,16 @@ class NoviceBox : public GameUI {
     void build() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> input;
+        WidgetRef<engine::Node> sure;
+        WidgetRef<engine::Node> questionPanel;
+        WidgetRef<engine::ui::Text> label;
+        WidgetRef<engine::ui::EditBox> box;
+    };
+
     std::optional<NoviceBoxType> kind_;
     std::string id_;
-    engine::Node* content_ = nullptr;
-    engine::Node* input_ = nullptr;
-    engine::Node* sure_ = nullptr;
-    engine::Node* label_ = nullptr;
-    engine::ui::EditBox* box_ = nullptr;
-    engine::Node* questionPanel_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

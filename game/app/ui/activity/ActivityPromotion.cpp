@@ -148,8 +148,10 @@ bool ActivityPromotion::checkShowRedPoint() {
 
 void ActivityPromotion::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    points_ = binder.need<engine::ui::Text>("//Label_jifen");
-    count_ = binder.need<engine::ui::Text>("//Label_num");
+    widgets_ = Widgets{
+        .points = binder.ref<engine::ui::Text>("//Label_jifen"),
+        .count = binder.ref<engine::ui::Text>("//Label_num"),
+    };
     stages_ = g_getPromotionData().stageCount();
     auto* cell = binder.need<engine::Node>("//Panel_cell");
     cell->setVisible(false);
@@ -213,16 +215,18 @@ engine::ui::TableViewCell::Ptr ActivityPromotion::cellAt(engine::ui::TableView&,
 void ActivityPromotion::updateUI() {
     table_->reloadData();
     updatePoints();
-    count_->setString("已推广" + std::to_string(g_getPromotionData().getPromotionNumber()) + "位");
+    widgets_->count->setString("已推广" + std::to_string(g_getPromotionData().getPromotionNumber()) + "位");
 }
 
 void ActivityPromotion::updatePoints() {
-    points_->setString(DialogParts::plainNumber(PlayerData::get().getJiFen()));
+    widgets_->points->setString(DialogParts::plainNumber(PlayerData::get().getJiFen()));
 }
 
 void PromotionBox::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     binder.onClick("//Panel_Root", [this] { close(); });
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_tip"));
     auto* panel = binder.need<engine::Node>("//Panel_text");
@@ -238,7 +242,7 @@ void PromotionBox::build() {
 
 void PromotionBox::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void PromotionBox::share() {
@@ -251,7 +255,9 @@ void PromotionBox::share() {
 
 void PromotionHelp::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     binder.onClick("//Panel_Root", [this] { close(); });
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_tip"));
     auto* list = binder.need<engine::ui::ListView>("//ListView_1");
@@ -280,18 +286,20 @@ void PromotionHelp::build() {
 
 void PromotionHelp::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void PromotionIntegral::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
 }
 
 void PromotionIntegral::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 namespace {

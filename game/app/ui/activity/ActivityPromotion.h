@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 inline constexpr std::int64_t kPromotionReferrerLevel = 30;
@@ -35,15 +36,19 @@ class ActivityPromotion : public engine::ui::Layout {
     void updatePoints();
     static bool checkShowRedPoint();
     engine::ui::TableView* table() const { return table_.get(); }
-    engine::ui::Text* pointsLabel() const { return points_; }
-    engine::ui::Text* countLabel() const { return count_; }
+    engine::ui::Text* pointsLabel() const { return widgets_->points; }
+    engine::ui::Text* countLabel() const { return widgets_->count; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> points;
+        WidgetRef<engine::ui::Text> count;
+    };
+
     engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView& table, std::size_t index);
 
     int stages_ = 0;
-    engine::ui::Text* points_ = nullptr;
-    engine::ui::Text* count_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cellModel_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;
@@ -63,7 +68,11 @@ class PromotionBox : public GameUI {
     void build() override;
 
   private:
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+
+    std::optional<Widgets> widgets_;
 };
 
 class PromotionHelp : public GameUI {
@@ -75,7 +84,11 @@ class PromotionHelp : public GameUI {
     void build() override;
 
   private:
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+
+    std::optional<Widgets> widgets_;
 };
 
 class PromotionIntegral : public GameUI {
@@ -87,5 +100,9 @@ class PromotionIntegral : public GameUI {
     void build() override;
 
   private:
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+
+    std::optional<Widgets> widgets_;
 };

@@ -284,23 +284,36 @@ void ActivityTeQuanRedPoint() {
                                                   marks.mark5 || marks.mark8 || marks.activation});
 }
 
+ActivityTequanTouzi::Tab ActivityTequanTouzi::bindTab(WidgetBinder& binder, const std::string& name,
+                                                      std::function<void()> tap) {
+    return Tab{
+        .box = binder.onClickRef<engine::ui::CheckBox>(name, std::move(tap)),
+        .check = binder.ref<engine::ui::Text>(name + "/CheckText"),
+        .uncheck = binder.ref<engine::ui::Text>(name + "/unCheckText"),
+        .tips = binder.ref<engine::Node>(name + "/Image_composeTips"),
+    };
+}
+
 void ActivityTequanTouzi::build() {
     days_ = TeQuanRules::days();
     vipLevel_ = PlayerData::get().getVipLevel();
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .activationMark = binder.ref<engine::Node>("//img_tipjh"),
+        .tab5 = bindTab(binder, "//CheckBox_vip5", [this] { selectTab(1); }),
+        .tab8 = bindTab(binder, "//CheckBox_vip8", [this] { selectTab(2); }),
+    };
     for (auto [name, kept] : {std::pair{"//Panel_cell", &cell_}, std::pair{"//Panel_item", &item_}}) {
         engine::Node* model = binder.need<engine::Node>(name);
         model->setVisible(false);
         *kept = model->clone();
     }
-    activationMark_ = binder.need<engine::Node>("//img_tipjh");
-    activationMark_->setVisible(false);
-    tab5_ = binder.onClick("//CheckBox_vip5", [this] { selectTab(1); });
-    tab8_ = binder.onClick("//CheckBox_vip8", [this] { selectTab(2); });
-    for (auto [tab, text] : {std::pair{tab5_, "VIP5投资"}, std::pair{tab8_, "VIP8投资"}}) {
-        for (const char* label : {"CheckText", "unCheckText"}) {
-            DialogParts::setText(dynamic_cast<engine::ui::Text*>(tab->getChildByName(label)), text);
+    widgets_->activationMark->setVisible(false);
+    for (auto [tab, text] :
+         {std::pair{&widgets_->tab5, "VIP5投资"}, std::pair{&widgets_->tab8, "VIP8投资"}}) {
+        for (engine::ui::Text* label : {tab->check.get(), tab->uncheck.get()}) {
+            label->setString(text);
         }
     }
     binder.onClick("//Button_jihuo", [this] { activate(); });
@@ -313,23 +326,21 @@ void ActivityTequanTouzi::updateInformation() {
 
 void ActivityTequanTouzi::selectTab(int tab) {
     vip_ = tab == 1 ? TeQuanRules::kVip1 : TeQuanRules::kVip2;
-    for (auto [widget, mine] : {std::pair{tab5_, 1}, std::pair{tab8_, 2}}) {
-        widget->setTouchEnabled(mine != tab);
-        if (auto* box = dynamic_cast<engine::ui::CheckBox*>(widget)) {
-            box->setSelected(mine == tab);
-        }
-        DialogParts::setVisible(widget->getChildByName("CheckText"), mine == tab);
-        DialogParts::setVisible(widget->getChildByName("unCheckText"), mine != tab);
+    for (auto [widget, mine] : {std::pair{&widgets_->tab5, 1}, std::pair{&widgets_->tab8, 2}}) {
+        widget->box->setTouchEnabled(mine != tab);
+        widget->box->setSelected(mine == tab);
+        widget->check->setVisible(mine == tab);
+        widget->uncheck->setVisible(mine != tab);
     }
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     for (const TeQuanDay& day : days_) {
         engine::Node::Ptr cell = cell_->clone();
         cell->setVisible(true);
         cell->setTag(static_cast<int>(day.day));
         fillCell(*cell, day);
-        list_->pushBackCustomItem(cell);
+        widgets_->list->pushBackCustomItem(cell);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
 }
 
 void ActivityTequanTouzi::fillCell(engine::Node& cell, const TeQuanDay& day) {
@@ -356,7 +367,9 @@ void ActivityTequanTouzi::fillCell(engine::Node& cell, const TeQuanDay& day) {
             *item_,
             {reward.type, reward.defineid,
              GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(reward.count))), ""});
-        DialogParts::setVisible(item->getChildByName("Image_double"), twice);
+        DialogParts::setVisible(WidgetBinder(ActivityPages::host(), *item, std::string(kLayout) + " item")
+                                    .maybe<engine::Node>("Image_double"),
+                                twice);
         if (!state.claimed) {
             const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(reward.type, reward.defineid);
             if (auto glow = GlobalFun::createUiEffect("effect_arround_icon",
@@ -372,9 +385,9 @@ void ActivityTequanTouzi::fillCell(engine::Node& cell, const TeQuanDay& day) {
 }
 
 void ActivityTequanTouzi::refreshRedPoint(bool mark5, bool mark8, bool activation) {
-    DialogParts::setVisible(tab5_->getChildByName("Image_composeTips"), mark5);
-    DialogParts::setVisible(tab8_->getChildByName("Image_composeTips"), mark8);
-    activationMark_->setVisible(activation);
+    widgets_->tab5.tips->setVisible(mark5);
+    widgets_->tab8.tips->setVisible(mark8);
+    widgets_->activationMark->setVisible(activation);
 }
 
 void ActivityTequanTouzi::activate() {
@@ -397,13 +410,15 @@ void ActivityTequanJihuo::init(const UIArgs& args) {
 void ActivityTequanJihuo::build() {
     WidgetBinder binder = bindLayout(kLayout);
     registEvent(EVT::TEQUANTOUZHICLOSEUI, EventHandler([this](const EventArgs&) { close(); }), this);
-    question_ = binder.need<engine::ui::Text>("//Text_question");
+    widgets_ = Widgets{
+        .question = binder.ref<engine::ui::Text>("//Text_question"),
+        .check5 = binder.ref<engine::ui::CheckBox>("//CheckBox_vip5"),
+        .check8 = binder.ref<engine::ui::CheckBox>("//CheckBox_vip8"),
+    };
     engine::Node* panel5 = binder.onClick("//Panel_vip5", [this] { choose(TeQuanRules::kVip1); });
     engine::Node* panel8 = binder.onClick("//Panel_vip8", [this] { choose(TeQuanRules::kVip2); });
-    check5_ = binder.need<engine::ui::Widget>("//CheckBox_vip5");
-    check8_ = binder.need<engine::ui::Widget>("//CheckBox_vip8");
-    check5_->setTouchEnabled(false);
-    check8_->setTouchEnabled(false);
+    widgets_->check5->setTouchEnabled(false);
+    widgets_->check8->setTouchEnabled(false);
     binder.need<engine::ui::Text>("//Text_vip5")->setString(TeQuanRules::tierLabel(TeQuanRules::kVip1));
     binder.need<engine::ui::Text>("//Text_vip8")->setString(TeQuanRules::tierLabel(TeQuanRules::kVip2));
     binder.onClick("//Button_cancel", [this] { close(); });
@@ -416,13 +431,9 @@ void ActivityTequanJihuo::build() {
 
 void ActivityTequanJihuo::choose(int vip) {
     selected_ = vip;
-    if (auto* box = dynamic_cast<engine::ui::CheckBox*>(check5_)) {
-        box->setSelected(vip == TeQuanRules::kVip1);
-    }
-    if (auto* box = dynamic_cast<engine::ui::CheckBox*>(check8_)) {
-        box->setSelected(vip == TeQuanRules::kVip2);
-    }
-    question_->setString(TeQuanRules::question(vip));
+    widgets_->check5->setSelected(vip == TeQuanRules::kVip1);
+    widgets_->check8->setSelected(vip == TeQuanRules::kVip2);
+    widgets_->question->setString(TeQuanRules::question(vip));
 }
 
 void ActivityTequanJihuo::confirm() {

@@ -9,11 +9,13 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
+#include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,18 +94,31 @@ class ActivityTequanTouzi : public engine::ui::Layout {
     void activate();
 
     int shownVip() const { return vip_; }
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
   private:
+    // A VIP tab with its two captions and its red point.
+    struct Tab {
+        WidgetRef<engine::ui::CheckBox> box;
+        WidgetRef<engine::ui::Text> check;
+        WidgetRef<engine::ui::Text> uncheck;
+        WidgetRef<engine::Node> tips;
+    };
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> activationMark;
+        Tab tab5;
+        Tab tab8;
+    };
+
+    static Tab bindTab(WidgetBinder& binder, const std::string& name, std::function<void()> tap);
+
     void fillCell(engine::Node& cell, const TeQuanDay& day);
 
     std::vector<TeQuanDay> days_;
     int vip_ = TeQuanRules::kVip1;
     std::int64_t vipLevel_ = 0;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Widget* tab5_ = nullptr;
-    engine::ui::Widget* tab8_ = nullptr;
-    engine::Node* activationMark_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cell_;
     engine::Node::Ptr item_;
 };
@@ -125,16 +140,20 @@ class ActivityTequanJihuo : public GameUI {
     void confirm();
     int selectedVip() const { return selected_; }
     const TeQuanOffer& offered() const { return offer_; }
-    std::string questionText() const { return question_ != nullptr ? question_->getString() : ""; }
+    std::string questionText() const { return widgets_->question->getString(); }
 
   protected:
     void build() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> question;
+        WidgetRef<engine::ui::CheckBox> check5;
+        WidgetRef<engine::ui::CheckBox> check8;
+    };
+
     Args args_;
     TeQuanOffer offer_;
     int selected_ = TeQuanRules::kVip1;
-    engine::ui::Text* question_ = nullptr;
-    engine::ui::Widget* check5_ = nullptr;
-    engine::ui::Widget* check8_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -37,18 +37,27 @@ std::string ChargeCard::countdownOf(int gift, std::int64_t onlineSeconds) {
 
 void ChargeCard::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.onClick("//Panel_content", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
-    pages_ = binder.need<engine::ui::PageView>("//PageView_gift");
+    widgets_ = Widgets{
+        .content = binder.onClickRef("//Panel_content",
+                                     [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); }),
+        .pages = binder.ref<engine::ui::PageView>("//PageView_gift"),
+        .claimButton = binder.onClickRef("//Button_get", [this] { pressClaim(); }),
+        .claimImage = binder.ref<engine::Node>("//Button_get//Image_get"),
+        .claimedImage = binder.ref<engine::Node>("//Image_geted"),
+        .countdowns = refsOf<engine::ui::Text, kGifts>([&binder](std::size_t k) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Button_get//Text_time" + std::to_string(k + 1));
+        }),
+    };
     auto* model = binder.need<engine::Node>("//Panel_page");
     const auto gifts = SignInTables::onlineGifts();
-    if (model != nullptr && pages_ != nullptr) {
+    if (model != nullptr) {
         engine::Node::Ptr kept = model->sharedPtr();
         model->removeFromParent(false);
         for (int gift = 1; gift <= kGifts; ++gift) {
             engine::Node::Ptr page = kept->clone();
             page->setVisible(true);
             page->setName("Panel_page" + std::to_string(gift));
-            pages_->addPage(page);
+            widgets_->pages->addPage(page);
             WidgetBinder pageBinder(*this, *page, std::string(kLayout) + " page");
             const gamedata::OnlineGiftRow* row = static_cast<std::size_t>(gift) <= gifts.size()
                                                      ? gifts[static_cast<std::size_t>(gift - 1)]
@@ -65,20 +74,13 @@ void ChargeCard::build() {
                 pageBinder.need<engine::ui::Text>("//Text_tip"),
                 "累计在线" + GlobalFun::formatTime(ChargeCardDataPool::giftSeconds(gift)) + "可领取");
         }
-        pages_->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
+        widgets_->pages->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
             page_ = static_cast<int>(view->getCurrentPageIndex()) + 1;
             refreshButton();
         });
     }
     binder.onClick("//Button_left", [this] { turnTo(page_ - 1); });
     binder.onClick("//Button_right", [this] { turnTo(page_ + 1); });
-    claimButton_ = binder.onClick("//Button_get", [this] { pressClaim(); });
-    claimImage_ = binder.need<engine::Node>("//Button_get//Image_get");
-    claimedImage_ = binder.need<engine::Node>("//Image_geted");
-    for (int gift = 1; gift <= kGifts; ++gift) {
-        countdowns_[static_cast<std::size_t>(gift - 1)] =
-            binder.need<engine::ui::Text>("//Button_get//Text_time" + std::to_string(gift));
-    }
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
     registEvent(EVT::ONLINEGIFT_CHANGEBTN, EventHandler([this](const EventArgs&) { updateCountdowns(); }),
                 this);
@@ -96,7 +98,7 @@ void ChargeCard::build() {
 
 void ChargeCard::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void ChargeCard::turnTo(int page) {
@@ -104,28 +106,27 @@ void ChargeCard::turnTo(int page) {
         return;
     }
     page_ = page;
-    if (pages_ != nullptr) {
-        pages_->scrollToPage(page - 1);
-    }
+    widgets_->pages->scrollToPage(page - 1);
     refreshButton();
 }
 
 void ChargeCard::updateCountdowns() {
     const std::int64_t online = cardPool().getOnlineTime();
     for (int gift = 1; gift <= kGifts; ++gift) {
-        DialogParts::setText(countdowns_[static_cast<std::size_t>(gift - 1)], countdownOf(gift, online));
+        DialogParts::setText(widgets_->countdowns[static_cast<std::size_t>(gift - 1)],
+                             countdownOf(gift, online));
     }
     refreshButton();
 }
 
 void ChargeCard::refreshButton() {
     const bool claimed = cardPool().getDataList(page_);
-    DialogParts::setVisible(claimButton_, !claimed);
-    DialogParts::setVisible(claimedImage_, claimed);
+    DialogParts::setVisible(widgets_->claimButton, !claimed);
+    DialogParts::setVisible(widgets_->claimedImage, claimed);
     const bool ready = reached(page_, cardPool().getOnlineTime());
-    DialogParts::setVisible(claimImage_, !claimed && ready);
+    DialogParts::setVisible(widgets_->claimImage, !claimed && ready);
     for (int gift = 1; gift <= kGifts; ++gift) {
-        DialogParts::setVisible(countdowns_[static_cast<std::size_t>(gift - 1)],
+        DialogParts::setVisible(widgets_->countdowns[static_cast<std::size_t>(gift - 1)],
                                 gift == page_ && !claimed && !ready);
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class ChargeCard : public GameUI {
@@ -31,17 +32,21 @@ class ChargeCard : public GameUI {
     int selected() const { return selected_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::PageView> pages;
+        WidgetRef<engine::Node> claimButton;
+        WidgetRef<engine::Node> claimImage;
+        WidgetRef<engine::Node> claimedImage;
+        std::array<WidgetRef<engine::ui::Text>, kGifts> countdowns;
+    };
+
     void build() override;
     void updateCountdowns();
     void refreshButton();
     void onClaimed();
 
-    engine::Node* content_ = nullptr;
-    engine::ui::PageView* pages_ = nullptr;
-    engine::Node* claimButton_ = nullptr;
-    engine::Node* claimImage_ = nullptr;
-    engine::Node* claimedImage_ = nullptr;
-    std::array<engine::ui::Text*, kGifts> countdowns_{};
+    std::optional<Widgets> widgets_;
     int page_ = 1;
     int selected_ = 1;
     bool claiming_ = false;

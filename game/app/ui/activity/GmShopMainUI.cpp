@@ -118,9 +118,11 @@ void GmShopMainUI::fillRemaining() {
 
 void GmShopMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//Panel_top");
-    list_ = binder.need<engine::ui::ListView>("//ListView_goods");
-    tip_ = binder.need<engine::ui::Text>("//Text_tip");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Panel_top"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_goods"),
+        .tip = binder.ref<engine::ui::Text>("//Text_tip"),
+    };
     binder.need<engine::ui::Text>("//Text_explain")->setString(GlobalFun::getConsStr(kTextExplain));
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     model->setVisible(false);
@@ -141,7 +143,8 @@ void GmShopMainUI::build() {
             button->setVisible(true);
             button->setTag(static_cast<int>(tab));
             for (const char* name : {"Text_selected", "Text_normal"}) {
-                if (auto* label = dynamic_cast<engine::ui::Text*>(button->getChildByName(name))) {
+                if (auto* label =
+                        binderFor(*button, std::string(kLayout) + " tab").maybe<engine::ui::Text>(name)) {
                     label->setString("GM" + std::to_string(tab));
                 }
             }
@@ -157,7 +160,7 @@ void GmShopMainUI::build() {
 
 void GmShopMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
 }
 
 void GmShopMainUI::showTab(std::int64_t tab) {
@@ -169,16 +172,16 @@ void GmShopMainUI::showTab(std::int64_t tab) {
                                            GmShopRules::remaining(row, left_, vip);
                                        return left && *left <= 0;
                                    });
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     for (const gamedata::ShopGoodsRow* row : shown_) {
         engine::Node::Ptr cell = cell_->clone();
         cell->setVisible(true);
         cell->setTag(static_cast<int>(row->defineid));
         drawCell(*cell, *row);
-        list_->pushBackCustomItem(cell);
+        widgets_->list->pushBackCustomItem(cell);
     }
-    list_->refreshView();
-    tip_->setString("GM" + std::to_string(tab) + "可解锁");
+    widgets_->list->refreshView();
+    widgets_->tip->setString("GM" + std::to_string(tab) + "可解锁");
 }
 
 void GmShopMainUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row) {
@@ -288,7 +291,7 @@ void GmShopMainUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
                                              static_cast<int>(current_->itemid), buyNum_ * current_->num)}});
         buyNum_ = 0;
     }
-    for (const engine::Node::Ptr& cell : list_->getItems()) {
+    for (const engine::Node::Ptr& cell : widgets_->list->getItems()) {
         if (const gamedata::ShopGoodsRow* row = gmRow(subType_, cell->getTag())) {
             drawCell(*cell, *row);
         }

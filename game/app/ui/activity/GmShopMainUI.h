@@ -48,18 +48,22 @@ class GmShopMainUI : public GameUI, public PurchaseHost {
     const std::vector<const gamedata::ShopGoodsRow*>& shownGoods() const { return shown_; }
     const std::map<std::int64_t, double>& remainingMap() const { return left_; }
     std::int64_t countLastSent() const { return buyNum_; }
-    engine::ui::ListView* goodsList() const { return list_; }
+    engine::ui::ListView* goodsList() const { return widgets_->list; }
 
   protected:
     void build() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> tip;
+    };
+
     void drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row);
     void fillRemaining();
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Text* tip_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cell_;
     std::int64_t subType_ = 1;
     std::vector<const gamedata::ShopGoodsRow*> shown_;

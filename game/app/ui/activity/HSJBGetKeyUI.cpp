@@ -121,12 +121,14 @@ void HSJBGetKeyUI::init(const UIArgs& args) {
 void HSJBGetKeyUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_click"));
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     model->setVisible(false);
     cell_ = model->clone();
     model->removeFromParent();
-    content_ = binder.need<engine::Node>("//Panel_content");
     binder.onClick("//Panel_content", [this] { GlobalFun::closeMsgBoxAni(this, frameNode.get()); });
 }
 
@@ -143,18 +145,15 @@ void HSJBGetKeyUI::teardown() {
 
 void HSJBGetKeyUI::reloadData(const std::optional<std::vector<pkt::TianLongXianBaoDailyTask>>& tasks) {
     initData(tasks);
-    if (list_ == nullptr) {
-        return;
-    }
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     for (const HSJBShownTask& task : shown_) {
         engine::Node::Ptr cell = cell_->clone();
         cell->setVisible(true);
         cell->setTag(static_cast<int>(task.task.taskid));
         updateCellData(*cell, task);
-        list_->pushBackCustomItem(cell);
+        widgets_->list->pushBackCustomItem(cell);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
 }
 
 void HSJBGetKeyUI::initData(const std::optional<std::vector<pkt::TianLongXianBaoDailyTask>>& tasks) {
@@ -217,7 +216,8 @@ void HSJBGetKeyUI::updateCellData(engine::Node& cell, const HSJBShownTask& shown
         }
         SendCS_TianLongXianBaoDailyTaskLingQu(taskid, etype);
     });
-    if (shown.task.state == 1 && get->getChildByName("Effect_glow") == nullptr) {
+    if (shown.task.state == 1 &&
+        binderFor(*get, std::string(kLayout) + " task").maybe<engine::Node>("Effect_glow") == nullptr) {
         if (auto glow = GlobalFun::createUiEffect(kKeyTaskButtonGlow, 0)) {
             glow->setName("Effect_glow");
             glow->setPosition({get->getContentSize().width / 2, get->getContentSize().height / 2});

@@ -51,15 +51,19 @@ class HSJBGetKeyUI : public GameUI {
     void updateCellData(engine::Node& cell, const HSJBShownTask& task);
 
     const std::vector<HSJBShownTask>& shown() const { return shown_; }
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
   protected:
     void build() override;
     void teardown() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> content;
+    };
+
     std::vector<HSJBShownTask> shown_;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cell_;
 };

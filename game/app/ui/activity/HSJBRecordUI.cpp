@@ -46,31 +46,33 @@ void HSJBRecordUI::init(const UIArgs& args) {
 void HSJBRecordUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
-    panel_ = binder.need<engine::Node>("//Panel_content");
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_content"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .empty = binder.ref<engine::Node>("//Text_empty"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     model->setVisible(false);
     cell_ = model->clone();
-    empty_ = binder.need<engine::Node>("//Text_empty");
-    empty_->setVisible(false);
+    widgets_->empty->setVisible(false);
 }
 
 void HSJBRecordUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::popDialogBoxAni(panel_);
-    list_->removeAllItems();
+    GlobalFun::popDialogBoxAni(widgets_->panel);
+    widgets_->list->removeAllItems();
     for (std::size_t i = 0; i < records_.size(); ++i) {
         engine::Node::Ptr cell = cell_->clone();
         cell->setVisible(true);
         setModelInfo(*cell, records_[i], i + 1);
-        list_->pushBackCustomItem(cell);
+        widgets_->list->pushBackCustomItem(cell);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
     const float rows = static_cast<float>(records_.size()) * cell_->getContentSize().height;
-    if (!records_.empty() && rows > list_->getContentSize().height) {
-        list_->jumpToItem(records_.size() - 1, {0, 0}, {0, 0});
+    if (!records_.empty() && rows > widgets_->list->getContentSize().height) {
+        widgets_->list->jumpToItem(records_.size() - 1, {0, 0}, {0, 0});
     }
-    empty_->setVisible(records_.empty());
+    widgets_->empty->setVisible(records_.empty());
 }
 
 void HSJBRecordUI::setModelInfo(engine::Node& cell, const pkt::TianLongXianBaoLog& record, std::size_t) {

@@ -8,6 +8,7 @@
 
 #include "engine/ui/ListView.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,16 +25,20 @@ class HSJBRecordUI : public GameUI {
     void onShow(const UIArgs& args) override;
     void setModelInfo(engine::Node& cell, const pkt::TianLongXianBaoLog& record, std::size_t row);
 
-    engine::ui::ListView* list() const { return list_; }
-    engine::Node* emptyTip() const { return empty_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
+    engine::Node* emptyTip() const { return widgets_->empty; }
 
   protected:
     void build() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> empty;
+    };
+
     std::vector<pkt::TianLongXianBaoLog> records_;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* empty_ = nullptr;
-    engine::Node* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cell_;
 };

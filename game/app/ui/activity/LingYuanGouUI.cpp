@@ -64,22 +64,28 @@ void LingYuanGouUI::init(const UIArgs& args) {
 
 void LingYuanGouUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//Panel_top");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Panel_top"),
+        .pageView = binder.ref<engine::ui::PageView>("//PageView_gift"),
+        .marks = refsOf<engine::Node, kGifts>([&binder](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_sel" + std::to_string(i + 1));
+        }),
+        .pages = refsOf<engine::Node, kGifts>([&binder](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Panel_page" + std::to_string(i + 1));
+        }),
+        .buttons = refsOf<engine::ui::Button, kGifts>([&](std::size_t i) -> engine::ui::Button& {
+            const int gift = static_cast<int>(i) + 1;
+            return binder.onClickRef<engine::ui::Button>("//Button_" + std::to_string(gift),
+                                                         [this, gift] { pressGift(gift); });
+        }),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_item");
     model->setVisible(false);
     cell_ = model->clone();
-    pageView_ = binder.need<engine::ui::PageView>("//PageView_gift");
-    pageView_->setTouchEnabled(false);
-    for (int gift = 1; gift <= kGifts; ++gift) {
-        const auto i = static_cast<std::size_t>(gift - 1);
-        marks_[i] = binder.need<engine::Node>("//Image_sel" + std::to_string(gift));
-        pages_[i] = binder.need<engine::Node>("//Panel_page" + std::to_string(gift));
-        buttons_[i] = dynamic_cast<engine::ui::Button*>(
-            binder.onClick("//Button_" + std::to_string(gift), [this, gift] { pressGift(gift); }));
-    }
+    widgets_->pageView->setTouchEnabled(false);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(45); });
     binder.onClick("//Button_close", [this] { close(); });
-    pageView_->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
+    widgets_->pageView->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
         currentPage_ = view->getCurrentPageIndex();
         updatePageBtn();
     });
@@ -89,13 +95,13 @@ void LingYuanGouUI::build() {
 
 void LingYuanGouUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1, false);
+    TopBarUI::entrance(widgets_->topBar, this, 1, false);
 }
 
 void LingYuanGouUI::updatePages() {
     const LingYuanGouDataPool& pool = LingYuanGouDataPool::get();
     for (int gift = 1; gift <= kGifts; ++gift) {
-        engine::Node* one = pages_[static_cast<std::size_t>(gift - 1)];
+        engine::Node* one = widgets_->pages[static_cast<std::size_t>(gift - 1)];
         WidgetBinder binder(*this, *one, std::string(kLayout) + " page");
         auto* list = binder.need<engine::ui::ListView>("//ListView_items");
         list->removeAllItems();
@@ -132,7 +138,7 @@ void LingYuanGouUI::pressGift(int gift) {
     static const char* const kLocked[] = {"", "购买新手礼包后可开启", "购买进阶礼包后可开启",
                                           "购买至尊礼包后可开启"};
     if (gift <= LingYuanGouDataPool::get().getOpenLevel()) {
-        pageView_->scrollToPage(gift - 1);
+        widgets_->pageView->scrollToPage(gift - 1);
         currentPage_ = gift - 1;
         updatePageBtn();
         return;
@@ -146,7 +152,7 @@ void LingYuanGouUI::pressBuy(int gift) {
 
 void LingYuanGouUI::updatePageBtn() {
     for (int gift = 1; gift <= kGifts; ++gift) {
-        marks_[static_cast<std::size_t>(gift - 1)]->setVisible(currentPage_ == gift - 1);
+        widgets_->marks[static_cast<std::size_t>(gift - 1)]->setVisible(currentPage_ == gift - 1);
     }
 }
 

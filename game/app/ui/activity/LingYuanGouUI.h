@@ -10,6 +10,7 @@
 #include "engine/ui/PageView.h"
 
 #include <array>
+#include <optional>
 
 class LingYuanGouUI : public GameUI {
   public:
@@ -27,18 +28,24 @@ class LingYuanGouUI : public GameUI {
     void pressBuy(int gift);
 
     long currentPage() const { return currentPage_; }
-    engine::Node* page(int gift) const { return pages_[static_cast<std::size_t>(gift - 1)]; }
-    engine::ui::Button* giftButton(int gift) const { return buttons_[static_cast<std::size_t>(gift - 1)]; }
+    engine::Node* page(int gift) const { return widgets_->pages[static_cast<std::size_t>(gift - 1)]; }
+    engine::ui::Button* giftButton(int gift) const {
+        return widgets_->buttons[static_cast<std::size_t>(gift - 1)];
+    }
 
   protected:
     void build() override;
 
   private:
-    engine::Node* topBar_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::PageView> pageView;
+        std::array<WidgetRef<engine::Node>, kGifts> marks;
+        std::array<WidgetRef<engine::Node>, kGifts> pages;
+        std::array<WidgetRef<engine::ui::Button>, kGifts> buttons;
+    };
+
     engine::Node::Ptr cell_;
-    engine::ui::PageView* pageView_ = nullptr;
-    std::array<engine::Node*, kGifts> marks_{};
-    std::array<engine::Node*, kGifts> pages_{};
-    std::array<engine::ui::Button*, kGifts> buttons_{};
+    std::optional<Widgets> widgets_;
     long currentPage_ = 0;
 };

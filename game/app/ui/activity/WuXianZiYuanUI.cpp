@@ -31,24 +31,26 @@ void WuXianZiYuanUI::init(const UIArgs& args) {
 
 void WuXianZiYuanUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//Panel_top");
-    buy_ = binder.need<engine::ui::Button>("//Button_buy");
-    claim_ = binder.need<engine::ui::Button>("//Button_get");
-    claimPanel_ = binder.need<engine::Node>("//Panel_get");
-    activation_ = binder.need<engine::Node>("//Image_jihuo");
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(buy_), static_cast<engine::Node*>(claim_), claimPanel_, activation_}) {
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Panel_top"),
+        .buy = binder.ref<engine::ui::Button>("//Button_buy"),
+        .claim = binder.ref<engine::ui::Button>("//Button_get"),
+        .claimPanel = binder.ref<engine::Node>("//Panel_get"),
+        .activation = binder.ref<engine::Node>("//Image_jihuo"),
+    };
+    for (engine::Node* node : std::initializer_list<engine::Node*>{
+             widgets_->buy, widgets_->claim, widgets_->claimPanel, widgets_->activation}) {
         node->setVisible(false);
     }
-    DialogParts::onClick(buy_, [this] { buy(); });
-    DialogParts::onClick(claim_, [this] { claim(); });
+    DialogParts::onClick(widgets_->buy, [this] { buy(); });
+    DialogParts::onClick(widgets_->claim, [this] { claim(); });
     binder.onClick("//Button_back", [this] { close(); });
     redraw();
 }
 
 void WuXianZiYuanUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
 }
 
 void WuXianZiYuanUI::onHide() {
@@ -60,10 +62,10 @@ void WuXianZiYuanUI::onHide() {
 
 void WuXianZiYuanUI::redraw() {
     const bool active = WxzyData::get().state;
-    claimPanel_->setVisible(active);
-    claim_->setVisible(active);
-    buy_->setVisible(!active);
-    activation_->setVisible(!active);
+    widgets_->claimPanel->setVisible(active);
+    widgets_->claim->setVisible(active);
+    widgets_->buy->setVisible(!active);
+    widgets_->activation->setVisible(!active);
 }
 
 void WuXianZiYuanUI::buy() {
@@ -72,15 +74,15 @@ void WuXianZiYuanUI::buy() {
 }
 
 void WuXianZiYuanUI::claim() {
-    claim_->setEnabled(false);
-    claim_->setTouchEnabled(false);
+    widgets_->claim->setEnabled(false);
+    widgets_->claim->setTouchEnabled(false);
     SendCS_InfiniteUnbindGe();
     reenable_ = GlobalFun::delayPerform(
         frameNode.get(),
         [this] {
             reenable_ = nullptr;
-            claim_->setEnabled(true);
-            claim_->setTouchEnabled(true);
+            widgets_->claim->setEnabled(true);
+            widgets_->claim->setTouchEnabled(true);
         },
         1.0);
 }

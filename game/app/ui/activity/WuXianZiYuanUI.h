@@ -8,6 +8,8 @@
 
 #include "engine/ui/Button.h"
 
+#include <optional>
+
 void SendCS_InfiniteUnbindMain();
 void SendCS_InfiniteUnbindGe();
 
@@ -23,17 +25,21 @@ class WuXianZiYuanUI : public GameUI {
     void buy();
     void claim();
 
-    engine::ui::Button* buyButton() const { return buy_; }
-    engine::ui::Button* claimButton() const { return claim_; }
+    engine::ui::Button* buyButton() const { return widgets_->buy; }
+    engine::ui::Button* claimButton() const { return widgets_->claim; }
 
   protected:
     void build() override;
 
   private:
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Button* buy_ = nullptr;
-    engine::ui::Button* claim_ = nullptr;
-    engine::Node* claimPanel_ = nullptr;
-    engine::Node* activation_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Button> buy;
+        WidgetRef<engine::ui::Button> claim;
+        WidgetRef<engine::Node> claimPanel;
+        WidgetRef<engine::Node> activation;
+    };
+
+    std::optional<Widgets> widgets_;
     engine::Action* reenable_ = nullptr;
 };

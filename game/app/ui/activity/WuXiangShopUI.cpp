@@ -141,8 +141,10 @@ std::int64_t WuXiangShopUI::threshold(std::int64_t tab) const {
 
 void WuXiangShopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//Panel_top");
-    list_ = binder.need<engine::ui::ListView>("//ListView_goods");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Panel_top"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_goods"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     model->setVisible(false);
     cell_ = model->clone();
@@ -163,7 +165,8 @@ void WuXiangShopUI::build() {
             button->setVisible(true);
             button->setTag(static_cast<int>(tab));
             for (const char* name : {"Text_selected", "Text_normal"}) {
-                if (auto* label = dynamic_cast<engine::ui::Text*>(button->getChildByName(name))) {
+                if (auto* label =
+                        binderFor(*button, std::string(kLayout) + " tab").maybe<engine::ui::Text>(name)) {
                     label->setString("累充" + std::to_string(thresholds_[tab]));
                 }
             }
@@ -182,7 +185,7 @@ void WuXiangShopUI::build() {
 
 void WuXiangShopUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
 }
 
 void WuXiangShopUI::showTab(std::int64_t tab) {
@@ -193,15 +196,15 @@ void WuXiangShopUI::showTab(std::int64_t tab) {
                                   const std::optional<double> left = WuXiangShopRules::remaining(row, left_);
                                   return left && *left <= 0;
                               });
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     for (const gamedata::ShopGoodsRow* row : rows) {
         engine::Node::Ptr cell = cell_->clone();
         cell->setVisible(true);
         cell->setTag(static_cast<int>(row->defineid));
         drawCell(*cell, *row);
-        list_->pushBackCustomItem(cell);
+        widgets_->list->pushBackCustomItem(cell);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
 }
 
 void WuXiangShopUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row) {
@@ -305,7 +308,7 @@ void WuXiangShopUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
                                              static_cast<int>(current_->itemid), buyNum_ * current_->num)}});
         buyNum_ = 0;
     }
-    for (const engine::Node::Ptr& cell : list_->getItems()) {
+    for (const engine::Node::Ptr& cell : widgets_->list->getItems()) {
         if (const gamedata::ShopGoodsRow* row = wxRow(subType_, cell->getTag())) {
             drawCell(*cell, *row);
         }

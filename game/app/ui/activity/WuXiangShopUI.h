@@ -42,17 +42,21 @@ class WuXiangShopUI : public GameUI, public PurchaseHost {
     void purchase(std::int64_t count, const PurchaseExtras& extras) override;
 
     std::int64_t tab() const { return subType_; }
-    engine::ui::ListView* goodsList() const { return list_; }
+    engine::ui::ListView* goodsList() const { return widgets_->list; }
     std::int64_t threshold(std::int64_t tab) const;
 
   protected:
     void build() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ListView> list;
+    };
+
     void drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row);
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cell_;
     std::int64_t subType_ = 0;
     std::map<std::int64_t, std::int64_t> thresholds_;

@@ -5,17 +5,23 @@
 
 #include "app/ui/GameUI/GameUI.h"
 
+#include <optional>
+
 class YuanDanGift : public GameUI {
   public:
     static constexpr const char* kLayout = "activity_yuandan.csb";
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
-    engine::Node* topNode() const { return topNode_; }
+    engine::Node* topNode() const { return widgets_->topNode; }
 
   protected:
     void build() override;
 
   private:
-    engine::Node* topNode_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topNode;
+    };
+
+    std::optional<Widgets> widgets_;
 };

@@ -26,9 +26,11 @@ void DragonAddBuffUI::init(const UIArgs& args) {
 
 void DragonAddBuffUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    texts_ = {binder.need<engine::ui::Text>("//Text_activity"),
-              binder.need<engine::ui::Text>("//Text_friend"), binder.need<engine::ui::Text>("//Text_guild"),
-              binder.need<engine::ui::Text>("//Text_total")};
+    widgets_ = Widgets{
+        .texts = {binder.ref<engine::ui::Text>("//Text_activity"),
+                  binder.ref<engine::ui::Text>("//Text_friend"), binder.ref<engine::ui::Text>("//Text_guild"),
+                  binder.ref<engine::ui::Text>("//Text_total")},
+    };
     binder.onClick("//Panel_bg", [this] { close(); });
     binder.need<engine::Node>("//Image_hint")
         ->runAction(engine::RepeatForever::create(
@@ -39,7 +41,7 @@ void DragonAddBuffUI::build() {
 void DragonAddBuffUI::updateInfo() {
     const std::array<std::int64_t, 3> bonus = DragonDataPool::get().getAddExpBuff();
     for (std::size_t i = 0; i < bonus.size(); ++i) {
-        texts_[i]->setString(std::to_string(bonus[i]) + "%");
+        widgets_->texts[i]->setString(std::to_string(bonus[i]) + "%");
     }
-    texts_[3]->setString(std::to_string(bonus[0] + bonus[1] + bonus[2]) + "%");
+    widgets_->texts[3]->setString(std::to_string(bonus[0] + bonus[1] + bonus[2]) + "%");
 }

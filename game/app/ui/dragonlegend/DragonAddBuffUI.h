@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ class DragonAddBuffUI : public GameUI {
     void updateInfo();
 
   private:
+    struct Widgets {
+        std::array<WidgetRef<engine::ui::Text>, 4> texts;
+    };
+
     void build() override;
 
-    std::array<engine::ui::Text*, 4> texts_{};
+    std::optional<Widgets> widgets_;
 };

@@ -24,8 +24,10 @@ void DragonAutoMatchEnemyUI::init(const UIArgs& args) {
 
 void DragonAutoMatchEnemyUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    time_ = binder.need<engine::ui::Text>("//Text_time");
-    time_->setString(dragonWaitText(0));
+    widgets_ = Widgets{
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+    };
+    widgets_->time->setString(dragonWaitText(0));
     const DragonDataPool& pool = DragonDataPool::get();
     const auto& members = pool.getMemberList();
     const std::string& me = PlayerData::get().getPalyerId();
@@ -48,5 +50,5 @@ void DragonAutoMatchEnemyUI::build() {
 void DragonAutoMatchEnemyUI::heartbeat(double seconds) {
     GameUI::heartbeat(seconds);
     waited_ += seconds;
-    time_->setString(dragonWaitText(waited_));
+    widgets_->time->setString(dragonWaitText(waited_));
 }

@@ -16,8 +16,12 @@ class DragonAutoMatchEnemyUI : public GameUI {
     void heartbeat(double seconds) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> time;
+    };
+
     void build() override;
 
-    engine::ui::Text* time_ = nullptr;
+    std::optional<Widgets> widgets_;
     double waited_ = 0;
 };

@@ -36,8 +36,10 @@ void DragonAutoMatchUI::init(const UIArgs& args) {
 
 void DragonAutoMatchUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    time_ = binder.need<engine::ui::Text>("//Text_time");
-    time_->setString(dragonWaitText(0));
+    widgets_ = Widgets{
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+    };
+    widgets_->time->setString(dragonWaitText(0));
     binder.onClick("//Button_cancel", [] { reqLeaveAutoTeam(); });
     reqEnterAutoTeam();
     registHearbeat();
@@ -46,5 +48,5 @@ void DragonAutoMatchUI::build() {
 void DragonAutoMatchUI::heartbeat(double seconds) {
     GameUI::heartbeat(seconds);
     waited_ += seconds;
-    time_->setString(dragonWaitText(waited_));
+    widgets_->time->setString(dragonWaitText(waited_));
 }

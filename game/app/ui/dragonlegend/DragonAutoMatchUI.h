@@ -5,6 +5,7 @@
 
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 // The automatic team window `DragonAutoMatchUI` (`UI_DRAGON_AOTU`): joins the server's team queue when it
@@ -18,9 +19,13 @@ class DragonAutoMatchUI : public GameUI {
     double waited() const { return waited_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> time;
+    };
+
     void build() override;
 
-    engine::ui::Text* time_ = nullptr;
+    std::optional<Widgets> widgets_;
     double waited_ = 0;
 };
 

@@ -16,9 +16,11 @@ void DragonBattleReplay::init(const UIArgs& args) {
 
 void DragonBattleReplay::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_log");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_log"),
+    };
     engine::Node* item = binder.need<engine::Node>("//Panel_item");
-    list_->setItemModel(item->sharedPtr());
+    widgets_->list->setItemModel(item->sharedPtr());
     item->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
     SendGamePacket(pkt::CS_GetTeamLogList{}, awaits<pkt::SC_GetTeamLogList>);
@@ -27,7 +29,7 @@ void DragonBattleReplay::build() {
 void DragonBattleReplay::recvLogList(const std::vector<pkt::OneTeamLog>& loglist) {
     logs_ = loglist;
     if (logs_.empty()) {
-        GlobalFun::ListViewFitNum(list_, 0);
+        GlobalFun::ListViewFitNum(widgets_->list, 0);
         showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = "当前没有战斗日志记录数据！"});
         return;
     }
@@ -35,10 +37,10 @@ void DragonBattleReplay::recvLogList(const std::vector<pkt::OneTeamLog>& loglist
 }
 
 void DragonBattleReplay::updateData() {
-    GlobalFun::ListViewFitNum(list_, 0);
-    GlobalFun::ListViewFitNum(list_, logs_.size());
+    GlobalFun::ListViewFitNum(widgets_->list, 0);
+    GlobalFun::ListViewFitNum(widgets_->list, logs_.size());
     for (std::size_t i = 0; i < logs_.size(); ++i) {
-        engine::Node* item = list_->getItem(i);
+        engine::Node* item = widgets_->list->getItem(i);
         item->setVisible(true);
         updateModelPanelData(*item, logs_[i], i + 1);
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ class DragonBattleReplay : public GameUI {
     void recvLogList(const std::vector<pkt::OneTeamLog>& loglist);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+    };
+
     void build() override;
     void updateData();
     void updateModelPanelData(engine::Node& item, const pkt::OneTeamLog& log, std::size_t place);
@@ -29,5 +34,5 @@ class DragonBattleReplay : public GameUI {
     void updateStringSate(engine::ui::Text* label, bool lost);
 
     std::vector<pkt::OneTeamLog> logs_;
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

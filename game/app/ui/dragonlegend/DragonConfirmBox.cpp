@@ -15,7 +15,9 @@ void confirmMsBox::init(const UIArgs& args) {
 
 void confirmMsBox::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//ImageView_145");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//ImageView_145"),
+    };
     binder.need<engine::ui::Text>("//Label_content")->setString(args_.text);
     auto* yes = binder.onClick<engine::ui::Button>("//Button_yes", [this] { finish(args_.confirm); });
     auto* no = binder.onClick<engine::ui::Button>("//Button_no", [this] { finish(args_.cancel); });
@@ -28,7 +30,7 @@ void confirmMsBox::build() {
     relabel(ok, args_.ok);
     relabel(yes, args_.yes);
     relabel(no, args_.no);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void confirmMsBox::relabel(engine::ui::Button* button, const std::string& picture) {
@@ -51,7 +53,7 @@ void confirmMsBox::finish(const UICallback& then) {
         return;
     }
     closing_ = true;
-    GlobalFun::closeMsgBoxAni(this, panel_, [then] {
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel, [then] {
         if (then) {
             then();
         }

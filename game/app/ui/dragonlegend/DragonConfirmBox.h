@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 
+#include <optional>
 #include <string>
 
 // The team battle's confirmation box `confirmMsBox` (`UI_DRAGON_CONFIRM`): kind 1 one OK button, kind 2
@@ -26,11 +27,15 @@ class confirmMsBox : public GameUI {
     void init(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+
     void build() override;
     void relabel(engine::ui::Button* button, const std::string& picture);
     void finish(const UICallback& then);
 
     Args args_;
-    engine::Node* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
     bool closing_ = false;
 };

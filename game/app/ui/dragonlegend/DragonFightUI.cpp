@@ -66,7 +66,20 @@ void DragonFightUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpEntry); });
     binder.onClick("//Button_skip", [this] { skipFight(); })->setVisible(args_.isReplay);
-    battleArea_ = binder.need<engine::Node>("//Panel_battle");
+    widgets_ = Widgets{
+        .battleArea = binder.ref<engine::Node>("//Panel_battle"),
+        .centre = binder.ref<engine::Node>("//Node_centre"),
+        .pvpPanel = binder.ref<engine::Node>("//Panel_pvp"),
+        .mask = binder.ref<engine::Node>("//Panel_mask"),
+        .kill = binder.ref<engine::ui::Widget>("//Panel_kill"),
+        .killTitle = binder.ref<engine::ui::Text>("//Panel_kill/Text_title"),
+        .killLine1 = {binder.ref<engine::ui::Text>("//Panel_kill/Text_winner"),
+                      binder.ref<engine::ui::Text>("//Panel_kill/Text_defeats"),
+                      binder.ref<engine::ui::Text>("//Panel_kill/Text_loser")},
+        .killLine2Panel = binder.ref<engine::Node>("//Panel_kill/Panel_line2"),
+        .killLine2 = {binder.ref<engine::ui::Text>("//Panel_kill/Panel_line2/Text_winner"),
+                      binder.ref<engine::ui::Text>("//Panel_kill/Panel_line2/Text_leaves")},
+    };
     const auto bindHeads = [&](std::array<Head, 5>& heads, const std::string& prefix) {
         for (int pos = 1; pos <= 5; ++pos) {
             const std::string path = "//" + prefix + std::to_string(pos);
@@ -109,30 +122,19 @@ void DragonFightUI::build() {
     };
     bindCard(ownCard_, "//Panel_pvp/Panel_ownCard");
     bindCard(enemyCard_, "//Panel_pvp/Panel_enemyCard");
-    centre_ = binder.need<engine::Node>("//Node_centre");
-    pvpPanel_ = binder.need<engine::Node>("//Panel_pvp");
-    mask_ = binder.need<engine::Node>("//Panel_mask");
-    kill_ = binder.need<engine::ui::Widget>("//Panel_kill");
-    killHome_ = kill_->getPosition();
-    killTitle_ = binder.need<engine::ui::Text>("//Panel_kill/Text_title");
-    killLine1_ = {binder.need<engine::ui::Text>("//Panel_kill/Text_winner"),
-                  binder.need<engine::ui::Text>("//Panel_kill/Text_defeats"),
-                  binder.need<engine::ui::Text>("//Panel_kill/Text_loser")};
-    killLine2Panel_ = binder.need<engine::Node>("//Panel_kill/Panel_line2");
-    killLine2_ = {binder.need<engine::ui::Text>("//Panel_kill/Panel_line2/Text_winner"),
-                  binder.need<engine::ui::Text>("//Panel_kill/Panel_line2/Text_leaves")};
-    kill_->setVisible(false);
-    pvpPanel_->setVisible(false);
-    mask_->setVisible(false);
-    centre_->setVisible(false);
+    killHome_ = widgets_->kill->getPosition();
+    widgets_->kill->setVisible(false);
+    widgets_->pvpPanel->setVisible(false);
+    widgets_->mask->setVisible(false);
+    widgets_->centre->setVisible(false);
     if (GlobalFun::isWideScene()) {
-        pvpPanel_->setScale(dragonfight::kWideScale);
+        widgets_->pvpPanel->setScale(dragonfight::kWideScale);
     }
     pvpEffect_ = BattleHelper::createEffect("effect_JJC_zhandou");
     if (pvpEffect_) {
-        pvpEffect_->setPosition(
-            {pvpPanel_->getContentSize().width / 2, pvpPanel_->getContentSize().height / 2});
-        pvpPanel_->addChild(pvpEffect_);
+        pvpEffect_->setPosition({widgets_->pvpPanel->getContentSize().width / 2,
+                                 widgets_->pvpPanel->getContentSize().height / 2});
+        widgets_->pvpPanel->addChild(pvpEffect_);
         for (const auto& [bone, card] :
              {std::pair{"enemy", enemyCard_.root}, std::pair{"friend", ownCard_.root}}) {
             if (engine::Bone* found = pvpEffect_->getBone(bone)) {
@@ -378,8 +380,8 @@ void DragonFightUI::initPvpPanel() {
 }
 
 void DragonFightUI::showPvpInfo() {
-    pvpPanel_->setVisible(true);
-    mask_->setVisible(true);
+    widgets_->pvpPanel->setVisible(true);
+    widgets_->mask->setVisible(true);
     const pkt::TeamMemberInfo* own = fighterOf(dragonfight::kOwn);
     const pkt::TeamMemberInfo* enemy = fighterOf(dragonfight::kEnemy);
     const bool ownFirst = own != nullptr && enemy != nullptr && own->zdl > enemy->zdl;
@@ -389,8 +391,8 @@ void DragonFightUI::showPvpInfo() {
         GlobalFun::delayPerform(
             frameNode.get(),
             [this] {
-                pvpPanel_->setVisible(false);
-                mask_->setVisible(false);
+                widgets_->pvpPanel->setVisible(false);
+                widgets_->mask->setVisible(false);
                 playFightAnim();
             },
             dragonfight::kAfterVersus);
@@ -415,15 +417,15 @@ void DragonFightUI::playFightAnim() {
         [this] {
             own_.root->setVisible(false);
             enemy_.root->setVisible(false);
-            centre_->setVisible(true);
+            widgets_->centre->setVisible(true);
             if (!fightEffect_) {
                 fightEffect_ = GlobalFun::createUiEffect("effect_longwang_zhandou", 0, {}, false);
                 if (fightEffect_) {
-                    centre_->addChild(fightEffect_);
+                    widgets_->centre->addChild(fightEffect_);
                 }
             }
             const auto back = [this] {
-                centre_->setVisible(false);
+                widgets_->centre->setVisible(false);
                 own_.root->setVisible(true);
                 enemy_.root->setVisible(true);
                 GlobalFun::delayPerform(
@@ -522,7 +524,7 @@ float DragonFightUI::hpPercent(int side) const {
 }
 
 const std::string& DragonFightUI::killTitle() const {
-    return killTitle_->getString();
+    return widgets_->killTitle->getString();
 }
 
 void DragonFightUI::performDieProcess() {
@@ -598,38 +600,39 @@ void DragonFightUI::showKillInfo() {
         return;
     }
     const int streak = std::clamp(continuKill_, 1, 3);
-    killTitle_->setString(kTitles[static_cast<std::size_t>(streak - 1)]);
+    widgets_->killTitle->setString(kTitles[static_cast<std::size_t>(streak - 1)]);
     const int winnerSide = round->win == 1 ? dragonfight::kEnemy : dragonfight::kOwn;
     const int loserSide = winnerSide == dragonfight::kOwn ? dragonfight::kEnemy : dragonfight::kOwn;
     const pkt::TeamMemberInfo* winner = fighterOf(winnerSide);
     const pkt::TeamMemberInfo* loser = fighterOf(loserSide);
-    killLine1_[0]->setString(winner != nullptr ? winner->name : "");
-    killLine1_[2]->setString(loser != nullptr ? loser->name : "");
-    killLine2_[0]->setString(winner != nullptr ? winner->name : "");
-    killLine2Panel_->setVisible(continuKill_ >= dragonfight::kRetireStreak);
+    widgets_->killLine1[0]->setString(winner != nullptr ? winner->name : "");
+    widgets_->killLine1[2]->setString(loser != nullptr ? loser->name : "");
+    widgets_->killLine2[0]->setString(winner != nullptr ? winner->name : "");
+    widgets_->killLine2Panel->setVisible(continuKill_ >= dragonfight::kRetireStreak);
     const auto layoutLine = [this](std::initializer_list<engine::ui::Text*> labels) {
         constexpr float kGap = 10;
         float width = -kGap;
         for (engine::ui::Text* label : labels) {
             width += label->getContentSize().width + kGap;
         }
-        float x = kill_->getContentSize().width / 2 - width / 2;
+        float x = widgets_->kill->getContentSize().width / 2 - width / 2;
         for (engine::ui::Text* label : labels) {
             label->setAnchorPoint({0, 0.5f});
-            label->setPositionX(x - (label->getParent() == kill_ ? 0 : killLine2Panel_->getPositionX()));
+            label->setPositionX(
+                x - (label->getParent() == widgets_->kill ? 0 : widgets_->killLine2Panel->getPositionX()));
             x += label->getContentSize().width + kGap;
         }
     };
-    layoutLine({killLine1_[0], killLine1_[1], killLine1_[2]});
-    layoutLine({killLine2_[0], killLine2_[1]});
-    kill_->stopAllActions();
-    kill_->setPosition(killHome_);
-    kill_->setScale(0.8f);
-    kill_->setVisible(true);
-    kill_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.08, 1.0f),
-                                              engine::MoveBy::create(0.04, {0, 50}),
-                                              engine::DelayTime::create(0.8), engine::Hide::create(),
-                                              engine::CallFunc::create([this] { beginNextRound(); })));
+    layoutLine({widgets_->killLine1[0], widgets_->killLine1[1], widgets_->killLine1[2]});
+    layoutLine({widgets_->killLine2[0], widgets_->killLine2[1]});
+    widgets_->kill->stopAllActions();
+    widgets_->kill->setPosition(killHome_);
+    widgets_->kill->setScale(0.8f);
+    widgets_->kill->setVisible(true);
+    widgets_->kill->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.08, 1.0f), engine::MoveBy::create(0.04, {0, 50}),
+                                 engine::DelayTime::create(0.8), engine::Hide::create(),
+                                 engine::CallFunc::create([this] { beginNextRound(); })));
 }
 
 void DragonFightUI::beginNextRound() {
@@ -661,6 +664,6 @@ void DragonFightUI::skipFight() {
         return;
     }
     playStop_ = true;
-    battleArea_->setVisible(false);
+    widgets_->battleArea->setVisible(false);
     showDetail();
 }

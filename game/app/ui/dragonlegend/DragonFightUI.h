@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Which fighting places need a new fighter.
@@ -47,6 +48,18 @@ class DragonFightUI : public GameUI {
     const std::string& killTitle() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> battleArea;
+        WidgetRef<engine::Node> centre;
+        WidgetRef<engine::Node> pvpPanel;
+        WidgetRef<engine::Node> mask;
+        WidgetRef<engine::ui::Widget> kill;
+        WidgetRef<engine::ui::Text> killTitle;
+        std::array<WidgetRef<engine::ui::Text>, 3> killLine1;
+        WidgetRef<engine::Node> killLine2Panel;
+        std::array<WidgetRef<engine::ui::Text>, 2> killLine2;
+    };
+
     struct Head {
         engine::ui::ImageView* icon = nullptr;
         engine::ui::Text* number = nullptr;
@@ -124,16 +137,8 @@ class DragonFightUI : public GameUI {
     Stand enemy_;
     Card ownCard_;
     Card enemyCard_;
-    engine::Node* centre_ = nullptr;
-    engine::Node* pvpPanel_ = nullptr;
-    engine::Node* mask_ = nullptr;
-    engine::Node* battleArea_ = nullptr;
-    engine::ui::Widget* kill_ = nullptr;
     engine::Vec2 killHome_;
-    engine::ui::Text* killTitle_ = nullptr;
-    std::array<engine::ui::Text*, 3> killLine1_{};
-    std::array<engine::ui::Text*, 2> killLine2_{};
-    engine::Node* killLine2Panel_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Armature::Ptr fightEffect_;
     engine::Armature::Ptr pvpEffect_;
 };

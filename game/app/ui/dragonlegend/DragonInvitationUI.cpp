@@ -85,34 +85,36 @@ void DragonInvitationUI::init(const UIArgs& args) {
 
 void DragonInvitationUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
-    listBg_ = binder.need<engine::Node>("//Image_listBg");
-    none_ = binder.need<engine::Node>("//Image_none");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .listBg = binder.ref<engine::Node>("//Image_listBg"),
+        .none = binder.ref<engine::Node>("//Image_none"),
+        .refuse = binder.ref<engine::ui::CheckBox>("//CheckBox_refuse"),
+    };
     engine::Node* item = binder.need<engine::Node>("//Panel_item");
-    list_->setItemModel(item->sharedPtr());
+    widgets_->list->setItemModel(item->sharedPtr());
     item->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
-    refuse_ = binder.need<engine::ui::CheckBox>("//CheckBox_refuse");
-    refuse_->setSelected(DragonDataPool::get().getRefuseInvite());
-    refuse_->addEventListener([this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
+    widgets_->refuse->setSelected(DragonDataPool::get().getRefuseInvite());
+    widgets_->refuse->addEventListener([this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
         DragonDataPool& pool = DragonDataPool::get();
         pool.setRefuseInvite(!pool.getRefuseInvite());
-        refuse_->setSelected(pool.getRefuseInvite());
+        widgets_->refuse->setSelected(pool.getRefuseInvite());
     });
     initView();
 }
 
 void DragonInvitationUI::initView() {
     shown_ = DragonDataPool::get().getInviteBtnRedSpot(true);
-    GlobalFun::ListViewFitNum(list_, 0);
-    GlobalFun::ListViewFitNum(list_, shown_.size());
-    none_->setVisible(shown_.empty());
-    list_->setVisible(!shown_.empty());
-    listBg_->setVisible(!shown_.empty());
+    GlobalFun::ListViewFitNum(widgets_->list, 0);
+    GlobalFun::ListViewFitNum(widgets_->list, shown_.size());
+    widgets_->none->setVisible(shown_.empty());
+    widgets_->list->setVisible(!shown_.empty());
+    widgets_->listBg->setVisible(!shown_.empty());
     const int teamtype =
         DragonDataPool::get().getInviteRecvInfo() ? DragonDataPool::get().getInviteRecvInfo()->teamtype : 1;
     for (std::size_t i = 0; i < shown_.size(); ++i) {
-        engine::Node* item = list_->getItem(i);
+        engine::Node* item = widgets_->list->getItem(i);
         item->setVisible(true);
         WidgetBinder row = binderFor(*item, std::string(kLayout) + " row");
         initFriendBar(row, shown_[i]);

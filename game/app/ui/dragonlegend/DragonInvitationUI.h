@@ -7,6 +7,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/ListView.h"
 
+#include <optional>
 #include <vector>
 
 // The invitations received `DragonInvitationUI` (`UI_DRAGON_INVITATION`): online friends of level 65 or
@@ -28,12 +29,16 @@ class DragonInvitationUI : public GameUI {
     std::size_t rowCount() const { return shown_.size(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> listBg;
+        WidgetRef<engine::Node> none;
+        WidgetRef<engine::ui::CheckBox> refuse;
+    };
+
     void build() override;
     void onAddTeam(const evt::DRAGON_ADDTEAM& reply);
 
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* listBg_ = nullptr;
-    engine::Node* none_ = nullptr;
-    engine::ui::CheckBox* refuse_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<pkt::FriendOne> shown_;
 };

@@ -46,9 +46,11 @@ void DragonInviteFriendUI::init(const UIArgs& args) {
 
 void DragonInviteFriendUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+    };
     engine::Node* item = binder.need<engine::Node>("//Panel_item");
-    list_->setItemModel(item->sharedPtr());
+    widgets_->list->setItemModel(item->sharedPtr());
     item->setVisible(false);
     binder.onClick("//Button_close", [this] {
         dragoninvitefriend::closedAt() = GlobalFun::getServerTime();
@@ -64,11 +66,11 @@ void DragonInviteFriendUI::initView() {
     WidgetBinder binder = binderFor(*frameNode, std::string(kLayout) + " list");
     binder.need<engine::Node>("//Image_none")->setVisible(friends.empty());
     binder.need<engine::Node>("//Image_listBg")->setVisible(!friends.empty());
-    list_->setVisible(!friends.empty());
-    GlobalFun::ListViewFitNum(list_, friends.size());
+    widgets_->list->setVisible(!friends.empty());
+    GlobalFun::ListViewFitNum(widgets_->list, friends.size());
     rows_.clear();
     for (std::size_t i = 0; i < friends.size(); ++i) {
-        engine::Node* item = list_->getItem(i);
+        engine::Node* item = widgets_->list->getItem(i);
         item->setVisible(true);
         WidgetBinder cells = binderFor(*item, std::string(kLayout) + " row");
         DragonInvitationUI::initFriendBar(cells, friends[i]);

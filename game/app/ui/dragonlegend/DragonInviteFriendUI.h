@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ class DragonInviteFriendUI : public GameUI {
     static std::vector<Wait>& carryOver();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+    };
+
     struct Row {
         std::string playerId;
         engine::ui::Text* waitText = nullptr;
@@ -46,7 +51,7 @@ class DragonInviteFriendUI : public GameUI {
     void drawWait(Row& row, double seconds);
     void startWait(const std::string& playerId, double seconds);
 
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<Row> rows_;
     std::vector<Wait> waits_;
     std::int64_t openedAt_ = 0;

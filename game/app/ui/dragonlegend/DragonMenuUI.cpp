@@ -24,12 +24,14 @@ void DragonMenuUI::init(const UIArgs& args) {
 
 void DragonMenuUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    menu_ = binder.need<engine::Node>("//Panel_menu");
+    widgets_ = Widgets{
+        .menu = binder.ref<engine::Node>("//Panel_menu"),
+    };
     engine::Vec2 place = args_.position;
-    if (place.x + menu_->getContentSize().width >= kDesignWidth) {
-        place.x -= menu_->getContentSize().width;
+    if (place.x + widgets_->menu->getContentSize().width >= kDesignWidth) {
+        place.x -= widgets_->menu->getContentSize().width;
     }
-    menu_->setPosition(menu_->getParent()->convertToNodeSpace(place));
+    widgets_->menu->setPosition(widgets_->menu->getParent()->convertToNodeSpace(place));
     binder.onClick("//Panel_bg", [this] { close(); });
     binder.onClick("//Panel_menu/Button_kick", [this] {
         const std::string id = args_.member.playerId;
@@ -46,5 +48,5 @@ void DragonMenuUI::build() {
 }
 
 engine::Vec2 DragonMenuUI::menuPosition() const {
-    return menu_->getPosition();
+    return widgets_->menu->getPosition();
 }

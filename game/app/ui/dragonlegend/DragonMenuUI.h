@@ -20,8 +20,12 @@ class DragonMenuUI : public GameUI {
     engine::Vec2 menuPosition() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> menu;
+    };
+
     void build() override;
 
     Args args_;
-    engine::Node* menu_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

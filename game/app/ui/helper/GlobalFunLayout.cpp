@@ -122,6 +122,18 @@ engine::ui::EditBox* replaceTextField(engine::ui::Widget* textField, bool isPass
     return box.get();
 }
 
+engine::ui::EditBox& replaceTextField(engine::ui::TextField& textField, bool isPassword,
+                                      const std::string& background) {
+    if (engine::ui::EditBox* box =
+            replaceTextField(static_cast<engine::ui::Widget*>(&textField), isPassword, background)) {
+        return *box;
+    }
+    // A field without a parent (logged above): a box under the field stands in, alive as long as the field.
+    auto box = engine::ui::EditBox::create(textField.getContentSize(), "regebg.png");
+    textField.addChild(box);
+    return *box;
+}
+
 void FitLabelHeight(engine::ui::Text* label, const std::string& text, float width) {
     if (label == nullptr) {
         return;

@@ -51,6 +51,9 @@ void PageViewFitNum(engine::ui::PageView* pageView, std::size_t n, const engine:
 // Replaces a layout text field by an edit box with its settings; an edit box is returned as it is.
 engine::ui::EditBox* replaceTextField(engine::ui::Widget* textField, bool isPassword = false,
                                       const std::string& background = "");
+// The same for a bound text field, so that a window can keep the box in its Widgets.
+engine::ui::EditBox& replaceTextField(engine::ui::TextField& textField, bool isPassword = false,
+                                      const std::string& background = "");
 void FitLabelHeight(engine::ui::Text* label, const std::string& text, float width);
 void addOutLine(engine::ui::Text* label, std::optional<engine::Color4B> colour = std::nullopt, int width = 2);
 engine::ui::TextAtlas::Ptr createTextAtlas(const std::string& image, int columns,

@@ -80,19 +80,28 @@ std::pair<int, bool> HorseMainUI::followedValue(std::uint32_t largest, std::uint
 
 void HorseMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    track_ = binder.need<engine::ui::Widget>("//Panel_top");
-    trackLength_ = track_->getContentSize().width - kTrackMargin;
-    background_ = binder.need<engine::Node>("//horse_bg");
-    topBar_ = binder.need<engine::Node>("//barNode");
-    sprintAni_ = binder.need<engine::Node>("//Armaturecong");
-    sprintAni_->setVisible(false);
-    progress_ = binder.need<engine::ui::LoadingBar>("//LoadingBar");
-    progressPanel_ = binder.need<engine::ui::Widget>("//Panel_jingdu");
-    marker_ = binder.need<engine::Node>("//Image_zhong");
-    readyPanel_ = binder.need<engine::Node>("//readytime_panel");
-    readyLabel_ = binder.need<engine::ui::Text>("//readytime_l");
-    endPanel_ = binder.need<engine::Node>("//endtime_panel");
-    endLabel_ = binder.need<engine::ui::Text>("//endtime_l");
+    widgets_ = Widgets{
+        .track = binder.ref<engine::ui::Widget>("//Panel_top"),
+        .background = binder.ref<engine::Node>("//horse_bg"),
+        .topBar = binder.ref<engine::Node>("//barNode"),
+        .sprintAni = binder.ref<engine::Node>("//Armaturecong"),
+        .progress = binder.ref<engine::ui::LoadingBar>("//LoadingBar"),
+        .progressPanel = binder.ref<engine::ui::Widget>("//Panel_jingdu"),
+        .marker = binder.ref<engine::Node>("//Image_zhong"),
+        .readyPanel = binder.ref<engine::Node>("//readytime_panel"),
+        .readyLabel = binder.ref<engine::ui::Text>("//readytime_l"),
+        .endPanel = binder.ref<engine::Node>("//endtime_panel"),
+        .endLabel = binder.ref<engine::ui::Text>("//endtime_l"),
+        .itemBar = binder.ref<engine::ui::Widget>("//Panel_daoju"),
+        .itemModel = binder.ref<engine::ui::Widget>("//event_model"),
+        .chat = binder.ref<engine::ui::ListView>("//ListView_chat"),
+        .playerModel = binder.ref<engine::ui::Widget>("//Panel_model"),
+        .systemModel = binder.ref<engine::ui::Widget>("//Panel_model_2"),
+        .input = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_input_content"),
+                                             false, std::string(config::dirRes::common) + "empty.png"),
+    };
+    trackLength_ = widgets_->track->getContentSize().width - kTrackMargin;
+    widgets_->sprintAni->setVisible(false);
     for (int i = 1; i <= 4; ++i) {
         Lane& lane = lanes_[static_cast<std::size_t>(i - 1)];
         const std::string name = "//horseItem_" + std::to_string(i);
@@ -108,19 +117,12 @@ void HorseMainUI::build() {
             }
         });
     }
-    itemBar_ = binder.need<engine::ui::Widget>("//Panel_daoju");
-    itemModel_ = binder.need<engine::ui::Widget>("//event_model");
-    itemModel_->setVisible(false);
-    itemBar_->setVisible(false);
+    widgets_->itemModel->setVisible(false);
+    widgets_->itemBar->setVisible(false);
     addDaoJu();
-    chat_ = binder.need<engine::ui::ListView>("//ListView_chat");
-    playerModel_ = binder.need<engine::ui::Widget>("//Panel_model");
-    playerModel_->setVisible(false);
-    systemModel_ = binder.need<engine::ui::Widget>("//Panel_model_2");
-    systemModel_->setVisible(false);
-    input_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_input_content"), false,
-                                         std::string(config::dirRes::common) + "empty.png");
-    input_->setMaxLength(kMostInput);
+    widgets_->playerModel->setVisible(false);
+    widgets_->systemModel->setVisible(false);
+    widgets_->input->setMaxLength(kMostInput);
     binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::Horse)); });
@@ -145,7 +147,7 @@ void HorseMainUI::build() {
 
 void HorseMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 6);
+    TopBarUI::entrance(widgets_->topBar, this, 6);
     sendRacingMain();
     stopRefresh();
     refresh_ = frameNode->schedule(
@@ -178,7 +180,7 @@ void HorseMainUI::updateData() {
     HorseDataPool& pool = HorseDataPool::get();
     std::vector<HorseRecord>& horses = pool.getTeamList();
     if (pool.horseType == 1) {
-        itemBar_->setVisible(true);
+        widgets_->itemBar->setVisible(true);
     }
     std::uint32_t largest = 0;
     std::uint32_t smallest = 10000;
@@ -195,16 +197,17 @@ void HorseMainUI::updateData() {
     smallest = clampFinish(smallest);
     curMin_ = smallest;
     const int percent = percentOf(largest);
-    progress_->setPercent(static_cast<float>(percent));
-    marker_->setPositionX(progressPanel_->getContentSize().width * static_cast<float>(percent) / 100);
+    widgets_->progress->setPercent(static_cast<float>(percent));
+    widgets_->marker->setPositionX(widgets_->progressPanel->getContentSize().width *
+                                   static_cast<float>(percent) / 100);
     const auto [value, scrolls] = followedValue(largest, smallest);
     if (scrolls) {
-        const float x = -(track_->getContentSize().width - engine::Director::get().visibleWidth()) *
+        const float x = -(widgets_->track->getContentSize().width - engine::Director::get().visibleWidth()) *
                         static_cast<float>(value) / 100;
-        background_->setPositionX(x);
-        track_->setPositionX(x);
+        widgets_->background->setPositionX(x);
+        widgets_->track->setPositionX(x);
     }
-    sprintAni_->setVisible(isChong_ && smallest < kFinish);
+    widgets_->sprintAni->setVisible(isChong_ && smallest < kFinish);
 }
 
 void HorseMainUI::setHorse(Lane& lane, const HorseRecord& horse) const {
@@ -246,16 +249,16 @@ void HorseMainUI::addDaoJu() {
     int i = 0;
     for (const auto& [id, row] : gamedata::loader().table<HorseEventRow>().rows()) {
         ++i;
-        engine::Node::Ptr cell = itemModel_->clone();
+        engine::Node::Ptr cell = widgets_->itemModel->clone();
         cell->setVisible(true);
         cell->setName("event_" + std::to_string(id));
         cell->setPositionX(kItemStep * static_cast<float>(i - 1) + kItemFirstX);
-        itemBar_->addChild(cell);
+        widgets_->itemBar->addChild(cell);
         WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " item");
         auto* icon = binder.need<engine::ui::ImageView>("//Image_event");
         icon->loadTexture("horse/" + std::to_string(row->itemIconId) + ".png");
         icon->setScale(0.8f);
-        itemIcons_[id] = icon;
+        itemIcons_.insert_or_assign(id, *icon);
         auto* coin = binder.need<engine::ui::ImageView>("//Image_gold");
         auto* count = binder.need<engine::ui::Text>("//Text_num");
         if (!row->reward.empty()) {
@@ -284,15 +287,15 @@ void HorseMainUI::touchItem(const HorseEventRow& row) {
 }
 
 void HorseMainUI::showRacePanels(bool racing) {
-    readyPanel_->setVisible(!racing);
-    endPanel_->setVisible(racing);
-    itemBar_->setVisible(racing);
+    widgets_->readyPanel->setVisible(!racing);
+    widgets_->endPanel->setVisible(racing);
+    widgets_->itemBar->setVisible(racing);
 }
 
 void HorseMainUI::updateCd() {
     const HorseDataPool& pool = HorseDataPool::get();
-    readyLabel_->setString("即将开始:" + GlobalFun::formatTime(pool.getOpenCd()));
-    endLabel_->setString("活动结束:" + GlobalFun::formatTime(pool.getEndCd()));
+    widgets_->readyLabel->setString("即将开始:" + GlobalFun::formatTime(pool.getOpenCd()));
+    widgets_->endLabel->setString("活动结束:" + GlobalFun::formatTime(pool.getEndCd()));
     if (pool.getOpenCd() > 0) {
         showRacePanels(false);
     } else if (pool.getEndCd() > 0) {
@@ -324,11 +327,13 @@ void HorseMainUI::eventMoveAction(const pkt::SC_HorseCheerRet& record) {
         return;
     }
     engine::Node::Ptr flying = icon->second->clone();
-    const engine::Vec2 target = track_->convertToNodeSpace(lane.horse->convertToWorldSpaceAR({0, 0}));
+    const engine::Vec2 target =
+        widgets_->track->convertToNodeSpace(lane.horse->convertToWorldSpaceAR({0, 0}));
     const bool far = lane.panel->getPositionX() > trackLength_ / 2;
-    flying->setPosition(far ? track_->convertToNodeSpace({engine::Director::get().visibleWidth(), target.y})
-                            : track_->convertToNodeSpace(icon->second->convertToWorldSpaceAR({0, 0})));
-    track_->addChild(flying);
+    flying->setPosition(
+        far ? widgets_->track->convertToNodeSpace({engine::Director::get().visibleWidth(), target.y})
+            : widgets_->track->convertToNodeSpace(icon->second->convertToWorldSpaceAR({0, 0})));
+    widgets_->track->addChild(flying);
     engine::Node* effect = lane.effect;
     const std::string landing = row->effectSelf;
     const auto scale = static_cast<float>(row->effectSelfScale);
@@ -399,13 +404,13 @@ void HorseMainUI::horseEventAction(const pkt::SC_HorseCheerRet& record) {
 }
 
 void HorseMainUI::sendChat() {
-    const std::string text = input_->getText();
+    const std::string text = widgets_->input->getText();
     if (text.empty()) {
         GlobalFun::showErroTips(kEmptyInput);
         return;
     }
     ChatDataPool::get().sendChatMsg(CT_Horse, text, "");
-    input_->setText("");
+    widgets_->input->setText("");
 }
 
 void HorseMainUI::addChatToList(int channel) {
@@ -413,7 +418,7 @@ void HorseMainUI::addChatToList(int channel) {
     if (record == nullptr) {
         return;
     }
-    engine::Node::Ptr line = playerModel_->clone();
+    engine::Node::Ptr line = widgets_->playerModel->clone();
     line->setVisible(true);
     if (auto* cell = dynamic_cast<engine::ui::Widget*>(line.get())) {
         refreshListCell(*cell, *record);
@@ -422,21 +427,21 @@ void HorseMainUI::addChatToList(int channel) {
 }
 
 void HorseMainUI::addBroadcastToList(const std::string& text) {
-    engine::Node::Ptr line = systemModel_->clone();
+    engine::Node::Ptr line = widgets_->systemModel->clone();
     line->setVisible(true);
-    if (auto* label = dynamic_cast<engine::ui::Text*>(line->getChildByName("Text"))) {
+    if (auto* label = binderFor(*line, std::string(kLayout) + " line").maybe<engine::ui::Text>("Text")) {
         label->setString(text);
     }
     appendLine(line);
 }
 
 void HorseMainUI::appendLine(const engine::Node::Ptr& line) {
-    if (chat_->getItemCount() >= kMostChatLines) {
-        chat_->removeItem(0);
+    if (widgets_->chat->getItemCount() >= kMostChatLines) {
+        widgets_->chat->removeItem(0);
     }
-    chat_->pushBackCustomItem(line);
-    chat_->refreshView();
-    chat_->jumpToBottom();
+    widgets_->chat->pushBackCustomItem(line);
+    widgets_->chat->refreshView();
+    widgets_->chat->jumpToBottom();
 }
 
 void HorseMainUI::refreshListCell(engine::ui::Widget& cell, const ChatRecord& record) {

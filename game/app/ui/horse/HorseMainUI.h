@@ -69,6 +69,26 @@ class HorseMainUI : public GameUI {
     std::string laneEffect(int lane) const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> track;
+        WidgetRef<engine::Node> background;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> sprintAni;
+        WidgetRef<engine::ui::LoadingBar> progress;
+        WidgetRef<engine::ui::Widget> progressPanel;
+        WidgetRef<engine::Node> marker;
+        WidgetRef<engine::Node> readyPanel;
+        WidgetRef<engine::ui::Text> readyLabel;
+        WidgetRef<engine::Node> endPanel;
+        WidgetRef<engine::ui::Text> endLabel;
+        WidgetRef<engine::ui::Widget> itemBar;
+        WidgetRef<engine::ui::Widget> itemModel;
+        WidgetRef<engine::ui::ListView> chat;
+        WidgetRef<engine::ui::Widget> playerModel;
+        WidgetRef<engine::ui::Widget> systemModel;
+        WidgetRef<engine::ui::EditBox> input;
+    };
+
     struct Lane {
         engine::ui::Widget* panel = nullptr;
         engine::Node* horse = nullptr;
@@ -95,25 +115,9 @@ class HorseMainUI : public GameUI {
     std::optional<std::uint32_t> curMin_;
     float trackLength_ = 640;
     std::array<Lane, 4> lanes_{};
-    std::map<std::int64_t, engine::ui::ImageView*> itemIcons_;
+    std::map<std::int64_t, WidgetRef<engine::ui::ImageView>> itemIcons_;
     inline static int refreshCount_ = 0;
     std::optional<engine::Scheduler::Handle> refresh_;
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Widget* track_ = nullptr;
-    engine::Node* background_ = nullptr;
-    engine::Node* sprintAni_ = nullptr;
-    engine::ui::LoadingBar* progress_ = nullptr;
-    engine::ui::Widget* progressPanel_ = nullptr;
-    engine::Node* marker_ = nullptr;
-    engine::Node* readyPanel_ = nullptr;
-    engine::ui::Text* readyLabel_ = nullptr;
-    engine::Node* endPanel_ = nullptr;
-    engine::ui::Text* endLabel_ = nullptr;
-    engine::ui::Widget* itemBar_ = nullptr;
-    engine::ui::Widget* itemModel_ = nullptr;
-    engine::ui::ListView* chat_ = nullptr;
-    engine::ui::Widget* playerModel_ = nullptr;
-    engine::ui::Widget* systemModel_ = nullptr;
-    engine::ui::EditBox* input_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -130,8 +130,10 @@ void HorsePourGoldUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
     binder.need<engine::ui::Text>("//Label_maxGold")->setString(std::to_string(ceiling_));
-    count_ = binder.need<engine::ui::Text>("//Label_count");
-    count_->setString(std::to_string(amount_));
+    widgets_ = Widgets{
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+    };
+    widgets_->count->setString(std::to_string(amount_));
     binder.onClick("//Button_add10", [this] { press(10); });
     binder.onClick("//Button_add100", [this] { press(100); });
     binder.onClick("//Button_subtract10", [this] { press(-10); });
@@ -161,7 +163,7 @@ void HorsePourGoldUI::build() {
 
 void HorsePourGoldUI::press(std::int64_t change) {
     amount_ = addGold(amount_, change, ceiling_);
-    count_->setString(std::to_string(amount_));
+    widgets_->count->setString(std::to_string(amount_));
 }
 
 void HorsePourGoldUI::confirm() {

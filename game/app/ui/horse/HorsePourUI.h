@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine::ui {
@@ -64,6 +65,10 @@ class HorsePourGoldUI : public GameUI {
     std::int64_t amount() const { return amount_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> count;
+    };
+
     void build() override;
     void press(std::int64_t change);
     void confirm();
@@ -71,7 +76,7 @@ class HorsePourGoldUI : public GameUI {
     std::uint16_t horseId_ = 0;
     std::int64_t amount_ = kLeast;
     std::int64_t ceiling_ = 0;
-    engine::ui::Text* count_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 class HorseEventUI : public GameUI {

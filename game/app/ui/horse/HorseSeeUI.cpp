@@ -17,16 +17,19 @@ HG_REGISTER_WINDOW(HorseSeeUI);
 void HorseSeeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
-    none_ = binder.need<engine::Node>("//Text_no");
-    none_->setVisible(false);
-    pages_ = binder.need<engine::ui::PageView>("//PageView_1");
-    pages_->setCustomScrollThreshold(kTurnPoints);
-    pageModel_ = binder.need<engine::ui::Widget>("//Panel_page");
-    pageModel_->setVisible(false);
-    binder.onClick("//Button_next", [this] { pages_->scrollToPage(pages_->getCurrentPageIndex() + 1); });
+    widgets_ = Widgets{
+        .none = binder.ref<engine::Node>("//Text_no"),
+        .pages = binder.ref<engine::ui::PageView>("//PageView_1"),
+        .pageModel = binder.ref<engine::ui::Widget>("//Panel_page"),
+    };
+    widgets_->none->setVisible(false);
+    widgets_->pages->setCustomScrollThreshold(kTurnPoints);
+    widgets_->pageModel->setVisible(false);
+    binder.onClick("//Button_next",
+                   [this] { widgets_->pages->scrollToPage(widgets_->pages->getCurrentPageIndex() + 1); });
     binder.onClick("//Button_last", [this] {
-        if (pages_->getCurrentPageIndex() > 0) {
-            pages_->scrollToPage(pages_->getCurrentPageIndex() - 1);
+        if (widgets_->pages->getCurrentPageIndex() > 0) {
+            widgets_->pages->scrollToPage(widgets_->pages->getCurrentPageIndex() - 1);
         }
     });
     registEvent([this](const evt::HORSE_LOOKBACK& review) { addHorseList(review.record); });
@@ -39,7 +42,7 @@ void HorseSeeUI::build() {
 
 void HorseSeeUI::addHorseList(const pkt::SC_HorseInfoRet& record) {
     if (record.Horse_Team.empty()) {
-        none_->setVisible(true);
+        widgets_->none->setVisible(true);
         return;
     }
     std::map<std::uint16_t, std::vector<pkt::One_Horse_Main>> races;
@@ -48,7 +51,7 @@ void HorseSeeUI::addHorseList(const pkt::SC_HorseInfoRet& record) {
     }
     const engine::Color4B black{0, 0, 0, 255};
     for (const auto& [race, entries] : races) {
-        engine::Node::Ptr page = pageModel_->clone();
+        engine::Node::Ptr page = widgets_->pageModel->clone();
         page->setVisible(true);
         page->setPosition(0, 0);
         WidgetBinder binder = binderFor(*page, std::string(kLayout) + " page");
@@ -78,6 +81,6 @@ void HorseSeeUI::addHorseList(const pkt::SC_HorseInfoRet& record) {
             name->setString(row != nullptr ? row->horsename : "");
             name->enableOutline(black);
         }
-        pages_->addPage(page);
+        widgets_->pages->addPage(page);
     }
 }

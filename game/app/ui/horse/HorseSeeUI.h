@@ -14,12 +14,16 @@ class HorseSeeUI : public GameUI {
     static constexpr float kTurnPoints = 20;
 
     void addHorseList(const pkt::SC_HorseInfoRet& record);
-    engine::ui::PageView* pages() const { return pages_; }
+    engine::ui::PageView* pages() const { return widgets_->pages; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> none;
+        WidgetRef<engine::ui::PageView> pages;
+        WidgetRef<engine::ui::Widget> pageModel;
+    };
+
     void build() override;
 
-    engine::ui::PageView* pages_ = nullptr;
-    engine::ui::Widget* pageModel_ = nullptr;
-    engine::Node* none_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -25,33 +25,29 @@ void ChangeManifesto::init(const UIArgs& args) {
 
 void ChangeManifesto::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Image_bg");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Image_bg"),
+        .input = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_input")),
+        .shown = binder.ref<engine::ui::Text>("//Text_input"),
+    };
     const bool inner = args_.kind == ManifestoType::INNER;
     binder.need<engine::Node>("//Image_titleInner")->setVisible(inner);
     binder.need<engine::Node>("//Image_titleOuter")->setVisible(!inner);
     DialogParts::setText(binder.need<engine::ui::Text>("//Text_hint"),
                          GlobalFun::getConsStr(inner ? kInnerHint : kOuterHint));
-    input_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_input"));
-    shown_ = binder.need<engine::ui::Text>("//Text_input");
-    DialogParts::setText(shown_, "");
-    if (input_ != nullptr) {
-        input_->setText("");
-        input_->setMaxLength(inner ? kInnerCharacters : kOuterCharacters);
-        input_->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
-            if (type == engine::ui::EditBoxEventType::Began) {
-                shown_->setVisible(false);
-            } else if (type == engine::ui::EditBoxEventType::Ended) {
-                DialogParts::setText(shown_, box->getText());
-                shown_->setVisible(true);
-            }
-        });
-    }
-    shown_->setTouchEnabled(true);
-    DialogParts::onClick(shown_, [this] {
-        if (input_ != nullptr) {
-            input_->openKeyboard();
+    DialogParts::setText(widgets_->shown, "");
+    widgets_->input->setText("");
+    widgets_->input->setMaxLength(inner ? kInnerCharacters : kOuterCharacters);
+    widgets_->input->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
+        if (type == engine::ui::EditBoxEventType::Began) {
+            widgets_->shown->setVisible(false);
+        } else if (type == engine::ui::EditBoxEventType::Ended) {
+            DialogParts::setText(widgets_->shown, box->getText());
+            widgets_->shown->setVisible(true);
         }
     });
+    widgets_->shown->setTouchEnabled(true);
+    DialogParts::onClick(widgets_->shown, [this] { widgets_->input->openKeyboard(); });
     binder.onClick("//Button_save", [this] { save(); });
     binder.onClick("//Button_cancel", [this] { close(); });
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
@@ -59,11 +55,11 @@ void ChangeManifesto::build() {
 
 void ChangeManifesto::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void ChangeManifesto::save() {
-    const std::string text = input_ != nullptr ? input_->getText() : std::string();
+    const std::string text = widgets_->input->getText();
     if (text.empty()) {
         return;
     }

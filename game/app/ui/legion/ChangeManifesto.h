@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 
 class ChangeManifesto : public GameUI {
   public:
@@ -24,14 +25,18 @@ class ChangeManifesto : public GameUI {
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
     std::uint8_t kind() const { return args_.kind; }
-    engine::ui::EditBox* input() const { return input_; }
+    engine::ui::EditBox* input() const { return widgets_->input; }
     void save();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::EditBox> input;
+        WidgetRef<engine::ui::Text> shown;
+    };
+
     void build() override;
 
     Args args_;
-    engine::Node* content_ = nullptr;
-    engine::ui::EditBox* input_ = nullptr;
-    engine::ui::Text* shown_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -34,15 +34,17 @@ std::int64_t cap() {
 
 void CheckApply::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Image_bg");
-    list_ = binder.need<engine::ui::ListView>("//ListView_apply");
-    memberCount_ = binder.need<engine::ui::Text>("//Text_memberCount");
-    noApply_ = binder.need<engine::Node>("//Text_noApply");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Image_bg"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_apply"),
+        .memberCount = binder.ref<engine::ui::Text>("//Text_memberCount"),
+        .noApply = binder.ref<engine::Node>("//Text_noApply"),
+    };
     for (const char* name : {"//Button_close", "//Button_cancel"}) {
-        binder.onClick(name, [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+        binder.onClick(name, [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     }
     if (engine::Node::Ptr row = GlobalFun::loadUI(kRowLayout)) {
-        list_->setItemModel(row);
+        widgets_->list->setItemModel(row);
     } else {
         engine::log::error("CheckApply: the row {} cannot be loaded", kRowLayout);
     }
@@ -55,21 +57,22 @@ void CheckApply::build() {
 
 void CheckApply::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     updateUI();
 }
 
 void CheckApply::membersChange() {
-    DialogParts::setText(memberCount_, std::to_string(actor().getMemberCnt()) + "/" + std::to_string(cap()));
+    DialogParts::setText(widgets_->memberCount,
+                         std::to_string(actor().getMemberCnt()) + "/" + std::to_string(cap()));
 }
 
 void CheckApply::updateUI() {
     const auto& applications = actor().getApplyList();
-    GlobalFun::ListViewFitNum(list_, applications.size());
+    GlobalFun::ListViewFitNum(widgets_->list, applications.size());
     membersChange();
-    noApply_->setVisible(applications.empty());
-    for (std::size_t k = 0; k < list_->getItemCount() && k < applications.size(); ++k) {
-        fillRow(*list_->getItem(k), k + 1);
+    widgets_->noApply->setVisible(applications.empty());
+    for (std::size_t k = 0; k < widgets_->list->getItemCount() && k < applications.size(); ++k) {
+        fillRow(*widgets_->list->getItem(k), k + 1);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstddef>
+#include <optional>
 
 class CheckApply : public GameUI {
   public:
@@ -23,11 +24,15 @@ class CheckApply : public GameUI {
     void refuse(std::size_t index);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> memberCount;
+        WidgetRef<engine::Node> noApply;
+    };
+
     void build() override;
     void fillRow(engine::Node& row, std::size_t index);
 
-    engine::Node* content_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Text* memberCount_ = nullptr;
-    engine::Node* noApply_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -49,12 +49,16 @@ void LegionBattleAtkHero::init(const UIArgs& args) {
 
 void LegionBattleAtkHero::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .towerLine = binder.ref<engine::ui::Text>("//lbTower"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//proDef"),
+        .atkTime = binder.ref<engine::ui::Text>("//lbAtkTime"),
+        .prev = binder.onClickRef("//btnPre", [this] { turnPage(-1); }),
+        .next = binder.onClickRef("//btnNext", [this] { turnPage(1); }),
+    };
     binder.need<engine::ui::Text>("//lbTitle")->setString(towerName(towerType_));
-    towerLine_ = binder.need<engine::ui::Text>("//lbTower");
-    bar_ = binder.need<engine::ui::LoadingBar>("//proDef");
-    bar_->setPercent(0);
-    atkTime_ = binder.need<engine::ui::Text>("//lbAtkTime");
+    widgets_->bar->setPercent(0);
     // Type 0: no tower (a window opened without a lineup).
     const auto* row = towerType_ != 0 ? gamedata::loader().requireRow<gamedata::FactionPvpRow>(
                                             towerType_, "guild war tower")
@@ -64,10 +68,8 @@ void LegionBattleAtkHero::build() {
     binder.need<engine::ui::Text>("//lbResult")
         ->setString(
             gamedata::getConsStr(151052, {row != nullptr ? row->windef : 0, row != nullptr ? row->gx : 0}));
-    binder.onClick("//btnClose", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick("//btnClose", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick("//btnBuyTimes", [] { actor().buyBattleTimes(); });
-    prev_ = binder.onClick("//btnPre", [this] { turnPage(-1); });
-    next_ = binder.onClick("//btnNext", [this] { turnPage(1); });
     for (int i = 1; i <= kSlotsPerPage; ++i) {
         Slot& slot = slots_[static_cast<std::size_t>(i - 1)];
         const std::string name = "//hero" + std::to_string(i);
@@ -96,7 +98,7 @@ void LegionBattleAtkHero::build() {
     drawAtkTimes();
     drawSlots();
     drawArrows();
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 std::int64_t LegionBattleAtkHero::fullDefence() const {
@@ -104,13 +106,14 @@ std::int64_t LegionBattleAtkHero::fullDefence() const {
 }
 
 void LegionBattleAtkHero::drawTower() {
-    towerLine_->setString(gamedata::getConsStr(151045, {towerName(towerType_), tower_.def, fullDefence()}));
+    widgets_->towerLine->setString(
+        gamedata::getConsStr(151045, {towerName(towerType_), tower_.def, fullDefence()}));
 }
 
 void LegionBattleAtkHero::startBar() {
     const std::int64_t full = fullDefence();
     barTarget_ = full > 0 ? static_cast<double>(tower_.def) / static_cast<double>(full) * 100 : 0;
-    const double start = bar_->getPercent();
+    const double start = widgets_->bar->getPercent();
     barSpeed_ = (barTarget_ - start) / barDuration(start, barTarget_);
     animating_ = true;
 }
@@ -120,13 +123,13 @@ void LegionBattleAtkHero::heartbeat(double seconds) {
         return;
     }
     const double step = barSpeed_ * seconds;
-    const double now = bar_->getPercent();
+    const double now = widgets_->bar->getPercent();
     if (std::abs(barTarget_ - now) <= std::abs(step)) {
-        bar_->setPercent(static_cast<float>(barTarget_));
+        widgets_->bar->setPercent(static_cast<float>(barTarget_));
         animating_ = false;
         return;
     }
-    bar_->setPercent(static_cast<float>(now + step));
+    widgets_->bar->setPercent(static_cast<float>(now + step));
 }
 
 const LegionDefender* LegionBattleAtkHero::defenderAt(int slot) const {
@@ -174,8 +177,8 @@ void LegionBattleAtkHero::drawSlots() {
 }
 
 void LegionBattleAtkHero::drawArrows() {
-    prev_->setVisible(page_ > 1);
-    next_->setVisible(page_ < pageCount_);
+    widgets_->prev->setVisible(page_ > 1);
+    widgets_->next->setVisible(page_ < pageCount_);
 }
 
 void LegionBattleAtkHero::turnPage(int delta) {
@@ -185,7 +188,7 @@ void LegionBattleAtkHero::turnPage(int delta) {
 }
 
 void LegionBattleAtkHero::drawAtkTimes() {
-    atkTime_->setString(std::to_string(actor().getBatAtkTimes()));
+    widgets_->atkTime->setString(std::to_string(actor().getBatAtkTimes()));
 }
 
 void LegionBattleAtkHero::tapSlot(int slot) {

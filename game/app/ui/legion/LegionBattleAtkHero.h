@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class LegionBattleAtkHero : public GameUI {
@@ -32,13 +33,22 @@ class LegionBattleAtkHero : public GameUI {
     void tapSlot(int slot);
     void refresh(const LegionEnemyTower& tower);
     void turnPage(int delta);
-    double barPercent() const { return bar_ != nullptr ? bar_->getPercent() : 0; }
+    double barPercent() const { return widgets_->bar->getPercent(); }
     bool animating() const { return animating_; }
     int pageCount() const { return pageCount_; }
     // Whether the slot (from 1) takes touches.
     bool slotLive(int slot) const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> towerLine;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> atkTime;
+        WidgetRef<engine::Node> prev;
+        WidgetRef<engine::Node> next;
+    };
+
     struct Slot {
         engine::ui::Widget* root = nullptr;
         engine::ui::ImageView* bg = nullptr;
@@ -63,12 +73,7 @@ class LegionBattleAtkHero : public GameUI {
     int towerType_ = 0;
     int page_ = 1;
     int pageCount_ = 1;
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* towerLine_ = nullptr;
-    engine::ui::LoadingBar* bar_ = nullptr;
-    engine::ui::Text* atkTime_ = nullptr;
-    engine::Node* prev_ = nullptr;
-    engine::Node* next_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::array<Slot, kSlotsPerPage> slots_{};
     double barTarget_ = 0;
     double barSpeed_ = 0;

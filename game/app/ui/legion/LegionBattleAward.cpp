@@ -74,23 +74,25 @@ void LegionBattleAward::init(const UIArgs& args) {
 
 void LegionBattleAward::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_bg");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
-    list_ = binder.need<engine::ui::ListView>("//ListView_award");
-    LegionWarInfoParts::takeRowTemplate(list_);
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_award"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
+    LegionWarInfoParts::takeRowTemplate(widgets_->list);
     redraw();
     LegionBattleMsg::getDestoryTower();
 }
 
 void LegionBattleAward::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void LegionBattleAward::redraw() {
     LegionActor& actor = g_getLegionActor();
     LegionWarInfoParts::fillRows(
-        *this, list_, actor.getBattleAwardSize(), [this, &actor](WidgetBinder& row, std::size_t i) {
+        *this, widgets_->list, actor.getBattleAwardSize(), [this, &actor](WidgetBinder& row, std::size_t i) {
             const pkt::FactionAttackInfo goal = actor.getAwardByIndex(i + 1);
             const auto* config = gamedata::loader().row<gamedata::FactionAttackCityAwardRow>(goal.id);
             if (config == nullptr) {

@@ -9,6 +9,7 @@
 #include "engine/ui/ListView.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace gamedata {
@@ -28,9 +29,13 @@ class LegionBattleAward : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ListView> list;
+    };
+
     void build() override;
     void redraw();
 
-    engine::Node* panel_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -53,7 +53,9 @@ void LegionBattleEnd::init(const UIArgs& args) {
 void LegionBattleEnd::build() {
     LegionActor& actor = g_getLegionActor();
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     binder.need<engine::ui::Text>("//lbAllScore")->setString(std::to_string(record_.factiontotalscore));
     binder.need<engine::ui::Text>("//lbDayScore")->setString(std::to_string(record_.factiondailyscore));
     binder.need<engine::ui::Text>("//lbExp")->setString(
@@ -103,7 +105,7 @@ void LegionBattleEnd::build() {
 }
 
 void LegionBattleEnd::pressClose() {
-    GlobalFun::closeMsgBoxAni(this, content_, [] {
+    GlobalFun::closeMsgBoxAni(this, widgets_->content, [] {
         GameScene* scene = GameScene::current();
         if (scene != nullptr && g_getLegionActor().isLastBatFinish()) {
             scene->closeUI(eUI::UI_LegionBattleCity);

@@ -8,6 +8,7 @@
 
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 class LegionBattleEnd : public GameUI {
@@ -30,8 +31,12 @@ class LegionBattleEnd : public GameUI {
     void pressClose();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+
     void build() override;
 
     Args record_;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

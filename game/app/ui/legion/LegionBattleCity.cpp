@@ -46,15 +46,17 @@ void LegionBattleCity::init(const UIArgs& args) {
 
 void LegionBattleCity::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    countTitle_ = binder.need<engine::Node>("//lbDesc1_0");
-    countTime_ = binder.need<engine::ui::Text>("//lbTime");
-    batTime_ = binder.need<engine::ui::Text>("//lbDesc2");
-    atkTime_ = binder.need<engine::ui::Text>("//lbAtkTime");
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    signUp_ = binder.need<engine::Node>("//PanelSingUp");
+    widgets_ = Widgets{
+        .countTitle = binder.ref<engine::Node>("//lbDesc1_0"),
+        .countTime = binder.ref<engine::ui::Text>("//lbTime"),
+        .batTime = binder.ref<engine::ui::Text>("//lbDesc2"),
+        .atkTime = binder.ref<engine::ui::Text>("//lbAtkTime"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .signUp = binder.ref<engine::Node>("//PanelSingUp"),
+    };
     if (actor().isLastBatFinish()) {
-        countTitle_->setVisible(false);
-        countTime_->setVisible(false);
+        widgets_->countTitle->setVisible(false);
+        widgets_->countTime->setVisible(false);
     } else {
         ticking_ = true;
         registHearbeat();
@@ -80,7 +82,7 @@ void LegionBattleCity::build() {
     binder.onClick("//btnReturn", [this] { close(); });
     binder.onClick("//Button_1", [this] { pressSignUp(); });
     binder.onClick("//btnClose", [this] {
-        signUp_->setVisible(false);
+        widgets_->signUp->setVisible(false);
         close();
     });
     binder.onClick("//btnBuyTimes", [] { actor().buyBattleTimes(); });
@@ -114,7 +116,7 @@ void LegionBattleCity::build() {
                 }
             });
     }
-    signUp_->setVisible(args_.showSignUp);
+    widgets_->signUp->setVisible(args_.showSignUp);
 
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
     registEvent(
@@ -125,7 +127,7 @@ void LegionBattleCity::build() {
         this);
     registEvent([this](const evt::LEGION_CHANGE_BAT_STATE& e) { onStateChange(e.state); }, this);
     registEvent(EVT::LEGION_REFRESH_ATKTIME, EventHandler([this](const EventArgs&) {
-                    atkTime_->setString(std::to_string(actor().getBatAtkTimes()));
+                    widgets_->atkTime->setString(std::to_string(actor().getBatAtkTimes()));
                 }),
                 this);
 
@@ -153,7 +155,7 @@ void LegionBattleCity::drawTowers() {
                                            : 0.F);
         }
     }
-    atkTime_->setString(std::to_string(actor().getBatAtkTimes()));
+    widgets_->atkTime->setString(std::to_string(actor().getBatAtkTimes()));
 }
 
 void LegionBattleCity::pressSignUp() {
@@ -179,11 +181,13 @@ void LegionBattleCity::releaseTower(int towerType) {
 }
 
 void LegionBattleCity::dropSignUpPanel() {
-    if (signUp_ != nullptr && signUp_->getParent() != nullptr) {
-        signUp_->setVisible(false);
-        signUp_->removeFromParent();
+    engine::Node& panel = widgets_->signUp;
+    if (panel.getParent() != nullptr) {
+        panel.setVisible(false);
+        // Kept alive out of the layout, so that the handle in Widgets stays good.
+        droppedSignUp_ = panel.sharedPtr();
+        panel.removeFromParent();
     }
-    signUp_ = nullptr;
 }
 
 void LegionBattleCity::onStateChange(int state) {
@@ -199,8 +203,8 @@ void LegionBattleCity::onStateChange(int state) {
             if (oldState_ != LEGION_BATTLE_STATE::JOIN && oldState_ != LEGION_BATTLE_STATE::RESET_FORMATION) {
                 break;
             }
-            countTitle_->setVisible(false);
-            countTime_->setVisible(false);
+            widgets_->countTitle->setVisible(false);
+            widgets_->countTime->setVisible(false);
             dropSignUpPanel();
             if (GameScene* scene = getScene()) {
                 scene->closeHigherUI(eUI::UI_LegionBattleCity, true);
@@ -216,7 +220,7 @@ void LegionBattleCity::onStateChange(int state) {
 
 void LegionBattleCity::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
 }
 
 void LegionBattleCity::heartbeat(double seconds) {
@@ -234,11 +238,11 @@ void LegionBattleCity::countdown() {
     const auto [text, left] = actor().getTimeStr(130108);
     if (left <= 0) {
         stopTicking();
-        countTitle_->setVisible(false);
-        countTime_->setVisible(false);
+        widgets_->countTitle->setVisible(false);
+        widgets_->countTime->setVisible(false);
         return;
     }
-    (actor().isFight() ? batTime_ : countTime_)->setString(text);
+    (actor().isFight() ? widgets_->batTime : widgets_->countTime)->setString(text);
 }
 
 void LegionBattleCity::stopTicking() {

@@ -44,6 +44,15 @@ class LegionBattleCity : public GameUI {
     int oldState() const { return oldState_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> countTitle;
+        WidgetRef<engine::ui::Text> countTime;
+        WidgetRef<engine::ui::Text> batTime;
+        WidgetRef<engine::ui::Text> atkTime;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> signUp;
+    };
+
     struct Tower {
         engine::ui::Button* button = nullptr;
         engine::Node* blink = nullptr;
@@ -62,12 +71,8 @@ class LegionBattleCity : public GameUI {
     int oldState_ = -1;
     LegionBattleTitle title_;
     std::array<Tower, kTowers> towers_{};
-    engine::Node* signUp_ = nullptr;
-    engine::Node* countTitle_ = nullptr;
-    engine::ui::Text* countTime_ = nullptr;
-    engine::ui::Text* batTime_ = nullptr;
-    engine::ui::Text* atkTime_ = nullptr;
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
+    engine::Node::Ptr droppedSignUp_;
     double elapsed_ = 0;
     bool ticking_ = false;
 };

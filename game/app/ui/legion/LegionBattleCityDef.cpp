@@ -28,16 +28,22 @@ void LegionBattleCityDef::init(const UIArgs& args) {
 
 void LegionBattleCityDef::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_bg");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
-    empty_ = binder.need<engine::Node>("//Text_empty");
-    tabs_ = LegionWarInfoParts::bindTabs(this, binder, pages_, lists_);
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+        .empty = binder.ref<engine::Node>("//Text_empty"),
+        .pages = refsOf<engine::Node, kTowers>(
+            [&](std::size_t k) -> engine::Node& { return LegionWarInfoParts::tabPage(binder, k); }),
+        .lists = refsOf<engine::ui::ListView, kTowers>(
+            [&](std::size_t k) -> engine::ui::ListView& { return LegionWarInfoParts::tabList(binder, k); }),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
+    tabs_ = LegionWarInfoParts::bindTabs(this, binder, kTowers);
     tabs_->setShowPage(tower_);
 }
 
 void LegionBattleCityDef::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void LegionBattleCityDef::selectTower(int tower) {
@@ -52,7 +58,7 @@ void LegionBattleCityDef::onFuncEvent(int index) {
     }
     tower_ = index;
     for (int t = 1; t <= kTowers; ++t) {
-        DialogParts::setVisible(pages_[static_cast<std::size_t>(t - 1)], t == index);
+        DialogParts::setVisible(widgets_->pages[static_cast<std::size_t>(t - 1)], t == index);
     }
     if (cached(index)) {
         draw(index);
@@ -74,10 +80,10 @@ void LegionBattleCityDef::draw(int tower) {
     const auto& lineup = cache_[static_cast<std::size_t>(tower - 1)];
     const std::vector<pkt::FactionPvpFormationInfo> defenders =
         lineup ? lineup->formation : std::vector<pkt::FactionPvpFormationInfo>{};
-    DialogParts::setVisible(empty_, defenders.empty());
+    DialogParts::setVisible(widgets_->empty, defenders.empty());
     const std::string towerName = LegionWarInfoParts::towerName(tower);
     LegionWarInfoParts::fillRows(
-        *this, lists_[static_cast<std::size_t>(tower - 1)], defenders.size(),
+        *this, widgets_->lists[static_cast<std::size_t>(tower - 1)], defenders.size(),
         [&defenders, &towerName](WidgetBinder& row, std::size_t i) {
             const pkt::FactionPvpFormationInfo& defender = defenders[i];
             const GlobalFun::ShowInfo hero = GlobalFun::getPartnerIconName(defender.playerDefineId);

@@ -30,15 +30,19 @@ class LegionBattleCityDef : public GameUI, public CheckPageHost {
     }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> empty;
+        std::array<WidgetRef<engine::Node>, kTowers> pages;
+        std::array<WidgetRef<engine::ui::ListView>, kTowers> lists;
+    };
+
     void build() override;
     void onLineup(const pkt::SC_FactionPvp_GetFormation& reply);
     void draw(int tower);
 
     std::array<std::optional<pkt::SC_FactionPvp_GetFormation>, kTowers> cache_;
     int tower_ = 1;
-    engine::Node* panel_ = nullptr;
-    std::array<engine::Node*, kTowers> pages_{};
-    std::array<engine::ui::ListView*, kTowers> lists_{};
-    engine::Node* empty_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
 };

@@ -27,8 +27,10 @@ void LegionBattleDetailInfo::init(const UIArgs& args) {
 
 void LegionBattleDetailInfo::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_bg");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     for (const pkt::FactionPvptBattleAttackDetailInfo& tower : args_.info) {
         if (tower.bulidingtype < 1 || tower.bulidingtype > LegionWarInfoParts::kTowerTypes) {
             engine::log::error("LegionBattleDetailInfo: tower type {} outside 1-4", tower.bulidingtype);
@@ -50,5 +52,5 @@ void LegionBattleDetailInfo::build() {
 
 void LegionBattleDetailInfo::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }

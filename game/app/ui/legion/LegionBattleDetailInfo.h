@@ -6,6 +6,8 @@
 #include "app/public/FactionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include <optional>
+
 class LegionBattleDetailInfo : public GameUI {
   public:
     using Args = pkt::SC_FactionPvp_GetBattleAttackDetailInfo;
@@ -15,8 +17,12 @@ class LegionBattleDetailInfo : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+
     void build() override;
 
     Args args_;
-    engine::Node* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

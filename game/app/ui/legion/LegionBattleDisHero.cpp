@@ -47,7 +47,11 @@ void LegionBattleDisHero::init(const UIArgs& args) {
 void LegionBattleDisHero::build() {
     LegionActor& actor = g_getLegionActor();
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_bg");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_def"),
+        .count = binder.ref<engine::ui::Text>("//Text_count"),
+    };
     const int type = args_.bulidingtype;
     const std::string towerName = LegionWarInfoParts::towerName(type);
     LegionWarInfoParts::setText(binder.need<engine::ui::Text>("//Text_title"), towerName);
@@ -58,11 +62,9 @@ void LegionBattleDisHero::build() {
     const std::int64_t full = known ? LegionActor::getTowerBlood(type) : 0;
     LegionWarInfoParts::setText(binder.need<engine::ui::Text>("//Text_tower"),
                                 GlobalFun::getConsStr(kTowerLine, towerName, left, full));
-    bar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_def");
-    bar_->setPercent(0);
+    widgets_->bar->setPercent(0);
     barTarget_ = full > 0 ? static_cast<float>(left) / static_cast<float>(full) * 100 : 0;
     barStep_ = barTarget_ / (barTarget_ >= kBigRise ? kLongMove : kShortMove);
-    count_ = binder.need<engine::ui::Text>("//Text_count");
     views_.clear();
     for (std::size_t i = 1; i <= slots_.size(); ++i) {
         const std::string cell = "//Panel_slot" + std::to_string(i);
@@ -81,30 +83,30 @@ void LegionBattleDisHero::build() {
         }
         binder.onClick(cell, [this, i] { tapSlot(i); });
     }
-    LegionWarInfoParts::setText(count_, disHeroCountText(placedCount(), false));
+    LegionWarInfoParts::setText(widgets_->count, disHeroCountText(placedCount(), false));
     // One page of four: both arrows stay hidden.
     DialogParts::setVisible(binder.need<engine::Node>("//Button_left"), false);
     DialogParts::setVisible(binder.need<engine::Node>("//Button_right"), false);
     auto* save = binder.onClick("//Button_save", [this] { pressSave(); });
     DialogParts::setVisible(save, !actor.isMatchLegionTime() && actor.isOwnerOrDeputy());
-    binder.onClick("//Button_return", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    binder.onClick("//Button_return", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     LegionMsg::getMemberList();
     registHearbeat();
 }
 
 void LegionBattleDisHero::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void LegionBattleDisHero::heartbeat(double seconds) {
     GameUI::heartbeat(seconds);
-    if (bar_ == nullptr || bar_->getPercent() >= barTarget_) {
+    if (widgets_->bar->getPercent() >= barTarget_) {
         return;
     }
     const float step = barStep_ * static_cast<float>(seconds);
-    const float gap = barTarget_ - bar_->getPercent();
-    bar_->setPercent(gap <= step ? barTarget_ : bar_->getPercent() + step);
+    const float gap = barTarget_ - widgets_->bar->getPercent();
+    widgets_->bar->setPercent(gap <= step ? barTarget_ : widgets_->bar->getPercent() + step);
 }
 
 std::size_t LegionBattleDisHero::placedCount() const {
@@ -159,10 +161,10 @@ void LegionBattleDisHero::updateModel(const Pick& member) {
     }
     slots_[chosen_ - 1] = member.playerId;
     drawSlot(chosen_, member.name, member.avatar, member.color);
-    LegionWarInfoParts::setText(count_, disHeroCountText(placedCount(), true));
+    LegionWarInfoParts::setText(widgets_->count, disHeroCountText(placedCount(), true));
 }
 
 void LegionBattleDisHero::pressSave() {
     LegionBattleMsg::switchFormation(args_.bulidingtype, slots_);
-    GlobalFun::closeMsgBoxAni(this, panel_);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel);
 }

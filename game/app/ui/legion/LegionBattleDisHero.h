@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ class LegionBattleDisHero : public GameUI {
     std::size_t placedCount() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> count;
+    };
+
     void build() override;
     void drawSlot(std::size_t slot, const std::string& name, std::uint32_t avatar, std::int64_t color);
 
@@ -56,9 +63,7 @@ class LegionBattleDisHero : public GameUI {
     std::vector<std::string> slots_;
     std::size_t chosen_ = 0;
     std::vector<SlotView> views_;
-    engine::Node* panel_ = nullptr;
-    engine::ui::Text* count_ = nullptr;
-    engine::ui::LoadingBar* bar_ = nullptr;
+    std::optional<Widgets> widgets_;
     float barTarget_ = 0;
     float barStep_ = 0;
 };

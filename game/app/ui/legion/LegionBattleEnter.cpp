@@ -64,14 +64,14 @@ std::int64_t LegionBattleEnter::secondsLeft(std::int64_t serverTime) {
 
 void LegionBattleEnter::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    for (int i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i + 1);
-        areas_[i] = binder.need<engine::ui::ImageView>("//img" + n);
-        open_[i] = binder.need<engine::ui::ImageView>("//imgOpen" + n);
-    }
-    timeTitle_ = binder.need<engine::ui::Text>("//lbTime2Title");
-    time_ = binder.need<engine::ui::Text>("//lbTime2");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::ui::Widget>("//Panel_content"),
+        .timeTitle = binder.ref<engine::ui::Text>("//lbTime2Title"),
+        .time = binder.ref<engine::ui::Text>("//lbTime2"),
+        .areas = {binder.ref<engine::ui::ImageView>("//img1"), binder.ref<engine::ui::ImageView>("//img2")},
+        .open = {binder.ref<engine::ui::ImageView>("//imgOpen1"),
+                 binder.ref<engine::ui::ImageView>("//imgOpen2")},
+    };
     DialogParts::setVisible(binder.need<engine::Node>("//lbTime1Title"), false);
     DialogParts::setVisible(binder.need<engine::Node>("//lbTime1"), false);
     GlobalFun::BlinkAni(binder.need<engine::Node>("//imgTip"), 1);
@@ -82,53 +82,51 @@ void LegionBattleEnter::build() {
         if (type != engine::ui::TouchEventType::Ended) {
             return;
         }
-        const auto* panel = dynamic_cast<const engine::ui::Widget*>(content_);
-        if (panel == nullptr || !GlobalFun::isContainPoint(panel, widget->getTouchEndPosition())) {
-            GlobalFun::closeMsgBoxAni(this, content_);
+        if (!GlobalFun::isContainPoint(widgets_->content, widget->getTouchEndPosition())) {
+            GlobalFun::closeMsgBoxAni(this, widgets_->content);
         }
     });
 
     const LegionActor& legion = actor();
     if (legion.isWeekStart() && !legion.isLastBatFinish()) {
         updateTime();
-        if (time_->isVisible()) {
+        if (widgets_->time->isVisible()) {
             registHearbeat();
         }
     } else {
-        timeTitle_->setVisible(false);
-        time_->setVisible(false);
-        open_[1]->loadTexture(kNotOpen);
+        widgets_->timeTitle->setVisible(false);
+        widgets_->time->setVisible(false);
+        widgets_->open[1]->loadTexture(kNotOpen);
     }
     drawBoss();
     readPolygons();
-    if (auto* panel = dynamic_cast<engine::ui::Widget*>(content_)) {
-        panel->setTouchEnabled(true);
-        panel->addTouchEventListener(
-            [this](engine::ui::Widget*, engine::ui::TouchEventType type) { onTouch(type); });
-    }
+    widgets_->content->setTouchEnabled(true);
+    widgets_->content->addTouchEventListener(
+        [this](engine::ui::Widget*, engine::ui::TouchEventType type) { onTouch(type); });
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
     registEvent(EVT::LEGIONBOSS_STATECHANGE, EventHandler([this](const EventArgs&) { drawBoss(); }), this);
 }
 
 void LegionBattleEnter::drawBoss() {
     const bool closed = actor().getLegionBossState() == kBossNoOpen;
-    UIExtends::setGray(areas_[0], closed ? 1 : 0);
-    areas_[0]->setGrayed(closed);
-    open_[0]->loadTexture(closed ? kNotOpen : kOpen);
+    UIExtends::setGray(widgets_->areas[0], closed ? 1 : 0);
+    widgets_->areas[0]->setGrayed(closed);
+    widgets_->open[0]->loadTexture(closed ? kNotOpen : kOpen);
 }
 
 void LegionBattleEnter::readPolygons() {
     for (int i = 0; i < 2; ++i) {
-        engine::ui::ImageView* area = areas_[i];
+        engine::ui::ImageView* area = widgets_->areas[static_cast<std::size_t>(i)];
         area->setTouchEnabled(false);
         polygons_[i].clear();
         for (int k = 1;; ++k) {
-            engine::Node* marker = area->getChildByName("Node_" + std::to_string(k));
+            engine::Node* marker = binderFor(*area, std::string(kLayout) + " area")
+                                       .maybe<engine::Node>("Node_" + std::to_string(k));
             if (marker == nullptr) {
                 break;
             }
             polygons_[i].push_back(
-                content_->convertToNodeSpace(area->convertToWorldSpace(marker->getPosition())));
+                widgets_->content->convertToNodeSpace(area->convertToWorldSpace(marker->getPosition())));
             marker->removeFromParent();
         }
         if (polygons_[i].size() < 3) {
@@ -139,7 +137,7 @@ void LegionBattleEnter::readPolygons() {
 }
 
 std::optional<int> LegionBattleEnter::pick(engine::Vec2 worldPoint) const {
-    const engine::Vec2 point = content_->convertToNodeSpace(worldPoint);
+    const engine::Vec2 point = widgets_->content->convertToNodeSpace(worldPoint);
     for (int i = 0; i < 2; ++i) {
         const std::vector<engine::Vec2>& outline = polygons_[i];
         if (outline.empty()) {
@@ -158,24 +156,21 @@ std::optional<int> LegionBattleEnter::pick(engine::Vec2 worldPoint) const {
 }
 
 void LegionBattleEnter::onTouch(engine::ui::TouchEventType type) {
-    auto* panel = dynamic_cast<engine::ui::Widget*>(content_);
-    if (panel == nullptr) {
-        return;
-    }
+    engine::ui::Widget& panel = widgets_->content;
     switch (type) {
         case engine::ui::TouchEventType::Began:
-            start_ = panel->getTouchBeganPosition();
+            start_ = panel.getTouchBeganPosition();
             picked_ = pick(start_);
             break;
         case engine::ui::TouchEventType::Moved: {
-            const engine::Vec2 at = panel->getTouchMovePosition();
+            const engine::Vec2 at = panel.getTouchMovePosition();
             if (std::fabs(at.x - start_.x) > kPickSlack || std::fabs(at.y - start_.y) > kPickSlack) {
                 picked_.reset();
             }
             break;
         }
         case engine::ui::TouchEventType::Ended: {
-            const std::optional<int> end = pick(panel->getTouchEndPosition());
+            const std::optional<int> end = pick(panel.getTouchEndPosition());
             const std::optional<int> began = picked_;
             picked_.reset();
             if (began && end == began) {
@@ -234,15 +229,15 @@ void LegionBattleEnter::heartbeat(double seconds) {
 }
 
 void LegionBattleEnter::updateTime() {
-    timeTitle_->setString(GlobalFun::getConsStr(actor().isFightTime() ? kUntilEnd : kUntilStart));
+    widgets_->timeTitle->setString(GlobalFun::getConsStr(actor().isFightTime() ? kUntilEnd : kUntilStart));
     const std::int64_t left = secondsLeft(GlobalFun::getServerTime());
     if (left <= 0) {
         unregistHearbeat();
-        timeTitle_->setVisible(false);
-        time_->setVisible(false);
+        widgets_->timeTitle->setVisible(false);
+        widgets_->time->setVisible(false);
         return;
     }
-    time_->setString(GlobalFun::getConsStr(kCountdown, left / 3600, left % 3600 / 60, left % 60));
-    timeTitle_->setVisible(true);
-    time_->setVisible(true);
+    widgets_->time->setString(GlobalFun::getConsStr(kCountdown, left / 3600, left % 3600 / 60, left % 60));
+    widgets_->timeTitle->setVisible(true);
+    widgets_->time->setVisible(true);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,16 +36,20 @@ class LegionBattleEnter : public GameUI {
     const std::vector<engine::Vec2>& polygon(int area) const { return polygons_[area == kBossArea ? 0 : 1]; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> content;
+        WidgetRef<engine::ui::Text> timeTitle;
+        WidgetRef<engine::ui::Text> time;
+        std::array<WidgetRef<engine::ui::ImageView>, 2> areas;
+        std::array<WidgetRef<engine::ui::ImageView>, 2> open;
+    };
+
     void build() override;
     void drawBoss();
     void readPolygons();
     void onTouch(engine::ui::TouchEventType type);
 
-    engine::Node* content_ = nullptr;
-    engine::ui::ImageView* areas_[2] = {nullptr, nullptr};
-    engine::ui::ImageView* open_[2] = {nullptr, nullptr};
-    engine::ui::Text* timeTitle_ = nullptr;
-    engine::ui::Text* time_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<engine::Vec2> polygons_[2];
     std::optional<int> picked_;
     engine::Vec2 start_{};

@@ -47,20 +47,26 @@ void LegionBattleInfo::init(const UIArgs& args) {
 
 void LegionBattleInfo::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_bg");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
-    score_ = binder.need<engine::ui::Text>("//Text_score");
-    own_ = binder.need<engine::Node>("//Panel_own");
-    myDaily_ = binder.need<engine::ui::Text>("//Panel_own//Text_myDaily");
-    myTotal_ = binder.need<engine::ui::Text>("//Panel_own//Text_myTotal");
-    tip_ = binder.need<engine::ui::Text>("//Text_tip");
-    tabs_ = LegionWarInfoParts::bindTabs(this, binder, pages_, lists_);
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+        .score = binder.ref<engine::ui::Text>("//Text_score"),
+        .own = binder.ref<engine::Node>("//Panel_own"),
+        .myDaily = binder.ref<engine::ui::Text>("//Panel_own//Text_myDaily"),
+        .myTotal = binder.ref<engine::ui::Text>("//Panel_own//Text_myTotal"),
+        .tip = binder.ref<engine::ui::Text>("//Text_tip"),
+        .pages = refsOf<engine::Node, kTabs>(
+            [&](std::size_t k) -> engine::Node& { return LegionWarInfoParts::tabPage(binder, k); }),
+        .lists = refsOf<engine::ui::ListView, kTabs>(
+            [&](std::size_t k) -> engine::ui::ListView& { return LegionWarInfoParts::tabList(binder, k); }),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
+    tabs_ = LegionWarInfoParts::bindTabs(this, binder, kTabs);
     tabs_->setShowPage(1);
 }
 
 void LegionBattleInfo::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void LegionBattleInfo::selectTab(int tab) {
@@ -75,11 +81,11 @@ void LegionBattleInfo::onFuncEvent(int index) {
     }
     tab_ = index;
     for (int t = 1; t <= kTabs; ++t) {
-        DialogParts::setVisible(pages_[static_cast<std::size_t>(t - 1)], t == index);
+        DialogParts::setVisible(widgets_->pages[static_cast<std::size_t>(t - 1)], t == index);
     }
-    DialogParts::setVisible(own_, index == 3);
-    DialogParts::setVisible(score_, index != 3);
-    LegionWarInfoParts::setText(tip_, index == 3 ? GlobalFun::getConsStr(kScoreTip) : "");
+    DialogParts::setVisible(widgets_->own, index == 3);
+    DialogParts::setVisible(widgets_->score, index != 3);
+    LegionWarInfoParts::setText(widgets_->tip, index == 3 ? GlobalFun::getConsStr(kScoreTip) : "");
     if (cached(index)) {
         draw(index);
     } else if (index == 2) {
@@ -100,12 +106,12 @@ void LegionBattleInfo::onReply(const LegionBattleInfoReply& reply) {
 
 void LegionBattleInfo::draw(int tab) {
     const auto& record = cache_[static_cast<std::size_t>(tab - 1)];
-    engine::ui::ListView* list = lists_[static_cast<std::size_t>(tab - 1)];
+    engine::ui::ListView* list = widgets_->lists[static_cast<std::size_t>(tab - 1)];
     if (!record) {
         return;
     }
     if (const auto* attack = std::get_if<pkt::SC_FactionPvp_GetBattleAttackInfo>(&*record)) {
-        LegionWarInfoParts::setText(score_, std::to_string(attack->dailyscore));
+        LegionWarInfoParts::setText(widgets_->score, std::to_string(attack->dailyscore));
         const std::int64_t total = cityTotal();
         LegionWarInfoParts::fillRows(
             *this, list, attack->info.size(), [attack, total](WidgetBinder& row, std::size_t i) {
@@ -127,7 +133,7 @@ void LegionBattleInfo::draw(int tab) {
                     cell, [place](engine::ui::Widget*) { LegionBattleMsg::getAtkDetailInfo(place); });
             });
     } else if (const auto* defence = std::get_if<pkt::SC_FactionPvp_GetBattleDefenseInfo>(&*record)) {
-        LegionWarInfoParts::setText(score_, std::to_string(defence->dailyscore));
+        LegionWarInfoParts::setText(widgets_->score, std::to_string(defence->dailyscore));
         LegionWarInfoParts::fillRows(
             *this, list, defence->info.size(), [defence](WidgetBinder& row, std::size_t i) {
                 const pkt::FactionPvpBattleDefenseInfo& guild = defence->info[i];
@@ -147,8 +153,8 @@ void LegionBattleInfo::draw(int tab) {
                 }
             });
     } else if (const auto* scores = std::get_if<pkt::SC_FactionPvp_GetFactionMemScore>(&*record)) {
-        LegionWarInfoParts::setText(myDaily_, std::to_string(scores->mydailyscore));
-        LegionWarInfoParts::setText(myTotal_, std::to_string(scores->mytotalscore));
+        LegionWarInfoParts::setText(widgets_->myDaily, std::to_string(scores->mydailyscore));
+        LegionWarInfoParts::setText(widgets_->myTotal, std::to_string(scores->mytotalscore));
         LegionWarInfoParts::fillRows(
             *this, list, scores->info.size(), [scores](WidgetBinder& row, std::size_t i) {
                 const pkt::FactionMemScoreInfo& member = scores->info[i];

@@ -36,19 +36,23 @@ class LegionBattleInfo : public GameUI, public CheckPageHost {
     }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::Node> own;
+        WidgetRef<engine::ui::Text> myDaily;
+        WidgetRef<engine::ui::Text> myTotal;
+        WidgetRef<engine::ui::Text> tip;
+        std::array<WidgetRef<engine::Node>, kTabs> pages;
+        std::array<WidgetRef<engine::ui::ListView>, kTabs> lists;
+    };
+
     void build() override;
     void onReply(const LegionBattleInfoReply& reply);
     void draw(int tab);
 
     std::array<std::optional<LegionBattleInfoReply>, kTabs> cache_;
     int tab_ = 1;
-    engine::Node* panel_ = nullptr;
-    std::array<engine::Node*, kTabs> pages_{};
-    std::array<engine::ui::ListView*, kTabs> lists_{};
-    engine::ui::Text* score_ = nullptr;
-    engine::Node* own_ = nullptr;
-    engine::ui::Text* myDaily_ = nullptr;
-    engine::ui::Text* myTotal_ = nullptr;
-    engine::ui::Text* tip_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
 };

@@ -55,35 +55,38 @@ std::optional<std::vector<LegionBattleMain::Point>> LegionBattleMain::cityPositi
 
 void LegionBattleMain::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    legion_ = binder.need<engine::ui::Text>("//lbLegion");
+    widgets_ = Widgets{
+        .legion = binder.ref<engine::ui::Text>("//lbLegion"),
+        .day = binder.ref<engine::ui::Text>("//lbDesc1"),
+        .time = binder.ref<engine::ui::Text>("//lbDesc2"),
+        .atkTime = binder.ref<engine::ui::Text>("//lbAtkTime"),
+        .hall = binder.onClickRef<engine::ui::Button>("//btnHall", [] { GlobalFun::showTips(151051); }),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .titleNode = binder.ref<engine::Node>("//ProjectNode_2"),
+    };
     binder.need<engine::ui::Text>("//lbServer")->setString("");
-    day_ = binder.need<engine::ui::Text>("//lbDesc1");
-    time_ = binder.need<engine::ui::Text>("//lbDesc2");
-    atkTime_ = binder.need<engine::ui::Text>("//lbAtkTime");
-    hall_ = binder.onClick<engine::ui::Button>("//btnHall", [] { GlobalFun::showTips(151051); });
     binder.onClick("//btnReturn", [this] { pressReturn(); });
     binder.onClick("//btnBuyTimes", [] { actor().buyBattleTimes(); });
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    titleNode_ = binder.need<engine::Node>("//ProjectNode_2");
     engine::Node* bottom = binder.need<engine::Node>("//Panel_bottom");
 
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
     registEvent(EVT::LEGION_REFRESH_ATKTIME, EventHandler([this](const EventArgs&) { drawAtkTimes(); }),
                 this);
     registEvent(EVT::LEGION_UPDATE_INFO,
-                EventHandler([this](const EventArgs&) { legion_->setString(actor().getName()); }), this);
+                EventHandler([this](const EventArgs&) { widgets_->legion->setString(actor().getName()); }),
+                this);
 
     binder.need<engine::Node>("//imgAtkTime")->setVisible(actor().isFight());
-    legion_->setString(actor().getName());
+    widgets_->legion->setString(actor().getName());
     drawMap();
-    day_->setString(warDay());
+    widgets_->day->setString(warDay());
     drawAtkTimes();
     ticking_ = true;
     registHearbeat();
     countdown();
     EventManager::sendEvent(evt::CHAT_SLOTEVENT{true});
     EventManager::sendEvent(evt::CHAT_SET_CHANNEL{true, CT_Faction});
-    titleNode_->setLocalZOrder(kAboveMap);
+    widgets_->titleNode->setLocalZOrder(kAboveMap);
     bottom->setLocalZOrder(kAboveMap);
 }
 
@@ -92,17 +95,17 @@ void LegionBattleMain::drawMap() {
     if (!info) {
         return;
     }
-    title_.create(*this, titleNode_, eUI::UI_LegionBattleMain);
+    title_.create(*this, widgets_->titleNode, eUI::UI_LegionBattleMain);
     title_.refreshLbNum(*info, eUI::UI_LegionBattleMain);
     const std::optional<std::vector<Point>> positions = cityPositions(info->info.size());
-    engine::Node* parent = hall_->getParent();
+    engine::Node* parent = widgets_->hall->getParent();
     if (!positions || parent == nullptr) {
         return;
     }
     const engine::Size area = parent->getContentSize();
     for (std::size_t i = 0; i < info->info.size(); ++i) {
         const pkt::FactionPvpBattleInfo& guild = info->info[i];
-        auto city = engine::ui::cloneAs<engine::ui::Button>(*hall_);
+        auto city = engine::ui::cloneAs<engine::ui::Button>(*widgets_->hall);
         if (city == nullptr) {
             engine::log::error("war map: the own city button cannot be copied for the enemy cities");
             return;
@@ -126,7 +129,7 @@ void LegionBattleMain::drawMap() {
             }
         });
         parent->addChild(city);
-        cities_.push_back(city.get());
+        cities_.push_back(city);
     }
 }
 
@@ -144,7 +147,7 @@ void LegionBattleMain::pressReturn() {
 
 void LegionBattleMain::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
 }
 
 void LegionBattleMain::heartbeat(double seconds) {
@@ -161,7 +164,7 @@ void LegionBattleMain::heartbeat(double seconds) {
 void LegionBattleMain::countdown() {
     const auto [text, left] = actor().getTimeStr(130108);
     if (left >= 0) {
-        time_->setString(text);
+        widgets_->time->setString(text);
     }
     if (left <= 0) {
         ticking_ = false;
@@ -170,7 +173,7 @@ void LegionBattleMain::countdown() {
 }
 
 void LegionBattleMain::drawAtkTimes() {
-    atkTime_->setString(std::to_string(actor().getBatAtkTimes()));
+    widgets_->atkTime->setString(std::to_string(actor().getBatAtkTimes()));
 }
 
 void LegionBattleMain::teardown() {

@@ -31,12 +31,22 @@ class LegionBattleMain : public GameUI {
     void heartbeat(double seconds) override;
 
     // The enemy city buttons in war-info order.
-    const std::vector<engine::ui::Button*>& cities() const { return cities_; }
+    const std::vector<engine::ui::Button::Ptr>& cities() const { return cities_; }
     void touchCity(int guildIndex);
     void pressReturn();
     const LegionBattleTitle& title() const { return title_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> legion;
+        WidgetRef<engine::ui::Text> day;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::ui::Text> atkTime;
+        WidgetRef<engine::ui::Button> hall;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> titleNode;
+    };
+
     void build() override;
     void teardown() override;
     void drawMap();
@@ -44,14 +54,9 @@ class LegionBattleMain : public GameUI {
     void drawAtkTimes();
 
     LegionBattleTitle title_;
-    engine::ui::Text* legion_ = nullptr;
-    engine::ui::Text* day_ = nullptr;
-    engine::ui::Text* time_ = nullptr;
-    engine::ui::Text* atkTime_ = nullptr;
-    engine::ui::Button* hall_ = nullptr;
-    engine::Node* topBar_ = nullptr;
-    engine::Node* titleNode_ = nullptr;
-    std::vector<engine::ui::Button*> cities_;
+    std::optional<Widgets> widgets_;
+    // Made from the own city button, one per enemy guild.
+    std::vector<engine::ui::Button::Ptr> cities_;
     double elapsed_ = 0;
     bool ticking_ = false;
 };

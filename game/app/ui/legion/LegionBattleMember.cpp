@@ -32,20 +32,22 @@ void LegionBattleMember::init(const UIArgs& args) {
 
 void LegionBattleMember::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_bg");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
-    list_ = binder.need<engine::ui::ListView>("//ListView_member");
-    LegionWarInfoParts::takeRowTemplate(list_);
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_member"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
+    LegionWarInfoParts::takeRowTemplate(widgets_->list);
 }
 
 void LegionBattleMember::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
     redraw();
 }
 
 std::size_t LegionBattleMember::rowCount() const {
-    return list_ != nullptr ? list_->getItemCount() : 0;
+    return widgets_->list->getItemCount();
 }
 
 void LegionBattleMember::redraw() {
@@ -62,7 +64,7 @@ void LegionBattleMember::redraw() {
                          return a.record.zdl > b.record.zdl;
                      });
     LegionWarInfoParts::fillRows(
-        *this, list_, members.size(), [this, &actor](WidgetBinder& row, std::size_t i) {
+        *this, widgets_->list, members.size(), [this, &actor](WidgetBinder& row, std::size_t i) {
             const LegionWarMember* entry = actor.getBattleMebInfo(i + 1);
             if (entry == nullptr) {
                 return;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,15 @@ class LegionBattleMember : public GameUI {
     std::size_t rowCount() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ListView> list;
+    };
+
     void build() override;
     void redraw();
 
     Args args_;
     std::map<std::string, std::uint8_t> placed_;
-    engine::Node* panel_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

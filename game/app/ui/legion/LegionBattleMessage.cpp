@@ -60,31 +60,33 @@ void LegionBattleMessage::init(const UIArgs& args) {
 
 void LegionBattleMessage::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_bg");
-    list_ = binder.need<engine::ui::ListView>("//ListView_msg");
-    LegionWarInfoParts::takeRowTemplate(list_);
-    opPanel_ = binder.need<engine::Node>("//Panel_op");
-    opBg_ = binder.need<engine::ui::Widget>("//Panel_op//Image_opBg");
-    pinButton_ = binder.onClick("//Panel_op//Button_top", [this] { pressPin(); });
-    unpinButton_ = binder.onClick("//Panel_op//Button_untop", [this] { pressUnpin(); });
-    panelClose_ = binder.onClick("//Panel_op//Button_opClose", [this] { pressPanelClose(); });
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_msg"),
+        .opPanel = binder.ref<engine::Node>("//Panel_op"),
+        .opBg = binder.ref<engine::ui::Widget>("//Panel_op//Image_opBg"),
+        .pinButton = binder.onClickRef("//Panel_op//Button_top", [this] { pressPin(); }),
+        .unpinButton = binder.onClickRef("//Panel_op//Button_untop", [this] { pressUnpin(); }),
+        .panelClose = binder.onClickRef("//Panel_op//Button_opClose", [this] { pressPanelClose(); }),
+    };
+    LegionWarInfoParts::takeRowTemplate(widgets_->list);
     binder.onClick("//Button_write", [this] { showUI(eUI::UI_LegionBattleWriteMsg); });
     binder.onClick("//Button_back", [this] { close(); });
-    opPanel_->setVisible(false);
-    opPanel_->setOpacity(0);
+    widgets_->opPanel->setVisible(false);
+    widgets_->opPanel->setOpacity(0);
     redraw();
 }
 
 void LegionBattleMessage::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void LegionBattleMessage::redraw() {
     hidePanel();
     const auto& board = actor().getMessageData();
     LegionWarInfoParts::fillRows(
-        *this, list_, board.size(), [this, &board](WidgetBinder& row, std::size_t i) {
+        *this, widgets_->list, board.size(), [this, &board](WidgetBinder& row, std::size_t i) {
             const pkt::OneMsgBoard& message = board[i];
             LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), message.playername, true,
                                         1);
@@ -116,22 +118,23 @@ void LegionBattleMessage::tapRow(std::size_t row) {
         return;
     }
     const bool unpinOnly = row == 1 && actor().getTopMsgId().has_value();
-    DialogParts::setVisible(unpinButton_, unpinOnly);
-    DialogParts::setVisible(pinButton_, !unpinOnly);
-    DialogParts::setVisible(panelClose_, !unpinOnly);
-    opBg_->setContentSize({opBg_->getContentSize().width, unpinOnly ? kUnpinHeight : kPinHeight});
-    if (engine::Node* cell = list_->getItem(row - 1)) {
+    DialogParts::setVisible(widgets_->unpinButton, unpinOnly);
+    DialogParts::setVisible(widgets_->pinButton, !unpinOnly);
+    DialogParts::setVisible(widgets_->panelClose, !unpinOnly);
+    widgets_->opBg->setContentSize(
+        {widgets_->opBg->getContentSize().width, unpinOnly ? kUnpinHeight : kPinHeight});
+    if (engine::Node* cell = widgets_->list->getItem(row - 1)) {
         const engine::Vec2 at = cell->convertToWorldSpace({cell->getContentSize().width, 0});
-        if (engine::Node* parent = opPanel_->getParent()) {
-            opPanel_->setPosition(parent->convertToNodeSpace(at));
+        if (engine::Node* parent = widgets_->opPanel->getParent()) {
+            widgets_->opPanel->setPosition(parent->convertToNodeSpace(at));
         }
     }
-    opPanel_->stopAllActions();
-    opPanel_->setVisible(true);
-    opPanel_->setScale(0);
-    opPanel_->setOpacity(0);
-    opPanel_->runAction(engine::Spawn::create(engine::ScaleTo::create(kPanelSeconds, 1.0f),
-                                              engine::FadeIn::create(kPanelSeconds)));
+    widgets_->opPanel->stopAllActions();
+    widgets_->opPanel->setVisible(true);
+    widgets_->opPanel->setScale(0);
+    widgets_->opPanel->setOpacity(0);
+    widgets_->opPanel->runAction(engine::Spawn::create(engine::ScaleTo::create(kPanelSeconds, 1.0f),
+                                                       engine::FadeIn::create(kPanelSeconds)));
     openRow_ = row;
 }
 
@@ -155,10 +158,10 @@ void LegionBattleMessage::pressPanelClose() {
 
 void LegionBattleMessage::hidePanel() {
     openRow_.reset();
-    if (opPanel_ == nullptr || !opPanel_->isVisible()) {
+    if (!widgets_->opPanel->isVisible()) {
         return;
     }
-    opPanel_->stopAllActions();
-    opPanel_->setVisible(false);
-    opPanel_->runAction(engine::FadeOut::create(kPanelSeconds));
+    widgets_->opPanel->stopAllActions();
+    widgets_->opPanel->setVisible(false);
+    widgets_->opPanel->runAction(engine::FadeOut::create(kPanelSeconds));
 }

@@ -33,16 +33,20 @@ class LegionBattleMessage : public GameUI {
     void pressPanelClose();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> opPanel;
+        WidgetRef<engine::ui::Widget> opBg;
+        WidgetRef<engine::Node> pinButton;
+        WidgetRef<engine::Node> unpinButton;
+        WidgetRef<engine::Node> panelClose;
+    };
+
     void build() override;
     void redraw();
     void hidePanel();
 
-    engine::Node* panel_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* opPanel_ = nullptr;
-    engine::ui::Widget* opBg_ = nullptr;
-    engine::Node* pinButton_ = nullptr;
-    engine::Node* unpinButton_ = nullptr;
-    engine::Node* panelClose_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::optional<std::size_t> openRow_;
 };

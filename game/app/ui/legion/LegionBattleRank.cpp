@@ -82,21 +82,27 @@ void LegionBattleRank::init(const UIArgs& args) {
 
 void LegionBattleRank::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_bg");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+        .empty = binder.ref<engine::Node>("//Text_empty"),
+        .rankTitle = binder.ref<engine::ui::Text>("//Text_rankTitle"),
+        .rank = binder.ref<engine::ui::Text>("//Text_myRank"),
+        .scoreTitle = binder.ref<engine::ui::Text>("//Text_scoreTitle"),
+        .score = binder.ref<engine::ui::Text>("//Text_myScore"),
+        .tip = binder.ref<engine::ui::Text>("//Text_tip"),
+        .pages = refsOf<engine::Node, kTabs>(
+            [&](std::size_t k) -> engine::Node& { return LegionWarInfoParts::tabPage(binder, k); }),
+        .lists = refsOf<engine::ui::ListView, kTabs>(
+            [&](std::size_t k) -> engine::ui::ListView& { return LegionWarInfoParts::tabList(binder, k); }),
+    };
     binder.onClick("//Button_close", [this] { pressClose(); });
-    empty_ = binder.need<engine::Node>("//Text_empty");
-    rankTitle_ = binder.need<engine::ui::Text>("//Text_rankTitle");
-    rank_ = binder.need<engine::ui::Text>("//Text_myRank");
-    scoreTitle_ = binder.need<engine::ui::Text>("//Text_scoreTitle");
-    score_ = binder.need<engine::ui::Text>("//Text_myScore");
-    tip_ = binder.need<engine::ui::Text>("//Text_tip");
-    tabs_ = LegionWarInfoParts::bindTabs(this, binder, pages_, lists_);
+    tabs_ = LegionWarInfoParts::bindTabs(this, binder, kTabs);
     tabs_->setShowPage(1);
 }
 
 void LegionBattleRank::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void LegionBattleRank::selectTab(int tab) {
@@ -109,10 +115,10 @@ void LegionBattleRank::onFuncEvent(int index) {
     if (index < 1 || index > kTabs) {
         return;
     }
-    lists_[static_cast<std::size_t>(tab_ - 1)]->stopAutoScroll();
+    widgets_->lists[static_cast<std::size_t>(tab_ - 1)]->stopAutoScroll();
     tab_ = index;
     for (int t = 1; t <= kTabs; ++t) {
-        DialogParts::setVisible(pages_[static_cast<std::size_t>(t - 1)], t == index);
+        DialogParts::setVisible(widgets_->pages[static_cast<std::size_t>(t - 1)], t == index);
     }
     const bool guildSide = index == 1 || index == 3;
     // The award tabs show their brackets with the ranking they belong to; a missing ranking is fetched and
@@ -137,7 +143,7 @@ void LegionBattleRank::onRank(const LegionRankArgs& rank) {
 }
 
 void LegionBattleRank::show(int tab) {
-    engine::ui::ListView* list = lists_[static_cast<std::size_t>(tab - 1)];
+    engine::ui::ListView* list = widgets_->lists[static_cast<std::size_t>(tab - 1)];
     std::size_t rows = 0;
     if (tab == 1) {
         const auto& info = guilds_->info;
@@ -183,14 +189,15 @@ void LegionBattleRank::show(int tab) {
             LegionWarInfoParts::drawAwards(*this, row, "Image_award", kAwardSlots, bracket.award);
         });
     }
-    DialogParts::setVisible(empty_, rows == 0);
+    DialogParts::setVisible(widgets_->empty, rows == 0);
     drawBottom(tab);
 }
 
 void LegionBattleRank::drawBottom(int tab) {
     const bool guildSide = tab == 1 || tab == 3;
-    LegionWarInfoParts::setText(rankTitle_, GlobalFun::getConsStr(guildSide ? kGuildRankTitle : kRankTitle));
-    LegionWarInfoParts::setText(scoreTitle_,
+    LegionWarInfoParts::setText(widgets_->rankTitle,
+                                GlobalFun::getConsStr(guildSide ? kGuildRankTitle : kRankTitle));
+    LegionWarInfoParts::setText(widgets_->scoreTitle,
                                 GlobalFun::getConsStr(guildSide ? kGuildScoreTitle : kScoreTitle));
     std::optional<std::pair<std::uint8_t, std::uint32_t>> own;
     if (guildSide && guilds_) {
@@ -200,12 +207,12 @@ void LegionBattleRank::drawBottom(int tab) {
     }
     if (own) {
         LegionWarInfoParts::setText(
-            rank_, own->first == 0 ? GlobalFun::getConsStr(kNotRanked) : std::to_string(own->first));
-        LegionWarInfoParts::setText(score_, std::to_string(own->second));
+            widgets_->rank, own->first == 0 ? GlobalFun::getConsStr(kNotRanked) : std::to_string(own->first));
+        LegionWarInfoParts::setText(widgets_->score, std::to_string(own->second));
     }
-    LegionWarInfoParts::setText(tip_, GlobalFun::getConsStr(tab == 1   ? kTipGuild
-                                                            : tab == 2 ? kTipPerson
-                                                                       : kTipAwards));
+    LegionWarInfoParts::setText(widgets_->tip, GlobalFun::getConsStr(tab == 1   ? kTipGuild
+                                                                     : tab == 2 ? kTipPerson
+                                                                                : kTipAwards));
 }
 
 void LegionBattleRank::pressClose() {
@@ -213,5 +220,5 @@ void LegionBattleRank::pressClose() {
     if (!actor.isWeekStart() || actor.isLastBatFinish()) {
         close(eUI::UI_LegionBattleCity);
     }
-    GlobalFun::closeMsgBoxAni(this, panel_);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel);
 }

@@ -36,6 +36,18 @@ class LegionBattleRank : public GameUI, public CheckPageHost {
     void pressClose();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> empty;
+        WidgetRef<engine::ui::Text> rankTitle;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> scoreTitle;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::Text> tip;
+        std::array<WidgetRef<engine::Node>, kTabs> pages;
+        std::array<WidgetRef<engine::ui::ListView>, kTabs> lists;
+    };
+
     void build() override;
     void onRank(const LegionRankArgs& rank);
     void show(int tab);
@@ -44,14 +56,6 @@ class LegionBattleRank : public GameUI, public CheckPageHost {
     std::optional<pkt::SC_FactionPvp_GetFactionSort> guilds_;
     std::optional<pkt::SC_FactionPvp_GetMemSort> persons_;
     int tab_ = 1;
-    engine::Node* panel_ = nullptr;
-    std::array<engine::Node*, kTabs> pages_{};
-    std::array<engine::ui::ListView*, kTabs> lists_{};
-    engine::Node* empty_ = nullptr;
-    engine::ui::Text* rankTitle_ = nullptr;
-    engine::ui::Text* rank_ = nullptr;
-    engine::ui::Text* scoreTitle_ = nullptr;
-    engine::ui::Text* score_ = nullptr;
-    engine::ui::Text* tip_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
 };

@@ -10,7 +10,9 @@ HG_REGISTER_WINDOW(LegionBattleSearch);
 
 void LegionBattleSearch::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    time_ = binder.need<engine::ui::Text>("//lbTime");
+    widgets_ = Widgets{
+        .time = binder.ref<engine::ui::Text>("//lbTime"),
+    };
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
     registHearbeat();
 }
@@ -25,7 +27,7 @@ void LegionBattleSearch::heartbeat(double seconds) {
         return;
     }
     ++ticks_;
-    time_->setString(std::to_string(ticks_) + "s");
+    widgets_->time->setString(std::to_string(ticks_) + "s");
     // The excess over the second is dropped: a tick comes a little later than every second.
     elapsed_ = 0;
     if (ticks_ >= kHandOverTick && g_getLegionActor().isFight()) {

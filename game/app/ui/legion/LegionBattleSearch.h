@@ -7,6 +7,8 @@
 
 #include "engine/ui/Text.h"
 
+#include <optional>
+
 class LegionBattleSearch : public GameUI {
   public:
     static constexpr const char* kLayout = "legion_LegionBattleSearch";
@@ -16,10 +18,14 @@ class LegionBattleSearch : public GameUI {
     int ticks() const { return ticks_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> time;
+    };
+
     void build() override;
     void teardown() override;
 
-    engine::ui::Text* time_ = nullptr;
+    std::optional<Widgets> widgets_;
     double elapsed_ = 0;
     int ticks_ = 0;
 };

@@ -24,31 +24,33 @@ void LegionBattleWriteMsg::init(const UIArgs& args) {
 
 void LegionBattleWriteMsg::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_bg");
-    shown_ = binder.need<engine::ui::Text>("//Text_content");
-    input_ = GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//TextField_msg"), false,
-                                         std::string(config::dirRes::common) + "empty.png");
-    input_->setMaxLength(kMaxCharacters);
-    input_->setReturnType(engine::ui::EditBoxReturnType::Done);
-    input_->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_bg"),
+        .shown = binder.ref<engine::ui::Text>("//Text_content"),
+        .input = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_msg"), false,
+                                             std::string(config::dirRes::common) + "empty.png"),
+    };
+    widgets_->input->setMaxLength(kMaxCharacters);
+    widgets_->input->setReturnType(engine::ui::EditBoxReturnType::Done);
+    widgets_->input->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
         if (type == engine::ui::EditBoxEventType::Began) {
-            shown_->setVisible(false);
+            widgets_->shown->setVisible(false);
             box->setText(typed_);
         } else if (type == engine::ui::EditBoxEventType::Ended) {
             typed_ = box->getText();
-            shown_->setString(typed_);
-            shown_->setVisible(true);
+            widgets_->shown->setString(typed_);
+            widgets_->shown->setVisible(true);
             box->setText("");
         }
     });
-    shown_->setString("");
+    widgets_->shown->setString("");
     binder.onClick("//Button_save", [this] { pressSave(); });
     binder.onClick("//Button_cancel", [this] { close(); });
 }
 
 void LegionBattleWriteMsg::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void LegionBattleWriteMsg::pressSave() {

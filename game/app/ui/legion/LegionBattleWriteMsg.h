@@ -9,6 +9,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 class LegionBattleWriteMsg : public GameUI {
@@ -20,14 +21,18 @@ class LegionBattleWriteMsg : public GameUI {
     void onShow(const UIArgs& args) override;
 
     const std::string& typed() const { return typed_; }
-    engine::ui::EditBox* input() const { return input_; }
+    engine::ui::EditBox* input() const { return widgets_->input; }
     void pressSave();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> shown;
+        WidgetRef<engine::ui::EditBox> input;
+    };
+
     void build() override;
 
-    engine::Node* panel_ = nullptr;
-    engine::ui::EditBox* input_ = nullptr;
-    engine::ui::Text* shown_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::string typed_;
 };

@@ -73,18 +73,20 @@ void LegionBossMainUI::init(const UIArgs& args) {
 
 void LegionBossMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    bossPanel_ = binder.need<engine::Node>("//Panel_boss");
-    endMark_ = binder.need<engine::Node>("//Image_end");
-    bossPanel_->setVisible(false);
-    endMark_->setVisible(false);
-    name_ = binder.need<engine::ui::Text>("//Label_name");
-    times_ = binder.need<engine::ui::Text>("//Label_times");
-    animHolder_ = binder.need<engine::Node>("//Node_anim");
-    topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
+    widgets_ = Widgets{
+        .bossPanel = binder.ref<engine::Node>("//Panel_boss"),
+        .endMark = binder.ref<engine::Node>("//Image_end"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .times = binder.ref<engine::ui::Text>("//Label_times"),
+        .animHolder = binder.ref<engine::Node>("//Node_anim"),
+        .topBarNode = binder.ref<engine::Node>("//Panel_topBar"),
+        .fight = binder.onClickRef("//Button_fight", [this] { onClickFight(); }),
+    };
+    widgets_->bossPanel->setVisible(false);
+    widgets_->endMark->setVisible(false);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kBossHelpRow); });
     binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_rank", [] { sendLegionBossSort(); });
-    fight_ = binder.onClick("//Button_fight", [this] { onClickFight(); });
     binder.onClick("//Button_buy", [this] {
         if (legion::actor().getLegionBossState() == legionBossStateEnum::ActiviteEnd) {
             LoginWindows::showTip("本日挑战已结束！");
@@ -103,7 +105,7 @@ void LegionBossMainUI::teardown() {
 
 void LegionBossMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBarNode_, this, kBossTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBarNode, this, kBossTopBarStyle, true);
     legionBossStateChange();
 }
 
@@ -127,38 +129,38 @@ std::optional<std::int64_t> LegionBossMainUI::getMonsterData(std::int64_t monste
 
 void LegionBossMainUI::updateBossUI() {
     LegionActor& legion = legion::actor();
-    endMark_->setVisible(false);
+    widgets_->endMark->setVisible(false);
     const auto& data = legion.getLegionBossData();
     if (!data || data->errorcode == 0) {
-        bossPanel_->setVisible(false);
+        widgets_->bossPanel->setVisible(false);
         legionBossStateChange();
         return;
     }
-    bossPanel_->setVisible(true);
+    widgets_->bossPanel->setVisible(true);
     const std::optional<std::int64_t> row = getMonsterData(data->monsterid);
     if (!row) {
         engine::log::error("guild boss: no gonghuiboss row for monster {}", data->monsterid);
         return;
     }
-    animHolder_->removeAllChildren();
+    widgets_->animHolder->removeAllChildren();
     if (auto anim = GlobalFun::createUiEffect("effect_gonghuiboss_boss_" + std::to_string(*row))) {
-        animHolder_->addChild(anim);
+        widgets_->animHolder->addChild(anim);
     }
     const gamedata::Json* raw = gamedata::loader().getConfigByID("gonghuiboss", *row);
     if (raw != nullptr && raw->is_object()) {
         const auto found = raw->find("name");
-        name_->setString(found != raw->end() && found->is_string() ? found->get<std::string>()
-                                                                   : std::string());
-        name_->setTextColor(bossNameColour(bossNumber(*raw, "color")));
+        widgets_->name->setString(found != raw->end() && found->is_string() ? found->get<std::string>()
+                                                                            : std::string());
+        widgets_->name->setTextColor(bossNameColour(bossNumber(*raw, "color")));
     }
-    times_->setString(std::to_string(data->FightTime));
-    endMark_->setVisible(legion.getLegionBossState() == legionBossStateEnum::ActiviteEnd);
+    widgets_->times->setString(std::to_string(data->FightTime));
+    widgets_->endMark->setVisible(legion.getLegionBossState() == legionBossStateEnum::ActiviteEnd);
 }
 
 void LegionBossMainUI::legionBossStateChange() {
     LegionActor& legion = legion::actor();
-    fight_->setEnabled(false);
-    fight_->setBright(false);
+    widgets_->fight->setEnabled(false);
+    widgets_->fight->setBright(false);
     const int state = legion.getLegionBossState();
     const auto& data = legion.getLegionBossData();
     // A no-boss answer counts only when it answers this opening; the stored one may be an old reply.
@@ -172,8 +174,8 @@ void LegionBossMainUI::legionBossStateChange() {
         return;
     }
     if (state == legionBossStateEnum::CanFight || state == legionBossStateEnum::AdditionFight) {
-        fight_->setEnabled(true);
-        fight_->setBright(true);
+        widgets_->fight->setEnabled(true);
+        widgets_->fight->setBright(true);
     } else if (state == legionBossStateEnum::ActiviteEnd) {
         bossClose(eUI::UI_Legion_ChangeName);
     }
@@ -296,19 +298,22 @@ void LegionBossRankUI::build() {
     for (const char* name : {"//Button_close", "//Button_close2"}) {
         binder.onClick(name, [this] { close(); });
     }
-    ranks_ = binder.need<engine::ui::ListView>("//ListView_rank");
-    rewards_ = binder.need<engine::ui::ListView>("//ListView_reward");
-    myRankText_ = binder.need<engine::ui::Text>("//Label_myRank");
-    myHurt_ = binder.need<engine::ui::Text>("//Label_myHurt");
-    for (int tab = 1; tab <= 2; ++tab) {
-        auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
-        tabs_[static_cast<std::size_t>(tab - 1)] = box;
-        box->addEventListener(
-            [this, tab](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { changePage(tab); });
-    }
+    widgets_ = Widgets{
+        .ranks = binder.ref<engine::ui::ListView>("//ListView_rank"),
+        .rewards = binder.ref<engine::ui::ListView>("//ListView_reward"),
+        .myRankText = binder.ref<engine::ui::Text>("//Label_myRank"),
+        .myHurt = binder.ref<engine::ui::Text>("//Label_myHurt"),
+        .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t k) -> engine::ui::CheckBox& {
+            const int tab = static_cast<int>(k) + 1;
+            auto& box = binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
+            box.addEventListener(
+                [this, tab](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { changePage(tab); });
+            return box;
+        }),
+    };
     const auto& list = legion::actor().getBossRankList();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        ranks_->pushBackCustomItem(rankRow(list[i], static_cast<std::uint32_t>(i + 1)));
+        widgets_->ranks->pushBackCustomItem(rankRow(list[i], static_cast<std::uint32_t>(i + 1)));
     }
     const gamedata::ConfigTable* table = gamedata::loader().getTable("gonghuireward");
     if (table != nullptr) {
@@ -336,7 +341,7 @@ void LegionBossRankUI::build() {
                     x += DialogParts::kRewardHeadSize.width;
                 }
             }
-            rewards_->pushBackCustomItem(line);
+            widgets_->rewards->pushBackCustomItem(line);
         }
     }
     changePage(1);
@@ -344,17 +349,17 @@ void LegionBossRankUI::build() {
 
 void LegionBossRankUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    myRankText_->setString(myRank_ == 0 ? std::string("未上榜") : std::to_string(myRank_));
-    myHurt_->setString(GlobalFun::GetWan(myDamage_));
+    widgets_->myRankText->setString(myRank_ == 0 ? std::string("未上榜") : std::to_string(myRank_));
+    widgets_->myHurt->setString(GlobalFun::GetWan(myDamage_));
 }
 
 void LegionBossRankUI::changePage(int tab) {
     tab_ = tab == 2 ? 2 : 1;
     for (int k = 1; k <= 2; ++k) {
-        tabs_[static_cast<std::size_t>(k - 1)]->setSelected(k == tab_);
+        widgets_->tabs[static_cast<std::size_t>(k - 1)]->setSelected(k == tab_);
     }
-    ranks_->setVisible(tab_ == 1);
-    ranks_->setTouchEnabled(tab_ == 1);
-    rewards_->setVisible(tab_ == 2);
-    rewards_->setTouchEnabled(tab_ == 2);
+    widgets_->ranks->setVisible(tab_ == 1);
+    widgets_->ranks->setTouchEnabled(tab_ == 1);
+    widgets_->rewards->setVisible(tab_ == 2);
+    widgets_->rewards->setTouchEnabled(tab_ == 2);
 }

@@ -30,18 +30,22 @@ class LegionBossMainUI : public GameUI {
     void legionBossStateChange();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> bossPanel;
+        WidgetRef<engine::Node> endMark;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::Node> animHolder;
+        WidgetRef<engine::Node> topBarNode;
+        WidgetRef<engine::ui::Widget> fight;
+    };
+
     void build() override;
     void teardown() override;
     // Whether the held boss data came after this opening.
     bool heldDataIsFresh() const;
 
-    engine::Node* bossPanel_ = nullptr;
-    engine::Node* endMark_ = nullptr;
-    engine::ui::Widget* fight_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::Text* times_ = nullptr;
-    engine::Node* animHolder_ = nullptr;
-    engine::Node* topBarNode_ = nullptr;
+    std::optional<Widgets> widgets_;
     bool replied_ = false;
 };
 
@@ -60,12 +64,16 @@ class LegionBossRankUI : public GameUI {
     static engine::Node::Ptr rankRow(const pkt::LegionBossRankData& record, std::uint32_t place);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> ranks;
+        WidgetRef<engine::ui::ListView> rewards;
+        WidgetRef<engine::ui::Text> myRankText;
+        WidgetRef<engine::ui::Text> myHurt;
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
+    };
+
     void build() override;
-    engine::ui::ListView* ranks_ = nullptr;
-    engine::ui::ListView* rewards_ = nullptr;
-    std::array<engine::ui::CheckBox*, 2> tabs_{};
-    engine::ui::Text* myRankText_ = nullptr;
-    engine::ui::Text* myHurt_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::size_t myRank_ = 0;
     double myDamage_ = 0;
     int tab_ = 1;

@@ -31,7 +31,19 @@ std::uint32_t LegionChangeIcon::borderLevel(int border) {
 
 void LegionChangeIcon::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Image_bg");
+    const auto choice = [&binder](const char* kind, std::size_t slot, const char* mark) -> engine::Node& {
+        return binder.ref<engine::Node>(std::string("//Image_") + kind + std::to_string(slot + 1) + "//" +
+                                        mark);
+    };
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Image_bg"),
+        .emblemChecks = refsOf<engine::Node, kChoices>(
+            [&](std::size_t slot) -> engine::Node& { return choice("emblem", slot, "Image_check"); }),
+        .borderChecks = refsOf<engine::Node, kChoices>(
+            [&](std::size_t slot) -> engine::Node& { return choice("border", slot, "Image_check"); }),
+        .borderLocks = refsOf<engine::Node, kChoices>(
+            [&](std::size_t slot) -> engine::Node& { return choice("border", slot, "Image_lock"); }),
+    };
     const auto [emblem, border] = g_getLegionActor().getIcon();
     emblem_ = static_cast<int>(std::clamp<std::int64_t>(emblem, 1, kChoices));
     border_ = static_cast<int>(std::clamp<std::int64_t>(border, 1, kChoices));
@@ -40,11 +52,8 @@ void LegionChangeIcon::build() {
         const auto slot = static_cast<std::size_t>(k - 1);
         const std::string n = std::to_string(k);
         binder.onClick("//Image_emblem" + n, [this, k] { chooseEmblem(k); });
-        emblemChecks_[slot] = binder.need<engine::Node>("//Image_emblem" + n + "//Image_check");
         binder.onClick("//Image_border" + n, [this, k] { chooseBorder(k); });
-        borderChecks_[slot] = binder.need<engine::Node>("//Image_border" + n + "//Image_check");
-        borderLocks_[slot] = binder.need<engine::Node>("//Image_border" + n + "//Image_lock");
-        borderLocks_[slot]->setVisible(level < borderLevel(k));
+        widgets_->borderLocks[slot]->setVisible(level < borderLevel(k));
     }
     binder.onClick("//Button_save", [this] { save(); });
     binder.onClick("//Button_cancel", [this] { close(); });
@@ -55,14 +64,14 @@ void LegionChangeIcon::build() {
 
 void LegionChangeIcon::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void LegionChangeIcon::mark() {
     for (int k = 1; k <= kChoices; ++k) {
         const auto slot = static_cast<std::size_t>(k - 1);
-        emblemChecks_[slot]->setVisible(k == emblem_);
-        borderChecks_[slot]->setVisible(k == border_);
+        widgets_->emblemChecks[slot]->setVisible(k == emblem_);
+        widgets_->borderChecks[slot]->setVisible(k == border_);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class LegionChangeIcon : public GameUI {
   public:
@@ -25,13 +26,17 @@ class LegionChangeIcon : public GameUI {
     int border() const { return border_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        std::array<WidgetRef<engine::Node>, kChoices> emblemChecks;
+        std::array<WidgetRef<engine::Node>, kChoices> borderChecks;
+        std::array<WidgetRef<engine::Node>, kChoices> borderLocks;
+    };
+
     void build() override;
     void mark();
 
-    engine::Node* content_ = nullptr;
-    std::array<engine::Node*, kChoices> emblemChecks_{};
-    std::array<engine::Node*, kChoices> borderChecks_{};
-    std::array<engine::Node*, kChoices> borderLocks_{};
+    std::optional<Widgets> widgets_;
     int emblem_ = 1;
     int border_ = 1;
 };

@@ -36,8 +36,8 @@ std::int64_t waitNow() {
 }  // namespace
 
 void LegionChangeName::onSensitiveWord(const evt::SENSITTIVEWORD& checked) {
-    if (name_ != nullptr && checked.asker == id()) {
-        name_->setText(checked.text);
+    if (checked.asker == id()) {
+        widgets_->name->setText(checked.text);
     }
 }
 
@@ -62,21 +62,21 @@ std::string LegionChangeName::waitText(std::int64_t seconds) {
 
 void LegionChangeName::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    name_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_name"), false,
-                                        "common/empty.png");
-    if (name_ != nullptr) {
-        name_->setMaxLength(kNameCharacters);
-        // The typed name goes through the server's word check; its answer replaces it.
-        name_->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
-            if (type == engine::ui::EditBoxEventType::Ended) {
-                SceneServices::get().SensittiveWord(box->getText(), id());
-            }
-        });
-        registMember<&LegionChangeName::onSensitiveWord>();
-    }
-    countdown_ = binder.need<engine::ui::Text>("//Text_countdown");
+    widgets_ = Widgets{
+        .name = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_name"), false,
+                                            "common/empty.png"),
+        .countdown = binder.ref<engine::ui::Text>("//Text_countdown"),
+        .ok = binder.onClickRef("//Button_ok", [this] { pressOk(); }),
+    };
+    widgets_->name->setMaxLength(kNameCharacters);
+    // The typed name goes through the server's word check; its answer replaces it.
+    widgets_->name->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
+        if (type == engine::ui::EditBoxEventType::Ended) {
+            SceneServices::get().SensittiveWord(box->getText(), id());
+        }
+    });
+    registMember<&LegionChangeName::onSensitiveWord>();
     DialogParts::setText(binder.need<engine::ui::Text>("//Text_cost"), std::to_string(getSpenGold()));
-    ok_ = binder.onClick("//Button_ok", [this] { pressOk(); });
     binder.onClick("//Button_cancel", [this] { close(); });
     binder.onClick("//Button_close", [this] { close(); });
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
@@ -95,15 +95,13 @@ void LegionChangeName::heartbeat(double seconds) {
 
 void LegionChangeName::refresh() {
     const std::int64_t left = waitNow();
-    countdown_->setVisible(left > 0);
+    widgets_->countdown->setVisible(left > 0);
     if (left > 0) {
-        DialogParts::setText(countdown_, "倒计时:" + waitText(left));
+        DialogParts::setText(widgets_->countdown, "倒计时:" + waitText(left));
     }
-    ok_->setEnabled(left == 0);
-    ok_->setBright(left == 0);
-    if (name_ != nullptr) {
-        name_->setVisible(left == 0);
-    }
+    widgets_->ok->setEnabled(left == 0);
+    widgets_->ok->setBright(left == 0);
+    widgets_->name->setVisible(left == 0);
 }
 
 void LegionChangeName::pressOk() {
@@ -113,7 +111,7 @@ void LegionChangeName::pressOk() {
         EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
         return;
     }
-    const std::string name = trimmed(name_ != nullptr ? name_->getText() : std::string());
+    const std::string name = trimmed(widgets_->name->getText());
     if (waitNow() > 0) {
         GlobalFun::showErroTips(kWaitingTip);
         return;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class LegionChangeName : public GameUI {
@@ -28,15 +29,19 @@ class LegionChangeName : public GameUI {
 
     void heartbeat(double seconds) override;
     void pressOk();
-    engine::ui::EditBox* nameBox() const { return name_; }
+    engine::ui::EditBox* nameBox() const { return widgets_->name; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::EditBox> name;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::ui::Widget> ok;
+    };
+
     void build() override;
     void teardown() override;
     void refresh();
     void onSensitiveWord(const evt::SENSITTIVEWORD& checked);
 
-    engine::ui::EditBox* name_ = nullptr;
-    engine::ui::Text* countdown_ = nullptr;
-    engine::ui::Widget* ok_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

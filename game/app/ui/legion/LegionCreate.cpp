@@ -14,19 +14,20 @@ HG_REGISTER_WINDOW(LegionCreate);
 
 void LegionCreate::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    name_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_name"));
-    if (name_ != nullptr) {
-        name_->setMaxLength(kNameCharacters);
-    }
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .name = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_name")),
+        .checks = refsOf<engine::Node, kEmblems>([&binder](std::size_t k) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_check" + std::to_string(k + 1));
+        }),
+    };
+    widgets_->name->setMaxLength(kNameCharacters);
     for (int emblem = 1; emblem <= kEmblems; ++emblem) {
-        const std::string n = std::to_string(emblem);
-        binder.onClick("//Image_icon" + n, [this, emblem] { chooseEmblem(emblem); });
-        checks_[static_cast<std::size_t>(emblem - 1)] = binder.need<engine::Node>("//Image_check" + n);
+        binder.onClick("//Image_icon" + std::to_string(emblem), [this, emblem] { chooseEmblem(emblem); });
     }
     binder.onClick("//Button_create", [this] { create(); });
     for (const char* button : {"//Button_close", "//Button_cancel"}) {
-        binder.onClick(button, [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+        binder.onClick(button, [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     }
     registEvent(EVT::CLOSE_SEARCH_CREATE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
     chooseEmblem(1);
@@ -34,7 +35,7 @@ void LegionCreate::build() {
 
 void LegionCreate::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void LegionCreate::chooseEmblem(int emblem) {
@@ -42,14 +43,14 @@ void LegionCreate::chooseEmblem(int emblem) {
         return;
     }
     for (int i = 1; i <= kEmblems; ++i) {
-        DialogParts::setVisible(checks_[static_cast<std::size_t>(i - 1)], i == emblem);
+        DialogParts::setVisible(widgets_->checks[static_cast<std::size_t>(i - 1)], i == emblem);
     }
     // A new guild always has the ordinary border.
     iconId_ = static_cast<std::uint32_t>(emblem * 100 + 1);
 }
 
 void LegionCreate::create() {
-    const std::string name = name_ != nullptr ? name_->getText() : std::string();
+    const std::string name = widgets_->name->getText();
     if (name.empty()) {
         GlobalFun::showErroTips("请输入名字");
         return;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class LegionCreate : public GameUI {
   public:
@@ -22,13 +23,17 @@ class LegionCreate : public GameUI {
     void chooseEmblem(int emblem);
     void create();
     std::uint32_t iconId() const { return iconId_; }
-    engine::ui::EditBox* nameBox() const { return name_; }
+    engine::ui::EditBox* nameBox() const { return widgets_->name; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::EditBox> name;
+        std::array<WidgetRef<engine::Node>, kEmblems> checks;
+    };
+
     void build() override;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::EditBox* name_ = nullptr;
-    std::array<engine::Node*, kEmblems> checks_{};
+    std::optional<Widgets> widgets_;
     std::uint32_t iconId_ = 101;
 };

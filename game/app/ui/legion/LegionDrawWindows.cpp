@@ -94,15 +94,28 @@ void LegionDrawCard::build() {
     });
     binder.onClick("//Button_rule", [] { openWindow(eUI::UI_LegionDrawRule); });
     binder.onClick("//Button_rank", [] { sendGetRankEvent(); });
-    deal_ = binder.onClick("//Button_deal", [] { sendPlayDrawEvent(); });
-    collect_ = binder.onClick("//Button_collect", [] { sendGetDrawEvent(); });
-    change_ = binder.onClick("//Button_change", [] {
-        if (static_cast<double>(LegionDrawDataPool::get().getCostNum()) > PlayerData::get().getUnbind()) {
-            openWindow(eUI::UI_ShopGoldNotEnough);
-            return;
-        }
-        sendChangeDrawEvent();
-    });
+    widgets_ = Widgets{
+        .deal = binder.onClickRef("//Button_deal", [] { sendPlayDrawEvent(); }),
+        .collect = binder.onClickRef("//Button_collect", [] { sendGetDrawEvent(); }),
+        .change = binder.onClickRef("//Button_change",
+                                    [] {
+                                        if (static_cast<double>(LegionDrawDataPool::get().getCostNum()) >
+                                            PlayerData::get().getUnbind()) {
+                                            openWindow(eUI::UI_ShopGoldNotEnough);
+                                            return;
+                                        }
+                                        sendChangeDrawEvent();
+                                    }),
+        .left = binder.ref<engine::ui::Text>("//Label_left"),
+        .cost = binder.ref<engine::ui::Text>("//Label_cost"),
+        .progress = binder.ref<engine::ui::LoadingBar>("//LoadingBar_box"),
+        .strip = binder.ref<engine::ui::ListView>("//ListView_reward"),
+        .topBarNode = binder.ref<engine::Node>("//Panel_topBar"),
+        .boxImages = refsOf<engine::ui::ImageView, 5>([&](std::size_t n) -> engine::ui::ImageView& {
+            return binder.onClickRef<engine::ui::ImageView>("//Image_box" + std::to_string(n + 1),
+                                                            [this, n] { touchBox(n); });
+        }),
+    };
     dealPlace_ = binder.need<engine::Node>("//Node_deal")->getPosition();
     for (std::size_t n = 0; n < 6; ++n) {
         const std::string k = std::to_string(n + 1);
@@ -112,21 +125,14 @@ void LegionDrawCard::build() {
         cards_[n].lucky = binder.need<engine::Node>("//Image_lucky" + k);
         cards_[n].unlucky = binder.need<engine::Node>("//Image_unlucky" + k);
     }
-    for (std::size_t n = 0; n < 5; ++n) {
-        boxImages_[n] = binder.onClick<engine::ui::ImageView>("//Image_box" + std::to_string(n + 1),
-                                                              [this, n] { touchBox(n); });
-        boxImages_[n]->setTouchEnabled(true);
+    for (engine::ui::ImageView* box : widgets_->boxImages) {
+        box->setTouchEnabled(true);
     }
-    left_ = binder.need<engine::ui::Text>("//Label_left");
-    cost_ = binder.need<engine::ui::Text>("//Label_cost");
-    progress_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_box");
-    strip_ = binder.need<engine::ui::ListView>("//ListView_reward");
-    topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
 }
 
 void LegionDrawCard::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBarNode_, this, kDrawTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBarNode, this, kDrawTopBarStyle, true);
     initInfo();
 }
 
@@ -153,12 +159,12 @@ void LegionDrawCard::showDealState() {
         cards_[n].node->setPosition(stackPlace(n));
         showFace(n, std::nullopt);
     }
-    strip_->setVisible(false);
-    deal_->setVisible(true);
-    collect_->setVisible(false);
-    change_->setVisible(false);
-    left_->setVisible(true);
-    progress_->setVisible(true);
+    widgets_->strip->setVisible(false);
+    widgets_->deal->setVisible(true);
+    widgets_->collect->setVisible(false);
+    widgets_->change->setVisible(false);
+    widgets_->left->setVisible(true);
+    widgets_->progress->setVisible(true);
     shownPool_ = -1;
 }
 
@@ -173,11 +179,11 @@ void LegionDrawCard::initInfo() {
             cards_[n].node->setPosition(cards_[n].home);
             showFace(n, luckyCard(n));
         }
-        strip_->setVisible(true);
+        widgets_->strip->setVisible(true);
         showReward();
-        deal_->setVisible(false);
-        collect_->setVisible(true);
-        change_->setVisible(true);
+        widgets_->deal->setVisible(false);
+        widgets_->collect->setVisible(true);
+        widgets_->change->setVisible(true);
         updateCost();
     }
     updateRewardBox(false, 0);
@@ -189,11 +195,11 @@ void LegionDrawCard::updateRewardBox(bool showPopup, std::int64_t defineid) {
     const std::vector<LegionDrawDataPool::Box> boxes = LegionDrawDataPool::boxes();
     const double total = info ? info->total_count : 0;
     const double last = boxes.empty() ? 0 : static_cast<double>(boxes.back().integral);
-    progress_->setPercent(last > 0 ? static_cast<float>(total / last * 100) : 0.0f);
+    widgets_->progress->setPercent(last > 0 ? static_cast<float>(total / last * 100) : 0.0f);
     for (std::size_t n = 0; n < boxes.size() && n < 5; ++n) {
         const int state = info && n < info->box_state.size() ? info->box_state[n].is_get : 0;
         boxTags_[n] = BoxTag{boxes[n].defineid, boxes[n].integral, state};
-        boxImages_[n]->loadTexture(drawBoxImage(n, state));
+        widgets_->boxImages[n]->loadTexture(drawBoxImage(n, state));
         if (state == 1 && !boxGlows_[n]) {
             boxGlows_[n] = createBoxEffect(n, drawBoxImage(n, state));
         }
@@ -220,12 +226,12 @@ engine::Armature* LegionDrawCard::createBoxEffect(std::size_t box, const std::st
         return nullptr;
     }
     glow->setName("Armature_boxGlow");
-    glow->setPosition(boxImages_[box]->getAnchorPointInPoints());
+    glow->setPosition(widgets_->boxImages[box]->getAnchorPointInPoints());
     if (engine::Bone* bone = glow->getBone("Layer1")) {
         bone->addDisplay(engine::ui::Sprite::create(image), 0);
         bone->changeDisplayWithIndex(0, true);
     }
-    boxImages_[box]->addChild(glow);
+    widgets_->boxImages[box]->addChild(glow);
     return glow.get();
 }
 
@@ -240,24 +246,24 @@ void LegionDrawCard::touchBox(std::size_t box) {
 
 void LegionDrawCard::updateNum() {
     const std::int64_t left = LegionDrawDataPool::get().leftDeals();
-    left_->setString(gamedata::getConsStr(110960, {std::max<std::int64_t>(left, 0)}));
-    drawEnable(deal_, left > 0);
+    widgets_->left->setString(gamedata::getConsStr(110960, {std::max<std::int64_t>(left, 0)}));
+    drawEnable(widgets_->deal, left > 0);
 }
 
 void LegionDrawCard::updateCost() {
     const std::int64_t price = LegionDrawDataPool::get().getCostNum();
-    cost_->setVisible(price > 0);
+    widgets_->cost->setVisible(price > 0);
     if (price > 0) {
-        cost_->setString("消耗：" + std::to_string(price) + "礼券");
+        widgets_->cost->setString("消耗：" + std::to_string(price) + "礼券");
     }
-    drawEnable(change_, drawLuckyCount() < 6);
+    drawEnable(widgets_->change, drawLuckyCount() < 6);
 }
 
 // Every step runs as an action on a card of this window, so closing it drops whatever is pending.
 void LegionDrawCard::playEvent() {
-    deal_->setVisible(false);
-    left_->setVisible(false);
-    progress_->setVisible(false);
+    widgets_->deal->setVisible(false);
+    widgets_->left->setVisible(false);
+    widgets_->progress->setVisible(false);
     arrived_ = 0;
     for (std::size_t n = 0; n < 6; ++n) {
         engine::Node* card = cards_[n].node;
@@ -298,17 +304,17 @@ void LegionDrawCard::drawEnd() {
     for (std::size_t n = 0; n < 6; ++n) {
         showFace(n, luckyCard(n));
     }
-    strip_->setVisible(true);
+    widgets_->strip->setVisible(true);
     showReward();
-    collect_->setVisible(true);
-    change_->setVisible(true);
+    widgets_->collect->setVisible(true);
+    widgets_->change->setVisible(true);
     updateCost();
     updateNum();
 }
 
 void LegionDrawCard::showReward() {
     shownPool_ = drawLuckyCount();
-    drawRewardHeads(strip_, LegionDrawDataPool::rewardPool(legion::actor().getLv(), shownPool_));
+    drawRewardHeads(widgets_->strip, LegionDrawDataPool::rewardPool(legion::actor().getLv(), shownPool_));
 }
 
 void LegionDrawCard::resetCard() {
@@ -404,7 +410,9 @@ void LegionDrawCardRewardUI::confirmOpen() {
 
 void LegionDrawRank::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     auto* root = binder.need<engine::ui::Widget>("//Panel_root");
     root->setTouchEnabled(true);
     UIExtends::onClicked(root, [this](engine::ui::Widget*) { close(); });
@@ -423,12 +431,14 @@ void LegionDrawRank::build() {
 
 void LegionDrawRank::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void LegionDrawRule::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     auto* root = binder.need<engine::ui::Widget>("//Panel_root");
     root->setTouchEnabled(true);
     UIExtends::onClicked(root, [this](engine::ui::Widget*) { close(); });
@@ -451,5 +461,5 @@ void LegionDrawRule::build() {
 
 void LegionDrawRule::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }

@@ -44,6 +44,18 @@ class LegionDrawCard : public GameUI {
     static constexpr double kCollectSeconds = 0.2;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> deal;
+        WidgetRef<engine::ui::Widget> collect;
+        WidgetRef<engine::ui::Widget> change;
+        WidgetRef<engine::ui::Text> left;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::LoadingBar> progress;
+        WidgetRef<engine::ui::ListView> strip;
+        WidgetRef<engine::Node> topBarNode;
+        std::array<WidgetRef<engine::ui::ImageView>, 5> boxImages;
+    };
+
     struct Card {
         engine::Node* node = nullptr;
         engine::Node* back = nullptr;
@@ -69,16 +81,8 @@ class LegionDrawCard : public GameUI {
 
     std::array<Card, 6> cards_{};
     std::array<std::optional<BoxTag>, 5> boxTags_{};
-    std::array<engine::ui::ImageView*, 5> boxImages_{};
     std::array<engine::Armature*, 5> boxGlows_{};
-    engine::ui::Widget* deal_ = nullptr;
-    engine::ui::Widget* collect_ = nullptr;
-    engine::ui::Widget* change_ = nullptr;
-    engine::ui::Text* left_ = nullptr;
-    engine::ui::Text* cost_ = nullptr;
-    engine::ui::LoadingBar* progress_ = nullptr;
-    engine::ui::ListView* strip_ = nullptr;
-    engine::Node* topBarNode_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Vec2 dealPlace_;
     int shownPool_ = -1;
     std::size_t arrived_ = 0;
@@ -111,8 +115,12 @@ class LegionDrawRank : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+
     void build() override;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // `UI_LegionDrawRule`.
@@ -122,6 +130,10 @@ class LegionDrawRule : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+
     void build() override;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -47,10 +47,8 @@ constexpr std::int64_t kDgnTimesText = 110298;
 constexpr const char* kDgnMarkerEffect = "effect_battle_target";
 constexpr const char* kDgnBoxGlowEffect = "effect_baoxiang_normal";
 
-template <class T>
-T* dgnFind(engine::Node* root, const std::string& name) {
-    return root != nullptr ? dynamic_cast<T*>(engine::ui::findByName(root, "//" + name)) : nullptr;
-}
+// What the miss lines of the dungeon windows' cells and rows name.
+constexpr const char* kDgnCell = "legion dungeon cell";
 
 void dgnSetText(engine::ui::Text* label, const std::string& text) {
     if (label != nullptr) {
@@ -86,7 +84,7 @@ void DungeonMain::init(const UIArgs& args) {
                     // The first redraw after a showing waits for the page build.
                     buildShownTiles();
                     drawTimes();
-                    dgnShow(rewardDot_, legion::actor().checkCanCollectRwd());
+                    dgnShow(widgets_->rewardDot, legion::actor().checkCanCollectRwd());
                     drawTop();
                     if (redrawDelay_ > 0) {
                         pendingRedraw_ = redrawDelay_;
@@ -99,7 +97,7 @@ void DungeonMain::init(const UIArgs& args) {
         registEvent(id, EventHandler([this](const EventArgs&) { drawTimes(); }), this);
     }
     registEvent(EVT::UPDATE_LEGION_REWARD_LAYER, EventHandler([this](const EventArgs&) {
-                    dgnShow(rewardDot_, legion::actor().checkCanCollectRwd());
+                    dgnShow(widgets_->rewardDot, legion::actor().checkCanCollectRwd());
                 }),
                 this);
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
@@ -113,27 +111,29 @@ void DungeonMain::build() {
     binder.onClick("//Button_add", [] { legion::actor().buyTimes(); });
     binder.onClick("//Button_reward", [] { openWindow(eUI::UI_LegionReward); });
     binder.onClick("//Button_rank", [] { openWindow(eUI::UI_HurtRanking); });
-    scroll_ = binder.need<engine::ui::ScrollView>("//ScrollView_chapters");
+    widgets_ = Widgets{
+        .scroll = binder.ref<engine::ui::ScrollView>("//ScrollView_chapters"),
+        .openTip = binder.ref<engine::ui::Text>("//Label_openTip"),
+        .top = binder.ref<engine::Node>("//Panel_top"),
+        .topName = binder.ref<engine::ui::Text>("//Label_topName"),
+        .topBar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_top"),
+        .topPer = binder.ref<engine::ui::Text>("//Label_topPer"),
+        .timesArea = binder.ref<engine::Node>("//Panel_times"),
+        .times = binder.ref<engine::ui::Text>("//Label_times"),
+        .nextTime = binder.ref<engine::ui::Text>("//Label_nextTime"),
+        .reset = binder.ref<engine::ui::Text>("//Label_reset"),
+        .rewardDot = binder.ref<engine::Node>("//Image_rewardDot"),
+        .topBarNode = binder.ref<engine::Node>("//Panel_topBar"),
+    };
     auto* model = binder.need<engine::Node>("//Panel_tile");
     model->setVisible(false);
     tileModel_ = model->sharedPtr();
-    openTip_ = binder.need<engine::ui::Text>("//Label_openTip");
-    dgnSetText(static_cast<engine::ui::Text*>(openTip_), "每日10:00-21：59开启公会副本");
-    top_ = binder.need<engine::Node>("//Panel_top");
-    topName_ = binder.need<engine::ui::Text>("//Label_topName");
-    topBar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_top");
-    topPer_ = binder.need<engine::ui::Text>("//Label_topPer");
-    timesArea_ = binder.need<engine::Node>("//Panel_times");
-    times_ = binder.need<engine::ui::Text>("//Label_times");
-    nextTime_ = binder.need<engine::ui::Text>("//Label_nextTime");
-    reset_ = binder.need<engine::ui::Text>("//Label_reset");
-    rewardDot_ = binder.need<engine::Node>("//Image_rewardDot");
-    topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
+    widgets_->openTip->setString("每日10:00-21：59开启公会副本");
     marker_ = GlobalFun::createUiEffect(kDgnMarkerEffect);
     // One tile per chapter, chapter 1 at the bottom.
     const std::int64_t chapters = legion::actor().getDgnLevelMax();
     const engine::Size tileSize = model->getContentSize();
-    scroll_->setInnerContainerSize(
+    widgets_->scroll->setInnerContainerSize(
         {tileSize.width, tileSize.height * static_cast<float>(std::max<std::int64_t>(chapters, 1))});
     for (std::int64_t chapter = 1; chapter <= chapters; ++chapter) {
         Tile tile;
@@ -141,22 +141,22 @@ void DungeonMain::build() {
         tile.node->setName("Panel_tile" + std::to_string(chapter));
         tile.node->setPosition(0, tileSize.height * static_cast<float>(chapter - 1));
         tile.node->setVisible(false);
-        tile.city = dgnFind<engine::ui::ImageView>(tile.node.get(), "Image_city");
-        tile.name = dgnFind<engine::ui::Text>(tile.node.get(), "Label_name");
-        tile.box = dgnFind<engine::Node>(tile.node.get(), "Image_box");
-        tile.cleared = dgnFind<engine::Node>(tile.node.get(), "Image_clear");
-        tile.bar = dgnFind<engine::ui::LoadingBar>(tile.node.get(), "LoadingBar_pro");
-        tile.percent = dgnFind<engine::ui::Text>(tile.node.get(), "Label_pro");
-        tile.hint = dgnFind<engine::Node>(tile.node.get(), "Label_hint");
-        tile.need = dgnFind<engine::ui::Text>(tile.node.get(), "Label_need");
+        tile.city = binderFor(*tile.node.get(), kDgnCell).maybe<engine::ui::ImageView>("//Image_city");
+        tile.name = binderFor(*tile.node.get(), kDgnCell).maybe<engine::ui::Text>("//Label_name");
+        tile.box = binderFor(*tile.node.get(), kDgnCell).maybe<engine::Node>("//Image_box");
+        tile.cleared = binderFor(*tile.node.get(), kDgnCell).maybe<engine::Node>("//Image_clear");
+        tile.bar = binderFor(*tile.node.get(), kDgnCell).maybe<engine::ui::LoadingBar>("//LoadingBar_pro");
+        tile.percent = binderFor(*tile.node.get(), kDgnCell).maybe<engine::ui::Text>("//Label_pro");
+        tile.hint = binderFor(*tile.node.get(), kDgnCell).maybe<engine::Node>("//Label_hint");
+        tile.need = binderFor(*tile.node.get(), kDgnCell).maybe<engine::ui::Text>("//Label_need");
         if (auto* touch = dynamic_cast<engine::ui::Widget*>(tile.node.get())) {
             touch->setTouchEnabled(true);
             UIExtends::onClicked(touch, [this, chapter](engine::ui::Widget*) { touchChapter(chapter); });
         }
-        scroll_->addChild(tile.node);
+        widgets_->scroll->addChild(tile.node);
         tiles_.push_back(std::move(tile));
     }
-    scroll_->jumpToBottom();
+    widgets_->scroll->jumpToBottom();
 }
 
 void DungeonMain::teardown() {
@@ -165,7 +165,7 @@ void DungeonMain::teardown() {
 
 void DungeonMain::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBarNode_, this, kDgnTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBarNode, this, kDgnTopBarStyle, false);
     redrawDelay_ = kRedrawDelay;
     inside_ = legion::actor().dgnIsActivated();
     registHearbeat();
@@ -245,18 +245,16 @@ void DungeonMain::redraw() {
 }
 
 void DungeonMain::drawTimes() {
-    dgnSetText(times_, dgnTimesText());
+    dgnSetText(widgets_->times, dgnTimesText());
 }
 
 void DungeonMain::drawTop() {
     LegionActor& legion = legion::actor();
     const std::int64_t chapter = legion.getAttackDgnID().value_or(legion.getFinishDgnID());
-    dgnSetText(topName_, legion.getDgnName(chapter));
+    dgnSetText(widgets_->topName, legion.getDgnName(chapter));
     const std::int64_t done = legion.getAttackDgnID() ? legion.getCurDngFinishPer(chapter) : 100;
-    if (topBar_ != nullptr) {
-        topBar_->setPercent(static_cast<float>(done));
-    }
-    dgnSetText(topPer_, std::to_string(done) + "%");
+    widgets_->topBar->setPercent(static_cast<float>(done));
+    dgnSetText(widgets_->topPer, std::to_string(done) + "%");
 }
 
 void DungeonMain::touchChapter(std::int64_t chapter) {
@@ -306,19 +304,19 @@ void DungeonMain::heartbeat(double seconds) {
     }
     if (inside) {
         const auto [left, text] = legion.getAddTimesStr();
-        dgnSetText(nextTime_, text);
+        dgnSetText(widgets_->nextTime, text);
         if (left <= 0) {
             legion.autoAddTims();
         }
-        dgnSetText(reset_, fmt::format("{}后重置至{}章节", LegionActor::getDgnResetTimeStr().words,
-                                       legion.getNextAttackId()));
-        dgnShow(openTip_, false);
-        dgnShow(top_, true);
-        dgnShow(timesArea_, true);
+        dgnSetText(widgets_->reset, fmt::format("{}后重置至{}章节", LegionActor::getDgnResetTimeStr().words,
+                                                legion.getNextAttackId()));
+        dgnShow(widgets_->openTip, false);
+        dgnShow(widgets_->top, true);
+        dgnShow(widgets_->timesArea, true);
     } else {
-        dgnShow(top_, false);
-        dgnShow(timesArea_, false);
-        dgnShow(openTip_, true);
+        dgnShow(widgets_->top, false);
+        dgnShow(widgets_->timesArea, false);
+        dgnShow(widgets_->openTip, true);
     }
 }
 
@@ -331,7 +329,12 @@ void ChooseAim::init(const UIArgs& args) {
 
 void ChooseAim::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .options = refsOf<engine::ui::CheckBox, 2>([&binder](std::size_t mode) -> engine::ui::CheckBox& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(mode + 1));
+        }),
+    };
     auto* root = binder.need<engine::ui::Widget>("//Panel_root");
     root->setTouchEnabled(true);
     UIExtends::onClicked(root, [this](engine::ui::Widget*) { close(); });
@@ -343,8 +346,7 @@ void ChooseAim::build() {
         ->setString(fmt::format("可重置至{}章", std::max<std::int64_t>(highest - 1, 1)));
     binder.need<engine::ui::Text>("//Label_current")->setString(std::to_string(highest) + "章");
     for (int mode = 0; mode < 2; ++mode) {
-        auto* option = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(mode + 1));
-        options_[static_cast<std::size_t>(mode)] = option;
+        engine::ui::CheckBox* option = widgets_->options[static_cast<std::size_t>(mode)];
         option->setSelected(legion.getSetNextStyle() == 0 ? mode == 0 : mode == 1);
         option->addEventListener(
             [this, mode](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { choose(mode); });
@@ -353,7 +355,7 @@ void ChooseAim::build() {
 
 void ChooseAim::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void ChooseAim::choose(int mode) {
@@ -362,11 +364,11 @@ void ChooseAim::choose(int mode) {
         LoginWindows::showTip("只有会长才可以进行重置");
         // The touched box goes back to where it was.
         const bool before = legion.getSetNextStyle() == 0 ? mode == 0 : mode == 1;
-        options_[static_cast<std::size_t>(mode)]->setSelected(before);
+        widgets_->options[static_cast<std::size_t>(mode)]->setSelected(before);
         return;
     }
     for (int other = 0; other < 2; ++other) {
-        options_[static_cast<std::size_t>(other)]->setSelected(other == mode);
+        widgets_->options[static_cast<std::size_t>(other)]->setSelected(other == mode);
     }
     legion.setTomorrowTarget(mode);
 }
@@ -380,7 +382,7 @@ void DungeonMap::init(const UIArgs& args) {
         registEvent(id, EventHandler([this](const EventArgs&) { drawTimes(); }), this);
     }
     registEvent(EVT::UPDATE_LEGION_REWARD_LAYER, EventHandler([this](const EventArgs&) {
-                    dgnShow(rewardDot_, legion::actor().checkCanCollectRwd());
+                    dgnShow(widgets_->rewardDot, legion::actor().checkCanCollectRwd());
                 }),
                 this);
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
@@ -405,23 +407,25 @@ void DungeonMap::build() {
         group.camp = binder.need<engine::ui::ImageView>("//Image_camp" + n);
         group.attacker = binder.need<engine::ui::Text>("//Label_attacker" + n);
     }
-    name_ = binder.need<engine::ui::Text>("//Label_chapter");
-    doneBar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_done");
-    donePer_ = binder.need<engine::ui::Text>("//Label_done");
-    timesArea_ = binder.need<engine::Node>("//Panel_times");
-    times_ = binder.need<engine::ui::Text>("//Label_times");
-    nextTime_ = binder.need<engine::ui::Text>("//Label_nextTime");
-    reset_ = binder.need<engine::ui::Text>("//Label_reset");
-    resetTip_ = binder.need<engine::ui::Text>("//Label_resetTip");
-    treasureHint_ = binder.need<engine::Node>("//Image_treasureHint");
+    widgets_ = Widgets{
+        .name = binder.ref<engine::ui::Text>("//Label_chapter"),
+        .doneBar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_done"),
+        .donePer = binder.ref<engine::ui::Text>("//Label_done"),
+        .timesArea = binder.ref<engine::Node>("//Panel_times"),
+        .times = binder.ref<engine::ui::Text>("//Label_times"),
+        .nextTime = binder.ref<engine::ui::Text>("//Label_nextTime"),
+        .reset = binder.ref<engine::ui::Text>("//Label_reset"),
+        .resetTip = binder.ref<engine::ui::Text>("//Label_resetTip"),
+        .treasureHint = binder.ref<engine::Node>("//Image_treasureHint"),
+        .rewardDot = binder.ref<engine::Node>("//Image_rewardDot"),
+        .topBarNode = binder.ref<engine::Node>("//Panel_topBar"),
+    };
     // The glow is a child of the hint, so it shows and hides with it.
     if (engine::Armature::Ptr glow = GlobalFun::createUiEffect(kDgnBoxGlowEffect)) {
         glow->setName("Armature_boxGlow");
-        glow->setPosition(treasureHint_->getAnchorPointInPoints());
-        treasureHint_->addChild(glow);
+        glow->setPosition(widgets_->treasureHint->getAnchorPointInPoints());
+        widgets_->treasureHint->addChild(glow);
     }
-    rewardDot_ = binder.need<engine::Node>("//Image_rewardDot");
-    topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
 }
 
 void DungeonMap::teardown() {
@@ -430,7 +434,7 @@ void DungeonMap::teardown() {
 
 void DungeonMap::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBarNode_, this, kDgnTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBarNode, this, kDgnTopBarStyle, false);
     registHearbeat();
 }
 
@@ -456,17 +460,17 @@ void DungeonMap::redraw() {
             hint = true;
         }
     }
-    dgnSetText(name_, legion.getDgnName(legion.getOpenDgnID()));
+    dgnSetText(widgets_->name, legion.getDgnName(legion.getOpenDgnID()));
     drawTimes();
     const std::int64_t done = legion.getCurDngFinishPer();
-    doneBar_->setPercent(static_cast<float>(done));
-    dgnSetText(donePer_, std::to_string(done) + "%");
-    dgnShow(treasureHint_, hint);
-    dgnShow(rewardDot_, legion.checkCanCollectRwd());
+    widgets_->doneBar->setPercent(static_cast<float>(done));
+    dgnSetText(widgets_->donePer, std::to_string(done) + "%");
+    dgnShow(widgets_->treasureHint, hint);
+    dgnShow(widgets_->rewardDot, legion.checkCanCollectRwd());
 }
 
 void DungeonMap::drawTimes() {
-    dgnSetText(times_, dgnTimesText());
+    dgnSetText(widgets_->times, dgnTimesText());
 }
 
 void DungeonMap::touchGroup(int group) {
@@ -484,17 +488,17 @@ void DungeonMap::touchGroup(int group) {
 
 void DungeonMap::heartbeat(double) {
     LegionActor& legion = legion::actor();
-    dgnSetText(reset_, LegionActor::getDgnResetTimeStr().clock);
-    dgnSetText(resetTip_, fmt::format("重置至第{}章", legion.getNextAttackId()));
+    dgnSetText(widgets_->reset, LegionActor::getDgnResetTimeStr().clock);
+    dgnSetText(widgets_->resetTip, fmt::format("重置至第{}章", legion.getNextAttackId()));
     if (legion.dgnIsActivated()) {
         const auto [left, text] = legion.getAddTimesStr();
-        dgnSetText(nextTime_, text);
+        dgnSetText(widgets_->nextTime, text);
         if (left <= 0) {
             legion.autoAddTims();
         }
-        dgnShow(timesArea_, true);
+        dgnShow(widgets_->timesArea, true);
     } else {
-        dgnShow(timesArea_, false);
+        dgnShow(widgets_->timesArea, false);
     }
 }
 
@@ -531,12 +535,14 @@ void DungeonLevel::build() {
     const std::int64_t left = legion.calcOneLevelPercent(group_);
     binder.need<engine::ui::LoadingBar>("//LoadingBar_hp")->setPercent(static_cast<float>(left));
     binder.need<engine::ui::Text>("//Label_hp")->setString(std::to_string(left) + "%");
-    times_ = binder.need<engine::ui::Text>("//Label_times");
+    widgets_ = Widgets{
+        .times = binder.ref<engine::ui::Text>("//Label_times"),
+    };
     drawTimes();
 }
 
 void DungeonLevel::drawTimes() {
-    dgnSetText(times_, dgnTimesText());
+    dgnSetText(widgets_->times, dgnTimesText());
 }
 
 void DungeonLevel::fight() {
@@ -571,14 +577,21 @@ void HitEgg::build() {
     binder.onClick("//Button_return", [this] { close(); });
     binder.onClick("//Button_preview", [] { openWindow(eUI::UI_DungeonTreasure); });
     for (int g = 1; g <= 4; ++g) {
-        const std::string n = std::to_string(g);
-        binder.onClick("//Button_tab" + n, [this, g] { selectGroup(g); });
-        bars_[static_cast<std::size_t>(g - 1)] = binder.need<engine::ui::LoadingBar>("//LoadingBar_hp" + n);
-        collectable_[static_cast<std::size_t>(g - 1)] = binder.need<engine::Node>("//Image_can" + n);
-        collected_[static_cast<std::size_t>(g - 1)] = binder.need<engine::Node>("//Image_got" + n);
+        binder.onClick("//Button_tab" + std::to_string(g), [this, g] { selectGroup(g); });
     }
-    countdown_ = binder.need<engine::ui::Text>("//Label_countdown");
-    topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
+    widgets_ = Widgets{
+        .countdown = binder.ref<engine::ui::Text>("//Label_countdown"),
+        .topBarNode = binder.ref<engine::Node>("//Panel_topBar"),
+        .bars = refsOf<engine::ui::LoadingBar, 4>([&binder](std::size_t k) -> engine::ui::LoadingBar& {
+            return binder.ref<engine::ui::LoadingBar>("//LoadingBar_hp" + std::to_string(k + 1));
+        }),
+        .collectable = refsOf<engine::Node, 4>([&binder](std::size_t k) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_can" + std::to_string(k + 1));
+        }),
+        .collected = refsOf<engine::Node, 4>([&binder](std::size_t k) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_got" + std::to_string(k + 1));
+        }),
+    };
     auto* list = binder.need<engine::ui::ListView>("//ListView_eggs");
     engine::Node::Ptr row = GlobalFun::loadUI("legion_DungeonEggItem.csb");
     if (!row) {
@@ -591,17 +604,17 @@ void HitEgg::build() {
             const int egg = (r - 1) * 3 + slot;
             Egg& held = eggs_[static_cast<std::size_t>(egg - 1)];
             const std::string n = std::to_string(slot);
-            held.button = dgnFind<engine::ui::Widget>(cell.get(), "Button_egg" + n);
-            held.open = dgnFind<engine::Node>(cell.get(), "Panel_open" + n);
-            held.icon = dgnFind<engine::ui::ImageView>(cell.get(), "Image_icon" + n);
-            held.frame = dgnFind<engine::ui::ImageView>(cell.get(), "Image_frame" + n);
-            held.count = dgnFind<engine::ui::Text>(cell.get(), "Label_count" + n);
-            held.opener = dgnFind<engine::ui::Text>(cell.get(), "Label_name" + n);
+            held.button = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::Widget>("//Button_egg" + n);
+            held.open = binderFor(*cell.get(), kDgnCell).maybe<engine::Node>("//Panel_open" + n);
+            held.icon = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::ImageView>("//Image_icon" + n);
+            held.frame = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::ImageView>("//Image_frame" + n);
+            held.count = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::Text>("//Label_count" + n);
+            held.opener = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::Text>("//Label_name" + n);
             if (held.button != nullptr) {
                 held.button->setName("Button_egg_" + std::to_string(egg));
                 UIExtends::onClicked(held.button, [this, egg](engine::ui::Widget*) { touchEgg(egg); });
             }
-            if (auto* number = dgnFind<engine::ui::Text>(cell.get(), "Label_num" + n)) {
+            if (auto* number = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::Text>("//Label_num" + n)) {
                 number->setString(std::to_string(egg));
             }
         }
@@ -613,8 +626,8 @@ void HitEgg::build() {
 
 void HitEgg::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBarNode_, this, kDgnTopBarStyle, false);
-    dgnSetText(countdown_, LegionActor::getDgnResetTimeStr().words);
+    TopBarUI::entrance(widgets_->topBarNode, this, kDgnTopBarStyle, false);
+    dgnSetText(widgets_->countdown, LegionActor::getDgnResetTimeStr().words);
 }
 
 void HitEgg::refreshTop() {
@@ -622,11 +635,11 @@ void HitEgg::refreshTop() {
     for (int g = 1; g <= 4; ++g) {
         const auto k = static_cast<std::size_t>(g - 1);
         const std::int64_t left = legion.calcOneLevelPercent(g);
-        bars_[k]->setPercent(static_cast<float>(left));
+        widgets_->bars[k]->setPercent(static_cast<float>(left));
         const bool defeated = left <= 0;
         const bool opened = legion.isOpenDgnBox(g);
-        dgnShow(collectable_[k], defeated && !opened);
-        dgnShow(collected_[k], defeated && opened);
+        dgnShow(widgets_->collectable[k], defeated && !opened);
+        dgnShow(widgets_->collected[k], defeated && opened);
     }
 }
 
@@ -696,23 +709,27 @@ void DungeonTreasure::init(const UIArgs& args) {
 
 void DungeonTreasure::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_treasure"),
+        .countdown = binder.ref<engine::ui::Text>("//Label_countdown"),
+        .tabs = refsOf<engine::ui::CheckBox, 4>([&](std::size_t k) -> engine::ui::CheckBox& {
+            const int g = static_cast<int>(k) + 1;
+            auto& tab = binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(g));
+            tab.addEventListener(
+                [this, g](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { select(g); });
+            return tab;
+        }),
+    };
     for (const char* name : {"//Button_close", "//Button_close2"}) {
-        binder.onClick(name, [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+        binder.onClick(name, [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     }
-    for (int g = 1; g <= 4; ++g) {
-        auto* tab = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(g));
-        tabs_[static_cast<std::size_t>(g - 1)] = tab;
-        tab->addEventListener([this, g](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { select(g); });
-    }
-    list_ = binder.need<engine::ui::ListView>("//ListView_treasure");
-    countdown_ = binder.need<engine::ui::Text>("//Label_countdown");
     select(1);
 }
 
 void DungeonTreasure::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     registHearbeat();
 }
 
@@ -721,19 +738,19 @@ void DungeonTreasure::onHide() {
 }
 
 void DungeonTreasure::heartbeat(double) {
-    dgnSetText(countdown_, LegionActor::getDgnResetTimeStr().clock);
+    dgnSetText(widgets_->countdown, LegionActor::getDgnResetTimeStr().clock);
 }
 
 std::size_t DungeonTreasure::rowCount() const {
-    return list_ != nullptr ? list_->getItemCount() : 0;
+    return widgets_->list->getItemCount();
 }
 
 void DungeonTreasure::select(int group) {
     LegionActor& legion = legion::actor();
     for (int g = 1; g <= 4; ++g) {
-        tabs_[static_cast<std::size_t>(g - 1)]->setSelected(g == group);
+        widgets_->tabs[static_cast<std::size_t>(g - 1)]->setSelected(g == group);
     }
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     const std::int64_t chapter = legion.getOpenDgnID();
     const std::size_t entries = legion.getTreasureCnt(chapter, group);
     for (std::size_t first = 1; first <= entries; first += 3) {
@@ -758,7 +775,7 @@ void DungeonTreasure::select(int group) {
             left->setString("数量:" + std::to_string(legion.getRwdLeftNum(group, k)) + "/" +
                             std::to_string((*entry)[3]));
         }
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
     }
 }
 
@@ -780,7 +797,8 @@ void LegionFightEnd::initView() {
                                  std::to_string(attack.hurt));
     addCell<FightEndGainMoneyUI>("ProjectNode_gx", FightEndGainMoneyUI::Kind{MoneyType::jtgx, std::nullopt},
                                  std::to_string(attack.gx - bonus));
-    engine::Node* killNode = engine::ui::findByName(root.get(), "//ProjectNode_kill");
+    engine::Node* killNode =
+        root ? binderFor(*root, kDgnCell).maybe<engine::Node>("//ProjectNode_kill") : nullptr;
     dgnShow(killNode, kill);
     if (kill) {
         addCell<FightEndGainMoneyUI>("ProjectNode_kill", FightEndGainMoneyUI::Kind{12, std::nullopt},
@@ -812,11 +830,13 @@ void HurtRanking::build() {
     for (const char* name : {"//Button_close", "//Button_close2"}) {
         binder.onClick(name, [this, content] { GlobalFun::closeMsgBoxAni(this, content); });
     }
-    list_ = binder.need<engine::ui::ListView>("//ListView_rank");
-    myRank_ = binder.need<engine::ui::Text>("//Label_myRank");
-    myHurt_ = binder.need<engine::ui::Text>("//Label_myHurt");
-    myTimes_ = binder.need<engine::ui::Text>("//Label_myTimes");
-    noData_ = binder.need<engine::Node>("//Label_noData");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_rank"),
+        .myRank = binder.ref<engine::ui::Text>("//Label_myRank"),
+        .myHurt = binder.ref<engine::ui::Text>("//Label_myHurt"),
+        .myTimes = binder.ref<engine::ui::Text>("//Label_myTimes"),
+        .noData = binder.ref<engine::Node>("//Label_noData"),
+    };
     rowModel_ = GlobalFun::loadUI("legion_DungeonAllMemberRankItem.csb");
 }
 
@@ -828,21 +848,22 @@ void HurtRanking::onShow(const UIArgs& args) {
 void HurtRanking::updateUI() {
     LegionActor& legion = legion::actor();
     const std::size_t n = legion.getRankMemCnt(RankType::HURT);
-    list_->removeAllItems();
-    dgnShow(noData_, n == 0);
+    widgets_->list->removeAllItems();
+    dgnShow(widgets_->noData, n == 0);
     for (std::size_t i = 1; i <= n && rowModel_; ++i) {
         engine::Node::Ptr row = rowModel_->clone();
         const auto field = [&](std::string_view key) {
             return legion.getRankPlayerMemInfo(RankType::HURT, i, key);
         };
-        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_name"), field("name"));
-        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_times"), "今日攻打次数:" + field("atktimes"));
+        dgnSetText(binderFor(*row.get(), kDgnCell).maybe<engine::ui::Text>("//Label_name"), field("name"));
+        dgnSetText(binderFor(*row.get(), kDgnCell).maybe<engine::ui::Text>("//Label_times"),
+                   "今日攻打次数:" + field("atktimes"));
         const std::string hurt = field("hurt");
-        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_hurt"),
+        dgnSetText(binderFor(*row.get(), kDgnCell).maybe<engine::ui::Text>("//Label_hurt"),
                    damageText(std::strtoll(hurt.c_str(), nullptr, 10)));
         drawRankPlace(*row, i);
         const std::int64_t vip = std::strtoll(field("vip").c_str(), nullptr, 10);
-        auto* badge = dgnFind<engine::ui::ImageView>(row.get(), "Image_vip");
+        auto* badge = binderFor(*row.get(), kDgnCell).maybe<engine::ui::ImageView>("//Image_vip");
         dgnShow(badge, vip > 0);
         if (badge != nullptr && vip > gamedata::VIPGMFIRST) {
             badge->loadTexture("text/txt-common/SVIP.png");
@@ -850,7 +871,7 @@ void HurtRanking::updateUI() {
         // The head, its frame and the name colour follow the quality of the player's hero.
         const GlobalFun::ShowInfo hero =
             GlobalFun::getPartnerIconName(std::strtoll(field("defineid").c_str(), nullptr, 10));
-        if (auto* head = dgnFind<engine::ui::ImageView>(row.get(), "Image_head")) {
+        if (auto* head = binderFor(*row.get(), kDgnCell).maybe<engine::ui::ImageView>("//Image_head")) {
             head->loadTexture("icon/knight/" + field("avatar") + ".png");
             head->ignoreContentAdaptWithSize(false);
             head->setContentSize({90, 90});
@@ -859,21 +880,21 @@ void HurtRanking::updateUI() {
             frame->setPosition(head->getPosition());
             row->addChild(frame);
         }
-        if (auto* name = dgnFind<engine::ui::Text>(row.get(), "Label_name")) {
+        if (auto* name = binderFor(*row.get(), kDgnCell).maybe<engine::ui::Text>("//Label_name")) {
             const auto& rgb = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(
                 std::clamp<std::int64_t>(hero.color, 1, 8) - 1)];
             name->setTextColor({rgb.r, rgb.g, rgb.b, 255});
         }
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
     }
     const std::uint32_t mine = legion.getMyHurtRank();
-    dgnSetText(myRank_, mine == 0 ? gamedata::getConsStr(110200) : std::to_string(mine));
-    dgnSetText(myHurt_, damageText(legion.getMyHurt(RankType::HURT)));
-    dgnSetText(myTimes_, std::to_string(legion.getAtkTimes()));
+    dgnSetText(widgets_->myRank, mine == 0 ? gamedata::getConsStr(110200) : std::to_string(mine));
+    dgnSetText(widgets_->myHurt, damageText(legion.getMyHurt(RankType::HURT)));
+    dgnSetText(widgets_->myTimes, std::to_string(legion.getAtkTimes()));
 }
 
 void HurtRanking::drawRankPlace(engine::Node& row, std::size_t place) {
-    auto* number = dgnFind<engine::ui::Text>(&row, "Label_rank");
+    auto* number = binderFor(row, kDgnCell).maybe<engine::ui::Text>("//Label_rank");
     const std::string crown = LegionActor::getRankIconPath(static_cast<std::uint32_t>(place));
     dgnSetText(number, std::to_string(place));
     dgnShow(number, crown.empty());
@@ -900,8 +921,10 @@ void LegionReward::build() {
     for (const char* name : {"//Button_close", "//Button_close2"}) {
         binder.onClick(name, [this] { close(); });
     }
-    list_ = binder.need<engine::ui::ListView>("//ListView_rewards");
-    current_ = binder.need<engine::ui::Text>("//Label_current");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_rewards"),
+        .current = binder.ref<engine::ui::Text>("//Label_current"),
+    };
     rowModel_ = GlobalFun::loadUI("LegionRewardItem.csb");
 }
 
@@ -909,13 +932,13 @@ void LegionReward::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     LegionActor& legion = legion::actor();
     const std::int64_t shown = legion.getNeedUnlockDgnID() - 1;
-    dgnSetText(current_, legion.getDgnName(shown <= 0 ? 1 : shown));
+    dgnSetText(widgets_->current, legion.getDgnName(shown <= 0 ? 1 : shown));
     reload();
 }
 
 void LegionReward::reload() {
     LegionActor& legion = legion::actor();
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     rows_.clear();
     const std::int64_t finished = legion.getFinishDgnID();
     for (std::size_t i = 1; i <= static_cast<std::size_t>(legion.getDgnLevelMax()); ++i) {
@@ -932,11 +955,14 @@ void LegionReward::reload() {
         }
         engine::Node::Ptr row = rowModel_->clone();
         row->setName("Panel_reward" + std::to_string(entry->chapter));
-        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_name"), legion.getDgnName(entry->chapter));
-        auto* collect = dgnFind<engine::ui::Widget>(row.get(), "Button_collect");
+        dgnSetText(binderFor(*row.get(), kDgnCell).maybe<engine::ui::Text>("//Label_name"),
+                   legion.getDgnName(entry->chapter));
+        auto* collect = binderFor(*row.get(), kDgnCell).maybe<engine::ui::Widget>("//Button_collect");
         dgnShow(collect, state == RowState::Collect);
-        dgnShow(dgnFind<engine::Node>(row.get(), "Image_collected"), state == RowState::Collected);
-        dgnShow(dgnFind<engine::Node>(row.get(), "Image_notFinished"), state == RowState::NotFinished);
+        dgnShow(binderFor(*row.get(), kDgnCell).maybe<engine::Node>("//Image_collected"),
+                state == RowState::Collected);
+        dgnShow(binderFor(*row.get(), kDgnCell).maybe<engine::Node>("//Image_notFinished"),
+                state == RowState::NotFinished);
         if (collect != nullptr) {
             const std::int64_t chapter = entry->chapter;
             UIExtends::onClicked(collect,
@@ -944,12 +970,13 @@ void LegionReward::reload() {
         }
         const auto rewards = legion.getDgnRwdCfgByDgnId(entry->chapter);
         for (std::size_t j = 1; j <= 3; ++j) {
-            auto* count = dgnFind<engine::ui::Text>(row.get(), "Label_count" + std::to_string(j));
+            auto* count =
+                binderFor(*row.get(), kDgnCell).maybe<engine::ui::Text>("//Label_count" + std::to_string(j));
             dgnShow(count, j <= rewards.size());
             if (j <= rewards.size() && rewards[j - 1].size() >= 3) {
                 dgnSetText(count, "x" + std::to_string(rewards[j - 1][2]));
             }
         }
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
     }
 }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,21 @@ class DungeonMain : public GameUI {
     int redraws() const { return redraws_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ScrollView> scroll;
+        WidgetRef<engine::ui::Text> openTip;
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::ui::Text> topName;
+        WidgetRef<engine::ui::LoadingBar> topBar;
+        WidgetRef<engine::ui::Text> topPer;
+        WidgetRef<engine::Node> timesArea;
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::ui::Text> nextTime;
+        WidgetRef<engine::ui::Text> reset;
+        WidgetRef<engine::Node> rewardDot;
+        WidgetRef<engine::Node> topBarNode;
+    };
+
     struct Tile {
         engine::Node::Ptr node;
         engine::ui::ImageView* city = nullptr;
@@ -53,22 +69,11 @@ class DungeonMain : public GameUI {
     void drawTimes();
     void drawTop();
 
-    engine::ui::ScrollView* scroll_ = nullptr;
     engine::Node::Ptr tileModel_;
     std::vector<Tile> tiles_;
     std::vector<std::int64_t> shown_;
     engine::Node::Ptr marker_;
-    engine::Node* openTip_ = nullptr;
-    engine::Node* top_ = nullptr;
-    engine::ui::Text* topName_ = nullptr;
-    engine::ui::LoadingBar* topBar_ = nullptr;
-    engine::ui::Text* topPer_ = nullptr;
-    engine::Node* timesArea_ = nullptr;
-    engine::ui::Text* times_ = nullptr;
-    engine::ui::Text* nextTime_ = nullptr;
-    engine::ui::Text* reset_ = nullptr;
-    engine::Node* rewardDot_ = nullptr;
-    engine::Node* topBarNode_ = nullptr;
+    std::optional<Widgets> widgets_;
     double redrawDelay_ = kRedrawDelay;
     double pendingRedraw_ = -1;
     bool inside_ = false;
@@ -84,9 +89,13 @@ class ChooseAim : public GameUI {
     void choose(int mode);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> options;
+    };
+
     void build() override;
-    std::array<engine::ui::CheckBox*, 2> options_{};
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // `UI_DungeonMap`: the four groups of the opened chapter.
@@ -101,6 +110,20 @@ class DungeonMap : public GameUI {
     int redraws() const { return redraws_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::LoadingBar> doneBar;
+        WidgetRef<engine::ui::Text> donePer;
+        WidgetRef<engine::Node> timesArea;
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::ui::Text> nextTime;
+        WidgetRef<engine::ui::Text> reset;
+        WidgetRef<engine::ui::Text> resetTip;
+        WidgetRef<engine::Node> treasureHint;
+        WidgetRef<engine::Node> rewardDot;
+        WidgetRef<engine::Node> topBarNode;
+    };
+
     struct Group {
         engine::ui::Widget* button = nullptr;
         engine::ui::LoadingBar* bar = nullptr;
@@ -115,17 +138,7 @@ class DungeonMap : public GameUI {
     void drawTimes();
 
     std::array<Group, 4> groups_{};
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::LoadingBar* doneBar_ = nullptr;
-    engine::ui::Text* donePer_ = nullptr;
-    engine::Node* timesArea_ = nullptr;
-    engine::ui::Text* times_ = nullptr;
-    engine::ui::Text* nextTime_ = nullptr;
-    engine::ui::Text* reset_ = nullptr;
-    engine::ui::Text* resetTip_ = nullptr;
-    engine::Node* treasureHint_ = nullptr;
-    engine::Node* rewardDot_ = nullptr;
-    engine::Node* topBarNode_ = nullptr;
+    std::optional<Widgets> widgets_;
     int redraws_ = 0;
 };
 
@@ -139,10 +152,14 @@ class DungeonLevel : public GameUI {
     int group() const { return group_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> times;
+    };
+
     void build() override;
     void drawTimes();
     int group_ = 1;
-    engine::ui::Text* times_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // `UI_HitEgg`: the 48 eggs of one group of the opened chapter.
@@ -162,6 +179,14 @@ class HitEgg : public GameUI {
     static std::pair<int, int> eggPlace(int egg);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::Node> topBarNode;
+        std::array<WidgetRef<engine::ui::LoadingBar>, 4> bars;
+        std::array<WidgetRef<engine::Node>, 4> collectable;
+        std::array<WidgetRef<engine::Node>, 4> collected;
+    };
+
     struct Egg {
         engine::ui::Widget* button = nullptr;
         engine::Node* open = nullptr;
@@ -177,11 +202,7 @@ class HitEgg : public GameUI {
 
     int group_ = 1;
     std::array<Egg, kEggs> eggs_{};
-    std::array<engine::ui::LoadingBar*, 4> bars_{};
-    std::array<engine::Node*, 4> collectable_{};
-    std::array<engine::Node*, 4> collected_{};
-    engine::ui::Text* countdown_ = nullptr;
-    engine::Node* topBarNode_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // `UI_DungeonTreasure`: what each group's treasure holds and how many of its eggs are still closed.
@@ -196,11 +217,15 @@ class DungeonTreasure : public GameUI {
     std::size_t rowCount() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> countdown;
+        std::array<WidgetRef<engine::ui::CheckBox>, 4> tabs;
+    };
+
     void build() override;
-    engine::Node* content_ = nullptr;
-    std::array<engine::ui::CheckBox*, 4> tabs_{};
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Text* countdown_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // `UI_LegionFightEnd`: the end of a guild-dungeon attack.
@@ -224,16 +249,20 @@ class HurtRanking : public GameUI {
     static std::string damageText(std::int64_t damage);
 
     // The crown of places 1 to 3 in the number's place, else the number.
-    static void drawRankPlace(engine::Node& row, std::size_t place);
+    void drawRankPlace(engine::Node& row, std::size_t place);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::ui::Text> myHurt;
+        WidgetRef<engine::ui::Text> myTimes;
+        WidgetRef<engine::Node> noData;
+    };
+
     void build() override;
-    engine::ui::ListView* list_ = nullptr;
     engine::Node::Ptr rowModel_;
-    engine::ui::Text* myRank_ = nullptr;
-    engine::ui::Text* myHurt_ = nullptr;
-    engine::ui::Text* myTimes_ = nullptr;
-    engine::Node* noData_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // `UI_LegionReward`: every chapter's clear reward, uncollected first.
@@ -248,9 +277,13 @@ class LegionReward : public GameUI {
     const std::vector<std::pair<std::int64_t, RowState>>& rows() const { return rows_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> current;
+    };
+
     void build() override;
-    engine::ui::ListView* list_ = nullptr;
     engine::Node::Ptr rowModel_;
-    engine::ui::Text* current_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<std::pair<std::int64_t, RowState>> rows_;
 };

@@ -60,6 +60,9 @@ std::string hallCountText(std::size_t count, std::int64_t cap) {
     return std::to_string(count) + "/" + std::to_string(cap);
 }
 
+constexpr std::array<const char*, 3> kTabNames{"//CheckBox_info", "//CheckBox_member", "//CheckBox_event"};
+constexpr std::array<const char*, 3> kPanelNames{"//Panel_info", "//Panel_member", "//Panel_event"};
+
 }  // namespace
 
 LegionHall::RowButtons LegionHall::rowButtons(int viewer, bool ownRow, int row) {
@@ -80,33 +83,56 @@ LegionHall::RowButtons LegionHall::rowButtons(int viewer, bool ownRow, int row) 
 
 void LegionHall::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//Node_topBar");
-    const std::array<const char*, 3> tabNames{"//CheckBox_info", "//CheckBox_member", "//CheckBox_event"};
-    const std::array<const char*, 3> panelNames{"//Panel_info", "//Panel_member", "//Panel_event"};
-    for (std::size_t k = 0; k < tabs_.size(); ++k) {
-        const int tab = static_cast<int>(k) + 1;
-        tabs_[k] = binder.onClick(tabNames[k], [this, tab] { selectTab(tab); });
-        panels_[k] = binder.need<engine::Node>(panelNames[k]);
-    }
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Node_topBar"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .level = binder.ref<engine::ui::Text>("//Text_level"),
+        .owner = binder.ref<engine::ui::Text>("//Text_owner"),
+        .expBar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_exp"),
+        .exp = binder.ref<engine::ui::Text>("//Text_exp"),
+        .memberCount = binder.ref<engine::ui::Text>("//Text_memberCount"),
+        .innerTips = binder.ref<engine::ui::Text>("//Text_innerTips"),
+        .outerTips = binder.ref<engine::ui::Text>("//Text_outerTips"),
+        .icon = binder.onClickRef<engine::ui::ImageView>("//Image_legionIcon",
+                                                         [this] { showUI(eUI::UI_LegionChangeIcon); }),
+        .iconBorder = binder.ref<engine::ui::ImageView>("//Image_iconBorder"),
+        .applyMarks = {binder.ref<engine::Node>("//Image_applyMark1"),
+                       binder.ref<engine::Node>("//Image_applyMark2")},
+        .disbandWarn = binder.ref<engine::Node>("//Image_disbandWarn"),
+        .changeHints = {binder.ref<engine::Node>("//Text_innerHint"),
+                        binder.ref<engine::Node>("//Text_outerHint")},
+        .reviewOwner = binder.onClickRef("//Button_checkOwner", [this] { openReview(); }),
+        .reviewDeputy = binder.onClickRef("//Button_checkDeputy", [this] { openReview(); }),
+        .disband = binder.onClickRef("//Button_disband",
+                                     [] {
+                                         if (actor().isOwner()) {
+                                             LegionMsg::deleteLegion();
+                                         }
+                                     }),
+        .rename = binder.onClickRef("//Button_rename",
+                                    [] {
+                                        if (actor().isOwner()) {
+                                            sendgetLegionChangeNameTime();
+                                        }
+                                    }),
+        .members = binder.ref<engine::ui::ListView>("//ListView_member"),
+        .events = binder.ref<engine::ui::ListView>("//ListView_event"),
+        .tabs = refsOf<engine::ui::CheckBox, 3>([&](std::size_t k) -> engine::ui::CheckBox& {
+            const int tab = static_cast<int>(k) + 1;
+            return binder.onClickRef<engine::ui::CheckBox>(kTabNames[k], [this, tab] { selectTab(tab); });
+        }),
+        .tabChecks = refsOf<engine::Node, 3>([&binder](std::size_t k) -> engine::Node& {
+            return binder.ref<engine::Node>(std::string(kTabNames[k]) + "/Text_check");
+        }),
+        .tabUnchecks = refsOf<engine::Node, 3>([&binder](std::size_t k) -> engine::Node& {
+            return binder.ref<engine::Node>(std::string(kTabNames[k]) + "/Text_uncheck");
+        }),
+        .panels = refsOf<engine::Node, 3>(
+            [&binder](std::size_t k) -> engine::Node& { return binder.ref<engine::Node>(kPanelNames[k]); }),
+    };
     binder.onClick("//Button_back", [this] { hide(); });
-    name_ = binder.need<engine::ui::Text>("//Text_name");
-    level_ = binder.need<engine::ui::Text>("//Text_level");
-    owner_ = binder.need<engine::ui::Text>("//Text_owner");
-    expBar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
-    exp_ = binder.need<engine::ui::Text>("//Text_exp");
-    memberCount_ = binder.need<engine::ui::Text>("//Text_memberCount");
-    innerTips_ = binder.need<engine::ui::Text>("//Text_innerTips");
-    outerTips_ = binder.need<engine::ui::Text>("//Text_outerTips");
-    icon_ = binder.onClick<engine::ui::ImageView>("//Image_legionIcon",
-                                                  [this] { showUI(eUI::UI_LegionChangeIcon); });
     // The tap area stays the layout's, whatever the emblem's picture.
-    icon_->ignoreContentAdaptWithSize(false);
-    iconBorder_ = binder.need<engine::ui::ImageView>("//Image_iconBorder");
-    applyMarks_ = {binder.need<engine::Node>("//Image_applyMark1"),
-                   binder.need<engine::Node>("//Image_applyMark2")};
-    disbandWarn_ = binder.need<engine::Node>("//Image_disbandWarn");
-    changeHints_ = {binder.need<engine::Node>("//Text_innerHint"),
-                    binder.need<engine::Node>("//Text_outerHint")};
+    widgets_->icon->ignoreContentAdaptWithSize(false);
     binder.onClick("//Panel_inner", [this] {
         if (actor().isOwnerOrDeputy()) {
             showUI(eUI::UI_ChangeManifesto, ChangeManifesto::Args{ManifestoType::INNER});
@@ -117,22 +143,8 @@ void LegionHall::build() {
             showUI(eUI::UI_ChangeManifesto, ChangeManifesto::Args{ManifestoType::OUTER});
         }
     });
-    reviewOwner_ = binder.onClick("//Button_checkOwner", [this] { openReview(); });
-    reviewDeputy_ = binder.onClick("//Button_checkDeputy", [this] { openReview(); });
-    disband_ = binder.onClick("//Button_disband", [] {
-        if (actor().isOwner()) {
-            LegionMsg::deleteLegion();
-        }
-    });
-    rename_ = binder.onClick("//Button_rename", [] {
-        if (actor().isOwner()) {
-            sendgetLegionChangeNameTime();
-        }
-    });
-    members_ = binder.need<engine::ui::ListView>("//ListView_member");
-    events_ = binder.need<engine::ui::ListView>("//ListView_event");
     if (engine::Node::Ptr row = GlobalFun::loadUI(kRowLayout)) {
-        members_->setItemModel(row);
+        widgets_->members->setItemModel(row);
     } else {
         engine::log::error("LegionHall: the member row {} cannot be loaded", kRowLayout);
     }
@@ -140,7 +152,7 @@ void LegionHall::build() {
     if (!logRowModel_) {
         engine::log::error("LegionHall: the log row {} cannot be loaded", kLogRowLayout);
     }
-    events_->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
+    widgets_->events->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
         if (type == engine::ui::ScrollEventType::ScrollToBottom) {
             onEventListBottom();
         }
@@ -176,16 +188,16 @@ void LegionHall::onShow(const UIArgs& args) {
     shown_ = true;
     LegionMsg::getLegionBaseInfo();
     LegionMsg::getMemberList();
-    TopBarUI::entrance(topBar_, this, kHallTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kHallTopBarStyle, false);
     if (GlobalFun::isWideScene()) {
-        panels_[0]->setScale(kWideInfoScale);
+        widgets_->panels[0]->setScale(kWideInfoScale);
     }
 }
 
 void LegionHall::onHide() {
     shown_ = false;
     closeAppointPopup();
-    GlobalFun::ListViewFitNum(members_, 0);
+    GlobalFun::ListViewFitNum(widgets_->members, 0);
 }
 
 void LegionHall::selectTab(int tab) {
@@ -193,16 +205,14 @@ void LegionHall::selectTab(int tab) {
         return;
     }
     tab_ = tab;
-    for (std::size_t k = 0; k < tabs_.size(); ++k) {
+    for (std::size_t k = 0; k < widgets_->tabs.size(); ++k) {
         const bool marked = static_cast<int>(k) + 1 == tab;
-        if (auto* check = dynamic_cast<engine::ui::CheckBox*>(tabs_[k])) {
-            check->setSelected(marked);
-        }
-        DialogParts::setVisible(tabs_[k]->getChildByName("Text_check"), marked);
-        DialogParts::setVisible(tabs_[k]->getChildByName("Text_uncheck"), !marked);
-        panels_[k]->setVisible(marked);
+        widgets_->tabs[k]->setSelected(marked);
+        widgets_->tabChecks[k]->setVisible(marked);
+        widgets_->tabUnchecks[k]->setVisible(!marked);
+        widgets_->panels[k]->setVisible(marked);
     }
-    rename_->setVisible(tab == Info && actor().isOwner());
+    widgets_->rename->setVisible(tab == Info && actor().isOwner());
     if (tab == Events) {
         eventAsked_ = true;
         LegionMsg::getLegionEvent();
@@ -222,41 +232,41 @@ bool LegionHall::ownRow(std::size_t index) const {
 
 void LegionHall::updateInfoLayer() {
     LegionActor& legion = actor();
-    DialogParts::setText(name_, legion.getName());
-    DialogParts::setText(level_, std::to_string(legion.getLv()) + "级");
-    DialogParts::setText(owner_, legion.getOwnerName());
-    expBar_->setPercent(static_cast<float>(std::clamp(legion.getExpPercent(), 0.0, 100.0)));
-    DialogParts::setText(exp_, legion.getCurExpText());
+    DialogParts::setText(widgets_->name, legion.getName());
+    DialogParts::setText(widgets_->level, std::to_string(legion.getLv()) + "级");
+    DialogParts::setText(widgets_->owner, legion.getOwnerName());
+    widgets_->expBar->setPercent(static_cast<float>(std::clamp(legion.getExpPercent(), 0.0, 100.0)));
+    DialogParts::setText(widgets_->exp, legion.getCurExpText());
     membersChange();
-    DialogParts::setText(innerTips_, legion.getInnerTips());
-    DialogParts::setText(outerTips_, legion.getOuterTips());
+    DialogParts::setText(widgets_->innerTips, legion.getInnerTips());
+    DialogParts::setText(widgets_->outerTips, legion.getOuterTips());
     const auto [emblem, border] = legion.getIcon();
-    icon_->loadTexture(LegionActor::getLegionIconPath(emblem));
-    iconBorder_->loadTexture(LegionActor::getLegionIconBorderPath(border));
-    for (engine::Node* mark : applyMarks_) {
+    widgets_->icon->loadTexture(LegionActor::getLegionIconPath(emblem));
+    widgets_->iconBorder->loadTexture(LegionActor::getLegionIconBorderPath(border));
+    for (engine::Node* mark : widgets_->applyMarks) {
         mark->setVisible(legion.isHaveApply());
     }
-    disbandWarn_->setVisible(legion.getMemberCnt() < kSafeMembers && legion.getLv() < kSafeLevel);
+    widgets_->disbandWarn->setVisible(legion.getMemberCnt() < kSafeMembers && legion.getLv() < kSafeLevel);
     const int position = viewer();
-    reviewOwner_->setVisible(position == LegionPosition::Owner);
-    reviewDeputy_->setVisible(position == LegionPosition::Deputy);
-    disband_->setVisible(position == LegionPosition::Owner);
-    for (engine::Node* hint : changeHints_) {
+    widgets_->reviewOwner->setVisible(position == LegionPosition::Owner);
+    widgets_->reviewDeputy->setVisible(position == LegionPosition::Deputy);
+    widgets_->disband->setVisible(position == LegionPosition::Owner);
+    for (engine::Node* hint : widgets_->changeHints) {
         hint->setVisible(position != LegionPosition::Member);
     }
 }
 
 void LegionHall::membersChange() {
     LegionActor& legion = actor();
-    DialogParts::setText(memberCount_,
+    DialogParts::setText(widgets_->memberCount,
                          hallCountText(legion.getMemberCnt(), legion.getMaxMemCnt(legion.getLv())));
 }
 
 void LegionHall::updateMemberListView() {
     const std::size_t count = actor().getMemberCnt();
-    GlobalFun::ListViewFitNum(members_, count);
-    for (std::size_t k = 0; k < members_->getItemCount(); ++k) {
-        fillRow(*members_->getItem(k), k + 1);
+    GlobalFun::ListViewFitNum(widgets_->members, count);
+    for (std::size_t k = 0; k < widgets_->members->getItemCount(); ++k) {
+        fillRow(*widgets_->members->getItem(k), k + 1);
     }
 }
 
@@ -414,9 +424,9 @@ void LegionHall::openAppointPopup(std::size_t index) {
     WidgetBinder binder = binderFor(*popup_, kPopupLayout);
     const std::string memid = actor().getMemberIdByIdx(index);
     const bool deputy = actor().memberIsDeputy(index);
-    if (members_ != nullptr && index >= 1 && index <= members_->getItemCount()) {
-        if (engine::Node* upper =
-                binderFor(*members_->getItem(index - 1), kRowLayout).maybe<engine::Node>("//Button_up")) {
+    if (index >= 1 && index <= widgets_->members->getItemCount()) {
+        if (engine::Node* upper = binderFor(*widgets_->members->getItem(index - 1), kRowLayout)
+                                      .maybe<engine::Node>("//Button_up")) {
             auto* panel = binder.need<engine::Node>("//Image_panel");
             const engine::Vec2 at = upper->convertToWorldSpaceAR({0, 0});
             if (engine::Node* parent = panel->getParent()) {

@@ -13,10 +13,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine::ui {
+class CheckBox;
 class LoadingBar;
 class Button;
 }  // namespace engine::ui
@@ -67,6 +69,33 @@ class LegionHall : public GameUI {
     engine::Node* appointPopup() const { return popup_.get(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> owner;
+        WidgetRef<engine::ui::LoadingBar> expBar;
+        WidgetRef<engine::ui::Text> exp;
+        WidgetRef<engine::ui::Text> memberCount;
+        WidgetRef<engine::ui::Text> innerTips;
+        WidgetRef<engine::ui::Text> outerTips;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> iconBorder;
+        std::array<WidgetRef<engine::Node>, 2> applyMarks;
+        WidgetRef<engine::Node> disbandWarn;
+        std::array<WidgetRef<engine::Node>, 2> changeHints;
+        WidgetRef<engine::Node> reviewOwner;
+        WidgetRef<engine::Node> reviewDeputy;
+        WidgetRef<engine::Node> disband;
+        WidgetRef<engine::Node> rename;
+        WidgetRef<engine::ui::ListView> members;
+        WidgetRef<engine::ui::ListView> events;
+        std::array<WidgetRef<engine::ui::CheckBox>, 3> tabs;
+        std::array<WidgetRef<engine::Node>, 3> tabChecks;
+        std::array<WidgetRef<engine::Node>, 3> tabUnchecks;
+        std::array<WidgetRef<engine::Node>, 3> panels;
+    };
+
     void build() override;
     void teardown() override;
     void fillRow(engine::Node& row, std::size_t index);
@@ -78,28 +107,7 @@ class LegionHall : public GameUI {
     void leave();
     void openReview();
 
-    engine::Node* topBar_ = nullptr;
-    std::array<engine::ui::Widget*, 3> tabs_{};
-    std::array<engine::Node*, 3> panels_{};
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::Text* level_ = nullptr;
-    engine::ui::Text* owner_ = nullptr;
-    engine::ui::LoadingBar* expBar_ = nullptr;
-    engine::ui::Text* exp_ = nullptr;
-    engine::ui::Text* memberCount_ = nullptr;
-    engine::ui::Text* innerTips_ = nullptr;
-    engine::ui::Text* outerTips_ = nullptr;
-    engine::ui::ImageView* icon_ = nullptr;
-    engine::ui::ImageView* iconBorder_ = nullptr;
-    std::array<engine::Node*, 2> applyMarks_{};
-    engine::Node* disbandWarn_ = nullptr;
-    engine::Node* reviewOwner_ = nullptr;
-    engine::Node* reviewDeputy_ = nullptr;
-    engine::Node* disband_ = nullptr;
-    std::array<engine::Node*, 2> changeHints_{};
-    engine::Node* rename_ = nullptr;
-    engine::ui::ListView* members_ = nullptr;
-    engine::ui::ListView* events_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr logRowModel_;
     engine::Node::Ptr popup_;
     engine::Node::Ptr retired_;

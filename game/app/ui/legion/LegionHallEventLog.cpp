@@ -156,7 +156,7 @@ void LegionHall::updateDynamicLayer(const std::vector<pkt::OneFactionLog>& entri
         }
         engine::Node::Ptr row = logRowModel_->clone();
         row->setVisible(true);
-        events_->pushBackCustomItem(row);
+        widgets_->events->pushBackCustomItem(row);
         WidgetBinder binder = binderFor(*row, std::string(kLogRowLayout) + " row");
         DialogParts::setText(binder.need<engine::ui::Text>("//Text_time"), logTime(entry.p1));
         auto* panel = binder.need<engine::Node>("//Panel_content");

@@ -22,8 +22,10 @@ void LegionHelp::init(const UIArgs& args) {
 
 void LegionHelp::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    list_ = binder.need<engine::ui::ListView>("//ListView_1");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_1"),
+    };
     auto* title = binder.need<engine::Node>("//Panel_title");
     title->setVisible(false);
     engine::Node::Ptr titleModel = title->sharedPtr();
@@ -31,13 +33,13 @@ void LegionHelp::build() {
         engine::Node::Ptr row = titleModel->clone();
         row->setVisible(true);
         if (auto* label =
-                dynamic_cast<engine::ui::Text*>(engine::ui::findByName(row.get(), "//Label_title"))) {
+                binderFor(*row, std::string(kLayout) + " title").maybe<engine::ui::Text>("//Label_title")) {
             label->setString(section.title);
             if (const std::optional<engine::Color4B> colour = titleColor()) {
                 label->setTextColor(*colour);
             }
         }
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
 
         auto text = engine::ui::Text::create(section.desc, std::string(GAME_FONT), kFontSize);
         text->setName("Label_desc");
@@ -49,9 +51,9 @@ void LegionHelp::build() {
         block->setContentSize({kTextWidth, height});
         text->setPosition(0, height);
         block->addChild(text);
-        list_->pushBackCustomItem(block);
+        widgets_->list->pushBackCustomItem(block);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_tip"), 1);
     auto* root = binder.need<engine::ui::Widget>("//Panel_Root");
     root->setTouchEnabled(true);
@@ -61,5 +63,5 @@ void LegionHelp::build() {
 
 void LegionHelp::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }

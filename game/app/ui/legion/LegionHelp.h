@@ -21,7 +21,7 @@ class LegionHelp : public GameUI {
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
     LegionHelpType type() const { return type_; }
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
   protected:
     // The sections shown; the guild's of its type.
@@ -30,9 +30,13 @@ class LegionHelp : public GameUI {
     virtual std::optional<engine::Color4B> titleColor() const { return std::nullopt; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> list;
+    };
+
     void build() override;
 
     LegionHelpType type_ = LegionHelpType::LEG;
-    engine::Node* content_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -10,6 +10,10 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 class LegionRanking : public GameUI {
   public:
     static constexpr const char* kLayout = "legion_DungeonOrderList.csb";
@@ -21,20 +25,34 @@ class LegionRanking : public GameUI {
     void updateUI();
     void selectTab(int tab);
     int tab() const { return tab_; }
-    engine::ui::ListView* list(int tab) const { return tab == kLevelTab ? level_ : dungeon_; }
+    engine::ui::ListView* list(int tab) const {
+        return tab == kLevelTab ? widgets_->level : widgets_->dungeon;
+    }
     std::size_t rowCount(int tab) const { return tab == kLevelTab ? levelCount_ : dungeonCount_; }
 
   private:
-    void build() override;
-    void fillRow(engine::Node& row, int rankList, std::size_t place) const;
+    // A tab and its check marks.
+    struct Tab {
+        WidgetRef<engine::ui::CheckBox> box;
+        WidgetRef<engine::Node> check;
+        WidgetRef<engine::Node> uncheck;
+    };
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        Tab levelTab;
+        WidgetRef<engine::ui::ListView> level;
+        WidgetRef<engine::ui::ListView> dungeon;
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::Node> empty;
+        Tab dungeonTab;
+    };
 
-    engine::Node* content_ = nullptr;
-    engine::ui::CheckBox* levelTab_ = nullptr;
-    engine::ui::CheckBox* dungeonTab_ = nullptr;
-    engine::ui::ListView* level_ = nullptr;
-    engine::ui::ListView* dungeon_ = nullptr;
-    engine::ui::Text* myRank_ = nullptr;
-    engine::Node* empty_ = nullptr;
+    void build() override;
+    static Tab bindTab(WidgetBinder& binder, const std::string& name, std::function<void()> tap);
+    static void markTab(const Tab& tab, bool marked);
+    void fillRow(engine::Node& row, int rankList, std::size_t place);
+
+    std::optional<Widgets> widgets_;
     std::size_t levelCount_ = 0;
     std::size_t dungeonCount_ = 0;
     int tab_ = kLevelTab;

@@ -24,19 +24,17 @@ constexpr const char* kRowTag = "legionRow";
 
 using legion::actor;
 
-engine::Node* child(engine::Node& row, const char* name) {
-    return engine::ui::findByName(&row, std::string("//") + name);
-}
-
 }  // namespace
 
 void LegionSerch::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    input_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_search"));
-    list_ = binder.need<engine::ui::ListView>("//ListView_legion");
-    result_ = binder.need<engine::ui::ListView>("//ListView_result");
-    backList_ = binder.onClick("//Button_backList", [this] { backToList(); });
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .input = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_search")),
+        .list = binder.ref<engine::ui::ListView>("//ListView_legion"),
+        .result = binder.ref<engine::ui::ListView>("//ListView_result"),
+        .backList = binder.onClickRef("//Button_backList", [this] { backToList(); }),
+    };
     binder.onClick("//Button_search", [this] { search(); });
     binder.onClick("//Button_create", [this] { showUI(eUI::UI_LegionCreateUI); });
     binder.onClick("//Button_back", [this] { close(); });
@@ -51,11 +49,11 @@ void LegionSerch::build() {
         engine::log::error("guild list: the more-guilds row {} is missing", kMoreLayout);
         moreRow_ = engine::ui::Layout::create();
     }
-    result_->setVisible(false);
-    backList_->setVisible(false);
-    list_->pushBackCustomItem(moreRow_);
-    current_ = list_;
-    list_->addEventListener(engine::ui::ScrollView::EventCallback(
+    widgets_->result->setVisible(false);
+    widgets_->backList->setVisible(false);
+    widgets_->list->pushBackCustomItem(moreRow_);
+    showingResult_ = false;
+    widgets_->list->addEventListener(engine::ui::ScrollView::EventCallback(
         [this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
             // The window's own jump to the end is no scroll of the player's.
             if (type == engine::ui::ScrollEventType::ScrollToBottom && !jumping_) {
@@ -83,7 +81,7 @@ void LegionSerch::teardown() {
 
 void LegionSerch::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kSerchTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kSerchTopBarStyle, true);
 }
 
 void LegionSerch::scrolledToBottom() {
@@ -104,25 +102,26 @@ engine::Node::Ptr LegionSerch::makeRow(const pkt::OneFaction& guild, std::size_t
 }
 
 void LegionSerch::setLegionItemInfo(engine::Node& row, const pkt::OneFaction& guild) {
-    DialogParts::setText(dynamic_cast<engine::ui::Text*>(child(row, "Label_name")), guild.facname);
-    DialogParts::setText(dynamic_cast<engine::ui::Text*>(child(row, "Label_owner")), guild.facmastername);
-    DialogParts::setText(dynamic_cast<engine::ui::Text*>(child(row, "Label_num")),
+    DialogParts::setText(binderFor(row, kRowTag).maybe<engine::ui::Text>("//Label_name"), guild.facname);
+    DialogParts::setText(binderFor(row, kRowTag).maybe<engine::ui::Text>("//Label_owner"),
+                         guild.facmastername);
+    DialogParts::setText(binderFor(row, kRowTag).maybe<engine::ui::Text>("//Label_num"),
                          std::to_string(guild.facnum));
-    DialogParts::setText(dynamic_cast<engine::ui::Text*>(child(row, "Label_level")),
+    DialogParts::setText(binderFor(row, kRowTag).maybe<engine::ui::Text>("//Label_level"),
                          std::to_string(guild.faclevel));
-    if (auto* emblem = dynamic_cast<engine::ui::ImageView*>(child(row, "Image_icon"))) {
+    if (auto* emblem = binderFor(row, kRowTag).maybe<engine::ui::ImageView>("//Image_icon")) {
         emblem->loadTexture(LegionActor::getLegionIconPath(guild.facicon / 100));
     }
-    if (auto* border = dynamic_cast<engine::ui::ImageView*>(child(row, "Image_border"))) {
+    if (auto* border = binderFor(row, kRowTag).maybe<engine::ui::ImageView>("//Image_border")) {
         border->loadTexture(LegionActor::getLegionIconBorderPath(guild.facicon % 100));
     }
-    DialogParts::setText(dynamic_cast<engine::ui::Text*>(child(row, "Label_xuanyan")),
+    DialogParts::setText(binderFor(row, kRowTag).maybe<engine::ui::Text>("//Label_xuanyan"),
                          guild.facxuanyan.empty() ? GlobalFun::getConsStr(kNoDeclaration) : guild.facxuanyan);
-    engine::Node* full = child(row, "Image_full");
+    engine::Node* full = binderFor(row, kRowTag).maybe<engine::Node>("//Image_full");
     DialogParts::setVisible(full, false);
     if (static_cast<std::int64_t>(guild.facnum) >= actor().getMaxMemCnt(guild.faclevel, guild.studylevel)) {
-        DialogParts::setVisible(child(row, "Button_apply"), false);
-        DialogParts::setVisible(child(row, "Button_unapply"), false);
+        DialogParts::setVisible(binderFor(row, kRowTag).maybe<engine::Node>("//Button_apply"), false);
+        DialogParts::setVisible(binderFor(row, kRowTag).maybe<engine::Node>("//Button_unapply"), false);
         DialogParts::setVisible(full, true);
         return;
     }
@@ -139,65 +138,65 @@ void LegionSerch::setLegionItemInfo(engine::Node& row, const pkt::OneFaction& gu
             LegionMsg::unApplyLegion(guildId);
         }
     };
-    DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(child(row, "Button_apply")),
+    DialogParts::onClick(binderFor(row, kRowTag).maybe<engine::ui::Widget>("//Button_apply"),
                          [press] { press(true); });
-    DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(child(row, "Button_unapply")),
+    DialogParts::onClick(binderFor(row, kRowTag).maybe<engine::ui::Widget>("//Button_unapply"),
                          [press] { press(false); });
 }
 
 void LegionSerch::drawButtons(engine::Node& row, std::uint32_t guildId) {
     const bool applied = actor().checkIsApply(guildId);
-    DialogParts::setVisible(child(row, "Button_apply"), !applied);
-    DialogParts::setVisible(child(row, "Button_unapply"), applied);
+    DialogParts::setVisible(binderFor(row, kRowTag).maybe<engine::Node>("//Button_apply"), !applied);
+    DialogParts::setVisible(binderFor(row, kRowTag).maybe<engine::Node>("//Button_unapply"), applied);
 }
 
 void LegionSerch::showMoreLegion(const std::vector<pkt::OneFaction>& guilds) {
     for (const pkt::OneFaction& guild : guilds) {
-        const long more = list_->getIndex(moreRow_.get());
-        const std::size_t at = more < 0 ? list_->getItemCount() : static_cast<std::size_t>(more);
-        list_->insertCustomItem(makeRow(guild, at), at);
+        const long more = widgets_->list->getIndex(moreRow_.get());
+        const std::size_t at = more < 0 ? widgets_->list->getItemCount() : static_cast<std::size_t>(more);
+        widgets_->list->insertCustomItem(makeRow(guild, at), at);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
     jumping_ = true;
-    list_->setInnerContainerPosition({list_->getInnerContainerPosition().x, 0});
+    widgets_->list->setInnerContainerPosition({widgets_->list->getInnerContainerPosition().x, 0});
     jumping_ = false;
     pageAsked_ = false;
 }
 
 void LegionSerch::showSearchResult(const pkt::OneFaction& guild) {
-    list_->setVisible(false);
-    result_->setVisible(true);
-    backList_->setVisible(true);
-    for (const engine::Node::Ptr& old : result_->getItems()) {
+    widgets_->list->setVisible(false);
+    widgets_->result->setVisible(true);
+    widgets_->backList->setVisible(true);
+    for (const engine::Node::Ptr& old : widgets_->result->getItems()) {
         rows_.erase(old.get());
     }
-    result_->removeAllItems();
-    result_->pushBackCustomItem(makeRow(guild, 0));
-    result_->refreshView();
-    current_ = result_;
+    widgets_->result->removeAllItems();
+    widgets_->result->pushBackCustomItem(makeRow(guild, 0));
+    widgets_->result->refreshView();
+    showingResult_ = true;
 }
 
 void LegionSerch::updateItem() {
-    engine::Node* row = current_->getItem(pressed_);
+    engine::Node* row = (showingResult_ ? widgets_->result : widgets_->list)->getItem(pressed_);
     if (row == nullptr || row->getName() != kRowTag) {
         return;
     }
     const auto data = rows_.find(row);
-    engine::Node* full = child(*row, "Image_full");
+    engine::Node* full = binderFor(*row, kRowTag).maybe<engine::Node>("//Image_full");
     if (data != rows_.end() && (full == nullptr || !full->isVisible())) {
         drawButtons(*row, data->second.guildId);
     }
 }
 
 void LegionSerch::removeMoreTips() {
-    const long more = list_->getIndex(moreRow_.get());
+    const long more = widgets_->list->getIndex(moreRow_.get());
     if (more >= 0) {
-        list_->removeItem(static_cast<std::size_t>(more));
+        widgets_->list->removeItem(static_cast<std::size_t>(more));
     }
 }
 
 void LegionSerch::search() {
-    const std::string name = input_->getText();
+    const std::string name = widgets_->input->getText();
     if (name.empty()) {
         GlobalFun::showErroTips("请输入要搜索的公会名称");
         return;
@@ -206,8 +205,8 @@ void LegionSerch::search() {
 }
 
 void LegionSerch::backToList() {
-    list_->setVisible(true);
-    result_->setVisible(false);
-    backList_->setVisible(false);
-    current_ = list_;
+    widgets_->list->setVisible(true);
+    widgets_->result->setVisible(false);
+    widgets_->backList->setVisible(false);
+    showingResult_ = false;
 }

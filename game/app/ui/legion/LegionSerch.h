@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 class LegionSerch : public GameUI {
@@ -32,12 +33,20 @@ class LegionSerch : public GameUI {
     void search();
     void backToList();
 
-    engine::ui::ListView* guildList() const { return list_; }
-    engine::ui::ListView* resultList() const { return result_; }
-    bool showingResult() const { return current_ == result_; }
+    engine::ui::ListView* guildList() const { return widgets_->list; }
+    engine::ui::ListView* resultList() const { return widgets_->result; }
+    bool showingResult() const { return showingResult_; }
     bool pageAsked() const { return pageAsked_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::EditBox> input;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::ListView> result;
+        WidgetRef<engine::Node> backList;
+    };
+
     struct RowData {
         std::size_t position = 0;
         std::uint32_t guildId = 0;
@@ -49,15 +58,11 @@ class LegionSerch : public GameUI {
     void setLegionItemInfo(engine::Node& row, const pkt::OneFaction& guild);
     void drawButtons(engine::Node& row, std::uint32_t guildId);
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::EditBox* input_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::ListView* result_ = nullptr;
-    engine::ui::ListView* current_ = nullptr;
-    engine::Node* backList_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowModel_;
     engine::Node::Ptr moreRow_;
     std::map<const engine::Node*, RowData> rows_;
+    bool showingResult_ = false;
     bool pageAsked_ = false;
     bool jumping_ = false;
     std::size_t pressed_ = 0;

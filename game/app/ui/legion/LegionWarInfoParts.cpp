@@ -22,15 +22,21 @@ void takeRowTemplate(engine::ui::ListView* list) {
     list->removeAllItems();
 }
 
-std::shared_ptr<CheckPageUI> bindTabs(CheckPageHost* host, WidgetBinder& binder,
-                                      std::span<engine::Node*> pages,
-                                      std::span<engine::ui::ListView*> lists) {
+engine::Node& tabPage(WidgetBinder& binder, std::size_t k) {
+    return binder.ref<engine::Node>("//Panel_tab" + std::to_string(k + 1));
+}
+
+engine::ui::ListView& tabList(WidgetBinder& binder, std::size_t k) {
+    const std::string n = std::to_string(k + 1);
+    engine::ui::ListView& list = binder.ref<engine::ui::ListView>("//Panel_tab" + n + "//ListView_tab" + n);
+    takeRowTemplate(&list);
+    return list;
+}
+
+std::shared_ptr<CheckPageUI> bindTabs(CheckPageHost* host, WidgetBinder& binder, std::size_t count) {
     std::vector<CheckPageBtn> buttons;
-    for (std::size_t k = 0; k < pages.size() && k < lists.size(); ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         const std::string n = std::to_string(k + 1);
-        pages[k] = binder.need<engine::Node>("//Panel_tab" + n);
-        lists[k] = binder.need<engine::ui::ListView>("//Panel_tab" + n + "//ListView_tab" + n);
-        takeRowTemplate(lists[k]);
         buttons.push_back(
             CheckPageBtn{.btn = binder.need<engine::ui::Widget>("//Button_tab" + n),
                          .check = binder.need<engine::Node>("//Button_tab" + n + "//Image_check"),

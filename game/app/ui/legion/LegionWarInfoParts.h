@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -30,10 +29,12 @@ inline constexpr int kTowerTypes = 4;
 
 // The list's first laid-out row becomes its row template; the list is left empty. Harmless twice.
 void takeRowTemplate(engine::ui::ListView* list);
-// Tabs 1 to pages.size(): each tab's page "//Panel_tab<n>", its list "//Panel_tab<n>//ListView_tab<n>" (its
-// row template taken) and its button "//Button_tab<n>" with the check marks, grouped for `host`.
-std::shared_ptr<CheckPageUI> bindTabs(CheckPageHost* host, WidgetBinder& binder,
-                                      std::span<engine::Node*> pages, std::span<engine::ui::ListView*> lists);
+// Tab k (from 0) of the tabs below: its page "//Panel_tab<n>" and its list "//Panel_tab<n>//ListView_tab<n>",
+// whose row template is taken.
+engine::Node& tabPage(WidgetBinder& binder, std::size_t k);
+engine::ui::ListView& tabList(WidgetBinder& binder, std::size_t k);
+// Tabs 1 to count: each tab's button "//Button_tab<n>" with the check marks, grouped for `host`.
+std::shared_ptr<CheckPageUI> bindTabs(CheckPageHost* host, WidgetBinder& binder, std::size_t count);
 // Exactly `count` rows, those drawn before kept, and `draw` called for each with its binder and index from 0.
 void fillRows(GameUI& window, engine::ui::ListView* list, std::size_t count,
               const std::function<void(WidgetBinder&, std::size_t)>& draw);

@@ -11,7 +11,6 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionEvents.h"
-#include "app/ui/legion/LegionRows.h"
 #include "app/ui/legion/LegionSkillMsg.h"
 
 #include "engine/base/Log.h"
@@ -29,8 +28,6 @@ constexpr const char* kTop = "已满级";
 constexpr const char* kNotLearnt = "未学习";
 constexpr const char* kNotResearched = "未研究";
 
-using LegionRows::at;
-
 const gamedata::TableView<gamedata::FactionStudyClientRow>* table() {
     try {
         return &gamedata::loader().table<gamedata::FactionStudyClientRow>();
@@ -45,27 +42,28 @@ const gamedata::FactionStudyClientRow* skillRow(std::int64_t id) {
     return rows != nullptr ? rows->find(id) : nullptr;
 }
 
-void paintHead(engine::Node& row, const gamedata::FactionStudyLevel& shown) {
-    if (auto* background = at<engine::ui::ImageView>(row, "Image_iconBg")) {
+void paintHead(WidgetBinder& row, const gamedata::FactionStudyLevel& shown) {
+    if (auto* background = row.maybe<engine::ui::ImageView>("//Image_iconBg")) {
         background->loadTexture(DialogParts::qualityBackground(shown.side_color));
     }
-    if (auto* icon = at<engine::ui::ImageView>(row, "Image_icon")) {
+    if (auto* icon = row.maybe<engine::ui::ImageView>("//Image_icon")) {
         icon->loadTexture(GlobalFun::getLegonSkillIcon(std::to_string(shown.icon)));
         icon->setScale(kIconScale);
     }
-    if (auto* frame = at<engine::ui::ImageView>(row, "Image_frame")) {
+    if (auto* frame = row.maybe<engine::ui::ImageView>("//Image_frame")) {
         frame->loadTexture(GlobalFun::getQuilityBorder(shown.side_color));
     }
-    DialogParts::paintName(at<engine::ui::Text>(row, "Label_name"), shown.soul_skill_name, shown.side_color);
+    DialogParts::paintName(row.maybe<engine::ui::Text>("//Label_name"), shown.soul_skill_name,
+                           shown.side_color);
 }
 
-void paintButton(engine::Node& row, const char* name, const std::string& image, bool enabled) {
-    auto* button = at<engine::ui::Widget>(row, name);
+void paintButton(WidgetBinder& row, const char* name, const std::string& image, bool enabled) {
+    auto* button = row.maybe<engine::ui::Widget>(std::string("//") + name);
     if (button == nullptr) {
         return;
     }
     if (!image.empty()) {
-        if (auto* picture = at<engine::ui::ImageView>(*button, "Image_btn")) {
+        if (auto* picture = row.maybe<engine::ui::ImageView>(std::string("//") + name + "//Image_btn")) {
             picture->loadTexture("legion/" + image);
         }
     }
@@ -143,23 +141,24 @@ void legonSkillStudy::init(const UIArgs& args) {
 
 void legonSkillStudy::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    study_ = binder.need<engine::ui::ListView>("//ListView_study");
-    research_ = binder.need<engine::ui::ListView>("//ListView_research");
-    contribution_[0] = binder.need<engine::ui::Text>("//Panel_study//Label_gongxian");
-    contribution_[1] = binder.need<engine::ui::Text>("//Panel_research//Label_gongxian");
-    exp_ = binder.need<engine::ui::Text>("//Panel_research//Label_exp");
-    pages_[0] = binder.need<engine::Node>("//Panel_study");
-    pages_[1] = binder.need<engine::Node>("//Panel_research");
-    for (auto [name, view] :
-         {std::pair{"//Panel_studyItem", study_}, std::pair{"//Panel_researchItem", research_}}) {
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .study = binder.ref<engine::ui::ListView>("//ListView_study"),
+        .research = binder.ref<engine::ui::ListView>("//ListView_research"),
+        .exp = binder.ref<engine::ui::Text>("//Panel_research//Label_exp"),
+        .researchButton = binder.onClickRef("//Button_tabResearch", [this] { selectTab(kResearchTab); }),
+        .contribution = {binder.ref<engine::ui::Text>("//Panel_study//Label_gongxian"),
+                         binder.ref<engine::ui::Text>("//Panel_research//Label_gongxian")},
+        .pages = {binder.ref<engine::Node>("//Panel_study"), binder.ref<engine::Node>("//Panel_research")},
+    };
+    for (auto [name, view] : {std::pair{"//Panel_studyItem", widgets_->study},
+                              std::pair{"//Panel_researchItem", widgets_->research}}) {
         engine::Node* model = binder.need<engine::Node>(name);
         model->setVisible(false);
         view->setItemModel(model->clone());
     }
     binder.onClick("//Button_tabStudy", [this] { selectTab(kStudyTab); });
-    researchButton_ = binder.onClick("//Button_tabResearch", [this] { selectTab(kResearchTab); });
-    researchButton_->setVisible(reply_.is_manager);
+    widgets_->researchButton->setVisible(reply_.is_manager);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpRow); });
     binder.onClick("//Button_return", [this] { close(); });
 
@@ -172,7 +171,7 @@ void legonSkillStudy::build() {
 
 void legonSkillStudy::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kSkillStudyTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kSkillStudyTopBarStyle, false);
     selectTab(kStudyTab);
 }
 
@@ -183,17 +182,17 @@ legonSkillStudy::Levels legonSkillStudy::levelsOf(std::int64_t skillId) const {
 
 void legonSkillStudy::updateHeader() {
     const std::string contribution = GlobalFun::GetWan(PlayerData::get().getJTGX());
-    for (engine::ui::Text* label : contribution_) {
+    for (engine::ui::Text* label : widgets_->contribution) {
         DialogParts::setText(label, contribution);
     }
-    DialogParts::setText(exp_, GlobalFun::GetWan(static_cast<double>(g_getLegionActor().getExp())));
+    DialogParts::setText(widgets_->exp, GlobalFun::GetWan(static_cast<double>(g_getLegionActor().getExp())));
 }
 
 void legonSkillStudy::selectTab(int tab) {
     tab_ = tab == kResearchTab && reply_.is_manager ? kResearchTab : kStudyTab;
     for (const int t : {kStudyTab, kResearchTab}) {
         DialogParts::setVisible(list(t), t == tab_);
-        DialogParts::setVisible(pages_[t - 1], t == tab_);
+        DialogParts::setVisible(widgets_->pages[static_cast<std::size_t>(t - 1)], t == tab_);
     }
     list(tab_)->stopAutoScroll();
     reloadTab();
@@ -219,7 +218,8 @@ void legonSkillStudy::reloadTab() {
     view->refreshView();
 }
 
-void legonSkillStudy::drawStudyRow(engine::Node& row, const gamedata::FactionStudyClientRow& skill) {
+void legonSkillStudy::drawStudyRow(engine::Node& rowNode, const gamedata::FactionStudyClientRow& skill) {
+    WidgetBinder row = binderFor(rowNode, std::string(kLayout) + " row");
     const Levels l = levelsOf(skill.defineid);
     const Entry shown = shownStudy(skill, l);
     const Entry next = nextStudy(skill, l);
@@ -228,20 +228,22 @@ void legonSkillStudy::drawStudyRow(engine::Node& row, const gamedata::FactionStu
         return;
     }
     paintHead(row, *shown);
-    DialogParts::setText(at<engine::ui::Text>(row, "Label_level"),
+    DialogParts::setText(row.maybe<engine::ui::Text>("//Label_level"),
                          l.p < 1 ? kNotLearnt : std::to_string(shown->skill_level));
-    DialogParts::setText(at<engine::ui::Text>(row, "Label_cur"), l.p < 1 ? kNotLearnt : shown->att_add_intro);
-    DialogParts::setText(at<engine::ui::Text>(row, "Label_next"),
+    DialogParts::setText(row.maybe<engine::ui::Text>("//Label_cur"),
+                         l.p < 1 ? kNotLearnt : shown->att_add_intro);
+    DialogParts::setText(row.maybe<engine::ui::Text>("//Label_next"),
                          next != nullptr ? next->att_add_intro : kTop);
-    DialogParts::setText(at<engine::ui::Text>(row, "Label_cost"),
+    DialogParts::setText(row.maybe<engine::ui::Text>("//Label_cost"),
                          next != nullptr ? "公会贡献" + std::to_string(next->learn_contribution_cast) : kTop);
     paintButton(row, "Button_learn", l.f == -1 ? "weiyanjiu.png" : "xuexi.png",
                 canLearn(skill, l, PlayerData::get().getJTGX()));
     const std::int64_t id = skill.defineid;
-    DialogParts::onClick(at<engine::ui::Widget>(row, "Button_learn"), [this, id] { pressLearn(id); });
+    DialogParts::onClick(row.maybe<engine::ui::Widget>("//Button_learn"), [this, id] { pressLearn(id); });
 }
 
-void legonSkillStudy::drawResearchRow(engine::Node& row, const gamedata::FactionStudyClientRow& skill) {
+void legonSkillStudy::drawResearchRow(engine::Node& rowNode, const gamedata::FactionStudyClientRow& skill) {
+    WidgetBinder row = binderFor(rowNode, std::string(kLayout) + " row");
     const Levels l = levelsOf(skill.defineid);
     const Entry shown = shownResearch(skill, l);
     const Entry next = nextResearch(skill, l);
@@ -252,26 +254,27 @@ void legonSkillStudy::drawResearchRow(engine::Node& row, const gamedata::Faction
     const Entry cost = next != nullptr ? next : shown;
     const LegionActor& legion = g_getLegionActor();
     paintHead(row, *shown);
-    DialogParts::setText(at<engine::ui::Text>(row, "Label_cur"),
+    DialogParts::setText(row.maybe<engine::ui::Text>("//Label_cur"),
                          l.f == -1 ? kNotResearched : shown->att_add_intro);
-    DialogParts::setText(at<engine::ui::Text>(row, "Label_cost"),
+    DialogParts::setText(row.maybe<engine::ui::Text>("//Label_cost"),
                          next != nullptr ? "公会经验" + std::to_string(next->research_exp_cast) : kTop);
-    DialogParts::setText(at<engine::ui::Text>(row, "Label_next"),
+    DialogParts::setText(row.maybe<engine::ui::Text>("//Label_next"),
                          next != nullptr ? next->att_add_intro : kTop);
-    DialogParts::setText(at<engine::ui::Text>(row, "Label_needLevel"),
+    DialogParts::setText(row.maybe<engine::ui::Text>("//Label_needLevel"),
                          std::to_string(cost->research_level_require));
     std::string statusLine = kNotResearched;
     if (l.f != -1) {
         statusLine = shown->learn == 1 ? "当前上限：" + std::to_string(l.f)
                                        : "当前成员上限: " + std::to_string(legion.getCurLvMemCnt());
     }
-    DialogParts::setText(at<engine::ui::Text>(row, "Label_status"), statusLine);
+    DialogParts::setText(row.maybe<engine::ui::Text>("//Label_status"), statusLine);
     // At level 0 the template's picture stays.
     const std::string image = l.f == -1 ? "yanjiu.png" : (l.f > 0 ? "shengji.png" : "");
     paintButton(row, "Button_research", image,
                 canResearch(skill, l, static_cast<std::int64_t>(legion.getExp()), legion.getLv()));
     const std::int64_t id = skill.defineid;
-    DialogParts::onClick(at<engine::ui::Widget>(row, "Button_research"), [this, id] { pressResearch(id); });
+    DialogParts::onClick(row.maybe<engine::ui::Widget>("//Button_research"),
+                         [this, id] { pressResearch(id); });
 }
 
 void legonSkillStudy::pressLearn(std::int64_t skillId) {

@@ -12,8 +12,10 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 class legonSkillStudy : public GameUI {
@@ -45,7 +47,9 @@ class legonSkillStudy : public GameUI {
     void onShow(const UIArgs& args) override;
     void selectTab(int tab);
     int tab() const { return tab_; }
-    engine::ui::ListView* list(int tab) const { return tab == kStudyTab ? study_ : research_; }
+    engine::ui::ListView* list(int tab) const {
+        return tab == kStudyTab ? widgets_->study : widgets_->research;
+    }
     // The skill ids of a tab's rows, in order.
     const std::vector<std::int64_t>& skills(int tab) const {
         return tab == kStudyTab ? studySkills_ : allSkills_;
@@ -55,6 +59,16 @@ class legonSkillStudy : public GameUI {
     void pressResearch(std::int64_t skillId);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ListView> study;
+        WidgetRef<engine::ui::ListView> research;
+        WidgetRef<engine::ui::Text> exp;
+        WidgetRef<engine::Node> researchButton;
+        std::array<WidgetRef<engine::ui::Text>, 2> contribution;
+        std::array<WidgetRef<engine::Node>, 2> pages;
+    };
+
     void build() override;
     void updateHeader();
     void reloadTab();
@@ -66,12 +80,6 @@ class legonSkillStudy : public GameUI {
     std::map<std::int64_t, Levels> levels_;
     std::vector<std::int64_t> studySkills_;
     std::vector<std::int64_t> allSkills_;
-    engine::Node* topBar_ = nullptr;
-    engine::Node* researchButton_ = nullptr;
-    engine::ui::ListView* study_ = nullptr;
-    engine::ui::ListView* research_ = nullptr;
-    engine::ui::Text* contribution_[2] = {nullptr, nullptr};
-    engine::ui::Text* exp_ = nullptr;
-    engine::Node* pages_[2] = {nullptr, nullptr};
+    std::optional<Widgets> widgets_;
     int tab_ = kStudyTab;
 };

@@ -25,8 +25,10 @@ void MysteryEndRewardUI::build() {
     high_ = {binder.need<engine::Node>("//Panel_high"),
              binder.need<engine::ui::Text>("//Panel_high/Text_str"),
              binder.need<engine::ui::ScrollView>("//Panel_high/ScrollView_scroll")};
-    model_ = binder.need<engine::Node>("//Panel_model");
-    model_->setVisible(false);
+    widgets_ = Widgets{
+        .model = binder.ref<engine::Node>("//Panel_model"),
+    };
+    widgets_->model->setVisible(false);
     binder.onClick("//Button_get", [this] {
         MysteryDataPool::get().getRewardEvent();
         close();
@@ -62,10 +64,10 @@ void MysteryEndRewardUI::fill(Part& part, std::int64_t textId, std::int64_t plac
         return;
     }
     const engine::Size area = part.scroll->getContentSize();
-    const engine::Size size = model_->getContentSize();
+    const engine::Size size = widgets_->model->getContentSize();
     const float share = area.width / static_cast<float>(rewards.size());
     for (std::size_t i = 0; i < rewards.size(); ++i) {
-        engine::Node::Ptr cell = model_->clone();
+        engine::Node::Ptr cell = widgets_->model->clone();
         cell->setVisible(true);
         cell->setAnchorPoint({0, 0});
         cell->setPosition(

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <vector>
 
 // The end-reward window `MysteryEndRewardUI` (`UI_MysterEndReward`): the rewards of the claim game's two
@@ -15,6 +16,10 @@ class MysteryEndRewardUI : public GameUI {
     static constexpr const char* kLayout = "mystery_MysteryEndReward.csb";
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> model;
+    };
+
     struct Part {
         engine::Node* panel = nullptr;
         engine::ui::Text* text = nullptr;
@@ -28,5 +33,5 @@ class MysteryEndRewardUI : public GameUI {
 
     Part normal_;
     Part high_;
-    engine::Node* model_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -72,8 +72,10 @@ void MysteryMainUI::build() {
     GlobalFun::setBgAdapation(binder.need<engine::ui::Widget>("//Image_bg"));
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+    };
     for (int entry = 1; entry <= Mystery::kEntries; ++entry) {
         Entry& e = entries_[static_cast<std::size_t>(entry - 1)];
         e.panel = binder.need<engine::ui::Widget>("//Panel_btn" + std::to_string(entry));
@@ -89,7 +91,7 @@ void MysteryMainUI::build() {
         }
         e.red = part.need<engine::Node>("//Image_red");
         e.red->setVisible(false);
-        for (const engine::Node::Ptr& item : list_->getItems()) {
+        for (const engine::Node::Ptr& item : widgets_->list->getItems()) {
             if (item.get() == e.panel) {
                 e.keep = item;
             }
@@ -108,7 +110,7 @@ void MysteryMainUI::build() {
 
 void MysteryMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
     updateInfo();
 }
 
@@ -122,11 +124,11 @@ void MysteryMainUI::updateInfo() {
     }
     order_ = order(states);
     if (std::all_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.keep != nullptr; })) {
-        list_->removeAllItems();
+        widgets_->list->removeAllItems();
         for (const int entry : order_) {
-            list_->pushBackCustomItem(entries_[static_cast<std::size_t>(entry - 1)].keep);
+            widgets_->list->pushBackCustomItem(entries_[static_cast<std::size_t>(entry - 1)].keep);
         }
-        list_->refreshView();
+        widgets_->list->refreshView();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The mystery realm hub `MysteryMainUI` (`UI_MysteryMain`): one entry per game with its state, countdown and
@@ -36,6 +37,11 @@ class MysteryMainUI : public GameUI {
     const std::vector<int>& shownOrder() const { return order_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ListView> list;
+    };
+
     struct Entry {
         engine::ui::Widget* panel = nullptr;
         engine::ui::Button* button = nullptr;
@@ -57,7 +63,6 @@ class MysteryMainUI : public GameUI {
     void touchEntry(int entry);
 
     std::array<Entry, 4> entries_{};
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<int> order_;
 };

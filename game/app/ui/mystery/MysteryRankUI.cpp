@@ -64,24 +64,27 @@ void MysteryRankUI::build() {
         return;
     }
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_wind"),
+        .page1 = binder.ref<engine::Node>("//Panel_page1"),
+        .page2 = binder.ref<engine::Node>("//Panel_page2"),
+        .title = binder.ref<engine::ui::ImageView>("//Image_title"),
+        .myRank = binder.ref<engine::ui::Text>("//Text_myRank"),
+        .str1 = binder.ref<engine::Node>("//Text_str1"),
+        .str2 = binder.ref<engine::Node>("//Text_str2"),
+        .scoreStr = binder.ref<engine::ui::Text>("//Text_scoreStr"),
+        .tip = binder.ref<engine::ui::Text>("//Text_tip_txt"),
+        .tabs = refsOf<engine::ui::CheckBox, 3>([&](std::size_t k) -> engine::ui::CheckBox& {
+            const int i = static_cast<int>(k);
+            auto& tab = binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(i + 1));
+            tab.setTouchEnabled(true);
+            tab.addEventListener(
+                [this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { checkBoxEvent(i + 1); });
+            return tab;
+        }),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_close1", [this] { close(); });
-    for (int i = 0; i < 3; ++i) {
-        tabs_[static_cast<std::size_t>(i)] =
-            binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(i + 1));
-        tabs_[static_cast<std::size_t>(i)]->setTouchEnabled(true);
-        tabs_[static_cast<std::size_t>(i)]->addEventListener(
-            [this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { checkBoxEvent(i + 1); });
-    }
-    page1_ = binder.need<engine::Node>("//Panel_page1");
-    page2_ = binder.need<engine::Node>("//Panel_page2");
-    title_ = binder.need<engine::ui::ImageView>("//Image_title");
-    myRank_ = binder.need<engine::ui::Text>("//Text_myRank");
-    str1_ = binder.need<engine::Node>("//Text_str1");
-    str2_ = binder.need<engine::Node>("//Text_str2");
-    scoreStr_ = binder.need<engine::ui::Text>("//Text_scoreStr");
-    tip_ = binder.need<engine::ui::Text>("//Text_tip_txt");
     engine::Node* rewardModel = binder.need<engine::Node>("//Panel_rewardModel");
     engine::Node* rankModel = binder.need<engine::Node>("//Panel_rankModel");
     rewardModel->setVisible(false);
@@ -132,26 +135,26 @@ void MysteryRankUI::build() {
 
 void MysteryRankUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void MysteryRankUI::setInfo() {
-    UIExtends::setImage(title_, game_->rankTitle());
+    UIExtends::setImage(widgets_->title, game_->rankTitle());
     normalTable_.reload();
     highTable_.reload();
 }
 
 void MysteryRankUI::checkBoxEvent(int tab) {
     for (int i = 0; i < 3; ++i) {
-        tabs_[static_cast<std::size_t>(i)]->setSelected(i + 1 == tab);
+        widgets_->tabs[static_cast<std::size_t>(i)]->setSelected(i + 1 == tab);
     }
     if (tab == tab_) {
         return;
     }
     tab_ = tab;
-    page1_->setVisible(tab == 1);
-    page2_->setVisible(tab != 1);
-    tip_->setVisible(tab == 3);
+    widgets_->page1->setVisible(tab == 1);
+    widgets_->page2->setVisible(tab != 1);
+    widgets_->tip->setVisible(tab == 3);
     if (tab == 1) {
         return;
     }
@@ -223,14 +226,14 @@ void MysteryRankUI::setRankInfo() {
     const std::string& me = PlayerData::get().getPalyerId();
     const auto found =
         std::find_if(shown_.begin(), shown_.end(), [&me](const RankRow& row) { return row.playerId == me; });
-    myRank_->setString(found == shown_.end() ? GlobalFun::getConsStr(kRankNotListed)
-                                             : std::to_string(found - shown_.begin() + 1));
+    widgets_->myRank->setString(found == shown_.end() ? GlobalFun::getConsStr(kRankNotListed)
+                                                      : std::to_string(found - shown_.begin() + 1));
     const std::int64_t lowest = lowestScore(shown_);
     const bool normal = tab_ == 2;
-    str1_->setVisible(normal);
-    str2_->setVisible(normal);
-    scoreStr_->setVisible(normal);
-    scoreStr_->setString(std::to_string(lowest));
-    tip_->setString(GlobalFun::getConsStr(kRankLowestHigh,
-                                          shown_.size() == kRankFullList ? lowest : game_->highThreshold()));
+    widgets_->str1->setVisible(normal);
+    widgets_->str2->setVisible(normal);
+    widgets_->scoreStr->setVisible(normal);
+    widgets_->scoreStr->setString(std::to_string(lowest));
+    widgets_->tip->setString(GlobalFun::getConsStr(
+        kRankLowestHigh, shown_.size() == kRankFullList ? lowest : game_->highThreshold()));
 }

@@ -45,6 +45,19 @@ class MysteryRankUI : public GameUI {
     int tab() const { return tab_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> page1;
+        WidgetRef<engine::Node> page2;
+        WidgetRef<engine::ui::ImageView> title;
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::Node> str1;
+        WidgetRef<engine::Node> str2;
+        WidgetRef<engine::ui::Text> scoreStr;
+        WidgetRef<engine::ui::Text> tip;
+        std::array<WidgetRef<engine::ui::CheckBox>, 3> tabs;
+    };
+
     struct RewardSlot {
         engine::ui::Widget* panel = nullptr;
         engine::ui::ImageView* bg = nullptr;
@@ -77,16 +90,7 @@ class MysteryRankUI : public GameUI {
     MysteryGame* game_ = nullptr;
     int tab_ = 0;
     std::vector<RankRow> shown_;
-    std::array<engine::ui::CheckBox*, 3> tabs_{};
-    engine::Node* panel_ = nullptr;
-    engine::Node* page1_ = nullptr;
-    engine::Node* page2_ = nullptr;
-    engine::ui::ImageView* title_ = nullptr;
-    engine::ui::Text* myRank_ = nullptr;
-    engine::Node* str1_ = nullptr;
-    engine::Node* str2_ = nullptr;
-    engine::ui::Text* scoreStr_ = nullptr;
-    engine::ui::Text* tip_ = nullptr;
+    std::optional<Widgets> widgets_;
     SignInViews::SpacedTable<RewardCell> normalTable_;
     SignInViews::SpacedTable<RewardCell> highTable_;
     SignInViews::SpacedTable<RankCell> rankTable_;

@@ -81,14 +81,16 @@ std::string ChargeUI::cleanDescription(const std::string& text) {
 
 void ChargeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_Content");
-    vipImage_ = binder.need<engine::ui::ImageView>("//Image_vip");
-    vipNum_ = binder.need<engine::ui::Text>("//Label_vipNum");
-    maxLabel_ = binder.need<engine::Node>("//Label_max");
-    progress_ = binder.need<engine::ui::Text>("//Label_progress");
-    bar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_vip");
-    rechargeText_ = binder.need<engine::ui::Text>("//Label_recharge");
-    list_ = binder.need<engine::ui::ListView>("//ListView_goods");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .vipImage = binder.ref<engine::ui::ImageView>("//Image_vip"),
+        .vipNum = binder.ref<engine::ui::Text>("//Label_vipNum"),
+        .maxLabel = binder.ref<engine::Node>("//Label_max"),
+        .progress = binder.ref<engine::ui::Text>("//Label_progress"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_vip"),
+        .rechargeText = binder.ref<engine::ui::Text>("//Label_recharge"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_goods"),
+    };
     engine::Node* model = binder.need<engine::Node>("//ListView_goods//Panel_cell");
     cellTemplate_ = model->sharedPtr();
     model->removeFromParent(false);
@@ -103,7 +105,7 @@ void ChargeUI::build() {
     binder.need<engine::Node>("//Button_restore")->setVisible(false);
     binder.need<engine::Node>("//Panel_vip")->setVisible(!Config::get().IOSTISHEN);
     DialogParts::onClick(binder, "//Button_close", [this] {
-        GlobalFun::closeMsgBoxAni(this, content_);
+        GlobalFun::closeMsgBoxAni(this, widgets_->content);
         EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
     });
     DialogParts::onClick(binder, "//Button_privilege", [this] { showUI(eUI::UI_VIPUI); });
@@ -127,7 +129,7 @@ void ChargeUI::build() {
 void ChargeUI::bindCell(Cell& cell, WidgetBinder& binder, bool card) {
     cell.card = card;
     cell.caption = binder.need<engine::ui::Text>("//Label_caption");
-    cell.price_ = binder.need<engine::ui::Text>("//Label_price");
+    cell.priceLabel = binder.need<engine::ui::Text>("//Label_price");
     cell.desc = binder.need<engine::Node>("//Panel_desc");
     cell.first = binder.need<engine::Node>("//Image_first");
     cell.status = binder.need<engine::ui::ImageView>("//Image_status");
@@ -155,40 +157,35 @@ void ChargeUI::bindCell(Cell& cell, WidgetBinder& binder, bool card) {
 
 void ChargeUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (content_ != nullptr) {
-        content_->setScale(GlobalFun::isWideScene() ? 0.8F : 1.0F);
-        GlobalFun::AttachMsgBoxAni(content_);
-    }
+    widgets_->content->setScale(GlobalFun::isWideScene() ? 0.8F : 1.0F);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     QueryGoods();
     drawVip();
 }
 void ChargeUI::drawVip() {
-    if (vipNum_ == nullptr) {
-        return;
-    }
     const std::int64_t level = PlayerData::get().getVipLevel();
     const std::int64_t allnum = PlayerData::get().vip ? PlayerData::get().vip->allnum : 0;
     const bool gm = level > gamedata::VIPGMFIRST;
-    vipImage_->loadTexture(gm ? "common_text/SVIP.png" : "common_text/VIP.png");
-    vipNum_->setString(std::to_string(gm ? level - gamedata::VIPGMFIRST : level));
+    widgets_->vipImage->loadTexture(gm ? "common_text/SVIP.png" : "common_text/VIP.png");
+    widgets_->vipNum->setString(std::to_string(gm ? level - gamedata::VIPGMFIRST : level));
     const std::int64_t nextCoin = coinOf(level + 1);
     if (nextCoin < 0 || level >= GlobaVar::kGlobalVar_MaxVipLevel()) {
         const std::int64_t coin = std::max<std::int64_t>(coinOf(level), 0);
-        maxLabel_->setVisible(true);
-        rechargeText_->setVisible(false);
-        bar_->setPercent(100);
-        progress_->setString(ratio(coin, coin));
+        widgets_->maxLabel->setVisible(true);
+        widgets_->rechargeText->setVisible(false);
+        widgets_->bar->setPercent(100);
+        widgets_->progress->setString(ratio(coin, coin));
         return;
     }
-    maxLabel_->setVisible(false);
-    rechargeText_->setVisible(true);
+    widgets_->maxLabel->setVisible(false);
+    widgets_->rechargeText->setVisible(true);
     const double percent =
         nextCoin > 0 ? std::ceil(static_cast<double>(allnum) / static_cast<double>(nextCoin) * 100) : 100;
-    bar_->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
-    progress_->setString(ratio(allnum, nextCoin));
+    widgets_->bar->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
+    widgets_->progress->setString(ratio(allnum, nextCoin));
     // The label only places the rich text, which replaces the previous one.
-    rechargeText_->setString(std::string());
-    rechargeText_->removeAllChildren();
+    widgets_->rechargeText->setString(std::string());
+    widgets_->rechargeText->removeAllChildren();
     const engine::Color3B white{255, 255, 255};
     const engine::Color3B yellow{255, 255, 0};
     const std::string font(GAME_FONT);
@@ -201,7 +198,7 @@ void ChargeUI::drawVip() {
     text->pushBackElement(engine::ui::RichElement::makeText(4, white, 255, "即可成为", font, 20));
     text->pushBackElement(engine::ui::RichElement::makeText(5, yellow, 255, vipName(level + 1), font, 20));
     text->formatText();
-    rechargeText_->addChild(text);
+    widgets_->rechargeText->addChild(text);
 }
 
 std::string ChargeUI::vipName(std::int64_t level) {
@@ -210,10 +207,7 @@ std::string ChargeUI::vipName(std::int64_t level) {
 }
 
 void ChargeUI::fillGoods() {
-    if (list_ == nullptr) {
-        return;
-    }
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     cells_.clear();
     std::vector<pkt::ChargeGoods>& goods = ShopMgr::get().chargelist;
     // Lifelong cards, then week cards, then diamonds, each in list order; cells must not move once made, as
@@ -243,14 +237,14 @@ void ChargeUI::fillGoods() {
         cell.position = i + 1;
         cell.node = cellTemplate_->clone();
         cell.node->setVisible(true);
-        list_->pushBackCustomItem(cell.node);
+        widgets_->list->pushBackCustomItem(cell.node);
         cells_.push_back(std::move(cell));
         Cell& placed = cells_.back();
         WidgetBinder binder = binderFor(*placed.node, std::string(kLayout) + " goods");
         bindCell(placed, binder, false);
         drawCell(placed, goods[i]);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
 }
 
 void ChargeUI::drawReward(RewardSlot& slot, const pkt::OneReward* reward, bool showCount) {
@@ -281,7 +275,7 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
     cell.goods = goods.goods;
     cell.price = goods.worth_money;
     cell.caption->setString(captionOf(cell.position));
-    cell.price_->setString(std::to_string(goods.worth_money));
+    cell.priceLabel->setString(std::to_string(goods.worth_money));
     goods.first_desc = cleanDescription(goods.first_desc);
     cell.desc->removeAllChildren();
     const engine::ui::RichText::Ptr text = engine::ui::RichText::create();

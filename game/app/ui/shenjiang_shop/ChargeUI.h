@@ -13,6 +13,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,17 @@ class ChargeUI : public GameUI {
     bool academyShown() const { return academy_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ImageView> vipImage;
+        WidgetRef<engine::ui::Text> vipNum;
+        WidgetRef<engine::Node> maxLabel;
+        WidgetRef<engine::ui::Text> progress;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> rechargeText;
+        WidgetRef<engine::ui::ListView> list;
+    };
+
     struct RewardSlot {
         engine::Node* panel = nullptr;
         engine::ui::ImageView* bg = nullptr;
@@ -50,7 +62,7 @@ class ChargeUI : public GameUI {
         engine::Node::Ptr node;
         engine::Node* panel = nullptr;
         engine::ui::Text* caption = nullptr;
-        engine::ui::Text* price_ = nullptr;
+        engine::ui::Text* priceLabel = nullptr;
         engine::Node* desc = nullptr;
         engine::Node* first = nullptr;
         engine::ui::ImageView* status = nullptr;
@@ -74,14 +86,7 @@ class ChargeUI : public GameUI {
     void onAcademyOff(std::int64_t price);
     pkt::ChargeGoods* goodsOf(const std::string& product);
 
-    engine::Node* content_ = nullptr;
-    engine::ui::ImageView* vipImage_ = nullptr;
-    engine::ui::Text* vipNum_ = nullptr;
-    engine::Node* maxLabel_ = nullptr;
-    engine::ui::Text* progress_ = nullptr;
-    engine::ui::LoadingBar* bar_ = nullptr;
-    engine::ui::Text* rechargeText_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cellTemplate_;
     std::vector<Cell> cells_;
     // The first panel takes the card priced 30, the second any other card.

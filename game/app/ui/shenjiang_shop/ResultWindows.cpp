@@ -94,27 +94,31 @@ bool ZhaoJiangResultUI::skipIntro() {
 
 void ZhaoJiangResultUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    effectHost_ = binder.need<engine::Node>("//Panel_effect");
-    hero_ = binder.need<engine::ui::Widget>("//Panel_hero");
-    namePanel_ = binder.need<engine::Node>("//Panel_name");
-    name_ = binder.need<engine::ui::Text>("//Panel_name//Label_name");
-    faction_ = binder.need<engine::ui::ImageView>("//Panel_name//Image_faction");
-    occupation_ = binder.need<engine::ui::ImageView>("//Image_occupation");
-    info_ = binder.need<engine::ui::Widget>("//Button_info");
-    bottom_ = binder.need<engine::Node>("//Panel_bottom");
-    priceLine_ = binder.need<engine::Node>("//Panel_bottom//Panel_price");
-    price_ = binder.need<engine::ui::Text>("//Panel_bottom//Panel_price//Label_price");
-    tokenLine_ = binder.need<engine::Node>("//Panel_bottom//Panel_token");
-    token_ = binder.need<engine::ui::Text>("//Panel_bottom//Panel_token//Label_token");
-    discount_ = binder.need<engine::Node>("//Panel_bottom//Image_discount");
-    notice_ = binder.need<engine::Node>("//Panel_bottom//Panel_notice");
-    noticeText_ = binder.need<engine::ui::Text>("//Panel_bottom//Panel_notice//Label_notice");
-    tip_ = binder.need<engine::Node>("//Label_tip");
-    bottomY_ = bottom_->getPositionY();
-    close_ = DialogParts::onClick(binder, "//Panel_bottom//Button_close", [this] {
-        GuideManager::get().touchEnd(eUI::UI_ZhaoJiangResult);
-        close();
-    });
+    widgets_ = Widgets{
+        .effectHost = binder.ref<engine::Node>("//Panel_effect"),
+        .hero = binder.ref<engine::ui::Widget>("//Panel_hero"),
+        .namePanel = binder.ref<engine::Node>("//Panel_name"),
+        .name = binder.ref<engine::ui::Text>("//Panel_name//Label_name"),
+        .faction = binder.ref<engine::ui::ImageView>("//Panel_name//Image_faction"),
+        .occupation = binder.ref<engine::ui::ImageView>("//Image_occupation"),
+        .info = binder.ref<engine::ui::Widget>("//Button_info"),
+        .bottom = binder.ref<engine::Node>("//Panel_bottom"),
+        .priceLine = binder.ref<engine::Node>("//Panel_bottom//Panel_price"),
+        .price = binder.ref<engine::ui::Text>("//Panel_bottom//Panel_price//Label_price"),
+        .tokenLine = binder.ref<engine::Node>("//Panel_bottom//Panel_token"),
+        .token = binder.ref<engine::ui::Text>("//Panel_bottom//Panel_token//Label_token"),
+        .discount = binder.ref<engine::Node>("//Panel_bottom//Image_discount"),
+        .notice = binder.ref<engine::Node>("//Panel_bottom//Panel_notice"),
+        .noticeText = binder.ref<engine::ui::Text>("//Panel_bottom//Panel_notice//Label_notice"),
+        .tip = binder.ref<engine::Node>("//Label_tip"),
+        // Never null: the binder stands in for a missing button.
+        .close = *DialogParts::onClick(binder, "//Panel_bottom//Button_close",
+                                       [this] {
+                                           GuideManager::get().touchEnd(eUI::UI_ZhaoJiangResult);
+                                           close();
+                                       }),
+    };
+    bottomY_ = widgets_->bottom->getPositionY();
     DialogParts::onClick(binder, "//Panel_bottom//Button_again", [this] { again(); });
     DialogParts::onClick(binder, "//Button_info",
                          [this] { GlobalFun::showInfo(hero_id_, ItemShowType::partner); });
@@ -135,9 +139,8 @@ void ZhaoJiangResultUI::build() {
 }
 
 void ZhaoJiangResultUI::hideHero() {
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(hero_), namePanel_, static_cast<engine::Node*>(occupation_),
-          static_cast<engine::Node*>(info_), bottom_}) {
+    for (engine::Node* node : std::initializer_list<engine::Node*>{
+             widgets_->hero, widgets_->namePanel, widgets_->occupation, widgets_->info, widgets_->bottom}) {
         node->stopAllActions();
         node->setVisible(false);
     }
@@ -146,24 +149,24 @@ void ZhaoJiangResultUI::hideHero() {
 void ZhaoJiangResultUI::onResult(std::int64_t hero, int kind) {
     close(eUI::UI_ZhaoJiang);
     hideHero();
-    tip_->stopAllActions();
-    tip_->setVisible(false);
+    widgets_->tip->stopAllActions();
+    widgets_->tip->setVisible(false);
     againEnabled_ = false;
     tapCloses_ = false;
     hero_id_ = hero;
     kind_ = kind;
 
     const ResultHero look = resultHeroOf(hero);
-    GlobalFun::setHeroModle(hero_, look.model);
-    hero_->setScale(1.25F);
-    name_->setString(look.name);
-    name_->setTextColor(resultQualityColour(look.color));
-    faction_->loadTexture(baseinfo::FactionTypeIcon(look.faction));
+    GlobalFun::setHeroModle(widgets_->hero, look.model);
+    widgets_->hero->setScale(1.25F);
+    widgets_->name->setString(look.name);
+    widgets_->name->setTextColor(resultQualityColour(look.color));
+    widgets_->faction->loadTexture(baseinfo::FactionTypeIcon(look.faction));
     if (look.occupation >= 1 &&
         look.occupation <= static_cast<std::int64_t>(GlobaVar::OccupationType.size())) {
-        occupation_->loadTexture(
+        widgets_->occupation->loadTexture(
             std::string(GlobaVar::OccupationType[static_cast<std::size_t>(look.occupation - 1)]));
-        occupation_->ignoreContentAdaptWithSize(true);
+        widgets_->occupation->ignoreContentAdaptWithSize(true);
     }
     updatePending_ = kind == 0;
     reveal();
@@ -177,7 +180,7 @@ void ZhaoJiangResultUI::reveal() {
 
     if (!effect_) {
         effect_ = GlobalFun::createUiEffect(kRevealEffect, 0, {}, false);
-        effectHost_->addChild(effect_);
+        widgets_->effectHost->addChild(effect_);
     }
     // The intro plays once and hands over to the looping movement 1, which sends no completion.
     engine::Armature* effect = effect_.get();
@@ -191,22 +194,22 @@ void ZhaoJiangResultUI::reveal() {
     GlobalFun::PlaySoundEffect(kRevealSound);
 
     // The hero breathes for as long as it shows.
-    hero_->stopAllActions();
-    hero_->setVisible(false);
-    hero_->setOpacity(0);
-    hero_->runAction(engine::Sequence::create(engine::DelayTime::create(d + 0.25), engine::Show::create(),
-                                              engine::FadeIn::create(0.5)));
-    hero_->runAction(engine::RepeatForever::create(
+    widgets_->hero->stopAllActions();
+    widgets_->hero->setVisible(false);
+    widgets_->hero->setOpacity(0);
+    widgets_->hero->runAction(engine::Sequence::create(engine::DelayTime::create(d + 0.25),
+                                                       engine::Show::create(), engine::FadeIn::create(0.5)));
+    widgets_->hero->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(1, 0.95F), engine::ScaleTo::create(1, 1.0F))));
     for (engine::Node* node :
-         {namePanel_, static_cast<engine::Node*>(occupation_), static_cast<engine::Node*>(info_)}) {
+         std::initializer_list<engine::Node*>{widgets_->namePanel, widgets_->occupation, widgets_->info}) {
         resultFadeInAfter(node, d + 0.5);
     }
 
     const std::int64_t hero = hero_id_;
     if (look.color >= kResultRareQuality) {
         GlobalFun::delayPerform(
-            tip_,
+            widgets_->tip,
             [this, hero] {
                 if (!GuideManager::get().isGuiding()) {
                     showUI(eUI::UI_SpecialCueUI);
@@ -217,26 +220,26 @@ void ZhaoJiangResultUI::reveal() {
     }
 
     if (kind_ == 0) {
-        bottom_->setVisible(true);
-        bottom_->setPositionY(kBottomHiddenY);
-        close_->setTouchEnabled(false);
-        notice_->setVisible(false);
-        bottom_->runAction(engine::Sequence::create(
+        widgets_->bottom->setVisible(true);
+        widgets_->bottom->setPositionY(kBottomHiddenY);
+        widgets_->close->setTouchEnabled(false);
+        widgets_->notice->setVisible(false);
+        widgets_->bottom->runAction(engine::Sequence::create(
             engine::DelayTime::create(d + 0.5), engine::DelayTime::create(0.5),
-            engine::MoveTo::create(0.2, engine::Vec2(bottom_->getPositionX(), bottomY_)),
+            engine::MoveTo::create(0.2, engine::Vec2(widgets_->bottom->getPositionX(), bottomY_)),
             engine::CallFunc::create([this, look] {
-                close_->setTouchEnabled(true);
-                notice_->setVisible(ShopMgr::get().zhaojiangtype == PoolType::JiPin);
+                widgets_->close->setTouchEnabled(true);
+                widgets_->notice->setVisible(ShopMgr::get().zhaojiangtype == PoolType::JiPin);
                 againEnabled_ = true;
                 resultPlayHeroSound(look);
             })));
         return;
     }
     GlobalFun::delayPerform(
-        tip_,
+        widgets_->tip,
         [this, look] {
-            tip_->setVisible(true);
-            GlobalFun::BlinkAni(tip_, 0.3);
+            widgets_->tip->setVisible(true);
+            GlobalFun::BlinkAni(widgets_->tip, 0.3);
             tapCloses_ = true;
             resultPlayHeroSound(look);
         },
@@ -250,9 +253,9 @@ void ZhaoJiangResultUI::onPools() {
     updatePending_ = false;
     const std::optional<int> pool = ShopMgr::get().zhaojiangtype;
     const std::optional<pkt::SC_XBBaseInfo>& pools = ShopMgr::get().zhaojiangdata;
-    priceLine_->setVisible(false);
-    tokenLine_->setVisible(false);
-    discount_->setVisible(false);
+    widgets_->priceLine->setVisible(false);
+    widgets_->tokenLine->setVisible(false);
+    widgets_->discount->setVisible(false);
     short_ = false;
     if (!pool || *pool != PoolType::JiPin || !pools) {
         return;
@@ -265,21 +268,22 @@ void ZhaoJiangResultUI::onPools() {
     const std::int64_t tokens =
         InventoryData::get().GetItemCount(ItemShowType::nomalcom, ZhaoJiangUI::kPremiumToken);
     if (tokens > 0) {
-        tokenLine_->setVisible(true);
-        token_->setString(GlobalFun::getConsStr(kResultTextHeld, tokens));
-        token_->setTextColor(kResultWhite);
+        widgets_->tokenLine->setVisible(true);
+        widgets_->token->setString(GlobalFun::getConsStr(kResultTextHeld, tokens));
+        widgets_->token->setTextColor(kResultWhite);
     } else {
         const double diamonds = PlayerData::get().getNewUnBind();
-        priceLine_->setVisible(true);
-        price_->setString(std::to_string(premium->num1) + "  " +
-                          GlobalFun::getConsStr(kResultTextHeld, static_cast<std::int64_t>(diamonds)));
+        widgets_->priceLine->setVisible(true);
+        widgets_->price->setString(
+            std::to_string(premium->num1) + "  " +
+            GlobalFun::getConsStr(kResultTextHeld, static_cast<std::int64_t>(diamonds)));
         short_ = diamonds < premium->num1;
-        price_->setTextColor(short_ ? kResultShort : kResultWhite);
-        discount_->setVisible(pools->priceoff > 0);
+        widgets_->price->setTextColor(short_ ? kResultShort : kResultWhite);
+        widgets_->discount->setVisible(pools->priceoff > 0);
     }
-    noticeText_->setString(pools->purpletimes == 0
-                               ? "本次招募必得紫色以上英雄"
-                               : std::to_string(pools->purpletimes) + "次后必得紫色以上英雄");
+    widgets_->noticeText->setString(pools->purpletimes == 0
+                                        ? "本次招募必得紫色以上英雄"
+                                        : std::to_string(pools->purpletimes) + "次后必得紫色以上英雄");
 }
 
 void ZhaoJiangResultUI::again() {
@@ -349,7 +353,9 @@ void TenResultUI::build() {
         panel.name = cell.need<engine::ui::Text>("//Label_name");
         panels_.push_back(std::move(panel));
     }
-    tip_ = binder.need<engine::Node>("//Label_tip");
+    widgets_ = Widgets{
+        .tip = binder.ref<engine::Node>("//Label_tip"),
+    };
     DialogParts::onClick(binder.need<engine::ui::Widget>("//Panel_Root"), [this] { tapped(); });
     registEvent([this](const evt::TENRESULT_OPEN& open) { onResult(open.heroes); }, this);
     registHearbeat();
@@ -366,15 +372,15 @@ void TenResultUI::onResult(const std::vector<std::uint32_t>& heroes) {
     }
     startPage(std::move(all));
     GlobalFun::delayPerform(
-        tip_, [this] { proceed_ = true; }, kLeadSeconds);
+        widgets_->tip, [this] { proceed_ = true; }, kLeadSeconds);
 }
 
 void TenResultUI::startPage(std::vector<std::int64_t> heroes) {
     for (Panel& panel : panels_) {
         panel.node->setVisible(false);
     }
-    tip_->stopAllActions();
-    tip_->setVisible(false);
+    widgets_->tip->stopAllActions();
+    widgets_->tip->setVisible(false);
     std::shuffle(heroes.begin(), heroes.end(), resultRandom());
     page_ = rankOrder(heroes);
     index_ = 0;
@@ -461,9 +467,9 @@ void TenResultUI::advance() {
 
 void TenResultUI::waitForTap(Stage stage) {
     stage_ = stage;
-    tip_->setVisible(true);
-    tip_->stopAllActions();
-    GlobalFun::BlinkAni(tip_, 1);
+    widgets_->tip->setVisible(true);
+    widgets_->tip->stopAllActions();
+    GlobalFun::BlinkAni(widgets_->tip, 1);
 }
 
 void TenResultUI::tapped() {

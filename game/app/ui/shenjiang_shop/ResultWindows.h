@@ -29,13 +29,33 @@ class ZhaoJiangResultUI : public GameUI {
     static bool skipIntro();
 
     void onHide() override;
-    engine::ui::Widget* getBackBtn() const { return close_; }
+    engine::ui::Widget* getBackBtn() const { return widgets_->close; }
     // The again button acts once the bottom panel has slid in.
     bool againEnabled() const { return againEnabled_; }
     // The again draw is short of diamonds (the premium pool without tokens).
     bool againShort() const { return short_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> effectHost;
+        WidgetRef<engine::ui::Widget> hero;
+        WidgetRef<engine::Node> namePanel;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> faction;
+        WidgetRef<engine::ui::ImageView> occupation;
+        WidgetRef<engine::ui::Widget> info;
+        WidgetRef<engine::Node> bottom;
+        WidgetRef<engine::Node> priceLine;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::Node> tokenLine;
+        WidgetRef<engine::ui::Text> token;
+        WidgetRef<engine::Node> discount;
+        WidgetRef<engine::Node> notice;
+        WidgetRef<engine::ui::Text> noticeText;
+        WidgetRef<engine::Node> tip;
+        WidgetRef<engine::ui::Widget> close;
+    };
+
     void build() override;
     void teardown() override;
     void onResult(std::int64_t hero, int kind);
@@ -44,23 +64,7 @@ class ZhaoJiangResultUI : public GameUI {
     void again();
     void hideHero();
 
-    engine::Node* effectHost_ = nullptr;
-    engine::ui::Widget* hero_ = nullptr;
-    engine::Node* namePanel_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::ImageView* faction_ = nullptr;
-    engine::ui::ImageView* occupation_ = nullptr;
-    engine::ui::Widget* info_ = nullptr;
-    engine::Node* bottom_ = nullptr;
-    engine::ui::Widget* close_ = nullptr;
-    engine::Node* priceLine_ = nullptr;
-    engine::ui::Text* price_ = nullptr;
-    engine::Node* tokenLine_ = nullptr;
-    engine::ui::Text* token_ = nullptr;
-    engine::Node* discount_ = nullptr;
-    engine::Node* notice_ = nullptr;
-    engine::ui::Text* noticeText_ = nullptr;
-    engine::Node* tip_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Armature::Ptr effect_;
     float bottomY_ = 0;
     std::int64_t hero_id_ = 0;
@@ -96,6 +100,10 @@ class TenResultUI : public GameUI {
     void heartbeat(double seconds) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> tip;
+    };
+
     struct Panel {
         engine::Node* node = nullptr;
         engine::Node* effectHost = nullptr;
@@ -116,7 +124,7 @@ class TenResultUI : public GameUI {
     void tapped();
 
     std::vector<Panel> panels_;
-    engine::Node* tip_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<std::int64_t> page_;
     std::vector<std::int64_t> secondPage_;
     std::size_t index_ = 0;

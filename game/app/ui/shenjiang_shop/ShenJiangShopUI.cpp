@@ -82,7 +82,15 @@ std::int64_t ShenJiangShopUI::essenceType() const {
 
 void ShenJiangShopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
+        .essenceHeld = binder.ref<engine::ui::Text>("//Text_essence"),
+        .freeStock = binder.ref<engine::ui::Text>("//Text_free"),
+        .countdown = binder.ref<engine::ui::Text>("//Text_countdown"),
+        .stockFull = binder.ref<engine::Node>("//Text_full"),
+        .tokens = binder.ref<engine::ui::Text>("//Text_tokens"),
+        .paidLeft = binder.ref<engine::ui::Text>("//Text_refreshleft"),
+    };
     for (std::size_t index = 0; index < kCells; ++index) {
         const std::string panel = "//Panel_goods" + std::to_string(index + 1);
         Cell cell;
@@ -112,12 +120,6 @@ void ShenJiangShopUI::build() {
         });
         cells_[index] = cell;
     }
-    essenceHeld_ = binder.need<engine::ui::Text>("//Text_essence");
-    freeStock_ = binder.need<engine::ui::Text>("//Text_free");
-    countdown_ = binder.need<engine::ui::Text>("//Text_countdown");
-    stockFull_ = binder.need<engine::Node>("//Text_full");
-    tokens_ = binder.need<engine::ui::Text>("//Text_tokens");
-    paidLeft_ = binder.need<engine::ui::Text>("//Text_refreshleft");
     const bool awakening = kind_ == PrivateShopType::JueXing;
     binder.need<engine::Node>("//Button_marks")->setVisible(awakening);
     binder.onClick("//Button_marks", [this] { showUI(eUI::UI_TianQiShopComMark); });
@@ -160,7 +162,7 @@ void ShenJiangShopUI::build() {
             drawCounts();
         }
     });
-    freeStock_->scheduleUpdate([this](double dt) {
+    widgets_->freeStock->scheduleUpdate([this](double dt) {
         const pkt::SC_OpenShop* held = shop();
         if (held == nullptr || held->freetimes >= kFreeCap) {
             return;
@@ -173,7 +175,8 @@ void ShenJiangShopUI::build() {
         if (secondsLeft_ > 0) {
             secondsLeft_ -= 1;
             const GlobalFun::Section left = GlobalFun::formatSection(secondsLeft_);
-            countdown_->setString(GlobalFun::getConsStr(110723, left.hours, left.minutes, left.seconds));
+            widgets_->countdown->setString(
+                GlobalFun::getConsStr(110723, left.hours, left.minutes, left.seconds));
         }
     });
     const pkt::SC_OpenShop* held = shop();
@@ -183,7 +186,7 @@ void ShenJiangShopUI::build() {
 
 void ShenJiangShopUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
     drawAll();
     if (!entered_) {
         entered_ = true;
@@ -240,19 +243,19 @@ void ShenJiangShopUI::drawCell(std::size_t index) {
 }
 
 void ShenJiangShopUI::drawCounts() {
-    essenceHeld_->setString(std::to_string(static_cast<std::int64_t>(essence())));
-    tokens_->setString(std::to_string(tokensHeld()));
+    widgets_->essenceHeld->setString(std::to_string(static_cast<std::int64_t>(essence())));
+    widgets_->tokens->setString(std::to_string(tokensHeld()));
     const pkt::SC_OpenShop* held = shop();
-    paidLeft_->setString(GlobalFun::getConsStr(110720, held != nullptr ? held->refreshtimes : 0));
+    widgets_->paidLeft->setString(GlobalFun::getConsStr(110720, held != nullptr ? held->refreshtimes : 0));
 }
 
 void ShenJiangShopUI::drawFreeStock(bool pop) {
     const pkt::SC_OpenShop* held = shop();
     const std::int64_t stock = held != nullptr ? held->freetimes : 0;
-    freeStock_->setString(GlobalFun::getConsStr(110288, stock, kFreeCap));
+    widgets_->freeStock->setString(GlobalFun::getConsStr(110288, stock, kFreeCap));
     if (stock > 0 || pop) {
         std::weak_ptr<GameUI> weak = weak_from_this();
-        freeStock_->runAction(engine::Sequence::create(
+        widgets_->freeStock->runAction(engine::Sequence::create(
             engine::ScaleTo::create(0.2, 1.7f), engine::ScaleTo::create(0.2, 1.0f),
             engine::CallFunc::create([weak] {
                 if (const auto self = std::dynamic_pointer_cast<ShenJiangShopUI>(weak.lock())) {
@@ -267,8 +270,8 @@ void ShenJiangShopUI::drawFreeStock(bool pop) {
 void ShenJiangShopUI::restartCountdown() {
     const pkt::SC_OpenShop* held = shop();
     const bool full = held != nullptr && held->freetimes >= kFreeCap;
-    stockFull_->setVisible(full);
-    countdown_->setVisible(!full);
+    widgets_->stockFull->setVisible(full);
+    widgets_->countdown->setVisible(!full);
     if (full) {
         return;
     }
@@ -276,7 +279,7 @@ void ShenJiangShopUI::restartCountdown() {
     secondsLeft_ = secondsToFreeRefresh(now.Hour, now.Minute, now.Second);
     gathered_ = 0;
     const GlobalFun::Section left = GlobalFun::formatSection(secondsLeft_);
-    countdown_->setString(GlobalFun::getConsStr(110723, left.hours, left.minutes, left.seconds));
+    widgets_->countdown->setString(GlobalFun::getConsStr(110723, left.hours, left.minutes, left.seconds));
 }
 
 void ShenJiangShopUI::buy(std::size_t index) {

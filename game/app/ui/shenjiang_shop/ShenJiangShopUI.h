@@ -37,6 +37,16 @@ class ShenJiangShopUI : public GameUI {
     void purchaseRemembered();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> essenceHeld;
+        WidgetRef<engine::ui::Text> freeStock;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::Node> stockFull;
+        WidgetRef<engine::ui::Text> tokens;
+        WidgetRef<engine::ui::Text> paidLeft;
+    };
+
     struct Cell {
         engine::Node* panel = nullptr;
         engine::ui::ImageView* icon = nullptr;
@@ -69,13 +79,7 @@ class ShenJiangShopUI : public GameUI {
 
     int kind_ = 1;
     std::array<Cell, kCells> cells_{};
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Text* essenceHeld_ = nullptr;
-    engine::ui::Text* freeStock_ = nullptr;
-    engine::ui::Text* countdown_ = nullptr;
-    engine::Node* stockFull_ = nullptr;
-    engine::ui::Text* tokens_ = nullptr;
-    engine::ui::Text* paidLeft_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::optional<std::size_t> couponCell_;
     bool freeRefresh_ = false;
     std::int64_t secondsLeft_ = 0;

@@ -31,7 +31,9 @@ gamedata::AttrMap ShenYouAllPro::totals() {
 void ShenYouAllPro::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick<engine::ui::Widget>("//Button_close", [this] { close(); });
-    noAttr_ = binder.need<engine::Node>("//Text_noAttr");
+    widgets_ = Widgets{
+        .noAttr = binder.ref<engine::Node>("//Text_noAttr"),
+    };
     auto* model = binder.need<engine::Node>("//Panel_row");
     model->setVisible(false);
     const gamedata::AttrMap sum = totals();
@@ -43,7 +45,7 @@ void ShenYouAllPro::build() {
     for (const std::string& key : AttributeWeight::order(keys)) {
         lines_.emplace_back(GlobalFun::ProtyName(key) + ":", "+" + shown.at(key));
     }
-    noAttr_->setVisible(lines_.empty());
+    widgets_->noAttr->setVisible(lines_.empty());
     for (std::size_t r = 0; r * 2 < lines_.size(); ++r) {
         engine::Node::Ptr row = model->clone();
         row->setVisible(true);

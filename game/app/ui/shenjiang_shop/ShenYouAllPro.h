@@ -3,6 +3,7 @@
 #include "app/public/config/AttrMap.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +17,16 @@ class ShenYouAllPro : public GameUI {
     static gamedata::AttrMap totals();
     // The lines as drawn: name and "+value", heaviest attribute first.
     const std::vector<std::pair<std::string, std::string>>& lines() const { return lines_; }
-    bool noAttrShown() const { return noAttr_->isVisible(); }
+    bool noAttrShown() const { return widgets_->noAttr->isVisible(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> noAttr;
+    };
+
     void build() override;
 
     std::vector<std::pair<std::string, std::string>> lines_;
     std::vector<engine::Node::Ptr> rows_;
-    engine::Node* noAttr_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

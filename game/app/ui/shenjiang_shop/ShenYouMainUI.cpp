@@ -124,16 +124,26 @@ void ShenYouMainUI::init(const UIArgs& args) {
 void ShenYouMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     GlobalFun::setBgAdapation(binder.need<engine::ui::Widget>("//Image_bg"));
-    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
-    for (std::size_t k = 0; k < kPanels; ++k) {
-        panels_[k] = binder.need<engine::Node>("//Panel_god_" + std::to_string(k + 1));
-        WidgetBinder part = binderFor(*panels_[k], "blessing " + std::to_string(k + 1));
-        texts_[k] = part.need<engine::ui::Text>("//Text_name");
-        holders_[k] = part.onClick<engine::ui::Widget>("//Panel_effect", [this, k] { openBlessing(k); });
-        panels_[k]->setVisible(false);
+    const auto panels = refsOf<engine::Node, kPanels>([&binder](std::size_t k) -> engine::Node& {
+        return binder.ref<engine::Node>("//Panel_god_" + std::to_string(k + 1));
+    });
+    const auto part = [this, &panels](std::size_t k) {
+        return binderFor(*panels[k], "blessing " + std::to_string(k + 1));
+    };
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
+        .soon = binder.ref<engine::Node>("//Panel_soon"),
+        .panels = panels,
+        .texts = refsOf<engine::ui::Text, kPanels>(
+            [&](std::size_t k) -> engine::ui::Text& { return part(k).ref<engine::ui::Text>("//Text_name"); }),
+        .holders = refsOf<engine::Node, kPanels>([&](std::size_t k) -> engine::Node& {
+            return part(k).onClickRef<engine::ui::Widget>("//Panel_effect", [this, k] { openBlessing(k); });
+        }),
+    };
+    for (engine::Node* panel : widgets_->panels) {
+        panel->setVisible(false);
     }
-    soon_ = binder.need<engine::Node>("//Panel_soon");
-    soon_->setVisible(false);
+    widgets_->soon->setVisible(false);
     auto* soonIcon = binder.need<engine::ui::ImageView>("//Image_soon");
     soonIcon->loadTexture(GlobalFun::getGodSpeedIcon(std::to_string(kSoonIcon)));
     binder.onClick<engine::ui::Widget>("//Button_return", [this] { hide(); });
@@ -147,7 +157,7 @@ void ShenYouMainUI::build() {
 
 void ShenYouMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 5);
+    TopBarUI::entrance(widgets_->topBar, this, 5);
     initData();
 }
 
@@ -155,22 +165,22 @@ void ShenYouMainUI::initData() {
     const std::size_t filled = std::min(blessings_.size(), kPanels);
     for (std::size_t k = 0; k < filled; ++k) {
         const GodBlessing& blessing = blessings_[k];
-        texts_[k]->setString(panelText(blessing));
+        widgets_->texts[k]->setString(panelText(blessing));
         if (!effectMade_[k]) {
             if (const gamedata::GodLevelRow* first = godRowOf(blessing.defineid, 1);
                 first != nullptr && !first->GodIconSkill.empty()) {
                 if (engine::Armature::Ptr effect = GlobalFun::createUiEffect(
                         first->GodIconSkill, static_cast<int>(first->EffectIndex))) {
-                    holders_[k]->addChild(effect);
+                    widgets_->holders[k]->addChild(effect);
                 }
             }
             effectMade_[k] = true;
         }
-        panels_[k]->setVisible(true);
+        widgets_->panels[k]->setVisible(true);
     }
-    soon_->setVisible(filled < kPanels);
-    if (soon_->isVisible()) {
-        WidgetBinder part = binderFor(*soon_, "coming soon");
+    widgets_->soon->setVisible(filled < kPanels);
+    if (widgets_->soon->isVisible()) {
+        WidgetBinder part = binderFor(*widgets_->soon, "coming soon");
         GlobalFun::SetImageViewGray(part.need<engine::ui::ImageView>("//Image_soon"), nullptr, true);
     }
 }
@@ -184,8 +194,9 @@ void ShenYouMainUI::updateUpGrade() {
 }
 
 std::size_t ShenYouMainUI::shownPanels() const {
-    return static_cast<std::size_t>(std::count_if(
-        panels_.begin(), panels_.end(), [](const engine::Node* panel) { return panel->isVisible(); }));
+    return static_cast<std::size_t>(
+        std::count_if(widgets_->panels.begin(), widgets_->panels.end(),
+                      [](const engine::Node* panel) { return panel->isVisible(); }));
 }
 
 void ShenYouMainUI::openBlessing(std::size_t index) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,20 +51,24 @@ class ShenYouMainUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
     std::size_t shownPanels() const;
-    const std::string& panelLabel(std::size_t index) const { return texts_.at(index)->getString(); }
-    bool soonShown() const { return soon_->isVisible(); }
+    const std::string& panelLabel(std::size_t index) const { return widgets_->texts.at(index)->getString(); }
+    bool soonShown() const { return widgets_->soon->isVisible(); }
     void openBlessing(std::size_t index);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> soon;
+        std::array<WidgetRef<engine::Node>, kPanels> panels;
+        std::array<WidgetRef<engine::ui::Text>, kPanels> texts;
+        std::array<WidgetRef<engine::Node>, kPanels> holders;
+    };
+
     void build() override;
     void initData();
     void updateUpGrade();
 
     std::vector<GodBlessing> blessings_;
-    std::array<engine::Node*, kPanels> panels_{};
-    std::array<engine::ui::Text*, kPanels> texts_{};
-    std::array<engine::Node*, kPanels> holders_{};
     std::array<bool, kPanels> effectMade_{};
-    engine::Node* soon_ = nullptr;
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -79,17 +79,19 @@ void ShenYouUpgradeUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
     binder.onClick<engine::ui::Widget>("//Button_close", [this] { close(); });
-    level_ = binder.need<engine::ui::Text>("//Text_level");
-    name_ = binder.need<engine::ui::Text>("//Text_name");
-    broken_ = binder.need<engine::Node>("//Panel_broken");
-    cost_ = binder.need<engine::Node>("//Panel_cost");
-    max_ = binder.need<engine::Node>("//Panel_max");
-    effect_ = binder.need<engine::Node>("//Node_effect");
-    success_ = binder.need<engine::Node>("//Image_success");
-    money_ = binder.need<engine::ui::Text>("//Text_money");
-    titleRow_ = binder.need<engine::Node>("//Panel_attr_title");
-    listModel_ = binder.need<engine::Node>("//Panel_attr_row");
-    upgrade_ = binder.onClick<engine::ui::Widget>("//Button_upgrade", [this] { upgrade(); });
+    widgets_ = Widgets{
+        .level = binder.ref<engine::ui::Text>("//Text_level"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .broken = binder.ref<engine::Node>("//Panel_broken"),
+        .cost = binder.ref<engine::Node>("//Panel_cost"),
+        .max = binder.ref<engine::Node>("//Panel_max"),
+        .effect = binder.ref<engine::Node>("//Node_effect"),
+        .success = binder.ref<engine::Node>("//Image_success"),
+        .money = binder.ref<engine::ui::Text>("//Text_money"),
+        .titleRow = binder.ref<engine::Node>("//Panel_attr_title"),
+        .listModel = binder.ref<engine::Node>("//Panel_attr_row"),
+        .upgrade = binder.onClickRef<engine::ui::Widget>("//Button_upgrade", [this] { upgrade(); }),
+    };
     binder.onClick<engine::ui::Widget>("//Button_go", [this] { go(); });
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         slots_[i].panel = binder.need<engine::Node>("//Panel_item_" + std::to_string(i + 1));
@@ -100,7 +102,8 @@ void ShenYouUpgradeUI::build() {
                        .defineid = slots_[i].item, .showType = 0, .rewardType = RewardType::commodity});
         });
     }
-    for (engine::Node* node : {broken_, cost_, max_, success_, listModel_}) {
+    for (engine::Node* node : std::initializer_list<engine::Node*>{
+             widgets_->broken, widgets_->cost, widgets_->max, widgets_->success, widgets_->listModel}) {
         node->setVisible(false);
     }
     makeTips();
@@ -141,12 +144,12 @@ void ShenYouUpgradeUI::makeTips() {
         return {data, false};
     };
     tipsDelegate_->attrTipsUI_updatePage = [this](const std::string&, const std::any&) {
-        max_->setVisible(false);
-        cost_->setVisible(true);
-        broken_->setVisible(false);
+        widgets_->max->setVisible(false);
+        widgets_->cost->setVisible(true);
+        widgets_->broken->setVisible(false);
         updateData(args_.blessing.level);
         updateCost();
-        upgrade_->setTouchEnabled(true);
+        widgets_->upgrade->setTouchEnabled(true);
     };
     tips_ = AttrTipsUI_new::create(binder_->need<engine::Node>("//Panel_tips"), tipsDelegate_, "sj");
 }
@@ -160,14 +163,14 @@ void ShenYouUpgradeUI::initData() {
     const GodBlessing& b = args_.blessing;
     const auto [intact, failing] = ShenYouMainUI::checkOldGrade(b.defineid, b.level);
     if (b.level == 0 || intact) {
-        broken_->setVisible(false);
-        cost_->setVisible(true);
+        widgets_->broken->setVisible(false);
+        widgets_->cost->setVisible(true);
         updateData(b.level);
         updateCost();
         return;
     }
-    broken_->setVisible(true);
-    cost_->setVisible(false);
+    widgets_->broken->setVisible(true);
+    widgets_->cost->setVisible(false);
     updateData(failing - 1);
     updateGoMess(failing);
 }
@@ -177,21 +180,21 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
     const std::int64_t max = ShenYouMainUI::getMaxLevel(b.defineid);
     const bool atMax = max <= shown;
     if (atMax) {
-        max_->setVisible(true);
-        broken_->setVisible(false);
-        cost_->setVisible(false);
+        widgets_->max->setVisible(true);
+        widgets_->broken->setVisible(false);
+        widgets_->cost->setVisible(false);
         goKind_.reset();
     }
     const gamedata::GodLevelRow* first = ShenYouMainUI::levelRow(b.defineid, 1);
     if (!effectMade_ && first != nullptr && !first->GodIconSkill.empty()) {
         if (engine::Armature::Ptr effect =
                 GlobalFun::createUiEffect(first->GodIconSkill, static_cast<int>(first->EffectIndex))) {
-            effect_->addChild(effect);
+            widgets_->effect->addChild(effect);
         }
         effectMade_ = true;
     }
-    name_->setString(first != nullptr ? first->GodName : "");
-    level_->setString("当等级:" + std::to_string(shown) + "/" + std::to_string(max));
+    widgets_->name->setString(first != nullptr ? first->GodName : "");
+    widgets_->level->setString("当等级:" + std::to_string(shown) + "/" + std::to_string(max));
     binder_->need<engine::ui::ImageView>("//Image_btn")
         ->loadTexture(shown == 0 ? "common_text/jihuo.png" : "common_text/shenji.png");
 
@@ -211,18 +214,18 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
             }
         }
     }
-    titleRow_->setVisible(true);
+    widgets_->titleRow->setVisible(true);
     const std::vector<std::string> keys = AttributeWeight::order({union_.begin(), union_.end()});
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string& key = keys[i];
         AttrRow row{key, godShown(key, godValue(cur, key)),
                     atMax ? "???" : godShown(key, godValue(next, key)),
                     !atMax && godValue(cur, key) < godValue(next, key)};
-        engine::Node::Ptr node = listModel_->clone();
+        engine::Node::Ptr node = widgets_->listModel->clone();
         node->setVisible(true);
-        node->setPositionY(listModel_->getPosition().y -
-                           static_cast<float>(i) * listModel_->getContentSize().height);
-        listModel_->getParent()->addChild(node);
+        node->setPositionY(widgets_->listModel->getPosition().y -
+                           static_cast<float>(i) * widgets_->listModel->getContentSize().height);
+        widgets_->listModel->getParent()->addChild(node);
         WidgetBinder cell = binderFor(*node, "attribute " + key);
         const std::string title = GlobalFun::ProtyName(key) + ":";
         for (const char* side : {"left", "right"}) {
@@ -233,7 +236,7 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
         auto* left = cell.need<engine::ui::Text>("//Text_value_left");
         left->setString(row.left);
         left->enableOutline({0, 0, 0, 255}, 1);
-        valueLabels_[key] = left;
+        valueLabels_.insert_or_assign(key, *left);
         auto* right = cell.need<engine::ui::Text>("//Text_value_right");
         right->setString(row.right);
         right->setTextColor(row.rises ? kGodGreen : kGodWhite);
@@ -250,7 +253,7 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
         slot.panel->setVisible(false);
         slot.item = 0;
     }
-    money_->setString("0");
+    widgets_->money->setString("0");
 }
 
 void ShenYouUpgradeUI::updateCost() {
@@ -275,8 +278,8 @@ void ShenYouUpgradeUI::updateCost() {
             continue;
         }
         if (cost[0] != RewardType::commodity) {
-            money_->setString(GlobalFun::GetWan(static_cast<double>(cost[2]), 100000));
-            money_->setTextColor(ShenYouMainUI::costCovered(cost, false) ? kGodOrange : kGodRed);
+            widgets_->money->setString(GlobalFun::GetWan(static_cast<double>(cost[2]), 100000));
+            widgets_->money->setTextColor(ShenYouMainUI::costCovered(cost, false) ? kGodOrange : kGodRed);
             continue;
         }
         if (slot >= slots_.size()) {
@@ -315,7 +318,7 @@ void ShenYouUpgradeUI::updateGoMess(std::int64_t level) {
 }
 
 void ShenYouUpgradeUI::upgrade() {
-    if (!upgrade_->isTouchEnabled()) {
+    if (!widgets_->upgrade->isTouchEnabled()) {
         return;
     }
     const GodBlessing& b = args_.blessing;
@@ -332,7 +335,7 @@ void ShenYouUpgradeUI::upgrade() {
         }
     }
     // One request at a time: the button takes touches again with the page update after the reply.
-    upgrade_->setTouchEnabled(false);
+    widgets_->upgrade->setTouchEnabled(false);
     KnightMsg::SendC2S_GodLevelUpPacket(static_cast<std::uint32_t>(b.defineid));
 }
 
@@ -352,9 +355,9 @@ void ShenYouUpgradeUI::updateUpGrade(const evt::GOD_SPEED_ACK& ack) {
     }
     levelBefore_ = args_.blessing.level;
     args_.blessing.level = ack.reply.level;
-    success_->setVisible(true);
+    widgets_->success->setVisible(true);
     GlobalFun::delayPerform(
-        success_, [node = success_] { node->setVisible(false); }, 1.0);
+        widgets_->success, [node = widgets_->success] { node->setVisible(false); }, 1.0);
 
     constexpr auto kOrange = GlobaVar::COLOR_3B::ORANGE;
     const engine::Color3B orange{kOrange.r, kOrange.g, kOrange.b};
@@ -371,7 +374,7 @@ void ShenYouUpgradeUI::updateUpGrade(const evt::GOD_SPEED_ACK& ack) {
             }
             const auto label = valueLabels_.find(key);
             lines.push_back(AttrTipsUI_new::makeTextData(
-                1, label == valueLabels_.end() ? nullptr : label->second,
+                1, label == valueLabels_.end() ? nullptr : label->second.get(),
                 AttrTipsUI_new::makeTextInfo(GlobalFun::ProtyName(key) + ":+" + godShown(key, value - before),
                                              orange, 22),
                 key));

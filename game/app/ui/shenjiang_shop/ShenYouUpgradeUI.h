@@ -41,14 +41,14 @@ class ShenYouUpgradeUI : public GameUI {
 
     const GodBlessing& blessing() const { return args_.blessing; }
     const std::vector<AttrRow>& attrRows() const { return rows_; }
-    const std::string& levelLine() const { return level_->getString(); }
-    bool brokenShown() const { return broken_->isVisible(); }
-    bool costShown() const { return cost_->isVisible(); }
-    bool maxShown() const { return max_->isVisible(); }
+    const std::string& levelLine() const { return widgets_->level->getString(); }
+    bool brokenShown() const { return widgets_->broken->isVisible(); }
+    bool costShown() const { return widgets_->cost->isVisible(); }
+    bool maxShown() const { return widgets_->max->isVisible(); }
     std::size_t itemSlotsShown() const;
-    const std::string& moneyText() const { return money_->getString(); }
+    const std::string& moneyText() const { return widgets_->money->getString(); }
     std::optional<std::int64_t> goKind() const { return goKind_; }
-    bool upgradeTouchable() const { return upgrade_->isTouchEnabled(); }
+    bool upgradeTouchable() const { return widgets_->upgrade->isTouchEnabled(); }
     // The success tips of the last level-up, the first being "升级成功！".
     const std::vector<AttrTipsUI_new::TextData>& lastTips() const { return lastTips_; }
     // The controls.
@@ -59,6 +59,20 @@ class ShenYouUpgradeUI : public GameUI {
     static std::optional<int> goWay(std::int64_t kind);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> broken;
+        WidgetRef<engine::Node> cost;
+        WidgetRef<engine::Node> max;
+        WidgetRef<engine::Node> effect;
+        WidgetRef<engine::Node> success;
+        WidgetRef<engine::ui::Text> money;
+        WidgetRef<engine::Node> titleRow;
+        WidgetRef<engine::Node> listModel;
+        WidgetRef<engine::ui::Widget> upgrade;
+    };
+
     struct Slot {
         engine::Node* panel = nullptr;
         std::int64_t item = 0;
@@ -74,22 +88,12 @@ class ShenYouUpgradeUI : public GameUI {
 
     Args args_;
     std::optional<WidgetBinder> binder_;
-    engine::Node* listModel_ = nullptr;
-    engine::Node* titleRow_ = nullptr;
-    engine::ui::Text* level_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::Node* broken_ = nullptr;
-    engine::Node* cost_ = nullptr;
-    engine::Node* max_ = nullptr;
-    engine::Node* effect_ = nullptr;
-    engine::Node* success_ = nullptr;
-    engine::ui::Text* money_ = nullptr;
-    engine::ui::Widget* upgrade_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::array<Slot, 2> slots_{};
     std::vector<engine::Node::Ptr> drawnRows_;
     std::vector<AttrRow> rows_;
     // The current-value label of each drawn attribute row, where its gain line flies to.
-    std::map<std::string, engine::ui::Text*> valueLabels_;
+    std::map<std::string, WidgetRef<engine::ui::Text>> valueLabels_;
     std::int64_t levelBefore_ = 0;
     std::shared_ptr<AttrTipsUIDelegate> tipsDelegate_;
     AttrTipsUI_new::Ptr tips_;

@@ -84,19 +84,21 @@ ShenYu::Press ShenYu::check(const pkt::XBBaseInfo& pool, int count, double diamo
 
 void ShenYu::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
-    faction_ = binder.need<engine::ui::ImageView>("//Image_faction");
-    luckyText_ = binder.need<engine::ui::Text>("//Text_lucky");
-    bar_ = binder.need<engine::Node>("//Panel_bar");
-    exchangeRed_ = binder.need<engine::Node>("//Image_exchangered");
-    hint_ = binder.need<engine::ui::RichText>("//RichText_hint");
-    freePanel_ = binder.need<engine::Node>("//Panel_free");
-    pricePanel_ = binder.need<engine::Node>("//Panel_diamond");
-    price1_ = binder.need<engine::ui::Text>("//Text_price1");
-    price10_ = binder.need<engine::ui::Text>("//Text_price10");
-    left_ = binder.need<engine::ui::Text>("//Text_left");
-    countdown_ = binder.need<engine::ui::Text>("//Text_cd");
-    hero_ = binder.need<engine::ui::ImageView>("//Image_hero");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
+        .faction = binder.ref<engine::ui::ImageView>("//Image_faction"),
+        .luckyText = binder.ref<engine::ui::Text>("//Text_lucky"),
+        .bar = binder.ref<engine::Node>("//Panel_bar"),
+        .exchangeRed = binder.ref<engine::Node>("//Image_exchangered"),
+        .hint = binder.ref<engine::ui::RichText>("//RichText_hint"),
+        .freePanel = binder.ref<engine::Node>("//Panel_free"),
+        .pricePanel = binder.ref<engine::Node>("//Panel_diamond"),
+        .price1 = binder.ref<engine::ui::Text>("//Text_price1"),
+        .price10 = binder.ref<engine::ui::Text>("//Text_price10"),
+        .left = binder.ref<engine::ui::Text>("//Text_left"),
+        .countdown = binder.ref<engine::ui::Text>("//Text_cd"),
+        .hero = binder.ref<engine::ui::ImageView>("//Image_hero"),
+    };
     binder.onClick("//Button_one", [this] { pray(1); });
     binder.onClick("//Button_ten", [this] { pray(10); });
     binder.onClick("//Button_exchange", [this] {
@@ -132,12 +134,12 @@ void ShenYu::build() {
             onChoice(result.chosen);
         }
     });
-    hero_->scheduleUpdate([this](double dt) {
+    widgets_->hero->scheduleUpdate([this](double dt) {
         if (secondsLeft_ <= 0) {
             return;
         }
         secondsLeft_ = std::max(0.0, secondsLeft_ - dt);
-        countdown_->setString(gettimestr(static_cast<std::int64_t>(secondsLeft_)));
+        widgets_->countdown->setString(gettimestr(static_cast<std::int64_t>(secondsLeft_)));
     });
     onUpdate(std::nullopt);
 }
@@ -151,7 +153,7 @@ void ShenYu::teardown() {
 void ShenYu::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     openShenYuMsg();
-    TopBarUI::entrance(topBar_, this, 1);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
 }
 
 void ShenYu::onUpdate(const std::optional<std::vector<pkt::OneZhenyingGet>>& results) {
@@ -182,13 +184,13 @@ void ShenYu::redraw() {
     if (pool == nullptr) {
         return;
     }
-    faction_->loadTexture(baseinfo::FactionTypeIcon(pool->pooltype));
-    luckyText_->setString(std::to_string(pool->lucky) + "/" + std::to_string(kLuckyFull));
-    bar_->setPositionY(barTop(pool->lucky));
-    exchangeRed_->setVisible(pool->lucky >= kLuckyFull);
-    hint_->clearElements();
+    widgets_->faction->loadTexture(baseinfo::FactionTypeIcon(pool->pooltype));
+    widgets_->luckyText->setString(std::to_string(pool->lucky) + "/" + std::to_string(kLuckyFull));
+    widgets_->bar->setPositionY(barTop(pool->lucky));
+    widgets_->exchangeRed->setVisible(pool->lucky >= kLuckyFull);
+    widgets_->hint->clearElements();
     const auto run = [this](engine::Color3B colour, const char* text) {
-        hint_->pushBackElement(engine::ui::RichElement::makeText(0, colour, 255, text, "", 20));
+        widgets_->hint->pushBackElement(engine::ui::RichElement::makeText(0, colour, 255, text, "", 20));
     };
     const engine::Color3B white{255, 255, 255};
     const engine::Color3B red{255, 0, 0};
@@ -197,37 +199,38 @@ void ShenYu::redraw() {
     run(white, "和");
     run(red, "神谕值");
     run(white, "  神谕满可兑换该阵营红色Vashtor");
-    freePanel_->setVisible(pool->freecnt == 0);
-    pricePanel_->setVisible(pool->freecnt != 0);
-    price1_->setString(std::to_string(pool->num1));
-    price10_->setString(std::to_string(pool->num10));
-    left_->setString(std::to_string(static_cast<int>(pool->maxcnt) - static_cast<int>(pool->curcnt)) + "次");
-    countdown_->setString(gettimestr(pool->cd));
+    widgets_->freePanel->setVisible(pool->freecnt == 0);
+    widgets_->pricePanel->setVisible(pool->freecnt != 0);
+    widgets_->price1->setString(std::to_string(pool->num1));
+    widgets_->price10->setString(std::to_string(pool->num10));
+    widgets_->left->setString(
+        std::to_string(static_cast<int>(pool->maxcnt) - static_cast<int>(pool->curcnt)) + "次");
+    widgets_->countdown->setString(gettimestr(pool->cd));
 }
 
 void ShenYu::drawHero() {
-    hero_->stopAllActions();
-    hero_->setScale(0.7f);
-    hero_->setOpacity(255);
+    widgets_->hero->stopAllActions();
+    widgets_->hero->setScale(0.7f);
+    widgets_->hero->setOpacity(255);
     if (heroes_.empty()) {
-        hero_->setVisible(false);
+        widgets_->hero->setVisible(false);
         return;
     }
-    hero_->setVisible(true);
+    widgets_->hero->setVisible(true);
     shownHero_ = 0;
-    GlobalFun::setHeroModle(hero_, modelOf(heroes_.front()));
-    hero_->runAction(engine::RepeatForever::create(
+    GlobalFun::setHeroModle(widgets_->hero, modelOf(heroes_.front()));
+    widgets_->hero->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(1, 0.71f), engine::ScaleTo::create(1, 0.7f))));
     if (heroes_.size() < 2) {
         return;
     }
     std::weak_ptr<GameUI> weak = weak_from_this();
-    hero_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    widgets_->hero->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::DelayTime::create(2), engine::FadeOut::create(1.5), engine::CallFunc::create([weak] {
             if (const auto self = std::dynamic_pointer_cast<ShenYu>(weak.lock());
                 self && self->heroes_.size() >= 2) {
                 self->shownHero_ = 1 - self->shownHero_;
-                GlobalFun::setHeroModle(self->hero_, modelOf(self->heroes_[self->shownHero_]));
+                GlobalFun::setHeroModle(self->widgets_->hero, modelOf(self->heroes_[self->shownHero_]));
             }
         }),
         engine::FadeIn::create(1.5))));
@@ -351,8 +354,11 @@ void ShenYuResult::build() {
 
 void TimeTurningUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_dialog");
-    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_dialog"),
+        .time = std::nullopt,
+    };
+    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_hint"), 0.3);
     const pkt::XBBaseInfo* pool = factionPool();
     const std::int64_t duty = pool != nullptr ? pool->pooltype : 0;
@@ -365,26 +371,26 @@ void TimeTurningUI::build() {
         engine::Node* timePanel = binder.need<engine::Node>(row + "//Panel_time");
         timePanel->setVisible(camp == duty);
         if (camp == duty) {
-            time_ = binder.need<engine::ui::Text>(row + "//Text_time");
-            time_->setString(gettimestr(seconds_));
+            widgets_->time = binder.ref<engine::ui::Text>(row + "//Text_time");
+            (*widgets_->time)->setString(gettimestr(seconds_));
         }
         // The faction one above the one on duty opens next; after the fourth the order is the server's.
         binder.need<engine::Node>(row + "//Text_next")->setVisible(camp == duty + 1);
     }
-    panel_->scheduleUpdate([this](double dt) {
+    widgets_->panel->scheduleUpdate([this](double dt) {
         gathered_ += dt;
         if (gathered_ <= 1) {
             return;
         }
         gathered_ = 0;
-        if (seconds_ > 0 && time_ != nullptr) {
+        if (seconds_ > 0 && widgets_->time) {
             seconds_ -= 1;
-            time_->setString(gettimestr(seconds_));
+            (*widgets_->time)->setString(gettimestr(seconds_));
         }
     });
 }
 
 void TimeTurningUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }

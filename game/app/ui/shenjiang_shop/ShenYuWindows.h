@@ -38,6 +38,22 @@ class ShenYu : public GameUI {
     const std::vector<std::int64_t>& exchangeHeroes() const { return heroes_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ImageView> faction;
+        WidgetRef<engine::ui::Text> luckyText;
+        WidgetRef<engine::Node> bar;
+        WidgetRef<engine::Node> exchangeRed;
+        WidgetRef<engine::ui::RichText> hint;
+        WidgetRef<engine::Node> freePanel;
+        WidgetRef<engine::Node> pricePanel;
+        WidgetRef<engine::ui::Text> price1;
+        WidgetRef<engine::ui::Text> price10;
+        WidgetRef<engine::ui::Text> left;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::ui::ImageView> hero;
+    };
+
     void build() override;
     void teardown() override;
     void onUpdate(const std::optional<std::vector<pkt::OneZhenyingGet>>& results);
@@ -47,19 +63,7 @@ class ShenYu : public GameUI {
     void endPrayer();
     void onChoice(int chosen);
 
-    engine::ui::ImageView* faction_ = nullptr;
-    engine::ui::Text* luckyText_ = nullptr;
-    engine::Node* bar_ = nullptr;
-    engine::Node* exchangeRed_ = nullptr;
-    engine::ui::RichText* hint_ = nullptr;
-    engine::Node* freePanel_ = nullptr;
-    engine::Node* pricePanel_ = nullptr;
-    engine::ui::Text* price1_ = nullptr;
-    engine::ui::Text* price10_ = nullptr;
-    engine::ui::Text* left_ = nullptr;
-    engine::ui::Text* countdown_ = nullptr;
-    engine::ui::ImageView* hero_ = nullptr;
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::array<engine::Armature*, 2> prayerEffects_{};
     bool praying_ = false;
     int kind_ = 1;
@@ -95,10 +99,15 @@ class TimeTurningUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        // Only the faction on duty shows its countdown.
+        std::optional<WidgetRef<engine::ui::Text>> time;
+    };
+
     void build() override;
 
-    engine::Node* panel_ = nullptr;
-    engine::ui::Text* time_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::int64_t seconds_ = 0;
     double gathered_ = 0;
 };

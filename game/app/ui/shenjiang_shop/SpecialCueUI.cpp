@@ -19,15 +19,17 @@ HG_REGISTER_WINDOW(SpecialCueUI);
 
 void SpecialCueUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    top_ = binder.need<engine::Node>("//Panel_top");
-    name_ = binder.need<engine::ui::Text>("//Panel_top//Label_name");
-    faction_ = binder.need<engine::ui::ImageView>("//Panel_top//Image_faction");
-    occupation_ = binder.need<engine::ui::ImageView>("//Image_occupation");
-    quality_ = binder.need<engine::ui::ImageView>("//Image_quality");
-    hero_ = binder.need<engine::ui::Widget>("//Panel_hero");
-    tip_ = binder.need<engine::Node>("//Label_tip");
-    for (engine::Node* node :
-         {top_, static_cast<engine::Node*>(occupation_), static_cast<engine::Node*>(quality_), tip_}) {
+    widgets_ = Widgets{
+        .top = binder.ref<engine::Node>("//Panel_top"),
+        .name = binder.ref<engine::ui::Text>("//Panel_top//Label_name"),
+        .faction = binder.ref<engine::ui::ImageView>("//Panel_top//Image_faction"),
+        .occupation = binder.ref<engine::ui::ImageView>("//Image_occupation"),
+        .quality = binder.ref<engine::ui::ImageView>("//Image_quality"),
+        .hero = binder.ref<engine::ui::Widget>("//Panel_hero"),
+        .tip = binder.ref<engine::Node>("//Label_tip"),
+    };
+    for (engine::Node* node : std::initializer_list<engine::Node*>{widgets_->top, widgets_->occupation,
+                                                                   widgets_->quality, widgets_->tip}) {
         node->setVisible(false);
     }
     if (auto* root = binder.need<engine::ui::Widget>("//Panel_Root")) {
@@ -50,20 +52,20 @@ void SpecialCueUI::onOpen(std::int64_t hero, std::function<void()> done) {
     const std::int64_t color = row != nullptr ? row->color : 0;
     const auto quality =
         static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount) - 1);
-    name_->setString(row != nullptr ? row->name : std::to_string(hero));
+    widgets_->name->setString(row != nullptr ? row->name : std::to_string(hero));
     const auto tint = GlobaVar::COLOR_ARRAY[quality];
-    name_->setTextColor({tint.r, tint.g, tint.b, 255});
-    faction_->loadTexture(baseinfo::FactionTypeIcon(row != nullptr ? row->faction : 0));
+    widgets_->name->setTextColor({tint.r, tint.g, tint.b, 255});
+    widgets_->faction->loadTexture(baseinfo::FactionTypeIcon(row != nullptr ? row->faction : 0));
     const std::int64_t occupation = row != nullptr ? row->occupation : 0;
     if (occupation >= 1 && occupation <= static_cast<std::int64_t>(GlobaVar::OccupationType.size())) {
-        occupation_->loadTexture(
+        widgets_->occupation->loadTexture(
             std::string(GlobaVar::OccupationType[static_cast<std::size_t>(occupation - 1)]));
-        occupation_->ignoreContentAdaptWithSize(true);
+        widgets_->occupation->ignoreContentAdaptWithSize(true);
     }
-    quality_->loadTexture(std::string(GlobaVar::ColorKnight[quality]));
-    GlobalFun::setHeroModle(hero_, row != nullptr ? row->modelID : 0);
-    hero_->setScale(1.25F);
-    hero_->setPositionY(top_->getPositionY() - 200);
+    widgets_->quality->loadTexture(std::string(GlobaVar::ColorKnight[quality]));
+    GlobalFun::setHeroModle(widgets_->hero, row != nullptr ? row->modelID : 0);
+    widgets_->hero->setScale(1.25F);
+    widgets_->hero->setPositionY(widgets_->top->getPositionY() - 200);
     GlobalFun::PlaySoundEffect(kSound);
     std::weak_ptr<GameUI> weak = weak_from_this();
     GlobalFun::showFullLight([weak] {
@@ -72,18 +74,18 @@ void SpecialCueUI::onOpen(std::int64_t hero, std::function<void()> done) {
             // The tip's own action, so it ends with the window.
             SpecialCueUI* window = self.get();
             GlobalFun::delayPerform(
-                window->tip_, [window] { window->settle(); }, kSettleSeconds);
+                window->widgets_->tip, [window] { window->settle(); }, kSettleSeconds);
         }
     });
 }
 
 void SpecialCueUI::settle() {
-    for (engine::Node* node :
-         {top_, static_cast<engine::Node*>(occupation_), static_cast<engine::Node*>(quality_), tip_}) {
+    for (engine::Node* node : std::initializer_list<engine::Node*>{widgets_->top, widgets_->occupation,
+                                                                   widgets_->quality, widgets_->tip}) {
         node->setVisible(true);
     }
-    tip_->stopAllActions();
-    GlobalFun::BlinkAni(tip_, 0.3);
+    widgets_->tip->stopAllActions();
+    GlobalFun::BlinkAni(widgets_->tip, 0.3);
     settled_ = true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 
 #include <functional>
+#include <optional>
 
 class SpecialCueUI : public GameUI {
   public:
@@ -23,19 +24,23 @@ class SpecialCueUI : public GameUI {
     bool settled() const { return settled_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> faction;
+        WidgetRef<engine::ui::ImageView> occupation;
+        WidgetRef<engine::ui::ImageView> quality;
+        WidgetRef<engine::ui::Widget> hero;
+        WidgetRef<engine::Node> tip;
+    };
+
     void build() override;
     void teardown() override;
     void onOpen(std::int64_t hero, std::function<void()> done);
     void settle();
     void tapped();
 
-    engine::Node* top_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::ImageView* faction_ = nullptr;
-    engine::ui::ImageView* occupation_ = nullptr;
-    engine::ui::ImageView* quality_ = nullptr;
-    engine::ui::Widget* hero_ = nullptr;
-    engine::Node* tip_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::function<void()> done_;
     bool settled_ = false;
 };

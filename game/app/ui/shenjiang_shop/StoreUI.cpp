@@ -238,8 +238,25 @@ StoreUI::Entry StoreUI::bindEntry(const engine::Node::Ptr& node, const char* nam
 
 void StoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
+    const auto tabPart = [&binder](std::size_t index, const char* part) -> engine::Node& {
+        return binder.ref<engine::Node>("//Button_tab" + std::to_string(index + 1) + part);
+    };
     const std::array<const char*, 3> viewNames{"//Panel_zhaojiang", "//Panel_items", "//Panel_gifts"};
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
+        .tickets = binder.ref<engine::Node>("//Panel_tickets"),
+        .pools = binder.ref<engine::ui::ListView>("//ListView_pools"),
+        .views = refsOf<engine::Node, 3>(
+            [&](std::size_t index) -> engine::Node& { return binder.ref<engine::Node>(viewNames[index]); }),
+        .checked = refsOf<engine::Node, 3>(
+            [&](std::size_t index) -> engine::Node& { return tabPart(index, "/Image_check"); }),
+        .unchecked = refsOf<engine::Node, 3>(
+            [&](std::size_t index) -> engine::Node& { return tabPart(index, "/Image_uncheck"); }),
+        .ticketCounts = refsOf<engine::ui::Text, 3>([&binder](std::size_t index) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_ticket" + std::to_string(index + 1));
+        }),
+        .tabRed = {},
+    };
     for (std::size_t index = 0; index < 3; ++index) {
         const std::string button = "//Button_tab" + std::to_string(index + 1);
         const int tab = static_cast<int>(index) + 1;
@@ -251,30 +268,24 @@ void StoreUI::build() {
             selectTab(tab);
             requestData();
         });
-        checked_[index] = binder.need<engine::Node>(button + "/Image_check");
-        unchecked_[index] = binder.need<engine::Node>(button + "/Image_uncheck");
-        tabRed_[index] = binder.maybe<engine::Node>(button + "/Image_red");
-        views_[index] = binder.need<engine::Node>(viewNames[index]);
+        if (engine::Node* red = binder.maybe<engine::Node>(button + "/Image_red")) {
+            widgets_->tabRed[index] = *red;
+        }
     }
     binder.need<engine::Node>("//Button_tab3")->setVisible(!Config::get().IOSTISHEN);
-    if (tabRed_[2] != nullptr) {
-        tabRed_[2]->setVisible(false);
+    if (widgets_->tabRed[2]) {
+        (*widgets_->tabRed[2])->setVisible(false);
     }
     binder.onClick("//Button_charge", [this] { showUI(eUI::UI_CHARGE); });
-    tickets_ = binder.need<engine::Node>("//Panel_tickets");
-    for (std::size_t index = 0; index < 3; ++index) {
-        ticketCounts_[index] = binder.need<engine::ui::Text>("//Text_ticket" + std::to_string(index + 1));
-    }
     binder.need<engine::ui::ImageView>("//Image_ticket3")
         ->loadTexture(GlobalFun::getCommodityIconName(ITEM_ID_LSJ).icon);
 
-    pools_ = binder.need<engine::ui::ListView>("//ListView_pools");
     for (std::size_t index = 0; index < kEntryNames.size(); ++index) {
         engine::Node* model = binder.need<engine::Node>(std::string("//") + kEntryNames[index]);
         entryTemplates_[index] = model->clone();
     }
     // The templates are the layout's items; the list holds only the entries added below.
-    pools_->removeAllItems();
+    widgets_->pools->removeAllItems();
     addEntries();
 
     engine::Node* goodsModel = binder.need<engine::Node>("//Panel_cell");
@@ -305,9 +316,11 @@ void StoreUI::build() {
         choisePage(choice.page, choice.cellAnimation.value_or(true), choice.position.value_or(1));
     });
     registEvent([this](const evt::SHOP_TOPREDSTATE& state) {
-        if ((state.tab == 1 || state.tab == 3) &&
-            tabRed_[static_cast<std::size_t>(state.tab) - 1] != nullptr) {
-            tabRed_[static_cast<std::size_t>(state.tab) - 1]->setVisible(state.on);
+        if (state.tab != 1 && state.tab != 3) {
+            return;
+        }
+        if (const auto& red = widgets_->tabRed[static_cast<std::size_t>(state.tab) - 1]) {
+            (*red)->setVisible(state.on);
         }
     });
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) {
@@ -320,7 +333,7 @@ void StoreUI::build() {
                     }
                 }),
                 this);
-    pools_->scheduleUpdate([this](double dt) { heartbeat(dt); });
+    widgets_->pools->scheduleUpdate([this](double dt) { heartbeat(dt); });
     selectTab(1);
     sendOpenStore(0);
     drawEntries();
@@ -328,7 +341,7 @@ void StoreUI::build() {
 
 void StoreUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
     drawTickets();
     rebuildGifts();
 }
@@ -337,13 +350,13 @@ void StoreUI::selectTab(int tab) {
     tab_ = std::clamp(tab, 1, 3);
     for (std::size_t index = 0; index < 3; ++index) {
         const bool current = static_cast<int>(index) + 1 == tab_;
-        views_[index]->setVisible(current);
-        checked_[index]->setVisible(current);
-        unchecked_[index]->setVisible(!current);
+        widgets_->views[index]->setVisible(current);
+        widgets_->checked[index]->setVisible(current);
+        widgets_->unchecked[index]->setVisible(!current);
     }
-    tickets_->setVisible(tab_ == 1);
+    widgets_->tickets->setVisible(tab_ == 1);
     if (tab_ == 1) {
-        pools_->jumpToTop();
+        widgets_->pools->jumpToTop();
     } else if (tab_ == 3) {
         rebuildGifts();
     }
@@ -376,7 +389,7 @@ engine::Node* StoreUI::getBtn(int n) const {
 void StoreUI::addEntries() {
     const auto push = [this](std::size_t index) {
         const engine::Node::Ptr node = entryTemplates_[index]->clone();
-        pools_->pushBackCustomItem(node);
+        widgets_->pools->pushBackCustomItem(node);
         entries_[index] = bindEntry(node, kEntryNames[index]);
         static constexpr std::array<int, 4> kPools{PoolType::LiangPin, PoolType::JiPin, 0, PoolType::Times20};
         if (auto* widget = dynamic_cast<engine::ui::Widget*>(node.get())) {
@@ -422,8 +435,8 @@ void StoreUI::addEntries() {
             spacer_->removeFromParent();
         }
         spacer_ = engine::ui::Layout::create();
-        spacer_->setContentSize({pools_->getContentSize().width, kSpacer});
-        pools_->pushBackCustomItem(spacer_);
+        spacer_->setContentSize({widgets_->pools->getContentSize().width, kSpacer});
+        widgets_->pools->pushBackCustomItem(spacer_);
     }
 }
 
@@ -521,8 +534,8 @@ void StoreUI::drawTickets() {
                                             shop.pool(2) != nullptr ? shop.pool(2)->itemid : 0, ITEM_ID_LSJ};
     for (std::size_t index = 0; index < items.size(); ++index) {
         const std::int64_t count = items[index] != 0 ? held(items[index]) : 0;
-        ticketCounts_[index]->setString(std::to_string(count));
-        ticketCounts_[index]->setColor(count > 0 ? kWhite : kShort);
+        widgets_->ticketCounts[index]->setString(std::to_string(count));
+        widgets_->ticketCounts[index]->setColor(count > 0 ? kWhite : kShort);
     }
 }
 
@@ -562,7 +575,7 @@ void StoreUI::heartbeat(double dt) {
     }
     if (reached) {
         std::weak_ptr<GameUI> weak = weak_from_this();
-        pools_->scheduleOnce(
+        widgets_->pools->scheduleOnce(
             [weak] {
                 if (const auto self = std::dynamic_pointer_cast<StoreUI>(weak.lock())) {
                     self->requestData();
@@ -590,9 +603,11 @@ void StoreUI::reloadGoods() {
                 finger_ = nullptr;
             }
             if (engine::ui::TableViewCell* cell = table->cellAtIndex(index)) {
-                if (engine::Node* buy = cell->getChildren().front()->getChildByName("Button_buy")) {
+                if (engine::Node* buy =
+                        binderFor(*cell->getChildren().front(), std::string(kLayout) + " goods")
+                            .maybe<engine::Node>("Button_buy")) {
                     if (engine::Armature::Ptr effect = GlobalFun::createUiEffect(kFinger)) {
-                        finger_ = effect.get();
+                        finger_ = effect;
                         buy->addChild(effect);
                     }
                 }

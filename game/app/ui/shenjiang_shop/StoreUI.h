@@ -76,6 +76,18 @@ class StoreUI : public GameUI, public UITableViewExDelegate {
     void scrollViewDidScroll(engine::ui::TableView* table) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> tickets;
+        WidgetRef<engine::ui::ListView> pools;
+        std::array<WidgetRef<engine::Node>, 3> views;
+        std::array<WidgetRef<engine::Node>, 3> checked;
+        std::array<WidgetRef<engine::Node>, 3> unchecked;
+        std::array<WidgetRef<engine::ui::Text>, 3> ticketCounts;
+        // Red points the layout may lack.
+        std::array<std::optional<WidgetRef<engine::Node>>, 3> tabRed;
+    };
+
     struct Entry {
         engine::Node::Ptr node;
         engine::ui::Text* countdown = nullptr;
@@ -131,14 +143,7 @@ class StoreUI : public GameUI, public UITableViewExDelegate {
     static std::int64_t& lastGiftVip();
 
     int tab_ = 1;
-    std::array<engine::Node*, 3> views_{};
-    std::array<engine::Node*, 3> checked_{};
-    std::array<engine::Node*, 3> unchecked_{};
-    std::array<engine::Node*, 3> tabRed_{};
-    engine::Node* tickets_ = nullptr;
-    engine::Node* topBar_ = nullptr;
-    std::array<engine::ui::Text*, 3> ticketCounts_{};
-    engine::ui::ListView* pools_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::array<engine::Node::Ptr, 4> entryTemplates_{};
     std::array<std::optional<Entry>, 4> entries_{};
     bool factionAdded_ = false;
@@ -152,7 +157,8 @@ class StoreUI : public GameUI, public UITableViewExDelegate {
     std::optional<std::pair<std::size_t, std::int64_t>> buyingGift_;
     // A page choice waiting for the goods list: animate flag and goods position.
     std::optional<std::pair<bool, std::int64_t>> jump_;
-    engine::Node* finger_ = nullptr;
+    // The guide finger over a buy button while it shows.
+    engine::Node::Ptr finger_;
     bool placingFinger_ = false;
     double beat_ = 0;
 };

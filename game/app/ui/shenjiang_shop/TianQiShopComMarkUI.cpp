@@ -19,14 +19,16 @@ HG_REGISTER_WINDOW(TianQiShopComMarkUI);
 
 void TianQiShopComMarkUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_dialog");
-    empty_ = binder.need<engine::Node>("//Text_empty");
-    list_ = binder.need<engine::ui::ListView>("//ListView_marks");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_dialog"),
+        .empty = binder.ref<engine::Node>("//Text_empty"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_marks"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = model->clone();
     model->removeFromParent();
     for (const char* button : {"//Button_close", "//Button_ok"}) {
-        binder.onClick(button, [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+        binder.onClick(button, [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     }
     marks_ = ShopScoreDataMgr::get().getTQMarkInfo();
     registEvent(EVT::TIANQIMARK_NOTICE, EventHandler([this](const EventArgs& args) {
@@ -36,22 +38,22 @@ void TianQiShopComMarkUI::build() {
                     if (listed) {
                         fill();
                     }
-                    empty_->setVisible(marks_.empty());
+                    widgets_->empty->setVisible(marks_.empty());
                 }),
                 this);
 }
 
 void TianQiShopComMarkUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
     fill();
 }
 
 void TianQiShopComMarkUI::fill() {
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     for (const std::uint32_t id : marks_) {
         const engine::Node::Ptr row = rowTemplate_->clone();
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
         WidgetBinder binder = binderFor(*row, std::string(kLayout) + " row");
         const GlobalFun::ShowInfo info = GlobalFun::getShowInfoWithShowType(id, ItemShowType::jxcom);
         binder.need<engine::ui::ImageView>("//Image_icon")->loadTexture(info.icon);
@@ -64,5 +66,5 @@ void TianQiShopComMarkUI::fill() {
             ->setString(std::to_string(InventoryData::get().GetItemCount(ItemShowType::jxcom, id)));
         binder.onClick("//Button_remove", [id] { SendCS_MarkItem(id, false); });
     }
-    empty_->setVisible(marks_.empty());
+    widgets_->empty->setVisible(marks_.empty());
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/ListView.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class TianQiShopComMarkUI : public GameUI {
@@ -19,12 +20,16 @@ class TianQiShopComMarkUI : public GameUI {
     const std::vector<std::uint32_t>& marks() const { return marks_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> empty;
+        WidgetRef<engine::ui::ListView> list;
+    };
+
     void build() override;
     void fill();
 
-    engine::Node* panel_ = nullptr;
-    engine::Node* empty_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     std::vector<std::uint32_t> marks_;
 };

@@ -62,22 +62,28 @@ ZhaoJiangUI::Check ZhaoJiangUI::check(int pooltype, int zjtype, const pkt::SC_XB
 
 void ZhaoJiangUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    good_ = binder.need<engine::Node>("//Panel_good");
-    free_ = binder.need<engine::Node>("//Panel_free");
-    paid_ = binder.need<engine::Node>("//Panel_paid");
-    twenty_ = binder.need<engine::Node>("//Panel_twenty");
-    token_ = binder.need<engine::ui::Text>("//Label_token");
-    diamond_ = binder.need<engine::ui::Text>("//Label_diamond");
-    notice_ = binder.need<engine::ui::Text>("//Label_notice");
-    freeText_ = binder.need<engine::ui::Text>("//Panel_free//Label_free");
-    hero_ = binder.need<engine::ui::ImageView>("//Image_hero");
-    namePlate_ = binder.need<engine::Node>("//Image_nameplate");
-    heroName_ = binder.need<engine::ui::Text>("//Image_nameplate//Text_heroname");
-    hero_->setVisible(false);
-    namePlate_->setVisible(false);
-    onePrice_ = binder.need<engine::ui::Text>("//Panel_paid//Label_one");
-    tenPrice_ = binder.need<engine::ui::Text>("//Panel_paid//Label_ten");
-    twentyPrice_ = binder.need<engine::ui::Text>("//Panel_twenty//Label_twenty");
+    widgets_ = Widgets{
+        .good = binder.ref<engine::Node>("//Panel_good"),
+        .free = binder.ref<engine::Node>("//Panel_free"),
+        .paid = binder.ref<engine::Node>("//Panel_paid"),
+        .twenty = binder.ref<engine::Node>("//Panel_twenty"),
+        .token = binder.ref<engine::ui::Text>("//Label_token"),
+        .diamond = binder.ref<engine::ui::Text>("//Label_diamond"),
+        .notice = binder.ref<engine::ui::Text>("//Label_notice"),
+        .freeText = binder.ref<engine::ui::Text>("//Panel_free//Label_free"),
+        .hero = binder.ref<engine::ui::ImageView>("//Image_hero"),
+        .namePlate = binder.ref<engine::Node>("//Image_nameplate"),
+        .heroName = binder.ref<engine::ui::Text>("//Image_nameplate//Text_heroname"),
+        .onePrice = binder.ref<engine::ui::Text>("//Panel_paid//Label_one"),
+        .tenPrice = binder.ref<engine::ui::Text>("//Panel_paid//Label_ten"),
+        .twentyPrice = binder.ref<engine::ui::Text>("//Panel_twenty//Label_twenty"),
+        // DialogParts::onClick hands back the binder's widget, never null.
+        .tokenButton = *DialogParts::onClick(binder, "//Panel_paid//Button_token", [this] { draw(kSingle); }),
+        .oneButton = *DialogParts::onClick(binder, "//Panel_paid//Button_one", [this] { draw(kSingle); }),
+        .tenButton = *DialogParts::onClick(binder, "//Panel_paid//Button_ten", [this] { draw(kMulti); }),
+    };
+    widgets_->hero->setVisible(false);
+    widgets_->namePlate->setVisible(false);
     DialogParts::onClick(binder, "//Button_close", [this] { close(); });
     DialogParts::onClick(binder, "//Button_preview", [this] {
         if (pooltype_) {
@@ -88,9 +94,6 @@ void ZhaoJiangUI::build() {
     DialogParts::onClick(binder, "//Panel_good//Button_one", [this] { draw(kSingle); });
     DialogParts::onClick(binder, "//Panel_good//Button_ten", [this] { draw(kMulti); });
     DialogParts::onClick(binder, "//Panel_free//Button_free", [this] { draw(kSingle); });
-    tokenButton_ = DialogParts::onClick(binder, "//Panel_paid//Button_token", [this] { draw(kSingle); });
-    oneButton_ = DialogParts::onClick(binder, "//Panel_paid//Button_one", [this] { draw(kSingle); });
-    tenButton_ = DialogParts::onClick(binder, "//Panel_paid//Button_ten", [this] { draw(kMulti); });
     DialogParts::onClick(binder, "//Panel_twenty//Button_twenty", [this] { draw(kMulti); });
     registEvent([this](const evt::OPEN_ZHAOJINAGDETAIL& open) { onOpen(open.pooltype); }, this);
 }
@@ -113,17 +116,17 @@ std::vector<std::int64_t> ZhaoJiangUI::carouselHeroes(int pooltype) {
 }
 
 void ZhaoJiangUI::startCarousel() {
-    hero_->stopAllActions();
+    widgets_->hero->stopAllActions();
     carousel_ = carouselHeroes(*pooltype_);
-    hero_->setVisible(!carousel_.empty());
-    namePlate_->setVisible(!carousel_.empty());
+    widgets_->hero->setVisible(!carousel_.empty());
+    widgets_->namePlate->setVisible(!carousel_.empty());
     if (carousel_.empty()) {
         return;
     }
     std::shuffle(carousel_.begin(), carousel_.end(), std::mt19937(std::random_device{}()));
     showHero(0);
     std::weak_ptr<GameUI> weak = weak_from_this();
-    hero_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    widgets_->hero->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::FadeIn::create(1.5), engine::FadeOut::create(1.5), engine::CallFunc::create([weak] {
             if (const auto self = std::dynamic_pointer_cast<ZhaoJiangUI>(weak.lock())) {
                 self->showHero((self->shown_ + 1) % self->carousel_.size());
@@ -135,30 +138,31 @@ void ZhaoJiangUI::showHero(std::size_t index) {
     shown_ = index;
     const std::int64_t hero = carousel_[index];
     const auto* row = gamedata::loader().row<gamedata::PartnerBaseRow>(hero);
-    GlobalFun::setHeroModle(hero_, row != nullptr ? row->modelID : 0);
-    heroName_->setString(row != nullptr ? row->name : "");
+    GlobalFun::setHeroModle(widgets_->hero, row != nullptr ? row->modelID : 0);
+    widgets_->heroName->setString(row != nullptr ? row->name : "");
     const auto color = static_cast<std::size_t>(
         std::clamp<std::int64_t>(GlobalFun::getPartnerIconName(hero).color, 1, GlobaVar::kQualityCount));
     const auto tint = GlobaVar::COLOR_ARRAY[color - 1];
-    heroName_->setTextColor({tint.r, tint.g, tint.b, 255});
+    widgets_->heroName->setTextColor({tint.r, tint.g, tint.b, 255});
 }
 
 void ZhaoJiangUI::onOpen(int pooltype) {
     pooltype_ = pooltype;
     ShopMgr::get().zhaojiangtype = pooltype;
     startCarousel();
-    for (engine::Node* panel : {good_, free_, paid_, twenty_}) {
+    for (engine::Node* panel : std::initializer_list<engine::Node*>{widgets_->good, widgets_->free,
+                                                                    widgets_->paid, widgets_->twenty}) {
         panel->setVisible(false);
     }
-    notice_->setVisible(false);
+    widgets_->notice->setVisible(false);
     const std::optional<pkt::SC_XBBaseInfo>& pools = ShopMgr::get().zhaojiangdata;
     const double diamonds = PlayerData::get().getNewUnBind();
-    diamond_->setString(std::to_string(static_cast<long long>(diamonds)));
-    diamond_->setTextColor(diamonds <= 0 ? kShortTextColour : kWhiteTextColour);
+    widgets_->diamond->setString(std::to_string(static_cast<long long>(diamonds)));
+    widgets_->diamond->setTextColor(diamonds <= 0 ? kShortTextColour : kWhiteTextColour);
     if (pooltype == PoolType::LiangPin) {
-        good_->setVisible(true);
-        token_->setVisible(false);
-        diamond_->setVisible(false);
+        widgets_->good->setVisible(true);
+        widgets_->token->setVisible(false);
+        widgets_->diamond->setVisible(false);
         return;
     }
     if (!pools) {
@@ -166,9 +170,9 @@ void ZhaoJiangUI::onOpen(int pooltype) {
         return;
     }
     if (pooltype == PoolType::Times20) {
-        twenty_->setVisible(true);
-        token_->setVisible(false);
-        price(twentyPrice_, pools->num20, diamonds);
+        widgets_->twenty->setVisible(true);
+        widgets_->token->setVisible(false);
+        price(widgets_->twentyPrice, pools->num20, diamonds);
         return;
     }
     if (pooltype != PoolType::JiPin || pools->xblist.size() < 2) {
@@ -177,24 +181,25 @@ void ZhaoJiangUI::onOpen(int pooltype) {
     }
     const pkt::XBBaseInfo& premium = pools->xblist[1];
     const std::int64_t tokens = held(kPremiumToken);
-    notice_->setVisible(true);
-    notice_->setString(pools->purpletimes == 0 ? "本次招募必得紫色以上英雄"
-                                               : std::to_string(pools->purpletimes) + "次后必得紫色以上英雄");
-    token_->setVisible(true);
-    token_->setString("神魔令" + std::to_string(tokens));
+    widgets_->notice->setVisible(true);
+    widgets_->notice->setString(pools->purpletimes == 0
+                                    ? "本次招募必得紫色以上英雄"
+                                    : std::to_string(pools->purpletimes) + "次后必得紫色以上英雄");
+    widgets_->token->setVisible(true);
+    widgets_->token->setString("神魔令" + std::to_string(tokens));
     if (premium.cd == 0) {
-        free_->setVisible(true);
-        freeText_->setString(GlobalFun::getConsStr(110038));
+        widgets_->free->setVisible(true);
+        widgets_->freeText->setString(GlobalFun::getConsStr(110038));
         return;
     }
-    paid_->setVisible(true);
-    tokenButton_->setVisible(tokens > 0);
-    for (engine::Node* node : {oneButton_, tenButton_, static_cast<engine::Node*>(onePrice_),
-                               static_cast<engine::Node*>(tenPrice_)}) {
+    widgets_->paid->setVisible(true);
+    widgets_->tokenButton->setVisible(tokens > 0);
+    for (engine::Node* node : std::initializer_list<engine::Node*>{widgets_->oneButton, widgets_->tenButton,
+                                                                   widgets_->onePrice, widgets_->tenPrice}) {
         node->setVisible(tokens <= 0);
     }
-    price(onePrice_, premium.num1, diamonds);
-    price(tenPrice_, premium.num10, diamonds);
+    price(widgets_->onePrice, premium.num1, diamonds);
+    price(widgets_->tenPrice, premium.num10, diamonds);
 }
 
 void ZhaoJiangUI::draw(int zjtype) {

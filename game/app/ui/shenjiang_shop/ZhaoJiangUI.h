@@ -32,6 +32,26 @@ class ZhaoJiangUI : public GameUI {
     const std::vector<std::int64_t>& carousel() const { return carousel_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> good;
+        WidgetRef<engine::Node> free;
+        WidgetRef<engine::Node> paid;
+        WidgetRef<engine::Node> twenty;
+        WidgetRef<engine::ui::Text> token;
+        WidgetRef<engine::ui::Text> diamond;
+        WidgetRef<engine::ui::Text> notice;
+        WidgetRef<engine::ui::Text> freeText;
+        WidgetRef<engine::ui::ImageView> hero;
+        WidgetRef<engine::Node> namePlate;
+        WidgetRef<engine::ui::Text> heroName;
+        WidgetRef<engine::ui::Text> onePrice;
+        WidgetRef<engine::ui::Text> tenPrice;
+        WidgetRef<engine::ui::Text> twentyPrice;
+        WidgetRef<engine::Node> tokenButton;
+        WidgetRef<engine::Node> oneButton;
+        WidgetRef<engine::Node> tenButton;
+    };
+
     void build() override;
     void onOpen(int pooltype);
     void draw(int zjtype);
@@ -39,23 +59,7 @@ class ZhaoJiangUI : public GameUI {
     void showHero(std::size_t index);
 
     std::optional<int> pooltype_;
-    engine::Node* good_ = nullptr;
-    engine::Node* free_ = nullptr;
-    engine::Node* paid_ = nullptr;
-    engine::Node* twenty_ = nullptr;
-    engine::ui::Text* token_ = nullptr;
-    engine::ui::Text* diamond_ = nullptr;
-    engine::ui::Text* notice_ = nullptr;
-    engine::Node* tokenButton_ = nullptr;
-    engine::Node* oneButton_ = nullptr;
-    engine::Node* tenButton_ = nullptr;
-    engine::ui::Text* onePrice_ = nullptr;
-    engine::ui::Text* tenPrice_ = nullptr;
-    engine::ui::Text* twentyPrice_ = nullptr;
-    engine::ui::Text* freeText_ = nullptr;
-    engine::ui::ImageView* hero_ = nullptr;
-    engine::ui::Text* heroName_ = nullptr;
-    engine::Node* namePlate_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<std::int64_t> carousel_;
     std::size_t shown_ = 0;
 };

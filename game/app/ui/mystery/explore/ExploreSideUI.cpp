@@ -83,17 +83,21 @@ void ExploreRandomUI::init(const UIArgs& args) {
 void ExploreRandomUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    main_ = binder.need<engine::Node>("//Panel_main");
+    widgets_ = Widgets{
+        .main = binder.ref<engine::Node>("//Panel_main"),
+        .arrow = binder.ref<engine::Node>("//Image_arrow"),
+        .arrows = {binder.ref<engine::Node>("//Image_upArrow"),
+                   binder.ref<engine::Node>("//Image_downArrow1"),
+                   binder.ref<engine::Node>("//Image_upArrow1"),
+                   binder.ref<engine::Node>("//Image_downArrow")},
+    };
     binder.onClick("//Button_close", [this] { close(); });
     for (int p = 1; p <= 3; ++p) {
         binder.need<engine::Node>("//Panel_page" + std::to_string(p))->setVisible(p == page_);
     }
-    arrow_ = binder.need<engine::Node>("//Image_arrow");
-    arrows_ = {binder.need<engine::Node>("//Image_upArrow"), binder.need<engine::Node>("//Image_downArrow1"),
-               binder.need<engine::Node>("//Image_upArrow1"), binder.need<engine::Node>("//Image_downArrow")};
     auto* backdrop = binder.need<engine::Node>("//Panel_bg");
     if (page_ == 2) {
-        arrow_->setVisible(false);
+        widgets_->arrow->setVisible(false);
         backdrop->setVisible(true);
         for (int i = 1; i <= 6; ++i) {
             binder.onClick("//Button_" + std::to_string(i), [this, i] { chooseStep(i); });
@@ -107,7 +111,7 @@ void ExploreRandomUI::build() {
 
 void ExploreRandomUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(main_);
+    GlobalFun::AttachMsgBoxAni(widgets_->main);
 }
 
 void ExploreRandomUI::chooseStep(int step) {
@@ -134,7 +138,7 @@ void ExploreRandomUI::heartbeat(double seconds) {
 }
 
 bool ExploreRandomUI::forwardPair() const {
-    return arrows_[0]->isVisible() && arrows_[1]->isVisible();
+    return widgets_->arrows[0]->isVisible() && widgets_->arrows[1]->isVisible();
 }
 
 void ExploreRandomUI::turn(std::vector<std::pair<double, double>> legs, std::function<void()> then) {
@@ -144,7 +148,7 @@ void ExploreRandomUI::turn(std::vector<std::pair<double, double>> legs, std::fun
         turned_ += degrees;
     }
     actions.push_back(engine::CallFunc::create(std::move(then)));
-    arrow_->runAction(engine::Sequence::create(std::move(actions)));
+    widgets_->arrow->runAction(engine::Sequence::create(std::move(actions)));
 }
 
 void ExploreRandomUI::runPhase() {
@@ -152,16 +156,16 @@ void ExploreRandomUI::runPhase() {
         if (page_ == 3) {
             auto swap = [this] {
                 blinkState_ = !blinkState_;
-                arrows_[0]->setVisible(blinkState_);
-                arrows_[1]->setVisible(blinkState_);
-                arrows_[2]->setVisible(!blinkState_);
-                arrows_[3]->setVisible(!blinkState_);
+                widgets_->arrows[0]->setVisible(blinkState_);
+                widgets_->arrows[1]->setVisible(blinkState_);
+                widgets_->arrows[2]->setVisible(!blinkState_);
+                widgets_->arrows[3]->setVisible(!blinkState_);
             };
             swap();
-            main_->runAction(engine::RepeatForever::create(
+            widgets_->main->runAction(engine::RepeatForever::create(
                 engine::Sequence::create(engine::DelayTime::create(0.2), engine::CallFunc::create(swap))));
         }
-        arrow_->runAction(
+        widgets_->arrow->runAction(
             engine::Sequence::create(engine::DelayTime::create(0.2), engine::CallFunc::create([this] {
                                          turn({{10, 0.19},
                                                {20, 0.17},
@@ -172,7 +176,7 @@ void ExploreRandomUI::runPhase() {
                                                {70, 0.07},
                                                {80, 0.05}},
                                               [this] {
-                                                  arrow_->setRotation(0);
+                                                  widgets_->arrow->setRotation(0);
                                                   phase_ = 2;
                                                   run_ = true;
                                               });
@@ -181,7 +185,7 @@ void ExploreRandomUI::runPhase() {
     }
     if (phase_ == 2) {
         turn({{360, 0.225}}, [this] {
-            arrow_->setRotation(0);
+            widgets_->arrow->setRotation(0);
             if (++turns_ >= 2) {
                 phase_ = 3;
             }
@@ -191,9 +195,9 @@ void ExploreRandomUI::runPhase() {
     }
     ExploreDataPool& pool = ExploreDataPool::get();
     if (pool.getRandomType() == 10) {
-        arrow_->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.225, 360)));
-        main_->runAction(engine::Sequence::create(engine::FadeOut::create(0.5),
-                                                  engine::CallFunc::create([this] { finish(); })));
+        widgets_->arrow->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.225, 360)));
+        widgets_->main->runAction(engine::Sequence::create(engine::FadeOut::create(0.5),
+                                                           engine::CallFunc::create([this] { finish(); })));
         return;
     }
     const auto& events = pool.getRandomInfo().retlist;
@@ -212,15 +216,15 @@ void ExploreRandomUI::runPhase() {
 void ExploreRandomUI::finish() {
     phase_ = 4;
     if (page_ == 3) {
-        main_->stopAllActions();
+        widgets_->main->stopAllActions();
         const auto& events = ExploreDataPool::get().getRandomInfo().retlist;
         const bool forward = !events.empty() && events.front().step > 0;
-        arrows_[0]->setVisible(forward);
-        arrows_[1]->setVisible(forward);
-        arrows_[2]->setVisible(!forward);
-        arrows_[3]->setVisible(!forward);
+        widgets_->arrows[0]->setVisible(forward);
+        widgets_->arrows[1]->setVisible(forward);
+        widgets_->arrows[2]->setVisible(!forward);
+        widgets_->arrows[3]->setVisible(!forward);
     }
-    arrow_->runAction(
+    widgets_->arrow->runAction(
         engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create([this] {
                                      if (ExploreDataPool::get().getRandomType() == 10) {
                                          EventManager::sendEvent(EVT::MYSTERY_EXPLORESHOWTEN);
@@ -236,7 +240,9 @@ void ExploreRandomUI::finish() {
 void ExploreBoxUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    main_ = binder.need<engine::Node>("//Panel_main");
+    widgets_ = Widgets{
+        .main = binder.ref<engine::Node>("//Panel_main"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
@@ -260,7 +266,7 @@ void ExploreBoxUI::build() {
 
 void ExploreBoxUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(main_);
+    GlobalFun::AttachMsgBoxAni(widgets_->main);
 }
 
 void ExploreBoxUI::drawRow(Row& row, std::size_t index) {
@@ -327,7 +333,9 @@ void ExploreBoxUI::purchase(std::int64_t count, const PurchaseExtras&) {
 void ExploreRewardUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    main_ = binder.need<engine::Node>("//Panel_main");
+    widgets_ = Widgets{
+        .main = binder.ref<engine::Node>("//Panel_main"),
+    };
     binder.onClick("//Button_close", [this] { leave(); });
     binder.onClick("//Button_close1", [this] { leave(); });
     ExploreDataPool& pool = ExploreDataPool::get();
@@ -361,7 +369,7 @@ void ExploreRewardUI::build() {
 
 void ExploreRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(main_);
+    GlobalFun::AttachMsgBoxAni(widgets_->main);
 }
 
 void ExploreRewardUI::leave() {
@@ -374,7 +382,9 @@ void ExploreRewardUI::leave() {
 void ExploreRoundRewardUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    main_ = binder.need<engine::Node>("//Panel_main");
+    widgets_ = Widgets{
+        .main = binder.ref<engine::Node>("//Panel_main"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     ExploreDataPool& pool = ExploreDataPool::get();
     laps_ = pool.getInfoData() ? pool.getInfoData()->round : 0;
@@ -405,7 +415,7 @@ void ExploreRoundRewardUI::build() {
 
 void ExploreRoundRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(main_);
+    GlobalFun::AttachMsgBoxAni(widgets_->main);
 }
 
 void ExploreRoundRewardUI::drawRow(Row& row, std::size_t index) {
@@ -467,9 +477,11 @@ std::optional<std::string> ExploreStepInfoUI::describe(std::int64_t cell) {
 void ExploreStepInfoUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    main_ = binder.need<engine::Node>("//Panel_main");
+    widgets_ = Widgets{
+        .main = binder.ref<engine::Node>("//Panel_main"),
+    };
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_continue"));
-    binder.onClick("//Panel_root", [this] { GlobalFun::closeMsgBoxAni(this, main_); });
+    binder.onClick("//Panel_root", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->main); });
     const XdtmMapRow* row = gamedata::loader().table<XdtmMapRow>().find(cell_);
     if (row == nullptr) {
         return;
@@ -483,5 +495,5 @@ void ExploreStepInfoUI::build() {
 
 void ExploreStepInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(main_);
+    GlobalFun::AttachMsgBoxAni(widgets_->main);
 }

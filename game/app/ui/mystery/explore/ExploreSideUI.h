@@ -45,6 +45,12 @@ class ExploreRandomUI : public GameUI {
     bool forwardPair() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> main;
+        WidgetRef<engine::Node> arrow;
+        std::array<WidgetRef<engine::Node>, 4> arrows;
+    };
+
     void build() override;
     void runPhase();
     void turn(std::vector<std::pair<double, double>> legs, std::function<void()> then);
@@ -52,9 +58,7 @@ class ExploreRandomUI : public GameUI {
     void chooseStep(int step);
 
     std::optional<WidgetBinder> binder_;
-    engine::Node* main_ = nullptr;
-    engine::Node* arrow_ = nullptr;
-    std::array<engine::Node*, 4> arrows_{};
+    std::optional<Widgets> widgets_;
     int page_ = 1;
     int phase_ = 0;
     bool run_ = false;
@@ -73,6 +77,10 @@ class ExploreBoxUI : public GameUI, public PurchaseHost {
     void buy(std::size_t row);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> main;
+    };
+
     struct Row {
         ExploreRewardCell cell;
         engine::ui::Text* cost = nullptr;
@@ -86,7 +94,7 @@ class ExploreBoxUI : public GameUI, public PurchaseHost {
     void drawRow(Row& row, std::size_t index);
 
     std::optional<WidgetBinder> binder_;
-    engine::Node* main_ = nullptr;
+    std::optional<Widgets> widgets_;
     ClonedRows<Row> table_;
     std::size_t pressed_ = 0;
     std::uint32_t price_ = 0;
@@ -100,11 +108,15 @@ class ExploreRewardUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> main;
+    };
+
     void build() override;
     void leave();
 
     std::optional<WidgetBinder> binder_;
-    engine::Node* main_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 class ExploreRoundRewardUI : public GameUI {
@@ -116,6 +128,10 @@ class ExploreRoundRewardUI : public GameUI {
     const std::vector<std::int64_t>& rows() const { return rows_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> main;
+    };
+
     struct Row {
         ExploreRewardCell cell;
         engine::ui::Text* target = nullptr;
@@ -127,7 +143,7 @@ class ExploreRoundRewardUI : public GameUI {
     void drawRow(Row& row, std::size_t index);
 
     std::optional<WidgetBinder> binder_;
-    engine::Node* main_ = nullptr;
+    std::optional<Widgets> widgets_;
     ClonedRows<Row> table_;
     std::vector<std::int64_t> rows_;
     std::uint32_t laps_ = 0;
@@ -144,9 +160,13 @@ class ExploreStepInfoUI : public GameUI {
     static std::optional<std::string> describe(std::int64_t cell);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> main;
+    };
+
     void build() override;
 
     std::optional<WidgetBinder> binder_;
-    engine::Node* main_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::int64_t cell_ = 0;
 };

@@ -53,6 +53,9 @@ std::string exploreBackground(std::int64_t map, std::int64_t last) {
     return map % 2 == 1 ? "background/explore_di3.png" : "background/explore_di4.png";
 }
 
+// What the miss lines of the map pieces the window clones name.
+constexpr const char* kMapCell = "mystery explore map";
+
 }  // namespace
 
 void MysteryExploreUI::build() {
@@ -62,40 +65,55 @@ void MysteryExploreUI::build() {
         showUI(eUI::UI_MysteryMain);
         close();
     });
-    lapReward_ =
-        binder.onClick<engine::ui::Button>("//Button_reward", [this] { showUI(eUI::UI_ExploreRoundReward); });
-    lapRed_ = binder.need<engine::Node>("//Image_rewardRed");
+    widgets_ = Widgets{
+        .lapRed = binder.ref<engine::Node>("//Image_rewardRed"),
+        .shop = binder.onClickRef<engine::ui::Button>("//Button_shop",
+                                                      [] {
+                                                          const auto& info =
+                                                              ExploreDataPool::get().getInfoData();
+                                                          if (info && info->shop > 0) {
+                                                              ExploreMsg::sendExploreOpenShopEvent();
+                                                          }
+                                                      }),
+        .stoneNum = binder.ref<engine::ui::Text>("//Text_stoneNum"),
+        .claim =
+            binder.onClickRef<engine::ui::Button>("//Button_get",
+                                                  [this] {
+                                                      MysteryDataPool::get().setGetType(g_qzmztype::XDTM);
+                                                      showUI(eUI::UI_MysterEndReward);
+                                                  }),
+        .claimed = binder.ref<engine::Node>("//Image_geted"),
+        .score = binder.ref<engine::ui::Text>("//Text_score"),
+        .lapsPanel = binder.ref<engine::Node>("//Panel_num"),
+        .laps = binder.ref<engine::ui::Text>("//Panel_num/Text_exploreNum"),
+        .rank = binder.ref<engine::ui::Text>("//Text_rank"),
+        .countdown = binder.ref<engine::ui::Text>("//Text_cd"),
+        .oneCost = binder.ref<engine::Node>("//Panel_oneCost"),
+        .oneCostText = binder.ref<engine::ui::Text>("//Panel_oneCost/Text_cost"),
+        .tenCostText = binder.ref<engine::ui::Text>("//Panel_tenCost/Text_cost"),
+        .freeText = binder.ref<engine::ui::Text>("//Text_freeText"),
+        .glow = binder.ref<engine::Node>("//ArmatureNode_light"),
+        .playPage = binder.ref<engine::Node>("//Panel_start"),
+        .endPage = binder.ref<engine::Node>("//Panel_end"),
+        .endText = binder.ref<engine::ui::Text>("//Text_ex"),
+        .keep = binder.ref<engine::Node>("//Panel_keep"),
+        .rollPanel = binder.ref<engine::Node>("//Panel_btnPanel"),
+        .map = binder.ref<engine::ui::ScrollView>("//ScrollView_map"),
+        .mapModel = binder.ref<engine::Node>("//Panel_mapModel"),
+        .stepModel = binder.ref<engine::Node>("//Panel_stepModel"),
+        .portal = binder.ref<engine::Node>("//Panel_point"),
+        .portalAnim = binder.ref<engine::Node>("//Panel_point/ArmatureNode_point"),
+        .figure = binder.ref<engine::Node>("//Panel_hero"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .stone = binder.onClickRef<engine::ui::Button>("//Button_stone",
+                                                       [this] { showUI(eUI::UI_ExploreRandom, 2); }),
+        .lapReward = binder.onClickRef<engine::ui::Button>("//Button_reward",
+                                                           [this] { showUI(eUI::UI_ExploreRoundReward); }),
+    };
     binder.onClick("//Button_ask", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_rank", [] { ExploreDataPool::get().openRankWind(); });
-    shop_ = binder.onClick<engine::ui::Button>("//Button_shop", [] {
-        const auto& info = ExploreDataPool::get().getInfoData();
-        if (info && info->shop > 0) {
-            ExploreMsg::sendExploreOpenShopEvent();
-        }
-    });
-    stone_ =
-        binder.onClick<engine::ui::Button>("//Button_stone", [this] { showUI(eUI::UI_ExploreRandom, 2); });
-    stoneNum_ = binder.need<engine::ui::Text>("//Text_stoneNum");
     binder.onClick("//Button_oneBtn", [this] { matchBtnEvent(1); });
     binder.onClick("//Button_tenBtn", [this] { matchBtnEvent(2); });
-    claim_ = binder.onClick<engine::ui::Button>("//Button_get", [this] {
-        MysteryDataPool::get().setGetType(g_qzmztype::XDTM);
-        showUI(eUI::UI_MysterEndReward);
-    });
-    claimed_ = binder.need<engine::Node>("//Image_geted");
-    score_ = binder.need<engine::ui::Text>("//Text_score");
-    lapsPanel_ = binder.need<engine::Node>("//Panel_num");
-    laps_ = binder.need<engine::ui::Text>("//Panel_num/Text_exploreNum");
-    rank_ = binder.need<engine::ui::Text>("//Text_rank");
-    countdown_ = binder.need<engine::ui::Text>("//Text_cd");
-    oneCost_ = binder.need<engine::Node>("//Panel_oneCost");
-    oneCostText_ = binder.need<engine::ui::Text>("//Panel_oneCost/Text_cost");
-    tenCostText_ = binder.need<engine::ui::Text>("//Panel_tenCost/Text_cost");
-    freeText_ = binder.need<engine::ui::Text>("//Text_freeText");
-    glow_ = binder.need<engine::Node>("//ArmatureNode_light");
-    playPage_ = binder.need<engine::Node>("//Panel_start");
-    endPage_ = binder.need<engine::Node>("//Panel_end");
-    endText_ = binder.need<engine::ui::Text>("//Text_ex");
     for (int i = 0; i < 3; ++i) {
         MatchWindowParts::RankRowWidgets& row = rankRows_[i];
         row.panel = binder.need<engine::Node>("//Panel_rank" + std::to_string(i + 1));
@@ -103,25 +121,16 @@ void MysteryExploreUI::build() {
         row.name = part.need<engine::ui::Text>("//Text_name");
         row.score = part.need<engine::ui::Text>("//Text_scoreNum");
     }
-    keep_ = binder.need<engine::Node>("//Panel_keep");
-    rollPanel_ = binder.need<engine::Node>("//Panel_btnPanel");
-    map_ = binder.need<engine::ui::ScrollView>("//ScrollView_map");
-    mapModel_ = binder.need<engine::Node>("//Panel_mapModel");
-    stepModel_ = binder.need<engine::Node>("//Panel_stepModel");
-    portal_ = binder.need<engine::Node>("//Panel_point");
-    portalAnim_ = binder.need<engine::Node>("//Panel_point/ArmatureNode_point");
-    figure_ = binder.need<engine::Node>("//Panel_hero");
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    mapModel_->setVisible(false);
-    stepModel_->setVisible(false);
-    shop_->setVisible(false);
-    portal_->setVisible(false);
-    portalAnim_->setVisible(false);
-    keep_->setVisible(false);
-    mapWidth_ = mapModel_->getContentSize().width;
-    mapHeight_ = std::max(1.0, static_cast<double>(mapModel_->getContentSize().height));
-    map_->setDirection(engine::ui::ScrollDirection::Vertical);
-    map_->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
+    widgets_->mapModel->setVisible(false);
+    widgets_->stepModel->setVisible(false);
+    widgets_->shop->setVisible(false);
+    widgets_->portal->setVisible(false);
+    widgets_->portalAnim->setVisible(false);
+    widgets_->keep->setVisible(false);
+    mapWidth_ = widgets_->mapModel->getContentSize().width;
+    mapHeight_ = std::max(1.0, static_cast<double>(widgets_->mapModel->getContentSize().height));
+    widgets_->map->setDirection(engine::ui::ScrollDirection::Vertical);
+    widgets_->map->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
         if (type == engine::ui::ScrollEventType::ContainerMoved) {
             onMapScrolled();
         }
@@ -135,15 +144,17 @@ void MysteryExploreUI::build() {
                 this);
     registEvent([this](const evt::MYSTERY_EXPLORESTEPSTART& hop) { stepStart(hop.direction); });
     registEvent(EVT::MYSTERY_EXPLORESTEPFINISH, EventHandler([this](const EventArgs&) {
-                    keep_->setVisible(false);
-                    rollPanel_->setVisible(true);
+                    widgets_->keep->setVisible(false);
+                    widgets_->rollPanel->setVisible(true);
                     setBaseInfo();
                     setCostInfo();
                 }),
                 this);
-    registEvent([this](const evt::MYSTERY_EXPLORESETSHOPBTNSTATE& state) { shop_->setVisible(state.shown); });
+    registEvent([this](const evt::MYSTERY_EXPLORESETSHOPBTNSTATE& state) {
+        widgets_->shop->setVisible(state.shown);
+    });
     registEvent([this](const evt::MYSTERY_EXPLORESETRUNSTATE& state) {
-        MatchWindowParts::paintClaimState(claim_, claimed_, state.state);
+        MatchWindowParts::paintClaimState(widgets_->claim, widgets_->claimed, state.state);
     });
     registEvent(EVT::MYSTERY_EXPLOREUPDATEBASEINFO, EventHandler([this](const EventArgs&) { setBaseInfo(); }),
                 this);
@@ -169,7 +180,7 @@ void MysteryExploreUI::build() {
 
 void MysteryExploreUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
 }
 
 void MysteryExploreUI::setBaseInfo() {
@@ -177,17 +188,17 @@ void MysteryExploreUI::setBaseInfo() {
     if (!info) {
         return;
     }
-    score_->setString(std::to_string(info->score));
-    laps_->setString(std::to_string(info->round));
-    rank_->setString(MatchWindowParts::placeText(info->normalsortno, info->highsortno));
-    shop_->setVisible(info->shop > 0);
+    widgets_->score->setString(std::to_string(info->score));
+    widgets_->laps->setString(std::to_string(info->round));
+    widgets_->rank->setString(MatchWindowParts::placeText(info->normalsortno, info->highsortno));
+    widgets_->shop->setVisible(info->shop > 0);
     updateStone();
 }
 
 void MysteryExploreUI::updateStone() {
     const std::int64_t stones = InventoryData::get().GetItemCount(ItemShowType::nomalcom, kExploreStone);
-    stone_->setVisible(stones > 0);
-    stoneNum_->setString(GlobalFun::getConsStr(MatchWindowParts::kTextCount, stones));
+    widgets_->stone->setVisible(stones > 0);
+    widgets_->stoneNum->setString(GlobalFun::getConsStr(MatchWindowParts::kTextCount, stones));
 }
 
 engine::Vec2 MysteryExploreUI::boardPosition(const XdtmPointRow& point) const {
@@ -210,7 +221,8 @@ void MysteryExploreUI::initMap() {
         return;
     }
     mapCount_ = ExploreDataPool::getLastMapid();
-    map_->setInnerContainerSize({static_cast<float>(mapWidth_), static_cast<float>(mapCount_ * mapHeight_)});
+    widgets_->map->setInnerContainerSize(
+        {static_cast<float>(mapWidth_), static_cast<float>(mapCount_ * mapHeight_)});
     resetMap(info->step);
 }
 
@@ -233,13 +245,13 @@ void MysteryExploreUI::resetMap(int place) {
         --endMap_;
     }
     while (static_cast<std::int64_t>(maps_.size()) < n) {
-        engine::Node::Ptr clone = mapModel_->clone();
+        engine::Node::Ptr clone = widgets_->mapModel->clone();
         clone->setVisible(true);
         clone->setAnchorPoint({0, 0});
-        map_->addChild(clone);
+        widgets_->map->addChild(clone);
         MapNode node;
         node.node = clone.get();
-        node.background = dynamic_cast<engine::ui::ImageView*>(clone->getChildByName("Image_bg"));
+        node.background = binderFor(*clone, kMapCell).maybe<engine::ui::ImageView>("Image_bg");
         maps_.push_back(node);
     }
     for (std::int64_t i = 0; i < n; ++i) {
@@ -249,7 +261,7 @@ void MysteryExploreUI::resetMap(int place) {
         node.node->setPosition({0, static_cast<float>((startMap_ + i - 1) * mapHeight_)});
     }
     buildFigure();
-    figure_->setPosition(boardPosition(*point));
+    widgets_->figure->setPosition(boardPosition(*point));
     jumpTo(boardPosition(*point).y);
     checkPointState();
 }
@@ -257,7 +269,7 @@ void MysteryExploreUI::resetMap(int place) {
 void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
     ++refills_;
     node.map = map;
-    portal_->setVisible(false);
+    widgets_->portal->setVisible(false);
     if (node.background != nullptr) {
         node.background->loadTexture(exploreBackground(map, mapCount_));
     }
@@ -275,19 +287,19 @@ void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
         const engine::Vec2 at{static_cast<float>(point.x), static_cast<float>(point.y)};
         const bool portalHere = (map == 1 && j == 0) || (map == mapCount_ && j + 1 == points.size());
         if (portalHere) {
-            engine::Node::Ptr keep = portal_->sharedPtr();
-            if (portal_->getParent() != node.node) {
-                portal_->removeFromParent(false);
+            engine::Node::Ptr keep = widgets_->portal->sharedPtr();
+            if (widgets_->portal->getParent() != node.node) {
+                widgets_->portal->removeFromParent(false);
                 node.node->addChild(keep, 50);
             }
-            portal_->setAnchorPoint({0.5, 0.5});
-            portal_->setPosition(at);
+            widgets_->portal->setAnchorPoint({0.5, 0.5});
+            widgets_->portal->setPosition(at);
             continue;
         }
         const std::string name = "step_" + std::to_string(j + 1);
-        auto* cell = dynamic_cast<engine::ui::Widget*>(node.node->getChildByName(name));
+        auto* cell = binderFor(*node.node, kMapCell).maybe<engine::ui::Widget>(name);
         if (cell == nullptr) {
-            engine::Node::Ptr clone = stepModel_->clone();
+            engine::Node::Ptr clone = widgets_->stepModel->clone();
             node.node->addChild(clone, static_cast<int>(40 - j), name);
             cell = dynamic_cast<engine::ui::Widget*>(clone.get());
         }
@@ -298,7 +310,7 @@ void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
         cell->setAnchorPoint({0.5, 0.5});
         cell->setPosition(at);
         const std::int64_t cellNumber = point.defineid - 1;
-        if (auto* icon = dynamic_cast<engine::ui::ImageView*>(cell->getChildByName("Image_icon"))) {
+        if (auto* icon = binderFor(*cell, kMapCell).maybe<engine::ui::ImageView>("Image_icon")) {
             if (const std::string* iconName = ExploreDataPool::getIconByStep(cellNumber)) {
                 icon->loadTexture("mystery/icon_" + *iconName + ".png");
             }
@@ -314,7 +326,7 @@ void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
 }
 
 void MysteryExploreUI::checkPointState() {
-    portal_->setVisible(startMap_ == 1 || endMap_ == mapCount_);
+    widgets_->portal->setVisible(startMap_ == 1 || endMap_ == mapCount_);
 }
 
 void MysteryExploreUI::onMapScrolled() {
@@ -327,7 +339,7 @@ void MysteryExploreUI::onMapScrolled() {
     auto highest = std::max_element(maps_.begin(), maps_.end(), [](const MapNode& a, const MapNode& b) {
         return a.node->getPosition().y < b.node->getPosition().y;
     });
-    const double b = lowest->node->getPosition().y + map_->getInnerContainerPosition().y;
+    const double b = lowest->node->getPosition().y + widgets_->map->getInnerContainerPosition().y;
     if (b < -(mapHeight_ + 10) && endMap_ < mapCount_) {
         lowest->node->setPosition({0, static_cast<float>(highest->node->getPosition().y + mapHeight_)});
         ++startMap_;
@@ -356,44 +368,44 @@ void MysteryExploreUI::mapSort() {
 }
 
 void MysteryExploreUI::buildFigure() {
-    if (map_->getChildByName("hero") != nullptr) {
+    if (widgets_->figure->getParent() == widgets_->map.get()) {
         return;
     }
-    engine::Node::Ptr keep = figure_->sharedPtr();
-    figure_->removeFromParent(false);
-    figure_->setName("hero");
-    map_->addChild(keep, 1000);
+    engine::Node::Ptr keep = widgets_->figure->sharedPtr();
+    widgets_->figure->removeFromParent(false);
+    widgets_->figure->setName("hero");
+    widgets_->map->addChild(keep, 1000);
     if (const bag::HeroPtr hero = getMainPartner()) {
         const GlobalFun::FaceModel look = GlobalFun::getKnightIconAndModel(
             hero->data.uuid, hero->data.defineid, hero->data.tplevel, hero->data.fslevel);
         auto image = engine::ui::ImageView::create();
         image->setScale(0.45f);
         GlobalFun::setHeroModle(image.get(), look.model);
-        figure_->addChild(image);
+        widgets_->figure->addChild(image);
     }
 }
 
 void MysteryExploreUI::jumpTo(double figureHeight) {
-    const double travel = mapCount_ * mapHeight_ - map_->getContentSize().height;
+    const double travel = mapCount_ * mapHeight_ - widgets_->map->getContentSize().height;
     if (travel <= 0) {
         return;
     }
     const double percent = std::clamp((travel - (figureHeight - kFigureLift)) / travel * 100, 0.0, 100.0);
-    map_->jumpToPercentVertical(static_cast<float>(percent));
+    widgets_->map->jumpToPercentVertical(static_cast<float>(percent));
 }
 
 void MysteryExploreUI::scrollTo(double figureHeight, double seconds) {
-    const double travel = mapCount_ * mapHeight_ - map_->getContentSize().height;
+    const double travel = mapCount_ * mapHeight_ - widgets_->map->getContentSize().height;
     if (travel <= 0) {
         return;
     }
     const double percent = std::clamp((travel - (figureHeight - kFigureLift)) / travel * 100, 0.0, 100.0);
-    map_->scrollToPercentVertical(static_cast<float>(percent), static_cast<float>(seconds), false);
+    widgets_->map->scrollToPercentVertical(static_cast<float>(percent), static_cast<float>(seconds), false);
 }
 
 void MysteryExploreUI::stepStart(int direction) {
-    keep_->setVisible(true);
-    rollPanel_->setVisible(false);
+    widgets_->keep->setVisible(true);
+    widgets_->rollPanel->setVisible(false);
     const XdtmPointRow* from = ExploreDataPool::getStepInfo(curStep_ + 1);
     if (from == nullptr) {
         return;
@@ -411,15 +423,15 @@ void MysteryExploreUI::stepStart(int direction) {
     const double dx = target.x - start.x;
     const double dy = target.y - start.y;
     scrollTo(target.y, 0.4);
-    const engine::Vec2 at = figure_->getPosition();
+    const engine::Vec2 at = widgets_->figure->getPosition();
     auto hopTo = [&](double part, double lift) {
         return engine::MoveTo::create(
             0.1, {static_cast<float>(at.x + dx * part), static_cast<float>(at.y + lift + dy * part)});
     };
     const bool forward = direction > 0;
-    figure_->runAction(engine::Sequence::create(hopTo(0.25, 70), hopTo(0.5, forward ? 100 : 90),
-                                                hopTo(0.75, forward ? 100 : 70), hopTo(1, 0),
-                                                engine::CallFunc::create([this] { stepEnd(); })));
+    widgets_->figure->runAction(engine::Sequence::create(hopTo(0.25, 70), hopTo(0.5, forward ? 100 : 90),
+                                                         hopTo(0.75, forward ? 100 : 70), hopTo(1, 0),
+                                                         engine::CallFunc::create([this] { stepEnd(); })));
 }
 
 void MysteryExploreUI::stepEnd() {
@@ -432,12 +444,12 @@ void MysteryExploreUI::stepEnd() {
 }
 
 void MysteryExploreUI::showEndAnim() {
-    figure_->runAction(
+    widgets_->figure->runAction(
         engine::Sequence::create(engine::DelayTime::create(0.5), engine::ScaleTo::create(0.2, 0)));
-    portalAnim_->setVisible(true);
-    portalAnim_->runAction(
+    widgets_->portalAnim->setVisible(true);
+    widgets_->portalAnim->runAction(
         engine::Sequence::create(engine::DelayTime::create(kPortalSeconds), engine::CallFunc::create([this] {
-                                     portalAnim_->runAction(engine::Sequence::create(
+                                     widgets_->portalAnim->runAction(engine::Sequence::create(
                                          engine::DelayTime::create(0.5), engine::CallFunc::create([this] {
                                              resetMap(0);
                                              showStartAnim();
@@ -446,11 +458,11 @@ void MysteryExploreUI::showEndAnim() {
 }
 
 void MysteryExploreUI::showStartAnim() {
-    figure_->setScale(0);
-    figure_->runAction(
+    widgets_->figure->setScale(0);
+    widgets_->figure->runAction(
         engine::Sequence::create(engine::DelayTime::create(0.5), engine::ScaleTo::create(0.2, 1)));
-    portalAnim_->setVisible(true);
-    portalAnim_->runAction(
+    widgets_->portalAnim->setVisible(true);
+    widgets_->portalAnim->runAction(
         engine::Sequence::create(engine::DelayTime::create(kPortalSeconds), engine::CallFunc::create([this] {
                                      // Not a pool step: the pool counted N to 1 as one.
                                      stepStart(1);
@@ -458,7 +470,7 @@ void MysteryExploreUI::showStartAnim() {
 }
 
 void MysteryExploreUI::showTenAnim() {
-    figure_->runAction(engine::Sequence::create(
+    widgets_->figure->runAction(engine::Sequence::create(
         engine::FadeOut::create(0.5), engine::CallFunc::create([this] { initMap(); }),
         engine::DelayTime::create(0.2), engine::FadeIn::create(0.5),
         engine::CallFunc::create([] { ExploreDataPool::get().endRandom(); })));
@@ -478,8 +490,8 @@ void MysteryExploreUI::rollAction(int mode) {
     }
     ExploreMsg::sendExploreRandomEvent(mode == 1 ? 1 : 10);
     info->shop = 0;
-    shop_->setVisible(false);
-    keep_->setVisible(true);
+    widgets_->shop->setVisible(false);
+    widgets_->keep->setVisible(true);
 }
 
 void MysteryExploreUI::matchBtnEvent(int mode) {
@@ -500,31 +512,33 @@ void MysteryExploreUI::matchBtnEvent(int mode) {
 void MysteryExploreUI::setCostInfo() {
     ExploreDataPool& pool = ExploreDataPool::get();
     if (const auto& info = pool.getInfoData()) {
-        MatchWindowParts::paintCosts({freeText_, oneCost_, oneCostText_, tenCostText_, glow_},
+        MatchWindowParts::paintCosts({widgets_->freeText, widgets_->oneCost, widgets_->oneCostText,
+                                      widgets_->tenCostText, widgets_->glow},
                                      info->freetimes, pool.getCost());
     }
 }
 
 void MysteryExploreUI::setPageInfo() {
     const bool playing = ExploreDataPool::get().getEndtime() > 0;
-    playPage_->setVisible(playing);
-    endPage_->setVisible(!playing);
+    widgets_->playPage->setVisible(playing);
+    widgets_->endPage->setVisible(!playing);
     if (!playing) {
         setEndInfo();
     }
 }
 
 void MysteryExploreUI::setEndInfo() {
-    lapReward_->setVisible(false);
-    lapsPanel_->setVisible(false);
-    map_->setTouchEnabled(false);
-    MatchWindowParts::paintEndView(endText_, claim_, claimed_, rankRows_, ExploreDataPool::get());
+    widgets_->lapReward->setVisible(false);
+    widgets_->lapsPanel->setVisible(false);
+    widgets_->map->setTouchEnabled(false);
+    MatchWindowParts::paintEndView(widgets_->endText, widgets_->claim, widgets_->claimed, rankRows_,
+                                   ExploreDataPool::get());
 }
 
 void MysteryExploreUI::updateRedPoint() {
-    lapRed_->setVisible(ExploreDataPool::get().getRedState());
+    widgets_->lapRed->setVisible(ExploreDataPool::get().getRedState());
 }
 
 void MysteryExploreUI::updateTime() {
-    countdown_->setString(GlobalFun::formatTime(ExploreDataPool::get().getTime()));
+    widgets_->countdown->setString(GlobalFun::formatTime(ExploreDataPool::get().getTime()));
 }

@@ -36,8 +36,8 @@ class MysteryExploreUI : public GameUI {
     std::size_t mapNodeCount() const { return maps_.size(); }
     std::size_t refills() const { return refills_; }
     double screenHeight() const { return mapHeight_; }
-    engine::ui::ScrollView* mapView() const { return map_; }
-    engine::Node* figure() const { return figure_; }
+    engine::ui::ScrollView* mapView() const { return widgets_->map; }
+    engine::Node* figure() const { return widgets_->figure; }
     // The map node showing map screen m, or null.
     engine::Node* mapNodeOf(std::int64_t map) const;
     // The board position of a point: within its screen, lifted by the screens below it.
@@ -48,6 +48,38 @@ class MysteryExploreUI : public GameUI {
     void onMapScrolled();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> lapRed;
+        WidgetRef<engine::ui::Button> shop;
+        WidgetRef<engine::ui::Text> stoneNum;
+        WidgetRef<engine::ui::Button> claim;
+        WidgetRef<engine::Node> claimed;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::Node> lapsPanel;
+        WidgetRef<engine::ui::Text> laps;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::Node> oneCost;
+        WidgetRef<engine::ui::Text> oneCostText;
+        WidgetRef<engine::ui::Text> tenCostText;
+        WidgetRef<engine::ui::Text> freeText;
+        WidgetRef<engine::Node> glow;
+        WidgetRef<engine::Node> playPage;
+        WidgetRef<engine::Node> endPage;
+        WidgetRef<engine::ui::Text> endText;
+        WidgetRef<engine::Node> keep;
+        WidgetRef<engine::Node> rollPanel;
+        WidgetRef<engine::ui::ScrollView> map;
+        WidgetRef<engine::Node> mapModel;
+        WidgetRef<engine::Node> stepModel;
+        WidgetRef<engine::Node> portal;
+        WidgetRef<engine::Node> portalAnim;
+        WidgetRef<engine::Node> figure;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Button> stone;
+        WidgetRef<engine::ui::Button> lapReward;
+    };
+
     struct MapNode {
         engine::Node* node = nullptr;
         engine::ui::ImageView* background = nullptr;
@@ -77,36 +109,8 @@ class MysteryExploreUI : public GameUI {
     void rollAction(int mode);
 
     std::optional<WidgetBinder> binder_;
-    engine::ui::ScrollView* map_ = nullptr;
-    engine::Node* mapModel_ = nullptr;
-    engine::Node* stepModel_ = nullptr;
-    engine::Node* portal_ = nullptr;
-    engine::Node* portalAnim_ = nullptr;
-    engine::Node* figure_ = nullptr;
-    engine::Node* keep_ = nullptr;
-    engine::Node* rollPanel_ = nullptr;
-    engine::ui::Button* shop_ = nullptr;
-    engine::ui::Button* stone_ = nullptr;
-    engine::ui::Text* stoneNum_ = nullptr;
-    engine::ui::Button* lapReward_ = nullptr;
-    engine::Node* lapRed_ = nullptr;
-    engine::ui::Button* claim_ = nullptr;
-    engine::Node* claimed_ = nullptr;
-    engine::ui::Text* score_ = nullptr;
-    engine::Node* lapsPanel_ = nullptr;
-    engine::ui::Text* laps_ = nullptr;
-    engine::ui::Text* rank_ = nullptr;
-    engine::ui::Text* countdown_ = nullptr;
-    engine::Node* oneCost_ = nullptr;
-    engine::ui::Text* oneCostText_ = nullptr;
-    engine::ui::Text* tenCostText_ = nullptr;
-    engine::ui::Text* freeText_ = nullptr;
-    engine::Node* glow_ = nullptr;
-    engine::Node* playPage_ = nullptr;
-    engine::Node* endPage_ = nullptr;
-    engine::ui::Text* endText_ = nullptr;
     MatchWindowParts::TopRows rankRows_{};
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
 
     std::vector<MapNode> maps_;
     double mapWidth_ = 0;

@@ -43,14 +43,18 @@ std::string MatchRecordUI::timeText(std::int64_t time) {
 void MatchRecordUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    wind_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+        .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t k) -> engine::ui::CheckBox& {
+            const int i = static_cast<int>(k);
+            auto& tab = binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(i + 1));
+            tab.addEventListener(
+                [this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { chooseTab(i + 1); });
+            return tab;
+        }),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_close1", [this] { close(); });
-    for (int i = 0; i < 2; ++i) {
-        tabs_[i] = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(i + 1));
-        tabs_[i]->addEventListener(
-            [this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { chooseTab(i + 1); });
-    }
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
     table_.create(*this, *binder.need<engine::Node>("//Panel_tablePanel"), model->clone(),
@@ -68,12 +72,12 @@ void MatchRecordUI::build() {
 
 void MatchRecordUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 void MatchRecordUI::chooseTab(int tab) {
     for (int i = 0; i < 2; ++i) {
-        tabs_[i]->setSelected(i + 1 == tab);
+        widgets_->tabs[i]->setSelected(i + 1 == tab);
     }
     tab_ = tab;
     table_.reload();

@@ -25,6 +25,11 @@ class MatchRecordUI : public GameUI {
     static std::string timeText(std::int64_t time);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
+    };
+
     struct Row {
         engine::ui::Text* time = nullptr;
         engine::Node* lineHost = nullptr;
@@ -36,8 +41,7 @@ class MatchRecordUI : public GameUI {
     void reloadRecords();
 
     std::optional<WidgetBinder> binder_;
-    engine::Node* wind_ = nullptr;
-    std::array<engine::ui::CheckBox*, 2> tabs_{};
+    std::optional<Widgets> widgets_;
     ClonedRows<Row> table_;
     int tab_ = 1;
 };

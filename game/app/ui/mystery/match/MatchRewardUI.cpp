@@ -49,7 +49,9 @@ std::vector<RewardEntry> MatchRewardUI::merge(int kind, const std::vector<std::u
 void MatchRewardUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    base_ = binder.need<engine::Node>("//Panel_base");
+    widgets_ = Widgets{
+        .base = binder.ref<engine::Node>("//Panel_base"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_close1", [this] { close(); });
     binder.onClick("//Button_again", [this] {
@@ -88,5 +90,5 @@ void MatchRewardUI::build() {
 
 void MatchRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(base_);
+    GlobalFun::AttachMsgBoxAni(widgets_->base);
 }

@@ -23,9 +23,13 @@ class MatchRewardUI : public GameUI {
     const std::vector<RewardEntry>& entries() const { return entries_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> base;
+    };
+
     void build() override;
 
     std::optional<WidgetBinder> binder_;
-    engine::Node* base_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<RewardEntry> entries_;
 };

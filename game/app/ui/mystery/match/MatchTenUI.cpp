@@ -52,12 +52,14 @@ void MatchTenUI::build() {
         results_[r].glow = part.need<engine::Node>("//ArmatureNode_light");
         results_[r].panel->setVisible(false);
     }
-    marker_ = binder.need<engine::Node>("//Image_sign");
-    back_ = binder.need<engine::ui::Widget>("//Panel_back");
-    prompt_ = binder.need<engine::Node>("//Image_continue");
-    marker_->setVisible(false);
-    back_->setVisible(false);
-    prompt_->setVisible(false);
+    widgets_ = Widgets{
+        .marker = binder.ref<engine::Node>("//Image_sign"),
+        .back = binder.ref<engine::ui::Widget>("//Panel_back"),
+        .prompt = binder.ref<engine::Node>("//Image_continue"),
+    };
+    widgets_->marker->setVisible(false);
+    widgets_->back->setVisible(false);
+    widgets_->prompt->setVisible(false);
     binder.onClick("//Panel_back", [this] {
         if (!ended_) {
             return;
@@ -103,11 +105,12 @@ void MatchTenUI::build() {
         engine::Sequence::create(engine::MoveTo::create(0.1, {ringRest.x, ringRest.y + kMatchTenLift}),
                                  engine::MoveTo::create(0.1, {ringRest.x, ringRest.y + 200.0f}),
                                  engine::MoveTo::create(0.3, {ringRest.x, ringRest.y + kMatchTenLift})));
-    back_->setVisible(true);
-    back_->setOpacity(0);
-    back_->runAction(engine::FadeIn::create(0.5));
-    back_->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::DelayTime::create(0.5),
-                                              engine::CallFunc::create([this] { stepWanted_ = true; })));
+    widgets_->back->setVisible(true);
+    widgets_->back->setOpacity(0);
+    widgets_->back->runAction(engine::FadeIn::create(0.5));
+    widgets_->back->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.5), engine::DelayTime::create(0.5),
+                                 engine::CallFunc::create([this] { stepWanted_ = true; })));
 }
 
 void MatchTenUI::heartbeat(double seconds) {
@@ -119,8 +122,8 @@ void MatchTenUI::heartbeat(double seconds) {
 
 void MatchTenUI::runStep() {
     stepWanted_ = false;
-    marker_->setPosition(ring_[cell_ - 1].panel->getPosition());
-    marker_->setVisible(true);
+    widgets_->marker->setPosition(ring_[cell_ - 1].panel->getPosition());
+    widgets_->marker->setVisible(true);
     int last = 8;
     if (phase_ == 3) {
         const auto& results = MatchDataPool::get().getTenResult();
@@ -137,7 +140,7 @@ void MatchTenUI::runStep() {
         }
     }
     if (next_ <= 10) {
-        marker_->runAction(engine::Sequence::create(
+        widgets_->marker->runAction(engine::Sequence::create(
             engine::DelayTime::create(delay), engine::CallFunc::create([this] { stepWanted_ = true; })));
     }
 }
@@ -155,13 +158,13 @@ void MatchTenUI::reveal() {
         phase_ = 3;
     }
     if (last) {
-        marker_->runAction(engine::Sequence::create(engine::DelayTime::create(0.2),
-                                                    engine::CallFunc::create([this] { finish(); })));
+        widgets_->marker->runAction(engine::Sequence::create(engine::DelayTime::create(0.2),
+                                                             engine::CallFunc::create([this] { finish(); })));
     }
 }
 
 void MatchTenUI::finish() {
     ended_ = true;
-    prompt_->setVisible(true);
-    GlobalFun::BlinkAni(prompt_, 1);
+    widgets_->prompt->setVisible(true);
+    GlobalFun::BlinkAni(widgets_->prompt, 1);
 }

@@ -21,6 +21,12 @@ class MatchTenUI : public GameUI {
     bool ended() const { return ended_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> marker;
+        WidgetRef<engine::Node> back;
+        WidgetRef<engine::Node> prompt;
+    };
+
     struct Cell {
         engine::ui::Widget* panel = nullptr;
         engine::ui::ImageView* background = nullptr;
@@ -39,9 +45,7 @@ class MatchTenUI : public GameUI {
     std::optional<WidgetBinder> binder_;
     std::array<Cell, 8> ring_{};
     std::array<Cell, 10> results_{};
-    engine::Node* marker_ = nullptr;
-    engine::Node* back_ = nullptr;
-    engine::Node* prompt_ = nullptr;
+    std::optional<Widgets> widgets_;
     int cell_ = 1;
     int phase_ = 1;
     bool stepWanted_ = false;

@@ -45,22 +45,47 @@ void MysteryMatchUI::build() {
     binder.onClick("//Button_rank", [] { MatchDataPool::get().openRankWind(); });
     binder.onClick("//Button_oneBtn", [this] { draw(1); });
     binder.onClick("//Button_tenBtn", [this] { draw(10); });
-    claim_ = binder.onClick<engine::ui::Button>("//Button_get", [this] {
-        MysteryDataPool::get().setGetType(g_qzmztype::HSDB);
-        showUI(eUI::UI_MysterEndReward);
-    });
+    widgets_ = Widgets{
+        .claim =
+            binder.onClickRef<engine::ui::Button>("//Button_get",
+                                                  [this] {
+                                                      MysteryDataPool::get().setGetType(g_qzmztype::HSDB);
+                                                      showUI(eUI::UI_MysterEndReward);
+                                                  }),
+        .ring = binder.ref<engine::Node>("//Panel_itemPanel"),
+        .ringBackground = binder.ref<engine::ui::ImageView>("//Panel_itemPanel/Image_itembg"),
+        .score = binder.ref<engine::ui::Text>("//Text_score"),
+        .rank = binder.ref<engine::ui::Text>("//Text_rank"),
+        .countdown = binder.ref<engine::ui::Text>("//Text_cd"),
+        .pool = binder.ref<engine::ui::Text>("//Text_cumNum"),
+        .freeText = binder.ref<engine::ui::Text>("//Text_freeText"),
+        .oneCost = binder.ref<engine::Node>("//Panel_oneCost"),
+        .oneCostText = binder.ref<engine::ui::Text>("//Panel_oneCost/Text_cost"),
+        .tenCostText = binder.ref<engine::ui::Text>("//Panel_tenCost/Text_cost"),
+        .glow = binder.ref<engine::Node>("//ArmatureNode_light"),
+        .marker = binder.ref<engine::Node>("//Image_sign"),
+        .cover = binder.ref<engine::Node>("//Panel_keep"),
+        .playView = binder.ref<engine::Node>("//Panel_start"),
+        .endView = binder.ref<engine::Node>("//Panel_end"),
+        .endText = binder.ref<engine::ui::Text>("//Text_ex"),
+        .claimed = binder.ref<engine::Node>("//Image_geted"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t k) -> engine::ui::CheckBox& {
+            const int i = static_cast<int>(k);
+            auto& tab = binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(i + 1));
+            tab.addEventListener(
+                [this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { turnTo(i + 1); });
+            return tab;
+        }),
+        // The first switch turns to page 2, the second to page 1.
+        .switches = refsOf<engine::ui::Button, 2>([&](std::size_t k) -> engine::ui::Button& {
+            const int i = static_cast<int>(k);
+            return binder.onClickRef<engine::ui::Button>("//Button_" + std::to_string(i + 1),
+                                                         [this, i] { turnTo(2 - i); });
+        }),
+    };
     binder.onClick("//Button_record", [this] { showUI(eUI::ui_MatchRecord); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::huangshi)); });
-    for (int i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i + 1);
-        tabs_[i] = binder.need<engine::ui::CheckBox>("//CheckBox_" + n);
-        tabs_[i]->addEventListener(
-            [this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { turnTo(i + 1); });
-        // The first switch turns to page 2, the second to page 1.
-        switches_[i] = binder.onClick<engine::ui::Button>("//Button_" + n, [this, i] { turnTo(2 - i); });
-    }
-    ring_ = binder.need<engine::Node>("//Panel_itemPanel");
-    ringBackground_ = binder.need<engine::ui::ImageView>("//Panel_itemPanel/Image_itembg");
     for (int c = 0; c < 8; ++c) {
         RingCell& cell = cells_[c];
         cell.panel = binder.need<engine::ui::Widget>("//Panel_item" + std::to_string(c + 1));
@@ -70,21 +95,6 @@ void MysteryMatchUI::build() {
         cell.frame = part.need<engine::ui::ImageView>("//Image_color");
         cell.count = part.need<engine::ui::Text>("//Text_num");
     }
-    score_ = binder.need<engine::ui::Text>("//Text_score");
-    rank_ = binder.need<engine::ui::Text>("//Text_rank");
-    countdown_ = binder.need<engine::ui::Text>("//Text_cd");
-    pool_ = binder.need<engine::ui::Text>("//Text_cumNum");
-    freeText_ = binder.need<engine::ui::Text>("//Text_freeText");
-    oneCost_ = binder.need<engine::Node>("//Panel_oneCost");
-    oneCostText_ = binder.need<engine::ui::Text>("//Panel_oneCost/Text_cost");
-    tenCostText_ = binder.need<engine::ui::Text>("//Panel_tenCost/Text_cost");
-    glow_ = binder.need<engine::Node>("//ArmatureNode_light");
-    marker_ = binder.need<engine::Node>("//Image_sign");
-    cover_ = binder.need<engine::Node>("//Panel_keep");
-    playView_ = binder.need<engine::Node>("//Panel_start");
-    endView_ = binder.need<engine::Node>("//Panel_end");
-    endText_ = binder.need<engine::ui::Text>("//Text_ex");
-    claimed_ = binder.need<engine::Node>("//Image_geted");
     for (int i = 0; i < 3; ++i) {
         MatchWindowParts::RankRowWidgets& row = rankRows_[i];
         row.panel = binder.need<engine::Node>("//Panel_rank" + std::to_string(i + 1));
@@ -92,19 +102,18 @@ void MysteryMatchUI::build() {
         row.name = part.need<engine::ui::Text>("//Text_name");
         row.score = part.need<engine::ui::Text>("//Text_scoreNum");
     }
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    marker_->setVisible(false);
-    cover_->setVisible(false);
+    widgets_->marker->setVisible(false);
+    widgets_->cover->setVisible(false);
 
     registEvent([this](const evt::MYSTERY_MATCHRESULT& result) {
         if (result.count == 1) {
             startRun();
         } else {
-            ring_->setVisible(false);
+            widgets_->ring->setVisible(false);
         }
     });
     registEvent(EVT::MYSTERY_MATCHRTENEND, EventHandler([this](const EventArgs&) {
-                    ring_->setVisible(true);
+                    widgets_->ring->setVisible(true);
                     setCostInfo();
                     setBaseInfo();
                 }),
@@ -116,15 +125,15 @@ void MysteryMatchUI::build() {
                 }),
                 this);
     registEvent([this](const evt::MYSTERY_MATCHUPDATEBTNSTATE& state) {
-        MatchWindowParts::paintClaimState(claim_, claimed_, state.getenc);
+        MatchWindowParts::paintClaimState(widgets_->claim, widgets_->claimed, state.getenc);
     });
     registHearbeat();
 
     setBaseInfo();
     const bool playing = MatchDataPool::get().getEndtime() > 0;
-    playView_->setVisible(playing);
-    endView_->setVisible(!playing);
-    for (engine::ui::CheckBox* tab : tabs_) {
+    widgets_->playView->setVisible(playing);
+    widgets_->endView->setVisible(!playing);
+    for (engine::ui::CheckBox* tab : widgets_->tabs) {
         tab->setVisible(playing);
     }
     if (playing) {
@@ -136,7 +145,7 @@ void MysteryMatchUI::build() {
 
 void MysteryMatchUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
 }
 
 void MysteryMatchUI::setBaseInfo() {
@@ -144,18 +153,18 @@ void MysteryMatchUI::setBaseInfo() {
     if (!info) {
         return;
     }
-    score_->setString(std::to_string(info->score));
-    rank_->setString(MatchWindowParts::placeText(info->normalsortno, info->highsortno));
+    widgets_->score->setString(std::to_string(info->score));
+    widgets_->rank->setString(MatchWindowParts::placeText(info->normalsortno, info->highsortno));
 }
 
 void MysteryMatchUI::turnTo(int page) {
     for (int i = 0; i < 2; ++i) {
-        tabs_[i]->setSelected(i + 1 == page);
-        switches_[i]->setVisible(i + 1 == page);
+        widgets_->tabs[i]->setSelected(i + 1 == page);
+        widgets_->switches[i]->setVisible(i + 1 == page);
     }
     page_ = page;
     MatchDataPool::get().setCurType(page);
-    ringBackground_->loadTexture(page == MatchTables::kHigh ? kMatchHighRing : kMatchNormalRing);
+    widgets_->ringBackground->loadTexture(page == MatchTables::kHigh ? kMatchHighRing : kMatchNormalRing);
     drawRing();
     setCostInfo();
 }
@@ -175,9 +184,10 @@ void MysteryMatchUI::setCostInfo() {
     if (!pool.getInfoData()) {
         return;
     }
-    pool_->setString(GlobalFun::numberChange(pool.getPool()));
-    MatchWindowParts::paintCosts({freeText_, oneCost_, oneCostText_, tenCostText_, glow_},
-                                 pool.getFreeTimes(), pool.getCost());
+    widgets_->pool->setString(GlobalFun::numberChange(pool.getPool()));
+    MatchWindowParts::paintCosts(
+        {widgets_->freeText, widgets_->oneCost, widgets_->oneCostText, widgets_->tenCostText, widgets_->glow},
+        pool.getFreeTimes(), pool.getCost());
 }
 
 void MysteryMatchUI::draw(int count) {
@@ -196,16 +206,17 @@ void MysteryMatchUI::draw(int count) {
 }
 
 void MysteryMatchUI::setEndInfo() {
-    MatchWindowParts::paintEndView(endText_, claim_, claimed_, rankRows_, MatchDataPool::get());
+    MatchWindowParts::paintEndView(widgets_->endText, widgets_->claim, widgets_->claimed, rankRows_,
+                                   MatchDataPool::get());
 }
 
 void MysteryMatchUI::updateTime() {
-    countdown_->setString(GlobalFun::formatTime(MatchDataPool::get().getTime()));
+    widgets_->countdown->setString(GlobalFun::formatTime(MatchDataPool::get().getTime()));
 }
 
 void MysteryMatchUI::startRun() {
     phase_ = 1;
-    cover_->setVisible(true);
+    widgets_->cover->setVisible(true);
     stepWanted_ = true;
 }
 
@@ -218,8 +229,8 @@ void MysteryMatchUI::heartbeat(double seconds) {
 
 void MysteryMatchUI::runStep() {
     stepWanted_ = false;
-    marker_->setPosition(cells_[cell_ - 1].panel->getPosition());
-    marker_->setVisible(true);
+    widgets_->marker->setPosition(cells_[cell_ - 1].panel->getPosition());
+    widgets_->marker->setVisible(true);
     int last = 8;
     if (phase_ == 3) {
         last = MatchTables::cellOf(MatchDataPool::get().getOneResult());
@@ -239,8 +250,8 @@ void MysteryMatchUI::runStep() {
             return;
         }
     }
-    marker_->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                engine::CallFunc::create([this] { stepWanted_ = true; })));
+    widgets_->marker->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::CallFunc::create([this] { stepWanted_ = true; })));
 }
 
 void MysteryMatchUI::showResult() {
@@ -258,11 +269,11 @@ void MysteryMatchUI::showResult() {
         prize = CommonAwardTips::make(static_cast<int>(row->enctype), static_cast<int>(row->id), row->num);
     }
     showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = {prize}});
-    marker_->runAction(
+    widgets_->marker->runAction(
         engine::Sequence::create(engine::DelayTime::create(1.0), engine::CallFunc::create([this] {
-                                     marker_->setVisible(false);
+                                     widgets_->marker->setVisible(false);
                                      setCostInfo();
                                      setBaseInfo();
-                                     cover_->setVisible(false);
+                                     widgets_->cover->setVisible(false);
                                  })));
 }

@@ -31,6 +31,30 @@ class MysteryMatchUI : public GameUI {
     void draw(int count);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> claim;
+        WidgetRef<engine::Node> ring;
+        WidgetRef<engine::ui::ImageView> ringBackground;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::ui::Text> pool;
+        WidgetRef<engine::ui::Text> freeText;
+        WidgetRef<engine::Node> oneCost;
+        WidgetRef<engine::ui::Text> oneCostText;
+        WidgetRef<engine::ui::Text> tenCostText;
+        WidgetRef<engine::Node> glow;
+        WidgetRef<engine::Node> marker;
+        WidgetRef<engine::Node> cover;
+        WidgetRef<engine::Node> playView;
+        WidgetRef<engine::Node> endView;
+        WidgetRef<engine::ui::Text> endText;
+        WidgetRef<engine::Node> claimed;
+        WidgetRef<engine::Node> topBar;
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
+        std::array<WidgetRef<engine::ui::Button>, 2> switches;
+    };
+
     struct RingCell {
         engine::ui::Widget* panel = nullptr;
         engine::ui::ImageView* background = nullptr;
@@ -50,29 +74,9 @@ class MysteryMatchUI : public GameUI {
     void showResult();
 
     std::optional<WidgetBinder> binder_;
-    std::array<engine::ui::CheckBox*, 2> tabs_{};
-    std::array<engine::ui::Button*, 2> switches_{};
-    engine::Node* ring_ = nullptr;
-    engine::ui::ImageView* ringBackground_ = nullptr;
     std::array<RingCell, 8> cells_{};
-    engine::ui::Text* score_ = nullptr;
-    engine::ui::Text* rank_ = nullptr;
-    engine::ui::Text* countdown_ = nullptr;
-    engine::ui::Text* pool_ = nullptr;
-    engine::ui::Text* freeText_ = nullptr;
-    engine::Node* oneCost_ = nullptr;
-    engine::ui::Text* oneCostText_ = nullptr;
-    engine::ui::Text* tenCostText_ = nullptr;
-    engine::Node* glow_ = nullptr;
-    engine::Node* marker_ = nullptr;
-    engine::Node* cover_ = nullptr;
-    engine::Node* playView_ = nullptr;
-    engine::Node* endView_ = nullptr;
-    engine::ui::Text* endText_ = nullptr;
-    engine::Node* claim_ = nullptr;
-    engine::Node* claimed_ = nullptr;
     MatchWindowParts::TopRows rankRows_{};
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
 
     int page_ = 1;
     int cell_ = 1;

@@ -75,7 +75,19 @@ std::string MysteryPubUI::faceImage(std::int64_t quality) {
 
 void MysteryPubUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .start = binder.ref<engine::Node>("//Panel_start"),
+        .end = binder.ref<engine::Node>("//Panel_end"),
+        .keep = binder.ref<engine::Node>("//Panel_keep"),
+        .itemPanel = binder.ref<engine::Node>("//Panel_itemPanel"),
+        .score = binder.ref<engine::ui::Text>("//Text_score"),
+        .rank = binder.ref<engine::ui::Text>("//Text_rank"),
+        .cd = binder.ref<engine::ui::Text>("//Text_cd"),
+        .crystals = refsOf<engine::ui::Text, 3>([&binder](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_crystal" + std::to_string(i + 1));
+        }),
+    };
     binder.onClick("//Button_close", [this] {
         showUI(eUI::UI_MysteryMain);
         close();
@@ -83,17 +95,7 @@ void MysteryPubUI::build() {
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_shop", [] { openMarket(static_cast<int>(Enum_Shop::smjg)); });
     binder.onClick("//Button_rank", [] { pubPool().openRankWind(); });
-    start_ = binder.need<engine::Node>("//Panel_start");
-    end_ = binder.need<engine::Node>("//Panel_end");
-    keep_ = binder.need<engine::Node>("//Panel_keep");
-    keep_->setVisible(false);
-    itemPanel_ = binder.need<engine::Node>("//Panel_itemPanel");
-    score_ = binder.need<engine::ui::Text>("//Text_score");
-    rank_ = binder.need<engine::ui::Text>("//Text_rank");
-    cd_ = binder.need<engine::ui::Text>("//Text_cd");
-    for (std::size_t i = 0; i < crystals_.size(); ++i) {
-        crystals_[i] = binder.need<engine::ui::Text>("//Text_crystal" + std::to_string(i + 1));
-    }
+    widgets_->keep->setVisible(false);
     for (int pos = 1; pos <= kSlots; ++pos) {
         Card& card = cards_[static_cast<std::size_t>(pos - 1)];
         card.panel = binder.onClick<engine::ui::Widget>("//Panel_item" + std::to_string(pos),
@@ -161,23 +163,23 @@ void MysteryPubUI::build() {
 
 void MysteryPubUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
 }
 
 bool MysteryPubUI::blocked() const {
-    return keep_->isVisible();
+    return widgets_->keep->isVisible();
 }
 
 void MysteryPubUI::setBlocked(bool on) {
-    keep_->setVisible(on);
+    widgets_->keep->setVisible(on);
 }
 
 void MysteryPubUI::openWind() {
     setTopInfo();
     updateGoldInfo();
     inPlay_ = pubPool().getEndtime() > 0;
-    start_->setVisible(inPlay_);
-    end_->setVisible(!inPlay_);
+    widgets_->start->setVisible(inPlay_);
+    widgets_->end->setVisible(!inPlay_);
     if (inPlay_) {
         initCardInfo();
     } else {
@@ -187,7 +189,7 @@ void MysteryPubUI::openWind() {
 
 void MysteryPubUI::updateTime(int entry) {
     if (entry == Mystery::kEntryPub) {
-        cd_->setString(GlobalFun::formatTime(pubPool().getTime()));
+        widgets_->cd->setString(GlobalFun::formatTime(pubPool().getTime()));
     }
 }
 
@@ -196,16 +198,17 @@ void MysteryPubUI::setTopInfo() {
     if (!info) {
         return;
     }
-    score_->setString(std::to_string(info->PubPoint));
-    rank_->setString(info->HighSortNo > 0 ? GlobalFun::getConsStr(kPubHighPlace, info->HighSortNo)
-                                          : GlobalFun::getConsStr(kPubNormalPlace, info->NormalSortNo));
+    widgets_->score->setString(std::to_string(info->PubPoint));
+    widgets_->rank->setString(info->HighSortNo > 0
+                                  ? GlobalFun::getConsStr(kPubHighPlace, info->HighSortNo)
+                                  : GlobalFun::getConsStr(kPubNormalPlace, info->NormalSortNo));
 }
 
 void MysteryPubUI::updateGoldInfo() {
     const PlayerData& player = PlayerData::get();
-    crystals_[0]->setString(GlobalFun::GetWan(player.getBcrystal()));
-    crystals_[1]->setString(GlobalFun::GetWan(player.getPcrystal()));
-    crystals_[2]->setString(GlobalFun::GetWan(player.getOcrystal()));
+    widgets_->crystals[0]->setString(GlobalFun::GetWan(player.getBcrystal()));
+    widgets_->crystals[1]->setString(GlobalFun::GetWan(player.getPcrystal()));
+    widgets_->crystals[2]->setString(GlobalFun::GetWan(player.getOcrystal()));
 }
 
 void MysteryPubUI::showBtn(bool again, bool deal, bool all) {
@@ -371,7 +374,7 @@ void MysteryPubUI::openCard(int index) {
 }
 
 void MysteryPubUI::moveAction() {
-    const engine::Size area = itemPanel_->getContentSize();
+    const engine::Size area = widgets_->itemPanel->getContentSize();
     const engine::Vec2 centre{area.width / 2, area.height / 2};
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         Card& card = cards_[i];

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,18 @@ class MysteryPubUI : public GameUI {
     bool inPlay() const { return inPlay_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> start;
+        WidgetRef<engine::Node> end;
+        WidgetRef<engine::Node> keep;
+        WidgetRef<engine::Node> itemPanel;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> cd;
+        std::array<WidgetRef<engine::ui::Text>, 3> crystals;
+    };
+
     struct Card {
         engine::ui::Widget* panel = nullptr;
         engine::ui::Widget* back = nullptr;
@@ -85,15 +98,7 @@ class MysteryPubUI : public GameUI {
     CostButton deal_;
     CostButton again_;
     CostButton all_;
-    engine::Node* topBar_ = nullptr;
-    engine::Node* start_ = nullptr;
-    engine::Node* end_ = nullptr;
-    engine::Node* keep_ = nullptr;
-    engine::Node* itemPanel_ = nullptr;
-    engine::ui::Text* score_ = nullptr;
-    engine::ui::Text* rank_ = nullptr;
-    engine::ui::Text* cd_ = nullptr;
-    std::array<engine::ui::Text*, 3> crystals_{};
+    std::optional<Widgets> widgets_;
     MysteryEndPanel::View endPanel_;
     bool inPlay_ = false;
     bool animating_ = false;

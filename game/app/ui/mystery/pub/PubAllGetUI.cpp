@@ -24,7 +24,9 @@ void PubAllGetUI::init(const UIArgs& args) {
 
 void PubAllGetUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    base_ = binder.need<engine::Node>("//Panel_main");
+    widgets_ = Widgets{
+        .base = binder.ref<engine::Node>("//Panel_main"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_close1", [this] { close(); });
     binder.need<engine::ui::Text>("//Text_str")->setString(kText);
@@ -63,5 +65,5 @@ void PubAllGetUI::build() {
 
 void PubAllGetUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(base_);
+    GlobalFun::AttachMsgBoxAni(widgets_->base);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // Every reward of an open-all run of the pub (`UI_PubAllGetUI`), four to a row.
@@ -26,8 +27,12 @@ class PubAllGetUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> base;
+    };
+
     void build() override;
 
     Args args_;
-    engine::Node* base_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -38,9 +38,11 @@ void MysteryWellLogUI::build() {
     steals_ = listOf(args_.logs, false);
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
-    list_ = binder.need<engine::ui::ListView>("//ListView");
-    model_ = binder.need<engine::Node>("//Panel_model");
-    model_->setVisible(false);
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView"),
+        .model = binder.ref<engine::Node>("//Panel_model"),
+    };
+    widgets_->model->setVisible(false);
     std::vector<CheckPageBtn> buttons;
     for (int i = 1; i <= 2; ++i) {
         const std::string tab = "//CheckBox_" + std::to_string(i);
@@ -57,21 +59,22 @@ void MysteryWellLogUI::onFuncEvent(int index) {
         return;
     }
     tab_ = index;
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     const bool helps = index == 1;
     for (const pkt::OneLogPlayer& entry : helps ? helps_ : steals_) {
         const std::string text = helps ? "帮你的结晶进行了灌溉" : "在你不在的时候，偷取了你的结晶";
-        WidgetBinder row = WellRows::addRow(*this, *list_, *model_, WellRows::line(entry.playername, text),
-                                            [this, id = entry.playerid, help = entry.logtype == 0] {
-                                                if (help) {
-                                                    MysteryWellMsg::sendYhzjGoWater(id);
-                                                } else {
-                                                    MysteryWellMsg::sendYhzjLogSteal(id);
-                                                }
-                                                close();
-                                            });
+        WidgetBinder row =
+            WellRows::addRow(*this, *widgets_->list, *widgets_->model, WellRows::line(entry.playername, text),
+                             [this, id = entry.playerid, help = entry.logtype == 0] {
+                                 if (help) {
+                                     MysteryWellMsg::sendYhzjGoWater(id);
+                                 } else {
+                                     MysteryWellMsg::sendYhzjLogSteal(id);
+                                 }
+                                 close();
+                             });
         UIExtends::setImage(row.need<engine::ui::ImageView>("//Button_jiaoguan/Image_13"),
                             helps ? "mystery/go_help.png" : "mystery/ruqing.png", false);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/ListView.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The well's log `MysteryWellLogUI` (`UI_MysteryWellLog`): who helped (tab 1) and who stole (tab 2), one row
@@ -26,13 +27,17 @@ class MysteryWellLogUI : public GameUI, public CheckPageHost {
     int tab() const { return tab_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> model;
+    };
+
     void build() override;
 
     Args args_;
     std::vector<pkt::OneLogPlayer> helps_;
     std::vector<pkt::OneLogPlayer> steals_;
     std::shared_ptr<CheckPageUI> tabs_;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* model_ = nullptr;
+    std::optional<Widgets> widgets_;
     int tab_ = 0;
 };

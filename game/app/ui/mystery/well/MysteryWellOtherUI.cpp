@@ -61,15 +61,17 @@ void MysteryWellOtherUI::init(const UIArgs& args) {
 void MysteryWellOtherUI::build() {
     const std::int64_t matureTime = MysteryWellDataPool::getMaturetime();
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .waterNum = binder.ref<engine::ui::Text>("//Text_num"),
+        .recovery = binder.ref<engine::ui::Text>("//Text_hiufu"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_ask", [] { GlobalFun::showHelp(MysteryWellUI::kHelp); });
     // Names are plain text runs, never markup.
     binder.need<engine::ui::Text>("//Text_9")->setString(args_.ownerName + "的永恒之井");
     binder.need<engine::Node>("//Panel_time_water")->setVisible(args_.mode == kWatering);
-    waterNum_ = binder.need<engine::ui::Text>("//Text_num");
-    recovery_ = binder.need<engine::ui::Text>("//Text_hiufu");
-    recovery_->setVisible(false);
+    widgets_->recovery->setVisible(false);
     for (int slot = 1; slot <= MysteryWellDataPool::kSlots; ++slot) {
         WellSlotView& view = slots_[static_cast<std::size_t>(slot - 1)];
         view = WellSlotView::bind(binder, slot);
@@ -134,17 +136,17 @@ void MysteryWellOtherUI::build() {
 
 void MysteryWellOtherUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
 }
 
 void MysteryWellOtherUI::updateWater() {
-    waterNum_->setString(std::to_string(MysteryWellDataPool::get().getWaterCount()));
+    widgets_->waterNum->setString(std::to_string(MysteryWellDataPool::get().getWaterCount()));
 }
 
 void MysteryWellOtherUI::updateRecovery() {
     const std::int64_t left = MysteryWellDataPool::get().getWaterTime();
-    recovery_->setVisible(left > 0);
-    recovery_->setString(GlobalFun::formatTime(left) + "点后恢复一点");
+    widgets_->recovery->setVisible(left > 0);
+    widgets_->recovery->setString(GlobalFun::formatTime(left) + "点后恢复一点");
 }
 
 void MysteryWellOtherUI::onSlotButton(int slot) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,15 +40,19 @@ class MysteryWellOtherUI : public GameUI {
     void onSlotButton(int slot);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> waterNum;
+        WidgetRef<engine::ui::Text> recovery;
+    };
+
     void build() override;
     void updateWater();
     void updateRecovery();
 
     Args args_;
     std::array<WellSlotView, 6> slots_{};
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Text* waterNum_ = nullptr;
-    engine::ui::Text* recovery_ = nullptr;
+    std::optional<Widgets> widgets_;
     bool busy_ = false;
     int lastSlot_ = 0;
     engine::Node::Ptr waterEffect_;

@@ -96,7 +96,18 @@ void MysteryWellUI::build() {
     }
     matureTime_ = MysteryWellDataPool::getMaturetime();
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .start = binder.ref<engine::Node>("//Panel_start"),
+        .end = binder.ref<engine::Node>("//Panel_end"),
+        .score = binder.ref<engine::ui::Text>("//Text_score"),
+        .score2 = binder.ref<engine::ui::Text>("//Text_score2"),
+        .rank = binder.ref<engine::ui::Text>("//Text_rank"),
+        .cd = binder.ref<engine::ui::Text>("//Text_cd"),
+        .water = binder.ref<engine::ui::Text>("//Text_crystal1"),
+        .crystals = binder.ref<engine::ui::Text>("//Text_crystal2"),
+        .cost = binder.ref<engine::ui::Text>("//Text_cost"),
+    };
     binder.onClick("//Button_close", [this] {
         showUI(eUI::UI_MysteryMain);
         close();
@@ -115,15 +126,6 @@ void MysteryWellUI::build() {
         MysteryDataPool::get().setGetType(g_qzmztype::YHZJ);
         showUI(eUI::UI_MysterEndReward);
     });
-    start_ = binder.need<engine::Node>("//Panel_start");
-    end_ = binder.need<engine::Node>("//Panel_end");
-    score_ = binder.need<engine::ui::Text>("//Text_score");
-    score2_ = binder.need<engine::ui::Text>("//Text_score2");
-    rank_ = binder.need<engine::ui::Text>("//Text_rank");
-    cd_ = binder.need<engine::ui::Text>("//Text_cd");
-    water_ = binder.need<engine::ui::Text>("//Text_crystal1");
-    crystals_ = binder.need<engine::ui::Text>("//Text_crystal2");
-    cost_ = binder.need<engine::ui::Text>("//Text_cost");
     engine::Node* items = binder.need<engine::Node>("//Panel_itemPanel");
     if (GlobalFun::isWideScene()) {
         items->setScale(0.75f);
@@ -142,8 +144,8 @@ void MysteryWellUI::build() {
     registEvent(EVT::YHZJ_UPDATE_BASEYHZJ, EventHandler([this](const EventArgs&) { updateBase(); }), this);
     registEvent([this](const evt::MYSTERY_SMJGSETRUNSTATE& state) { endPanel_.setBtnState(state.flag); });
     const bool inPlay = wellData().getEndtime() > 0;
-    start_->setVisible(inPlay);
-    end_->setVisible(!inPlay);
+    widgets_->start->setVisible(inPlay);
+    widgets_->end->setVisible(!inPlay);
     if (!inPlay) {
         endPanel_.draw(wellData());
     }
@@ -152,7 +154,7 @@ void MysteryWellUI::build() {
 
 void MysteryWellUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
 }
 
 void MysteryWellUI::drawSlot(int slot) {
@@ -177,19 +179,19 @@ void MysteryWellUI::updateBase() {
     if (!info) {
         return;
     }
-    score_->setString(std::to_string(info->yhzjscore));
-    score2_->setString(std::to_string(info->plantscore));
-    water_->setString(std::to_string(info->watercount));
-    crystals_->setString(std::to_string(info->crystalcount));
-    cost_->setString(std::to_string(info->invadecost));
-    rank_->setString(rankText(info->normalsortno, info->highsortno));
+    widgets_->score->setString(std::to_string(info->yhzjscore));
+    widgets_->score2->setString(std::to_string(info->plantscore));
+    widgets_->water->setString(std::to_string(info->watercount));
+    widgets_->crystals->setString(std::to_string(info->crystalcount));
+    widgets_->cost->setString(std::to_string(info->invadecost));
+    widgets_->rank->setString(rankText(info->normalsortno, info->highsortno));
 }
 
 void MysteryWellUI::updateTime(int entry) {
     if (entry != Mystery::kEntryWell) {
         return;
     }
-    cd_->setString(GlobalFun::formatTime(wellData().getTime()));
+    widgets_->cd->setString(GlobalFun::formatTime(wellData().getTime()));
     for (int slot = 1; slot <= MysteryWellDataPool::kSlots; ++slot) {
         const pkt::OneCrystal* crystal = wellData().crystal(slot);
         if (crystal != nullptr && crystal->state == 2) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The player's own crystal well `MysteryWellUI` (`UI_MysteryWell`): six platforms to unlock, plant and
@@ -36,6 +37,19 @@ class MysteryWellUI : public GameUI {
     void onSlotButton(int slot);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> start;
+        WidgetRef<engine::Node> end;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::Text> score2;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> cd;
+        WidgetRef<engine::ui::Text> water;
+        WidgetRef<engine::ui::Text> crystals;
+        WidgetRef<engine::ui::Text> cost;
+    };
+
     void build() override;
     void drawSlot(int slot);
     void updateBase();
@@ -44,15 +58,6 @@ class MysteryWellUI : public GameUI {
 
     std::array<WellSlotView, 6> slots_{};
     std::int64_t matureTime_ = 0;
-    engine::Node* topBar_ = nullptr;
-    engine::Node* start_ = nullptr;
-    engine::Node* end_ = nullptr;
     MysteryEndPanel::View endPanel_;
-    engine::ui::Text* score_ = nullptr;
-    engine::ui::Text* score2_ = nullptr;
-    engine::ui::Text* rank_ = nullptr;
-    engine::ui::Text* cd_ = nullptr;
-    engine::ui::Text* water_ = nullptr;
-    engine::ui::Text* crystals_ = nullptr;
-    engine::ui::Text* cost_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
