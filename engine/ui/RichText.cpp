@@ -8,6 +8,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace engine::ui {
@@ -298,6 +299,12 @@ void RichText::pushBackElement(RichElement element) {
     formatText();
 }
 
+void RichText::pushBackElements(std::vector<RichElement> elements) {
+    elements_.insert(elements_.end(), std::make_move_iterator(elements.begin()),
+                     std::make_move_iterator(elements.end()));
+    formatText();
+}
+
 void RichText::insertElement(RichElement element, std::size_t index) {
     resolveClonedNodes();
     index = std::min(index, elements_.size());
@@ -406,7 +413,7 @@ void RichText::formatText() {
                     if (!fits(advance) && lines.back().width > 0) {
                         newLine();
                     }
-                    place(index, encodeUtf8({c}), advance, height);
+                    place(index, encodeUtf8(std::span(&c, 1)), advance, height);
                 }
             }
             paragraph.clear();

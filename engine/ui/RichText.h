@@ -64,6 +64,8 @@ class RichText : public Widget {
     std::string typeName() const override { return "RichText"; }
 
     void pushBackElement(RichElement element);
+    // Appends them all and lays the text out once (each pushBackElement lays out the whole text again).
+    void pushBackElements(std::vector<RichElement> elements);
     void insertElement(RichElement element, std::size_t index);
     void removeElement(std::size_t index);
     void clearElements();

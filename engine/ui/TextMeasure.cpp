@@ -65,7 +65,8 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at) {
 
 std::vector<TextUnit> splitTextUnits(const std::vector<char32_t>& paragraph, float fontSize) {
     std::vector<TextUnit> units;
-    for (char32_t c : paragraph) {
+    for (std::size_t i = 0; i < paragraph.size(); ++i) {
+        const char32_t c = paragraph[i];
         const float advance = glyphAdvance(c, fontSize);
         const bool space = c == U' ' || c == U'\t';
         const bool word = !space && !isFullWidth(c);
@@ -73,11 +74,11 @@ std::vector<TextUnit> splitTextUnits(const std::vector<char32_t>& paragraph, flo
         const bool joins = !units.empty() && !units.back().space &&
                            ((word && !isFullWidth(units.back().chars.back())) || isZeroWidth(c));
         if (joins) {
-            units.back().chars.push_back(c);
+            units.back().chars = {units.back().chars.data(), units.back().chars.size() + 1};
             units.back().width += advance;
             continue;
         }
-        units.push_back({{c}, advance, space});
+        units.push_back({std::span(paragraph).subspan(i, 1), advance, space});
     }
     return units;
 }
@@ -126,7 +127,7 @@ void wrapParagraph(TextLayout& layout, const std::vector<char32_t>& paragraph, f
         }
         if (!line.empty() && unit.width <= wrapWidth + kFitTolerance) {
             close();
-            line = unit.chars;
+            line.assign(unit.chars.begin(), unit.chars.end());
             width = unit.width;
             continue;
         }
@@ -154,7 +155,7 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
     return out;
 }
 
-std::string encodeUtf8(const std::vector<char32_t>& codePoints) {
+std::string encodeUtf8(std::span<const char32_t> codePoints) {
     std::string out;
     out.reserve(codePoints.size());
     for (char32_t c : codePoints) {

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ struct TextLayout {
 
 // Code points of UTF-8 text; each invalid byte reads as U+FFFD, so nothing is lost or crashes.
 std::vector<char32_t> decodeUtf8(std::string_view text);
-std::string encodeUtf8(const std::vector<char32_t>& codePoints);
+std::string encodeUtf8(std::span<const char32_t> codePoints);
 // Counted and cut by characters (code points).
 std::size_t utf8Length(std::string_view text);
 std::string utf8Prefix(std::string_view text, std::size_t characters);
@@ -32,8 +33,9 @@ float glyphAdvance(char32_t codePoint, float fontSize);
 float lineHeightFor(float fontSize);
 
 // The pieces a line may break between: a word of narrow characters, one full-width character, or one space.
+// A unit's characters are a view into the paragraph it was split from, which must outlive it.
 struct TextUnit {
-    std::vector<char32_t> chars;
+    std::span<const char32_t> chars;
     float width = 0;
     bool space = false;
 };

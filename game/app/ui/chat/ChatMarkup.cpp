@@ -105,10 +105,7 @@ std::vector<engine::ui::RichElement> elements(const std::vector<Run>& runs, cons
 }
 
 void setRichString(engine::ui::RichText& rich, const std::vector<Run>& runs, const TextStyle& style) {
-    for (engine::ui::RichElement& element : elements(runs, style)) {
-        rich.pushBackElement(std::move(element));
-    }
-    rich.formatText();
+    rich.pushBackElements(elements(runs, style));
 }
 
 }  // namespace ChatMarkup

@@ -460,10 +460,7 @@ void setString(engine::ui::RichText* richText, std::string_view markup) {
     if (richText == nullptr) {
         return;
     }
-    for (engine::ui::RichElement& run : parseMarkup(markup)) {
-        richText->pushBackElement(std::move(run));
-    }
-    richText->formatText();
+    richText->pushBackElements(parseMarkup(markup));
 }
 
 }  // namespace UIExtends
