@@ -247,6 +247,47 @@ TEST_F(TextTest, RichTextNodesStandAsChildrenOnTheirPlaces) {
     EXPECT_EQ(small->getBoundingBox(), engine::Rect(10, 0, 20, 20));
 }
 
+// A chat line hands its runs over at once: laid out once, they stand where one by one they would.
+TEST_F(TextTest, RichTextElementsPushedTogetherStandAsPushedOneByOne) {
+    const auto make = [](const engine::Node::Ptr& face) {
+        return std::vector<RichElement>{
+            RichElement::makeText(1, {0, 0, 0}, 255, "你好，世界 hello wide words", "", 20),
+            RichElement::makeCustomNode(2, {255, 255, 255}, 255, face),
+            RichElement::makeText(3, {0, 0, 0}, 255, "再见\nnext line", "", 20),
+        };
+    };
+    const auto face = [] {
+        auto node = engine::Node::create();
+        node->setContentSize({30, 30});
+        return node;
+    };
+    auto oneByOne = RichText::create();
+    auto together = RichText::create();
+    for (const auto& rich : {oneByOne, together}) {
+        rich->ignoreContentAdaptWithSize(false);
+        rich->setContentSize({90, 0});
+    }
+    const engine::Node::Ptr first = face();
+    const engine::Node::Ptr second = face();
+    for (RichElement& element : make(first)) {
+        oneByOne->pushBackElement(std::move(element));
+    }
+    together->pushBackElements(make(second));
+
+    EXPECT_EQ(together->getLaidOutSize(), oneByOne->getLaidOutSize());
+    ASSERT_EQ(together->getPieces().size(), oneByOne->getPieces().size());
+    EXPECT_GT(together->getPieces().size(), 4u) << "the text wraps into several lines";
+    for (std::size_t i = 0; i < together->getPieces().size(); ++i) {
+        const RichPiece& a = together->getPieces()[i];
+        const RichPiece& b = oneByOne->getPieces()[i];
+        EXPECT_EQ(a.element, b.element) << i;
+        EXPECT_EQ(a.text, b.text) << i;
+        EXPECT_EQ(a.rect, b.rect) << i;
+    }
+    EXPECT_EQ(second->getParent(), together.get());
+    EXPECT_EQ(second->getPosition(), first->getPosition());
+}
+
 TEST_F(TextTest, RichTextNodesLeaveWithTheirElementsAndCloneAsCopies) {
     auto makeFigure = [] {
         auto node = engine::Node::create();
