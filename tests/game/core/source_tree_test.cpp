@@ -155,10 +155,10 @@ bool allowed(const std::string& from, const std::string& to) {
     }
 }
 
-// The lines of a `struct Widgets` (nested braces included) that declare a raw pointer: a window's bound
-// widgets are handles that cannot be null (`WidgetRef`). Comments do not count.
-std::vector<std::size_t> pointerLinesInWidgets(std::string_view text) {
-    std::vector<std::size_t> found;
+// Calls `visit(line number, code)` for each line a `struct Widgets` spans (nested braces included), with its
+// comment cut off.
+template <class Visit>
+void forEachWidgetsLine(std::string_view text, Visit visit) {
     std::size_t lineNo = 0;
     int depth = 0;
     bool inside = false;
@@ -179,46 +179,30 @@ std::vector<std::size_t> pointerLinesInWidgets(std::string_view text) {
             depth = 0;
             line.remove_prefix(line.find('{', at));
         }
+        visit(lineNo, line);
+        for (const char c : line) {
+            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        }
+        inside = depth > 0;
+    }
+}
+
+// The lines of a `struct Widgets` that declare a raw pointer: a window's bound widgets are handles that
+// cannot be null (`WidgetRef`). Comments do not count.
+std::vector<std::size_t> pointerLinesInWidgets(std::string_view text) {
+    std::vector<std::size_t> found;
+    forEachWidgetsLine(text, [&](std::size_t lineNo, std::string_view line) {
         if (line.find('*') != std::string_view::npos) {
             found.push_back(lineNo);
         }
-        for (const char c : line) {
-            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
-        }
-        inside = depth > 0;
-    }
+    });
     return found;
 }
 
-// The lines a `struct Widgets` spans, nested braces included.
+// The lines a `struct Widgets` spans.
 std::set<std::size_t> widgetsStructLines(std::string_view text) {
     std::set<std::size_t> lines;
-    std::size_t lineNo = 0;
-    int depth = 0;
-    bool inside = false;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++lineNo;
-        if (const std::size_t comment = line.find("//"); comment != std::string_view::npos) {
-            line = line.substr(0, comment);
-        }
-        if (!inside) {
-            const std::size_t at = line.find("struct Widgets");
-            if (at == std::string_view::npos || line.find('{', at) == std::string_view::npos) {
-                continue;
-            }
-            inside = true;
-            depth = 0;
-            line.remove_prefix(line.find('{', at));
-        }
-        lines.insert(lineNo);
-        for (const char c : line) {
-            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
-        }
-        inside = depth > 0;
-    }
+    forEachWidgetsLine(text, [&](std::size_t lineNo, std::string_view) { lines.insert(lineNo); });
     return lines;
 }
 
