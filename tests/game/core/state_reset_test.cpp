@@ -67,7 +67,8 @@ const std::map<std::string, std::string>& exempt() {
               "game/app/public/config/AttrMap.cpp", "game/app/ui/guide/GuideTargets.cpp",
               "game/app/ui/bag/EquipDevUI.cpp", "game/app/ui/battle/actor/Hero.cpp",
               "game/app/ui/LoginModule/EnterMainCall.cpp", "game/app/ui/common/SystemSettings.cpp",
-              "game/app/ui/Debug/DebugUI.cpp", "game/app/ui/mystery/MysteryGame.cpp"}) {
+              "game/app/ui/Debug/DebugUI.cpp", "game/app/ui/mystery/MysteryGame.cpp",
+              "game/app/ui/common/transition/TransitionManager.cpp"}) {
             list[file] = registrations;
         }
         const char* const config = "config read once and kept, or checked against the loader's generation";

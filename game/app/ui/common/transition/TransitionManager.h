@@ -6,9 +6,11 @@
 // source row is nothing but a title and the get-way arguments that jump to it.
 
 #include "app/global/EventArgs.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,4 +87,33 @@ void getFBRewardGetWay(std::int64_t defineId, std::int64_t rewardType, const std
 std::vector<std::int64_t> jumpIndexes();
 std::optional<std::string_view> jumpKey(std::int64_t index);
 
+// --- Entries ---
+// The table holds the jumps that only open a window; a jump that needs a feature's data or requests is added
+// by that feature from its own folder (HG_FEATURE_JUMPS), so the table includes no feature.
+
+// What an entry answers; only the private-shop jumps answer something.
+using JumpEntry = std::function<std::optional<bool>(const EventArgs& args)>;
+using AddJump = std::function<void(std::int64_t index, std::string_view key, JumpEntry run)>;
+using FeatureJumps = void (*)(const AddJump& add);
+inline constexpr std::optional<bool> kNoResult = std::nullopt;
+
+// Called before main by HG_FEATURE_JUMPS; the table is built from them on first use. An index taken twice is
+// logged and keeps its first entry.
+bool registerFeatureJumps(std::string_view feature, FeatureJumps add);
+
+// "open n": false, after the function's own closed tip, while function n is closed.
+bool gate(std::int64_t functionId);
+// An entry that opens a window with no arguments, after an optional open check.
+JumpEntry opens(eUI id, std::optional<std::int64_t> functionId = std::nullopt);
+// "<open level of the function><text>", the closed tips that name a level.
+std::string levelTip(std::int64_t functionId, std::string_view text);
+
 }  // namespace TransitionManager
+
+// Adds a feature's jumps; the body calls `add(index, key, entry)` for each:
+//     HG_FEATURE_JUMPS(Legion) { add(41, "legion", [](const EventArgs&) { ...; return kNoResult; }); }
+#define HG_FEATURE_JUMPS(Feature)                                                    \
+    static void hgFeatureJumps##Feature(const TransitionManager::AddJump& add);      \
+    [[maybe_unused]] static const bool kFeatureJumps##Feature =                      \
+        TransitionManager::registerFeatureJumps(#Feature, &hgFeatureJumps##Feature); \
+    static void hgFeatureJumps##Feature(const TransitionManager::AddJump& add)
