@@ -64,6 +64,29 @@ engine::net::NetManager& net() {
     return engine::net::NetManager::GetShareNetManager();
 }
 
+// A test client fetches nothing from a devserver someone runs on this machine (the README's run command):
+// that server's list would send the client down its login road and close the test's game connection. Every
+// address of the local devserver points at a port nobody serves; a test that needs a server sets its own.
+void keepOffLocalServers(Config& config) {
+    const auto closed = [](std::string& address) {
+        for (const std::string_view host : {"127.0.0.1:18080", "localhost:18080", "127.0.0.1:18081"}) {
+            for (std::size_t at = address.find(host); at != std::string::npos; at = address.find(host, at)) {
+                address.replace(at, host.size(), "127.0.0.1:1");
+            }
+        }
+    };
+    DeploymentSettings& deployment = config.deployment;
+    for (std::vector<std::string>* list : {&config.UPDATEURL, &config.SERVERLISTADDR,
+                                           &deployment.baseAddresses, &deployment.testUpdateAddresses}) {
+        std::for_each(list->begin(), list->end(), closed);
+    }
+    for (std::string* address :
+         {&config.GONGGAOURL, &deployment.testServerListAddress, &deployment.fallbackHost,
+          &deployment.statisticsEndpoint, &deployment.adAttributionEndpoint}) {
+        closed(*address);
+    }
+}
+
 }  // namespace
 
 void TestClient::resetAll() {
@@ -117,6 +140,7 @@ TestClient::TestClient(Phase phase) {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "data");
     resetAll();
+    keepOffLocalServers(Config::get());
 
     auto& files = engine::FileUtils::get();
     files.setResourceRoot(HG_SOURCE_ROOT);

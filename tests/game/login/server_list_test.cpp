@@ -1,3 +1,4 @@
+#include "engine/platform/HttpClient.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/ui/LoginModule/LoginUI.h"
@@ -26,7 +27,10 @@ class ServerListTest : public LoginRoadFixture {
 
 TEST_F(ServerListTest, EachLoginWindowAppendsOneFallbackCopyOfTheFirstAddress) {
     server.setServerListBody("[]");
-    const std::string first = "http://127.0.0.1:18080/serverlist";
+    // The first address is on the host of the first base address, which the fallback copy replaces.
+    Config::get().deployment.baseAddresses.front() = "http://update.test:18080/hrpg/";
+    Config::get().deployment.fallbackHost = "fallback.test:18081";
+    const std::string first = "http://update.test:18080/serverlist";
     Config::get().SERVERLISTADDR = {first, server.serverListUrl(), server.serverListUrl()};
     client.enterLoginScene();
     ASSERT_EQ(Config::get().SERVERLISTADDR.size(), 4u);
@@ -60,6 +64,13 @@ TEST_F(ServerListTest, UnreachableAddressesShowTheMessageBoxAfterEveryPass) {
     ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_CommonUIMsgBox); }));
     EXPECT_EQ(client.text("//Label_content"), GlobalFun::getConsStr(110013));
     EXPECT_EQ(loginWindow()->netAddrIndex, 1) << "the next pass starts again from the first address";
+    // A refused connection fails at once; the next pass waits out the time a pass may take instead of
+    // looping (hundreds of tries and boxes a second before).
+    client.runFor(LoginUI::kServerListPassSeconds - 0.5);
+    EXPECT_EQ(engine::HttpClient::get().pendingCount(), 0u) << "no try before the pass's time is up";
+    EXPECT_EQ(loginWindow()->netAddrIndex, 1);
+    client.runFor(1);
+    EXPECT_TRUE(waitFor([&] { return loginWindow()->netAddrIndex == 2; })) << "then the next pass";
 }
 
 TEST_F(ServerListTest, ABodyThatIsNotAListOrIsEmptyChoosesNothing) {

@@ -18,6 +18,7 @@
 #include "launcher/Launcher.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 #include "engine/net/NetManager.h"
@@ -374,6 +375,13 @@ void LoginUI::requestServerList() {
         return;
     }
     const std::string& address = addresses[static_cast<std::size_t>(netAddrIndex - 1)];
+    if (netAddrIndex == 1) {
+        passStartedAt_ = engine::Clock::now();
+        if (nextPass_) {
+            engine::Director::get().scheduler().unschedule(*nextPass_);
+            nextPass_.reset();
+        }
+    }
     std::weak_ptr<bool> alive = alive_;
     engine::HttpClient::get().get(address, 10, [this, alive](const engine::HttpResponse& response) {
         if (auto window = alive.lock(); window && *window) {
@@ -388,11 +396,25 @@ void LoginUI::fetchFinished(long httpStatus, bool ok, const std::string& body) {
     if (!ok) {
         engine::log::error("server list: address {} could not be reached", netAddrIndex);
         ++netAddrIndex;
-        if (pastLast) {
-            LoginWindows::showMessage(GlobalFun::getConsStr(110013));
-            netAddrIndex = 1;
+        if (!pastLast) {
+            requestServerList();
+            return;
         }
-        requestServerList();
+        LoginWindows::showMessage(GlobalFun::getConsStr(110013));
+        netAddrIndex = 1;
+        const double passTook = engine::Clock::now() - passStartedAt_;
+        if (passTook >= 0 && passTook < kServerListPassSeconds) {
+            nextPass_ = engine::Director::get().scheduler().scheduleOnce(
+                [this, alive = std::weak_ptr<bool>(alive_)] {
+                    if (auto window = alive.lock(); window && *window) {
+                        nextPass_.reset();
+                        requestServerList();
+                    }
+                },
+                kServerListPassSeconds - passTook);
+        } else {
+            requestServerList();
+        }
         return;
     }
     if (httpStatus != 200) {

@@ -44,8 +44,15 @@ class LoginUI : public GameUI {
     // The addresses tried, in order (`SERVERLISTADDR` as this window uses it), and the one being tried.
     int netAddrIndex = 1;
     std::string DnsUrl;
+    // A pass over the addresses that failed begins again no sooner than this after it began: each try may
+    // take its whole time-out, and a refused connection fails at once, which would loop without pause.
+    static constexpr double kServerListPassSeconds = 10.0;
 
   private:
+    // Device time when the current pass over the addresses began.
+    double passStartedAt_ = 0;
+    // The next pass while it waits; a pass started meanwhile (a tap) replaces it.
+    std::optional<engine::Scheduler::Handle> nextPass_;
     struct Widgets {
         WidgetRef<engine::ui::Button> choseServerBtn;
         WidgetRef<engine::ui::Text> serverName;
