@@ -3,10 +3,28 @@
 #include "app/global/CoreHooks.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/LoginModule/MainMsg.h"
 #include "engine/base/Log.h"
 
 namespace HookReport {
+
+namespace {
+
+struct Bag {
+    std::string_view name;
+    NeutralHooks list;
+};
+
+std::vector<Bag>& bagsAbove() {
+    static std::vector<Bag> bags;
+    return bags;
+}
+
+}  // namespace
+
+bool addHookBag(std::string_view bag, NeutralHooks list) {
+    bagsAbove().push_back({bag, list});
+    return true;
+}
 
 std::vector<std::string> neutralHooks() {
     std::vector<std::string> names;
@@ -18,7 +36,9 @@ std::vector<std::string> neutralHooks() {
     add("CoreHooks", CoreHooks::neutralHooks());
     add("SceneServices", SceneServices::neutralHooks());
     add("BagServices", BagServices::neutralHooks());
-    add("FeatureValueSinks", neutralFeatureValueSinks());
+    for (const Bag& bag : bagsAbove()) {
+        add(std::string(bag.name).c_str(), bag.list());
+    }
     return names;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/scene/GameScene.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/scene/SceneEvents.h"
 
 // The scene of the game after the enter-main reply. While it is entered `isMainScene` is set (the ping and
 // the guide's pause and restart depend on it); leaving it clears the player's state (MainSceneExit).

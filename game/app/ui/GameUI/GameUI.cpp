@@ -2,8 +2,8 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/WindowEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Layout.h"

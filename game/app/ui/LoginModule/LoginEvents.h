@@ -7,6 +7,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginPack.h"
+#include "app/ui/MsgBoxMgr/MsgBoxEvents.h"
 
 #include <string>
 
@@ -21,6 +22,3 @@ HG_EVENT(DAIJINQUAN_DATA_LIST, (pkt::SC_DJQList, reply));
 HG_EVENT(GET_HEAD_STATE, (pkt::SC_AvatarListRet, reply));
 HG_EVENT(SET_HEAD_STATE, (pkt::SC_ChangeAvatarRet, reply));
 HG_EVENT(SELECT_HEAD, (pkt::S2C_ChangeAvatarBox, reply));
-// The text as the server's word filter returned it, for the window that asked (`SensittiveWord`); every
-// other window leaves it alone.
-HG_EVENT(SENSITTIVEWORD, (std::string, text), (eUI, asker));

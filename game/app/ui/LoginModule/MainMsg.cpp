@@ -1,4 +1,5 @@
 #include "app/ui/LoginModule/MainMsg.h"
+#include "app/scene/HookReport.h"
 
 #include "app/Game.h"
 #include "app/global/CoreHooks.h"
@@ -282,6 +283,9 @@ std::vector<std::string> neutralFeatureValueSinks() {
     HG_NEUTRAL_HOOK(names, current, fresh, openingFundBought);
     return names;
 }
+
+[[maybe_unused]] static const bool kSinksReported =
+    HookReport::addHookBag("FeatureValueSinks", &neutralFeatureValueSinks);
 
 const KeptFeatureValues& keptFeatureValues() {
     return kept();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/MsgBoxMgr/MsgBoxEvents.h"
 
 #include "engine/ui/EditBox.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/scene/SceneEvents.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"
@@ -43,6 +44,4 @@ HG_EVENT(BATTLE_POS_DIE, (int, position));
 // A dropped reward flies from the point to its counter.
 HG_EVENT(SHOW_DROP_CARD, (engine::Vec2, from), (pkt::OneReward, reward));
 HG_EVENT(DRIECT_INC_DROP, (evt::DropCounts, drops));
-// The fight type of the battle that ended; none after the first battle's stand-in.
-HG_EVENT(BATTLE_OVER, (std::optional<std::int64_t>, fightType));
 HG_EVENT(SPEEDMOVEB, (double, timeScale));

@@ -4,7 +4,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/guide/GuideEvents.h"
+#include "app/ui/helper/PlaybackEvents.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"

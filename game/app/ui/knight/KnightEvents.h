@@ -5,6 +5,7 @@
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/FormationPacket.h"
+#include "app/ui/GameUI/WindowEvents.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,6 @@
 // A slot of a lineup position changed: "up" (something put on) or "down" (taken off).
 HG_EVENT(EQUIP_OPERATOR_SUCCESS, (std::string, operate), (int, position), (int, slot));
 HG_EVENT(GOD_SPEED_ACK, (pkt::SC_GodlevelUp, reply));
-// The hero development window closes its child tab of the window (an eUI number).
-HG_EVENT(CHENGZHANG_CLOSE, (int, window));
 // The store took a one-change message and the formation runtime recomputed: the lineup's window side
 // recomputes the red point, then the lineup screen (while it exists) redraws the slot. The uuid is "" for
 // an emptied slot.

@@ -1,7 +1,7 @@
 // The guild's jumps: the guild window, and the guild shop for a member.
 
-#include "app/ui/MainModule/ShopType.h"
 #include "app/global/helper/Openers.h"
+#include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"

@@ -18,7 +18,8 @@ HG_FEATURE_JUMPS(MoShen) {
         if (boss.funIsOpen()) {
             boss.openUI();
         } else {
-            GlobalFun::showErroTips(TransitionManager::levelTip(42, "级开放世界BOSS，请努力提升等级再来吧！"));
+            GlobalFun::showErroTips(
+                TransitionManager::levelTip(42, "级开放世界BOSS，请努力提升等级再来吧！"));
         }
         return kNoResult;
     });
