@@ -40,6 +40,11 @@ Hooks defaults() {
     hooks.serverTime = [] { return engine::Clock::nowSeconds(); };
     hooks.getAutoIncValueTime = [](AutoIncCounter) -> std::int64_t { return 0; };
     hooks.getAllLandLeftTime = []() -> std::optional<std::vector<std::int64_t>> { return std::nullopt; };
+    hooks.privilegeReadyAt = [](std::int64_t) { return false; };
+    hooks.seniorBadgeReadyAt = [](std::int64_t) { return false; };
+    hooks.heartMethodReadyAt = [](std::int64_t) { return false; };
+    hooks.storePurse = [](std::int64_t) { unset("storePurse"); };
+    hooks.listedServer = [](int) -> std::optional<std::pair<int, std::string>> { return std::nullopt; };
     return hooks;
 }
 
@@ -87,6 +92,11 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, serverTime);
     HG_NEUTRAL_HOOK(names, current, fresh, getAutoIncValueTime);
     HG_NEUTRAL_HOOK(names, current, fresh, getAllLandLeftTime);
+    HG_NEUTRAL_HOOK(names, current, fresh, privilegeReadyAt);
+    HG_NEUTRAL_HOOK(names, current, fresh, seniorBadgeReadyAt);
+    HG_NEUTRAL_HOOK(names, current, fresh, heartMethodReadyAt);
+    HG_NEUTRAL_HOOK(names, current, fresh, storePurse);
+    HG_NEUTRAL_HOOK(names, current, fresh, listedServer);
     return names;
 }
 

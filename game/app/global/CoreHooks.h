@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The runtime core calls into the scenes, windows, guide and player state, which are built above it. It does
@@ -80,8 +81,27 @@ struct PlayerStatePort {
     std::function<std::optional<std::vector<std::int64_t>>()> getAllLandLeftTime;
 };
 
+// What the helper library (app/global/helper) asks of the features above it.
+struct HelperPort {
+    // A ready activation costs this price (`isHaveSameMoney`): the privilege investment, a senior badge of
+    // Velkaris, a heart method.
+    std::function<bool(std::int64_t price)> privilegeReadyAt;
+    std::function<bool(std::int64_t price)> seniorBadgeReadyAt;
+    std::function<bool(std::int64_t price)> heartMethodReadyAt;
+    // The store's purchase window for the item it sells (`storePurse`), or the not-enough box.
+    std::function<void(std::int64_t itemId)> storePurse;
+    // The listed server's id and name; nothing for an id the server list does not hold.
+    std::function<std::optional<std::pair<int, std::string>>(int serverId)> listedServer;
+};
+
 // Every port in one bag, which the owning layers fill; a consumer asks for its own port only.
-struct Hooks : ScenePort, WaitingLayerPort, DialogPort, GuidePort, LoginRoadPort, PlayerStatePort {};
+struct Hooks : ScenePort,
+               WaitingLayerPort,
+               DialogPort,
+               GuidePort,
+               LoginRoadPort,
+               PlayerStatePort,
+               HelperPort {};
 
 Hooks& get();
 // The port of each consumer: the scene switch, the waiting layer of the reply waits, the core's dialogs,
@@ -102,6 +122,9 @@ inline LoginRoadPort& loginRoad() {
     return get();
 }
 inline PlayerStatePort& playerState() {
+    return get();
+}
+inline HelperPort& helper() {
     return get();
 }
 // Every hook back to its default.

@@ -408,15 +408,7 @@ TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
     // Today's crossings, file by file. The list may only shrink: a new crossing fails, and so does a
     // listed one that is gone.
     const std::set<std::string> exceptions{
-        "app/global/helper/Checks.cpp -> app/scene/GameScene.h",
-        "app/global/helper/Checks.cpp -> app/ui/LoginModule/LoginState.h",
         "app/global/helper/Checks.cpp -> app/ui/LoginModule/PlayerData.h",
-        "app/global/helper/Checks.cpp -> app/ui/common/shop/ShopPurchaseUI.h",
-        "app/global/helper/Checks.cpp -> app/ui/shenjiang_shop/ShopMgr.h",
-        "app/global/helper/Checks.cpp -> app/ui/shenjiang_shop/StoreUI.h",
-        "app/global/helper/Checks.cpp -> app/ui/tequan/TeQuanActiveDataPool.h",
-        "app/global/helper/Checks.cpp -> app/ui/velkaris/VelkarisDataPool.h",
-        "app/global/helper/Checks.cpp -> app/ui/xinfaSystem/XinfaDataPool.h",
         "app/global/helper/HeroRules.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/HeroRules.cpp -> app/ui/common/dropinfo/DropinfoComposeData.h",
         "app/global/helper/HeroRules.cpp -> app/ui/helper/GlobalFunLayout.h",
@@ -429,7 +421,6 @@ TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
         "app/global/helper/TopStatus.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/TopStatus.cpp -> app/ui/extends/UIExtends.h",
         "app/global/helper/TopStatus.cpp -> app/ui/helper/GlobalFunLayout.h",
-        "app/global/helper/TopStatus.cpp -> app/ui/knight/FormationStore.h",
         "app/ui/common/BarrageData.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/SystemSetUp.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/TopBarUI.cpp -> app/ui/LoginModule/PlayerData.h",

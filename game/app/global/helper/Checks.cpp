@@ -13,15 +13,7 @@
 #include "app/public/config/OutfitTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/common/shop/ShopPurchaseUI.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/StoreUI.h"
-#include "app/ui/tequan/TeQuanActiveDataPool.h"
-#include "app/ui/velkaris/VelkarisDataPool.h"
-#include "app/ui/xinfaSystem/XinfaDataPool.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -121,15 +113,9 @@ bool isItemEnough(std::int64_t rewardType, std::int64_t defineId, double need, b
 }
 
 bool isHaveSameMoney(std::int64_t price) {
-    if (TeQuanActiveDataPool::get().isHaveReadyJihuo(price)) {
-        return true;
-    }
-    for (const SeniorBadgeOffer& badge : VelkarisDataPool::get().getSeniorData()) {
-        if (badge.price == price && badge.state == 0) {
-            return true;
-        }
-    }
-    return XinfaDataPool::get().isHaveReadyJihuo(price);
+    const CoreHooks::HelperPort& features = CoreHooks::helper();
+    return features.privilegeReadyAt(price) || features.seniorBadgeReadyAt(price) ||
+           features.heartMethodReadyAt(price);
 }
 
 bool bagIsFull(std::int64_t showType, std::int64_t addCount) {
@@ -209,27 +195,7 @@ std::optional<std::vector<gamedata::RewardEntry>> getRankingListReward(std::int6
 }
 
 void storePurse(std::int64_t itemId) {
-    const StoreData& store = ShopMgr::get().storedata;
-    const StoreItem* entry = nullptr;
-    for (const StoreItem& item : store.item) {
-        if (item.defineid == itemId) {
-            entry = &item;
-        }
-    }
-    if (entry == nullptr) {
-        return;
-    }
-    GameScene* scene = GameScene::current();
-    // Store goods are priced in diamonds.
-    if (player().getNewUnBind() < static_cast<double>(entry->price)) {
-        if (scene != nullptr) {
-            scene->showUI(eUI::UI_ShopGoldNotEnough);
-        }
-        return;
-    }
-    if (scene != nullptr) {
-        scene->showUI(eUI::UI_ShopPurchaseUI, StoreUI::purchaseArgs(*entry));
-    }
+    CoreHooks::helper().storePurse(itemId);
 }
 
 int isAppStore(std::string_view address) {
@@ -247,8 +213,8 @@ void LoginSendMsg(std::function<void()> send) {
 }
 
 ServerRecord getServer(int serverId) {
-    if (const ServerEntry* entry = LoginState::get().userFindServerAreaExist(serverId)) {
-        return {static_cast<int>(entry->serverid), entry->name};
+    if (auto listed = CoreHooks::helper().listedServer(serverId)) {
+        return {listed->first, std::move(listed->second)};
     }
     return {serverId, ""};
 }

@@ -1,4 +1,5 @@
 #include "app/global/helper/HeroRules.h"
+#include "app/public/bagsystem/BagServices.h"
 
 #include "app/global/CoreHooks.h"
 #include "app/global/GlobaVar.h"
@@ -13,9 +14,9 @@
 #include "app/public/config/SkillTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/knight/FormationStore.h"
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
 #include "engine/base/Crash.h"
 #include "engine/base/WholeNumber.h"
 #include "engine/ui/Sprite.h"
@@ -342,7 +343,7 @@ bool checkPartnerOpenHunLing(const std::string& uuid) {
     if (!unit || unit->row == nullptr) {
         throw engine::ScriptError("checkPartnerOpenHunLing: no hero " + uuid);
     }
-    const bag::HeroPtr own = getMainPartner();
+    const bag::HeroPtr own = BagServices::mainHero();
     const bool ownKind = own && own->data.defineid == unit->data.defineid;
     return gamedata::checkPartnerOpenHunLing(*unit->row, unit->data.tplevel, unit->data.fslevel, ownKind);
 }

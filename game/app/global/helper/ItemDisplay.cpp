@@ -1,4 +1,5 @@
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/BagServices.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -10,8 +11,8 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Layout.h"
@@ -578,7 +579,7 @@ std::int64_t updateMainPartnerIconAndModel() {
     std::int64_t icon = 0;
     if (const auto outfit = getFashionFaceMode(getCurDressID())) {
         icon = outfit->face;
-    } else if (const bag::HeroPtr hero = getMainPartner()) {
+    } else if (const bag::HeroPtr hero = BagServices::mainHero()) {
         icon = getTuPoFaceModel(hero->data.defineid, hero->data.tplevel, hero->data.fslevel).face;
     }
     PlayerData::get().icon = icon;

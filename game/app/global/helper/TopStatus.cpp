@@ -1,4 +1,5 @@
 #include "app/global/helper/TopStatus.h"
+#include "app/public/bagsystem/BagServices.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
@@ -9,7 +10,6 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 #include "engine/ui/Controls.h"
@@ -77,7 +77,7 @@ void openRoleInfo() {
 }
 
 std::optional<double> nextLevelExp() {
-    const bag::HeroPtr hero = getMainPartner();
+    const bag::HeroPtr hero = BagServices::mainHero();
     if (!hero) {
         return std::nullopt;
     }

@@ -7,6 +7,8 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/TitlePacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/LevelLimit.h"
 
 #include "engine/base/Log.h"
@@ -177,6 +179,11 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, closePopView);
     HG_NEUTRAL_HOOK(names, current, fresh, showTips);
     return names;
+}
+
+bag::HeroPtr mainHero() {
+    const std::string uuid = lineup().lineupUuid(1, FormationPosType::partner);
+    return uuid.empty() ? nullptr : InventoryData::get().GetHeroDataWithUUID(uuid);
 }
 
 }  // namespace BagServices

@@ -8,6 +8,7 @@
 // defaults back for the next test.
 
 #include "app/global/EventArgs.h"
+#include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/HeroTables.h"
 
@@ -180,6 +181,9 @@ std::int64_t playerLevel();
 std::int64_t vipLevel();
 bool funcIsOpen(std::int64_t funcId, bool showTip = false);
 void showTips(const std::string& text);
+// The held hero at lineup position 1 (the main hero, `getMainPartner` of the lineup store), through the
+// lineup port; null while the position is empty.
+bag::HeroPtr mainHero();
 template <class... Values>
 void showUI(int windowId, Values&&... values) {
     get().showUI(windowId, EventArgs::of(std::forward<Values>(values)...));

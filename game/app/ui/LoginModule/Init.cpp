@@ -1,4 +1,5 @@
 #include "app/ui/LoginModule/Init.h"
+#include "app/ui/LoginModule/LoginState.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
@@ -104,6 +105,12 @@ void installHooks() {
     core.playerInfo = playerInfo;
     core.serverTime = [] { return PlayerData::get().serverTime(); };
     core.getAutoIncValueTime = counterFullTime;
+    core.listedServer = [](int serverId) -> std::optional<std::pair<int, std::string>> {
+        if (const ServerEntry* entry = LoginState::get().userFindServerAreaExist(serverId)) {
+            return std::pair{static_cast<int>(entry->serverid), entry->name};
+        }
+        return std::nullopt;
+    };
 
     auto& scene = SceneServices::get();
     scene.playerJob = [] { return PlayerData::get().getJob(); };

@@ -1,4 +1,6 @@
 #include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/ItemConstants.h"
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
@@ -28,7 +30,6 @@
 #include "app/ui/hunbing/HunBingDataPool.h"
 #include "app/ui/hunbing/HunBingSuipianUI.h"
 #include "app/ui/jindixiulian/JinDiData.h"
-#include "app/ui/knight/FormationStore.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
@@ -253,9 +254,7 @@ void OpeninDi(std::uint32_t landIndex) {
 void OpenMainPlayerEquipStreng(std::optional<std::string> equipUuid) {
     std::string uuid = equipUuid.value_or("");
     if (uuid.empty()) {
-        const auto& carried = getPartnerCarryEquip(1);
-        const auto weapon = carried.find(FormationPosType::weapon);
-        uuid = weapon == carried.end() ? "" : weapon->second;
+        uuid = BagServices::lineup().lineupUuid(1, FormationPosType::weapon);
     }
     if (uuid.empty()) {
         throw engine::ScriptError("该位置没有装备");

@@ -2,17 +2,45 @@
 // box's way to clear the recruit flag, and the store's share of leaving the main scene.
 
 #include "app/ModuleRegistry.h"
+#include "app/global/CoreHooks.h"
+#include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 
 namespace {
 
+// `storePurse` of the helper library: the purchase window for the last entry that sells the item.
+void storePurse(std::int64_t itemId) {
+    const StoreItem* entry = nullptr;
+    for (const StoreItem& item : ShopMgr::get().storedata.item) {
+        if (item.defineid == itemId) {
+            entry = &item;
+        }
+    }
+    if (entry == nullptr) {
+        return;
+    }
+    GameScene* scene = GameScene::current();
+    // Store goods are priced in diamonds.
+    if (PlayerData::get().getNewUnBind() < static_cast<double>(entry->price)) {
+        if (scene != nullptr) {
+            scene->showUI(eUI::UI_ShopGoldNotEnough);
+        }
+        return;
+    }
+    if (scene != nullptr) {
+        scene->showUI(eUI::UI_ShopPurchaseUI, StoreUI::purchaseArgs(*entry));
+    }
+}
+
 void load() {
     ShopMsg::onModuleLoad();
     chargeMsg::onModuleLoad();
+    CoreHooks::helper().storePurse = storePurse;
     SceneServices::get().clearRecruiting = [] { StoreUI::setIsZhaoJiang(false); };
     // The goods list and the last pool type stay; an order's answer went with the scene.
     MainSceneExit::join(MainSceneExit::Step::ShopPool, "ShopMgr", [] {

@@ -1,4 +1,5 @@
 #include "app/ui/tequan/TeQuanMsg.h"
+#include "app/global/CoreHooks.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -196,6 +197,9 @@ void sendSaveTeQuanPlan(std::uint32_t dupType, const std::vector<std::uint32_t>&
 
 void onModuleLoad() {
     registHandlers();
+    CoreHooks::helper().privilegeReadyAt = [](std::int64_t price) {
+        return TeQuanActiveDataPool::get().isHaveReadyJihuo(price);
+    };
     // The reply a run awaited went with the main scene: the run is over, the privileges stay.
     MainSceneExit::join(MainSceneExit::Step::ChapterPool, "TeQuanActiveDataPool",
                         [] { TeQuanActiveDataPool::get().removeAllClean(); });

@@ -3,16 +3,25 @@
 // enter-main road sends the open request. The records outlive the main scene but not the account.
 
 #include "app/ModuleRegistry.h"
+#include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/velkaris/VelkarisMsg.h"
 
+#include <algorithm>
+
 namespace {
 
 void velkarisLoad() {
     VelkarisMsg::onModuleLoad();
+    CoreHooks::helper().seniorBadgeReadyAt = [](std::int64_t price) {
+        const std::vector<SeniorBadgeOffer>& badges = VelkarisDataPool::get().getSeniorData();
+        return std::any_of(badges.begin(), badges.end(), [price](const SeniorBadgeOffer& badge) {
+            return badge.price == price && badge.state == 0;
+        });
+    };
     static const EventHandler newDay([](const EventArgs&) { VelkarisDataPool::get().onNewDay(); });
     EventManager::registEvent(EVT::TIME_TO_NEW_DAY, newDay);
     EnterMainCall::replace("sendSC_VelkarOpen", sendSC_VelkarOpen);

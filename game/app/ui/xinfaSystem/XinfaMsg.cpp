@@ -1,4 +1,5 @@
 #include "app/ui/xinfaSystem/XinfaMsg.h"
+#include "app/global/CoreHooks.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -135,6 +136,9 @@ void send_CS_HeartSystemActivation(std::uint32_t type) {
 void onModuleLoad() {
     registHandlers();
     fillBagHooks();
+    CoreHooks::helper().heartMethodReadyAt = [](std::int64_t price) {
+        return XinfaDataPool::get().isHaveReadyJihuo(price);
+    };
     // Leaving the main scene keeps the pool for a reconnect; another account must not see it.
     MainSceneExit::keepForReconnect("XinfaDataPool", [] { XinfaDataPool::get().reset(); });
 }
