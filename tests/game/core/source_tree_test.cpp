@@ -666,7 +666,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
     // while they are converted. It may only shrink: a window outside them that breaks the rule fails, and so
     // does a listed folder whose windows all keep it.
     const std::set<std::string> foldersStillToConvert{
-        "Debug",
         "FubenModule",
         "LoginModule",
         "LuckyDrawActivity",
