@@ -668,7 +668,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
     const std::set<std::string> foldersStillToConvert{
         "FubenModule",
         "LoginModule",
-        "MainModule",
         "MonthEndDraw",
         "MsgBoxMgr",
         "NightMarket",
