@@ -668,7 +668,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
     const std::set<std::string> foldersStillToConvert{
         "FubenModule",
         "LoginModule",
-        "MonthEndDraw",
         "MsgBoxMgr",
         "NightMarket",
         "PeakArena",

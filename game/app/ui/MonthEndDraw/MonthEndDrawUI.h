@@ -52,6 +52,17 @@ class MonthEndDrawUI : public GameUI {
     bool buttonsEnabled() const { return buttonsOn_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> held;
+        WidgetRef<engine::ui::Text> endTime;
+        WidgetRef<engine::ui::Text> drawCount;
+        WidgetRef<engine::ui::LoadingBar> progress;
+        WidgetRef<engine::Node> lightImg;
+        WidgetRef<engine::ui::Widget> drawOnceBtn;
+        WidgetRef<engine::ui::Widget> drawTenBtn;
+    };
     struct Cell {
         engine::ui::Widget* panel = nullptr;
         engine::ui::ImageView* background = nullptr;
@@ -67,6 +78,8 @@ class MonthEndDrawUI : public GameUI {
         engine::Node* effect = nullptr;
         engine::ui::Widget* touch = nullptr;
         engine::ui::Text* count = nullptr;
+        // The glow of a box ready to open, made the first time it is.
+        engine::Node::Ptr light;
     };
 
     void build() override;
@@ -81,15 +94,7 @@ class MonthEndDrawUI : public GameUI {
     std::int64_t drawItem_ = 0;
     std::array<Cell, kCells> itemTabs_{};
     std::array<Box, kBoxes> panelBoxs_{};
-    engine::Node* topBar_ = nullptr;
-    engine::Node* root_ = nullptr;
-    engine::Node* lightImg_ = nullptr;
-    engine::ui::Text* held_ = nullptr;
-    engine::ui::Text* endTime_ = nullptr;
-    engine::ui::Text* drawCount_ = nullptr;
-    engine::ui::LoadingBar* progress_ = nullptr;
-    engine::ui::Widget* drawOnceBtn_ = nullptr;
-    engine::ui::Widget* drawTenBtn_ = nullptr;
+    std::optional<Widgets> widgets_;
     bool buttonsOn_ = true;
     int frames_ = 0;
     std::optional<engine::Scheduler::Handle> clock_;
