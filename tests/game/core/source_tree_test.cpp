@@ -669,7 +669,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "FubenModule",
         "LoginModule",
         "MsgBoxMgr",
-        "NightMarket",
         "PeakArena",
         "SeaShip",
         "Shen_JZDnew",
