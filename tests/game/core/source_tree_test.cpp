@@ -670,7 +670,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "LoginModule",
         "MsgBoxMgr",
         "PeakArena",
-        "SeaShip",
         "Shen_JZDnew",
         "XingMing",
         "activityNotice",
