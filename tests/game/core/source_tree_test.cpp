@@ -671,7 +671,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "MsgBoxMgr",
         "PeakArena",
         "Shen_JZDnew",
-        "arena",
         "bag",
         "battle",
         "boxEquipment",
