@@ -672,7 +672,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "PeakArena",
         "Shen_JZDnew",
         "bag",
-        "battle",
         "boxEquipment",
         "changeRoleSex",
         "chat",
