@@ -673,7 +673,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "Shen_JZDnew",
         "bag",
         "boxEquipment",
-        "changeRoleSex",
         "chat",
         "common",
         "crossserver",
