@@ -675,7 +675,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "boxEquipment",
         "chat",
         "common",
-        "daijinquan",
         "day7target",
         "dayTask",
         "designation",
