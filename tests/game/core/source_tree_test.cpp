@@ -675,7 +675,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "boxEquipment",
         "chat",
         "common",
-        "day7target",
         "dayTask",
         "designation",
         "dress",
