@@ -675,7 +675,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "boxEquipment",
         "chat",
         "common",
-        "dress",
         "enccenter",
         "energyTower",
         "famousPerson",
