@@ -71,8 +71,8 @@ bool energyTowerMainUI::cellLit(int cell) const {
 }
 
 bool energyTowerMainUI::lineShown(int line) const {
-    return line >= 1 && line <= LigatureCount::kLines && effectList_[static_cast<std::size_t>(line - 1)] &&
-           effectList_[static_cast<std::size_t>(line - 1)]->isVisible();
+    return line >= 1 && line <= LigatureCount::kLines &&
+           widgets_->effectList[static_cast<std::size_t>(line - 1)]->isVisible();
 }
 
 std::int64_t energyTowerMainUI::lastTime() const {
@@ -81,21 +81,30 @@ std::int64_t energyTowerMainUI::lastTime() const {
 
 void energyTowerMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .single = binder.onClickRef<engine::ui::Widget>("//Button_single", [this] { draw(1); }),
+        .ten = binder.onClickRef<engine::ui::Widget>("//Button_ten", [this] { draw(10); }),
+        .pages = binder.ref<engine::ui::PageView>("//PageView_rewardBox"),
+        .lastTime = binder.ref<engine::ui::Text>("//Text_lastTime"),
+        .middle = binder.ref<engine::Node>("//Panel_middleView"),
+        .effectList = refsOf<engine::Node, LigatureCount::kLines>([&](std::size_t at) -> auto& {
+            return binder.ref<engine::Node>("//Panel_arm" + std::to_string(at + 1));
+        }),
+        .loadingBarList = refsOf<engine::ui::LoadingBar, 2>([&](std::size_t at) -> auto& {
+            return binder.ref<engine::ui::LoadingBar>("//Panel_pageBox" + std::to_string(at + 1) +
+                                                      "/LoadingBar_Pro");
+        }),
+    };
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_exit", [this] { close(); });
-    single_ = binder.onClick("//Button_single", [this] { draw(1); });
-    ten_ = binder.onClick("//Button_ten", [this] { draw(10); });
     binder.need<engine::ui::Text>("//Text_single")->setString("x" + std::to_string(kSinglePrice));
     binder.need<engine::ui::Text>("//Text_ten")->setString("x" + std::to_string(kTenPrice));
-    pages_ = binder.need<engine::ui::PageView>("//PageView_rewardBox");
-    binder.onClick("//Button_left", [this] { pages_->scrollToPage(0); });
-    binder.onClick("//Button_right", [this] { pages_->scrollToPage(1); });
-    lastTime_ = binder.need<engine::ui::Text>("//Text_lastTime");
-    lastTime_->setString(" ");
-    middle_ = binder.need<engine::Node>("//Panel_middleView");
+    binder.onClick("//Button_left", [this] { widgets_->pages->scrollToPage(0); });
+    binder.onClick("//Button_right", [this] { widgets_->pages->scrollToPage(1); });
+    widgets_->lastTime->setString(" ");
     if (GlobalFun::isWideScene()) {
-        middle_->setScale(kWideMiddleScale);
+        widgets_->middle->setScale(kWideMiddleScale);
         binder.need<engine::Node>("//Panel_lowView")->setScaleY(kWideLowScaleY);
     }
     for (int cell = 1; cell <= kCells; ++cell) {
@@ -105,16 +114,12 @@ void energyTowerMainUI::build() {
         entry.sel = binder.need<engine::Node>(name + "/Image_sel");
         entry.effect = binder.need<engine::Node>(name + "/Panel_effect");
     }
-    for (int line = 1; line <= LigatureCount::kLines; ++line) {
-        engine::Node* effect = binder.need<engine::Node>("//Panel_arm" + std::to_string(line));
+    for (engine::Node* effect : widgets_->effectList) {
         effect->setVisible(false);
-        effectList_[static_cast<std::size_t>(line - 1)] = effect;
     }
     for (int page = 1; page <= 2; ++page) {
         const std::string name = "//Panel_pageBox" + std::to_string(page);
-        auto* bar = binder.need<engine::ui::LoadingBar>(name + "/LoadingBar_Pro");
-        bar->setPercent(0);
-        loadingBarList_[static_cast<std::size_t>(page - 1)] = bar;
+        widgets_->loadingBarList[static_cast<std::size_t>(page - 1)]->setPercent(0);
         for (int slot = 1; slot <= kBoxesPerPage; ++slot) {
             const int number = (page - 1) * kBoxesPerPage + slot;
             const std::string boxName = name + "/Panel_box_" + std::to_string(slot);
@@ -142,7 +147,7 @@ void energyTowerMainUI::teardown() {
 
 void energyTowerMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
 }
 
 void energyTowerMainUI::updateInfo() {
@@ -172,7 +177,7 @@ void energyTowerMainUI::putItemList(int x, int y) {
     }
     for (int line = 1; line <= LigatureCount::kLines; ++line) {
         if (ligatureList_.complete(line)) {
-            effectList_[static_cast<std::size_t>(line - 1)]->setVisible(true);
+            widgets_->effectList[static_cast<std::size_t>(line - 1)]->setVisible(true);
         }
     }
     const int count = ligatureList_.lines();
@@ -184,9 +189,9 @@ void energyTowerMainUI::putItemList(int x, int y) {
 
 void energyTowerMainUI::updateButtomState() {
     const std::array<float, 2> percents = barPercents(lineNum_);
-    loadingBarList_[0]->setPercent(percents[0]);
+    widgets_->loadingBarList[0]->setPercent(percents[0]);
     if (lineNum_ > kBoxesPerPage) {
-        loadingBarList_[1]->setPercent(percents[1]);
+        widgets_->loadingBarList[1]->setPercent(percents[1]);
     }
     if (boxesBuilt_) {
         for (Box& box : boxList_) {
@@ -286,8 +291,8 @@ void energyTowerMainUI::sendDraw(int times) {
 
 void energyTowerMainUI::setDrawButtons(bool on) {
     drawing_ = !on;
-    single_->setTouchEnabled(on);
-    ten_->setTouchEnabled(on);
+    widgets_->single->setTouchEnabled(on);
+    widgets_->ten->setTouchEnabled(on);
 }
 
 void energyTowerMainUI::activeCallBack(const std::vector<pkt::Coordinate>& points,
@@ -323,7 +328,7 @@ void energyTowerMainUI::activeCallBack(const std::vector<pkt::Coordinate>& point
             steps.push_back(engine::DelayTime::create(kFlashPause));
         }
     }
-    middle_->runAction(engine::Sequence::create(std::move(steps)));
+    widgets_->middle->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 void energyTowerMainUI::lightCell(int cell) {
@@ -362,7 +367,7 @@ void energyTowerMainUI::showBaoXiang(const std::vector<pkt::OneReward>& rewards)
 void energyTowerMainUI::setCountDown() {
     const std::int64_t left = energyTowerDataPool::get().getEndTime();
     if (left > 0) {
-        lastTime_->setString(GlobalFun::changeCDStr_new(left));
+        widgets_->lastTime->setString(GlobalFun::changeCDStr_new(left));
     }
 }
 

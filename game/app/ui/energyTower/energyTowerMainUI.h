@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class energyTowerMainUI : public GameUI {
@@ -50,6 +51,16 @@ class energyTowerMainUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Widget> single;
+        WidgetRef<engine::ui::Widget> ten;
+        WidgetRef<engine::ui::PageView> pages;
+        WidgetRef<engine::ui::Text> lastTime;
+        WidgetRef<engine::Node> middle;
+        std::array<WidgetRef<engine::Node>, LigatureCount::kLines> effectList;
+        std::array<WidgetRef<engine::ui::LoadingBar>, 2> loadingBarList;
+    };
     struct Cell {
         engine::Node* panel = nullptr;
         engine::Node* sel = nullptr;
@@ -88,14 +99,7 @@ class energyTowerMainUI : public GameUI {
     int lineNum_ = 0;
     bool drawing_ = false;
     std::array<Cell, kCells> itemList_{};
-    std::array<engine::Node*, LigatureCount::kLines> effectList_{};
-    std::array<engine::ui::LoadingBar*, 2> loadingBarList_{};
     std::array<Box, kBoxes> boxList_{};
     bool boxesBuilt_ = false;
-    engine::ui::PageView* pages_ = nullptr;
-    engine::ui::Widget* single_ = nullptr;
-    engine::ui::Widget* ten_ = nullptr;
-    engine::ui::Text* lastTime_ = nullptr;
-    engine::Node* middle_ = nullptr;
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
