@@ -675,7 +675,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "boxEquipment",
         "chat",
         "common",
-        "genericArena",
         "groupon",
         "guide",
         "handbook",
