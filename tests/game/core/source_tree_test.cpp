@@ -675,7 +675,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "boxEquipment",
         "chat",
         "common",
-        "handbook",
         "hunbing",
         "hunqi",
         "jindixiulian",
