@@ -670,7 +670,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "LoginModule",
         "MsgBoxMgr",
         "PeakArena",
-        "Shen_JZDnew",
         "bag",
         "boxEquipment",
         "chat",
