@@ -672,7 +672,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "PeakArena",
         "bag",
         "boxEquipment",
-        "chat",
         "common",
         "hunbing",
         "hunqi",
