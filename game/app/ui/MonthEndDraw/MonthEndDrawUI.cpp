@@ -151,26 +151,29 @@ void MonthEndDrawUI::build() {
     iconTen->setScale(kCostIconScale);
 
     for (int n = 1; n <= kCells; ++n) {
-        Cell& cell = itemTabs_[static_cast<std::size_t>(n - 1)];
         const std::string name = "//Item_Icon" + std::to_string(n);
-        cell.panel = binder.need<engine::ui::Widget>(name);
-        cell.background = binder.need<engine::ui::ImageView>(name + "/Image_iconbg");
-        cell.icon = binder.need<engine::ui::ImageView>(name + "/Image_icon");
+        const Cell& cell = itemTabs_.emplace_back(Cell{
+            .panel = binder.ref<engine::ui::Widget>(name),
+            .background = binder.ref<engine::ui::ImageView>(name + "/Image_iconbg"),
+            .icon = binder.ref<engine::ui::ImageView>(name + "/Image_icon"),
+            .frame = binder.ref<engine::ui::ImageView>(name + "/Image_color"),
+            .num = binder.ref<engine::ui::Text>(name + "/Text_num"),
+            .rare = binder.ref<engine::Node>(name + "/RareNode"),
+            .rareText = binder.ref<engine::ui::Text>(name + "/RareNode/Show_Image/Text_zhe"),
+            .rareEffect = binder.ref<engine::Node>(name + "/RareNode/ArmatureNode_6"),
+        });
         placeFragmentMark(*cell.icon);
-        cell.frame = binder.need<engine::ui::ImageView>(name + "/Image_color");
-        cell.num = binder.need<engine::ui::Text>(name + "/Text_num");
-        cell.rare = binder.need<engine::Node>(name + "/RareNode");
-        cell.rareText = binder.need<engine::ui::Text>(name + "/RareNode/Show_Image/Text_zhe");
-        cell.rareEffect = binder.need<engine::Node>(name + "/RareNode/ArmatureNode_6");
     }
     fillGrid();
     for (int n = 1; n <= kBoxes; ++n) {
-        Box& box = panelBoxs_[static_cast<std::size_t>(n - 1)];
         const std::string name = "//panel_box_" + std::to_string(n);
-        box.image = binder.need<engine::ui::ImageView>(name + "/Image_box");
-        box.effect = binder.need<engine::Node>(name + "/Panel_effect");
-        box.touch = binder.need<engine::ui::Widget>(name + "/box");
-        box.count = binder.need<engine::ui::Text>("//BoxCount_Text" + std::to_string(n));
+        panelBoxs_.push_back(Box{
+            .image = binder.ref<engine::ui::ImageView>(name + "/Image_box"),
+            .effect = binder.ref<engine::Node>(name + "/Panel_effect"),
+            .touch = binder.ref<engine::ui::Widget>(name + "/box"),
+            .count = binder.ref<engine::ui::Text>("//BoxCount_Text" + std::to_string(n)),
+            .light = nullptr,
+        });
     }
     clock_ = widgets_->endTime->scheduleUpdate([this](double) {
         if (++frames_ % kCheckFrames == 0) {

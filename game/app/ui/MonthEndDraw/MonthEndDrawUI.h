@@ -64,20 +64,20 @@ class MonthEndDrawUI : public GameUI {
         WidgetRef<engine::ui::Widget> drawTenBtn;
     };
     struct Cell {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* num = nullptr;
-        engine::Node* rare = nullptr;
-        engine::ui::Text* rareText = nullptr;
-        engine::Node* rareEffect = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> num;
+        WidgetRef<engine::Node> rare;
+        WidgetRef<engine::ui::Text> rareText;
+        WidgetRef<engine::Node> rareEffect;
     };
     struct Box {
-        engine::ui::ImageView* image = nullptr;
-        engine::Node* effect = nullptr;
-        engine::ui::Widget* touch = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::ImageView> image;
+        WidgetRef<engine::Node> effect;
+        WidgetRef<engine::ui::Widget> touch;
+        WidgetRef<engine::ui::Text> count;
         // The glow of a box ready to open, made the first time it is.
         engine::Node::Ptr light;
     };
@@ -92,8 +92,9 @@ class MonthEndDrawUI : public GameUI {
 
     std::optional<int> drawType_;
     std::int64_t drawItem_ = 0;
-    std::array<Cell, kCells> itemTabs_{};
-    std::array<Box, kBoxes> panelBoxs_{};
+    // The grid's cells and the boxes, in layout order.
+    std::vector<Cell> itemTabs_;
+    std::vector<Box> panelBoxs_;
     std::optional<Widgets> widgets_;
     bool buttonsOn_ = true;
     int frames_ = 0;
