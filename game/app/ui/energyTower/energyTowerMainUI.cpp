@@ -63,11 +63,14 @@ std::array<float, 2> energyTowerMainUI::barPercents(int lines) {
 }
 
 int energyTowerMainUI::boxState(int box) const {
-    return box >= 1 && box <= kBoxes ? boxList_[static_cast<std::size_t>(box - 1)].state : 0;
+    return box >= 1 && static_cast<std::size_t>(box) <= boxList_.size()
+               ? boxList_[static_cast<std::size_t>(box - 1)].state
+               : 0;
 }
 
 bool energyTowerMainUI::cellLit(int cell) const {
-    return cell >= 1 && cell <= kCells && itemList_[static_cast<std::size_t>(cell - 1)].isLight;
+    return cell >= 1 && static_cast<std::size_t>(cell) <= itemList_.size() &&
+           itemList_[static_cast<std::size_t>(cell - 1)].isLight;
 }
 
 bool energyTowerMainUI::lineShown(int line) const {
@@ -109,10 +112,12 @@ void energyTowerMainUI::build() {
     }
     for (int cell = 1; cell <= kCells; ++cell) {
         const std::string name = "//Panel_item" + std::to_string(cell);
-        Cell& entry = itemList_[static_cast<std::size_t>(cell - 1)];
-        entry.panel = binder.need<engine::Node>(name);
-        entry.sel = binder.need<engine::Node>(name + "/Image_sel");
-        entry.effect = binder.need<engine::Node>(name + "/Panel_effect");
+        itemList_.push_back(Cell{
+            .panel = binder.ref<engine::Node>(name),
+            .sel = binder.ref<engine::Node>(name + "/Image_sel"),
+            .effect = binder.ref<engine::Node>(name + "/Panel_effect"),
+            .isLight = false,
+        });
     }
     for (engine::Node* effect : widgets_->effectList) {
         effect->setVisible(false);
@@ -123,10 +128,13 @@ void energyTowerMainUI::build() {
         for (int slot = 1; slot <= kBoxesPerPage; ++slot) {
             const int number = (page - 1) * kBoxesPerPage + slot;
             const std::string boxName = name + "/Panel_box_" + std::to_string(slot);
-            Box& box = boxList_[static_cast<std::size_t>(number - 1)];
-            box.jifen = number;
-            box.index = slot;
-            box.icon = binder.need<engine::ui::ImageView>(boxName + "/Image_box");
+            boxList_.push_back(Box{
+                .jifen = number,
+                .index = slot,
+                .state = NoActive,
+                .icon = binder.ref<engine::ui::ImageView>(boxName + "/Image_box"),
+                .glow = nullptr,
+            });
             DialogParts::onClick(binder.need<engine::ui::Widget>(boxName),
                                  [this, number] { touchBox(number); });
         }
@@ -210,7 +218,7 @@ void energyTowerMainUI::initPageView() {
         glow->setScale(kGlowScale);
         box.icon->getParent()->addChild(glow, -1);
         glow->setPosition(box.icon->getPosition());
-        box.glow = glow.get();
+        box.glow = glow;
         box.state = NoActive;
         if (lineNum_ > 0 && box.jifen <= lineNum_) {
             box.state = CanGet;
@@ -227,7 +235,7 @@ void energyTowerMainUI::initPageView() {
 void energyTowerMainUI::drawBox(Box& box) {
     box.icon->loadTexture("ssmizhu/ui_shenzhu_xiangzi" + std::to_string(box.index) +
                           (box.state == HadGet ? "_2.png" : "_1.png"));
-    if (box.glow == nullptr) {
+    if (!box.glow) {
         return;
     }
     if (box.state == HadGet) {

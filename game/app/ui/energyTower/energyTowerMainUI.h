@@ -62,17 +62,18 @@ class energyTowerMainUI : public GameUI {
         std::array<WidgetRef<engine::ui::LoadingBar>, 2> loadingBarList;
     };
     struct Cell {
-        engine::Node* panel = nullptr;
-        engine::Node* sel = nullptr;
-        engine::Node* effect = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> sel;
+        WidgetRef<engine::Node> effect;
         bool isLight = false;
     };
     struct Box {
         int jifen = 0;
         int index = 0;
         int state = NoActive;
-        engine::ui::ImageView* icon = nullptr;
-        engine::Node* glow = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        // Behind the box until it is claimed.
+        engine::Node::Ptr glow;
     };
 
     void build() override;
@@ -98,8 +99,9 @@ class energyTowerMainUI : public GameUI {
     LigatureCount ligatureList_;
     int lineNum_ = 0;
     bool drawing_ = false;
-    std::array<Cell, kCells> itemList_{};
-    std::array<Box, kBoxes> boxList_{};
+    // The grid's cells and the boxes of both pages, in layout order.
+    std::vector<Cell> itemList_;
+    std::vector<Box> boxList_;
     bool boxesBuilt_ = false;
     std::optional<Widgets> widgets_;
 };
