@@ -262,8 +262,7 @@ void GrouponMainUI::buildList() {
                 row.Product.front().RewardType, row.Product.front().DefineID);
         }
         item.need<engine::Node>("//Panel_item/Text_num")->setVisible(false);
-        Item entry{node.get(), item.need<engine::Node>("//Image_sel"),
-                   item.need<engine::ui::Text>("//Text_sell")};
+        Item entry{*node, item.ref<engine::Node>("//Image_sel"), item.ref<engine::ui::Text>("//Text_sell")};
         entry.sel->setVisible(false);
         const std::size_t index = k + 1;
         DialogParts::onClick(head.icon, [this, index] { selectProduct(index); });

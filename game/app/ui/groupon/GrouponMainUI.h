@@ -72,9 +72,9 @@ class GrouponMainUI : public GameUI {
         std::array<WidgetRef<engine::ui::Text>, kTiers> limits;
     };
     struct Item {
-        engine::Node* node = nullptr;
-        engine::Node* sel = nullptr;
-        engine::ui::Text* sell = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::Node> sel;
+        WidgetRef<engine::ui::Text> sell;
     };
 
     void build() override;
