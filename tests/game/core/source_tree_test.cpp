@@ -665,6 +665,8 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
     // Folders of app/ui whose windows still hold loose widget pointers or look widgets up by name or tag,
     // while they are converted. It may only shrink: a window outside them that breaks the rule fails, and so
     // does a listed folder whose windows all keep it.
+    // One folder a line, so that each leaves the list in a line of its own.
+    // clang-format off
     const std::set<std::string> foldersStillToConvert{
         "FubenModule",
         "LoginModule",
@@ -706,6 +708,7 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "wujiangchengzhang",
         "xinfaSystem",
     };
+    // clang-format on
     std::map<std::string, std::string> texts;
     for (const std::filesystem::path& file : sourceFiles()) {
         const std::string path = relativeToGame(file);
