@@ -632,46 +632,16 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
     // Folders of app/ui whose windows still hold loose widget pointers or look widgets up by name or tag,
     // while they are converted. It may only shrink: a window outside them that breaks the rule fails, and so
     // does a listed folder whose windows all keep it.
+    // One folder a line, so that each leaves the list in a line of its own.
+    // clang-format off
     const std::set<std::string> foldersStillToConvert{
-        "ConsumeRank",
-        "Debug",
         "FubenModule",
         "LoginModule",
-        "LuckyDrawActivity",
-        "MainModule",
-        "MonthEndDraw",
         "MsgBoxMgr",
-        "NightMarket",
         "PeakArena",
-        "SeaShip",
-        "Shen_JZDnew",
-        "XingMing",
-        "activityNotice",
-        "ancientRuins",
-        "answer",
-        "arena",
         "bag",
-        "battle",
         "boxEquipment",
-        "changeRoleSex",
-        "chat",
         "common",
-        "crossserver",
-        "daijinquan",
-        "day7target",
-        "dayTask",
-        "designation",
-        "dress",
-        "enccenter",
-        "energyTower",
-        "famousPerson",
-        "festivalActivity",
-        "fightend",
-        "friend",
-        "genericArena",
-        "groupon",
-        "guide",
-        "handbook",
         "hunbing",
         "hunqi",
         "jindixiulian",
@@ -705,6 +675,7 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "wujiangchengzhang",
         "xinfaSystem",
     };
+    // clang-format on
     std::map<std::string, std::string> texts;
     for (const std::filesystem::path& file : sourceFiles()) {
         const std::string path = relativeToGame(file);

@@ -1,6 +1,6 @@
-// The month-end draw windows: the ring's path and pace, the progress bar, the box images, the prize marks,
-// the popup a draw opens by its prize count, a lost draw answer, the end of the event and the box window's
-// claim states.
+// The month-end draw windows: the ring's path and pace, the progress bar, the box images, the prize marks and
+// a fragment's badge, the popup a draw opens by its prize count, a lost draw answer, the end of the event and
+// the box window's claim states.
 
 #include "game/timedevents/monthend_fixture.h"
 #include "game/timedevents/widget_checks.h"
@@ -8,6 +8,11 @@
 #include "app/ui/MonthEndDraw/MonthEndDrawRewardUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawTenUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawUI.h"
+
+#include "engine/base/Node.h"
+
+#include <string_view>
+#include <vector>
 
 namespace timedevents {
 namespace {
@@ -75,6 +80,31 @@ TEST_F(MonthEndWindowTest, TheGridShowsItsMarksAndTheReachedBoxItsLight) {
     ASSERT_NE(light, nullptr);
     EXPECT_TRUE(light->isVisible());
     EXPECT_EQ(client_->find("//panel_box_2/Panel_effect")->getChildByName("light"), nullptr);
+}
+
+// A fragment prize wears one badge, at the grid's own place rather than the shared one; others wear none.
+TEST_F(MonthEndTest, AFragmentPrizeWearsOneBadgeWhereTheGridPutsIt) {
+    constexpr std::int64_t kFragment = 45001;
+    holdDrawItems(20);
+    pkt::SC_XYCJ_OpenDlg dialog = state(10);
+    dialog.randomenclist[2].encitem = {4, kFragment, 1};
+    push(PktType::SC_XYCJ_OpenDlg, dialog);
+    client_->open(eUI::UI_MonthEndDrawUI);
+    clearCover();
+    const auto badges = [&](std::string_view icon) {
+        std::vector<engine::Node*> found;
+        for (const engine::Node::Ptr& child : client_->find(icon)->getChildren()) {
+            if (child->getName() == "frag" && child->isVisible()) {
+                found.push_back(child.get());
+            }
+        }
+        return found;
+    };
+    ASSERT_NE(client_->find("//Item_Icon3/Image_icon"), nullptr);
+    const std::vector<engine::Node*> fragment = badges("//Item_Icon3/Image_icon");
+    ASSERT_EQ(fragment.size(), 1u);
+    EXPECT_EQ(fragment.front()->getPosition(), (engine::Vec2{60, 60}));
+    EXPECT_TRUE(badges("//Item_Icon2/Image_icon").empty());
 }
 
 TEST_F(MonthEndWindowTest, ThePopupFollowsThePrizeCountAndTheLapsTheDrawType) {

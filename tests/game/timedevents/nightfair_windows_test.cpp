@@ -1,5 +1,6 @@
-// The night fair's windows: sold-out goods, the purchase priced by the coupons held, a good selling out at
-// the reply, the recipes' shortfall, and the fair's close reaching every fair window but the cooking.
+// The night fair's windows: sold-out goods and the glow of those on sale, the purchase priced by the coupons
+// held, a good selling out at the reply, the recipes' shortfall, and the fair's close reaching every fair
+// window but the cooking.
 
 #include "game/timedevents/TimedEventsFixture.h"
 
@@ -16,6 +17,9 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <string>
 
 namespace timedevents {
 namespace {
@@ -44,6 +48,17 @@ class NightFairWindowsTest : public TimedEventsTest {
         auto* image = dynamic_cast<engine::ui::Widget*>(client_->find(good));
         engine::Node* mark = client_->find(good + "/Image_soldOut");
         return image != nullptr && mark != nullptr && !image->isTouchEnabled() && mark->isVisible();
+    }
+    // The glows over a good of the fruit stall.
+    std::size_t glows(int position) {
+        engine::Node* good = client_->find("//Panel_shop1/Image_good" + std::to_string(position));
+        if (good == nullptr) {
+            return 0;
+        }
+        return static_cast<std::size_t>(std::count_if(
+            good->getChildren().begin(), good->getChildren().end(), [](const engine::Node::Ptr& child) {
+                return child->getName() == NightFairShopLayer::kStallEffect;
+            }));
     }
 };
 
@@ -93,6 +108,20 @@ TEST_F(NightFairWindowsTest, ThePurchaseTakesWhatTheCouponsPayForAndTheLastGoodS
     EXPECT_TRUE(client_->tap("//Image_good3"));
     EXPECT_TRUE(client_->isOpen(eUI::UI_ShopGoldNotEnough));
     EXPECT_FALSE(client_->isOpen(eUI::UI_ShopPurchaseUI));
+}
+
+// A good on sale glows once however often the stall redraws, and its glow goes when it sells out.
+TEST_F(NightFairWindowsTest, AGoodOnSaleGlowsOnceAndASoldOutOneNotAtAll) {
+    auto fruit = openStall(2);
+    ASSERT_TRUE(fruit);
+    EXPECT_EQ(glows(2), 1u);
+    EXPECT_EQ(glows(3), 1u);
+    push(PktType::SC_NightFairBuyRet, pkt::SC_NightFairBuyRet{0, {2, 2, 24}});
+    ASSERT_TRUE(soldOut(2));
+    EXPECT_EQ(glows(2), 0u);
+    EXPECT_EQ(glows(3), 1u) << "the redraw after the purchase adds none";
+    push(PktType::SC_NightFairBuyRet, pkt::SC_NightFairBuyRet{0, {2, 3, 1}});
+    EXPECT_EQ(glows(3), 1u);
 }
 
 TEST_F(NightFairWindowsTest, ARecipeShortOfMaterialsSaysSoAndDoesNotCook) {

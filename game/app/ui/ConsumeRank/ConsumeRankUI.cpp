@@ -116,17 +116,17 @@ void reset() {
 }  // namespace ConsumeRank
 
 struct ConsumeRankUI::Cell {
-    engine::ui::ScrollView* rewards = nullptr;
-    engine::ui::ImageView* rankBg = nullptr;
-    engine::ui::Text* rank = nullptr;
-    engine::ui::Text* vip = nullptr;
-    engine::ui::Text* name = nullptr;
-    engine::ui::Text* server = nullptr;
-    engine::ui::Text* score = nullptr;
-    engine::ui::ImageView* avatarFrame = nullptr;
-    engine::ui::ImageView* head = nullptr;
-    engine::ui::ImageView* headFrame = nullptr;
-    engine::Node* info = nullptr;
+    WidgetRef<engine::ui::ScrollView> rewards;
+    WidgetRef<engine::ui::ImageView> rankBg;
+    WidgetRef<engine::ui::Text> rank;
+    WidgetRef<engine::ui::Text> vip;
+    WidgetRef<engine::ui::Text> name;
+    WidgetRef<engine::ui::Text> server;
+    WidgetRef<engine::ui::Text> score;
+    WidgetRef<engine::ui::ImageView> avatarFrame;
+    WidgetRef<engine::ui::ImageView> head;
+    WidgetRef<engine::ui::ImageView> headFrame;
+    WidgetRef<engine::Node> info;
 };
 
 void ConsumeRankUI::init(const UIArgs& args) {
@@ -140,11 +140,13 @@ void ConsumeRankUI::build() {
         rows_.push_back({rank, ConsumeRank::rowFor(rank), std::nullopt});
     }
     WidgetBinder binder = bindLayout(kLayout);
-    clip_ = binder.need<engine::Node>("//Panel_Clip");
-    clip_->setVisible(false);
-    curRank_ = binder.need<engine::ui::Text>("//Label_curRank");
-    curConsume_ = binder.need<engine::ui::Text>("//Label_curConsume");
-    endTime_ = binder.need<engine::ui::Text>("//Label_EndTime");
+    widgets_ = Widgets{
+        .clip = binder.ref<engine::Node>("//Panel_Clip"),
+        .curRank = binder.ref<engine::ui::Text>("//Label_curRank"),
+        .curConsume = binder.ref<engine::ui::Text>("//Label_curConsume"),
+        .endTime = binder.ref<engine::ui::Text>("//Label_EndTime"),
+    };
+    widgets_->clip->setVisible(false);
     engine::Node* model = binder.need<engine::Node>("//Panel_Model");
     model->setVisible(false);
     rowModel_ = model->clone();
@@ -168,19 +170,20 @@ void ConsumeRankUI::build() {
             engine::Node::Ptr row = rowModel_->clone();
             row->setPosition({0, 0});
             cell->addChild(row);
-            auto parts = std::make_shared<Cell>();
             WidgetBinder rowBinder(*this, *row, className() + " row");
-            parts->rewards = rowBinder.need<engine::ui::ScrollView>("//ScrollView_reward");
-            parts->rankBg = rowBinder.need<engine::ui::ImageView>("//Image_rankbg");
-            parts->rank = rowBinder.need<engine::ui::Text>("//Label_Rank");
-            parts->vip = rowBinder.need<engine::ui::Text>("//Label_vip");
-            parts->name = rowBinder.need<engine::ui::Text>("//Label_name");
-            parts->server = rowBinder.need<engine::ui::Text>("//Text_fuwu");
-            parts->score = rowBinder.need<engine::ui::Text>("//Text_score");
-            parts->avatarFrame = rowBinder.need<engine::ui::ImageView>("//Image_vipframe");
-            parts->head = rowBinder.need<engine::ui::ImageView>("//Image_head");
-            parts->headFrame = rowBinder.need<engine::ui::ImageView>("//Image_headFrame");
-            parts->info = rowBinder.need<engine::Node>("//Panel_info");
+            auto parts = std::make_shared<Cell>(Cell{
+                .rewards = rowBinder.ref<engine::ui::ScrollView>("//ScrollView_reward"),
+                .rankBg = rowBinder.ref<engine::ui::ImageView>("//Image_rankbg"),
+                .rank = rowBinder.ref<engine::ui::Text>("//Label_Rank"),
+                .vip = rowBinder.ref<engine::ui::Text>("//Label_vip"),
+                .name = rowBinder.ref<engine::ui::Text>("//Label_name"),
+                .server = rowBinder.ref<engine::ui::Text>("//Text_fuwu"),
+                .score = rowBinder.ref<engine::ui::Text>("//Text_score"),
+                .avatarFrame = rowBinder.ref<engine::ui::ImageView>("//Image_vipframe"),
+                .head = rowBinder.ref<engine::ui::ImageView>("//Image_head"),
+                .headFrame = rowBinder.ref<engine::ui::ImageView>("//Image_headFrame"),
+                .info = rowBinder.ref<engine::Node>("//Panel_info"),
+            });
             cell->setUserData(parts);
         }
         drawCell(*std::any_cast<std::shared_ptr<Cell>>(cell->getUserData()), rows_[index]);
@@ -200,14 +203,14 @@ void ConsumeRankUI::onShow(const UIArgs& args) {
 }
 
 void ConsumeRankUI::playOpening() {
-    clip_->setVisible(true);
+    widgets_->clip->setVisible(true);
     if (!animateOpening_) {
         return;
     }
     animateOpening_ = false;
     animating_ = true;
     GlobalFun::delayPerform(
-        clip_, [this] { animating_ = false; }, 1.7);
+        widgets_->clip, [this] { animating_ = false; }, 1.7);
 }
 
 void ConsumeRankUI::playClosing() {
@@ -217,7 +220,7 @@ void ConsumeRankUI::playClosing() {
     closing_ = true;
     animating_ = true;
     GlobalFun::delayPerform(
-        clip_, [this] { close(); }, kCloseSeconds);
+        widgets_->clip, [this] { close(); }, kCloseSeconds);
 }
 
 void ConsumeRankUI::draw(const pkt::SC_ConsumeRankingMain& state) {
@@ -249,10 +252,10 @@ void ConsumeRankUI::draw(const pkt::SC_ConsumeRankingMain& state) {
 
 void ConsumeRankUI::redraw() {
     table_->reloadData();
-    curRank_->setString(ownRank_ > 0 ? std::to_string(ownRank_) : "未上榜");
-    curConsume_->setString(std::to_string(ownSpend_));
-    endTime_->setString(ConsumeRank::endTimeText(ConsumeRank::openflag(), ConsumeRank::endtime(),
-                                                 GlobalFun::getServerTime()));
+    widgets_->curRank->setString(ownRank_ > 0 ? std::to_string(ownRank_) : "未上榜");
+    widgets_->curConsume->setString(std::to_string(ownSpend_));
+    widgets_->endTime->setString(ConsumeRank::endTimeText(ConsumeRank::openflag(), ConsumeRank::endtime(),
+                                                          GlobalFun::getServerTime()));
     counter_ = 0;
     ticking_ = true;
 }
@@ -264,7 +267,7 @@ void ConsumeRankUI::heartbeat(double seconds) {
     }
     const std::uint8_t flag = ConsumeRank::openflag();
     const std::int64_t now = GlobalFun::getServerTime();
-    endTime_->setString(ConsumeRank::endTimeText(flag, ConsumeRank::endtime(), now));
+    widgets_->endTime->setString(ConsumeRank::endTimeText(flag, ConsumeRank::endtime(), now));
     if (flag != 1) {
         return;
     }

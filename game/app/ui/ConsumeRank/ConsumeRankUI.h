@@ -78,6 +78,12 @@ class ConsumeRankUI : public GameUI {
     std::uint32_t ownRank() const { return ownRank_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> clip;
+        WidgetRef<engine::ui::Text> curRank;
+        WidgetRef<engine::ui::Text> curConsume;
+        WidgetRef<engine::ui::Text> endTime;
+    };
     struct Cell;
     void build() override;
     void draw(const pkt::SC_ConsumeRankingMain& state);
@@ -94,10 +100,7 @@ class ConsumeRankUI : public GameUI {
     bool closing_ = false;
     bool ticking_ = true;
     double counter_ = 0;
-    engine::Node* clip_ = nullptr;
-    engine::ui::Text* curRank_ = nullptr;
-    engine::ui::Text* curConsume_ = nullptr;
-    engine::ui::Text* endTime_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowModel_;
     engine::Node::Ptr rewardModel_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;

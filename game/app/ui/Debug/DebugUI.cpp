@@ -119,20 +119,21 @@ std::string DebugUI::fill(std::string_view templ, const std::vector<std::optiona
 
 void DebugUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    output_ = binder.need<engine::ui::Text>("//ShowText");
+    widgets_ = Widgets{.output = binder.ref<engine::ui::Text>("//ShowText")};
     auto* list = binder.need<engine::ui::ListView>("//ListView");
     auto* model = binder.need<engine::ui::Widget>("//PanelItem");
     const engine::Node::Ptr rowModel = model->clone();
     list->removeAllItems();
     binder.onClick("//CloseBtn", [this] { hide(); });
     const std::vector<DebugCommand>& table = commands();
-    rows_.resize(table.size());
+    rows_.reserve(table.size());
     for (std::size_t r = 0; r < table.size(); ++r) {
         const DebugCommand& command = table[r];
         engine::Node::Ptr row = rowModel->clone();
         WidgetBinder cell = binderFor(*row, std::string(kLayout) + " row");
-        rows_[r].name = cell.need<engine::ui::Text>("//NameTx");
-        rows_[r].values.assign(static_cast<std::size_t>(placeholders(command.templ)), std::nullopt);
+        rows_.push_back({.name = cell.ref<engine::ui::Text>("//NameTx"),
+                         .values = std::vector<std::optional<std::string>>(
+                             static_cast<std::size_t>(placeholders(command.templ)), std::nullopt)});
         auto* defaults = cell.need<engine::ui::Text>("//DefaultArgTx");
         defaults->setVisible(!command.defaults.empty());
         std::string listed;
@@ -170,16 +171,16 @@ void DebugUI::build() {
     registEvent(EventHandler([this](const evt::CHAT_ADDCHAT& added) {
                     if (const ChatRecord* record =
                             ChatDataPool::get().getChatInfo(static_cast<std::uint32_t>(added.channel))) {
-                        output_->setString(record->msg.chatstring);
+                        widgets_->output->setString(record->msg.chatstring);
                     }
                 }),
                 this);
 }
 
 void DebugUI::drawDescription(std::size_t row) {
-    engine::ui::Text* name = rows_[row].name;
-    name->setString(fill(commands()[row].description, rows_[row].values));
-    name->setFontSize(kNameFontSize / std::max(1.0f, std::ceil(name->getContentSize().width / kNameWidth)));
+    engine::ui::Text& name = *rows_[row].name;
+    name.setString(fill(commands()[row].description, rows_[row].values));
+    name.setFontSize(kNameFontSize / std::max(1.0f, std::ceil(name.getContentSize().width / kNameWidth)));
 }
 
 std::string DebugUI::description(std::size_t row) const {
@@ -198,7 +199,7 @@ void DebugUI::sendRow(std::size_t row) {
     if (row >= rows_.size()) {
         return;
     }
-    output_->setString(kSending);
+    widgets_->output->setString(kSending);
     const DebugCommand& command = commands()[row];
     const std::vector<std::optional<std::string>>& values = rows_[row].values;
     std::string text;
@@ -211,7 +212,7 @@ void DebugUI::sendRow(std::size_t row) {
         }
         text = fill(command.templ, defaults);
     } else {
-        output_->setString(kFailed);
+        widgets_->output->setString(kFailed);
         return;
     }
     ChatDataPool::get().sendChatMsg(CT_World, commandPrefix() + text, "");

@@ -36,17 +36,20 @@ class DebugUI : public GameUI {
     // The row's field k (from 1) confirmed with the return key.
     void confirm(std::size_t row, std::size_t field, const std::string& value);
     void sendRow(std::size_t row);
-    std::string output() const { return output_->getString(); }
+    std::string output() const { return widgets_->output->getString(); }
     std::string description(std::size_t row) const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> output;
+    };
     struct Row {
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::ui::Text> name;
         std::vector<std::optional<std::string>> values;
     };
     void build() override;
     void drawDescription(std::size_t row);
 
-    engine::ui::Text* output_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<Row> rows_;
 };

@@ -18,22 +18,24 @@ void LuckyDrawActivityActionUI::init(const UIArgs& args) {
 
 void LuckyDrawActivityActionUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    back_ = binder.need<engine::ui::Widget>("//Panel_back");
-    continue_ = binder.need<engine::Node>("//Image_continue");
+    widgets_ = Widgets{
+        .back = binder.ref<engine::ui::Widget>("//Panel_back"),
+        .tapToGoOn = binder.ref<engine::Node>("//Image_continue"),
+    };
     engine::Node* holder = binder.need<engine::Node>("//ArmatureNode_1");
     engine::Armature::Ptr animation = GlobalFun::createUiEffect(luckydraw::kDrawEffect, 0, {}, false);
     animation_ = animation.get();
     holder->addChild(animation);
-    back_->setVisible(false);
-    continue_->setVisible(false);
+    widgets_->back->setVisible(false);
+    widgets_->tapToGoOn->setVisible(false);
     for (int i = 0; i < kCells; ++i) {
         const std::string path = "//item" + std::to_string(i + 1);
         cells_[static_cast<std::size_t>(i)] =
             luckydraw::bindPrizeCell(binder, binder.need<engine::Node>(path), path);
         cells_[static_cast<std::size_t>(i)].node->setVisible(false);
     }
-    back_->setTouchEnabled(true);
-    back_->addTouchEventListener([this](engine::ui::Widget*, engine::ui::TouchEventType type) {
+    widgets_->back->setTouchEnabled(true);
+    widgets_->back->addTouchEventListener([this](engine::ui::Widget*, engine::ui::TouchEventType type) {
         if (type != engine::ui::TouchEventType::Ended || !ended_) {
             return;
         }
@@ -48,16 +50,16 @@ void LuckyDrawActivityActionUI::build() {
 }
 
 void LuckyDrawActivityActionUI::showAction() {
-    back_->setVisible(true);
-    back_->setOpacity(0);
-    back_->runAction(engine::FadeTo::create(0.5, 255));
+    widgets_->back->setVisible(true);
+    widgets_->back->setOpacity(0);
+    widgets_->back->runAction(engine::FadeTo::create(0.5, 255));
     animation_->getAnimation().playWithIndex(0);
     GlobalFun::delayPerform(
-        back_, [this] { animation_->getAnimation().playWithIndex(1); }, kSecondMovement);
+        widgets_->back, [this] { animation_->getAnimation().playWithIndex(1); }, kSecondMovement);
     const std::vector<pkt::LuckyEncOne> prizes = luckydraw::drawnPrizes(args_.reply);
     const double n = static_cast<double>(args_.reply.enclist.size());
     GlobalFun::delayPerform(
-        back_, [this] { showEnd(); }, kEndBase + kPerPrize * n);
+        widgets_->back, [this] { showEnd(); }, kEndBase + kPerPrize * n);
     const auto fly = [](const luckydraw::PrizeCell& cell, const pkt::LuckyEncOne& prize, double delay) {
         cell.node->setVisible(true);
         luckydraw::paintPrize(cell, prize);
@@ -80,12 +82,12 @@ void LuckyDrawActivityActionUI::showAction() {
 
 void LuckyDrawActivityActionUI::showEnd() {
     ended_ = true;
-    continue_->setVisible(true);
-    GlobalFun::BlinkAni(continue_, 1);
+    widgets_->tapToGoOn->setVisible(true);
+    GlobalFun::BlinkAni(widgets_->tapToGoOn, 1);
 }
 
 bool LuckyDrawActivityActionUI::continueShown() const {
-    return continue_->isVisible();
+    return widgets_->tapToGoOn->isVisible();
 }
 
 std::vector<int> LuckyDrawActivityActionUI::shownPrizeCells() const {

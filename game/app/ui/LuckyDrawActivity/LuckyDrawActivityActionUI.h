@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 
 #include <array>
+#include <optional>
 
 // The draw result `LuckyDrawActivityActionUI` (`UI_LuckyDrawActivityAction`): plays the draw, flies the
 // prizes of one draw into their cells and, once the end sign blinks, hands the reply to a new main window on
@@ -35,11 +36,14 @@ class LuckyDrawActivityActionUI : public GameUI {
     std::vector<int> shownPrizeCells() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> back;
+        WidgetRef<engine::Node> tapToGoOn;
+    };
     void build() override;
 
     Args args_;
-    engine::ui::Widget* back_ = nullptr;
-    engine::Node* continue_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Armature* animation_ = nullptr;
     std::array<luckydraw::PrizeCell, kCells> cells_{};
     bool ended_ = false;

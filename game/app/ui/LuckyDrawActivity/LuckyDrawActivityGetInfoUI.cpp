@@ -16,29 +16,31 @@ void LuckyDrawActivityGetInfoUI::init(const UIArgs& args) {
 
 void LuckyDrawActivityGetInfoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    auto* wind = binder.need<engine::ui::Widget>("//Panel_wind");
-    wind_ = wind;
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::ui::Widget>("//Panel_wind"),
+        .up = binder.ref<engine::ui::ListView>("//ListView_up"),
+        .down = binder.ref<engine::ui::ListView>("//ListView_down"),
+        .itemModel = binder.ref<engine::Node>("//item_model"),
+        .lineModel = binder.ref<engine::Node>("//line_model"),
+    };
+    engine::ui::Widget* wind = widgets_->wind;
     wind->setTouchEnabled(true);
     wind->addClickEventListener([this](engine::ui::Widget*) { close(); });
     DialogParts::onClick(binder, "//Button_CircleClose", [this] { close(); });
-    up_ = binder.need<engine::ui::ListView>("//ListView_up");
-    down_ = binder.need<engine::ui::ListView>("//ListView_down");
-    itemModel_ = binder.need<engine::Node>("//item_model");
-    lineModel_ = binder.need<engine::Node>("//line_model");
-    itemModel_->setVisible(false);
-    lineModel_->setVisible(false);
+    widgets_->itemModel->setVisible(false);
+    widgets_->lineModel->setVisible(false);
     clone();
     setBaseInfo();
 }
 
 void LuckyDrawActivityGetInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 void LuckyDrawActivityGetInfoUI::clone() {
     for (const pkt::LuckyEncOne& prize : args_.prizes) {
-        engine::Node::Ptr cell = itemModel_->clone();
+        engine::Node::Ptr cell = widgets_->itemModel->clone();
         cell->setVisible(true);
         WidgetBinder parts = binderFor(*cell, std::string(kLayout) + " prize");
         luckydraw::paintPrize(luckydraw::bindPrizeCell(parts, cell.get()), prize);
@@ -64,13 +66,13 @@ void LuckyDrawActivityGetInfoUI::layOut(engine::ui::ListView* view, const engine
 }
 
 void LuckyDrawActivityGetInfoUI::setBaseInfo() {
-    layOut(up_, lineModel_, uplist_);
-    layOut(down_, lineModel_, downlist_);
+    layOut(widgets_->up, widgets_->lineModel, uplist_);
+    layOut(widgets_->down, widgets_->lineModel, downlist_);
 }
 
 std::vector<std::size_t> LuckyDrawActivityGetInfoUI::lineCells(bool upper) const {
     std::vector<std::size_t> counts;
-    for (const engine::Node::Ptr& line : (upper ? up_ : down_)->getItems()) {
+    for (const engine::Node::Ptr& line : (upper ? widgets_->up : widgets_->down)->getItems()) {
         counts.push_back(line->getChildren().size());
     }
     return counts;

@@ -5,6 +5,7 @@
 
 #include "engine/ui/ListView.h"
 
+#include <optional>
 #include <vector>
 
 // The prize list `LuckyDrawActivityGetInfoUI` (`UI_LuckyDrawActivityGetInfo`): the draw page's prizes, the
@@ -27,6 +28,13 @@ class LuckyDrawActivityGetInfoUI : public GameUI {
     std::vector<std::size_t> lineCells(bool upper) const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> wind;
+        WidgetRef<engine::ui::ListView> up;
+        WidgetRef<engine::ui::ListView> down;
+        WidgetRef<engine::Node> itemModel;
+        WidgetRef<engine::Node> lineModel;
+    };
     void build() override;
     void clone();
     void setBaseInfo();
@@ -34,11 +42,7 @@ class LuckyDrawActivityGetInfoUI : public GameUI {
                        const std::vector<engine::Node::Ptr>& cells);
 
     Args args_;
-    engine::Node* wind_ = nullptr;
-    engine::ui::ListView* up_ = nullptr;
-    engine::ui::ListView* down_ = nullptr;
-    engine::Node* itemModel_ = nullptr;
-    engine::Node* lineModel_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<engine::Node::Ptr> uplist_;
     std::vector<engine::Node::Ptr> downlist_;
 };

@@ -757,14 +757,14 @@ engine::ui::Widget::Ptr MainUI::makePage(std::size_t heroIndex) {
     }
     page->setVisible(true);
     WidgetBinder binder = binderFor(*page, std::string(kLayout) + " hero page");
-    page->setUserData(Page{
-        .picture = binder.need<engine::ui::Widget>("//Image_role"),
-        .name = binder.need<engine::ui::Text>("//Text_name"),
-        .plate = binder.need<engine::Node>("//Image_name"),
-        .title = binder.need<engine::Node>("//Panel_designation"),
-        .badge = binder.need<engine::ui::ImageView>("//img_huizhang"),
-        .effect = binder.need<engine::Node>("//Panel_effect"),
-    });
+    page->setUserData(std::make_shared<Page>(Page{
+        .picture = binder.ref<engine::ui::Widget>("//Image_role"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .plate = binder.ref<engine::Node>("//Image_name"),
+        .title = binder.ref<engine::Node>("//Panel_designation"),
+        .badge = binder.ref<engine::ui::ImageView>("//img_huizhang"),
+        .effect = binder.ref<engine::Node>("//Panel_effect"),
+    }));
     fillPage(*page, heroIndex);
     return page;
 }
@@ -774,27 +774,21 @@ void MainUI::fillPage(engine::ui::Widget& page, std::size_t heroIndex) const {
         return;
     }
     // A hero whose tables cannot be read leaves its page as it was; the rest of the screen goes on.
-    const auto* widgets = std::any_cast<Page>(&page.getUserData());
+    const auto* widgets = std::any_cast<std::shared_ptr<Page>>(&page.getUserData());
     if (widgets == nullptr) {
         return;
     }
     engine::guardedCall("MainUI.updatePageViewItem",
-                        [&] { updatePageViewItem(*widgets, *data_[heroIndex - 1]); });
+                        [&] { updatePageViewItem(**widgets, *data_[heroIndex - 1]); });
 }
 
-void MainUI::updatePageViewItem(const Page& page, const bag::HeroRecord& hero) const {
+void MainUI::updatePageViewItem(Page& page, const bag::HeroRecord& hero) const {
     engine::ui::Widget* picture = page.picture;
     engine::ui::Text* name = page.name;
-    engine::Node* plate = page.plate;
     engine::Node* title = page.title;
     engine::ui::ImageView* badge = page.badge;
-    engine::Node* effect = page.effect;
-    if (title != nullptr) {
-        title->setVisible(false);
-    }
-    if (badge != nullptr) {
-        badge->setVisible(false);
-    }
+    title->setVisible(false);
+    badge->setVisible(false);
 
     const pkt::InventoryPartner& data = hero.data;
     const gamedata::PartnerBaseRow* row = hero.row;
@@ -804,11 +798,11 @@ void MainUI::updatePageViewItem(const Page& page, const bag::HeroRecord& hero) c
         model = GlobalFun::getKnightIconAndModel(data.uuid, data.defineid, data.tplevel).model;
         heroName = PlayerData::get().getName();
         const std::int64_t titleId = DesignationData::get().getCurTitleID();
-        if (titleId != 0 && title != nullptr) {
+        if (titleId != 0) {
             title->setVisible(true);
-            createDesignEffect(*title, titleId);
+            createDesignEffect(page, titleId);
         }
-        if (const auto worn = BadgeData::get().getActiveBadge(); worn && badge != nullptr) {
+        if (const auto worn = BadgeData::get().getActiveBadge()) {
             if (const gamedata::BadgeRow* badgeRow = BadgeData::get().getBaseBadgeData(*worn)) {
                 badge->setVisible(true);
                 badge->loadTexture("icon/item/" + std::to_string(badgeRow->icon) + ".png");
@@ -820,49 +814,37 @@ void MainUI::updatePageViewItem(const Page& page, const bag::HeroRecord& hero) c
     if (data.jinjiang == 1 && row != nullptr) {
         model = row->goldmodelID;
     }
-    if (picture != nullptr) {
-        GlobalFun::setHeroModle(picture, model);
-        const bool wide = GlobalFun::isWideScene();
-        GlobalFun::breatheAniEx(picture, wide ? 0.4f : 0.6f);
-        picture->setTouchEnabled(true);
-        GlobalFun::minMoveClick(picture, [](engine::ui::Widget*) {
-            TransitionManager::jump_(std::int64_t{kHeroStoreJump});
-            guideTouchEnd();
-        });
-    }
-    if (name != nullptr) {
-        name->setString(heroName);
-        const std::int64_t colour = row != nullptr ? row->color : 1;
-        name->setTextColor(qualityColour(GlobalFun::getFsLevel(colour, data.fslevel).color + data.jinjiang));
-    }
+    GlobalFun::setHeroModle(picture, model);
+    const bool wide = GlobalFun::isWideScene();
+    GlobalFun::breatheAniEx(picture, wide ? 0.4f : 0.6f);
+    picture->setTouchEnabled(true);
+    GlobalFun::minMoveClick(picture, [](engine::ui::Widget*) {
+        TransitionManager::jump_(std::int64_t{kHeroStoreJump});
+        guideTouchEnd();
+    });
+    name->setString(heroName);
+    const std::int64_t colour = row != nullptr ? row->color : 1;
+    name->setTextColor(qualityColour(GlobalFun::getFsLevel(colour, data.fslevel).color + data.jinjiang));
     if (GlobalFun::isWideScene()) {
-        if (plate != nullptr) {
-            plate->setScale(0.8f);
-        }
-        if (title != nullptr) {
-            title->setScale(0.6f);
-            title->setPositionY(250);
-        }
-        if (badge != nullptr) {
-            badge->setPositionY(250);
-        }
+        page.plate->setScale(0.8f);
+        title->setScale(0.6f);
+        title->setPositionY(250);
+        badge->setPositionY(250);
     }
-    if (effect != nullptr) {
-        showWingEffect(*effect, hero);
-    }
+    showWingEffect(*page.effect, hero);
 }
 
-void MainUI::createDesignEffect(engine::Node& titlePanel, std::int64_t titleId) const {
-    auto* animation = dynamic_cast<engine::Armature*>(titlePanel.getChildByName("title"));
-    if (animation == nullptr) {
+void MainUI::createDesignEffect(Page& page, std::int64_t titleId) const {
+    if (page.titleEffect == nullptr) {
         auto created = GlobalFun::createUiEffect(kTitleEffect);
         if (!created) {
             return;
         }
         created->setName("title");
-        titlePanel.addChild(created);
-        animation = created.get();
+        page.title->addChild(created);
+        page.titleEffect = created.get();
     }
+    engine::Armature* animation = page.titleEffect;
     const std::optional<DesignationRow> row = DesignationData::get().getDataWithDefineid(titleId);
     engine::Bone* bone = animation->getBone("Layer13");
     if (!row || bone == nullptr) {

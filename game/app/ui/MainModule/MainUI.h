@@ -10,6 +10,7 @@
 #include "app/ui/MainModule/ShopMenu.h"
 #include "app/ui/MainModule/TopBtn.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -92,12 +93,14 @@ class MainUI : public GameUI {
     };
     // A hero page, bound once when it is made; kept in the page's user data.
     struct Page {
-        engine::ui::Widget* picture = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::Node* plate = nullptr;
-        engine::Node* title = nullptr;
-        engine::ui::ImageView* badge = nullptr;
-        engine::Node* effect = nullptr;
+        WidgetRef<engine::ui::Widget> picture;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> plate;
+        WidgetRef<engine::Node> title;
+        WidgetRef<engine::ui::ImageView> badge;
+        WidgetRef<engine::Node> effect;
+        // Made on the first showing of a title.
+        engine::Armature* titleEffect = nullptr;
     };
 
     void build() override;
@@ -114,8 +117,8 @@ class MainUI : public GameUI {
 
     engine::ui::Widget::Ptr makePage(std::size_t heroIndex);
     void fillPage(engine::ui::Widget& page, std::size_t heroIndex) const;
-    void updatePageViewItem(const Page& page, const bag::HeroRecord& hero) const;
-    void createDesignEffect(engine::Node& titlePanel, std::int64_t titleId) const;
+    void updatePageViewItem(Page& page, const bag::HeroRecord& hero) const;
+    void createDesignEffect(Page& page, std::int64_t titleId) const;
     void showWingEffect(engine::Node& effectPanel, const bag::HeroRecord& hero) const;
     void refreshPages();
     void pageViewEvent(const std::string& name);

@@ -102,7 +102,7 @@ std::unique_ptr<ShopMenu> ShopMenu::create(MainUI& screen, WidgetBinder& layout)
 }
 
 ShopMenu::ShopMenu(MainUI& screen, engine::ui::Widget& panel, engine::ui::Widget& subMenu)
-    : screen_(screen), panel_(panel), subMenu_(&subMenu) {
+    : screen_(screen), panel_(panel), subMenu_(subMenu) {
     // Above the neighbouring top buttons, so the folded-out menu lies over them.
     panel_.setLocalZOrder(1);
     subMenu_->setVisible(false);

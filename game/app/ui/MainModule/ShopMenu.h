@@ -37,5 +37,5 @@ class ShopMenu {
 
     MainUI& screen_;
     engine::ui::Widget& panel_;
-    engine::ui::Widget* subMenu_;
+    WidgetRef<engine::ui::Widget> subMenu_;
 };

@@ -21,7 +21,9 @@ void MonthEndDrawRewardUI::init(const UIArgs& args) {
 void MonthEndDrawRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//closebtn", [this] { close(); });
-    root_ = binder.need<engine::ui::Widget>("//Panel_Root");
+    widgets_ = Widgets{
+        .root = binder.ref<engine::ui::Widget>("//Panel_Root"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     // Taken out of the layout and held for the rows.
     model_ = model->shared_from_this();
@@ -74,7 +76,7 @@ void MonthEndDrawRewardUI::build() {
 
 void MonthEndDrawRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    DialogParts::onClick(root_, [this] { close(); });
+    DialogParts::onClick(widgets_->root, [this] { close(); });
 }
 
 void MonthEndDrawRewardUI::teardown() {

@@ -7,6 +7,7 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include <cstdint>
+#include <optional>
 
 class MonthEndDrawRewardUI : public GameUI {
   public:
@@ -23,10 +24,13 @@ class MonthEndDrawRewardUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> root;
+    };
     void build() override;
     void teardown() override;
 
     Args args_;
     engine::Node::Ptr model_;
-    engine::ui::Widget* root_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

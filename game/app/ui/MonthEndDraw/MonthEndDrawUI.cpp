@@ -4,6 +4,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/config/ItemTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
@@ -51,15 +52,13 @@ constexpr std::array<std::array<const char*, 3>, 5> kBoxImages{{
     {"baoxiangjin_guan.png", "baoxiangjin_kai.png", "baoxiangjin_kong.png"},
 }};
 
-// The grid's fragment badge sits at (60, 60), not where the shared one puts it.
-void monthEndShowFragment(engine::Node* icon, std::int64_t defineid, std::int64_t rewardType) {
-    if (icon == nullptr) {
-        return;
-    }
-    GlobalFun::showFragment(icon, defineid, rewardType);
-    if (engine::Node* badge = icon->getChildByName("frag")) {
-        badge->setPosition(60, 60);
-    }
+// The grid's fragment badge sits at (60, 60), not where the shared one puts it: made here, under the name the
+// shared painter looks for, it is only shown or hidden there.
+void placeFragmentMark(engine::Node& icon) {
+    auto mark = engine::ui::ImageView::create(GlobalFun::getIcon(gamedata::kFragmentMark));
+    mark->setPosition(60, 60);
+    mark->setVisible(false);
+    icon.addChild(mark, 0, "frag");
 }
 
 }  // namespace
@@ -117,17 +116,21 @@ std::string MonthEndDrawUI::boxImage(const pkt::TimesEnclist& box, std::uint32_t
 
 void MonthEndDrawUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = binder.need<engine::Node>("//Root_Panel");
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .root = binder.ref<engine::Node>("//Root_Panel"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .held = binder.ref<engine::ui::Text>("//CurHaveCountTx"),
+        .endTime = binder.ref<engine::ui::Text>("//EndTime_Text"),
+        .drawCount = binder.ref<engine::ui::Text>("//DrawCount_Text"),
+        .progress = binder.ref<engine::ui::LoadingBar>("//Progress_Bar"),
+        .lightImg = binder.ref<engine::Node>("//Image_quan"),
+        .drawOnceBtn = binder.onClickRef<engine::ui::Widget>("//DrawOnce_Button", [this] { draw(1, 0); }),
+        .drawTenBtn = binder.onClickRef<engine::ui::Widget>("//DrawTen_Button", [this] { draw(10, 1); }),
+    };
     binder.onClick("//Button_ask", [] { GlobalFun::showHelp(kHelp); });
     // The text wires no close control; the layout's close button leaves the window.
     binder.onClick("//Button_close", [this] { close(); });
-    held_ = binder.need<engine::ui::Text>("//CurHaveCountTx");
-    endTime_ = binder.need<engine::ui::Text>("//EndTime_Text");
-    drawCount_ = binder.need<engine::ui::Text>("//DrawCount_Text");
-    progress_ = binder.need<engine::ui::LoadingBar>("//Progress_Bar");
-    lightImg_ = binder.need<engine::Node>("//Image_quan");
-    lightImg_->setVisible(false);
+    widgets_->lightImg->setVisible(false);
 
     const std::vector<pkt::OneReward> costs = MonthEndDrawDataPool::get().getCostItems();
     drawItem_ = costs.empty() ? 0 : costs.front().defineid;
@@ -146,31 +149,33 @@ void MonthEndDrawUI::build() {
     }
     iconOnce->setScale(kCostIconScale);
     iconTen->setScale(kCostIconScale);
-    drawOnceBtn_ = binder.onClick("//DrawOnce_Button", [this] { draw(1, 0); });
-    drawTenBtn_ = binder.onClick("//DrawTen_Button", [this] { draw(10, 1); });
 
     for (int n = 1; n <= kCells; ++n) {
-        Cell& cell = itemTabs_[static_cast<std::size_t>(n - 1)];
         const std::string name = "//Item_Icon" + std::to_string(n);
-        cell.panel = binder.need<engine::ui::Widget>(name);
-        cell.background = binder.need<engine::ui::ImageView>(name + "/Image_iconbg");
-        cell.icon = binder.need<engine::ui::ImageView>(name + "/Image_icon");
-        cell.frame = binder.need<engine::ui::ImageView>(name + "/Image_color");
-        cell.num = binder.need<engine::ui::Text>(name + "/Text_num");
-        cell.rare = binder.need<engine::Node>(name + "/RareNode");
-        cell.rareText = binder.need<engine::ui::Text>(name + "/RareNode/Show_Image/Text_zhe");
-        cell.rareEffect = binder.need<engine::Node>(name + "/RareNode/ArmatureNode_6");
+        const Cell& cell = itemTabs_.emplace_back(Cell{
+            .panel = binder.ref<engine::ui::Widget>(name),
+            .background = binder.ref<engine::ui::ImageView>(name + "/Image_iconbg"),
+            .icon = binder.ref<engine::ui::ImageView>(name + "/Image_icon"),
+            .frame = binder.ref<engine::ui::ImageView>(name + "/Image_color"),
+            .num = binder.ref<engine::ui::Text>(name + "/Text_num"),
+            .rare = binder.ref<engine::Node>(name + "/RareNode"),
+            .rareText = binder.ref<engine::ui::Text>(name + "/RareNode/Show_Image/Text_zhe"),
+            .rareEffect = binder.ref<engine::Node>(name + "/RareNode/ArmatureNode_6"),
+        });
+        placeFragmentMark(*cell.icon);
     }
     fillGrid();
     for (int n = 1; n <= kBoxes; ++n) {
-        Box& box = panelBoxs_[static_cast<std::size_t>(n - 1)];
         const std::string name = "//panel_box_" + std::to_string(n);
-        box.image = binder.need<engine::ui::ImageView>(name + "/Image_box");
-        box.effect = binder.need<engine::Node>(name + "/Panel_effect");
-        box.touch = binder.need<engine::ui::Widget>(name + "/box");
-        box.count = binder.need<engine::ui::Text>("//BoxCount_Text" + std::to_string(n));
+        panelBoxs_.push_back(Box{
+            .image = binder.ref<engine::ui::ImageView>(name + "/Image_box"),
+            .effect = binder.ref<engine::Node>(name + "/Panel_effect"),
+            .touch = binder.ref<engine::ui::Widget>(name + "/box"),
+            .count = binder.ref<engine::ui::Text>("//BoxCount_Text" + std::to_string(n)),
+            .light = nullptr,
+        });
     }
-    clock_ = endTime_->scheduleUpdate([this](double) {
+    clock_ = widgets_->endTime->scheduleUpdate([this](double) {
         if (++frames_ % kCheckFrames == 0) {
             checkTime();
         }
@@ -182,12 +187,12 @@ void MonthEndDrawUI::build() {
 
 void MonthEndDrawUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1, false);
+    TopBarUI::entrance(widgets_->topBar, this, 1, false);
 }
 
 void MonthEndDrawUI::teardown() {
     if (clock_) {
-        endTime_->unschedule(*clock_);
+        widgets_->endTime->unschedule(*clock_);
         clock_.reset();
     }
 }
@@ -203,7 +208,7 @@ void MonthEndDrawUI::fillGrid() {
         const DialogParts::ItemLook look = DialogParts::lookOf(reward.RewardType, reward.defineid);
         DialogParts::paintHead({cell.background, cell.icon, cell.frame}, look, reward.RewardType,
                                reward.defineid);
-        monthEndShowFragment(cell.icon, look.defineid, reward.RewardType);
+        GlobalFun::showFragment(cell.icon, look.defineid, reward.RewardType);
         cell.num->setString(std::to_string(reward.count));
         cell.rare->setVisible(prize.show != 0);
         cell.rareText->setString(prize.show == 1 ? "稀有" : "特等奖");
@@ -215,13 +220,13 @@ void MonthEndDrawUI::fillGrid() {
 void MonthEndDrawUI::setCurCountTx() {
     const auto [shownId, showType] = GlobalFun::rewardType2ItemShowType(drawItem_, RewardType::commodity);
     const double held = showType ? GlobalFun::getGoodsCount(*showType, shownId) : 0;
-    held_->setString(gamedata::getConsStr(kHeldText) + DialogParts::plainNumber(held));
+    widgets_->held->setString(gamedata::getConsStr(kHeldText) + DialogParts::plainNumber(held));
 }
 
 void MonthEndDrawUI::setBtnEnabled(bool on) {
     buttonsOn_ = on;
-    drawOnceBtn_->setTouchEnabled(on);
-    drawTenBtn_->setTouchEnabled(on);
+    widgets_->drawOnceBtn->setTouchEnabled(on);
+    widgets_->drawTenBtn->setTouchEnabled(on);
 }
 
 void MonthEndDrawUI::draw(int drawType, std::size_t costIndex) {
@@ -244,13 +249,13 @@ void MonthEndDrawUI::checkTime() {
     const std::int64_t left =
         static_cast<std::int64_t>(MonthEndDrawDataPool::get().getEndTime()) - GlobalFun::getServerTime();
     if (left > 0) {
-        endTime_->setString(
+        widgets_->endTime->setString(
             gamedata::getConsStr(kTimeLeftText, {left / 3600, (left % 3600) / 60, left % 60}));
         return;
     }
-    endTime_->setString(gamedata::getConsStr(kEndedText));
+    widgets_->endTime->setString(gamedata::getConsStr(kEndedText));
     if (clock_) {
-        endTime_->unschedule(*clock_);
+        widgets_->endTime->unschedule(*clock_);
         clock_.reset();
     }
     MonthEndDrawDataPool::get().showRedPoint();
@@ -259,8 +264,8 @@ void MonthEndDrawUI::checkTime() {
 
 void MonthEndDrawUI::refreshBoxPanel() {
     const std::uint32_t draws = MonthEndDrawDataPool::get().getDrawTimes();
-    drawCount_->setString(std::to_string(draws));
-    progress_->setPercent(static_cast<float>(progressPercent(draws)));
+    widgets_->drawCount->setString(std::to_string(draws));
+    widgets_->progress->setPercent(static_cast<float>(progressPercent(draws)));
     for (const pkt::TimesEnclist& record : MonthEndDrawDataPool::get().getTimesEncList()) {
         if (record.no < 1 || record.no > static_cast<std::uint32_t>(kBoxes)) {
             engine::log::error("month-end draw: box {} has no place", record.no);
@@ -269,17 +274,15 @@ void MonthEndDrawUI::refreshBoxPanel() {
         Box& box = panelBoxs_[record.no - 1];
         const std::string image = boxImage(record, draws);
         box.image->loadTexture(image);
-        engine::Node* light = box.effect->getChildByName("light");
         if (record.isget == 0 && draws >= record.times) {
-            if (light == nullptr) {
-                engine::Node::Ptr made = createBoxEffect(image);
-                made->setName("light");
-                box.effect->addChild(made);
-                light = made.get();
+            if (!box.light) {
+                box.light = createBoxEffect(image);
+                box.light->setName("light");
+                box.effect->addChild(box.light);
             }
-            light->setVisible(true);
-        } else if (light != nullptr) {
-            light->setVisible(false);
+            box.light->setVisible(true);
+        } else if (box.light) {
+            box.light->setVisible(false);
         }
         const pkt::TimesEnclist copy = record;
         DialogParts::onClick(box.touch, [this, copy] {
@@ -313,16 +316,17 @@ void MonthEndDrawUI::refreshReward(const pkt::SC_XYCJ_RandomEncRet& reply) {
     for (std::size_t k = 1; k <= path.size(); ++k) {
         engine::Node* cell = itemTabs_[static_cast<std::size_t>(path[k - 1] - 1)].panel;
         steps.push_back(engine::CallFunc::create([this, cell] {
-            lightImg_->setVisible(true);
-            if (engine::Node* parent = lightImg_->getParent()) {
-                lightImg_->setPosition(parent->convertToNodeSpace(cell->convertToWorldSpace(kRingInCell)));
+            widgets_->lightImg->setVisible(true);
+            if (engine::Node* parent = widgets_->lightImg->getParent()) {
+                widgets_->lightImg->setPosition(
+                    parent->convertToNodeSpace(cell->convertToWorldSpace(kRingInCell)));
             }
         }));
         steps.push_back(engine::DelayTime::create(stepDelay(k, path.size())));
     }
     steps.push_back(engine::DelayTime::create(kRingRest));
     steps.push_back(engine::CallFunc::create([this, reply] { finishDraw(reply); }));
-    root_->runAction(engine::Sequence::create(std::move(steps)));
+    widgets_->root->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 void MonthEndDrawUI::finishDraw(const pkt::SC_XYCJ_RandomEncRet& reply) {
@@ -340,7 +344,7 @@ void MonthEndDrawUI::finishDraw(const pkt::SC_XYCJ_RandomEncRet& reply) {
         }
         showUI(eUI::UI_MonthEndDrawTenUI, prizes);
     }
-    lightImg_->setVisible(false);
+    widgets_->lightImg->setVisible(false);
     setCurCountTx();
     setBtnEnabled(true);
 }

@@ -52,21 +52,34 @@ class MonthEndDrawUI : public GameUI {
     bool buttonsEnabled() const { return buttonsOn_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> held;
+        WidgetRef<engine::ui::Text> endTime;
+        WidgetRef<engine::ui::Text> drawCount;
+        WidgetRef<engine::ui::LoadingBar> progress;
+        WidgetRef<engine::Node> lightImg;
+        WidgetRef<engine::ui::Widget> drawOnceBtn;
+        WidgetRef<engine::ui::Widget> drawTenBtn;
+    };
     struct Cell {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* num = nullptr;
-        engine::Node* rare = nullptr;
-        engine::ui::Text* rareText = nullptr;
-        engine::Node* rareEffect = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> num;
+        WidgetRef<engine::Node> rare;
+        WidgetRef<engine::ui::Text> rareText;
+        WidgetRef<engine::Node> rareEffect;
     };
     struct Box {
-        engine::ui::ImageView* image = nullptr;
-        engine::Node* effect = nullptr;
-        engine::ui::Widget* touch = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::ImageView> image;
+        WidgetRef<engine::Node> effect;
+        WidgetRef<engine::ui::Widget> touch;
+        WidgetRef<engine::ui::Text> count;
+        // The glow of a box ready to open, made the first time it is.
+        engine::Node::Ptr light;
     };
 
     void build() override;
@@ -79,17 +92,10 @@ class MonthEndDrawUI : public GameUI {
 
     std::optional<int> drawType_;
     std::int64_t drawItem_ = 0;
-    std::array<Cell, kCells> itemTabs_{};
-    std::array<Box, kBoxes> panelBoxs_{};
-    engine::Node* topBar_ = nullptr;
-    engine::Node* root_ = nullptr;
-    engine::Node* lightImg_ = nullptr;
-    engine::ui::Text* held_ = nullptr;
-    engine::ui::Text* endTime_ = nullptr;
-    engine::ui::Text* drawCount_ = nullptr;
-    engine::ui::LoadingBar* progress_ = nullptr;
-    engine::ui::Widget* drawOnceBtn_ = nullptr;
-    engine::ui::Widget* drawTenBtn_ = nullptr;
+    // The grid's cells and the boxes, in layout order.
+    std::vector<Cell> itemTabs_;
+    std::vector<Box> panelBoxs_;
+    std::optional<Widgets> widgets_;
     bool buttonsOn_ = true;
     int frames_ = 0;
     std::optional<engine::Scheduler::Handle> clock_;

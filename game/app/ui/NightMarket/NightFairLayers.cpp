@@ -45,7 +45,7 @@ constexpr const char* kBought = "购买成功";
 
 void NightFairMainLayer::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_2");
+    widgets_ = Widgets{.topBar = binder.ref<engine::Node>("//ProjectNode_2")};
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_exit", [this] { close(); });
     binder.onClick("//Button_cooking", [this] { showUI(eUI::UI_NIGHTFAIR_COOKING); });
@@ -75,7 +75,7 @@ void NightFairMainLayer::build() {
 
 void NightFairMainLayer::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
 }
 
 // ---- stall window ----
@@ -104,27 +104,25 @@ void NightFairShopLayer::build() {
     engine::Node* shop2 = binder.need<engine::Node>("//Panel_shop2");
     shop1->setVisible(role == 1);
     shop2->setVisible(role == 2);
-    panel_ = role == 1 ? shop1 : shop2;
+    widgets_ = Widgets{.panel = role == 1 ? *shop1 : *shop2};
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_click_continue"));
     DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(root),
-                         [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
-    WidgetBinder stall = binderFor(*panel_, std::string(kLayout) + " stall");
+                         [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
+    WidgetBinder stall = binderFor(*widgets_->panel, std::string(kLayout) + " stall");
     stall.need<engine::ui::ImageView>("//Image_title")
         ->loadTexture("nightFair/ui_dianpu_" + std::to_string(args_.fairType) + ".png");
     stall.need<engine::ui::ImageView>("//Image_role")
         ->loadTexture("nightFair/role" + std::to_string(role) + ".png");
     for (int i = 1; i <= NightFairDataPool::kPositions; ++i) {
-        auto* good = stall.need<engine::ui::ImageView>("//Image_good" + std::to_string(i));
-        good->loadTexture("nightFair/ui_" + std::to_string(args_.fairType) + "_" + std::to_string(i) +
-                          ".png");
+        engine::ui::ImageView& good = stall.ref<engine::ui::ImageView>("//Image_good" + std::to_string(i));
+        good.loadTexture("nightFair/ui_" + std::to_string(args_.fairType) + "_" + std::to_string(i) + ".png");
         auto mark = engine::ui::ImageView::create();
         mark->loadTexture(kSoldOut);
         mark->setName("Image_soldOut");
-        mark->setPosition(good->getContentSize().width / 2, good->getContentSize().height / 2);
-        good->addChild(mark);
-        goods_[static_cast<std::size_t>(i - 1)] = good;
-        marks_[static_cast<std::size_t>(i - 1)] = mark.get();
-        DialogParts::onClick(good, [this, i] { touchGood(i); });
+        mark->setPosition(good.getContentSize().width / 2, good.getContentSize().height / 2);
+        good.addChild(mark);
+        stalls_.push_back({.good = good, .soldOut = mark, .glow = nullptr});
+        DialogParts::onClick(&good, [this, i] { touchGood(i); });
     }
     registEvent([this](const evt::NIGHTFAIR_BUYBACK&) {
         GlobalFun::showErroTips(kBought);
@@ -140,7 +138,7 @@ void NightFairShopLayer::build() {
 void NightFairShopLayer::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     refresh();
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 std::int64_t NightFairShopLayer::remaining(int position) const {
@@ -152,19 +150,20 @@ std::int64_t NightFairShopLayer::remaining(int position) const {
 }
 
 void NightFairShopLayer::refresh() {
-    for (int i = 1; i <= NightFairDataPool::kPositions; ++i) {
-        engine::ui::ImageView* good = goods_[static_cast<std::size_t>(i - 1)];
-        const bool open = remaining(i) > 0;
+    for (std::size_t at = 0; at < stalls_.size(); ++at) {
+        Stall& stall = stalls_[at];
+        engine::ui::ImageView* good = stall.good;
+        const bool open = remaining(static_cast<int>(at) + 1) > 0;
         good->setTouchEnabled(open);
         GlobalFun::SetImageViewGray(good, nullptr, !open);
-        marks_[static_cast<std::size_t>(i - 1)]->setVisible(!open);
-        engine::Node* effect = good->getChildByName(kStallEffect);
-        if (open && effect == nullptr) {
-            engine::Armature::Ptr glow = GlobalFun::createUiEffect(kStallEffect);
-            glow->setPosition(good->getContentSize().width / 2, good->getContentSize().height / 2);
-            good->addChild(glow);
-        } else if (!open && effect != nullptr) {
-            effect->removeFromParent();
+        stall.soldOut->setVisible(!open);
+        if (open && !stall.glow) {
+            stall.glow = GlobalFun::createUiEffect(kStallEffect);
+            stall.glow->setPosition(good->getContentSize().width / 2, good->getContentSize().height / 2);
+            good->addChild(stall.glow);
+        } else if (!open && stall.glow) {
+            stall.glow->removeFromParent();
+            stall.glow = nullptr;
         }
     }
 }
@@ -206,14 +205,18 @@ void NightFairShopLayer::purchase(std::int64_t count, const PurchaseExtras& extr
 void NightFairCookingLayer::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_exit", [this] { close(); });
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    model_ = binder.need<engine::ui::Widget>("//Panel_item");
-    model_->setVisible(false);
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .model = binder.ref<engine::ui::Widget>("//Panel_item"),
+    };
+    widgets_->model->setVisible(false);
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return recipes_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return widgets_->model->getContentSize();
+    };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
+        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*widgets_->model);
         if (!cell->getChildren().empty()) {
             drawCell(*cell->getChildren().front(), index);
         }
@@ -238,7 +241,7 @@ void NightFairCookingLayer::onShow(const UIArgs& args) {
     for (const auto& [key, row] : gamedata::loader().table<gamedata::NightFairMixRow>().rows()) {
         recipes_.push_back(key);
     }
-    TopBarUI::entrance(topBar_, this, 4);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
     table_->reloadData();
 }
 

@@ -8,13 +8,16 @@
 #include "app/ui/NightMarket/NightFairTables.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 class NightFairMainLayer : public GameUI {
   public:
@@ -24,8 +27,11 @@ class NightFairMainLayer : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+    };
     void build() override;
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 class NightFairShopLayer : public GameUI, public PurchaseHost {
@@ -50,14 +56,23 @@ class NightFairShopLayer : public GameUI, public PurchaseHost {
     std::int64_t remaining(int position) const;
 
   private:
+    // One good of the stall: its image, the sold-out mark over it and, while it sells, the glow.
+    struct Stall {
+        WidgetRef<engine::ui::ImageView> good;
+        engine::ui::ImageView::Ptr soldOut;
+        engine::Armature::Ptr glow;
+    };
+    struct Widgets {
+        // The panel of the stall's keeper, the other one hidden.
+        WidgetRef<engine::Node> panel;
+    };
     void build() override;
     void refresh();
     void touchGood(int position);
 
     Args args_;
-    engine::Node* panel_ = nullptr;
-    std::array<engine::ui::ImageView*, 6> goods_{};
-    std::array<engine::Node*, 6> marks_{};
+    std::optional<Widgets> widgets_;
+    std::vector<Stall> stalls_;
 };
 
 class NightFairCookingLayer : public GameUI {
@@ -72,8 +87,11 @@ class NightFairCookingLayer : public GameUI {
     void build() override;
     void drawCell(engine::Node& cell, std::size_t index);
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Widget* model_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Widget> model;
+    };
+    std::optional<Widgets> widgets_;
     std::vector<std::int64_t> recipes_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;

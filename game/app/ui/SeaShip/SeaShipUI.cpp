@@ -71,37 +71,39 @@ std::vector<std::int64_t> SeaShipUI::countUpSteps(std::int64_t count, std::int64
 
 void SeaShipUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    usePanel_ = binder.need<engine::Node>("//panelUse");
-    ticketCount_ = binder.need<engine::ui::Text>("//quanNumLabel");
-    chestCount_ = binder.need<engine::ui::Text>("//boxNumLabel");
-    tips_ = binder.need<engine::Node>("//tipsImg");
-    itemPanel_ = binder.need<engine::Node>("//itemPanel");
-    lid_ = binder.need<engine::Node>("//gaiziImg");
-    costPanel_ = binder.need<engine::Node>("//costPanel");
-    costLabel_ = binder.need<engine::ui::Text>("//costLabel");
-    openLook_ = binder.need<engine::Node>("//openImg");
-    giveUpLook_ = binder.need<engine::Node>("//giveUpImg");
-    preview_ = binder.need<engine::ui::Widget>("//panelPreview");
-    arrow_ = binder.need<engine::Node>("//arrowSp");
-    openAni_ = binder.need<engine::Node>("//OpenArmature");
-    openAni_->setVisible(false);
-    swallow_ = binder.need<engine::ui::Widget>("//swallowPanel");
-    swallow_->setVisible(false);
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .usePanel = binder.ref<engine::Node>("//panelUse"),
+        .ticketCount = binder.ref<engine::ui::Text>("//quanNumLabel"),
+        .chestCount = binder.ref<engine::ui::Text>("//boxNumLabel"),
+        .tips = binder.ref<engine::Node>("//tipsImg"),
+        .itemPanel = binder.ref<engine::Node>("//itemPanel"),
+        .lid = binder.ref<engine::Node>("//gaiziImg"),
+        .costPanel = binder.ref<engine::Node>("//costPanel"),
+        .costLabel = binder.ref<engine::ui::Text>("//costLabel"),
+        .openLook = binder.ref<engine::Node>("//openImg"),
+        .giveUpLook = binder.ref<engine::Node>("//giveUpImg"),
+        .preview = binder.ref<engine::ui::Widget>("//panelPreview"),
+        .arrow = binder.ref<engine::Node>("//arrowSp"),
+        .openAni = binder.ref<engine::Node>("//OpenArmature"),
+        .swallow = binder.ref<engine::ui::Widget>("//swallowPanel"),
+    };
+    widgets_->openAni->setVisible(false);
+    widgets_->swallow->setVisible(false);
     binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_OpenOrGiveUp", [this] { pressOpenOrGiveUp(); });
-    DialogParts::onClick(preview_, [this] { touchPreview(); });
+    DialogParts::onClick(widgets_->preview, [this] { touchPreview(); });
 
     // Chest k and its reward cell come as the k-th pair of children.
-    for (const engine::Node::Ptr& child : itemPanel_->getChildren()) {
+    for (const engine::Node::Ptr& child : widgets_->itemPanel->getChildren()) {
         auto* widget = dynamic_cast<engine::ui::Widget*>(child.get());
         if (widget == nullptr) {
             continue;
         }
         if (startsWith(child->getName(), "item")) {
             const std::size_t chest = chests_.size() + 1;
-            chests_.push_back(widget);
+            chests_.push_back(*widget);
             DialogParts::onClick(widget, [this, chest] { touchChest(chest); });
             auto label = engine::ui::TextBMFont::create("", "font/yuanyang.fnt");
             label->setName("rateLabel");
@@ -112,9 +114,9 @@ void SeaShipUI::build() {
                 engine::Sequence::create(engine::JumpBy::create(kHopSeconds, {-2, 0}, 5, 1),
                                          engine::JumpBy::create(kHopSeconds, {2, 0}, 5, 1))));
             widget->addChild(label);
-            rateLabels_.push_back(label.get());
+            rateLabels_.push_back(label);
         } else if (startsWith(child->getName(), "reward")) {
-            rewards_.push_back({widget, dynamic_cast<engine::ui::Text*>(widget->getChildByName("Text_num"))});
+            rewards_.push_back({*widget});
         }
     }
     if (chests_.size() != kChests || rewards_.size() != kChests) {
@@ -124,7 +126,7 @@ void SeaShipUI::build() {
     auto* list = binder.need<engine::ui::ListView>("//panelPreview/listView");
     for (const engine::Node::Ptr& child : list->getItems()) {
         if (auto* cell = dynamic_cast<engine::ui::Widget*>(child.get())) {
-            previews_.push_back({cell, std::nullopt, false});
+            previews_.push_back({*cell, std::nullopt, false});
         }
     }
     registEvent([this](const evt::SEASHIP_BOX_INFO& e) { updateUI(e.record); });
@@ -141,27 +143,29 @@ void SeaShipUI::teardown() {
 
 void SeaShipUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1);
-    arrow_->stopAllActions();
-    GlobalFun::BlinkAni(arrow_, kBlinkSeconds);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
+    widgets_->arrow->stopAllActions();
+    GlobalFun::BlinkAni(widgets_->arrow, kBlinkSeconds);
 }
 
 void SeaShipUI::showItemCounts() {
     const InventoryData& bag = InventoryData::get();
-    ticketCount_->setString("x" + std::to_string(bag.GetItemCount(ItemShowType::nomalcom, kTicketItem)));
-    chestCount_->setString("x" + std::to_string(bag.GetItemCount(ItemShowType::nomalcom, kChestItem)));
+    widgets_->ticketCount->setString("x" +
+                                     std::to_string(bag.GetItemCount(ItemShowType::nomalcom, kTicketItem)));
+    widgets_->chestCount->setString("x" +
+                                    std::to_string(bag.GetItemCount(ItemShowType::nomalcom, kChestItem)));
 }
 
 void SeaShipUI::updateUI(const pkt::SC_SeaShipQueryInfo& record) {
     boxState_ = record.flags != 0;
-    usePanel_->setVisible(!boxState_);
-    tips_->setVisible(!boxState_);
-    openLook_->setVisible(!boxState_);
-    preview_->setVisible(boxState_);
-    itemPanel_->setVisible(boxState_);
-    lid_->setVisible(boxState_);
-    costPanel_->setVisible(boxState_);
-    giveUpLook_->setVisible(boxState_);
+    widgets_->usePanel->setVisible(!boxState_);
+    widgets_->tips->setVisible(!boxState_);
+    widgets_->openLook->setVisible(!boxState_);
+    widgets_->preview->setVisible(boxState_);
+    widgets_->itemPanel->setVisible(boxState_);
+    widgets_->lid->setVisible(boxState_);
+    widgets_->costPanel->setVisible(boxState_);
+    widgets_->giveUpLook->setVisible(boxState_);
     if (!boxState_) {
         showItemCounts();
         return;
@@ -193,7 +197,7 @@ void SeaShipUI::calOpenRewardBoxCost(const std::vector<pkt::SeaShipItem>* entrie
     }
     if (const SeaShipProRow* row = gamedata::loader().row<SeaShipProRow>(openBoxTimes_)) {
         currentCost_ = row->open;
-        costLabel_->setString(std::to_string(row->open));
+        widgets_->costLabel->setString(std::to_string(row->open));
     }
 }
 
@@ -314,9 +318,9 @@ void SeaShipUI::touchPreview() {
     const bool out = previewIn_;
     previewIn_ = !previewIn_;
     if (out) {
-        preview_->runAction(engine::MoveBy::create(kSlideSeconds, {-kPreviewSlide, 0}));
+        widgets_->preview->runAction(engine::MoveBy::create(kSlideSeconds, {-kPreviewSlide, 0}));
     } else {
-        preview_->runAction(
+        widgets_->preview->runAction(
             engine::EaseBounceOut::create(engine::MoveBy::create(kSlideSeconds, {kPreviewSlide, 0})));
     }
 }
@@ -333,7 +337,7 @@ void SeaShipUI::showOpenBoxResult(const pkt::SC_SeaShipSelectBox& record) {
                            record.sel_idx, record.tab_idx);
         return;
     }
-    swallow_->setVisible(true);
+    widgets_->swallow->setVisible(true);
     showItemCounts();
     ++openBoxTimes_;
     calOpenRewardBoxCost(nullptr);
@@ -347,9 +351,9 @@ void SeaShipUI::showOpenBoxResult(const pkt::SC_SeaShipSelectBox& record) {
             setAlreadyGet(preview, true);
         }
     }
-    openAni_->setVisible(true);
-    openAni_->setPosition(chests_[record.sel_idx - 1]->getPosition());
-    openAni_->removeAllChildren();
+    widgets_->openAni->setVisible(true);
+    widgets_->openAni->setPosition(chests_[record.sel_idx - 1]->getPosition());
+    widgets_->openAni->removeAllChildren();
     auto self = std::weak_ptr<GameUI>(shared_from_this());
     engine::Armature::Ptr ani =
         GlobalFun::createUiEffect(kOpenEffect, 0, [self, record, reward](engine::Armature*) {
@@ -357,15 +361,15 @@ void SeaShipUI::showOpenBoxResult(const pkt::SC_SeaShipSelectBox& record) {
                 window->finishOpening(record, reward);
             }
         });
-    openAni_->addChild(ani);
+    widgets_->openAni->addChild(ani);
 }
 
 void SeaShipUI::finishOpening(const pkt::SC_SeaShipSelectBox& record, const pkt::OneReward& reward) {
-    if (!openAni_->isVisible()) {
+    if (!widgets_->openAni->isVisible()) {
         return;
     }
-    openAni_->setVisible(false);
-    openAni_->removeAllChildren();
+    widgets_->openAni->setVisible(false);
+    widgets_->openAni->removeAllChildren();
     const std::int64_t rate = shipMultiplier(currentRate_, reward.defineid);
     showUI(eUI::UI_CommonAwardTips,
            CommonAwardTips::Args{.rewards = {CommonAwardTips::make(
@@ -376,12 +380,12 @@ void SeaShipUI::finishOpening(const pkt::SC_SeaShipSelectBox& record, const pkt:
     }
     updateRateSpStatus();
     if (openBoxTimes_ > static_cast<std::int64_t>(kChests)) {
-        openLook_->setVisible(true);
-        giveUpLook_->setVisible(false);
-        costPanel_->setVisible(false);
+        widgets_->openLook->setVisible(true);
+        widgets_->giveUpLook->setVisible(false);
+        widgets_->costPanel->setVisible(false);
         allOpen_ = true;
     }
-    swallow_->setVisible(false);
+    widgets_->swallow->setVisible(false);
 }
 
 void SeaShipUI::giveUpOpenBox(const pkt::SC_SeaShipGiveup& record) {

@@ -59,12 +59,28 @@ class SeaShipUI : public GameUI {
     void seedShuffle(unsigned seed) { random_.seed(seed); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> usePanel;
+        WidgetRef<engine::ui::Text> ticketCount;
+        WidgetRef<engine::ui::Text> chestCount;
+        WidgetRef<engine::Node> tips;
+        WidgetRef<engine::Node> itemPanel;
+        WidgetRef<engine::Node> lid;
+        WidgetRef<engine::Node> costPanel;
+        WidgetRef<engine::ui::Text> costLabel;
+        WidgetRef<engine::Node> openLook;
+        WidgetRef<engine::Node> giveUpLook;
+        WidgetRef<engine::ui::Widget> preview;
+        WidgetRef<engine::Node> arrow;
+        WidgetRef<engine::Node> openAni;
+        WidgetRef<engine::ui::Widget> swallow;
+    };
     struct RewardCell {
-        engine::ui::Widget* cell = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::Widget> cell;
     };
     struct PreviewCell {
-        engine::ui::Widget* cell = nullptr;
+        WidgetRef<engine::ui::Widget> cell;
         std::optional<std::size_t> entry;
         bool taken = false;
     };
@@ -90,24 +106,10 @@ class SeaShipUI : public GameUI {
     bool previewIn_ = true;
     std::mt19937 random_{std::random_device{}()};
 
-    std::vector<engine::ui::Widget*> chests_;
+    std::vector<WidgetRef<engine::ui::Widget>> chests_;
     std::vector<RewardCell> rewards_;
     std::vector<PreviewCell> previews_;
-    std::vector<engine::ui::TextBMFont*> rateLabels_;
+    std::vector<engine::ui::TextBMFont::Ptr> rateLabels_;
     std::vector<engine::Scheduler::Handle> countUps_;
-    engine::Node* topBar_ = nullptr;
-    engine::Node* usePanel_ = nullptr;
-    engine::ui::Text* ticketCount_ = nullptr;
-    engine::ui::Text* chestCount_ = nullptr;
-    engine::Node* tips_ = nullptr;
-    engine::Node* itemPanel_ = nullptr;
-    engine::Node* lid_ = nullptr;
-    engine::Node* costPanel_ = nullptr;
-    engine::ui::Text* costLabel_ = nullptr;
-    engine::Node* openLook_ = nullptr;
-    engine::Node* giveUpLook_ = nullptr;
-    engine::ui::Widget* preview_ = nullptr;
-    engine::Node* arrow_ = nullptr;
-    engine::Node* openAni_ = nullptr;
-    engine::ui::Widget* swallow_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

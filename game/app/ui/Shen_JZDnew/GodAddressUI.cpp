@@ -310,7 +310,7 @@ engine::ui::Button* GodAddressUI::getMainTiaozhanBtn() const {
 }
 
 engine::ui::Widget* GodAddressUI::getStageTiaozhanBtn() const {
-    return ModeMinList.empty() ? nullptr : ModeMinList.front();
+    return ModeMinList.empty() ? nullptr : ModeMinList.front().get();
 }
 
 engine::ui::Button* GodAddressUI::challengeButton(std::size_t layer) const {
@@ -318,11 +318,11 @@ engine::ui::Button* GodAddressUI::challengeButton(std::size_t layer) const {
 }
 
 engine::ui::Widget* GodAddressUI::stageMonster(std::size_t stage) const {
-    return stage >= 1 && stage <= ModeMinList.size() ? ModeMinList[stage - 1] : nullptr;
+    return stage >= 1 && stage <= ModeMinList.size() ? ModeMinList[stage - 1].get() : nullptr;
 }
 
 engine::Node* GodAddressUI::stagePanel(std::size_t stage) const {
-    return stage >= 1 && stage <= StageListPanel.size() ? StageListPanel[stage - 1] : nullptr;
+    return stage >= 1 && stage <= StageListPanel.size() ? StageListPanel[stage - 1].get() : nullptr;
 }
 
 engine::Node* GodAddressUI::seal(std::size_t layer) const {
@@ -330,7 +330,7 @@ engine::Node* GodAddressUI::seal(std::size_t layer) const {
 }
 
 engine::Node* GodAddressUI::stageBubble(std::size_t stage) const {
-    return stage >= 1 && stage <= bubbles_.size() ? bubbles_[stage - 1] : nullptr;
+    return stage >= 1 && stage <= bubbles_.size() ? bubbles_[stage - 1].node.get() : nullptr;
 }
 
 // ---- the layer list ----
@@ -681,12 +681,12 @@ void GodAddressUI::CreateStageItem(std::size_t stage) {
     monster->setSwallowTouches(false);
     GlobalFun::minMoveClick(monster, [this, stage](engine::ui::Widget*) { onStageClick(stage); });
 
-    StageListPanel.push_back(panel);
-    StageListZD.push_back(name);
-    ModeMinList.push_back(monster);
+    StageListPanel.push_back(*panel);
+    StageListZD.push_back(*name);
+    ModeMinList.push_back(*monster);
     minDefineiflist.push_back(row.defineid);
     targetMarks_.push_back(nullptr);
-    bubbles_.push_back(nullptr);
+    bubbles_.push_back({});
 }
 
 void GodAddressUI::onStageClick(std::size_t stage) {
@@ -722,37 +722,36 @@ void GodAddressUI::setModleState(int page) {
     for (std::size_t i = 0; i < StageListPanel.size(); ++i) {
         const int stage = static_cast<int>(i) + 1;
         StageListPanel[i]->setVisible(stage >= current);
-        if (targetMarks_[i] == nullptr) {
-            engine::Armature::Ptr mark = GlobalFun::createUiEffect(kTargetEffect);
-            mark->setName(kTargetEffect);
-            StageListZD[i]->addChild(mark);
-            targetMarks_[i] = mark.get();
+        if (!targetMarks_[i]) {
+            targetMarks_[i] = GlobalFun::createUiEffect(kTargetEffect);
+            targetMarks_[i]->setName(kTargetEffect);
+            StageListZD[i]->addChild(targetMarks_[i]);
         }
         targetMarks_[i]->setVisible(stage == current);
-        if (bubbles_[i] == nullptr) {
-            engine::Node::Ptr bubble = widgets_->bubbleTemplate->clone();
-            bubble->setScale(kBubbleScale);
+        StageBubble& bubble = bubbles_[i];
+        if (!bubble.node) {
+            bubble.node = widgets_->bubbleTemplate->clone();
+            bubble.node->setScale(kBubbleScale);
+            bubble.text = binderFor(*bubble.node, std::string(kLayout) + " bubble")
+                              .maybe<engine::ui::Text>("//Text_bubble");
             engine::ui::Widget* monster = ModeMinList[i];
             const engine::Size size = monster->getContentSize();
             if (stage % 2 == 1) {
-                bubble->setScaleX(-kBubbleScale);
-                if (auto* text = bubble->findDescendant("Text_bubble")) {
-                    text->setScaleX(-1);
+                bubble.node->setScaleX(-kBubbleScale);
+                if (bubble.text != nullptr) {
+                    bubble.text->setScaleX(-1);
                 }
-                bubble->setPosition(0, size.height);
+                bubble.node->setPosition(0, size.height);
             } else {
-                bubble->setPosition(size.width, size.height);
+                bubble.node->setPosition(size.width, size.height);
             }
-            monster->addChild(bubble);
-            bubbles_[i] = bubble.get();
+            monster->addChild(bubble.node);
         }
         const bool shown = stage == page;
-        bubbles_[i]->setVisible(shown);
-        if (shown) {
+        bubble.node->setVisible(shown);
+        if (shown && bubble.text != nullptr) {
             std::string text = tower().getqiPao(minDefineiflist[i]);
-            if (auto* label = dynamic_cast<engine::ui::Text*>(bubbles_[i]->findDescendant("Text_bubble"))) {
-                label->setString(text.empty() ? kEveryEnemy : text);
-            }
+            bubble.text->setString(text.empty() ? kEveryEnemy : text);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/Shen_JZDnew/VerticalPageView.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -61,6 +62,10 @@ class GodAddressUI : public GameUI {
     bool isBattle() const { return isBattle_; }
 
   private:
+    struct StageBubble {
+        engine::Node::Ptr node;
+        engine::ui::Text* text = nullptr;
+    };
     struct Widgets {
         WidgetRef<engine::ui::Button> shop;
         WidgetRef<engine::Node> shopRed;
@@ -168,12 +173,13 @@ class GodAddressUI : public GameUI {
     bool isrunActionMove = false;
     engine::Vec2 BoxPosition;
     VerticalPageView::Ptr stage_panel;
-    std::vector<engine::Node*> StageListPanel;
-    std::vector<engine::ui::Text*> StageListZD;
-    std::vector<engine::ui::Widget*> ModeMinList;
+    std::vector<WidgetRef<engine::Node>> StageListPanel;
+    std::vector<WidgetRef<engine::ui::Text>> StageListZD;
+    std::vector<WidgetRef<engine::ui::Widget>> ModeMinList;
     std::vector<std::int64_t> minDefineiflist;
-    std::vector<engine::Node*> targetMarks_;
-    std::vector<engine::Node*> bubbles_;
+    // Per stage, made on its first drawing: the mark of the stage to fight, and the monster's bubble.
+    std::vector<engine::Armature::Ptr> targetMarks_;
+    std::vector<StageBubble> bubbles_;
     std::optional<bool> autoSaoDang;
     std::optional<int> autoOpenBoxNum;
 };

@@ -429,7 +429,9 @@ void SjzdOrdinaryBoxUI::init(const UIArgs& args) {
 
 void SjzdOrdinaryBoxUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_rewards");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_rewards"),
+    };
     auto* cell = binder.need<engine::ui::Widget>("//Panel_cell");
     cell->setVisible(false);
     if (const gamedata::SjzdLayerRow* row = clampedLayerRow(args_.layer)) {
@@ -437,9 +439,9 @@ void SjzdOrdinaryBoxUI::build() {
             engine::Node::Ptr copy = cell->clone();
             copy->setVisible(true);
             fillSjzdRewardCell(*this, *copy, entry.enctype, entry.id, entry.num, true, false);
-            list_->pushBackCustomItem(copy);
+            widgets_->list->pushBackCustomItem(copy);
         }
-        list_->refreshView();
+        widgets_->list->refreshView();
     }
     binder.onClick<engine::ui::Widget>("//Panel_bg", [this] {
         const auto callback = args_.callback;

@@ -134,13 +134,16 @@ class SjzdOrdinaryBoxUI : public GameUI {
     };
 
     void init(const UIArgs& args) override;
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+    };
     void build() override;
 
     Args args_;
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // Fills a reward cell of the tower dialogs: quality background, frame, icon, the count and the fragment mark.

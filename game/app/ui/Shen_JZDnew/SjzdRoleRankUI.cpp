@@ -36,20 +36,20 @@ void SjzdRoleRankUI::init(const UIArgs& args) {
 
 void SjzdRoleRankUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    main_ = binder.need<engine::Node>("//Panel_main");
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
-    row_ = binder.need<engine::Node>("//Panel_row");
-    row_->setVisible(false);
+    widgets_ = Widgets{
+        .main = binder.ref<engine::Node>("//Panel_main"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .row = binder.ref<engine::Node>("//Panel_row"),
+    };
+    widgets_->row->setVisible(false);
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_hint"), 1);
-    binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, main_); });
+    binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->main); });
     fillOwnLine();
 }
 
 void SjzdRoleRankUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (main_ != nullptr) {
-        GlobalFun::AttachMsgBoxAni(main_);
-    }
+    GlobalFun::AttachMsgBoxAni(widgets_->main);
 }
 
 void SjzdRoleRankUI::onRankMsg(const evt::SJZD_ROLERANKMSG_NEW& message) {
@@ -75,7 +75,7 @@ void SjzdRoleRankUI::setRankMark(engine::Node& parent, std::int64_t rank) {
 }
 
 void SjzdRoleRankUI::fillOwnLine() {
-    WidgetBinder binder = binderFor(*main_, std::string(kLayout) + " own line");
+    WidgetBinder binder = binderFor(*widgets_->main, std::string(kLayout) + " own line");
     engine::Node* own = binder.need<engine::Node>("//Panel_own");
     WidgetBinder line = binderFor(*own, std::string(kLayout) + " own line");
     const PlayerData& player = PlayerData::get();
@@ -98,10 +98,10 @@ void SjzdRoleRankUI::fillOwnLine() {
 }
 
 void SjzdRoleRankUI::rebuildList() {
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     for (std::size_t i = 0; i < sortlist_.size(); ++i) {
         const pkt::SortData& entry = sortlist_[i];
-        engine::Node::Ptr row = row_->clone();
+        engine::Node::Ptr row = widgets_->row->clone();
         row->setVisible(true);
         WidgetBinder binder = binderFor(*row, std::string(kLayout) + " row");
         setRankMark(*binder.need<engine::Node>("//Panel_mark"), static_cast<std::int64_t>(i) + 1);
@@ -109,6 +109,6 @@ void SjzdRoleRankUI::rebuildList() {
         binder.need<engine::ui::Text>("//Text_position")
             ->setString(fmt::format("{}层塔第{}关", entry.paramnum1, entry.paramnum2));
         binder.need<engine::ui::Text>("//Text_stars")->setString(fmt::format("{:.0f}", entry.value));
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
     }
 }

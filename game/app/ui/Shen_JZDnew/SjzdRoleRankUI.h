@@ -29,6 +29,11 @@ class SjzdRoleRankUI : public GameUI {
     void onRankMsg(const evt::SJZD_ROLERANKMSG_NEW& message);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> main;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> row;
+    };
     void build() override;
     void fillOwnLine();
     void rebuildList();
@@ -36,7 +41,5 @@ class SjzdRoleRankUI : public GameUI {
     void setRankMark(engine::Node& parent, std::int64_t rank);
 
     std::vector<pkt::SortData> sortlist_;
-    engine::Node* main_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* row_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -1,3 +1,4 @@
+
 #include "app/ui/Shen_JZDnew/SjzdSweepUI.h"
 
 #include "app/global/GlobaVar.h"
@@ -78,8 +79,11 @@ void SjzdSelectDefficulty::init(const UIArgs& args) {
 
 void SjzdSelectDefficulty::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    binder.onClick<engine::ui::Widget>("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
+    binder.onClick<engine::ui::Widget>("//Panel_bg",
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick<engine::ui::Widget>("//Button_lineup", [this] { showUI(eUI::UI_BuZhen); });
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Text_tap"), 1);
     const gamedata::SjzdMonsterRow* row = stageRow(args_.layer, args_.stageId);
@@ -102,7 +106,7 @@ void SjzdSelectDefficulty::build() {
 
 void SjzdSelectDefficulty::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void SjzdSelectDefficulty::challenge(int difficulty) {
@@ -130,29 +134,31 @@ void SjzdSaoDangSetUp::init(const UIArgs& args) {
 
 void SjzdSaoDangSetUp::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .price = binder.ref<engine::ui::Text>("//Label_price"),
+        .tick = binder.ref<engine::ui::CheckBox>("//CheckBox_auto"),
+        .minus = binder.onClickRef<engine::ui::Widget>("//Button_minus", [this] { change(-1); }),
+        .plus = binder.onClickRef<engine::ui::Widget>("//Button_plus", [this] { change(1); }),
+    };
     binder.onClick<engine::ui::Widget>("//Panel_bg", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_cancel", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_ok", [this] { ok(); });
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Text_tap"), 1);
     binder.need<engine::ui::Text>("//Label_target")
         ->setString(replaceFirst("当前可扫荡至%s关", std::to_string(SaodangLevel)));
-    count_ = binder.need<engine::ui::Text>("//Label_count");
-    price_ = binder.need<engine::ui::Text>("//Label_price");
-    tick_ = binder.need<engine::ui::CheckBox>("//CheckBox_auto");
-    tick_->setSelected(false);
+    widgets_->tick->setSelected(false);
     binder.onClick<engine::ui::Widget>("//Panel_tick", [this] { setTicked(!ticked_); });
-    minus_ = binder.onClick<engine::ui::Widget>("//Button_minus", [this] { change(-1); });
-    plus_ = binder.onClick<engine::ui::Widget>("//Button_plus", [this] { change(1); });
-    UIExtends::setBtnStateEnable(minus_, false);
-    UIExtends::setBtnStateEnable(plus_, false);
-    count_->setString(std::to_string(num));
+    UIExtends::setBtnStateEnable(widgets_->minus, false);
+    UIExtends::setBtnStateEnable(widgets_->plus, false);
+    widgets_->count->setString(std::to_string(num));
     calculate();
 }
 
 void SjzdSaoDangSetUp::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void SjzdSaoDangSetUp::calculate() {
@@ -162,10 +168,10 @@ void SjzdSaoDangSetUp::calculate() {
         price = sjzdrules::sweepPrice(perNum, num, tower().Zhekou);
         totalMoney = price;
     }
-    price_->setString(std::to_string(price));
+    widgets_->price->setString(std::to_string(price));
     const auto& c =
         GlobaVar::COLOR_ARRAY[static_cast<double>(price) <= PlayerData::get().getUnbind() ? kGreen : kRed];
-    price_->setTextColor({c.r, c.g, c.b, 255});
+    widgets_->price->setTextColor({c.r, c.g, c.b, 255});
 }
 
 void SjzdSaoDangSetUp::setTicked(bool ticked) {
@@ -174,22 +180,22 @@ void SjzdSaoDangSetUp::setTicked(bool ticked) {
         if (perNum < 1) {
             GlobalFun::showErroTips(kNoBoxStage);
             ticked_ = false;
-            tick_->setSelected(false);
+            widgets_->tick->setSelected(false);
             return;
         }
         num = std::max<std::int64_t>(num, 1);
-        count_->setString(std::to_string(num));
+        widgets_->count->setString(std::to_string(num));
     }
     ticked_ = ticked;
-    tick_->setSelected(ticked);
-    UIExtends::setBtnStateEnable(minus_, ticked);
-    UIExtends::setBtnStateEnable(plus_, ticked);
+    widgets_->tick->setSelected(ticked);
+    UIExtends::setBtnStateEnable(widgets_->minus, ticked);
+    UIExtends::setBtnStateEnable(widgets_->plus, ticked);
     calculate();
 }
 
 void SjzdSaoDangSetUp::change(int delta) {
     num = std::clamp<std::int64_t>(num + delta, 1, sjzdrules::kMaxSweepBoxes);
-    count_->setString(std::to_string(num));
+    widgets_->count->setString(std::to_string(num));
     calculate();
 }
 
@@ -225,14 +231,17 @@ void SjzdShaodangUI::init(const UIArgs& args) {
 
 void SjzdShaodangUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    list_ = binder.need<engine::ui::ListView>("//ListView_rows");
-    stageRow_ = binder.need<engine::ui::Widget>("//Panel_stageRow");
-    attrRow_ = binder.need<engine::ui::Widget>("//Panel_attrRow");
-    boxRow_ = binder.need<engine::ui::Widget>("//Panel_boxRow");
-    cell_ = binder.need<engine::ui::Widget>("//Panel_cell");
-    for (engine::Node* model : {static_cast<engine::Node*>(stageRow_), static_cast<engine::Node*>(attrRow_),
-                                static_cast<engine::Node*>(boxRow_), static_cast<engine::Node*>(cell_)}) {
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_rows"),
+        .stageRow = binder.ref<engine::ui::Widget>("//Panel_stageRow"),
+        .attrRow = binder.ref<engine::ui::Widget>("//Panel_attrRow"),
+        .boxRow = binder.ref<engine::ui::Widget>("//Panel_boxRow"),
+        .cell = binder.ref<engine::ui::Widget>("//Panel_cell"),
+    };
+    for (engine::Node* model :
+         {static_cast<engine::Node*>(widgets_->stageRow), static_cast<engine::Node*>(widgets_->attrRow),
+          static_cast<engine::Node*>(widgets_->boxRow), static_cast<engine::Node*>(widgets_->cell)}) {
         model->setVisible(false);
     }
     binder.onClick<engine::ui::Widget>("//Button_close", [this] { closeSweep(); });
@@ -250,7 +259,7 @@ void SjzdShaodangUI::teardown() {
 
 void SjzdShaodangUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     if (!tower().IsShaoDang && !packett) {
         tower().IsShaoDang = true;
         Msg_ShaoDang(static_cast<std::uint8_t>(autoOpenBoxNum));
@@ -259,9 +268,9 @@ void SjzdShaodangUI::onShow(const UIArgs& args) {
 
 void SjzdShaodangUI::addRow(engine::Node::Ptr row) {
     row->setVisible(true);
-    list_->pushBackCustomItem(row);
-    list_->refreshView();
-    list_->jumpToBottom();
+    widgets_->list->pushBackCustomItem(row);
+    widgets_->list->refreshView();
+    widgets_->list->jumpToBottom();
 }
 
 void SjzdShaodangUI::refUI(const evt::SJZD_SXSDMSG& result) {
@@ -274,7 +283,7 @@ void SjzdShaodangUI::refUI(const evt::SJZD_SXSDMSG& result) {
         over_ = true;
         return;
     }
-    engine::Node::Ptr row = stageRow_->clone();
+    engine::Node::Ptr row = widgets_->stageRow->clone();
     WidgetBinder cell = binderFor(*row, std::string(kLayout) + " stage row");
     cell.need<engine::ui::Text>("//Label_stage")->setString(replaceFirst("第%s关", std::to_string(stage())));
     for (const pkt::FightEndEnc& award : result.reply.enclist) {
@@ -302,13 +311,13 @@ void SjzdShaodangUI::nextStep() {
 }
 
 void SjzdShaodangUI::addBoxRow() {
-    engine::Node::Ptr row = boxRow_->clone();
+    engine::Node::Ptr row = widgets_->boxRow->clone();
     WidgetBinder binder = binderFor(*row, std::string(kLayout) + " box row");
     binder.need<engine::ui::Text>("//Label_stage")->setString("第" + std::to_string(stage()) + "关");
     auto* inner = binder.need<engine::ui::ListView>("//ListView_cells");
     inner->removeAllItems();
     for (const pkt::SjzdBoxAward& award : tower().OpenSdList) {
-        engine::Node::Ptr cell = cell_->clone();
+        engine::Node::Ptr cell = widgets_->cell->clone();
         cell->setVisible(true);
         fillSjzdRewardCell(*this, *cell, award.enctype, award.id, award.num, true, true);
         inner->pushBackCustomItem(cell);
@@ -341,7 +350,7 @@ void SjzdShaodangUI::autoBuffers(const evt::SJZD_AUTO_REFBUFFER& reply) {
         tower().OpenSdList = freeContents();
         addBoxRow();
     }
-    engine::Node::Ptr row = attrRow_->clone();
+    engine::Node::Ptr row = widgets_->attrRow->clone();
     WidgetBinder binder = binderFor(*row, std::string(kLayout) + " attribute row");
     binder.need<engine::ui::Text>("//Label_attrs")->setString(sjzdrules::attributeLine(reply.reply.attrlist));
     const std::int64_t before = tower().SJZDMaxXX();
@@ -362,5 +371,5 @@ void SjzdShaodangUI::closeSweep() {
     if (callbackd) {
         callbackd(stage(), shuxing);
     }
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }

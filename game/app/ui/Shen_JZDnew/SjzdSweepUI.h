@@ -29,9 +29,12 @@ class SjzdSelectDefficulty : public GameUI {
     void challenge(int difficulty);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
     void build() override;
     Args args_;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // The three-star sweep's set-up `SjzdSaoDangSetUp` (`UI_SJZDNEW_SAODANGSETUP`): whether and how many boxes
@@ -59,19 +62,22 @@ class SjzdSaoDangSetUp : public GameUI {
     std::int64_t perNum = 0;
     std::int64_t totalMoney = 0;
     bool ticked() const { return ticked_; }
-    engine::ui::Text* priceLabel() const { return price_; }
+    engine::ui::Text* priceLabel() const { return widgets_->price; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::CheckBox> tick;
+        WidgetRef<engine::ui::Widget> minus;
+        WidgetRef<engine::ui::Widget> plus;
+    };
     void build() override;
 
     Callback callback;
     bool ticked_ = false;
-    engine::Node* content_ = nullptr;
-    engine::ui::CheckBox* tick_ = nullptr;
-    engine::ui::Widget* minus_ = nullptr;
-    engine::ui::Widget* plus_ = nullptr;
-    engine::ui::Text* count_ = nullptr;
-    engine::ui::Text* price_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // The sweep `SjzdShaodangUI` (`UI_SJZDNEW_SHAODANGUI`): the server sweeps one stage after another; each
@@ -98,9 +104,17 @@ class SjzdShaodangUI : public GameUI {
     std::optional<pkt::SC_Sjzd_BattleEnd> packett;
     std::optional<pkt::SC_Sjzd_ChooseProp> shuxing;
     bool over() const { return over_; }
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Widget> stageRow;
+        WidgetRef<engine::ui::Widget> attrRow;
+        WidgetRef<engine::ui::Widget> boxRow;
+        WidgetRef<engine::ui::Widget> cell;
+    };
     void build() override;
     void teardown() override;
     void refUI(const evt::SJZD_SXSDMSG& result);
@@ -113,10 +127,5 @@ class SjzdShaodangUI : public GameUI {
 
     Callback callbackd;
     bool over_ = false;
-    engine::Node* content_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Widget* stageRow_ = nullptr;
-    engine::ui::Widget* attrRow_ = nullptr;
-    engine::ui::Widget* boxRow_ = nullptr;
-    engine::ui::Widget* cell_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -63,7 +63,9 @@ void XingMingReward::init(const UIArgs& args) {
 
 void XingMingReward::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     binder.onClick<engine::ui::Widget>("//Button_close", [this] { cancel(); });
     binder.onClick<engine::ui::Widget>("//Button_ok", [this] { confirm(); });
     if (args_.rewards.size() < kPickMin || args_.rewards.size() > kPickMax) {
@@ -99,7 +101,7 @@ void XingMingReward::build() {
 void XingMingReward::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     refreshDisplayInfo();
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void XingMingReward::refreshDisplayInfo() {
@@ -142,13 +144,13 @@ void XingMingReward::choose(std::size_t index) {
 }
 
 void XingMingReward::cancel() {
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }
 
 void XingMingReward::confirm() {
     const XingMingRewardArgs chosen = args_;
     const std::size_t index = selected_;
-    GlobalFun::closeMsgBoxAni(this, content_, [chosen, index] {
+    GlobalFun::closeMsgBoxAni(this, widgets_->content, [chosen, index] {
         const auto selectpos = static_cast<std::int64_t>(index);
         if (chosen.pageType == 1) {
             XMData::sendUpLevelMsg(selectpos);

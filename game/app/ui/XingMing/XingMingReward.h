@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The pick-one reward window `UI_XingMingReward`: two to four rewards with a check box each; OK hands the
@@ -33,6 +34,9 @@ class XingMingReward : public GameUI {
     void cancel();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
     struct Entry {
         engine::ui::Widget* panel = nullptr;
         engine::ui::ImageView* background = nullptr;
@@ -52,6 +56,6 @@ class XingMingReward : public GameUI {
 
     XingMingRewardArgs args_;
     std::size_t selected_ = 1;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<Entry> entries_;
 };

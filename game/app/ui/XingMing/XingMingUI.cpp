@@ -41,28 +41,32 @@ void XingMingUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_attr", [this] { showAttrLayer(); });
-    light_ = binder.onClick<engine::ui::Widget>("//Button_light", [this] { LightBtnCallback(); });
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    pageHolder_ = binder.need<engine::Node>("//Panel_pages");
-    stripHolder_ = binder.need<engine::Node>("//Panel_strip");
-    stripModel_ = binder.need<engine::Node>("//Panel_topItem");
-    stripModel_->setVisible(false);
-    litMark_ = binder.need<engine::Node>("//Image_lit");
-    notOpenMark_ = binder.need<engine::Node>("//Image_notOpen");
-    needPanel_ = binder.need<engine::Node>("//Panel_need");
-    need_ = binder.need<engine::ui::Text>("//Text_need");
-    info_ = binder.need<engine::ui::Text>("//Text_info");
-    flyAttr_ = binder.need<engine::ui::Text>("//Text_flyAttr");
-    flyAttr_->setVisible(false);
-    attrLayer_ = binder.need<engine::ui::Widget>("//Panel_attrLayer");
-    attrLayer_->setVisible(false);
-    attrLayer_->setTouchEnabled(true);
-    attrLayer_->addClickEventListener([this](engine::ui::Widget*) { attrLayer_->setVisible(false); });
-    WidgetBinder overlay = binderFor(*attrLayer_, "attribute overlay");
-    for (std::size_t i = 0; i < kXMAttrKeys.size(); ++i) {
-        attrRows_[i] = overlay.need<engine::ui::Text>(std::string("//Text_") + kXMAttrKeys[i]);
-    }
-    noAttr_ = overlay.need<engine::Node>("//Text_noAttr");
+    engine::ui::Widget& attrLayer = binder.ref<engine::ui::Widget>("//Panel_attrLayer");
+    WidgetBinder overlay = binderFor(attrLayer, "attribute overlay");
+    widgets_ = Widgets{
+        .light = binder.onClickRef<engine::ui::Widget>("//Button_light", [this] { LightBtnCallback(); }),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .pageHolder = binder.ref<engine::Node>("//Panel_pages"),
+        .stripHolder = binder.ref<engine::Node>("//Panel_strip"),
+        .stripModel = binder.ref<engine::Node>("//Panel_topItem"),
+        .litMark = binder.ref<engine::Node>("//Image_lit"),
+        .notOpenMark = binder.ref<engine::Node>("//Image_notOpen"),
+        .needPanel = binder.ref<engine::Node>("//Panel_need"),
+        .need = binder.ref<engine::ui::Text>("//Text_need"),
+        .info = binder.ref<engine::ui::Text>("//Text_info"),
+        .flyAttr = binder.ref<engine::ui::Text>("//Text_flyAttr"),
+        .attrLayer = attrLayer,
+        .attrRows = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> auto& {
+            return overlay.ref<engine::ui::Text>(std::string("//Text_") + kXMAttrKeys[i]);
+        }),
+        .noAttr = overlay.ref<engine::Node>("//Text_noAttr"),
+    };
+    widgets_->stripModel->setVisible(false);
+    widgets_->flyAttr->setVisible(false);
+    widgets_->attrLayer->setVisible(false);
+    widgets_->attrLayer->setTouchEnabled(true);
+    widgets_->attrLayer->addClickEventListener(
+        [this](engine::ui::Widget*) { widgets_->attrLayer->setVisible(false); });
     addPageToPageView(1);
     addPageToPageView(2);
 }
@@ -70,7 +74,7 @@ void XingMingUI::build() {
 void XingMingUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     updateUI();
-    TopBarUI::entrance(topBar_, this, kXMTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kXMTopBarStyle, false);
 }
 
 void XingMingUI::onHide() {
@@ -88,7 +92,7 @@ void XingMingUI::addPageToPageView(std::int64_t n) {
     Page page;
     page.node = model->clone();
     page.node->setVisible(false);
-    pageHolder_->addChild(page.node);
+    widgets_->pageHolder->addChild(page.node);
     WidgetBinder part = binderFor(*page.node, "constellation " + std::to_string(n));
     for (std::size_t i = 0; i < 5; ++i) {
         const std::string k = std::to_string(i + 1);
@@ -142,11 +146,12 @@ void XingMingUI::updateUI() {
     for (std::int64_t n = 1; n <= count; ++n) {
         if (static_cast<std::size_t>(n) > strip_.size()) {
             StripEntry entry;
-            entry.node = stripModel_->clone();
+            entry.node = widgets_->stripModel->clone();
             entry.node->setVisible(true);
-            entry.node->setPositionX(stripModel_->getPosition().x +
-                                     static_cast<float>(n - 1) * stripModel_->getContentSize().width);
-            stripHolder_->addChild(entry.node);
+            entry.node->setPositionX(widgets_->stripModel->getPosition().x +
+                                     static_cast<float>(n - 1) *
+                                         widgets_->stripModel->getContentSize().width);
+            widgets_->stripHolder->addChild(entry.node);
             WidgetBinder part = binderFor(*entry.node, "strip " + std::to_string(n));
             entry.icon =
                 part.onClick<engine::ui::ImageView>("//Image_icon", [this, n] { onTouchTopItem(n); });
@@ -166,8 +171,8 @@ void XingMingUI::updateUI() {
     onTouchTopItem(target);
     if (updating_) {
         // The text of the star just lit flies up to the attribute button.
-        flyAttr_->setString(data.getDescByIdx(level_));
-        flyAttr_->setVisible(true);
+        widgets_->flyAttr->setString(data.getDescByIdx(level_));
+        widgets_->flyAttr->setVisible(true);
         updating_ = false;
     }
 }
@@ -202,15 +207,15 @@ void XingMingUI::updateBottomPanel() {
     const bool lit = XMData::getPartIsLighten(current_);
     const bool open = !lit && XMData::getPartIsCanLight(current_);
     bottomState_ = lit ? 1 : open ? 2 : 3;
-    litMark_->setVisible(lit);
-    notOpenMark_->setVisible(!lit && !open);
-    needPanel_->setVisible(open);
-    light_->setVisible(open);
+    widgets_->litMark->setVisible(lit);
+    widgets_->notOpenMark->setVisible(!lit && !open);
+    widgets_->needPanel->setVisible(open);
+    widgets_->light->setVisible(open);
     if (open) {
         const std::int64_t star = level_ + 1;
-        need_->setString(std::to_string(xmHeldStones()) + "/" +
-                         std::to_string(XMData::get().getNeedByIdx(star)));
-        info_->setString(XMData::get().getDescByIdx(star));
+        widgets_->need->setString(std::to_string(xmHeldStones()) + "/" +
+                                  std::to_string(XMData::get().getNeedByIdx(star)));
+        widgets_->info->setString(XMData::get().getDescByIdx(star));
     }
 }
 
@@ -228,16 +233,16 @@ void XingMingUI::LightBtnCallback() {
 }
 
 void XingMingUI::showAttrLayer() {
-    attrLayer_->setVisible(true);
+    widgets_->attrLayer->setVisible(true);
     const bool any = XMData::getIsAttr();
-    noAttr_->setVisible(!any);
+    widgets_->noAttr->setVisible(!any);
     const gamedata::AttrMap attrs = XMData::get().getAttrData();
     for (std::size_t i = 0; i < kXMAttrKeys.size(); ++i) {
         const auto found = attrs.find(kXMAttrKeys[i]);
         const bool shown = any && found != attrs.end();
-        attrRows_[i]->setVisible(shown);
+        widgets_->attrRows[i]->setVisible(shown);
         if (shown) {
-            attrRows_[i]->setString(
+            widgets_->attrRows[i]->setString(
                 GlobalFun::getConsStr(kTextAttr, std::to_string(static_cast<std::int64_t>(found->second))));
         }
     }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The constellation window `UI_XingMingUI`: the strip of the sixteen constellations, one page of five stars
@@ -29,7 +30,7 @@ class XingMingUI : public GameUI {
     void LightBtnCallback();
     void showAttrLayer();
     void showQualityUp(const evt::SHOW_MAIN_HERO_QUALITY_UP& up);
-    engine::ui::Widget* getBtn() const { return light_; }
+    engine::ui::Widget* getBtn() const { return widgets_->light; }
 
     std::int64_t current() const { return current_; }
     std::size_t builtPages() const { return pages_.size(); }
@@ -41,6 +42,22 @@ class XingMingUI : public GameUI {
     bool iconGrey(std::int64_t n) const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> light;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> pageHolder;
+        WidgetRef<engine::Node> stripHolder;
+        WidgetRef<engine::Node> stripModel;
+        WidgetRef<engine::Node> litMark;
+        WidgetRef<engine::Node> notOpenMark;
+        WidgetRef<engine::Node> needPanel;
+        WidgetRef<engine::ui::Text> need;
+        WidgetRef<engine::ui::Text> info;
+        WidgetRef<engine::ui::Text> flyAttr;
+        WidgetRef<engine::ui::Widget> attrLayer;
+        std::array<WidgetRef<engine::ui::Text>, 4> attrRows;
+        WidgetRef<engine::Node> noAttr;
+    };
     struct Page {
         engine::Node::Ptr node;
         std::array<engine::ui::ImageView*, 5> stars{};
@@ -66,18 +83,5 @@ class XingMingUI : public GameUI {
     int bottomState_ = 0;
     std::vector<Page> pages_;
     std::vector<StripEntry> strip_;
-    engine::Node* topBar_ = nullptr;
-    engine::Node* pageHolder_ = nullptr;
-    engine::Node* stripHolder_ = nullptr;
-    engine::Node* stripModel_ = nullptr;
-    engine::Node* litMark_ = nullptr;
-    engine::Node* notOpenMark_ = nullptr;
-    engine::Node* needPanel_ = nullptr;
-    engine::ui::Text* need_ = nullptr;
-    engine::ui::Text* info_ = nullptr;
-    engine::ui::Text* flyAttr_ = nullptr;
-    engine::ui::Widget* light_ = nullptr;
-    engine::ui::Widget* attrLayer_ = nullptr;
-    std::array<engine::ui::Text*, 4> attrRows_{};
-    engine::Node* noAttr_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

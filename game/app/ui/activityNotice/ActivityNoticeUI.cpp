@@ -40,21 +40,23 @@ void ActivityNoticeUI::init(const UIArgs& args) {
 
 void ActivityNoticeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = binder.need<engine::Node>("//Panel_bg");
-    pageView_ = binder.need<engine::ui::PageView>("//PageView_notice");
-    pageTemplate_ = binder.need<engine::ui::Widget>("//Panel_model");
-    academyTemplate_ = binder.need<engine::ui::Widget>("//Panel_academy");
-    strip_ = binder.need<engine::ui::Widget>("//Panel_indicator");
-    phase_ = binder.need<engine::ui::ImageView>("//Image_phase");
+    widgets_ = Widgets{
+        .root = binder.ref<engine::Node>("//Panel_bg"),
+        .pageView = binder.ref<engine::ui::PageView>("//PageView_notice"),
+        .pageTemplate = binder.ref<engine::ui::Widget>("//Panel_model"),
+        .academyTemplate = binder.ref<engine::ui::Widget>("//Panel_academy"),
+        .strip = binder.ref<engine::ui::Widget>("//Panel_indicator"),
+        .phase = binder.ref<engine::ui::ImageView>("//Image_phase"),
+    };
     auto* hide = binder.need<engine::ui::CheckBox>("//CheckBox_hide");
     binder.onClick("//Button_close", [this] { close(); });
-    pageTemplate_->setVisible(false);
-    academyTemplate_->setVisible(false);
+    widgets_->pageTemplate->setVisible(false);
+    widgets_->academyTemplate->setVisible(false);
 
     for (const NoticeRow& row : rows_) {
         buildPage(row);
     }
-    strip_->setContentSize({kIndicatorSize * static_cast<float>(rows_.size()), kIndicatorSize});
+    widgets_->strip->setContentSize({kIndicatorSize * static_cast<float>(rows_.size()), kIndicatorSize});
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         auto item = engine::ui::ImageView::create();
         item->setContentSize({kIndicatorSize, kIndicatorSize});
@@ -65,8 +67,9 @@ void ActivityNoticeUI::build() {
         label->setString(std::to_string(i + 1));
         label->setPosition({kIndicatorSize / 2, kIndicatorSize / 2});
         item->addChild(label);
-        strip_->addChild(item);
+        widgets_->strip->addChild(item);
         indicators_.push_back(item);
+        indicatorLabels_.push_back(label);
     }
     showIndicator(0);
 
@@ -76,11 +79,11 @@ void ActivityNoticeUI::build() {
         GlobalFun::SaveKey(ActivityNoticeData::kHideTimeKey, std::to_string(GlobalFun::getServerTime()));
     });
 
-    pageView_->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
+    widgets_->pageView->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
         showIndicator(view->getCurrentPageIndex());
     });
     // Any touch on the pages hands the carousel to the player for the rest of the board's life.
-    pageView_->addTouchEventListener([this](engine::ui::Widget*, engine::ui::TouchEventType type) {
+    widgets_->pageView->addTouchEventListener([this](engine::ui::Widget*, engine::ui::TouchEventType type) {
         if (type == engine::ui::TouchEventType::Began) {
             autoAdvance_ = false;
         }
@@ -90,7 +93,7 @@ void ActivityNoticeUI::build() {
 
 void ActivityNoticeUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(root_);
+    GlobalFun::AttachMsgBoxAni(widgets_->root);
 }
 
 void ActivityNoticeUI::teardown() {
@@ -103,7 +106,8 @@ engine::ui::ImageView* ActivityNoticeUI::indicator(std::size_t page) const {
 
 void ActivityNoticeUI::buildPage(const NoticeRow& row) {
     const bool academy = row.defineid == ActivityNoticeData::kAcademyNoticeId;
-    auto page = engine::ui::cloneAs<engine::ui::Widget>(academy ? *academyTemplate_ : *pageTemplate_);
+    auto page = engine::ui::cloneAs<engine::ui::Widget>(academy ? *widgets_->academyTemplate
+                                                                : *widgets_->pageTemplate);
     if (!page) {
         engine::log::error("activity notice: the page template cannot be copied; notice {} is left out",
                            row.defineid);
@@ -111,30 +115,32 @@ void ActivityNoticeUI::buildPage(const NoticeRow& row) {
     }
     page->setVisible(true);
     page->setName("Panel_notice" + std::to_string(row.defineid));
-    if (auto* picture = dynamic_cast<engine::ui::ImageView*>(page->getChildByName("Image_bg"))) {
+    // The two page layouts do not carry the same parts.
+    WidgetBinder parts = binderFor(*page, std::string(kLayout) + (academy ? " academy page" : " page"));
+    if (auto* picture = parts.maybe<engine::ui::ImageView>("Image_bg")) {
         picture->loadTexture(pictureOf(row));
     }
     const bool preview = ActivityNoticeData::isPreheat(row);
-    if (auto* date = dynamic_cast<engine::ui::Text*>(page->getChildByName("Text_date"))) {
+    if (auto* date = parts.maybe<engine::ui::Text>("Text_date")) {
         // The pass's season span is the pass's to give.
         date->setString(academy   ? VelkarisDataPool::get().getActivityNoticeOpenTimeStr()
                         : preview ? ActivityNoticeData::getPreheatDayStr(row)
                                   : ActivityNoticeData::getHotDayStr(row));
     }
-    if (auto* goButton = dynamic_cast<engine::ui::Widget*>(page->getChildByName("Button_go"))) {
+    if (auto* goButton = parts.maybe<engine::ui::Widget>("Button_go")) {
         goButton->setVisible(!preview);
         goButton->setTouchEnabled(true);
         goButton->addClickEventListener([this, row](engine::ui::Widget*) { go(row); });
     }
     if (academy) {
-        fillAcademy(*page);
+        fillAcademy(*page, parts);
     }
-    pageView_->addPage(page);
+    widgets_->pageView->addPage(page);
 }
 
-void ActivityNoticeUI::fillAcademy(engine::Node& page) {
-    engine::Node* label = page.getChildByName("Image_label");
-    engine::Node* second = page.getChildByName("Image_label2");
+void ActivityNoticeUI::fillAcademy(engine::Node& page, WidgetBinder& parts) {
+    engine::Node* label = parts.maybe<engine::Node>("Image_label");
+    engine::Node* second = parts.maybe<engine::Node>("Image_label2");
     if (label == nullptr) {
         return;
     }
@@ -155,7 +161,7 @@ void ActivityNoticeUI::fillAcademy(engine::Node& page) {
     }
     // The reward panels show the pass's season rewards; without the pass's data none is shown.
     for (int i = 1; i <= 3; ++i) {
-        if (engine::Node* panel = page.getChildByName("Panel_reward" + std::to_string(i))) {
+        if (engine::Node* panel = parts.maybe<engine::Node>("Panel_reward" + std::to_string(i))) {
             panel->setVisible(false);
         }
     }
@@ -174,14 +180,12 @@ void ActivityNoticeUI::showIndicator(long page) {
     for (std::size_t i = 0; i < indicators_.size(); ++i) {
         const bool current = static_cast<long>(i) == page;
         indicators_[i]->loadTexture(current ? kCurrentImage : kOtherImage);
-        if (auto* label = dynamic_cast<engine::ui::Text*>(indicators_[i]->getChildByName("Text_index"))) {
-            label->setTextColor(current ? kCurrentText : kOtherText);
-        }
+        indicatorLabels_[i]->setTextColor(current ? kCurrentText : kOtherText);
     }
     if (page >= 0 && static_cast<std::size_t>(page) < rows_.size()) {
-        phase_->loadTexture(ActivityNoticeData::isPreheat(rows_[static_cast<std::size_t>(page)])
-                                ? kPreviewImage
-                                : kActiveImage);
+        widgets_->phase->loadTexture(ActivityNoticeData::isPreheat(rows_[static_cast<std::size_t>(page)])
+                                         ? kPreviewImage
+                                         : kActiveImage);
     }
 }
 
@@ -196,11 +200,11 @@ void ActivityNoticeUI::advance(double seconds) {
         return;
     }
     elapsed_ = 0;
-    const auto count = static_cast<long>(pageView_->getPageCount());
+    const auto count = static_cast<long>(widgets_->pageView->getPageCount());
     if (count == 0) {
         return;
     }
-    const long next = (pageView_->getCurrentPageIndex() + 1) % count;
+    const long next = (widgets_->pageView->getCurrentPageIndex() + 1) % count;
     showIndicator(next);
-    pageView_->turnToPage(next);
+    widgets_->pageView->turnToPage(next);
 }

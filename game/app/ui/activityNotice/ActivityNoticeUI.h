@@ -12,7 +12,9 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
 
+#include <optional>
 #include <vector>
 
 class ActivityNoticeUI : public GameUI {
@@ -32,7 +34,7 @@ class ActivityNoticeUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
     const std::vector<NoticeRow>& rows() const { return rows_; }
-    engine::ui::PageView* pageView() const { return pageView_; }
+    engine::ui::PageView* pageView() const { return widgets_->pageView; }
     bool autoAdvancing() const { return autoAdvance_; }
     // The indicator item of a page, from 0.
     engine::ui::ImageView* indicator(std::size_t page) const;
@@ -42,20 +44,24 @@ class ActivityNoticeUI : public GameUI {
     void teardown() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::PageView> pageView;
+        WidgetRef<engine::ui::Widget> pageTemplate;
+        WidgetRef<engine::ui::Widget> academyTemplate;
+        WidgetRef<engine::ui::Widget> strip;
+        WidgetRef<engine::ui::ImageView> phase;
+    };
     void buildPage(const NoticeRow& row);
-    void fillAcademy(engine::Node& page);
+    void fillAcademy(engine::Node& page, WidgetBinder& parts);
     void go(const NoticeRow& row);
     void showIndicator(long page);
     void advance(double seconds);
 
     std::vector<NoticeRow> rows_;
-    engine::ui::PageView* pageView_ = nullptr;
-    engine::ui::Widget* pageTemplate_ = nullptr;
-    engine::ui::Widget* academyTemplate_ = nullptr;
-    engine::ui::Widget* strip_ = nullptr;
-    engine::ui::ImageView* phase_ = nullptr;
-    engine::Node* root_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<engine::ui::ImageView::Ptr> indicators_;
+    std::vector<engine::ui::Text::Ptr> indicatorLabels_;
     bool autoAdvance_ = true;
     double elapsed_ = 0;
     engine::Scheduler::Handle advanceTimer_{};

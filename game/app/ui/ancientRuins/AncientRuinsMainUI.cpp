@@ -97,22 +97,30 @@ void AncientRuinsMainUI::init(const UIArgs& args) {
 
 void AncientRuinsMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    map_ = binder.need<engine::ui::ScrollView>("//ScrollView_map");
-    const engine::Size picture = binder.need<engine::ui::ImageView>("//Image_map")->getContentSize();
-    map_->setInnerContainerSize(picture);
-    map_->setInertiaScrollEnabled(false);
+    std::vector<Target> targets;
     for (int i = 1; i <= AncientRuinsDataPool::kTargetCount; ++i) {
-        const std::size_t slot = static_cast<std::size_t>(i) - 1;
-        targets_[slot] = binder.need<engine::ui::Widget>("//Panel_target" + std::to_string(i));
-        covers_[slot] = binder.need<engine::Node>("//Panel_cover" + std::to_string(i));
-        covers_[slot]->setVisible(false);
-        WidgetBinder cover = binderFor(*covers_[slot], std::string(kLayout) + " cover");
-        skulls_[slot] = cover.need<engine::Node>("//Image_skull");
+        engine::Node& cover = binder.ref<engine::Node>("//Panel_cover" + std::to_string(i));
+        cover.setVisible(false);
+        WidgetBinder parts = binderFor(cover, std::string(kLayout) + " cover");
+        Target& target = targets.emplace_back(Target{
+            .panel = binder.ref<engine::ui::Widget>("//Panel_target" + std::to_string(i)),
+            .cover = cover,
+            .skull = parts.ref<engine::Node>("//Image_skull"),
+            .fog = std::nullopt,
+        });
         if (i >= kFirstFoggedTarget) {
-            fogs_[slot] = cover.need<engine::Node>("//Image_fog");
-            fogs_[slot]->setVisible(false);
+            target.fog = parts.ref<engine::Node>("//Image_fog");
+            (*target.fog)->setVisible(false);
         }
     }
+    widgets_ = Widgets{
+        .map = binder.ref<engine::ui::ScrollView>("//ScrollView_map"),
+        .topBar = binder.ref<engine::Node>("//Node_topBar"),
+        .targets = std::move(targets),
+    };
+    const engine::Size picture = binder.need<engine::ui::ImageView>("//Image_map")->getContentSize();
+    widgets_->map->setInnerContainerSize(picture);
+    widgets_->map->setInertiaScrollEnabled(false);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpId); });
     binder.onClick("//Button_back", [this] { close(); });
     WidgetBinder shop =
@@ -123,21 +131,15 @@ void AncientRuinsMainUI::build() {
     binder.onClick("//Image_box", [this] { showUI(eUI::UI_AncientRuinsRewardUI); });
     binder.onClick("//Button_reset", [] { AncientRuinsDataPool::get().sendResetEvent(); })
         ->setVisible(!Config::get().IOSTISHEN);
-    topBar_ = binder.need<engine::Node>("//Node_topBar");
     redraw();
 }
 
 void AncientRuinsMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (topBar_ != nullptr) {
-        TopBarUI::entrance(topBar_, this, kTopBarStyle, true);
-    }
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
 }
 
 void AncientRuinsMainUI::redraw() {
-    if (map_ == nullptr) {
-        return;
-    }
     if (!AncientRuinsDataPool::get().getInfoData()) {
         engine::log::info("AncientRuinsMainUI: no ruins state held, nothing to draw");
     }
@@ -150,24 +152,24 @@ void AncientRuinsMainUI::redraw() {
 void AncientRuinsMainUI::drawTargets() {
     const auto& state = AncientRuinsDataPool::get().getInfoData();
     for (int i = 1; i <= AncientRuinsDataPool::kTargetCount; ++i) {
-        const std::size_t slot = static_cast<std::size_t>(i) - 1;
-        skulls_[slot]->setVisible(false);
+        Target& place = widgets_->targets[static_cast<std::size_t>(i) - 1];
+        place.skull->setVisible(false);
         const pkt::VoidBattleFieldTarget* target = state ? targetAt(*state, i) : nullptr;
         if (target == nullptr || target->Passed == kLocked) {
-            targets_[slot]->setVisible(false);
-            covers_[slot]->setVisible(true);
-            if (fogs_[slot] != nullptr) {
-                fogs_[slot]->setVisible(true);
+            place.panel->setVisible(false);
+            place.cover->setVisible(true);
+            if (place.fog) {
+                (*place.fog)->setVisible(true);
             }
         } else if (target->Passed == kBeaten) {
-            targets_[slot]->setVisible(false);
-            covers_[slot]->setVisible(true);
-            skulls_[slot]->setVisible(true);
+            place.panel->setVisible(false);
+            place.cover->setVisible(true);
+            place.skull->setVisible(true);
         } else {
             // The cover keeps its own visibility: the fog lift after a win shows it once more.
-            targets_[slot]->setVisible(true);
-            if (fogs_[slot] != nullptr) {
-                fogs_[slot]->setVisible(false);
+            place.panel->setVisible(true);
+            if (place.fog) {
+                (*place.fog)->setVisible(false);
             }
             drawTarget(i, *target);
         }
@@ -176,7 +178,7 @@ void AncientRuinsMainUI::drawTargets() {
 
 void AncientRuinsMainUI::drawTarget(int index, const pkt::VoidBattleFieldTarget& target) {
     const std::size_t slot = static_cast<std::size_t>(index) - 1;
-    WidgetBinder binder = binderFor(*targets_[slot], std::string(kLayout) + " target");
+    WidgetBinder binder = binderFor(*widgets_->targets[slot].panel, std::string(kLayout) + " target");
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(target.Name);
     name->setTextColor(FightEndCells::qualityColour(FightEndAncientWinUI::nameColour(target.Color)));
@@ -184,7 +186,7 @@ void AncientRuinsMainUI::drawTarget(int index, const pkt::VoidBattleFieldTarget&
     binder.need<engine::ui::Text>("//Text_level")->setString("Lv." + std::to_string(target.Level));
     binder.need<engine::ui::Text>("//Text_power")->setString(GlobalFun::GetWan(target.BattleVar, 100000));
     auto* holder = binder.need<engine::ui::Widget>("//Panel_model");
-    if (models_[slot] == nullptr) {
+    if (!models_[slot]) {
         // The picture's place takes the touch too, so a picture not loaded yet can still be chosen.
         holder->setTouchEnabled(true);
         holder->addClickEventListener([this, index](engine::ui::Widget*) { onTargetTouch(index); });
@@ -195,9 +197,9 @@ void AncientRuinsMainUI::drawTarget(int index, const pkt::VoidBattleFieldTarget&
         image->setTouchEnabled(true);
         image->addClickEventListener([this, index](engine::ui::Widget*) { onTargetTouch(index); });
         holder->addChild(image);
-        models_[slot] = image.get();
+        models_[slot] = image;
     }
-    GlobalFun::setHeroModle(models_[slot], target.Model);
+    GlobalFun::setHeroModle(models_[slot].get(), target.Model);
     models_[slot]->stopAllActions();
     models_[slot]->setScale(kModelScale);
     models_[slot]->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -238,9 +240,6 @@ void AncientRuinsMainUI::drawCounters() {
 }
 
 void AncientRuinsMainUI::drawBox() {
-    if (map_ == nullptr) {
-        return;
-    }
     WidgetBinder binder = binderFor(*frameNode, std::string(kLayout) + " box");
     const auto& local = AncientRuinsDataPool::get().getLocalInfo();
     binder.need<engine::ui::ImageView>("//Image_box")
@@ -250,11 +249,12 @@ void AncientRuinsMainUI::drawBox() {
 void AncientRuinsMainUI::scrollToFocus() {
     const int focus =
         std::clamp(AncientRuinsDataPool::get().getTargetIndex(), 1, AncientRuinsDataPool::kTargetCount);
-    const float inner = map_->getInnerContainerSize().height;
-    const float view = map_->getContentSize().height;
-    scrolled_ = scrollPercent(inner, view, targets_[static_cast<std::size_t>(focus) - 1]->getPositionY(),
-                              targets_[0]->getPositionY());
-    map_->jumpToPercentVertical(scrolled_);
+    const float inner = widgets_->map->getInnerContainerSize().height;
+    const float view = widgets_->map->getContentSize().height;
+    scrolled_ = scrollPercent(inner, view,
+                              widgets_->targets[static_cast<std::size_t>(focus) - 1].panel->getPositionY(),
+                              widgets_->targets[0].panel->getPositionY());
+    widgets_->map->jumpToPercentVertical(scrolled_);
 }
 
 void AncientRuinsMainUI::onTargetTouch(int index) {
@@ -283,8 +283,9 @@ void AncientRuinsMainUI::playFogLift() {
         if (now == nullptr || before == nullptr || now->Passed != kOpen || before->Passed != kLocked) {
             continue;
         }
-        engine::Node* cover = covers_[slot];
-        engine::Node* fog = fogs_[slot];
+        const Target& place = widgets_->targets[slot];
+        engine::Node* cover = place.cover;
+        engine::Node* fog = *place.fog;
         cover->setVisible(true);
         fog->setVisible(true);
         fog->setOpacity(255);

@@ -3,12 +3,14 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The ruins map `AncientRuinsMainUI` (`UI_AncientRuinsMainUI`, no arguments): twelve target places on a
 // vertically scrolling map, the counters, the reward box, and the help, shop, ranking and reset buttons.
@@ -39,6 +41,18 @@ class AncientRuinsMainUI : public GameUI {
     float scrolledPercent() const { return scrolled_; }
 
   private:
+    // A target's place on the map and the cover over it; targets from the fogged ones on also have a fog.
+    struct Target {
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::Node> cover;
+        WidgetRef<engine::Node> skull;
+        std::optional<WidgetRef<engine::Node>> fog;
+    };
+    struct Widgets {
+        WidgetRef<engine::ui::ScrollView> map;
+        WidgetRef<engine::Node> topBar;
+        std::vector<Target> targets;
+    };
     void build() override;
     void drawTargets();
     void drawTarget(int index, const pkt::VoidBattleFieldTarget& target);
@@ -48,12 +62,8 @@ class AncientRuinsMainUI : public GameUI {
 
     std::int64_t vipAtCreation_ = 0;
     std::int64_t resetsAtCreation_ = 0;
-    std::array<engine::ui::Widget*, 12> targets_{};
-    std::array<engine::Node*, 12> covers_{};
-    std::array<engine::Node*, 12> fogs_{};
-    std::array<engine::Node*, 12> skulls_{};
-    std::array<engine::ui::Widget*, 12> models_{};
-    engine::ui::ScrollView* map_ = nullptr;
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
+    // The pictures made in the targets' model places, on their first drawing.
+    std::array<engine::ui::ImageView::Ptr, 12> models_{};
     float scrolled_ = 0;
 };

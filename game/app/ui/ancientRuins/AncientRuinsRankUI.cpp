@@ -43,11 +43,15 @@ void AncientRuinsRankUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close1", [this] { close(); });
     binder.onClick("//Button_close2", [this] { close(); });
-    model_ = binder.need<engine::ui::Widget>("//Panel_model");
-    model_->setVisible(false);
+    widgets_ = Widgets{
+        .model = binder.ref<engine::ui::Widget>("//Panel_model"),
+    };
+    widgets_->model->setVisible(false);
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return list_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return widgets_->model->getContentSize();
+    };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         return cellAt(table, index);
     };
@@ -72,7 +76,7 @@ engine::ui::TableViewCell::Ptr AncientRuinsRankUI::cellAt(engine::ui::TableView*
     if (index >= list_.size()) {
         return cell;
     }
-    engine::Node::Ptr row = model_->clone();
+    engine::Node::Ptr row = widgets_->model->clone();
     row->setVisible(true);
     row->setPosition(0, 0);
     cell->addChild(row);

@@ -26,12 +26,15 @@ class AncientRuinsRankUI : public GameUI {
     engine::ui::TableView* table() const { return table_.get(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> model;
+    };
     void build() override;
     engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
     void fillCell(engine::Node& cell, const pkt::SortData& entry, std::int64_t place);
 
     std::vector<pkt::SortData> list_;
-    engine::ui::Widget* model_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
 };

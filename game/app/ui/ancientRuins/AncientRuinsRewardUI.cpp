@@ -45,22 +45,23 @@ void AncientRuinsRewardUI::init(const UIArgs& args) {
 
 void AncientRuinsRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.onClick("//Panel_content", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .content = binder.onClickRef<engine::ui::Widget>(
+            "//Panel_content", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); }),
+        .list = binder.ref<engine::ui::ListView>("//ListView_items"),
+        .itemModel = binder.ref<engine::Node>("//Panel_itemModel"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick("//Button_open", [this] { openBox(); });
-    list_ = binder.need<engine::ui::ListView>("//ListView_items");
-    itemModel_ = binder.need<engine::Node>("//Panel_itemModel");
-    itemModel_->setVisible(false);
+    widgets_->itemModel->setVisible(false);
     updateInfo();
 }
 
 void AncientRuinsRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (content_ != nullptr) {
-        GlobalFun::AttachMsgBoxAni(content_);
-        WidgetBinder binder = binderFor(*content_, std::string(kLayout) + " hint");
-        GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_continue"));
-    }
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
+    WidgetBinder binder = binderFor(*widgets_->content, std::string(kLayout) + " hint");
+    GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_continue"));
 }
 
 std::int64_t AncientRuinsRewardUI::nextBox() const {
@@ -68,17 +69,18 @@ std::int64_t AncientRuinsRewardUI::nextBox() const {
 }
 
 void AncientRuinsRewardUI::updateInfo() {
-    if (content_ == nullptr) {
+    // The event is registered before the layout is bound.
+    if (!widgets_) {
         return;
     }
-    WidgetBinder binder = binderFor(*content_, std::string(kLayout) + " box");
+    WidgetBinder binder = binderFor(*widgets_->content, std::string(kLayout) + " box");
     const AncientRuinsDataPool& pool = AncientRuinsDataPool::get();
     const std::int64_t box = nextBox();
     const gamedata::VoidBattleFieldRow* row = pool.getCfgRewardByID(box);
     if (box <= AncientRuinsDataPool::kBoxCount && row != nullptr) {
-        list_->removeAllItems();
+        widgets_->list->removeAllItems();
         for (const gamedata::VoidBattleFieldBoxReward& reward : row->BoxReward) {
-            engine::Node::Ptr item = itemModel_->clone();
+            engine::Node::Ptr item = widgets_->itemModel->clone();
             item->setVisible(true);
             WidgetBinder cell = binderFor(*item, std::string(kLayout) + " item");
             const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(reward.enctype, reward.id);
@@ -100,7 +102,7 @@ void AncientRuinsRewardUI::updateInfo() {
             icon->setTouchEnabled(true);
             icon->addClickEventListener(
                 [shownId, shownType](engine::ui::Widget*) { GlobalFun::showInfo(shownId, shownType); });
-            list_->pushBackCustomItem(item);
+            widgets_->list->pushBackCustomItem(item);
         }
     }
     const int hint = hintOf(pool.getLocalInfo().isCanGetReward, box);
@@ -108,7 +110,7 @@ void AncientRuinsRewardUI::updateInfo() {
         binder.need<engine::Node>("//Panel_hint" + std::to_string(i))->setVisible(i == hint);
     }
     binder.need<engine::Node>("//Button_open")->setVisible(hint == 1 || hint == 2);
-    list_->setVisible(hint != 3);
+    widgets_->list->setVisible(hint != 3);
     if (hint == 2 && row != nullptr) {
         binder.need<engine::ui::Text>("//Text_cost")->setString(std::to_string(row->Price));
         binder.need<engine::ui::Text>("//Text_times")

@@ -5,6 +5,7 @@
 #include "engine/ui/ListView.h"
 
 #include <cstdint>
+#include <optional>
 
 // The ruins reward boxes `AncientRuinsRewardUI` (`UI_AncientRuinsRewardUI`, no arguments, a child of the
 // map): what the next of the five boxes can hold, whether and for how much it opens now, and the opening.
@@ -24,9 +25,12 @@ class AncientRuinsRewardUI : public GameUI {
     std::int64_t nextBox() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> content;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> itemModel;
+    };
     void build() override;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* itemModel_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -89,17 +89,19 @@ AnswerMainUI::Pieces AnswerMainUI::analyzeString(std::string_view text) {
 
 void AnswerMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//barNode");
-    myScore_ = binder.need<engine::ui::Text>("//myScore");
-    myRank_ = binder.need<engine::ui::Text>("//myRank");
-    myProblem_ = binder.need<engine::ui::Text>("//myProblem");
-    problemDesc_ = binder.need<engine::ui::Text>("//problemDesc");
-    timeDesc_ = binder.need<engine::ui::Text>("//timeDesc");
-    timeCountDown_ = binder.need<engine::ui::Text>("//timeCountDown");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//barNode"),
+        .myScore = binder.ref<engine::ui::Text>("//myScore"),
+        .myRank = binder.ref<engine::ui::Text>("//myRank"),
+        .myProblem = binder.ref<engine::ui::Text>("//myProblem"),
+        .problemDesc = binder.ref<engine::ui::Text>("//problemDesc"),
+        .timeDesc = binder.ref<engine::ui::Text>("//timeDesc"),
+        .timeCountDown = binder.ref<engine::ui::Text>("//timeCountDown"),
+        .chat = binder.ref<engine::ui::ListView>("//ListView_chat"),
+        .model = binder.ref<engine::ui::Widget>("//Panel_model"),
+    };
     answerWidth_ = binder.need<engine::ui::Widget>("//Panel_answer")->getContentSize().width;
-    chat_ = binder.need<engine::ui::ListView>("//ListView_chat");
-    model_ = binder.need<engine::ui::Widget>("//Panel_model");
-    model_->setVisible(false);
+    widgets_->model->setVisible(false);
     for (int i = 1; i <= 4; ++i) {
         Option& option = options_[static_cast<std::size_t>(i - 1)];
         const std::string name = "//Button_" + std::to_string(i);
@@ -122,16 +124,16 @@ void AnswerMainUI::build() {
 
     AnswerDataPool& pool = AnswerDataPool::get();
     const pkt::SC_OpenAnswerUIRet& base = pool.getBaseData();
-    myScore_->setString(std::to_string(base.score));
+    widgets_->myScore->setString(std::to_string(base.score));
     pool.setMyScore(base.score);
     updateRank(base.rank);
     problemShow(false);
     if (pool.getIsAnswer() == 1) {
-        myProblem_->setString("0");
+        widgets_->myProblem->setString("0");
         answerCountDown(-1, AnswerDataPool::kOverText);
     } else {
         answerCountDown(pool.getReadyTime(), AnswerDataPool::kReadyText);
-        myProblem_->setString("20");
+        widgets_->myProblem->setString("20");
         if (pool.getCurData()) {
             changeProblem(*pool.getCurData());
         }
@@ -143,11 +145,11 @@ void AnswerMainUI::build() {
 
 void AnswerMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 6);
+    TopBarUI::entrance(widgets_->topBar, this, 6);
 }
 
 void AnswerMainUI::problemShow(bool shown) {
-    problemDesc_->setVisible(shown);
+    widgets_->problemDesc->setVisible(shown);
     for (const Option& option : options_) {
         option.button->setVisible(shown);
     }
@@ -155,10 +157,10 @@ void AnswerMainUI::problemShow(bool shown) {
 
 void AnswerMainUI::changeProblem(const AnswerQuestion& question) {
     selectedId_ = 0;
-    myProblem_->setString(std::to_string(question.remainNum));
+    widgets_->myProblem->setString(std::to_string(question.remainNum));
     answerCountDown(question.totalCd, AnswerDataPool::kAnswerText);
-    problemDesc_->setString(question.row.title);
-    problemDesc_->setVisible(true);
+    widgets_->problemDesc->setString(question.row.title);
+    widgets_->problemDesc->setVisible(true);
     for (std::size_t i = 0; i < options_.size(); ++i) {
         const Option& option = options_[i];
         option.button->setVisible(true);
@@ -189,15 +191,15 @@ void AnswerMainUI::choose(int option) {
 }
 
 void AnswerMainUI::answerCountDown(std::int64_t seconds, std::int64_t textId) {
-    timeCountDown_->setString(seconds < 0 ? "" : std::to_string(seconds) + "秒");
-    timeDesc_->setString(gamedata::getConsStr(textId));
-    const float descWidth = timeDesc_->getContentSize().width;
-    const float timeWidth = timeCountDown_->getContentSize().width;
+    widgets_->timeCountDown->setString(seconds < 0 ? "" : std::to_string(seconds) + "秒");
+    widgets_->timeDesc->setString(gamedata::getConsStr(textId));
+    const float descWidth = widgets_->timeDesc->getContentSize().width;
+    const float timeWidth = widgets_->timeCountDown->getContentSize().width;
     const float left = (answerWidth_ - descWidth - timeWidth) / 2;
-    timeDesc_->setAnchorPoint({0, 0.5f});
-    timeCountDown_->setAnchorPoint({0, 0.5f});
-    timeDesc_->setPositionX(left);
-    timeCountDown_->setPositionX(left + descWidth);
+    widgets_->timeDesc->setAnchorPoint({0, 0.5f});
+    widgets_->timeCountDown->setAnchorPoint({0, 0.5f});
+    widgets_->timeDesc->setPositionX(left);
+    widgets_->timeCountDown->setPositionX(left + descWidth);
 }
 
 void AnswerMainUI::answerRet(const pkt::SC_ChooseAnswerRet& reply) {
@@ -212,7 +214,7 @@ void AnswerMainUI::answerRet(const pkt::SC_ChooseAnswerRet& reply) {
     } else {
         GlobalFun::showErroTips(kWrong);
     }
-    myScore_->setString(std::to_string(reply.score));
+    widgets_->myScore->setString(std::to_string(reply.score));
     retTip(selectedId_, right);
     AnswerDataPool& pool = AnswerDataPool::get();
     pool.setAnswerId(selectedId_);
@@ -231,7 +233,7 @@ void AnswerMainUI::retTip(int option, bool right) {
 }
 
 void AnswerMainUI::updateRank(std::int64_t place) {
-    myRank_->setString(place <= 0 ? gamedata::getConsStr(kNotRankedText) : std::to_string(place));
+    widgets_->myRank->setString(place <= 0 ? gamedata::getConsStr(kNotRankedText) : std::to_string(place));
 }
 
 void AnswerMainUI::addChatToList(int channel) {
@@ -239,7 +241,7 @@ void AnswerMainUI::addChatToList(int channel) {
     if (record == nullptr) {
         return;
     }
-    engine::Node::Ptr line = model_->clone();
+    engine::Node::Ptr line = widgets_->model->clone();
     line->setVisible(true);
     if (auto* cell = dynamic_cast<engine::ui::Widget*>(line.get())) {
         ChatBubbleCell::fill(*this, *cell, *record, analyzeString(record->msg.chatstring).runs, kLayout);
@@ -248,7 +250,7 @@ void AnswerMainUI::addChatToList(int channel) {
 }
 
 void AnswerMainUI::addBroadcastToList(const std::string& text) {
-    engine::Node::Ptr line = model_->clone();
+    engine::Node::Ptr line = widgets_->model->clone();
     line->removeAllChildren();
     line->setVisible(true);
     auto rich = engine::ui::RichText::create();
@@ -271,10 +273,10 @@ void AnswerMainUI::addBroadcastToList(const std::string& text) {
 }
 
 void AnswerMainUI::appendLine(const engine::Node::Ptr& line) {
-    if (chat_->getItemCount() >= kMostChatLines) {
-        chat_->removeItem(0);
+    if (widgets_->chat->getItemCount() >= kMostChatLines) {
+        widgets_->chat->removeItem(0);
     }
-    chat_->pushBackCustomItem(line);
-    chat_->refreshView();
-    chat_->jumpToBottom();
+    widgets_->chat->pushBackCustomItem(line);
+    widgets_->chat->refreshView();
+    widgets_->chat->jumpToBottom();
 }

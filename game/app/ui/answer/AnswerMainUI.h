@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,17 @@ class AnswerMainUI : public GameUI {
     int selectedId() const { return selectedId_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> myScore;
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::ui::Text> myProblem;
+        WidgetRef<engine::ui::Text> problemDesc;
+        WidgetRef<engine::ui::Text> timeDesc;
+        WidgetRef<engine::ui::Text> timeCountDown;
+        WidgetRef<engine::ui::ListView> chat;
+        WidgetRef<engine::ui::Widget> model;
+    };
     struct Option {
         engine::ui::Widget* button = nullptr;
         engine::ui::Text* answer = nullptr;
@@ -68,14 +80,6 @@ class AnswerMainUI : public GameUI {
 
     int selectedId_ = 0;
     std::array<Option, 4> options_{};
-    engine::ui::Text* myScore_ = nullptr;
-    engine::ui::Text* myRank_ = nullptr;
-    engine::ui::Text* myProblem_ = nullptr;
-    engine::ui::Text* problemDesc_ = nullptr;
-    engine::ui::Text* timeDesc_ = nullptr;
-    engine::ui::Text* timeCountDown_ = nullptr;
+    std::optional<Widgets> widgets_;
     float answerWidth_ = 0;
-    engine::ui::ListView* chat_ = nullptr;
-    engine::ui::Widget* model_ = nullptr;
-    engine::Node* topBar_ = nullptr;
 };

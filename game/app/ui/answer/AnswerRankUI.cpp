@@ -44,18 +44,20 @@ void AnswerRankUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_close02", [this] { close(); });
-    myRank_ = binder.need<engine::ui::Text>("//myRank");
-    myScore_ = binder.need<engine::ui::Text>("//myScore");
-    rankModel_ = binder.need<engine::ui::Widget>("//Panel_model1");
-    rewardModel_ = binder.need<engine::ui::Widget>("//Panel_model2");
-    itemModel_ = binder.need<engine::ui::Widget>("//reward_model");
-    for (engine::ui::Widget* model : {rankModel_, rewardModel_, itemModel_}) {
+    widgets_ = Widgets{
+        .myRank = binder.ref<engine::ui::Text>("//myRank"),
+        .myScore = binder.ref<engine::ui::Text>("//myScore"),
+        .rankModel = binder.ref<engine::ui::Widget>("//Panel_model1"),
+        .rewardModel = binder.ref<engine::ui::Widget>("//Panel_model2"),
+        .itemModel = binder.ref<engine::ui::Widget>("//reward_model"),
+        .rankPage = binder.ref<engine::Node>("//Panel_paihang"),
+        .rewardPage = binder.ref<engine::Node>("//Panel_jiangli"),
+    };
+    for (engine::ui::Widget* model : {widgets_->rankModel, widgets_->rewardModel, widgets_->itemModel}) {
         model->setVisible(false);
     }
-    rankPage_ = binder.need<engine::Node>("//Panel_paihang");
-    rewardPage_ = binder.need<engine::Node>("//Panel_jiangli");
-    rankTable_ = makeTable(binder.need<engine::Node>("//Panel_table1"), rankModel_, true);
-    rewardTable_ = makeTable(binder.need<engine::Node>("//Panel_table2"), rewardModel_, false);
+    rankTable_ = makeTable(binder.need<engine::Node>("//Panel_table1"), widgets_->rankModel, true);
+    rewardTable_ = makeTable(binder.need<engine::Node>("//Panel_table2"), widgets_->rewardModel, false);
     std::vector<CheckPageBtn> buttons;
     for (int tab = 1; tab <= 2; ++tab) {
         const std::string box = "//CheckBox_" + std::to_string(tab);
@@ -106,16 +108,16 @@ engine::ui::TableView::Ptr AnswerRankUI::makeTable(engine::Node* panel, engine::
 void AnswerRankUI::onFuncEvent(int tab) {
     curPage_ = tab;
     const bool ranking = tab == 1;
-    rankPage_->setVisible(ranking);
+    widgets_->rankPage->setVisible(ranking);
     rankTable_->setVisible(ranking);
-    rewardPage_->setVisible(!ranking);
+    widgets_->rewardPage->setVisible(!ranking);
     rewardTable_->setVisible(!ranking);
     (ranking ? rankTable_ : rewardTable_)->reloadData();
 }
 
 void AnswerRankUI::refreshUI(std::int64_t place, bool initial) {
-    myScore_->setString(std::to_string(AnswerDataPool::get().getMyScore()));
-    myRank_->setString(place <= 0 ? gamedata::getConsStr(kNotRankedText) : std::to_string(place));
+    widgets_->myScore->setString(std::to_string(AnswerDataPool::get().getMyScore()));
+    widgets_->myRank->setString(place <= 0 ? gamedata::getConsStr(kNotRankedText) : std::to_string(place));
     if (!initial && first_) {
         first_ = false;
         rankTable_->reloadData();
@@ -185,7 +187,7 @@ void AnswerRankUI::fillStrip(engine::ui::ScrollView& strip, const std::vector<Qu
                              float scale, float gap) {
     strip.removeAllChildren();
     strip.setTouchEnabled(false);
-    const engine::Size model = itemModel_->getContentSize();
+    const engine::Size model = widgets_->itemModel->getContentSize();
     const float width = scale == 1 ? model.width : std::floor(model.width * scale);
     const float needed = (width + gap) * static_cast<float>(rewards.size()) + gap;
     const engine::Size size = strip.getContentSize();
@@ -194,7 +196,7 @@ void AnswerRankUI::fillStrip(engine::ui::ScrollView& strip, const std::vector<Qu
     }
     for (std::size_t k = 0; k < rewards.size(); ++k) {
         const QuweiReward& reward = rewards[k];
-        engine::Node::Ptr item = itemModel_->clone();
+        engine::Node::Ptr item = widgets_->itemModel->clone();
         item->setVisible(true);
         item->setScale(scale);
         item->setAnchorPoint({0.5f, 0.5f});

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine::ui {
@@ -37,6 +38,15 @@ class AnswerRankUI : public GameUI, public CheckPageHost {
     static std::vector<const QuweiJiangliRow*> rewardRows();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::ui::Text> myScore;
+        WidgetRef<engine::ui::Widget> rankModel;
+        WidgetRef<engine::ui::Widget> rewardModel;
+        WidgetRef<engine::ui::Widget> itemModel;
+        WidgetRef<engine::Node> rankPage;
+        WidgetRef<engine::Node> rewardPage;
+    };
     void build() override;
     engine::ui::TableView::Ptr makeTable(engine::Node* panel, engine::ui::Widget* model, bool ranking);
     void drawRankRow(engine::Node& row, std::size_t index);
@@ -46,13 +56,7 @@ class AnswerRankUI : public GameUI, public CheckPageHost {
 
     int curPage_ = 0;
     bool first_ = true;
-    engine::ui::Text* myRank_ = nullptr;
-    engine::ui::Text* myScore_ = nullptr;
-    engine::ui::Widget* rankModel_ = nullptr;
-    engine::ui::Widget* rewardModel_ = nullptr;
-    engine::ui::Widget* itemModel_ = nullptr;
-    engine::Node* rankPage_ = nullptr;
-    engine::Node* rewardPage_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr rankTable_;
     engine::ui::TableView::Ptr rewardTable_;
     std::vector<std::shared_ptr<engine::ui::TableViewCallbacks>> delegates_;

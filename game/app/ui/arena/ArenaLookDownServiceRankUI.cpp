@@ -70,20 +70,25 @@ void ArenaLookDownServiceRankUI::build() {
     bands_ = gamedata::loader().table<gamedata::DespiseRow>().sequence();
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_close1", [this] { close(); });
+    widgets_ = Widgets{
+        .boxes = refsOf<engine::ui::CheckBox, 3>([&](std::size_t at) -> auto& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(at + 1));
+        }),
+        .pages = refsOf<engine::Node, 3>([&](std::size_t at) -> auto& {
+            return binder.ref<engine::Node>("//Panel_page" + std::to_string(at + 1));
+        }),
+        .luckyList = binder.ref<engine::ui::ListView>("//Panel_page3//ListView"),
+        .myRank = binder.ref<engine::ui::Text>("//Text_myRank"),
+    };
     for (int tab = 1; tab <= 3; ++tab) {
-        const std::size_t at = static_cast<std::size_t>(tab - 1);
-        auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
+        engine::ui::CheckBox* box = widgets_->boxes[static_cast<std::size_t>(tab - 1)];
         box->setTouchEnabled(true);
         box->addEventListener(
             [this, tab](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { checkBoxEvent(tab); });
-        boxes_[at] = box;
-        pages_[at] = binder.need<engine::Node>("//Panel_page" + std::to_string(tab));
     }
     rewardModel_ = takeOut(binder.need<engine::Node>("//Panel_rewardModel"));
     playerModel_ = takeOut(binder.need<engine::Node>("//Panel_playerModel"));
     luckyModel_ = takeOut(binder.need<engine::Node>("//Panel_playerModel2"));
-    luckyList_ = binder.need<engine::ui::ListView>("//Panel_page3//ListView");
-    myRank_ = binder.need<engine::ui::Text>("//Text_myRank");
 
     for (int which = 1; which <= 2; ++which) {
         auto delegate = std::make_shared<engine::ui::TableViewCallbacks>();
@@ -127,10 +132,8 @@ void ArenaLookDownServiceRankUI::checkBoxEvent(int tab) {
     tab_ = tab;
     for (int other = 1; other <= 3; ++other) {
         const std::size_t at = static_cast<std::size_t>(other - 1);
-        if (auto* box = dynamic_cast<engine::ui::CheckBox*>(boxes_[at])) {
-            box->setSelected(other == tab);
-        }
-        pages_[at]->setVisible(other == tab);
+        widgets_->boxes[at]->setSelected(other == tab);
+        widgets_->pages[at]->setVisible(other == tab);
     }
     if (tab == kRankingTab) {
         updateRankInfo();
@@ -150,10 +153,9 @@ engine::ui::TableViewCell::Ptr ArenaLookDownServiceRankUI::rewardCell(engine::ui
         cell->setPosition({0, 0});
         cell->setName("reward");
         made->addChild(cell);
+        made->setUserData(cell);
     }
-    if (engine::Node* cell = made->getChildByName("reward")) {
-        setModelRankInfo(*cell, index, which);
-    }
+    setModelRankInfo(*std::any_cast<engine::Node::Ptr>(made->getUserData()), index, which);
     return made;
 }
 
@@ -197,10 +199,11 @@ engine::ui::TableViewCell::Ptr ArenaLookDownServiceRankUI::rankingCell(engine::u
         cell->setPosition({0, 0});
         cell->setName("player");
         made->addChild(cell);
+        made->setUserData(cell);
     }
     const std::vector<pkt::LookDownServicetData>& ranking = ArenaDataPool::get().getSortList();
-    if (engine::Node* cell = made->getChildByName("player"); cell != nullptr && index < ranking.size()) {
-        setModelInfo(*cell, ranking[index], index + 1);
+    if (index < ranking.size()) {
+        setModelInfo(*std::any_cast<engine::Node::Ptr>(made->getUserData()), ranking[index], index + 1);
     }
     return made;
 }
@@ -223,7 +226,7 @@ void ArenaLookDownServiceRankUI::setModelInfo(engine::Node& cell, const pkt::Loo
     }
     binder.need<engine::Node>("//Image_lucky")->setVisible(false);
     if (entry.playerid == PlayerData::get().getPalyerId()) {
-        myRank_->setString(std::to_string(position));
+        widgets_->myRank->setString(std::to_string(position));
     }
 }
 
@@ -245,6 +248,6 @@ void ArenaLookDownServiceRankUI::addLuckPage() {
             binder.need<engine::ui::Text>("//Text_zl")->setString("敬请期待");
             binder.need<engine::ui::Text>("//Text_sh")->setString("敬请期待");
         }
-        luckyList_->pushBackCustomItem(cell);
+        widgets_->luckyList->pushBackCustomItem(cell);
     }
 }

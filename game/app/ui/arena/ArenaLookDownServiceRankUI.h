@@ -9,12 +9,14 @@
 #include "app/public/config/DespiseTable.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include "engine/ui/Controls.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,16 @@ class ArenaLookDownServiceRankUI : public GameUI {
     int selectedTab() const { return tab_; }
     engine::ui::TableView* rewardTable(int which) const { return rewardTables_[which == 1 ? 0 : 1].get(); }
     engine::ui::TableView* rankingTable() const { return rankingTable_.get(); }
-    engine::ui::ListView* luckyList() const { return luckyList_; }
-    engine::ui::Text* myRank() const { return myRank_; }
+    engine::ui::ListView* luckyList() const { return widgets_->luckyList; }
+    engine::ui::Text* myRank() const { return widgets_->myRank; }
 
   private:
+    struct Widgets {
+        std::array<WidgetRef<engine::ui::CheckBox>, 3> boxes;
+        std::array<WidgetRef<engine::Node>, 3> pages;
+        WidgetRef<engine::ui::ListView> luckyList;
+        WidgetRef<engine::ui::Text> myRank;
+    };
     void build() override;
     void addLuckPage();
     void updateRankInfo();
@@ -45,8 +53,7 @@ class ArenaLookDownServiceRankUI : public GameUI {
 
     std::vector<gamedata::DespiseRow*> bands_;
     int tab_ = 0;
-    std::array<engine::ui::Widget*, 3> boxes_{};
-    std::array<engine::Node*, 3> pages_{};
+    std::optional<Widgets> widgets_;
     std::array<engine::ui::TableView::Ptr, 2> rewardTables_;
     std::array<std::shared_ptr<engine::ui::TableViewCallbacks>, 2> rewardDelegates_;
     engine::ui::TableView::Ptr rankingTable_;
@@ -54,6 +61,4 @@ class ArenaLookDownServiceRankUI : public GameUI {
     engine::Node::Ptr rewardModel_;
     engine::Node::Ptr playerModel_;
     engine::Node::Ptr luckyModel_;
-    engine::ui::ListView* luckyList_ = nullptr;
-    engine::ui::Text* myRank_ = nullptr;
 };

@@ -50,15 +50,19 @@ void ArenaRankUI::init(const UIArgs& args) {
 
 void ArenaRankUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    info_ = binder.need<engine::Node>("//Panel_info");
-    model_ = binder.need<engine::ui::Widget>("//Panel_model");
-    model_->setVisible(false);
+    widgets_ = Widgets{
+        .info = binder.ref<engine::Node>("//Panel_info"),
+        .model = binder.ref<engine::ui::Widget>("//Panel_model"),
+    };
+    widgets_->model->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [](engine::ui::TableView*) {
         return ArenaDataPool::get().getRankingList().size();
     };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return widgets_->model->getContentSize();
+    };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         return cellAt(table, index);
     };
@@ -74,7 +78,7 @@ void ArenaRankUI::onUpdateInfo() {
 }
 
 void ArenaRankUI::setInfo() {
-    WidgetBinder binder = binderFor(*info_, std::string(kLayout) + " info");
+    WidgetBinder binder = binderFor(*widgets_->info, std::string(kLayout) + " info");
     const ArenaDataInfo& own = ArenaDataPool::get().getDataInfo();
     binder.need<engine::ui::Text>("//Label_myrank")->setString(std::to_string(own.myCount));
     const bool rewarded = !own.rewardList.empty();
@@ -97,7 +101,7 @@ engine::ui::TableViewCell::Ptr ArenaRankUI::cellAt(engine::ui::TableView* table,
     if (index >= list.size()) {
         return cell;
     }
-    engine::Node::Ptr row = model_->clone();
+    engine::Node::Ptr row = widgets_->model->clone();
     row->setVisible(true);
     row->setPosition(0, 0);
     cell->addChild(row);
@@ -146,13 +150,16 @@ void ArenaUpCueUI::init(const UIArgs& args) {
 
 void ArenaUpCueUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = binder.onClick<engine::ui::Widget>("//Panel_root", [this] {
-        if (entered_) {
-            leave();
-        }
-    });
-    panel_ = binder.need<engine::ui::Widget>("//Panel_bg");
-    panel_->setPosition(0, kCueStartY);
+    widgets_ = Widgets{
+        .root = binder.onClickRef<engine::ui::Widget>("//Panel_root",
+                                                      [this] {
+                                                          if (entered_) {
+                                                              leave();
+                                                          }
+                                                      }),
+        .panel = binder.ref<engine::ui::Widget>("//Panel_bg"),
+    };
+    widgets_->panel->setPosition(0, kCueStartY);
 }
 
 void ArenaUpCueUI::teardown() {
@@ -160,7 +167,7 @@ void ArenaUpCueUI::teardown() {
 }
 
 void ArenaUpCueUI::showInfo(const evt::ARENA_UPCUE& cue) {
-    WidgetBinder binder = binderFor(*panel_, std::string(kLayout) + " cue");
+    WidgetBinder binder = binderFor(*widgets_->panel, std::string(kLayout) + " cue");
     binder.need<engine::ui::Text>("//Label_newRank")->setString(std::to_string(cue.cue.NewHighestRank));
     const std::int64_t gained =
         static_cast<std::int64_t>(cue.cue.OrgHighestRank) - static_cast<std::int64_t>(cue.cue.NewHighestRank);
@@ -175,14 +182,14 @@ void ArenaUpCueUI::showInfo(const evt::ARENA_UPCUE& cue) {
         engine::Sequence::create(engine::FadeTo::create(0.3, 255), engine::FadeTo::create(0.3, 0))));
 
     const float centre = engine::Director::get().visibleHeight() / 2;
-    const float height = panel_->getContentSize().height;
+    const float height = widgets_->panel->getContentSize().height;
     entered_ = false;
-    panel_->stopAllActions();
-    panel_->setPosition(panel_->getPositionX(), centre - height);
-    setFade(panel_, 0);
-    panel_->runAction(engine::Sequence::create(
+    widgets_->panel->stopAllActions();
+    widgets_->panel->setPosition(widgets_->panel->getPositionX(), centre - height);
+    setFade(widgets_->panel, 0);
+    widgets_->panel->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::EaseSineOut::create(engine::MoveTo::create(
-                                  kMoveSeconds, {panel_->getPositionX(), centre - height / 2})),
+                                  kMoveSeconds, {widgets_->panel->getPositionX(), centre - height / 2})),
                               engine::FadeTo::create(kMoveSeconds, 255)),
         engine::CallFunc::create([this] { entered_ = true; })));
 }
@@ -193,9 +200,9 @@ void ArenaUpCueUI::leave() {
     }
     leaving_ = true;
     const float centre = engine::Director::get().visibleHeight() / 2;
-    panel_->runAction(
-        engine::Sequence::create(engine::Spawn::create(engine::EaseSineIn::create(engine::MoveTo::create(
-                                                           kMoveSeconds, {panel_->getPositionX(), centre})),
-                                                       engine::FadeTo::create(kMoveSeconds, 0)),
-                                 engine::CallFunc::create([this] { close(); })));
+    widgets_->panel->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::EaseSineIn::create(engine::MoveTo::create(
+                                  kMoveSeconds, {widgets_->panel->getPositionX(), centre})),
+                              engine::FadeTo::create(kMoveSeconds, 0)),
+        engine::CallFunc::create([this] { close(); })));
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <memory>
+#include <optional>
 
 // The arena ranking `ArenaRankUI` (`UI_ArenaRankUI`, no arguments): the server's ranking with each player's
 // rank reward and a lineup button per row, and the player's own rank and reward. It asks for the ranking once
@@ -22,13 +23,16 @@ class ArenaRankUI : public GameUI {
     engine::ui::TableView* table() const { return table_.get(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> info;
+        WidgetRef<engine::ui::Widget> model;
+    };
     void build() override;
     void setInfo();
     void setModelInfo(engine::Node& row, const ArenaRankEntry& entry);
     engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
 
-    engine::Node* info_ = nullptr;
-    engine::ui::Widget* model_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
 };
@@ -47,12 +51,15 @@ class ArenaUpCueUI : public GameUI {
     bool entered() const { return entered_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::ui::Widget> panel;
+    };
     void build() override;
     void teardown() override;
     void leave();
 
-    engine::ui::Widget* root_ = nullptr;
-    engine::ui::Widget* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
     bool entered_ = false;
     bool leaving_ = false;
 };

@@ -157,7 +157,8 @@ void ArenaUI::build() {
     widgets_->lookDown->setVisible(false);
 
     rowHeight_ = widgets_->model->getContentSize().height;
-    engine::Node* hero = engine::ui::findByName(widgets_->model, "//Panel_hero");
+    engine::Node* hero =
+        binderFor(*widgets_->model, std::string(kLayout) + " model").maybe<engine::Node>("//Panel_hero");
     heroLeftX_ = hero != nullptr ? hero->getPositionX() : 0;
     const float heroWidth = hero != nullptr ? hero->getContentSize().width : 0;
     heroRightX_ = widgets_->model->getContentSize().width - heroWidth - heroLeftX_;

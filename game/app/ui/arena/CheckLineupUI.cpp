@@ -255,7 +255,7 @@ WidgetBinder CheckLineupUI::addCell(const engine::Node& cellTemplate, float x) {
     widgets_->strip->addChild(cell);
     cells_.push_back(cell);
     WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " " + cellTemplate.getName());
-    cellMarks_.push_back(binder.need<engine::Node>("//Image_select"));
+    cellMarks_.push_back(binder.ref<engine::Node>("//Image_select"));
     return binder;
 }
 

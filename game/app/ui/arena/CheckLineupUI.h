@@ -119,7 +119,7 @@ class CheckLineupUI : public GameUI {
     std::optional<Widgets> widgets_;
     std::vector<CheckLineupHero> heroes_;
     std::vector<engine::Node::Ptr> cells_;
-    std::vector<engine::Node*> cellMarks_;
+    std::vector<WidgetRef<engine::Node>> cellMarks_;
     std::optional<std::size_t> selectedHero_;
     bool hiddenWeaponSelected_ = false;
 };

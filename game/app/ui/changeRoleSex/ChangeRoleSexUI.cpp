@@ -64,7 +64,9 @@ std::int64_t ChangeRoleSexOkUI::newModel(int job) {
 
 void ChangeRoleSexOkUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    title_ = binder.need<engine::Node>("//Image_title");
+    widgets_ = Widgets{
+        .title = binder.ref<engine::Node>("//Image_title"),
+    };
     model_ = newModel(PlayerData::get().getJob());
     if (model_ != 0) {
         GlobalFun::setHeroModle(binder.need<engine::ui::Widget>("//Image_hero"), model_);
@@ -77,11 +79,12 @@ void ChangeRoleSexOkUI::build() {
 
 void ChangeRoleSexOkUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    title_->stopAllActions();
-    title_->setVisible(false);
-    title_->setScale(2);
-    title_->runAction(engine::Sequence::create(engine::DelayTime::create(kTitleDelay), engine::Show::create(),
-                                               engine::ScaleTo::create(kTitleShrink, 1.0F)));
+    widgets_->title->stopAllActions();
+    widgets_->title->setVisible(false);
+    widgets_->title->setScale(2);
+    widgets_->title->runAction(engine::Sequence::create(engine::DelayTime::create(kTitleDelay),
+                                                        engine::Show::create(),
+                                                        engine::ScaleTo::create(kTitleShrink, 1.0F)));
 }
 
 void ChangeRoleSexOkUI::touchEnded() {

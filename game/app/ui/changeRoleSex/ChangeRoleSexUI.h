@@ -36,8 +36,11 @@ class ChangeRoleSexOkUI : public GameUI {
     void touchEnded();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> title;
+    };
     void build() override;
 
-    engine::Node* title_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::int64_t model_ = 0;
 };

@@ -10,8 +10,10 @@ HG_REGISTER_WINDOW(BarrageLimitUI);
 
 void BarrageLimitUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    tick_ = binder.need<engine::ui::ImageView>("//Image_yes");
-    tick_->setVisible(barrage::blocked());
+    widgets_ = Widgets{
+        .tick = binder.ref<engine::ui::ImageView>("//Image_yes"),
+    };
+    widgets_->tick->setVisible(barrage::blocked());
     binder.onClick("//Button_select", [this] { pressSwitch(); });
     binder.need<engine::ui::Text>("//Text_describe")
         ->setString(GlobalFun::getStrFromCsv(barrage::kTextLimit));
@@ -23,6 +25,6 @@ void BarrageLimitUI::build() {
 }
 
 void BarrageLimitUI::pressSwitch() {
-    tick_->setVisible(!tick_->isVisible());
-    barrage::setBlocked(tick_->isVisible());
+    widgets_->tick->setVisible(!widgets_->tick->isVisible());
+    barrage::setBlocked(widgets_->tick->isVisible());
 }

@@ -12,10 +12,13 @@ class BarrageLimitUI : public GameUI {
     static constexpr const char* kLayout = "ui_Barrage_tips.csb";
 
     void pressSwitch();
-    bool switchTicked() const { return tick_->isVisible(); }
+    bool switchTicked() const { return widgets_->tick->isVisible(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ImageView> tick;
+    };
     void build() override;
 
-    engine::ui::ImageView* tick_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

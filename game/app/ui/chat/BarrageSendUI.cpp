@@ -14,22 +14,23 @@ namespace {
 
 constexpr engine::Color3B kDisplayColour{77, 77, 77};
 
-bool marked(const engine::ui::Widget* cell) {
-    const engine::Node* cover = cell != nullptr ? cell->getChildByName("Image_fugai") : nullptr;
-    return cover != nullptr && cover->isVisible();
-}
-
 }  // namespace
 
 void BarrageSendUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    tick_ = binder.need<engine::ui::ImageView>("//Image_yes");
-    tick_->setVisible(barrage::blocked());
+    widgets_ = Widgets{
+        .tick = binder.ref<engine::ui::ImageView>("//Image_yes"),
+        .chosen = binder.ref<engine::ui::ImageView>("//Image_expression"),
+        .palette = binder.ref<engine::ui::Widget>("//Image_Panelexpression"),
+        .input = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_txt"), false),
+        .hint = binder.ref<engine::ui::Text>("//Text_input_mr"),
+        .display = binder.ref<engine::ui::Text>("//Text_input"),
+    };
+    widgets_->tick->setVisible(barrage::blocked());
     binder.onClick("//Button_open", [this] { pressSwitch(); });
-    chosen_ = binder.need<engine::ui::ImageView>("//Image_expression");
-    palette_ = binder.need<engine::ui::Widget>("//Image_Panelexpression");
-    palette_->setVisible(false);
-    binder.onClick("//Button_change", [this] { palette_->setVisible(!palette_->isVisible()); });
+    widgets_->palette->setVisible(false);
+    binder.onClick("//Button_change",
+                   [this] { widgets_->palette->setVisible(!widgets_->palette->isVisible()); });
 
     auto* row = binder.need<engine::ui::Widget>("//Panel_itemCell");
     row->setVisible(false);
@@ -41,35 +42,36 @@ void BarrageSendUI::build() {
         }
         copy->setVisible(true);
         copy->setPosition(row->getPosition().x, row->getPosition().y - rowHeight * static_cast<float>(r));
-        palette_->addChild(copy);
+        widgets_->palette->addChild(copy);
         WidgetBinder cells = binderFor(*copy, "Panel_itemCell");
         for (int c = 1; c <= kColumns; ++c) {
             const int k = r * kColumns + c;
             auto* button = cells.need<engine::ui::Widget>("Button_ItemExpression_" + std::to_string(c));
-            cells_[static_cast<std::size_t>(k - 1)] = button;
+            WidgetBinder marks = binderFor(*button, "Panel_itemCell face");
+            cells_[static_cast<std::size_t>(k - 1)] = FaceCell{
+                .button = *button,
+                .cover = marks.maybe<engine::Node>("Image_fugai"),
+                .selected = marks.maybe<engine::Node>("Image_selected"),
+            };
             if (k > barrage::kFaces) {
                 button->setVisible(false);
                 continue;
             }
-            if (auto* face = dynamic_cast<engine::ui::ImageView*>(button->getChildByName("Image_face"))) {
+            if (auto* face = marks.maybe<engine::ui::ImageView>("Image_face")) {
                 face->loadTexture(ChatMarkup::facePath(k));
             }
             GlobalFun::BindClickEventWithCtrl(button, [this, k] { pickFace(k); });
         }
     }
 
-    input_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_txt"), false);
-    hint_ = binder.need<engine::ui::Text>("//Text_input_mr");
-    display_ = binder.need<engine::ui::Text>("//Text_input");
-    display_->setString("");
-    if (input_ != nullptr) {
-        input_->setFontSize(20);
-        input_->setContentSize({300, 100});
-        input_->setFontColor({80, 62, 50, 255});
-        input_->setPlaceholderFontColor({124, 124, 124, 255});
-        input_->addEventListener(
-            [this](engine::ui::EditBox*, engine::ui::EditBoxEventType type) { onEditing(type); });
-    }
+    widgets_->display->setString("");
+    engine::ui::EditBox& input = *widgets_->input;
+    input.setFontSize(20);
+    input.setContentSize({300, 100});
+    input.setFontColor({80, 62, 50, 255});
+    input.setPlaceholderFontColor({124, 124, 124, 255});
+    input.addEventListener(
+        [this](engine::ui::EditBox*, engine::ui::EditBoxEventType type) { onEditing(type); });
     binder.onClick("//Button_send", [this] { pressSend(); });
     binder.onClick("//Button_close", [this] { close(); });
     registMember<&BarrageSendUI::onFace>();
@@ -81,20 +83,21 @@ void BarrageSendUI::build() {
 }
 
 const std::string& BarrageSendUI::displayedText() const {
-    return display_->getString();
+    return widgets_->display->getString();
 }
 
 bool BarrageSendUI::switchTicked() const {
-    return tick_->isVisible();
+    return widgets_->tick->isVisible();
 }
 
 bool BarrageSendUI::cellMarked(int k) const {
-    return marked(cell(k));
+    const std::optional<FaceCell>& face = cells_[static_cast<std::size_t>(k - 1)];
+    return face && face->cover != nullptr && face->cover->isVisible();
 }
 
 void BarrageSendUI::pressSwitch() {
-    tick_->setVisible(!tick_->isVisible());
-    barrage::setBlocked(tick_->isVisible());
+    widgets_->tick->setVisible(!widgets_->tick->isVisible());
+    barrage::setBlocked(widgets_->tick->isVisible());
 }
 
 void BarrageSendUI::pickFace(int face) {
@@ -107,13 +110,15 @@ void BarrageSendUI::onFace(const evt::BARRAGE_SET_ICON& event) {
         engine::log::error("barrage: the server holds face {}, which the palette lacks", face);
         return;
     }
-    for (engine::ui::Widget* cell : cells_) {
-        if (cell == nullptr) {
+    const std::optional<FaceCell>& chosen = cells_[static_cast<std::size_t>(face - 1)];
+    for (const std::optional<FaceCell>& cell : cells_) {
+        if (!cell) {
             continue;
         }
-        for (const char* mark : {"Image_fugai", "Image_selected"}) {
-            if (engine::Node* node = cell->getChildByName(mark)) {
-                node->setVisible(cell == cells_[static_cast<std::size_t>(face - 1)]);
+        const bool isChosen = chosen && chosen->button == cell->button;
+        for (engine::Node* mark : {cell->cover, cell->selected}) {
+            if (mark != nullptr) {
+                mark->setVisible(isChosen);
             }
         }
     }
@@ -122,27 +127,27 @@ void BarrageSendUI::onFace(const evt::BARRAGE_SET_ICON& event) {
 }
 
 void BarrageSendUI::showFace(int face) {
-    chosen_->loadTexture(ChatMarkup::facePath(face));
+    widgets_->chosen->loadTexture(ChatMarkup::facePath(face));
 }
 
 void BarrageSendUI::onEditing(engine::ui::EditBoxEventType type) {
     if (type == engine::ui::EditBoxEventType::Began) {
-        hint_->setVisible(false);
-        display_->setVisible(false);
-        input_->setText(display_->getString());
+        widgets_->hint->setVisible(false);
+        widgets_->display->setVisible(false);
+        widgets_->input->setText(widgets_->display->getString());
     } else if (type == engine::ui::EditBoxEventType::Ended) {
-        const std::string text = input_->getText();
-        input_->setText("");
+        const std::string text = widgets_->input->getText();
+        widgets_->input->setText("");
         if (text.empty()) {
-            hint_->setVisible(true);
-            display_->setVisible(false);
-            display_->setString("");
+            widgets_->hint->setVisible(true);
+            widgets_->display->setVisible(false);
+            widgets_->display->setString("");
             return;
         }
-        display_->setString(text);
-        display_->setTextColor({kDisplayColour.r, kDisplayColour.g, kDisplayColour.b, 255});
-        display_->setVisible(true);
-        hint_->setVisible(false);
+        widgets_->display->setString(text);
+        widgets_->display->setTextColor({kDisplayColour.r, kDisplayColour.g, kDisplayColour.b, 255});
+        widgets_->display->setVisible(true);
+        widgets_->hint->setVisible(false);
         if (const auto& check = SceneServices::get().SensittiveWord) {
             ++checksOut_;
             check(text, id());
@@ -156,9 +161,9 @@ void BarrageSendUI::onChecked(const evt::SENSITTIVEWORD& checked) {
         return;
     }
     --checksOut_;
-    display_->setString(checked.text);
+    widgets_->display->setString(checked.text);
 }
 
 void BarrageSendUI::pressSend() {
-    sendChatBarrage(display_->getString());
+    sendChatBarrage(widgets_->display->getString());
 }

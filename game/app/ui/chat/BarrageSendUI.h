@@ -23,27 +23,40 @@ class BarrageSendUI : public GameUI {
     void pressSwitch();
     void pressSend();
     void pickFace(int face);
-    engine::ui::EditBox* input() const { return input_; }
+    engine::ui::EditBox* input() const { return widgets_->input; }
     const std::string& displayedText() const;
     bool switchTicked() const;
     // The cell of face k (1 to 35) and whether its marks show.
-    engine::ui::Widget* cell(int k) const { return cells_[static_cast<std::size_t>(k - 1)]; }
+    engine::ui::Widget* cell(int k) const {
+        const std::optional<FaceCell>& face = cells_[static_cast<std::size_t>(k - 1)];
+        return face ? face->button.get() : nullptr;
+    }
     bool cellMarked(int k) const;
 
   private:
+    // A face of the palette: its button and the marks over the chosen one, which a cell may lack.
+    struct FaceCell {
+        WidgetRef<engine::ui::Widget> button;
+        engine::Node* cover = nullptr;
+        engine::Node* selected = nullptr;
+    };
+    struct Widgets {
+        WidgetRef<engine::ui::ImageView> tick;
+        WidgetRef<engine::ui::ImageView> chosen;
+        WidgetRef<engine::ui::Widget> palette;
+        WidgetRef<engine::ui::EditBox> input;
+        WidgetRef<engine::ui::Text> hint;
+        WidgetRef<engine::ui::Text> display;
+    };
     void build() override;
     void onFace(const evt::BARRAGE_SET_ICON& event);
     void onChecked(const evt::SENSITTIVEWORD& checked);
     void onEditing(engine::ui::EditBoxEventType type);
     void showFace(int face);
 
-    engine::ui::ImageView* tick_ = nullptr;
-    engine::ui::ImageView* chosen_ = nullptr;
-    engine::ui::Widget* palette_ = nullptr;
-    engine::ui::EditBox* input_ = nullptr;
-    engine::ui::Text* hint_ = nullptr;
-    engine::ui::Text* display_ = nullptr;
-    std::array<engine::ui::Widget*, kRows * kColumns> cells_{};
+    std::optional<Widgets> widgets_;
+    // Row by row; a row the palette could not copy has none.
+    std::array<std::optional<FaceCell>, kRows * kColumns> cells_{};
     // Word checks this window asked for and has not had answered: other windows' answers are not ours.
     int checksOut_ = 0;
 };

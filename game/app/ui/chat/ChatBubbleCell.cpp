@@ -31,12 +31,12 @@ void fill(GameUI& window, engine::ui::Widget& cell, const ChatRecord& record,
     const pkt::S2C_ChatRespone& msg = record.msg;
     const bool own = msg.speaker == PlayerData::get().getName();
     const std::string s = own ? "_s" : "";
+    WidgetBinder binder(window, cell, layout + " chat line");
     for (const char* name : {"Image_icon", "Text_name", "Panel_textbg"}) {
-        if (engine::Node* other = cell.getChildByName(std::string(name) + (own ? "" : "_s"))) {
+        if (engine::Node* other = binder.maybe<engine::Node>(std::string(name) + (own ? "" : "_s"))) {
             other->setVisible(false);
         }
     }
-    WidgetBinder binder(window, cell, layout + " chat line");
     auto* icon = binder.need<engine::ui::ImageView>("//Image_icon" + s);
     auto* name = binder.need<engine::ui::Text>("//Text_name" + s);
     auto* bubble = binder.need<engine::ui::Widget>("//Panel_textbg" + s);

@@ -27,33 +27,40 @@ constexpr std::int64_t kChatLockedText = 110401;
 
 void ChatSlotUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = binder.need<engine::ui::Widget>("//Panel_slotroot");
-    chat_ = binder.need<engine::ui::Widget>("//Button_slot");
-    tips_ = binder.need<engine::ui::Widget>("//Button_slot/Image_tips");
-    levelGift_ = binder.need<engine::ui::Widget>("//Button_lpslot");
-    voucher_ = binder.need<engine::ui::Widget>("//Button_daijinquan");
-    tips_->setVisible(false);
-    levelGift_->setVisible(false);
-    voucher_->setVisible(false);
-    chat_->setVisible(!GuideManager::get().isGuiding() && GetSystemSetState(ScEnum::ChatBubble) == 1);
-    bindDrag(chat_, false, [this] { pressChat(); });
-    bindDrag(levelGift_, false, [this] {
+    widgets_ = Widgets{
+        .root = binder.ref<engine::ui::Widget>("//Panel_slotroot"),
+        .chat = binder.ref<engine::ui::Widget>("//Button_slot"),
+        .tips = binder.ref<engine::ui::Widget>("//Button_slot/Image_tips"),
+        .levelGift = binder.ref<engine::ui::Widget>("//Button_lpslot"),
+        .voucher = binder.ref<engine::ui::Widget>("//Button_daijinquan"),
+    };
+    widgets_->tips->setVisible(false);
+    widgets_->levelGift->setVisible(false);
+    widgets_->voucher->setVisible(false);
+    widgets_->chat->setVisible(!GuideManager::get().isGuiding() &&
+                               GetSystemSetState(ScEnum::ChatBubble) == 1);
+    bindDrag(widgets_->chat, false, [this] { pressChat(); });
+    bindDrag(widgets_->levelGift, false, [this] {
         showUI(eUI::UI_LevelPackageMain);
         if (GameScene* scene = getScene()) {
             scene->closeHigherUI(eUI::UI_LevelPackageMain, false);
         }
     });
-    bindDrag(voucher_, true, [this] {
+    bindDrag(widgets_->voucher, true, [this] {
         showUI(eUI::UI_DAIJINQUAN_MENU);
         if (GameScene* scene = getScene()) {
             scene->closeHigherUI(eUI::UI_DAIJINQUAN_MENU, false);
         }
     });
-    registEvent(EventHandler([this](const evt::CHAT_SLOTEVENT& e) { chat_->setVisible(e.on); }), this);
-    registEvent(EventHandler([this](const evt::CHAT_SLOTTIPSEVENT& e) { tips_->setVisible(e.on); }), this);
-    registEvent(EventHandler([this](const evt::CHAT_LPSLOTEVENT& e) { levelGift_->setVisible(e.on); }), this);
+    registEvent(EventHandler([this](const evt::CHAT_SLOTEVENT& e) { widgets_->chat->setVisible(e.on); }),
+                this);
+    registEvent(EventHandler([this](const evt::CHAT_SLOTTIPSEVENT& e) { widgets_->tips->setVisible(e.on); }),
+                this);
+    registEvent(
+        EventHandler([this](const evt::CHAT_LPSLOTEVENT& e) { widgets_->levelGift->setVisible(e.on); }),
+        this);
     registEvent(EventHandler([this](const evt::DAIJINQUAN_DATA_LIST& e) {
-                    voucher_->setVisible(e.reply.djqopen == 1);
+                    widgets_->voucher->setVisible(e.reply.djqopen == 1);
                 }),
                 this);
     if (Config::get().USEOFFICIAL) {
@@ -78,7 +85,7 @@ void ChatSlotUI::bindDrag(engine::ui::Widget* button, bool hideBelowScreen, std:
                     *dragging = true;
                 }
                 if (*dragging) {
-                    const engine::Size screen = root_->getContentSize();
+                    const engine::Size screen = widgets_->root->getContentSize();
                     const engine::Size size = button->getContentSize();
                     if (hideBelowScreen && at.y < 0) {
                         button->setVisible(false);
@@ -106,7 +113,7 @@ void ChatSlotUI::bindDrag(engine::ui::Widget* button, bool hideBelowScreen, std:
 }
 
 void ChatSlotUI::pressChat() {
-    tips_->setVisible(false);
+    widgets_->tips->setVisible(false);
     const PlayerData& player = PlayerData::get();
     const std::int64_t openLevel = GlobalFun::getOpenLevel(kChatFunction);
     if (player.gmcommand.value_or(0) != 1 && player.getLevel() < openLevel) {

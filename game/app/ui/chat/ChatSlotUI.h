@@ -20,12 +20,15 @@ class ChatSlotUI : public GameUI {
     void pressChat();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::ui::Widget> chat;
+        WidgetRef<engine::ui::Widget> tips;
+        WidgetRef<engine::ui::Widget> levelGift;
+        WidgetRef<engine::ui::Widget> voucher;
+    };
     void build() override;
     void bindDrag(engine::ui::Widget* button, bool hideBelowScreen, std::function<void()> activate);
 
-    engine::ui::Widget* root_ = nullptr;
-    engine::ui::Widget* chat_ = nullptr;
-    engine::ui::Widget* tips_ = nullptr;
-    engine::ui::Widget* levelGift_ = nullptr;
-    engine::ui::Widget* voucher_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

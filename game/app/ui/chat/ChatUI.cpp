@@ -49,38 +49,59 @@ bool isOwn(const pkt::S2C_ChatRespone& msg) {
     return msg.speaker == PlayerData::get().getName();
 }
 
-engine::Node* child(engine::Node& root, const std::string& name) {
-    return engine::ui::findByName(&root, "//" + name);
-}
-
-template <class T>
-T* childAs(engine::Node& root, const std::string& name) {
-    return dynamic_cast<T*>(child(root, name));
+// Element i of an array of values that cannot be default-made: make(i), made in index order.
+template <std::size_t N, class Make>
+auto arrayOf(Make&& make) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array{make(I)...};
+    }
+    (std::make_index_sequence<N>{});
 }
 
 }  // namespace
 
 void ChatUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::ui::Widget>("//Panel_chatmain");
+    widgets_ = Widgets{
+        .tabs = arrayOf<kTabs>([&](std::size_t at) {
+            const std::string box = "//CheckBox_" + std::to_string(at + 1);
+            engine::ui::CheckBox& checkBox = binder.ref<engine::ui::CheckBox>(box);
+            return Tab{
+                .box = checkBox,
+                .red = binder.ref<engine::ui::Widget>(box + "/Image_chatred"),
+                .disabledLabel =
+                    binderFor(checkBox, std::string(kLayout) + " tab").maybe<engine::Node>("//Label_disable"),
+                .list = binder.ref<engine::ui::ListView>("//ListView_" + std::to_string(at + 1)),
+            };
+        }),
+        .panel = binder.ref<engine::ui::Widget>("//Panel_chatmain"),
+        .inputArea = binder.ref<engine::ui::Widget>("//Panel_chatinput"),
+        .input = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_input_content")),
+        .recipient = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_input_name")),
+        .recipientLabel = binder.ref<engine::ui::Widget>("//Text_chatto"),
+        .preview = binder.ref<engine::ui::Widget>("//Panel_chatpreview"),
+        .faceButton =
+            binder.onClickRef("//Button_chatface", [this] { widgets_->facePanel->setVisible(true); }),
+        .barrageButton = binder.onClickRef("//Button_chatbarrage", [this] { pressBarrage(); }),
+        .sendButton = binder.onClickRef("//Button_chatsend", [this] { send(); }),
+        .sendCaption = binder.ref<engine::ui::Widget>("//Button_chatsend/Image_chatsend"),
+        .sendSeconds = binder.ref<engine::ui::Text>("//Button_chatsend/Text_chattime"),
+        .facePanel = binder.onClickRef("//Panel_facebg", [this] { widgets_->facePanel->setVisible(false); }),
+        .faces = binder.ref<engine::ui::ScrollView>("//ScrollView_face"),
+        .faceModel = binder.ref<engine::ui::Widget>("//Image_chatface"),
+    };
     for (int n = 1; n <= kTabs; ++n) {
-        Tab& tab = tabs_[static_cast<std::size_t>(n - 1)];
-        tab.box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(n));
-        tab.red = binder.need<engine::ui::Widget>("//CheckBox_" + std::to_string(n) + "/Image_chatred");
+        Tab& tab = widgets_->tabs[static_cast<std::size_t>(n - 1)];
         tab.red->setVisible(false);
         tab.box->addEventListener(
             [this, n](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { selectTab(n); });
-        lists_[static_cast<std::size_t>(n - 1)] =
-            binder.need<engine::ui::ListView>("//ListView_" + std::to_string(n));
     }
-    inputArea_ = binder.need<engine::ui::Widget>("//Panel_chatinput");
-    inputAreaHeight_ = inputArea_->getContentSize().height;
-    input_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_input_content"));
-    input_->setMaxLength(100);
-    input_->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
+    inputAreaHeight_ = widgets_->inputArea->getContentSize().height;
+    widgets_->input->setMaxLength(100);
+    widgets_->input->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
         if (type == engine::ui::EditBoxEventType::Began) {
             box->setText(typed_);
-            preview_->setVisible(false);
+            widgets_->preview->setVisible(false);
         } else if (type == engine::ui::EditBoxEventType::Ended) {
             typed_ = box->getText();
             rebuildPreview();
@@ -90,20 +111,9 @@ void ChatUI::build() {
             }
         }
     });
-    recipient_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_input_name"));
-    recipientLabel_ = binder.need<engine::ui::Widget>("//Text_chatto");
-    preview_ = binder.need<engine::ui::Widget>("//Panel_chatpreview");
-    faceButton_ = binder.onClick("//Button_chatface", [this] { facePanel_->setVisible(true); });
-    facePlace_ = faceButton_->getPositionX();
-    barrageButton_ = binder.onClick("//Button_chatbarrage", [this] { pressBarrage(); });
-    sendButton_ = binder.onClick("//Button_chatsend", [this] { send(); });
-    sendCaption_ = binder.need<engine::ui::Widget>("//Button_chatsend/Image_chatsend");
-    sendSeconds_ = binder.need<engine::ui::Text>("//Button_chatsend/Text_chattime");
+    facePlace_ = widgets_->faceButton->getPositionX();
     binder.onClick("//Button_chatclose", [this] { pressClose(); });
-    facePanel_ = binder.onClick("//Panel_facebg", [this] { facePanel_->setVisible(false); });
-    facePanel_->setVisible(false);
-    faces_ = binder.need<engine::ui::ScrollView>("//ScrollView_face");
-    faceModel_ = binder.need<engine::ui::Widget>("//Image_chatface");
+    widgets_->facePanel->setVisible(false);
     auto* model = binder.need<engine::ui::Widget>("//Panel_model");
     rowModel_ = model->clone();
     // Only the copies are rows: the template leaves the tree.
@@ -124,8 +134,8 @@ void ChatUI::teardown() {
 
 void ChatUI::buildFaces() {
     const int count = ChatMarkup::faceCount();
-    const engine::Size area = faces_->getContentSize();
-    const engine::Size face = faceModel_->getContentSize();
+    const engine::Size area = widgets_->faces->getContentSize();
+    const engine::Size face = widgets_->faceModel->getContentSize();
     if (count == 0 || face.width <= 0) {
         return;
     }
@@ -134,9 +144,9 @@ void ChatUI::buildFaces() {
     const float cellHeight = face.height + 10;
     const int rows = (count + columns - 1) / columns;
     const float height = std::max(area.height, static_cast<float>(rows) * cellHeight);
-    faces_->setInnerContainerSize({area.width, height});
+    widgets_->faces->setInnerContainerSize({area.width, height});
     for (int n = 1; n <= count; ++n) {
-        auto cell = engine::ui::cloneAs<engine::ui::ImageView>(*faceModel_);
+        auto cell = engine::ui::cloneAs<engine::ui::ImageView>(*widgets_->faceModel);
         if (!cell) {
             break;
         }
@@ -148,39 +158,39 @@ void ChatUI::buildFaces() {
         cell->setPosition(cellWidth * (static_cast<float>(column) + 0.5f),
                           height - cellHeight * (static_cast<float>(row) + 0.5f));
         binderFor(*cell, "face").onClick("//Image_face_" + std::to_string(n), [this, n] { addFace(n); });
-        faces_->addChild(cell);
+        widgets_->faces->addChild(cell);
     }
 }
 
 void ChatUI::addFace(int face) {
     typed_ += "[" + std::to_string(face) + "]";
-    input_->setText(typed_);
+    widgets_->input->setText(typed_);
     rebuildPreview();
-    facePanel_->setVisible(false);
+    widgets_->facePanel->setVisible(false);
 }
 
 void ChatUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     clearInput();
-    recipient_->setText("");
+    widgets_->recipient->setText("");
     const bool guild = g_getLegionActor().isHaveLegion();
-    Tab& guildTab = tabs_[CT_Faction - 1];
+    Tab& guildTab = widgets_->tabs[CT_Faction - 1];
     guildTab.box->setTouchEnabled(guild);
     guildTab.box->setBright(guild);
-    if (auto* label = child(*guildTab.box, "Label_disable")) {
-        label->setVisible(!guild);
+    if (guildTab.disabledLabel != nullptr) {
+        guildTab.disabledLabel->setVisible(!guild);
     }
     if (!guild && channel_ == CT_Faction) {
         selectTab(CT_World);
     }
     RedPoint::sendRedPoint(false, eUI::UI_CHAT);
     ChatDataPool::get().setChatUIState(true);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
     if (barrageOverlayWanted()) {
         showUI(eUI::UI_CHATBARRAGE, kBarrageTimeScale);
     }
     const bool team = GlobalFun::isUiVisible(eUI::UI_DRAGON_TEAM);
-    tabs_[CT_FORMATION - 1].box->setVisible(team);
+    widgets_->tabs[CT_FORMATION - 1].box->setVisible(team);
     if (!team && channel_ == CT_FORMATION) {
         selectTab(CT_World);
     }
@@ -209,7 +219,7 @@ void ChatUI::pressClose() {
 }
 
 bool ChatUI::usable(int tab) const {
-    const engine::ui::CheckBox* box = tabs_[static_cast<std::size_t>(tab - 1)].box;
+    const engine::ui::CheckBox* box = widgets_->tabs[static_cast<std::size_t>(tab - 1)].box;
     return box->isVisible() && box->isTouchEnabled();
 }
 
@@ -219,43 +229,43 @@ void ChatUI::selectTab(int tab) {
     }
     for (int n = 1; n <= kTabs; ++n) {
         const auto index = static_cast<std::size_t>(n - 1);
-        tabs_[index].box->setSelected(n == tab);
-        lists_[index]->setVisible(n == tab);
-        lists_[index]->setEnabled(n == tab);
+        widgets_->tabs[index].box->setSelected(n == tab);
+        widgets_->tabs[index].list->setVisible(n == tab);
+        widgets_->tabs[index].list->setEnabled(n == tab);
     }
     const bool privateTab = tab == CT_Private;
-    const engine::Size size = inputArea_->getContentSize();
-    inputArea_->setContentSize(
+    const engine::Size size = widgets_->inputArea->getContentSize();
+    widgets_->inputArea->setContentSize(
         {size.width, privateTab ? inputAreaHeight_ : inputAreaHeight_ - kNameBoxHeight});
-    recipient_->setVisible(privateTab);
-    recipient_->setTouchEnabled(privateTab);
-    recipientLabel_->setVisible(privateTab);
+    widgets_->recipient->setVisible(privateTab);
+    widgets_->recipient->setTouchEnabled(privateTab);
+    widgets_->recipientLabel->setVisible(privateTab);
     if (privateTab) {
-        barrageButton_->setVisible(false);
-        faceButton_->setPositionX(facePlace_ + kPrivateFaceShift);
+        widgets_->barrageButton->setVisible(false);
+        widgets_->faceButton->setPositionX(facePlace_ + kPrivateFaceShift);
     } else {
         placeButtons();
     }
     channel_ = tab;
-    tabs_[static_cast<std::size_t>(tab - 1)].red->setVisible(false);
+    widgets_->tabs[static_cast<std::size_t>(tab - 1)].red->setVisible(false);
 }
 
 void ChatUI::placeButtons() {
     const bool teamBattle = std::any_of(std::begin(kTeamBattleWindows), std::end(kTeamBattleWindows),
                                         [](eUI id) { return GlobalFun::isUiVisible(id); });
-    barrageButton_->setVisible(!teamBattle && !reviewMode());
-    faceButton_->setPositionX(teamBattle ? facePlace_ + kTeamFaceShift : facePlace_);
+    widgets_->barrageButton->setVisible(!teamBattle && !reviewMode());
+    widgets_->faceButton->setPositionX(teamBattle ? facePlace_ + kTeamFaceShift : facePlace_);
 }
 
 void ChatUI::clearInput() {
     typed_.clear();
-    input_->setText("");
+    widgets_->input->setText("");
     rebuildPreview();
 }
 
 void ChatUI::rebuildPreview() {
-    preview_->removeAllChildren();
-    preview_->setVisible(!typed_.empty());
+    widgets_->preview->removeAllChildren();
+    widgets_->preview->setVisible(!typed_.empty());
     if (typed_.empty()) {
         return;
     }
@@ -263,8 +273,8 @@ void ChatUI::rebuildPreview() {
     text->setName("RichText_preview");
     ChatMarkup::setRichString(*text, ChatMarkup::split(typed_));
     text->setAnchorPoint({0, 0.5f});
-    text->setPosition(0, preview_->getContentSize().height / 2);
-    preview_->addChild(text);
+    text->setPosition(0, widgets_->preview->getContentSize().height / 2);
+    widgets_->preview->addChild(text);
 }
 
 void ChatUI::send() {
@@ -275,16 +285,16 @@ void ChatUI::send() {
         GlobalFun::showErroTips(kEmptyTip);
         return;
     }
-    const std::string recipient = channel_ == CT_Private ? recipient_->getText() : std::string();
+    const std::string recipient = channel_ == CT_Private ? widgets_->recipient->getText() : std::string();
     ChatDataPool::get().sendChatMsg(static_cast<eChannelType>(channel_), typed_, recipient);
     checksStale_ = checksPending_;
     cooldown_ = kCooldownSeconds;
     gathered_ = 0;
-    sendButton_->setEnabled(false);
-    sendButton_->setBright(false);
-    sendCaption_->setVisible(false);
-    sendSeconds_->setVisible(true);
-    sendSeconds_->setString(std::to_string(cooldown_) + "秒");
+    widgets_->sendButton->setEnabled(false);
+    widgets_->sendButton->setBright(false);
+    widgets_->sendCaption->setVisible(false);
+    widgets_->sendSeconds->setVisible(true);
+    widgets_->sendSeconds->setString(std::to_string(cooldown_) + "秒");
     clearInput();
 }
 
@@ -300,12 +310,12 @@ void ChatUI::heartbeat(double seconds) {
     // The excess over the counted second is dropped, so the wait is a little over five seconds.
     gathered_ = 0;
     --cooldown_;
-    sendSeconds_->setString(std::to_string(cooldown_) + "秒");
+    widgets_->sendSeconds->setString(std::to_string(cooldown_) + "秒");
     if (cooldown_ == 0) {
-        sendButton_->setEnabled(true);
-        sendButton_->setBright(true);
-        sendSeconds_->setVisible(false);
-        sendCaption_->setVisible(true);
+        widgets_->sendButton->setEnabled(true);
+        widgets_->sendButton->setBright(true);
+        widgets_->sendSeconds->setVisible(false);
+        widgets_->sendCaption->setVisible(true);
     }
 }
 
@@ -320,7 +330,7 @@ void ChatUI::pressBarrage() {
 
 void ChatUI::onPrivate(const evt::CHAT_PRIVATE& talk) {
     selectTab(CT_Private);
-    recipient_->setText(talk.name);
+    widgets_->recipient->setText(talk.name);
 }
 
 void ChatUI::onSetChannel(const evt::CHAT_SET_CHANNEL& set) {
@@ -343,7 +353,7 @@ void ChatUI::onSensitiveWord(const evt::SENSITTIVEWORD& checked) {
         return;
     }
     typed_ = checked.text;
-    input_->setText(typed_);
+    widgets_->input->setText(typed_);
     rebuildPreview();
 }
 
@@ -352,14 +362,8 @@ std::string ChatUI::nameLine(int tab, std::size_t row) const {
     if (row >= rows->getItemCount()) {
         return {};
     }
-    engine::Node* item = rows->getItem(row);
-    for (const char* name : {"Text_name", "Text_name_s"}) {
-        auto* text = childAs<engine::ui::Text>(*item, name);
-        if (text != nullptr && text->isVisible()) {
-            return text->getString();
-        }
-    }
-    return {};
+    const auto* name = std::any_cast<WidgetRef<engine::ui::Text>>(&rows->getItem(row)->getUserData());
+    return name != nullptr && (*name)->isVisible() ? (*name)->getString() : std::string();
 }
 
 void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
@@ -376,20 +380,23 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
     row->setVisible(true);
     const bool own = isOwn(msg);
     const std::string s = own ? "_s" : "";
+    // A row has an own half and an other half; either may lack a part.
+    WidgetBinder parts = binderFor(*row, std::string(kLayout) + " row");
     // The half of the other side goes.
     for (const char* name : {"Image_icon", "Text_name", "Panel_textbg", "Image_chattitle", "Image_chatvip"}) {
-        if (auto* other = child(*row, std::string(name) + (own ? "" : "_s"))) {
+        if (auto* other = parts.maybe<engine::Node>("//" + std::string(name) + (own ? "" : "_s"))) {
             other->setVisible(false);
         }
     }
-    auto* icon = childAs<engine::ui::ImageView>(*row, "Image_icon" + s);
-    auto* name = childAs<engine::ui::Text>(*row, "Text_name" + s);
-    auto* bubble = childAs<engine::ui::Widget>(*row, "Panel_textbg" + s);
+    auto* icon = parts.maybe<engine::ui::ImageView>("//Image_icon" + s);
+    auto* name = parts.maybe<engine::ui::Text>("//Text_name" + s);
+    auto* bubble = parts.maybe<engine::ui::Widget>("//Panel_textbg" + s);
     if (icon == nullptr || name == nullptr || bubble == nullptr) {
         engine::log::error("ChatUI: the row template lacks its {} half", own ? "own" : "other");
         return;
     }
-    if (auto* title = childAs<engine::ui::ImageView>(*row, "Image_chattitle" + s)) {
+    WidgetBinder iconParts = binderFor(*icon, std::string(kLayout) + " row icon");
+    if (auto* title = parts.maybe<engine::ui::ImageView>("//Image_chattitle" + s)) {
         const std::optional<DesignationRow> known =
             msg.title != 0 ? DesignationData::get().getDataWithDefineid(msg.title) : std::nullopt;
         title->setVisible(known.has_value());
@@ -397,7 +404,7 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
             title->loadTexture(known->Icon);
         }
     }
-    if (auto* frame = childAs<engine::ui::ImageView>(*icon, "Image_chatvipframe" + s)) {
+    if (auto* frame = iconParts.maybe<engine::ui::ImageView>("//Image_chatvipframe" + s)) {
         frame->setVisible(msg.avatarbox > 0);
         if (msg.avatarbox > 0) {
             frame->loadTexture("vipframe/vip" + std::to_string(msg.avatarbox) + ".png");
@@ -406,10 +413,10 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
     icon->loadTexture(std::string(config::dirRes::icon) + "knight/" + std::to_string(msg.icon) + ".png");
     const auto colour =
         static_cast<std::size_t>(std::clamp<std::uint32_t>(msg.color, 1, GlobaVar::kQualityCount) - 1);
-    if (auto* headFrame = childAs<engine::ui::ImageView>(*icon, "Image_chatheadframe" + s)) {
+    if (auto* headFrame = iconParts.maybe<engine::ui::ImageView>("//Image_chatheadframe" + s)) {
         headFrame->loadTexture(std::string(GlobaVar::hero_color[colour]));
     }
-    if (auto* vip = childAs<engine::ui::ImageView>(*row, "Image_chatvip" + s)) {
+    if (auto* vip = parts.maybe<engine::ui::ImageView>("//Image_chatvip" + s)) {
         vip->setVisible(!reviewMode() && msg.vip > 0);
         vip->loadTexture(
             std::string(config::dirRes::common) + "text/" +
@@ -454,6 +461,8 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
     text->setPosition(0, bubble->getContentSize().height / 2);
     bubble->addChild(text);
 
+    // The speaker's line, for reading a row back.
+    row->setUserData(WidgetRef<engine::ui::Text>(*name));
     engine::ui::ListView* rows = list(channel);
     if (rows->getItemCount() >= kMostRows) {
         rows->removeItem(0);
@@ -462,6 +471,6 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
     rows->refreshView();
     rows->jumpToBottom();
     if (channel != channel_ && !own) {
-        tabs_[static_cast<std::size_t>(channel - 1)].red->setVisible(true);
+        widgets_->tabs[static_cast<std::size_t>(channel - 1)].red->setVisible(true);
     }
 }

@@ -49,14 +49,36 @@ class ChatUI : public GameUI {
     int currentChannel() const { return channel_; }
     int cooldownLeft() const { return cooldown_; }
     const std::string& typedText() const { return typed_; }
-    engine::ui::ListView* list(int tab) const { return lists_[static_cast<std::size_t>(tab - 1)]; }
+    engine::ui::ListView* list(int tab) const {
+        return widgets_->tabs[static_cast<std::size_t>(tab - 1)].list;
+    }
     // The name line of a row of a tab's list, as shown.
     std::string nameLine(int tab, std::size_t row) const;
 
   private:
     struct Tab {
-        engine::ui::CheckBox* box = nullptr;
-        engine::ui::Widget* red = nullptr;
+        WidgetRef<engine::ui::CheckBox> box;
+        WidgetRef<engine::ui::Widget> red;
+        // The caption over a tab that cannot be used yet; a tab may have none.
+        engine::Node* disabledLabel = nullptr;
+        WidgetRef<engine::ui::ListView> list;
+    };
+    struct Widgets {
+        std::array<Tab, kTabs> tabs;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::Widget> inputArea;
+        WidgetRef<engine::ui::EditBox> input;
+        WidgetRef<engine::ui::EditBox> recipient;
+        WidgetRef<engine::ui::Widget> recipientLabel;
+        WidgetRef<engine::ui::Widget> preview;
+        WidgetRef<engine::ui::Widget> faceButton;
+        WidgetRef<engine::ui::Widget> barrageButton;
+        WidgetRef<engine::ui::Widget> sendButton;
+        WidgetRef<engine::ui::Widget> sendCaption;
+        WidgetRef<engine::ui::Text> sendSeconds;
+        WidgetRef<engine::ui::Widget> facePanel;
+        WidgetRef<engine::ui::ScrollView> faces;
+        WidgetRef<engine::ui::Widget> faceModel;
     };
 
     void build() override;
@@ -73,22 +95,7 @@ class ChatUI : public GameUI {
     void buildFaces();
     bool barrageOverlayWanted() const;
 
-    std::array<Tab, kTabs> tabs_{};
-    std::array<engine::ui::ListView*, kTabs> lists_{};
-    engine::ui::EditBox* input_ = nullptr;
-    engine::ui::EditBox* recipient_ = nullptr;
-    engine::ui::Widget* recipientLabel_ = nullptr;
-    engine::ui::Widget* inputArea_ = nullptr;
-    engine::ui::Widget* preview_ = nullptr;
-    engine::ui::Widget* panel_ = nullptr;
-    engine::ui::Widget* faceButton_ = nullptr;
-    engine::ui::Widget* barrageButton_ = nullptr;
-    engine::ui::Widget* sendButton_ = nullptr;
-    engine::ui::Widget* sendCaption_ = nullptr;
-    engine::ui::Text* sendSeconds_ = nullptr;
-    engine::ui::Widget* facePanel_ = nullptr;
-    engine::ui::ScrollView* faces_ = nullptr;
-    engine::ui::Widget* faceModel_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowModel_;
     float facePlace_ = 0;
     float inputAreaHeight_ = 0;

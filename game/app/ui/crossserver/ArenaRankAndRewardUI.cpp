@@ -25,20 +25,22 @@ void ArenaRankAndRewardUI::init(const UIArgs& args) {
 void ArenaRankAndRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     buildFamily(binder);
-    for (int i = 0; i < 2; ++i) {
-        tabs_[static_cast<std::size_t>(i)] = binder.onClick<engine::ui::Button>(
-            "//Button_tab" + std::to_string(i + 1), [this, i] { selectTab(i + 1); });
-    }
+    widgets_ = Widgets{.tabs = refsOf<engine::ui::Button, 2>([&](std::size_t i) -> auto& {
+                           return binder.onClickRef<engine::ui::Button>(
+                               "//Button_tab" + std::to_string(i + 1),
+                               [this, i] { selectTab(static_cast<int>(i) + 1); });
+                       })};
     selectTab(1);
 }
 
 void ArenaRankAndRewardUI::selectTab(int tab) {
     tab_ = tab;
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->tabs.size(); ++i) {
         const bool selected = static_cast<int>(i) + 1 == tab;
-        tabs_[i]->setBright(!selected);
-        tabs_[i]->setTouchEnabled(!selected);
-        tabs_[i]->setTitleColor(selected ? engine::Color3B{124, 92, 65} : engine::Color3B{255, 255, 255});
+        widgets_->tabs[i]->setBright(!selected);
+        widgets_->tabs[i]->setTouchEnabled(!selected);
+        widgets_->tabs[i]->setTitleColor(selected ? engine::Color3B{124, 92, 65}
+                                                  : engine::Color3B{255, 255, 255});
     }
     if (tab == 1) {
         showRankList();

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 
 // The championship's ranking and band rewards `ArenaRankAndRewardUI` (`UI_CROSS_SERVER_ARENA_RANK_REWARD`):
 // tab 1 the ranking (asked for once, then kept), tab 2 the rewards of `kfarenasortenc`.
@@ -31,8 +32,11 @@ class ArenaRankAndRewardUI : public ContestRankRewardUI {
     void drawSelfReward(WidgetBinder& panel) override;
 
   private:
+    struct Widgets {
+        std::array<WidgetRef<engine::ui::Button>, 2> tabs;
+    };
     void build() override;
 
-    std::array<engine::ui::Button*, 2> tabs_{};
+    std::optional<Widgets> widgets_;
     int tab_ = 1;
 };

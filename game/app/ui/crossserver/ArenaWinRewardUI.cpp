@@ -70,10 +70,12 @@ void ArenaWinRewardUI::init(const UIArgs& args) {
 
 void ArenaWinRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_center");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
-    binder.onClick("//Button_ok", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
-    time_ = binder.need<engine::ui::Text>("//Text_time");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_center"),
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
+    binder.onClick("//Button_ok", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     engine::Node* row = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = row->sharedPtr();
     row->removeFromParent(false);
@@ -138,27 +140,27 @@ void ArenaWinRewardUI::build() {
 void ArenaWinRewardUI::showHeader() {
     const std::int32_t end = CrossServerDataPoll::get().getArenaEndTime();
     if (end == 0) {
-        time_->setString("争霸赛已结束");
+        widgets_->time->setString("争霸赛已结束");
         return;
     }
-    time_->setString(CrossServerDataPoll::getEndTimeStr(end));
+    widgets_->time->setString(CrossServerDataPoll::getEndTimeStr(end));
     registHearbeat();
 }
 
 void ArenaWinRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     redraw();
 }
 
 void ArenaWinRewardUI::heartbeat(double) {
     const std::int32_t end = CrossServerDataPoll::get().getArenaEndTime();
     if (end != 0) {
-        time_->setString(CrossServerDataPoll::getEndTimeStr(end));
+        widgets_->time->setString(CrossServerDataPoll::getEndTimeStr(end));
         return;
     }
     unregistHearbeat();
-    time_->setString("争霸赛已结束");
+    widgets_->time->setString("争霸赛已结束");
     reqOpenArenaSortEnc(false);
 }
 

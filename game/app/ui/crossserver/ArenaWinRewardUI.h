@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // The championship's place rewards `ArenaWinRewardUI` (`UI_CROSS_SERVER_ARENA_WIN_REWARD`): one row per
 // place of `kfarenaotherenc`, claimable after the championship's end from Saturday 22:04 to Sunday's end
@@ -26,11 +27,14 @@ class ArenaWinRewardUI : public GameUI {
     void claim(std::uint32_t place);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> time;
+    };
     void build() override;
     void showHeader();
 
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* time_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;

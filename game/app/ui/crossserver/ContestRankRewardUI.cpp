@@ -40,7 +40,14 @@ std::string ContestRankRewardUI::crownOf(std::size_t place) {
 void ContestRankRewardUI::buildFamily(WidgetBinder& binder) {
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_close2", [this] { close(); });
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+        .going = binder.ref<engine::Node>("//Text_going"),
+        .ended = binder.ref<engine::Node>("//Text_ended"),
+        .selfRanking = binder.ref<engine::Node>("//Panel_selfRank"),
+        .selfReward = binder.ref<engine::Node>("//Panel_selfReward"),
+    };
     // The row templates leave the layout and are kept for cloning until the window goes.
     engine::Node* rank = binder.need<engine::Node>("//Panel_rankItem");
     engine::Node* reward = binder.need<engine::Node>("//Panel_rewardItem");
@@ -48,13 +55,8 @@ void ContestRankRewardUI::buildFamily(WidgetBinder& binder) {
     rewardTemplate_ = reward->sharedPtr();
     rank->removeFromParent();
     reward->removeFromParent();
-    time_ = binder.need<engine::ui::Text>("//Text_time");
-    going_ = binder.need<engine::Node>("//Text_going");
-    ended_ = binder.need<engine::Node>("//Text_ended");
-    selfRanking_ = binder.need<engine::Node>("//Panel_selfRank");
-    selfReward_ = binder.need<engine::Node>("//Panel_selfReward");
-    selfRankingParts_.emplace(binderFor(*selfRanking_, std::string(layout()) + " own ranking"));
-    selfRewardParts_.emplace(binderFor(*selfReward_, std::string(layout()) + " own reward"));
+    selfRankingParts_.emplace(binderFor(*widgets_->selfRanking, std::string(layout()) + " own ranking"));
+    selfRewardParts_.emplace(binderFor(*widgets_->selfReward, std::string(layout()) + " own reward"));
     drawCountdown();
     if (endCountdown() > 0) {
         registHearbeat();
@@ -68,10 +70,10 @@ void ContestRankRewardUI::teardown() {
 
 void ContestRankRewardUI::drawCountdown() {
     const bool running = endCountdown() > 0;
-    going_->setVisible(running);
-    ended_->setVisible(!running);
-    time_->setVisible(running);
-    time_->setString(CrossServerDataPoll::getEndTimeStr(endCountdown()));
+    widgets_->going->setVisible(running);
+    widgets_->ended->setVisible(!running);
+    widgets_->time->setVisible(running);
+    widgets_->time->setString(CrossServerDataPoll::getEndTimeStr(endCountdown()));
 }
 
 void ContestRankRewardUI::heartbeat(double seconds) {
@@ -83,8 +85,8 @@ void ContestRankRewardUI::heartbeat(double seconds) {
 }
 
 void ContestRankRewardUI::showSelfInfo(bool ranking) {
-    selfRanking_->setVisible(ranking);
-    selfReward_->setVisible(!ranking);
+    widgets_->selfRanking->setVisible(ranking);
+    widgets_->selfReward->setVisible(!ranking);
     if (ranking) {
         drawSelfRanking(*selfRankingParts_);
     } else {
@@ -94,7 +96,7 @@ void ContestRankRewardUI::showSelfInfo(bool ranking) {
 
 void ContestRankRewardUI::showRankList() {
     showSelfInfo(true);
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     const std::optional<std::vector<Entry>> entries = ranking();
     if (!entries || entries->empty()) {
         requestRanking();
@@ -102,10 +104,10 @@ void ContestRankRewardUI::showRankList() {
     }
     for (std::size_t i = 0; i < entries->size(); ++i) {
         engine::Node::Ptr row = rankTemplate_->clone();
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
         initRankBar(*row, (*entries)[i], i + 1);
     }
-    list_->jumpToTop();
+    widgets_->list->jumpToTop();
 }
 
 void ContestRankRewardUI::initRankBar(engine::Node& row, const Entry& entry, std::size_t place) {
@@ -139,13 +141,13 @@ void ContestRankRewardUI::initRankBar(engine::Node& row, const Entry& entry, std
 
 void ContestRankRewardUI::showRewardList() {
     showSelfInfo(false);
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     for (const Band& band : bands()) {
         engine::Node::Ptr row = rewardTemplate_->clone();
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
         initRewardBar(*row, band);
     }
-    list_->jumpToTop();
+    widgets_->list->jumpToTop();
 }
 
 void ContestRankRewardUI::initRewardBar(engine::Node& row, const Band& band) {

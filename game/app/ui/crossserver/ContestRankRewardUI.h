@@ -58,19 +58,22 @@ class ContestRankRewardUI : public GameUI {
     void teardown() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::Node> going;
+        WidgetRef<engine::Node> ended;
+        WidgetRef<engine::Node> selfRanking;
+        WidgetRef<engine::Node> selfReward;
+    };
     void showSelfInfo(bool ranking);
     void initRankBar(engine::Node& row, const Entry& entry, std::size_t place);
     void initRewardBar(engine::Node& row, const Band& band);
     void drawCountdown();
 
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rankTemplate_;
     engine::Node::Ptr rewardTemplate_;
-    engine::ui::Text* time_ = nullptr;
-    engine::Node* going_ = nullptr;
-    engine::Node* ended_ = nullptr;
-    engine::Node* selfRanking_ = nullptr;
-    engine::Node* selfReward_ = nullptr;
     std::optional<WidgetBinder> selfRankingParts_;
     std::optional<WidgetBinder> selfRewardParts_;
 };

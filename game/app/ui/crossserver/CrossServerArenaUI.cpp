@@ -60,36 +60,40 @@ void CrossServerArenaUI::init(const UIArgs& args) {
 
 void CrossServerArenaUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    time_ = binder.need<engine::ui::Text>("//Text_time");
-    rankImage_ = binder.need<engine::ui::ImageView>("//Image_rank");
-    rankNumber_ = binder.need<engine::ui::Text>("//Text_rankNum");
-    challengePanel_ = binder.need<engine::Node>("//Panel_challenge");
-    arenaTimes_ = binder.need<engine::ui::Text>("//Text_arenaTimes");
-    infoPanel_ = binder.need<engine::Node>("//Panel_info");
-    bottomBar_ = binder.need<engine::Node>("//Panel_bottom");
-    rewardRed_ = binder.need<engine::Node>("//Image_rewardRed");
-    ladder_ = binder.need<engine::ui::ScrollView>("//ScrollView_ladder");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+        .rankImage = binder.ref<engine::ui::ImageView>("//Image_rank"),
+        .rankNumber = binder.ref<engine::ui::Text>("//Text_rankNum"),
+        .challengePanel = binder.ref<engine::Node>("//Panel_challenge"),
+        .arenaTimes = binder.ref<engine::ui::Text>("//Text_arenaTimes"),
+        .infoPanel = binder.ref<engine::Node>("//Panel_info"),
+        .bottomBar = binder.ref<engine::Node>("//Panel_bottom"),
+        .rewardRed = binder.ref<engine::Node>("//Image_rewardRed"),
+        .ladder = binder.ref<engine::ui::ScrollView>("//ScrollView_ladder"),
+        .rankButton = binder.onClickRef<engine::ui::Widget>(
+            "//Button_rank", [this] { showUI(eUI::UI_CROSS_SERVER_ARENA_RANK_REWARD); }),
+        .shop = binder.onClickRef<engine::ui::Widget>(
+            "//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::zhengba)); }),
+    };
     engine::Node* row = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = row->sharedPtr();
     row->setVisible(false);
     row->removeFromParent(false);
     rowHeight_ =
         rowTemplate_->getContentSize().height > 0 ? rowTemplate_->getContentSize().height : rowHeight_;
-    rewardRed_->setVisible(false);
-    infoPanel_->setVisible(false);
-    bottomBar_->setVisible(false);
+    widgets_->rewardRed->setVisible(false);
+    widgets_->infoPanel->setVisible(false);
+    widgets_->bottomBar->setVisible(false);
     binder.onClick("//Button_back", [this] { close(); });
-    rankButton_ = binder.onClick("//Button_rank", [this] { showUI(eUI::UI_CROSS_SERVER_ARENA_RANK_REWARD); });
-    shop_ = binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::zhengba)); });
     binder.onClick("//Button_buzhen", [this] { showUI(eUI::UI_BuZhen); });
     binder.onClick("//Button_reward", [this] { showUI(eUI::UI_CROSS_SERVER_ARENA_WIN_REWARD); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(CrossServerDataPoll::kHelpEntry); });
     binder.onClick("//Button_add", [this] { tryBuyTimes(); });
     if (arenaPool().getArenaEndTime() == 0) {
-        time_->setString("已结束");
+        widgets_->time->setString("已结束");
     } else {
-        time_->setString(CrossServerDataPoll::getEndTimeStr(arenaPool().getArenaEndTime()));
+        widgets_->time->setString(CrossServerDataPoll::getEndTimeStr(arenaPool().getArenaEndTime()));
         registHearbeat();
     }
     initView();
@@ -104,7 +108,7 @@ void CrossServerArenaUI::teardown() {
 }
 
 void CrossServerArenaUI::initView() {
-    engine::Node* content = ladder_->getInnerContainer();
+    engine::Node* content = widgets_->ladder->getInnerContainer();
     for (std::size_t tag = 0; tag <= kLadderRows; ++tag) {
         engine::Node::Ptr made = rowTemplate_->clone();
         made->setVisible(true);
@@ -139,8 +143,8 @@ void CrossServerArenaUI::initView() {
         ladderRow.figurePanel->setTouchEnabled(true);
         ladderRow.figurePanel->addClickEventListener([this, tag](engine::ui::Widget*) { touchObject(tag); });
     }
-    ladder_->setInnerContainerSize(
-        {ladder_->getContentSize().width, static_cast<float>(kLadderRows + 1) * rowHeight_});
+    widgets_->ladder->setInnerContainerSize(
+        {widgets_->ladder->getContentSize().width, static_cast<float>(kLadderRows + 1) * rowHeight_});
 }
 
 void CrossServerArenaUI::onShow(const UIArgs& args) {
@@ -149,7 +153,7 @@ void CrossServerArenaUI::onShow(const UIArgs& args) {
         reqCrossServerArenaPlayers(true);
     }
     updateRedpoint();
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
 }
 
 bool CrossServerArenaUI::isOwn(const pkt::KFArenaItem& entry) const {
@@ -184,8 +188,8 @@ void CrossServerArenaUI::setModelInfo(LadderRow& row, const pkt::KFArenaItem& en
 }
 
 void CrossServerArenaUI::jumpRowToBottom(std::size_t tag, float seconds) {
-    const float viewHeight = ladder_->getContentSize().height;
-    const float contentHeight = ladder_->getInnerContainerSize().height;
+    const float viewHeight = widgets_->ladder->getContentSize().height;
+    const float contentHeight = widgets_->ladder->getInnerContainerSize().height;
     const float range = contentHeight - viewHeight;
     if (range <= 0 || tag > kLadderRows) {
         return;
@@ -194,9 +198,9 @@ void CrossServerArenaUI::jumpRowToBottom(std::size_t tag, float seconds) {
     const float innerY = std::clamp(-rowY, -range, 0.0f);
     const float percent = (innerY + range) * 100 / range;
     if (seconds > 0) {
-        ladder_->scrollToPercentVertical(percent, seconds);
+        widgets_->ladder->scrollToPercentVertical(percent, seconds);
     } else {
-        ladder_->jumpToPercentVertical(percent);
+        widgets_->ladder->jumpToPercentVertical(percent);
     }
 }
 
@@ -212,8 +216,8 @@ void CrossServerArenaUI::updateList() {
     }
     const std::size_t count = std::min(list->size(), kLadderRows);
     drawn_ = count;
-    ladder_->setInnerContainerSize(
-        {ladder_->getContentSize().width, static_cast<float>(count + 1) * rowHeight_});
+    widgets_->ladder->setInnerContainerSize(
+        {widgets_->ladder->getContentSize().width, static_cast<float>(count + 1) * rowHeight_});
     LadderRow& cap = rows_[0];
     cap.root->setPosition({0, static_cast<float>(count) * rowHeight_});
     int style = isRight_ ? 1 : 6;
@@ -237,7 +241,7 @@ void CrossServerArenaUI::updateList() {
     if (ownRow) {
         jumpRowToBottom(*ownRow);
     } else {
-        ladder_->jumpToBottom();
+        widgets_->ladder->jumpToBottom();
     }
     setInfo();
     showAnim();
@@ -247,29 +251,30 @@ void CrossServerArenaUI::updateList() {
 void CrossServerArenaUI::setInfo() {
     const CrossServerDataPoll& pool = arenaPool();
     const std::uint32_t rank = pool.getArenaRank();
-    rankImage_->setVisible(rank <= 3);
-    rankNumber_->setVisible(rank > 3);
+    widgets_->rankImage->setVisible(rank <= 3);
+    widgets_->rankNumber->setVisible(rank > 3);
     if (rank == 0) {
-        rankImage_->loadTexture("textimg/phb_weishangbang.png");
+        widgets_->rankImage->loadTexture("textimg/phb_weishangbang.png");
     } else if (rank <= 3) {
         static constexpr std::array<const char*, 3> kPodium{"textimg/phb_1st.png", "textimg/phb_2st.png",
                                                             "textimg/phb_3st.png"};
-        rankImage_->loadTexture(kPodium[rank - 1]);
+        widgets_->rankImage->loadTexture(kPodium[rank - 1]);
     } else {
-        rankNumber_->setString(std::to_string(rank));
+        widgets_->rankNumber->setString(std::to_string(rank));
     }
-    arenaTimes_->setString(std::to_string(pool.getArenaTimes()));
+    widgets_->arenaTimes->setString(std::to_string(pool.getArenaTimes()));
     if (rank == 0 || pool.getArenaEndTime() == 0) {
         challengeHidden_ = true;
     }
-    challengePanel_->setVisible(!challengeHidden_);
+    widgets_->challengePanel->setVisible(!challengeHidden_);
 }
 
 void CrossServerArenaUI::showAnim() {
-    infoPanel_->setVisible(true);
-    bottomBar_->setVisible(true);
+    widgets_->infoPanel->setVisible(true);
+    widgets_->bottomBar->setVisible(true);
     double delay = 0;
-    for (engine::Node* node : {infoPanel_, rankButton_, shop_}) {
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{widgets_->infoPanel, widgets_->rankButton, widgets_->shop}) {
         const engine::Vec2 place = node->getPosition();
         node->stopAllActions();
         node->setPosition({800, place.y});
@@ -460,15 +465,15 @@ void CrossServerArenaUI::finishSwap(engine::Node::Ptr ownCopy, engine::Node::Ptr
 void CrossServerArenaUI::heartbeat(double) {
     const std::int32_t end = arenaPool().getArenaEndTime();
     if (end != 0) {
-        time_->setString(CrossServerDataPoll::getEndTimeStr(end));
+        widgets_->time->setString(CrossServerDataPoll::getEndTimeStr(end));
         return;
     }
     unregistHearbeat();
-    time_->setString("已结束");
+    widgets_->time->setString("已结束");
     setInfo();
     reqOpenArenaSortEnc(true);
 }
 
 void CrossServerArenaUI::updateRedpoint() {
-    rewardRed_->setVisible(arenaPool().hasNotReceiveArenaEnc());
+    widgets_->rewardRed->setVisible(arenaPool().hasNotReceiveArenaEnc());
 }

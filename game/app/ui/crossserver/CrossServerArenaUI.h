@@ -34,12 +34,26 @@ class CrossServerArenaUI : public GameUI {
     void tryBuyTimes();
     void showBattleResult();
     void updateRedpoint();
-    engine::Node* getShopBtn() const { return shop_; }
+    engine::Node* getShopBtn() const { return widgets_->shop; }
 
     bool isFight() const { return isFight_; }
     bool isAnim() const { return isAnim_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::ui::ImageView> rankImage;
+        WidgetRef<engine::ui::Text> rankNumber;
+        WidgetRef<engine::Node> challengePanel;
+        WidgetRef<engine::ui::Text> arenaTimes;
+        WidgetRef<engine::Node> infoPanel;
+        WidgetRef<engine::Node> bottomBar;
+        WidgetRef<engine::Node> rewardRed;
+        WidgetRef<engine::ui::ScrollView> ladder;
+        WidgetRef<engine::ui::Widget> rankButton;
+        WidgetRef<engine::ui::Widget> shop;
+    };
     struct LadderRow {
         engine::ui::Widget* root = nullptr;
         engine::ui::ImageView* background = nullptr;
@@ -66,18 +80,7 @@ class CrossServerArenaUI : public GameUI {
     void onBuy(double total, std::int64_t count);
     bool isOwn(const pkt::KFArenaItem& entry) const;
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Text* time_ = nullptr;
-    engine::ui::ImageView* rankImage_ = nullptr;
-    engine::ui::Text* rankNumber_ = nullptr;
-    engine::Node* challengePanel_ = nullptr;
-    engine::ui::Text* arenaTimes_ = nullptr;
-    engine::Node* infoPanel_ = nullptr;
-    engine::Node* bottomBar_ = nullptr;
-    engine::Node* rewardRed_ = nullptr;
-    engine::Node* rankButton_ = nullptr;
-    engine::Node* shop_ = nullptr;
-    engine::ui::ScrollView* ladder_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     std::array<LadderRow, kLadderRows + 1> rows_{};
     float rowHeight_ = 100;

@@ -53,11 +53,13 @@ void CrossServerInviteUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
     const CrossServerDataPoll& pool = CrossServerDataPoll::get();
-    time_ = binder.need<engine::ui::Text>("//Text_time");
+    widgets_ = Widgets{
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+    };
     if (pool.getArenaBeginTime() == 0) {
-        time_->setString("已开始");
+        widgets_->time->setString("已开始");
     } else {
-        time_->setString(CrossServerDataPoll::getEndTimeStr(pool.getArenaBeginTime()));
+        widgets_->time->setString(CrossServerDataPoll::getEndTimeStr(pool.getArenaBeginTime()));
         registHearbeat();
     }
     auto* name = binder.need<engine::ui::Text>("//Text_name");
@@ -96,9 +98,9 @@ void CrossServerInviteUI::build() {
 void CrossServerInviteUI::heartbeat(double) {
     const std::int32_t begin = CrossServerDataPoll::get().getArenaBeginTime();
     if (begin != 0) {
-        time_->setString(CrossServerDataPoll::getEndTimeStr(begin));
+        widgets_->time->setString(CrossServerDataPoll::getEndTimeStr(begin));
         return;
     }
     unregistHearbeat();
-    time_->setString("已开始");
+    widgets_->time->setString("已开始");
 }

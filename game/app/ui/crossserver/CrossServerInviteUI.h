@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@ class CrossServerInviteUI : public GameUI {
     void heartbeat(double seconds) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> time;
+    };
     void build() override;
 
-    engine::ui::Text* time_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -34,24 +34,28 @@ void JiFenRankAndRewardUI::init(const UIArgs& args) {
 void JiFenRankAndRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     buildFamily(binder);
-    focus_ = binder.need<engine::Node>("//Image_focus");
-    for (int i = 0; i < 4; ++i) {
-        tabs_[static_cast<std::size_t>(i)] =
-            binder.onClick("//Button_camp" + std::to_string(i + 1), [this, i] { selectTab(i + 1); });
-    }
-    tabs_[4] = binder.onClick("//Button_reward", [this] { selectTab(kRewardTab); });
+    widgets_ = Widgets{
+        .focus = binder.ref<engine::Node>("//Image_focus"),
+        .tabs = refsOf<engine::ui::Widget, 5>([&](std::size_t i) -> auto& {
+            if (i == 4) {
+                return binder.onClickRef("//Button_reward", [this] { selectTab(kRewardTab); });
+            }
+            return binder.onClickRef("//Button_camp" + std::to_string(i + 1),
+                                     [this, i] { selectTab(static_cast<int>(i) + 1); });
+        }),
+    };
     selectTab(1);
 }
 
 void JiFenRankAndRewardUI::selectTab(int tab) {
     tab_ = tab;
     if (tab == kRewardTab) {
-        focus_->setVisible(false);
+        widgets_->focus->setVisible(false);
         showRewardList();
         return;
     }
-    focus_->setVisible(true);
-    focus_->setPosition(tabs_[static_cast<std::size_t>(tab - 1)]->getPosition());
+    widgets_->focus->setVisible(true);
+    widgets_->focus->setPosition(widgets_->tabs[static_cast<std::size_t>(tab - 1)]->getPosition());
     showRankList();
 }
 

@@ -4,6 +4,7 @@
 #include "app/ui/crossserver/CrossServerEvents.h"
 
 #include <array>
+#include <optional>
 
 // The points match's ranking by camp and band rewards `JiFenRankAndRewardUI` (`UI_JIFEN_RANK_REWARD`): tabs
 // 1 to 4 a camp's ranking (asked for again once it is over a second old), tab 5 the rewards of
@@ -29,9 +30,13 @@ class JiFenRankAndRewardUI : public ContestRankRewardUI {
     void drawSelfReward(WidgetBinder& panel) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> focus;
+        // The four camps, then the rewards.
+        std::array<WidgetRef<engine::ui::Widget>, 5> tabs;
+    };
     void build() override;
 
-    std::array<engine::ui::Widget*, 5> tabs_{};
-    engine::Node* focus_ = nullptr;
+    std::optional<Widgets> widgets_;
     int tab_ = 1;
 };

@@ -53,11 +53,13 @@ void JiFenSaiWinRewardUI::init(const UIArgs& args) {
 
 void JiFenSaiWinRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_center");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_center"),
+        .wins = binder.ref<engine::ui::Text>("//Text_wins"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick("//Button_getAll", [this] { claimAll(); });
-    wins_ = binder.need<engine::ui::Text>("//Text_wins");
-    wins_->setString(std::to_string(CrossServerDataPoll::get().getWinTimes()));
+    widgets_->wins->setString(std::to_string(CrossServerDataPoll::get().getWinTimes()));
     engine::Node* row = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = row->sharedPtr();
     row->removeFromParent(false);
@@ -124,7 +126,7 @@ void JiFenSaiWinRewardUI::build() {
 
 void JiFenSaiWinRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     redraw();
 }
 

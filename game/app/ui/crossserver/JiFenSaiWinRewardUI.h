@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The points match's win-count rewards `JiFenSaiWinRewardUI` (`UI_JIFEN_WIN_REWARD`): one row per
@@ -25,10 +26,13 @@ class JiFenSaiWinRewardUI : public GameUI {
     const std::vector<std::int64_t>& rows() const { return rows_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> wins;
+    };
     void build() override;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* wins_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;

@@ -13,7 +13,9 @@ HG_REGISTER_WINDOW(DaiJinQuanAccountUI);
 void DaiJinQuanAccountUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_5", [this] { close(); });
-    panel_ = binder.need<engine::Node>("//Panel_1");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_1"),
+    };
     const PlayerData& player = PlayerData::get();
     binder.need<engine::ui::Text>("//Text_Account")->setString(player.getName());
     binder.need<engine::ui::Text>("//Text_quan")
@@ -22,5 +24,5 @@ void DaiJinQuanAccountUI::build() {
 
 void DaiJinQuanAccountUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }

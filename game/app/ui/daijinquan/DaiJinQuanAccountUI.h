@@ -9,6 +9,9 @@ class DaiJinQuanAccountUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
     void build() override;
-    engine::Node* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

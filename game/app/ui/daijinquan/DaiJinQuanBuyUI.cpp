@@ -13,17 +13,21 @@ HG_REGISTER_WINDOW(DaiJinQuanBuyUI);
 void DaiJinQuanBuyUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_5", [this] { close(); });
-    panel_ = binder.need<engine::Node>("//Panel_1");
-    mark_ = binder.need<engine::Node>("//Image_chose");
-    price_ = binder.need<engine::ui::Text>("//Text_money");
-    price_->setString("");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_1"),
+        .mark = binder.ref<engine::Node>("//Image_chose"),
+        .price = binder.ref<engine::ui::Text>("//Text_money"),
+        .options = refsOf<engine::ui::Button, 5>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Button>("//Button_11_" + std::to_string(i + 1));
+        }),
+    };
+    widgets_->price->setString("");
     const auto& goods = GDaiJInQuanData().djqlist;
-    for (std::size_t i = 0; i < options_.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->options.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        options_[i] = binder.need<engine::ui::Button>("//Button_11_" + n);
         auto* amount = binder.need<engine::ui::Text>("//Text_money" + n);
         amount->setString(i < goods.size() ? std::to_string(goods[i].getdjq) : "");
-        DialogParts::onClick(options_[i], [this, i] { choose(i); });
+        DialogParts::onClick(widgets_->options[i], [this, i] { choose(i); });
     }
     binder.onClick("//Button_10", [this] { buy(); });
     choose(0);
@@ -31,23 +35,23 @@ void DaiJinQuanBuyUI::build() {
 
 void DaiJinQuanBuyUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void DaiJinQuanBuyUI::choose(std::size_t option) {
     const pkt::SC_DJQList& list = GDaiJInQuanData();
-    if (option >= options_.size() || option >= list.djqlist.size()) {
+    if (option >= widgets_->options.size() || option >= list.djqlist.size()) {
         return;
     }
     const pkt::OneDJQ& good = list.djqlist[option];
     // The mark moves onto the chosen button; held here while it has no parent.
-    const engine::Node::Ptr mark = mark_->shared_from_this();
+    const engine::Node::Ptr mark = widgets_->mark->shared_from_this();
     mark->removeFromParent(false);
     mark->setScale(kMarkScale);
     mark->setPosition({130, 20});
     mark->setVisible(true);
-    options_[option]->addChild(mark);
-    price_->setString(std::to_string(DaiJinQuan::priceOf(good, list)) + DaiJinQuan::kYuan);
+    widgets_->options[option]->addChild(mark);
+    widgets_->price->setString(std::to_string(DaiJinQuan::priceOf(good, list)) + DaiJinQuan::kYuan);
     chosen_ = good;
 }
 

@@ -21,12 +21,15 @@ class DaiJinQuanBuyUI : public GameUI {
     const std::optional<pkt::OneDJQ>& chosen() const { return chosen_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> mark;
+        WidgetRef<engine::ui::Text> price;
+        std::array<WidgetRef<engine::ui::Button>, 5> options;
+    };
     void build() override;
     void buy();
 
-    engine::Node* panel_ = nullptr;
-    engine::Node* mark_ = nullptr;
-    engine::ui::Text* price_ = nullptr;
-    std::array<engine::ui::Button*, 5> options_{};
+    std::optional<Widgets> widgets_;
     std::optional<pkt::OneDJQ> chosen_;
 };

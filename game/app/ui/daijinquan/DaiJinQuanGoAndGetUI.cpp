@@ -13,7 +13,9 @@ HG_REGISTER_WINDOW(DaiJinQuanGoAndGetUI);
 void DaiJinQuanGoAndGetUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_5", [this] { close(); });
-    panel_ = binder.need<engine::Node>("//Panel_1");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_1"),
+    };
     binder.need<engine::ui::Text>("//Text_quan")
         ->setString(DialogParts::plainNumber(PlayerData::get().getMoney(MoneyType::djqenc)) +
                     DaiJinQuan::kYuan);
@@ -28,5 +30,5 @@ void DaiJinQuanGoAndGetUI::build() {
 
 void DaiJinQuanGoAndGetUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }

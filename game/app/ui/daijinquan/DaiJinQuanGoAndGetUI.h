@@ -11,6 +11,9 @@ class DaiJinQuanGoAndGetUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
     void build() override;
-    engine::Node* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

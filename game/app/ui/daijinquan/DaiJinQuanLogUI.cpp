@@ -23,7 +23,9 @@ std::string DaiJinQuanLogUI::logTime(std::uint32_t seconds) {
 void DaiJinQuanLogUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_5", [this] { close(); });
-    panel_ = binder.need<engine::Node>("//Panel_1");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_1"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_item");
     model->setVisible(false);
     model_ = model->clone();
@@ -60,5 +62,5 @@ void DaiJinQuanLogUI::build() {
 
 void DaiJinQuanLogUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,16 @@ class DaiJinQuanLogUI : public GameUI {
     const std::vector<pkt::OneDJQLog>& records() const { return records_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
     struct Cell {
         engine::ui::Text* amount = nullptr;
         engine::ui::Text* time = nullptr;
     };
     void build() override;
 
-    engine::Node* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr model_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;

@@ -12,7 +12,9 @@ HG_REGISTER_WINDOW(DaiJinQuanMenuUI);
 void DaiJinQuanMenuUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_5", [this] { close(); });
-    panel_ = binder.need<engine::Node>("//Panel_1");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_1"),
+    };
     for (const auto& [button, window] : {std::pair{"//Button_1", eUI::UI_DAIJINQUAN_ACCOUNT},
                                          std::pair{"//Button_1_0", eUI::UI_DAIJINQUAN_BUY},
                                          std::pair{"//Button_1_1", eUI::UI_DAIJINQUAN_GOANDGET},
@@ -33,5 +35,5 @@ void DaiJinQuanMenuUI::build() {
 
 void DaiJinQuanMenuUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }

@@ -79,36 +79,49 @@ void Day7TargetMainUI::init(const UIArgs& args) {
 
 void Day7TargetMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
+        .title = binder.ref<engine::ui::ImageView>("//Image_title"),
+        .tips = binder.ref<engine::ui::Text>("//Label_tips"),
+        .caption = binder.ref<engine::ui::Text>("//Label_caption"),
+        .time = binder.ref<engine::ui::Text>("//Label_time"),
+        .first = binder.ref<engine::Node>("//Panel_first"),
+        .firstName = binder.ref<engine::ui::Text>("//Label_firstName"),
+        .firstModel = binder.ref<engine::ui::ImageView>("//Panel_first//Image_model"),
+        .strongest = binder.ref<engine::Node>("//Panel_first//Image_strongest"),
+        .silhouette = binder.ref<engine::Node>("//Image_silhouette"),
+        .targets = binder.ref<engine::Node>("//Panel_targets"),
+        .ranking = binder.ref<engine::Node>("//Panel_ranking"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_target"),
+        .under = binder.ref<engine::ui::Text>("//Label_under"),
+        .bands = binder.ref<engine::Node>("//Panel_bands"),
+        .bandModel = binder.ref<engine::Node>("//Panel_bandModel"),
+        .bandItem = binder.ref<engine::Node>("//Panel_bandItem"),
+        .rankModel = binder.ref<engine::Node>("//Panel_rankModel"),
+        .noRank = binder.ref<engine::Node>("//Label_noRank"),
+        .ownRank = binder.ref<engine::ui::Text>("//Label_ownRank"),
+        .ownValue = binder.ref<engine::ui::Text>("//Label_ownValue"),
+        .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_tab" + std::to_string(i + 1));
+        }),
+        .boxImages = refsOf<engine::ui::ImageView, kBoxes>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::ImageView>("//Image_box" + std::to_string(i + 1));
+        }),
+        .boxLabels = refsOf<engine::ui::Text, kBoxes>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Text>("//Label_box" + std::to_string(i + 1));
+        }),
+    };
     DialogParts::onClick(binder, "//Button_back", [this] { close(); });
     DialogParts::onClick(binder, "//Button_help", [this] {
         if (const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(kind_)) {
             GlobalFun::showHelp(row->Helpid);
         }
     });
-    title_ = binder.need<engine::ui::ImageView>("//Image_title");
-    tips_ = binder.need<engine::ui::Text>("//Label_tips");
-    caption_ = binder.need<engine::ui::Text>("//Label_caption");
-    time_ = binder.need<engine::ui::Text>("//Label_time");
-    first_ = binder.need<engine::Node>("//Panel_first");
-    firstName_ = binder.need<engine::ui::Text>("//Label_firstName");
-    firstModel_ = binder.need<engine::ui::ImageView>("//Panel_first//Image_model");
-    strongest_ = binder.need<engine::Node>("//Panel_first//Image_strongest");
-    silhouette_ = binder.need<engine::Node>("//Image_silhouette");
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        tabs_[i] = binder.need<engine::ui::CheckBox>("//CheckBox_tab" + std::to_string(i + 1));
+    for (std::size_t i = 0; i < widgets_->tabs.size(); ++i) {
         const int tab = static_cast<int>(i) + 1;
-        tabs_[i]->addClickEventListener([this, tab](engine::ui::Widget*) { selectTab(tab); });
+        widgets_->tabs[i]->addClickEventListener([this, tab](engine::ui::Widget*) { selectTab(tab); });
     }
-    targets_ = binder.need<engine::Node>("//Panel_targets");
-    ranking_ = binder.need<engine::Node>("//Panel_ranking");
-    bar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_target");
-    under_ = binder.need<engine::ui::Text>("//Label_under");
-    bands_ = binder.need<engine::Node>("//Panel_bands");
-    bandModel_ = binder.need<engine::Node>("//Panel_bandModel");
-    bandItem_ = binder.need<engine::Node>("//Panel_bandItem");
-    rankModel_ = binder.need<engine::Node>("//Panel_rankModel");
-    for (engine::Node* model : {bandModel_, bandItem_, rankModel_}) {
+    for (engine::Node* model : {widgets_->bandModel, widgets_->bandItem, widgets_->rankModel}) {
         model->setVisible(false);
     }
     bandDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
@@ -117,19 +130,19 @@ void Day7TargetMainUI::build() {
         return ranks != nullptr && reply_ ? ranks->bands.size() : 0;
     };
     bandDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return bandModel_->getContentSize();
+        return widgets_->bandModel->getContentSize();
     };
     bandDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         return makeBandCell(table, index);
     };
-    bandTable_ = GlobalFun::addTableView(bands_);
+    bandTable_ = GlobalFun::addTableView(widgets_->bands);
     bandTable_->setDelegate(bandDelegate_);
     rankDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     rankDelegate_->numberOfCells = [this](engine::ui::TableView*) -> std::size_t {
         return reply_ ? reply_->weekranklist.size() : 0;
     };
     rankDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rankModel_->getContentSize();
+        return widgets_->rankModel->getContentSize();
     };
     rankDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         return makeRankCell(table, index);
@@ -137,14 +150,9 @@ void Day7TargetMainUI::build() {
     rankTable_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_rankList"));
     rankTable_->setDelegate(rankDelegate_);
     for (std::size_t i = 0; i < kBoxes; ++i) {
-        boxImages_[i] = binder.need<engine::ui::ImageView>("//Image_box" + std::to_string(i + 1));
-        boxLabels_[i] = binder.need<engine::ui::Text>("//Label_box" + std::to_string(i + 1));
         const std::size_t position = i + 1;
-        DialogParts::onClick(boxImages_[i], [this, position] { touchBox(position); });
+        DialogParts::onClick(widgets_->boxImages[i], [this, position] { touchBox(position); });
     }
-    noRank_ = binder.need<engine::Node>("//Label_noRank");
-    ownRank_ = binder.need<engine::ui::Text>("//Label_ownRank");
-    ownValue_ = binder.need<engine::ui::Text>("//Label_ownValue");
     registEvent(EVT::DAY7TARGET_UPDATEUI, EventHandler([this](const EventArgs& args) { onRanking(args); }),
                 this);
     registEvent(EVT::DAY7TARGET_GETREWARDSUCC, EventHandler([this](const EventArgs& args) { onBox(args); }),
@@ -167,7 +175,7 @@ void Day7TargetMainUI::teardown() {
 
 void Day7TargetMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1, false);
+    TopBarUI::entrance(widgets_->topBar, this, 1, false);
 }
 
 void Day7TargetMainUI::heartbeat(double seconds) {
@@ -192,7 +200,7 @@ void Day7TargetMainUI::onRanking(const EventArgs& args) {
         gamedata::loader().row<gamedata::WeekTargetRankRow>(kind_) == nullptr) {
         return;
     }
-    UIExtends::setImage(title_, "day7target/" + row->titileStr + ".png", false);
+    UIExtends::setImage(widgets_->title, "day7target/" + row->titileStr + ".png", false);
     reply_ = reply;
     boxes_.fill(0);
     for (std::size_t i = 0; i < kBoxes && i < boxes->boxes.size(); ++i) {
@@ -227,36 +235,38 @@ void Day7TargetMainUI::onBox(const EventArgs& args) {
 
 void Day7TargetMainUI::drawTop() {
     const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(kind_);
-    tips_->setString(row != nullptr ? row->Tips : "");
+    widgets_->tips->setString(row != nullptr ? row->Tips : "");
     const std::int64_t left = static_cast<std::int64_t>(reply_->timetmp) - GlobalFun::getServerTime();
     const bool running = (reply_->openstate == 1 || reply_->openstate == 2) && left > 0;
-    caption_->setString(!running ? "活动已结束" : reply_->openstate == 1 ? "活动时间:" : "展示时间:");
-    time_->setVisible(running);
-    time_->setString(running ? GlobalFun::changeCDStr_new(left) : "");
+    widgets_->caption->setString(!running                 ? "活动已结束"
+                                 : reply_->openstate == 1 ? "活动时间:"
+                                                          : "展示时间:");
+    widgets_->time->setVisible(running);
+    widgets_->time->setString(running ? GlobalFun::changeCDStr_new(left) : "");
     const auto first = std::find_if(reply_->weekranklist.begin(), reply_->weekranklist.end(),
                                     [](const pkt::WeekTargetRank& entry) { return entry.rank == 1; });
-    first_->setVisible(first != reply_->weekranklist.end());
-    silhouette_->setVisible(first == reply_->weekranklist.end());
+    widgets_->first->setVisible(first != reply_->weekranklist.end());
+    widgets_->silhouette->setVisible(first == reply_->weekranklist.end());
     if (first == reply_->weekranklist.end()) {
         firstShownId_.clear();
     } else if (const std::string shown =
                    first->playerid + "/" + first->playername + "/" + std::to_string(first->model);
                firstShownId_ != shown) {
         firstShownId_ = shown;
-        firstName_->setString(first->playername);
-        GlobalFun::setHeroModle(firstModel_, first->model);
-        firstModel_->setScale(kModelScale);
-        strongest_->setVisible(kind_ == static_cast<std::int64_t>(WeekTagetType::Partner));
+        widgets_->firstName->setString(first->playername);
+        GlobalFun::setHeroModle(widgets_->firstModel, first->model);
+        widgets_->firstModel->setScale(kModelScale);
+        widgets_->strongest->setVisible(kind_ == static_cast<std::int64_t>(WeekTagetType::Partner));
     }
 }
 
 void Day7TargetMainUI::selectTab(int tab) {
     tab_ = tab == 2 ? 2 : 1;
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        tabs_[i]->setSelected(static_cast<int>(i) + 1 == tab_);
+    for (std::size_t i = 0; i < widgets_->tabs.size(); ++i) {
+        widgets_->tabs[i]->setSelected(static_cast<int>(i) + 1 == tab_);
     }
-    targets_->setVisible(tab_ == 1);
-    ranking_->setVisible(tab_ == 2);
+    widgets_->targets->setVisible(tab_ == 1);
+    widgets_->ranking->setVisible(tab_ == 2);
     if (tab_ == 1) {
         drawTargets();
     } else {
@@ -272,20 +282,20 @@ void Day7TargetMainUI::drawTargets() {
         thresholds[i] = boxes->boxes[i].DrawConditon;
     }
     const std::int64_t value = reply_ ? reply_->rankvalue : 0;
-    bar_->setPercent(boxes != nullptr ? barPercent(value, thresholds) : 0);
+    widgets_->bar->setPercent(boxes != nullptr ? barPercent(value, thresholds) : 0);
     for (std::size_t i = 0; i < kBoxes; ++i) {
         const std::string look = boxes_[i] == 0 ? "_guan" : "_kong";
-        UIExtends::setImage(boxImages_[i], std::string("midas/baoxiang") + kWeekBoxMetals[i] + look + ".png",
-                            false);
+        UIExtends::setImage(widgets_->boxImages[i],
+                            std::string("midas/baoxiang") + kWeekBoxMetals[i] + look + ".png", false);
         std::string label;
         if (row != nullptr) {
             label = weekTargetScoreKind(kind_)
                         ? "评分:" + GlobalFun::GetWan(static_cast<double>(thresholds[i]))
                         : weekTargetFormat(row->rankTips, thresholds[i]);
         }
-        boxLabels_[i]->setString(label);
+        widgets_->boxLabels[i]->setString(label);
     }
-    under_->setString(row != nullptr ? row->shangbangTips : "");
+    widgets_->under->setString(row != nullptr ? row->shangbangTips : "");
     bandTable_->reloadData();
 }
 
@@ -294,7 +304,7 @@ engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeBandCell(engine::ui::TableV
     engine::ui::TableViewCell::Ptr made = table->dequeueCell();
     if (!made) {
         made = engine::ui::TableViewCell::create();
-        engine::Node::Ptr row = bandModel_->clone();
+        engine::Node::Ptr row = widgets_->bandModel->clone();
         row->setPosition({0, 0});
         row->setVisible(true);
         made->addChild(row);
@@ -313,10 +323,10 @@ engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeBandCell(engine::ui::TableV
     cell.text->setString(bandText(index + 1, band.minlevel, band.maxlevel));
     engine::Node* inner = cell.strip->getInnerContainer();
     inner->removeAllChildren();
-    const float step = bandItem_->getContentSize().width + kBandIconGap;
+    const float step = widgets_->bandItem->getContentSize().width + kBandIconGap;
     float x = 0;
     for (const gamedata::RewardRecord& reward : band.Reward) {
-        engine::Node::Ptr icon = bandItem_->clone();
+        engine::Node::Ptr icon = widgets_->bandItem->clone();
         icon->setVisible(true);
         icon->setPosition({x, 0});
         WidgetBinder item = binderFor(*icon, std::string(kLayout) + " band reward");
@@ -340,7 +350,7 @@ engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeRankCell(engine::ui::TableV
     engine::ui::TableViewCell::Ptr made = table->dequeueCell();
     if (!made) {
         made = engine::ui::TableViewCell::create();
-        engine::Node::Ptr row = rankModel_->clone();
+        engine::Node::Ptr row = widgets_->rankModel->clone();
         row->setPosition({0, 0});
         row->setVisible(true);
         made->addChild(row);
@@ -419,7 +429,7 @@ std::vector<Day7TargetMainUI::ShownBand> Day7TargetMainUI::shownBands() const {
 
 void Day7TargetMainUI::drawRanking() {
     const bool ranked = reply_ && !reply_->weekranklist.empty();
-    noRank_->setVisible(!ranked);
+    widgets_->noRank->setVisible(!ranked);
     std::string rank = "未上榜";
     if (reply_) {
         for (const pkt::WeekTargetRank& entry : reply_->weekranklist) {
@@ -428,13 +438,13 @@ void Day7TargetMainUI::drawRanking() {
             }
         }
     }
-    ownRank_->setString(rank);
+    widgets_->ownRank->setString(rank);
     rankTable_->reloadData();
     const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(kind_);
     const std::int64_t value = reply_ ? reply_->rankvalue : 0;
-    ownValue_->setString(row == nullptr               ? std::to_string(value)
-                         : weekTargetScoreKind(kind_) ? row->rankTips + ":" + std::to_string(value)
-                                                      : weekTargetFormat(row->rankTips, value));
+    widgets_->ownValue->setString(row == nullptr               ? std::to_string(value)
+                                  : weekTargetScoreKind(kind_) ? row->rankTips + ":" + std::to_string(value)
+                                                               : weekTargetFormat(row->rankTips, value));
 }
 
 void Day7TargetMainUI::touchBox(std::size_t position) {

@@ -47,9 +47,9 @@ class Day7TargetMainUI : public GameUI {
     int boxState(std::size_t position) const {
         return position >= 1 && position <= kBoxes ? boxes_[position - 1] : 0;
     }
-    std::string caption() const { return caption_->getString(); }
-    std::string ownRank() const { return ownRank_->getString(); }
-    float shownPercent() const { return bar_->getPercent(); }
+    std::string caption() const { return widgets_->caption->getString(); }
+    std::string ownRank() const { return widgets_->ownRank->getString(); }
+    float shownPercent() const { return widgets_->bar->getPercent(); }
     // The ranking rows and band rows in view, top first, as drawn.
     struct ShownRank {
         std::string place;
@@ -66,10 +66,36 @@ class Day7TargetMainUI : public GameUI {
         float innerWidth = 0;
     };
     std::vector<ShownBand> shownBands() const;
-    bool firstShown() const { return first_->isVisible(); }
-    bool strongestShown() const { return strongest_->isVisible(); }
+    bool firstShown() const { return widgets_->first->isVisible(); }
+    bool strongestShown() const { return widgets_->strongest->isVisible(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ImageView> title;
+        WidgetRef<engine::ui::Text> tips;
+        WidgetRef<engine::ui::Text> caption;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::Node> first;
+        WidgetRef<engine::ui::Text> firstName;
+        WidgetRef<engine::ui::ImageView> firstModel;
+        WidgetRef<engine::Node> strongest;
+        WidgetRef<engine::Node> silhouette;
+        WidgetRef<engine::Node> targets;
+        WidgetRef<engine::Node> ranking;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> under;
+        WidgetRef<engine::Node> bands;
+        WidgetRef<engine::Node> bandModel;
+        WidgetRef<engine::Node> bandItem;
+        WidgetRef<engine::Node> rankModel;
+        WidgetRef<engine::Node> noRank;
+        WidgetRef<engine::ui::Text> ownRank;
+        WidgetRef<engine::ui::Text> ownValue;
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
+        std::array<WidgetRef<engine::ui::ImageView>, kBoxes> boxImages;
+        std::array<WidgetRef<engine::ui::Text>, kBoxes> boxLabels;
+    };
     void build() override;
     void teardown() override;
     void onRanking(const EventArgs& args);
@@ -104,34 +130,11 @@ class Day7TargetMainUI : public GameUI {
     std::array<int, kBoxes> boxes_{};
     double clock_ = 0;
     bool targetsDrawn_ = false;
-    engine::Node* topBar_ = nullptr;
-    engine::ui::ImageView* title_ = nullptr;
-    engine::ui::Text* tips_ = nullptr;
-    engine::ui::Text* caption_ = nullptr;
-    engine::ui::Text* time_ = nullptr;
-    engine::Node* first_ = nullptr;
-    engine::ui::Text* firstName_ = nullptr;
-    engine::ui::ImageView* firstModel_ = nullptr;
-    engine::Node* strongest_ = nullptr;
+    std::optional<Widgets> widgets_;
     // The first-placed player and model last drawn, so the countdown's redraw leaves the picture alone.
     std::string firstShownId_;
-    engine::Node* silhouette_ = nullptr;
-    std::array<engine::ui::CheckBox*, 2> tabs_{};
-    engine::Node* targets_ = nullptr;
-    engine::Node* ranking_ = nullptr;
-    engine::ui::LoadingBar* bar_ = nullptr;
-    engine::ui::Text* under_ = nullptr;
-    engine::Node* bands_ = nullptr;
-    engine::Node* bandModel_ = nullptr;
-    engine::Node* bandItem_ = nullptr;
-    engine::Node* rankModel_ = nullptr;
     std::shared_ptr<engine::ui::TableViewCallbacks> bandDelegate_;
     engine::ui::TableView::Ptr bandTable_;
     std::shared_ptr<engine::ui::TableViewCallbacks> rankDelegate_;
     engine::ui::TableView::Ptr rankTable_;
-    std::array<engine::ui::ImageView*, kBoxes> boxImages_{};
-    std::array<engine::ui::Text*, kBoxes> boxLabels_{};
-    engine::Node* noRank_ = nullptr;
-    engine::ui::Text* ownRank_ = nullptr;
-    engine::ui::Text* ownValue_ = nullptr;
 };

@@ -34,17 +34,19 @@ void DayTaskrewardPreviousUI::init(const UIArgs& args) {
 
 void DayTaskrewardPreviousUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    rowTemplate_ = binder.need<engine::Node>("//Panel_model");
-    rowTemplate_->setVisible(false);
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .rowTemplate = binder.ref<engine::Node>("//Panel_model"),
+    };
+    widgets_->rowTemplate->setVisible(false);
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return args_.entries.size(); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rowTemplate_->getContentSize();
+        return widgets_->rowTemplate->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCellFrom(*rowTemplate_);
+        engine::ui::TableViewCell::Ptr made = table->dequeueCellFrom(*widgets_->rowTemplate);
         const Entry& entry = args_.entries[index];
         WidgetBinder parts = binderFor(*made->getChildren().front(), std::string(kLayout) + " row");
         DialogParts::paintReward({parts.need<engine::ui::ImageView>("//Image_iconbg"),
@@ -63,6 +65,6 @@ void DayTaskrewardPreviousUI::build() {
 
 void DayTaskrewardPreviousUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     table_->reloadData();
 }

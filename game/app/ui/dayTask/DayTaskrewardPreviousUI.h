@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The reward preview `DayTaskrewardPreviousUI` (`UI_DayTaskrewardPrevious`): one row per reward entry with
@@ -33,11 +34,14 @@ class DayTaskrewardPreviousUI : public GameUI {
     std::size_t rowCount() const { return args_.entries.size(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> rowTemplate;
+    };
     void build() override;
 
     Args args_;
-    engine::Node* content_ = nullptr;
-    engine::Node* rowTemplate_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;
 };

@@ -25,53 +25,56 @@ void IntegralBoxUI::init(const UIArgs& args) {
 
 void IntegralBoxUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    mask_ = binder.need<engine::Node>("//Panel_mask");
-    got_ = binder.need<engine::Node>("//Image_got");
-    desc_ = binder.need<engine::ui::Text>("//Label_desc");
-    claimButton_ = DialogParts::onClick(binder, "//Button_get", [this] { claim(); });
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .mask = binder.ref<engine::Node>("//Panel_mask"),
+        .got = binder.ref<engine::Node>("//Image_got"),
+        .desc = binder.ref<engine::ui::Text>("//Label_desc"),
+        .claimButton = *DialogParts::onClick(binder, "//Button_get", [this] { claim(); }),
+        .slots = refsOf<engine::Node, kSlots>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Panel_reward" + std::to_string(i + 1));
+        }),
+    };
     DialogParts::onClick(binder, "//Button_close", [this] { closeBack(); });
     binder.need<engine::Node>("//Image_title")->setVisible(!args_.onClaim);
     binder.need<engine::Node>("//Label_title")->setVisible(static_cast<bool>(args_.onClaim));
-    for (std::size_t i = 0; i < kSlots; ++i) {
-        slots_[i] = binder.need<engine::Node>("//Panel_reward" + std::to_string(i + 1));
+    endPlace_ = widgets_->content->getPosition();
+    if (widgets_->content->getParent() != nullptr) {
+        widgets_->content->setPosition(widgets_->content->getParent()->convertToNodeSpace(args_.from));
     }
-    endPlace_ = content_->getPosition();
-    if (content_->getParent() != nullptr) {
-        content_->setPosition(content_->getParent()->convertToNodeSpace(args_.from));
-    }
-    content_->setScale(0);
-    mask_->setVisible(false);
+    widgets_->content->setScale(0);
+    widgets_->mask->setVisible(false);
     registMember<&IntegralBoxUI::onClaimed>();
 }
 
 void IntegralBoxUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     fill();
-    content_->stopAllActions();
-    content_->runAction(
+    widgets_->content->stopAllActions();
+    widgets_->content->runAction(
         engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(kGrowSeconds, endPlace_),
                                                        engine::ScaleTo::create(kGrowSeconds, 1)),
-                                 engine::CallFunc::create([this] { mask_->setVisible(true); })));
+                                 engine::CallFunc::create([this] { widgets_->mask->setVisible(true); })));
 }
 
 void IntegralBoxUI::fill() {
     const daytask::TaskRecord& record = args_.record;
     const bool claimed = record.State == daytask::got;
-    desc_->setString(claimed ? kIntegralBoxClaimedText : (record.cfg != nullptr ? record.cfg->Describe : ""));
-    got_->setVisible(claimed);
-    claimButton_->setVisible(!claimed);
+    widgets_->desc->setString(claimed ? kIntegralBoxClaimedText
+                                      : (record.cfg != nullptr ? record.cfg->Describe : ""));
+    widgets_->got->setVisible(claimed);
+    widgets_->claimButton->setVisible(!claimed);
     const bool enabled = claimEnabled();
-    claimButton_->setEnabled(enabled);
-    claimButton_->setBright(enabled);
+    widgets_->claimButton->setEnabled(enabled);
+    widgets_->claimButton->setBright(enabled);
     for (std::size_t i = 0; i < kSlots; ++i) {
         const bool shown = i < record.Reward.size();
-        slots_[i]->setVisible(shown);
+        widgets_->slots[i]->setVisible(shown);
         if (!shown) {
             continue;
         }
         const gamedata::MissionRewardItem& item = record.Reward[i];
-        WidgetBinder slot = binderFor(*slots_[i], std::string(kLayout) + " reward");
+        WidgetBinder slot = binderFor(*widgets_->slots[i], std::string(kLayout) + " reward");
         DialogParts::paintReward({slot.need<engine::ui::ImageView>("//Image_iconbg"),
                                   slot.need<engine::ui::ImageView>("//Image_icon"),
                                   slot.need<engine::ui::ImageView>("//Image_color")},
@@ -102,13 +105,13 @@ void IntegralBoxUI::claim() {
 }
 
 void IntegralBoxUI::closeBack() {
-    mask_->setVisible(false);
+    widgets_->mask->setVisible(false);
     engine::Vec2 start = args_.from;
-    if (content_->getParent() != nullptr) {
-        start = content_->getParent()->convertToNodeSpace(args_.from);
+    if (widgets_->content->getParent() != nullptr) {
+        start = widgets_->content->getParent()->convertToNodeSpace(args_.from);
     }
-    content_->stopAllActions();
-    content_->runAction(
+    widgets_->content->stopAllActions();
+    widgets_->content->runAction(
         engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(kGrowSeconds, start),
                                                        engine::ScaleTo::create(kGrowSeconds, 0)),
                                  engine::CallFunc::create([this] { close(); })));

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 // The score-box window `IntegralBoxUI` (`UI_IntegralBox`): grows out of the touched box, lists the box's
 // rewards and claims it. With a callback (the line-draw tower's boxes) the claim runs the callback and
@@ -31,17 +32,20 @@ class IntegralBoxUI : public GameUI {
     bool claimEnabled() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> mask;
+        WidgetRef<engine::Node> got;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::ui::Widget> claimButton;
+        std::array<WidgetRef<engine::Node>, kSlots> slots;
+    };
     void build() override;
     void fill();
     void closeBack();
     void onClaimed(const evt::DAYTASK_UPDATE_BTNSTATE& claimed);
 
     Args args_;
-    engine::Node* content_ = nullptr;
-    engine::Node* mask_ = nullptr;
-    engine::Node* got_ = nullptr;
-    engine::ui::Widget* claimButton_ = nullptr;
-    engine::ui::Text* desc_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Vec2 endPlace_{};
-    std::array<engine::Node*, kSlots> slots_{};
 };

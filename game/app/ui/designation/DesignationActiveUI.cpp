@@ -37,8 +37,10 @@ void DesignationActiveUI::init(const UIArgs& args) {
 
 void DesignationActiveUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Image_content");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Image_content"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     const std::int64_t titleId = titleId_;
     binder.onClick("//Button_active",
                    [titleId] { DesignationMsg::SendC2S_TitleOperate(titleId, TitleOperate::Activate); });
@@ -92,5 +94,5 @@ void DesignationActiveUI::build() {
 
 void DesignationActiveUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }

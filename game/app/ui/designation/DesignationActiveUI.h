@@ -6,6 +6,7 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include <cstdint>
+#include <optional>
 
 class DesignationActiveUI : public GameUI {
   public:
@@ -17,8 +18,11 @@ class DesignationActiveUI : public GameUI {
     std::int64_t titleId() const { return titleId_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
     void build() override;
 
     std::int64_t titleId_ = 0;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -37,8 +37,10 @@ void DesignationInfoUI::init(const UIArgs& args) {
 
 void DesignationInfoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Image_content");
-    continue_ = binder.need<engine::Node>("//Image_continue");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Image_content"),
+        .tapToGoOn = binder.ref<engine::Node>("//Image_continue"),
+    };
     auto* goTo = binder.need<engine::ui::Widget>("//Button_goto");
     auto* takeOff = binder.need<engine::ui::Widget>("//Button_xiexia");
     auto* wear = binder.need<engine::ui::Widget>("//Button_dress");
@@ -141,10 +143,10 @@ void DesignationInfoUI::build() {
 
 void DesignationInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
-    GlobalFun::BlinkAni(continue_, 1);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
+    GlobalFun::BlinkAni(widgets_->tapToGoOn, 1);
 }
 
 void DesignationInfoUI::closeAnimated(std::function<void()> then) {
-    GlobalFun::closeMsgBoxAni(this, content_, std::move(then));
+    GlobalFun::closeMsgBoxAni(this, widgets_->content, std::move(then));
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/ListView.h"
 
 #include <cstdint>
+#include <optional>
 
 class DesignationInfoUI : public GameUI {
   public:
@@ -24,11 +25,14 @@ class DesignationInfoUI : public GameUI {
     bool viewOnly() const { return normal; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> tapToGoOn;
+    };
     void build() override;
     void closeAnimated(std::function<void()> then = {});
 
     std::int64_t titleId_ = 0;
     bool normal = false;
-    engine::Node* content_ = nullptr;
-    engine::Node* continue_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

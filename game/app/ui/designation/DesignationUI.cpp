@@ -66,14 +66,9 @@ constexpr const char* kBaseImage = "designation/dizhuo_yin.png";
 constexpr const char* kArrowOpen = "common/arrow_down.png";
 constexpr const char* kArrowClosed = "common/arrow_up.png";
 
-template <class T>
-T* child(engine::Node& root, std::string_view name) {
-    return dynamic_cast<T*>(engine::ui::findByName(&root, name));
-}
-
-void show(engine::Node& root, std::string_view name, bool visible) {
-    if (engine::Node* node = engine::ui::findByName(&root, name)) {
-        node->setVisible(visible);
+void show(engine::Node* part, bool visible) {
+    if (part != nullptr) {
+        part->setVisible(visible);
     }
 }
 
@@ -97,7 +92,9 @@ void DesignationUI::init(const UIArgs& args) {
 void DesignationUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     registHearbeat();
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+    };
     binder.onClick("//Button_back", [this] { close(); });
     auto* scroll = binder.need<engine::ui::ScrollView>("//ScrollView_1");
     auto* header = binder.need<engine::ui::Widget>("//Panel_item1");
@@ -149,7 +146,7 @@ void DesignationUI::teardown() {
 
 void DesignationUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
 }
 
 engine::Node::Ptr DesignationUI::newHeader(std::size_t section) {
@@ -160,6 +157,7 @@ engine::Node::Ptr DesignationUI::newHeader(std::size_t section) {
     binder.need<engine::ui::ImageView>("//Image_title")->loadTexture(data.titleImg);
     auto* accessory = binder.need<engine::ui::Button>("//Button_accessory");
     accessory->loadTextureNormal(kArrowClosed);
+    cell->setUserData(WidgetRef<engine::ui::Button>(*accessory));
     const auto toggle = [this, section] { toggleSection(section); };
     binder.onClick("//Button_accessory", toggle);
     if (auto* widget = dynamic_cast<engine::ui::Widget*>(cell.get())) {
@@ -172,8 +170,8 @@ engine::Node::Ptr DesignationUI::newHeader(std::size_t section) {
 void DesignationUI::toggleSection(std::size_t section) {
     const bool open = dropDownUI->showSection(section);
     if (engine::Node* header = dropDownUI->sectionCell(section)) {
-        if (auto* accessory = child<engine::ui::Button>(*header, "//Button_accessory")) {
-            accessory->loadTextureNormal(open ? kArrowOpen : kArrowClosed);
+        if (const auto* accessory = std::any_cast<WidgetRef<engine::ui::Button>>(&header->getUserData())) {
+            (*accessory)->loadTextureNormal(open ? kArrowOpen : kArrowClosed);
         }
     }
 }
@@ -182,6 +180,29 @@ engine::Node::Ptr DesignationUI::newRow(const DropDownUI::IndexPath& path) {
     engine::Node::Ptr cell = rowModel_->clone();
     cell->setVisible(true);
     cell->setCascadeOpacityEnabled(true);
+    {
+        // A placeholder row has only the jump panel, and a row need not carry every part.
+        WidgetBinder parts = binderFor(*cell, std::string(kLayout) + " row");
+        cell->setUserData(std::make_shared<const RowParts>(RowParts{
+            .jumpPanel = parts.maybe<engine::Node>("//Panel_Jump"),
+            .jump = parts.maybe<engine::ui::Text>("//Text_jump"),
+            .attrs = {parts.maybe<engine::ui::Text>("//Text_attr_1"),
+                      parts.maybe<engine::ui::Text>("//Text_attr_2")},
+            .rank = parts.maybe<engine::Node>("//Image_rank"),
+            .base = parts.maybe<engine::ui::ImageView>("//Image_title_dizuo"),
+            .image = parts.maybe<engine::ui::ImageView>("//Image_title"),
+            .caption = parts.maybe<engine::ui::Text>("//Text_title"),
+            .name = parts.maybe<engine::ui::Text>("//Text_name"),
+            .server = parts.maybe<engine::ui::Text>("//Text_name//Text_server"),
+            .afterName = parts.maybe<engine::Node>("//Text_name//Text_2_0"),
+            .timeTitle = parts.maybe<engine::Node>("//Text_timeTitle"),
+            .timeValue = parts.maybe<engine::ui::Text>("//Text_timeValue"),
+            .gotoButton = parts.maybe<engine::Node>("//Button_goto"),
+            .activeButton = parts.maybe<engine::Node>("//Button_active"),
+            .already = parts.maybe<engine::Node>("//Image_already"),
+            .dressButton = parts.maybe<engine::Node>("//Button_dress"),
+        }));
+    }
     updateRowCell(*cell, path);
     const DesignationRow* row = rowAt(path);
     if (row == nullptr || row->USE) {
@@ -210,17 +231,24 @@ engine::Node::Ptr DesignationUI::newRow(const DropDownUI::IndexPath& path) {
     return cell;
 }
 
+const DesignationUI::RowParts& DesignationUI::partsOf(const engine::Node& cell) {
+    static const RowParts none;
+    const auto* parts = std::any_cast<std::shared_ptr<const RowParts>>(&cell.getUserData());
+    return parts != nullptr ? **parts : none;
+}
+
 void DesignationUI::updateRowCell(engine::Node& cell, const DropDownUI::IndexPath& path) {
     const DesignationRow* row = rowAt(path);
     if (row == nullptr) {
         return;
     }
+    const RowParts& parts = partsOf(cell);
     if (row->USE) {
         for (const engine::Node::Ptr& part : cell.getChildren()) {
             part->setVisible(part->getName() == "Panel_Jump");
         }
-        if (auto* jump = child<engine::ui::Text>(cell, "//Text_jump")) {
-            jump->setString(kPlaceholderText);
+        if (parts.jump != nullptr) {
+            parts.jump->setString(kPlaceholderText);
         }
         return;
     }
@@ -230,19 +258,19 @@ void DesignationUI::updateRowCell(engine::Node& cell, const DropDownUI::IndexPat
         if (entry.title.empty()) {
             continue;
         }
-        if (auto* text = child<engine::ui::Text>(cell, "//Text_attr_" + std::to_string(i + 1))) {
+        if (engine::ui::Text* text = parts.attrs[i]) {
             text->setString(entry.title + "+" + entry.value);
         }
     }
-    show(cell, "//Image_rank", false);
-    if (auto* base = child<engine::ui::ImageView>(cell, "//Image_title_dizuo")) {
-        base->loadTexture(kBaseImage);
+    show(parts.rank, false);
+    if (parts.base != nullptr) {
+        parts.base->loadTexture(kBaseImage);
     }
-    if (auto* image = child<engine::ui::ImageView>(cell, "//Image_title")) {
-        image->loadTexture(row->Icon);
+    if (parts.image != nullptr) {
+        parts.image->loadTexture(row->Icon);
     }
-    if (auto* caption = child<engine::ui::Text>(cell, "//Text_title")) {
-        caption->setString(row->Game);
+    if (parts.caption != nullptr) {
+        parts.caption->setString(row->Game);
     }
 }
 
@@ -252,15 +280,16 @@ void DesignationUI::updateRowCellStatus(std::int64_t titleId, engine::Node& cell
     if (row == nullptr) {
         return;
     }
-    show(cell, "//Panel_Jump", false);
-    show(cell, "//Text_name", false);
+    const RowParts& parts = partsOf(cell);
+    show(parts.jumpPanel, false);
+    show(parts.name, false);
     std::erase_if(timeTab, [titleId](const CountDown& entry) { return entry.titleid == titleId; });
     const int state = row->State.value_or(TitleState::NotOwned);
     const bool exclusive = row->TitleType == gamedata::kExclusiveTitleType;
-    auto* timeValue = child<engine::ui::Text>(cell, "//Text_timeValue");
+    engine::ui::Text* timeValue = parts.timeValue;
     const bool timed = state == TitleState::InUse && !exclusive;
-    show(cell, "//Text_timeTitle", timed);
-    show(cell, "//Text_timeValue", timed);
+    show(parts.timeTitle, timed);
+    show(timeValue, timed);
     if (timed && timeValue != nullptr) {
         const auto left = engine::saturatingWhole(row->UseEndTime) - GlobalFun::getServerTime();
         const TitleTimeText text = titleTimeText(left);
@@ -269,16 +298,16 @@ void DesignationUI::updateRowCellStatus(std::int64_t titleId, engine::Node& cell
             timeTab.push_back(CountDown{left, titleId, timeValue});
         }
     }
-    auto* image = child<engine::Node>(cell, "//Image_title");
+    engine::Node* image = parts.image;
     if (image != nullptr) {
         image->stopAllActions();
     }
     cell.setOpacity(kDimmed);
     const bool worn = data.isCurTitleID(titleId);
-    show(cell, "//Button_goto", state == TitleState::NotOwned);
-    show(cell, "//Button_active", state == TitleState::Ready);
-    show(cell, "//Image_already", state == TitleState::InUse && worn);
-    show(cell, "//Button_dress", state == TitleState::InUse && !worn);
+    show(parts.gotoButton, state == TitleState::NotOwned);
+    show(parts.activeButton, state == TitleState::Ready);
+    show(parts.already, state == TitleState::InUse && worn);
+    show(parts.dressButton, state == TitleState::InUse && !worn);
     if (state == TitleState::InUse) {
         cell.setOpacity(kFull);
         if (worn && image != nullptr) {
@@ -287,14 +316,14 @@ void DesignationUI::updateRowCellStatus(std::int64_t titleId, engine::Node& cell
     }
     if (exclusive) {
         if (const auto holder = data.getExclusiveData(titleId)) {
-            if (auto* name = child<engine::ui::Text>(cell, "//Text_name")) {
+            if (engine::ui::Text* name = parts.name) {
                 name->setVisible(true);
                 name->setString("\"" + holder->playername + "\"");
-                if (auto* server = child<engine::ui::Text>(*name, "//Text_server")) {
-                    server->setString(holder->servername);
+                if (parts.server != nullptr) {
+                    parts.server->setString(holder->servername);
                 }
-                if (auto* after = child<engine::Node>(*name, "//Text_2_0")) {
-                    after->setPositionX(name->getContentSize().width);
+                if (parts.afterName != nullptr) {
+                    parts.afterName->setPositionX(name->getContentSize().width);
                 }
             }
         }

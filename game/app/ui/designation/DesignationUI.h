@@ -8,10 +8,13 @@
 #include "app/ui/designation/DesignationData.h"
 #include "app/ui/designation/DropDownUI.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace designation {
@@ -45,6 +48,29 @@ class DesignationUI : public GameUI {
     engine::Node* rowOfTitle(std::int64_t titleId) const;
 
   private:
+    // The parts of a title row, bound when the row is made; a part the row lacks is null.
+    struct RowParts {
+        engine::Node* jumpPanel = nullptr;
+        engine::ui::Text* jump = nullptr;
+        std::array<engine::ui::Text*, 2> attrs{};
+        engine::Node* rank = nullptr;
+        engine::ui::ImageView* base = nullptr;
+        engine::ui::ImageView* image = nullptr;
+        engine::ui::Text* caption = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* server = nullptr;
+        engine::Node* afterName = nullptr;
+        engine::Node* timeTitle = nullptr;
+        engine::ui::Text* timeValue = nullptr;
+        engine::Node* gotoButton = nullptr;
+        engine::Node* activeButton = nullptr;
+        engine::Node* already = nullptr;
+        engine::Node* dressButton = nullptr;
+    };
+    static const RowParts& partsOf(const engine::Node& cell);
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+    };
     void build() override;
     void teardown() override;
     engine::Node::Ptr newHeader(std::size_t section);
@@ -58,7 +84,7 @@ class DesignationUI : public GameUI {
     std::vector<CountDown> timeTab;
     double timing = 0;
     std::unique_ptr<DropDownUI> dropDownUI;
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr headerModel_;
     engine::Node::Ptr rowModel_;
 };

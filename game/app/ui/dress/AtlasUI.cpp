@@ -73,19 +73,21 @@ gamedata::AttrMap AtlasUI::collectedBonus() {
 
 void AtlasUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    scroll_ = binder.need<engine::ui::ScrollView>("//SrollView_content");
-    cardModel_ = binder.need<engine::Node>("//Panel_model");
-    cardModel_->setVisible(false);
-    omit_ = binder.need<engine::Node>("//Panel_omit");
-    explicit_ = binder.need<engine::Node>("//Panel_explicit");
-    noAttr_ = binder.need<engine::Node>("//Label_noAttr");
-    more_ = binder.onClick<engine::ui::Widget>("//Image_more", [this] { toggleExpanded(true); });
+    widgets_ = Widgets{
+        .scroll = binder.ref<engine::ui::ScrollView>("//SrollView_content"),
+        .cardModel = binder.ref<engine::Node>("//Panel_model"),
+        .omit = binder.ref<engine::Node>("//Panel_omit"),
+        .explicitOnes = binder.ref<engine::Node>("//Panel_explicit"),
+        .noAttr = binder.ref<engine::Node>("//Label_noAttr"),
+        .more = binder.onClickRef<engine::ui::Widget>("//Image_more", [this] { toggleExpanded(true); }),
+        .rowModel = binder.ref<engine::Node>("//Panel_attr_model"),
+    };
+    widgets_->cardModel->setVisible(false);
     binder.onClick<engine::ui::Widget>("//Image_more2", [this] { toggleExpanded(false); });
-    rowModel_ = binder.need<engine::Node>("//Panel_attr_model");
-    rowModel_->setVisible(false);
+    widgets_->rowModel->setVisible(false);
     bonus_ = collectedBonus();
     drawPanels();
-    WidgetBinder collapsed = binderFor(*omit_, "collapsed bonus");
+    WidgetBinder collapsed = binderFor(*widgets_->omit, "collapsed bonus");
     const auto shown = GlobalFun::getAttributeShowValue(bonus_);
     std::size_t slot = 0;
     for (const auto& [key, value] : bonus_) {
@@ -98,25 +100,25 @@ void AtlasUI::build() {
     }
     auto* attrSlots = collapsed.need<engine::Node>("//Panel_attr");
     attrSlots->setVisible(!bonus_.empty() && DressData::get().isHaveTZ());
-    noAttr_->setVisible(!attrSlots->isVisible());
-    more_->setVisible(attrSlots->isVisible());
+    widgets_->noAttr->setVisible(!attrSlots->isVisible());
+    widgets_->more->setVisible(attrSlots->isVisible());
     toggleExpanded(false);
 
     std::vector<std::int64_t> sets;
     for (std::int64_t id = 1; DressData::get().getBookData().contains(id); ++id) {
         sets.push_back(id);
     }
-    const float width = cardModel_->getContentSize().width;
+    const float width = widgets_->cardModel->getContentSize().width;
     for (std::size_t i = 0; i <= sets.size(); ++i) {
-        engine::Node::Ptr card = cardModel_->clone();
+        engine::Node::Ptr card = widgets_->cardModel->clone();
         card->setVisible(true);
-        card->setPosition(static_cast<float>(i) * width, cardModel_->getPosition().y);
-        scroll_->addChild(card);
+        card->setPosition(static_cast<float>(i) * width, widgets_->cardModel->getPosition().y);
+        widgets_->scroll->addChild(card);
         drawCard(*card, i < sets.size() ? sets[i] : 0, i);
         cards_.push_back(card);
     }
-    scroll_->setInnerContainerSize(
-        {width * static_cast<float>(cards_.size()), scroll_->getContentSize().height});
+    widgets_->scroll->setInnerContainerSize(
+        {width * static_cast<float>(cards_.size()), widgets_->scroll->getContentSize().height});
 }
 
 void AtlasUI::drawPanels() {
@@ -126,11 +128,11 @@ void AtlasUI::drawPanels() {
         keys.push_back(key);
     }
     for (std::size_t r = 0; r * 2 < keys.size(); ++r) {
-        engine::Node::Ptr row = rowModel_->clone();
+        engine::Node::Ptr row = widgets_->rowModel->clone();
         row->setVisible(true);
-        row->setPositionY(rowModel_->getPosition().y -
-                          static_cast<float>(r) * rowModel_->getContentSize().height);
-        rowModel_->getParent()->addChild(row);
+        row->setPositionY(widgets_->rowModel->getPosition().y -
+                          static_cast<float>(r) * widgets_->rowModel->getContentSize().height);
+        widgets_->rowModel->getParent()->addChild(row);
         WidgetBinder cells = binderFor(*row, "bonus row " + std::to_string(r + 1));
         for (std::size_t c = 0; c < 2; ++c) {
             const std::size_t k = r * 2 + c;
@@ -232,14 +234,14 @@ void AtlasUI::drawCard(engine::Node& node, std::int64_t setId, std::size_t index
 }
 
 void AtlasUI::toggleExpanded(bool expanded) {
-    explicit_->setVisible(expanded);
-    omit_->setVisible(!expanded);
+    widgets_->explicitOnes->setVisible(expanded);
+    widgets_->omit->setVisible(!expanded);
 }
 
 void AtlasUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     // The scroll view's width: the cards start that far to the right.
-    const float width = scroll_->getContentSize().width;
+    const float width = widgets_->scroll->getContentSize().width;
     for (std::size_t i = 0; i < cards_.size() && i < 2; ++i) {
         engine::Node* card = cards_[i].get();
         const engine::Vec2 place = card->getPosition();

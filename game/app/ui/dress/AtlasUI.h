@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The outfit atlas `UI_Atlas`, the outfit hub's fourth tab: one card per outfit set and a last placeholder
@@ -25,23 +26,26 @@ class AtlasUI : public GameUI {
     const gamedata::AttrMap& bonus() const { return bonus_; }
     std::size_t cardCount() const { return cards_.size(); }
     std::size_t expandedRows() const { return expandedRows_.size(); }
-    bool noAttrShown() const { return noAttr_->isVisible(); }
-    bool moreShown() const { return more_->isVisible(); }
+    bool noAttrShown() const { return widgets_->noAttr->isVisible(); }
+    bool moreShown() const { return widgets_->more->isVisible(); }
     void toggleExpanded(bool expanded);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ScrollView> scroll;
+        WidgetRef<engine::Node> cardModel;
+        WidgetRef<engine::Node> omit;
+        WidgetRef<engine::Node> explicitOnes;
+        WidgetRef<engine::Node> noAttr;
+        WidgetRef<engine::ui::Widget> more;
+        WidgetRef<engine::Node> rowModel;
+    };
     void build() override;
     void drawPanels();
     void drawCard(engine::Node& card, std::int64_t setId, std::size_t index);
 
     gamedata::AttrMap bonus_;
-    engine::ui::ScrollView* scroll_ = nullptr;
-    engine::Node* cardModel_ = nullptr;
-    engine::Node* omit_ = nullptr;
-    engine::Node* explicit_ = nullptr;
-    engine::Node* noAttr_ = nullptr;
-    engine::Node* more_ = nullptr;
-    engine::Node* rowModel_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<engine::Node::Ptr> cards_;
     std::vector<engine::Node::Ptr> expandedRows_;
 };

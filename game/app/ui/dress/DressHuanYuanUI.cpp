@@ -22,10 +22,12 @@ void DressHuanYuanUI::init(const UIArgs& args) {
 
 void DressHuanYuanUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     binder.onClick<engine::ui::Widget>("//Button_ok", [this] { confirm(); });
     binder.onClick<engine::ui::Widget>("//Button_cancel",
-                                       [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     auto* tips = binder.need<engine::ui::Text>("//Text_tips");
     tips->setVisible(false);
     auto* tipLine = binder.need<engine::ui::Text>("//Text_tipLine");
@@ -69,7 +71,7 @@ void DressHuanYuanUI::build() {
 
 void DressHuanYuanUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void DressHuanYuanUI::confirm() {

@@ -6,6 +6,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <vector>
 
 // The revert confirmation `UI_DressHuanYuan`: what reverting the outfit gives back, opened by the outfit
@@ -26,9 +27,12 @@ class DressHuanYuanUI : public GameUI {
     void confirm();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
     void build() override;
 
     DressHuanYuanArgs args_;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<engine::Node::Ptr> rows_;
 };

@@ -66,18 +66,21 @@ void DressInfoUI::build() {
     flag->setVisible(false);
     highlight_ = flag->getTextColor();
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
-    streng_ = binder.onClick<engine::ui::Widget>("//Button_streng", [this] { jump(2); });
-    tupo_ = binder.onClick<engine::ui::Widget>("//Button_tupo", [this] { jump(5); });
-    tupoSection_ = binder.need<engine::Node>("//Panel_tupo");
-    skillModel_ = binder.need<engine::Node>("//Panel_skill_model");
-    talentModel_ = binder.need<engine::Node>("//Panel_talent_model");
-    rowModel1_ = binder.need<engine::Node>("//Panel_zu_modle_1");
-    rowModel2_ = binder.need<engine::Node>("//Panel_zu_modle_2");
-    for (engine::Node* model : {skillModel_, talentModel_, rowModel1_, rowModel2_}) {
+    widgets_ = Widgets{
+        .streng = binder.onClickRef<engine::ui::Widget>("//Button_streng", [this] { jump(2); }),
+        .tupo = binder.onClickRef<engine::ui::Widget>("//Button_tupo", [this] { jump(5); }),
+        .tupoSection = binder.ref<engine::Node>("//Panel_tupo"),
+        .skillModel = binder.ref<engine::Node>("//Panel_skill_model"),
+        .talentModel = binder.ref<engine::Node>("//Panel_talent_model"),
+        .rowModel1 = binder.ref<engine::Node>("//Panel_zu_modle_1"),
+        .rowModel2 = binder.ref<engine::Node>("//Panel_zu_modle_2"),
+    };
+    for (engine::Node* model :
+         {widgets_->skillModel, widgets_->talentModel, widgets_->rowModel1, widgets_->rowModel2}) {
         model->setVisible(false);
     }
     const bool owned = DressData::get().isHaveByDressID(args_.dressid);
-    for (engine::ui::Widget* button : {streng_, tupo_}) {
+    for (engine::ui::Widget* button : {widgets_->streng, widgets_->tupo}) {
         button->setBright(owned);
         button->setTouchEnabled(owned);
     }
@@ -89,7 +92,7 @@ void DressInfoUI::onShow(const UIArgs& args) {
 }
 
 bool DressInfoUI::jumpsEnabled() const {
-    return streng_->isTouchEnabled() && tupo_->isTouchEnabled();
+    return widgets_->streng->isTouchEnabled() && widgets_->tupo->isTouchEnabled();
 }
 
 void DressInfoUI::jump(int page) {
@@ -171,7 +174,7 @@ void DressInfoUI::draw() {
     }
 
     if (record.color < 5 || !record.curTuPoLevelCfg) {
-        tupoSection_->removeFromParent();
+        widgets_->tupoSection->removeFromParent();
     } else {
         const dress::LevelCfg& cfg = *record.curTuPoLevelCfg;
         for (std::size_t i = 0; i < kInfoTupoKeys.size(); ++i) {
@@ -193,7 +196,7 @@ void DressInfoUI::drawSkills(const dress::DressRecord& record) {
     bool combinedActive = false;
     for (std::size_t i = 0; i < record.skill.size(); ++i) {
         const dress::SkillEntry& entry = record.skill[i];
-        engine::Node::Ptr line = addLine(*skillModel_, i);
+        engine::Node::Ptr line = addLine(*widgets_->skillModel, i);
         WidgetBinder cell = binderFor(*line, "skill " + std::to_string(i + 1));
         const auto kind = static_cast<std::size_t>(std::clamp<std::size_t>(i + 1, 1, 4));
         cell.need<engine::ui::ImageView>("//Image_type")
@@ -219,14 +222,14 @@ void DressInfoUI::drawSkills(const dress::DressRecord& record) {
             text->setTextColor(highlight_);
             text->disableEffect();
         }
-        skillTexts_.push_back(text);
+        skillTexts_.push_back(*text);
     }
     (void)counted;
 }
 
 void DressInfoUI::drawTalents(const dress::DressRecord& record) {
     for (std::size_t i = 0; i < record.tianfu.size(); ++i) {
-        engine::Node::Ptr line = addLine(*talentModel_, i);
+        engine::Node::Ptr line = addLine(*widgets_->talentModel, i);
         auto* text =
             binderFor(*line, "talent " + std::to_string(i + 1)).need<engine::ui::Text>("//Text_desc");
         text->setString(record.tianfu[i].desc);
@@ -234,7 +237,7 @@ void DressInfoUI::drawTalents(const dress::DressRecord& record) {
             text->setTextColor(highlight_);
             text->disableEffect();
         }
-        talentTexts_.push_back(text);
+        talentTexts_.push_back(*text);
     }
 }
 
@@ -323,7 +326,7 @@ void DressInfoUI::drawSet(const dress::DressRecord& record) {
         row.attrs.insert(row.attrs.end(), percent.begin(), percent.end());
         row.wide = row.attrs.size() >= 3;
         row.lit = static_cast<std::int64_t>(k) <= std::min(infoLitRows(record.color), setLevel);
-        engine::Node::Ptr line = addLine(row.wide ? *rowModel2_ : *rowModel1_, k - 1);
+        engine::Node::Ptr line = addLine(row.wide ? *widgets_->rowModel2 : *widgets_->rowModel1, k - 1);
         WidgetBinder cell = binderFor(*line, "bonus " + std::to_string(k));
         cell.need<engine::ui::Text>("//Text_title")->setString("X" + std::to_string(k));
         const std::size_t cells = row.wide ? 3 : 2;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,11 +40,20 @@ class DressInfoUI : public GameUI {
     std::size_t talentCount() const { return talentTexts_.size(); }
     bool talentHighlighted(std::size_t index) const;
     const std::vector<BonusRow>& bonusRows() const { return bonus_; }
-    bool breakthroughShown() const { return tupoSection_ != nullptr && tupoSection_->getParent() != nullptr; }
+    bool breakthroughShown() const { return widgets_->tupoSection->getParent() != nullptr; }
     std::int64_t setBreakthroughLevel() const;
     void jump(int page);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> streng;
+        WidgetRef<engine::ui::Widget> tupo;
+        WidgetRef<engine::Node> tupoSection;
+        WidgetRef<engine::Node> skillModel;
+        WidgetRef<engine::Node> talentModel;
+        WidgetRef<engine::Node> rowModel1;
+        WidgetRef<engine::Node> rowModel2;
+    };
     void build() override;
     void draw();
     void drawSkills(const dress::DressRecord& record);
@@ -54,15 +64,9 @@ class DressInfoUI : public GameUI {
     Args args_;
     std::optional<WidgetBinder> binder_;
     engine::Color4B highlight_{};
-    engine::ui::Widget* streng_ = nullptr;
-    engine::ui::Widget* tupo_ = nullptr;
-    engine::Node* tupoSection_ = nullptr;
-    engine::Node* skillModel_ = nullptr;
-    engine::Node* talentModel_ = nullptr;
-    engine::Node* rowModel1_ = nullptr;
-    engine::Node* rowModel2_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<engine::Node::Ptr> drawn_;
-    std::vector<engine::ui::Text*> skillTexts_;
-    std::vector<engine::ui::Text*> talentTexts_;
+    std::vector<WidgetRef<engine::ui::Text>> skillTexts_;
+    std::vector<WidgetRef<engine::ui::Text>> talentTexts_;
     std::vector<BonusRow> bonus_;
 };

@@ -20,8 +20,10 @@ void DressMainUI::init(const UIArgs& args) {
 
 void DressMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    back_ = binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .back = binder.onClickRef<engine::ui::Widget>("//Button_back", [this] { close(); }),
+    };
     std::vector<CheckPageBtn> buttons;
     for (int tab = 1; tab <= kTabs; ++tab) {
         auto* button = binder.need<engine::ui::Widget>("//CheckBox_" + std::to_string(tab));
@@ -35,7 +37,7 @@ void DressMainUI::build() {
 
 void DressMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kDressTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kDressTopBarStyle, false);
     DressData::get().refreshData();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Controls.h"
 
 #include <memory>
+#include <optional>
 
 // The outfit hub `UI_DressMain`: the top bar, five tabs and the back button over its child windows, the
 // outfit window `UI_Dress` for tabs 1, 2, 3 and 5 and the atlas `UI_Atlas` for tab 4. A caller shows it and
@@ -22,19 +23,22 @@ class DressMainUI : public GameUI, public CheckPageHost {
     void selectPage(int page);
     int pageIndex() const { return pageIndex_; }
     // The new-player guide's locator.
-    engine::ui::Widget* getBackBtn() const { return back_; }
+    engine::ui::Widget* getBackBtn() const { return widgets_->back; }
 
     void onFuncEvent(int index) override;
     std::optional<std::vector<bool>> onStatusEvent() override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Widget> back;
+    };
     void build() override;
     void teardown() override;
     static bool isOutfitPage(int page) { return page == 1 || page == 2 || page == 3 || page == 5; }
 
     int pageIndex_ = 0;
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Widget* back_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
     // Set while the tab group reports a tab this window chose itself.
     bool selecting_ = false;

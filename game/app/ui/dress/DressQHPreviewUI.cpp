@@ -21,9 +21,11 @@ void DressQHPreviewUI::init(const UIArgs& args) {
 
 void DressQHPreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    auto* root = binder.onClick<engine::ui::Widget>("//Panel_Root",
-                                                    [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
+    auto* root = binder.onClick<engine::ui::Widget>(
+        "//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     root->setTouchEnabled(true);
     auto* flag = binder.need<engine::ui::Text>("//Text_colorFlag");
     flag->setVisible(false);
@@ -65,14 +67,14 @@ void DressQHPreviewUI::build() {
         engine::Node* line = cell.need<engine::Node>("//Image_line");
         line->setVisible(i + 1 < record->tianfu.size());
         rows_.push_back(row);
-        talentTexts_.push_back(desc);
-        talentLines_.push_back(line);
+        talentTexts_.push_back(*desc);
+        talentLines_.push_back(*line);
     }
 }
 
 void DressQHPreviewUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 bool DressQHPreviewUI::talentLit(std::size_t index) const {

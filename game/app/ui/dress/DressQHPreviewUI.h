@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The strengthen preview `UI_DressQHPreview`: the outfit's strengthen attributes, its level against the cap
@@ -27,12 +28,15 @@ class DressQHPreviewUI : public GameUI {
     bool talentSeparated(std::size_t index) const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
     void build() override;
 
     Args args_;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Color4B highlight_{};
     std::vector<engine::Node::Ptr> rows_;
-    std::vector<engine::ui::Text*> talentTexts_;
-    std::vector<engine::Node*> talentLines_;
+    std::vector<WidgetRef<engine::ui::Text>> talentTexts_;
+    std::vector<WidgetRef<engine::Node>> talentLines_;
 };

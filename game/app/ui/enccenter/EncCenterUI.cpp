@@ -26,15 +26,17 @@ constexpr double kCountThreshold = 100000;
 
 void EncCenterUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Image_bg");
-    list_ = binder.need<engine::ui::ListView>("//ListView_record");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Image_bg"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_record"),
+        .claimAll = binder.onClickRef<engine::ui::Widget>("//Button_getAll", [this] { claimAll(); }),
+    };
     auto* row = binder.need<engine::Node>("//Panel_row");
     auto* item = binder.need<engine::Node>("//Panel_item");
     itemTemplate_ = item->clone();
     rowTemplate_ = row->clone();
     row->removeFromParent();
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
-    claimAll_ = binder.onClick("//Button_getAll", [this] { claimAll(); });
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     registMember<&EncCenterUI::showReward>();
     registEvent(EVT::ENCCENTER_SHOWALL_REWARD, EventHandler([this](const EventArgs&) { showAllRewards(); }),
                 this);
@@ -43,19 +45,19 @@ void EncCenterUI::build() {
 
 void EncCenterUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void EncCenterUI::reload() {
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     const EncCenterData::List& data = EncCenterData::getData();
     for (std::size_t k = 0; k < data.size(); ++k) {
         engine::Node::Ptr row = rowTemplate_->clone();
         row->setVisible(true);
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
         fillRow(*row, k);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
 }
 
 void EncCenterUI::fillRow(engine::Node& row, std::size_t position) {
@@ -101,7 +103,7 @@ void EncCenterUI::claim(std::size_t position) {
 
 void EncCenterUI::claimAll() {
     SendCS_EncCenterGetAll();
-    claimAll_->setTouchEnabled(false);
+    widgets_->claimAll->setTouchEnabled(false);
 }
 
 void EncCenterUI::showReward(const evt::ENCCENTER_SHOW_REWARD& claimed) {

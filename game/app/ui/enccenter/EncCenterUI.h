@@ -17,18 +17,21 @@ class EncCenterUI : public GameUI {
     void onShow(const UIArgs& args) override;
     void claim(std::size_t position);
     void claimAll();
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Widget> claimAll;
+    };
     void build() override;
     void reload();
     void fillRow(engine::Node& row, std::size_t position);
     void showReward(const evt::ENCCENTER_SHOW_REWARD& claimed);
     void showAllRewards();
 
-    engine::Node* content_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Widget* claimAll_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     engine::Node::Ptr itemTemplate_;
 };

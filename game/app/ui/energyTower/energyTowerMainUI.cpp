@@ -63,16 +63,19 @@ std::array<float, 2> energyTowerMainUI::barPercents(int lines) {
 }
 
 int energyTowerMainUI::boxState(int box) const {
-    return box >= 1 && box <= kBoxes ? boxList_[static_cast<std::size_t>(box - 1)].state : 0;
+    return box >= 1 && static_cast<std::size_t>(box) <= boxList_.size()
+               ? boxList_[static_cast<std::size_t>(box - 1)].state
+               : 0;
 }
 
 bool energyTowerMainUI::cellLit(int cell) const {
-    return cell >= 1 && cell <= kCells && itemList_[static_cast<std::size_t>(cell - 1)].isLight;
+    return cell >= 1 && static_cast<std::size_t>(cell) <= itemList_.size() &&
+           itemList_[static_cast<std::size_t>(cell - 1)].isLight;
 }
 
 bool energyTowerMainUI::lineShown(int line) const {
-    return line >= 1 && line <= LigatureCount::kLines && effectList_[static_cast<std::size_t>(line - 1)] &&
-           effectList_[static_cast<std::size_t>(line - 1)]->isVisible();
+    return line >= 1 && line <= LigatureCount::kLines &&
+           widgets_->effectList[static_cast<std::size_t>(line - 1)]->isVisible();
 }
 
 std::int64_t energyTowerMainUI::lastTime() const {
@@ -81,47 +84,57 @@ std::int64_t energyTowerMainUI::lastTime() const {
 
 void energyTowerMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .single = binder.onClickRef<engine::ui::Widget>("//Button_single", [this] { draw(1); }),
+        .ten = binder.onClickRef<engine::ui::Widget>("//Button_ten", [this] { draw(10); }),
+        .pages = binder.ref<engine::ui::PageView>("//PageView_rewardBox"),
+        .lastTime = binder.ref<engine::ui::Text>("//Text_lastTime"),
+        .middle = binder.ref<engine::Node>("//Panel_middleView"),
+        .effectList = refsOf<engine::Node, LigatureCount::kLines>([&](std::size_t at) -> auto& {
+            return binder.ref<engine::Node>("//Panel_arm" + std::to_string(at + 1));
+        }),
+        .loadingBarList = refsOf<engine::ui::LoadingBar, 2>([&](std::size_t at) -> auto& {
+            return binder.ref<engine::ui::LoadingBar>("//Panel_pageBox" + std::to_string(at + 1) +
+                                                      "/LoadingBar_Pro");
+        }),
+    };
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_exit", [this] { close(); });
-    single_ = binder.onClick("//Button_single", [this] { draw(1); });
-    ten_ = binder.onClick("//Button_ten", [this] { draw(10); });
     binder.need<engine::ui::Text>("//Text_single")->setString("x" + std::to_string(kSinglePrice));
     binder.need<engine::ui::Text>("//Text_ten")->setString("x" + std::to_string(kTenPrice));
-    pages_ = binder.need<engine::ui::PageView>("//PageView_rewardBox");
-    binder.onClick("//Button_left", [this] { pages_->scrollToPage(0); });
-    binder.onClick("//Button_right", [this] { pages_->scrollToPage(1); });
-    lastTime_ = binder.need<engine::ui::Text>("//Text_lastTime");
-    lastTime_->setString(" ");
-    middle_ = binder.need<engine::Node>("//Panel_middleView");
+    binder.onClick("//Button_left", [this] { widgets_->pages->scrollToPage(0); });
+    binder.onClick("//Button_right", [this] { widgets_->pages->scrollToPage(1); });
+    widgets_->lastTime->setString(" ");
     if (GlobalFun::isWideScene()) {
-        middle_->setScale(kWideMiddleScale);
+        widgets_->middle->setScale(kWideMiddleScale);
         binder.need<engine::Node>("//Panel_lowView")->setScaleY(kWideLowScaleY);
     }
     for (int cell = 1; cell <= kCells; ++cell) {
         const std::string name = "//Panel_item" + std::to_string(cell);
-        Cell& entry = itemList_[static_cast<std::size_t>(cell - 1)];
-        entry.panel = binder.need<engine::Node>(name);
-        entry.sel = binder.need<engine::Node>(name + "/Image_sel");
-        entry.effect = binder.need<engine::Node>(name + "/Panel_effect");
+        itemList_.push_back(Cell{
+            .panel = binder.ref<engine::Node>(name),
+            .sel = binder.ref<engine::Node>(name + "/Image_sel"),
+            .effect = binder.ref<engine::Node>(name + "/Panel_effect"),
+            .isLight = false,
+        });
     }
-    for (int line = 1; line <= LigatureCount::kLines; ++line) {
-        engine::Node* effect = binder.need<engine::Node>("//Panel_arm" + std::to_string(line));
+    for (engine::Node* effect : widgets_->effectList) {
         effect->setVisible(false);
-        effectList_[static_cast<std::size_t>(line - 1)] = effect;
     }
     for (int page = 1; page <= 2; ++page) {
         const std::string name = "//Panel_pageBox" + std::to_string(page);
-        auto* bar = binder.need<engine::ui::LoadingBar>(name + "/LoadingBar_Pro");
-        bar->setPercent(0);
-        loadingBarList_[static_cast<std::size_t>(page - 1)] = bar;
+        widgets_->loadingBarList[static_cast<std::size_t>(page - 1)]->setPercent(0);
         for (int slot = 1; slot <= kBoxesPerPage; ++slot) {
             const int number = (page - 1) * kBoxesPerPage + slot;
             const std::string boxName = name + "/Panel_box_" + std::to_string(slot);
-            Box& box = boxList_[static_cast<std::size_t>(number - 1)];
-            box.jifen = number;
-            box.index = slot;
-            box.icon = binder.need<engine::ui::ImageView>(boxName + "/Image_box");
+            boxList_.push_back(Box{
+                .jifen = number,
+                .index = slot,
+                .state = NoActive,
+                .icon = binder.ref<engine::ui::ImageView>(boxName + "/Image_box"),
+                .glow = nullptr,
+            });
             DialogParts::onClick(binder.need<engine::ui::Widget>(boxName),
                                  [this, number] { touchBox(number); });
         }
@@ -142,7 +155,7 @@ void energyTowerMainUI::teardown() {
 
 void energyTowerMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
 }
 
 void energyTowerMainUI::updateInfo() {
@@ -172,7 +185,7 @@ void energyTowerMainUI::putItemList(int x, int y) {
     }
     for (int line = 1; line <= LigatureCount::kLines; ++line) {
         if (ligatureList_.complete(line)) {
-            effectList_[static_cast<std::size_t>(line - 1)]->setVisible(true);
+            widgets_->effectList[static_cast<std::size_t>(line - 1)]->setVisible(true);
         }
     }
     const int count = ligatureList_.lines();
@@ -184,9 +197,9 @@ void energyTowerMainUI::putItemList(int x, int y) {
 
 void energyTowerMainUI::updateButtomState() {
     const std::array<float, 2> percents = barPercents(lineNum_);
-    loadingBarList_[0]->setPercent(percents[0]);
+    widgets_->loadingBarList[0]->setPercent(percents[0]);
     if (lineNum_ > kBoxesPerPage) {
-        loadingBarList_[1]->setPercent(percents[1]);
+        widgets_->loadingBarList[1]->setPercent(percents[1]);
     }
     if (boxesBuilt_) {
         for (Box& box : boxList_) {
@@ -205,7 +218,7 @@ void energyTowerMainUI::initPageView() {
         glow->setScale(kGlowScale);
         box.icon->getParent()->addChild(glow, -1);
         glow->setPosition(box.icon->getPosition());
-        box.glow = glow.get();
+        box.glow = glow;
         box.state = NoActive;
         if (lineNum_ > 0 && box.jifen <= lineNum_) {
             box.state = CanGet;
@@ -222,7 +235,7 @@ void energyTowerMainUI::initPageView() {
 void energyTowerMainUI::drawBox(Box& box) {
     box.icon->loadTexture("ssmizhu/ui_shenzhu_xiangzi" + std::to_string(box.index) +
                           (box.state == HadGet ? "_2.png" : "_1.png"));
-    if (box.glow == nullptr) {
+    if (!box.glow) {
         return;
     }
     if (box.state == HadGet) {
@@ -286,8 +299,8 @@ void energyTowerMainUI::sendDraw(int times) {
 
 void energyTowerMainUI::setDrawButtons(bool on) {
     drawing_ = !on;
-    single_->setTouchEnabled(on);
-    ten_->setTouchEnabled(on);
+    widgets_->single->setTouchEnabled(on);
+    widgets_->ten->setTouchEnabled(on);
 }
 
 void energyTowerMainUI::activeCallBack(const std::vector<pkt::Coordinate>& points,
@@ -323,7 +336,7 @@ void energyTowerMainUI::activeCallBack(const std::vector<pkt::Coordinate>& point
             steps.push_back(engine::DelayTime::create(kFlashPause));
         }
     }
-    middle_->runAction(engine::Sequence::create(std::move(steps)));
+    widgets_->middle->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 void energyTowerMainUI::lightCell(int cell) {
@@ -362,7 +375,7 @@ void energyTowerMainUI::showBaoXiang(const std::vector<pkt::OneReward>& rewards)
 void energyTowerMainUI::setCountDown() {
     const std::int64_t left = energyTowerDataPool::get().getEndTime();
     if (left > 0) {
-        lastTime_->setString(GlobalFun::changeCDStr_new(left));
+        widgets_->lastTime->setString(GlobalFun::changeCDStr_new(left));
     }
 }
 

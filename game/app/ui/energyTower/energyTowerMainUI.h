@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class energyTowerMainUI : public GameUI {
@@ -50,18 +51,29 @@ class energyTowerMainUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Widget> single;
+        WidgetRef<engine::ui::Widget> ten;
+        WidgetRef<engine::ui::PageView> pages;
+        WidgetRef<engine::ui::Text> lastTime;
+        WidgetRef<engine::Node> middle;
+        std::array<WidgetRef<engine::Node>, LigatureCount::kLines> effectList;
+        std::array<WidgetRef<engine::ui::LoadingBar>, 2> loadingBarList;
+    };
     struct Cell {
-        engine::Node* panel = nullptr;
-        engine::Node* sel = nullptr;
-        engine::Node* effect = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> sel;
+        WidgetRef<engine::Node> effect;
         bool isLight = false;
     };
     struct Box {
         int jifen = 0;
         int index = 0;
         int state = NoActive;
-        engine::ui::ImageView* icon = nullptr;
-        engine::Node* glow = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        // Behind the box until it is claimed.
+        engine::Node::Ptr glow;
     };
 
     void build() override;
@@ -87,15 +99,9 @@ class energyTowerMainUI : public GameUI {
     LigatureCount ligatureList_;
     int lineNum_ = 0;
     bool drawing_ = false;
-    std::array<Cell, kCells> itemList_{};
-    std::array<engine::Node*, LigatureCount::kLines> effectList_{};
-    std::array<engine::ui::LoadingBar*, 2> loadingBarList_{};
-    std::array<Box, kBoxes> boxList_{};
+    // The grid's cells and the boxes of both pages, in layout order.
+    std::vector<Cell> itemList_;
+    std::vector<Box> boxList_;
     bool boxesBuilt_ = false;
-    engine::ui::PageView* pages_ = nullptr;
-    engine::ui::Widget* single_ = nullptr;
-    engine::ui::Widget* ten_ = nullptr;
-    engine::ui::Text* lastTime_ = nullptr;
-    engine::Node* middle_ = nullptr;
-    engine::Node* topBar_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -8,17 +8,22 @@
 
 #include "engine/ui/EditBox.h"
 
+#include <optional>
+
 class FamousPersonLiuYanUI : public GameUI {
   public:
     static constexpr const char* kLayout = "famousPerson_liuyan.csb";
     static constexpr int kDefaultLength = 100;
 
     void pressOk();
-    engine::ui::EditBox* input() const { return input_; }
+    engine::ui::EditBox* input() const { return widgets_->input; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::EditBox> input;
+    };
     void build() override;
     void onReply(const evt::FAMOUSPERSON_CLOSE_LIUYAN& event);
 
-    engine::ui::EditBox* input_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -46,8 +46,11 @@ pkt::HallOfFamePlayerInfo* findIn(std::vector<pkt::HallOfFamePlayerInfo>& list, 
 void FamousPersonMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_16", [] { SendC2S_GetSortData(); });
-    left_ = binder.need<engine::ui::Text>("//Text_zan_value");
-    liuyan_ = binder.onClick("//Button_liuyan", [this] { showUI(eUI::UI_FamousPersonLiuYan); });
+    widgets_ = Widgets{
+        .left = binder.ref<engine::ui::Text>("//Text_zan_value"),
+        .liuyan = binder.onClickRef<engine::ui::Widget>("//Button_liuyan",
+                                                        [this] { showUI(eUI::UI_FamousPersonLiuYan); }),
+    };
     for (int n = 1; n <= kStands; ++n) {
         const std::string k = std::to_string(n);
         Stand& stand = stands_[static_cast<std::size_t>(n - 1)];
@@ -108,7 +111,7 @@ const std::vector<pkt::HallOfFamePlayerInfo>& FamousPersonMainUI::entries() cons
 }
 
 void FamousPersonMainUI::showLeft() {
-    left_->setString(std::to_string(FamousPersonData::get().worshipsLeft()));
+    widgets_->left->setString(std::to_string(FamousPersonData::get().worshipsLeft()));
 }
 
 void FamousPersonMainUI::drawPage() {
@@ -143,7 +146,7 @@ void FamousPersonMainUI::drawPage() {
         stand.bubbleText->setString(info.Message.empty() ? GlobalFun::getStrFromCsv(kTextNoMessage)
                                                          : info.Message);
     }
-    liuyan_->setVisible(page_ == 1 ? minePower_.has_value() : mineLevel_.has_value());
+    widgets_->liuyan->setVisible(page_ == 1 ? minePower_.has_value() : mineLevel_.has_value());
 }
 
 void FamousPersonMainUI::restartBubbles() {

@@ -38,6 +38,10 @@ class FamousPersonMainUI : public GameUI, public CheckPageHost {
     void nextBubble();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> left;
+        WidgetRef<engine::ui::Widget> liuyan;
+    };
     struct Stand {
         engine::ui::Widget* panel = nullptr;
         engine::ui::ImageView* figure = nullptr;
@@ -62,8 +66,7 @@ class FamousPersonMainUI : public GameUI, public CheckPageHost {
     const std::vector<pkt::HallOfFamePlayerInfo>& entries() const;
 
     std::array<Stand, kStands> stands_{};
-    engine::ui::Text* left_ = nullptr;
-    engine::ui::Widget* liuyan_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
     int page_ = 1;
     std::optional<std::size_t> minePower_;

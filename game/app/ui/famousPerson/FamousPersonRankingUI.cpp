@@ -49,12 +49,14 @@ T* find(engine::Node& row, std::string_view name) {
 void FamousPersonRankingUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_back", [this] { pressBack(); });
-    cellModel_ = binder.need<engine::ui::Widget>("//Panel_cell");
-    cellModel_->setVisible(false);
-    rankValue_ = binder.need<engine::ui::Text>("//Text_ranking_value");
-    captionLevel_ = binder.need<engine::Node>("//Text_attribute_level");
-    captionPower_ = binder.need<engine::Node>("//Text_attribute_zhanli");
-    attrValue_ = binder.need<engine::ui::Text>("//Text_attribute_value");
+    widgets_ = Widgets{
+        .cellModel = binder.ref<engine::ui::Widget>("//Panel_cell"),
+        .rankValue = binder.ref<engine::ui::Text>("//Text_ranking_value"),
+        .captionLevel = binder.ref<engine::Node>("//Text_attribute_level"),
+        .captionPower = binder.ref<engine::Node>("//Text_attribute_zhanli"),
+        .attrValue = binder.ref<engine::ui::Text>("//Text_attribute_value"),
+    };
+    widgets_->cellModel->setVisible(false);
     std::vector<CheckPageBtn> buttons;
     for (int tab = 1; tab <= 2; ++tab) {
         auto* box = binder.need<engine::ui::Widget>("//CheckBox_" + std::to_string(tab));
@@ -67,20 +69,21 @@ void FamousPersonRankingUI::build() {
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return rowCount(); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return cellModel_->getContentSize();
+        return widgets_->cellModel->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = cellModel_->clone();
+            engine::Node::Ptr row = widgets_->cellModel->clone();
             row->setVisible(true);
             row->setPosition({0, 0});
             row->setName("row");
             made->addChild(row);
+            made->setUserData(row);
         }
-        if (engine::Node* row = made->getChildByName("row"); row != nullptr && index < rows().size()) {
-            fillRow(*row, index + 1, rows()[index]);
+        if (index < rows().size()) {
+            fillRow(*std::any_cast<engine::Node::Ptr>(made->getUserData()), index + 1, rows()[index]);
         }
         return made;
     };
@@ -106,12 +109,13 @@ void FamousPersonRankingUI::onFuncEvent(int index) {
     page_ = index;
     const FamousPersonData& data = FamousPersonData::get();
     const bool power = page_ == 1;
-    captionPower_->setVisible(power);
-    captionLevel_->setVisible(!power);
-    attrValue_->setString(power ? GlobalFun::GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL()))
-                                : std::to_string(PlayerData::get().getLevel()));
+    widgets_->captionPower->setVisible(power);
+    widgets_->captionLevel->setVisible(!power);
+    widgets_->attrValue->setString(
+        power ? GlobalFun::GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL()))
+              : std::to_string(PlayerData::get().getLevel()));
     const std::optional<std::size_t> mine = power ? data.getMinePowerRanking() : data.getMineLevelRanking();
-    rankValue_->setString(mine ? std::to_string(*mine) : GlobalFun::getStrFromCsv(kTextUnranked));
+    widgets_->rankValue->setString(mine ? std::to_string(*mine) : GlobalFun::getStrFromCsv(kTextUnranked));
     table_->reloadData();
 }
 

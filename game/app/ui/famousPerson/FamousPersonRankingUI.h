@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FamousPersonRankingUI : public GameUI, public CheckPageHost {
@@ -28,15 +29,18 @@ class FamousPersonRankingUI : public GameUI, public CheckPageHost {
     engine::ui::TableView* table() const { return table_.get(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> cellModel;
+        WidgetRef<engine::ui::Text> rankValue;
+        WidgetRef<engine::Node> captionLevel;
+        WidgetRef<engine::Node> captionPower;
+        WidgetRef<engine::ui::Text> attrValue;
+    };
     void build() override;
     const std::vector<pkt::SortData>& rows() const;
     void fillRow(engine::Node& row, std::size_t place, const pkt::SortData& entry);
 
-    engine::ui::Widget* cellModel_ = nullptr;
-    engine::ui::Text* rankValue_ = nullptr;
-    engine::Node* captionLevel_ = nullptr;
-    engine::Node* captionPower_ = nullptr;
-    engine::ui::Text* attrValue_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;

@@ -49,32 +49,38 @@ double FestivalActivityExchangeUI::ownedOf(std::uint32_t defineid, std::uint32_t
 
 void FestivalActivityExchangeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    wind_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+        .rowModel = binder.ref<engine::Node>("//Panel_model"),
+        .iconModel = binder.ref<engine::Node>("//Panel_itemModel"),
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+        .owned = refsOf<engine::ui::Text, kOwnedLabels>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Text>("//Text_item" + std::to_string(i + 1));
+        }),
+    };
     DialogParts::onClick(binder, "//Button_close", [this] { close(); });
-    rowModel_ = binder.need<engine::Node>("//Panel_model");
-    iconModel_ = binder.need<engine::Node>("//Panel_itemModel");
-    rowModel_->setVisible(false);
-    iconModel_->setVisible(false);
-    time_ = binder.need<engine::ui::Text>("//Text_time");
-    for (std::size_t i = 0; i < owned_.size(); ++i) {
-        owned_[i] = binder.need<engine::ui::Text>("//Text_item" + std::to_string(i + 1));
-        owned_[i]->setVisible(false);
+    widgets_->rowModel->setVisible(false);
+    widgets_->iconModel->setVisible(false);
+    for (std::size_t i = 0; i < widgets_->owned.size(); ++i) {
+        widgets_->owned[i]->setVisible(false);
     }
 
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [](engine::ui::TableView*) { return festivalExchangeRows().size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowModel_->getContentSize(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return widgets_->rowModel->getContentSize();
+    };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = rowModel_->clone();
+            engine::Node::Ptr row = widgets_->rowModel->clone();
             row->setPosition({0, 0});
             row->setVisible(true);
             made->addChild(row);
             auto cell = std::make_shared<Cell>();
             WidgetBinder parts = binderFor(*row, std::string(kLayout) + " row");
-            cell->parts = festival::bindExchangeCell(*this, parts, iconModel_, false);
+            cell->parts = festival::bindExchangeCell(*this, parts, widgets_->iconModel, false);
             Cell* raw = cell.get();
             cell->parts.button->addClickEventListener(
                 [this, raw](engine::ui::Widget*) { pressRow(raw->parts.index); });
@@ -99,20 +105,21 @@ void FestivalActivityExchangeUI::build() {
 
 void FestivalActivityExchangeUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 void FestivalActivityExchangeUI::setBaseInfo() {
     const festival::Festival* shown = FestivalActivityDataPool::get().getCurInfo();
-    time_->setString(shown != nullptr ? FestivalActivityDataPool::dateText(shown->info.exchangeend) : "");
+    widgets_->time->setString(shown != nullptr ? FestivalActivityDataPool::dateText(shown->info.exchangeend)
+                                               : "");
     const auto kinds = costKinds(festivalExchangeRows());
-    for (std::size_t i = 0; i < owned_.size(); ++i) {
-        owned_[i]->setVisible(i < kinds.size());
+    for (std::size_t i = 0; i < widgets_->owned.size(); ++i) {
+        widgets_->owned[i]->setVisible(i < kinds.size());
         if (i < kinds.size()) {
             const auto [defineid, rewardType] = kinds[i];
             const double held = ownedOf(defineid, rewardType);
-            owned_[i]->setString("当前" + GlobalFun::getRewardUiInfo(rewardType, defineid).name +
-                                 "数量:" + std::to_string(static_cast<std::int64_t>(held)));
+            widgets_->owned[i]->setString("当前" + GlobalFun::getRewardUiInfo(rewardType, defineid).name +
+                                          "数量:" + std::to_string(static_cast<std::int64_t>(held)));
         }
     }
 }
@@ -165,7 +172,7 @@ void FestivalActivityExchangeUI::updateCell(const pkt::SC_ActivityGetEncRet& rep
 
 std::vector<std::string> FestivalActivityExchangeUI::ownedLabels() const {
     std::vector<std::string> shown;
-    for (const engine::ui::Text* label : owned_) {
+    for (const engine::ui::Text* label : widgets_->owned) {
         if (label->isVisible()) {
             shown.push_back(label->getString());
         }

@@ -42,6 +42,13 @@ class FestivalActivityExchangeUI : public GameUI, public PurchaseHost {
     std::optional<festival::ShownExchange> shownRow(std::size_t index) const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+        WidgetRef<engine::Node> rowModel;
+        WidgetRef<engine::Node> iconModel;
+        WidgetRef<engine::ui::Text> time;
+        std::array<WidgetRef<engine::ui::Text>, kOwnedLabels> owned;
+    };
     struct Cell {
         festival::ExchangeCell parts;
     };
@@ -51,11 +58,7 @@ class FestivalActivityExchangeUI : public GameUI, public PurchaseHost {
     void updateCell(const pkt::SC_ActivityGetEncRet& reply);
     void choiseResult(const evt::SEVEN_CHOISERESULT& result);
 
-    engine::Node* wind_ = nullptr;
-    engine::Node* rowModel_ = nullptr;
-    engine::Node* iconModel_ = nullptr;
-    engine::ui::Text* time_ = nullptr;
-    std::array<engine::ui::Text*, kOwnedLabels> owned_{};
+    std::optional<Widgets> widgets_;
     festival::Claimer claimer_{eUI::UI_FestivalActivityExchange};
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;

@@ -10,7 +10,7 @@ HG_REGISTER_WINDOW(FestivalActivityExplainUI);
 
 void FestivalActivityExplainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    wind_ = DialogParts::onClick(binder, "//Panel_wind", [this] { close(); });
+    widgets_ = Widgets{.wind = *DialogParts::onClick(binder, "//Panel_wind", [this] { close(); })};
     auto* explain = binder.need<engine::ui::Text>("//Text_explain");
     auto* time = binder.need<engine::ui::Text>("//Text_time");
     if (const festival::Festival* shown = FestivalActivityDataPool::get().getCurInfo()) {
@@ -21,5 +21,5 @@ void FestivalActivityExplainUI::build() {
 
 void FestivalActivityExplainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }

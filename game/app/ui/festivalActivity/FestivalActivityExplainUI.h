@@ -4,6 +4,8 @@
 
 #include "engine/ui/Text.h"
 
+#include <optional>
+
 // The festival explanation window `FestivalActivityExplainUI` (`UI_FestivalActivityExplain`): the current
 // festival's explanation text and the end of its exchange time; a touch on the dialog closes it.
 class FestivalActivityExplainUI : public GameUI {
@@ -15,5 +17,8 @@ class FestivalActivityExplainUI : public GameUI {
   private:
     void build() override;
 
-    engine::Node* wind_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+    };
+    std::optional<Widgets> widgets_;
 };

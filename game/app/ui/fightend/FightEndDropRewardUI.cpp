@@ -104,12 +104,14 @@ void FightEndDropRewardUI::build() {
     root_ = binder.root().sharedPtr();
     WidgetBinder panelRoot =
         binderFor(*binder.need<engine::Node>("//Panel_root"), std::string(kLayout) + " root");
-    title_ = panelRoot.need<engine::Node>("//Panel_title");
-    content_ = panelRoot.need<engine::Node>("//Panel_content");
-    model_ = panelRoot.need<engine::Node>("//Panel_model");
-    panelBg_ = binder.need<engine::ui::Widget>("//Panel_bg");
-    title_->setVisible(false);
-    model_->setVisible(false);
+    widgets_ = Widgets{
+        .title = panelRoot.ref<engine::Node>("//Panel_title"),
+        .content = panelRoot.ref<engine::Node>("//Panel_content"),
+        .model = panelRoot.ref<engine::Node>("//Panel_model"),
+        .panelBg = binder.ref<engine::ui::Widget>("//Panel_bg"),
+    };
+    widgets_->title->setVisible(false);
+    widgets_->model->setVisible(false);
     for (const char* name : kSlotNames) {
         auto* slot = panelRoot.need<engine::Node>(std::string("//Panel_content//") + name);
         slot->setVisible(false);
@@ -143,7 +145,7 @@ void FightEndDropRewardUI::setInfo() {
 }
 
 engine::Node::Ptr FightEndDropRewardUI::setItemInfo(const pkt::OneReward& entry) {
-    engine::Node::Ptr icon = model_->clone();
+    engine::Node::Ptr icon = widgets_->model->clone();
     icon->setVisible(true);
     WidgetBinder binder = binderFor(*icon, std::string(kLayout) + " icon");
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(entry.RewardType, entry.defineid);
@@ -157,15 +159,15 @@ engine::Node::Ptr FightEndDropRewardUI::setItemInfo(const pkt::OneReward& entry)
     count->setString(entry.count == 1 ? "" : GlobalFun::getConsStr(kTextCount, entry.count));
     count->setTextColor({255, 255, 255, 255});
     icon->setScale(0);
-    content_->addChild(icon);
+    widgets_->content->addChild(icon);
     return icon;
 }
 
 void FightEndDropRewardUI::showAnim(std::size_t slots) {
-    const engine::Vec2 place = title_->getPosition();
-    title_->setPosition(place - engine::Vec2(0, 100));
-    title_->setVisible(true);
-    title_->runAction(engine::MoveTo::create(kStep, place));
+    const engine::Vec2 place = widgets_->title->getPosition();
+    widgets_->title->setPosition(place - engine::Vec2(0, 100));
+    widgets_->title->setVisible(true);
+    widgets_->title->runAction(engine::MoveTo::create(kStep, place));
     std::vector<std::size_t> counts;
     std::size_t total = 0;
     for (const auto& icons : itemList_) {
@@ -211,13 +213,14 @@ void FightEndDropRewardUI::registCloseEvent() {
         return;
     }
     armed_ = true;
-    panelBg_->setTouchEnabled(true);
-    panelBg_->addClickEventListener([weak = std::weak_ptr<GameUI>(shared_from_this())](engine::ui::Widget*) {
-        auto window = weak.lock();
-        if (!window || window->status == eUIStatus::UIS_Unload) {
-            return;
-        }
-        window->close();
-        BattleManager::stopFight();
-    });
+    widgets_->panelBg->setTouchEnabled(true);
+    widgets_->panelBg->addClickEventListener(
+        [weak = std::weak_ptr<GameUI>(shared_from_this())](engine::ui::Widget*) {
+            auto window = weak.lock();
+            if (!window || window->status == eUIStatus::UIS_Unload) {
+                return;
+            }
+            window->close();
+            BattleManager::stopFight();
+        });
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What a dungeon fight dropped, on up to three cards (heroes, items, equipment), the icons flying out of
@@ -37,6 +38,12 @@ class FightEndDropRewardUI : public GameUI {
     bool isArmed() const { return armed_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> title;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> model;
+        WidgetRef<engine::ui::Widget> panelBg;
+    };
     struct Card {
         engine::Node* node = nullptr;
         engine::ui::ImageView* picture = nullptr;
@@ -53,10 +60,7 @@ class FightEndDropRewardUI : public GameUI {
     std::vector<Card> cardList_;
     std::vector<std::vector<engine::Node::Ptr>> itemList_;
     engine::Node::Ptr root_;
-    engine::Node* title_ = nullptr;
-    engine::Node* content_ = nullptr;
-    engine::Node* model_ = nullptr;
-    engine::ui::Widget* panelBg_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::unique_ptr<FightEndClickContinuUI> hint_;
     bool armed_ = false;
 };

@@ -256,7 +256,7 @@ void FightEndEnemyWinUI::initData() {
 void FightEndEnemyWinUI::build() {
     FightEndBaseUI::build();
     if (root) {
-        descLabel_ = layoutBinder().need<engine::ui::Text>("//Text_desc2");
+        widgets_ = Widgets{.descLabel = layoutBinder().ref<engine::ui::Text>("//Text_desc2")};
     }
 }
 
@@ -298,13 +298,13 @@ void FightEndEnemyWinUI::showDescription() {
         line_->removeFromParent();
         line_.reset();
     }
-    descLabel_->setVisible(false);
-    engine::Node* parent = descLabel_->getParent();
+    widgets_->descLabel->setVisible(false);
+    engine::Node* parent = widgets_->descLabel->getParent();
     if (!foe_ || parent == nullptr) {
         return;
     }
-    const int size = static_cast<int>(descLabel_->getFontSize());
-    const std::string own = FightEndCells::convertRGB2Hex(descLabel_->getTextColor());
+    const int size = static_cast<int>(widgets_->descLabel->getFontSize());
+    const std::string own = FightEndCells::convertRGB2Hex(widgets_->descLabel->getTextColor());
     const std::string foeColour = FightEndCells::convertRGB2Hex(FightEndCells::qualityColour(foe_->colour));
     // Every part is plain text: a name or a table text must not open markup of its own.
     const std::string markup =
@@ -318,7 +318,8 @@ void FightEndEnemyWinUI::showDescription() {
     SafeMarkup::setString(*line, markup);
     line->setAnchorPoint({0, 0});
     const engine::Size laidOut = line->getLaidOutSize();
-    line->setPosition(descLabel_->getPosition() - engine::Vec2(laidOut.width / 2, laidOut.height / 2));
+    line->setPosition(widgets_->descLabel->getPosition() -
+                      engine::Vec2(laidOut.width / 2, laidOut.height / 2));
     parent->addChild(line);
     line_ = line;
 }

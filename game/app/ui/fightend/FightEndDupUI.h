@@ -126,6 +126,10 @@ class FightEndEnemyWinUI : public FightEndBaseUI {
         std::string name;
         std::int64_t colour = 0;
     };
+    // Bound when the window has its layout.
+    struct Widgets {
+        WidgetRef<engine::ui::Text> descLabel;
+    };
     void initData();
     void refreshDisplayInfo();
     void showDescription();
@@ -133,7 +137,7 @@ class FightEndEnemyWinUI : public FightEndBaseUI {
     ChapterDataPool::DupResult result_;
     // Copied at creation: the foe list may change while the window is open.
     std::optional<Foe> foe_;
-    engine::ui::Text* descLabel_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr line_;
     bool started_ = false;
 };

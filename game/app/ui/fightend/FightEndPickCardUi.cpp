@@ -92,13 +92,15 @@ void FightEndPickCardUi::build() {
         BattleManager::stopFight();
         return;
     }
-    bgPanel_ = binder.need<engine::ui::Widget>("//Panel_2");
-    tip_ = binder.need<engine::Node>("//Panel_8/Label_tip");
-    tips_ = binder.need<engine::Node>("//Panel_8/Panel_tips");
-    tipsLabel_ = binder.need<engine::ui::Text>("//Panel_8/Panel_tips/Label_tips02");
-    tips_->setVisible(false);
-    continue_ = binder.need<engine::Node>("ProjectNode_Click");
-    continue_->setVisible(false);
+    widgets_ = Widgets{
+        .bgPanel = binder.ref<engine::ui::Widget>("//Panel_2"),
+        .tip = binder.ref<engine::Node>("//Panel_8/Label_tip"),
+        .tips = binder.ref<engine::Node>("//Panel_8/Panel_tips"),
+        .tipsLabel = binder.ref<engine::ui::Text>("//Panel_8/Panel_tips/Label_tips02"),
+        .tapToGoOn = binder.ref<engine::Node>("ProjectNode_Click"),
+    };
+    widgets_->tips->setVisible(false);
+    widgets_->tapToGoOn->setVisible(false);
     GlobalFun::BlinkAni(binder.need<engine::Node>("ProjectNode_Click//Image_click_continue"));
     for (int i = 1; i <= kCards; ++i) {
         const std::string n = std::to_string(i);
@@ -165,11 +167,11 @@ void FightEndPickCardUi::revealOthers(int picked) {
 
 void FightEndPickCardUi::ShowResult() {
     stage_ = Stage::Revealed;
-    tip_->setVisible(false);
-    tips_->setVisible(true);
-    tipsLabel_->setString(info_.name);
-    tipsLabel_->setTextColor(FightEndCells::qualityColour(info_.color));
-    continue_->setVisible(true);
+    widgets_->tip->setVisible(false);
+    widgets_->tips->setVisible(true);
+    widgets_->tipsLabel->setString(info_.name);
+    widgets_->tipsLabel->setTextColor(FightEndCells::qualityColour(info_.color));
+    widgets_->tapToGoOn->setVisible(true);
     registCloseEvent();
 }
 
@@ -178,13 +180,14 @@ void FightEndPickCardUi::registCloseEvent() {
         return;
     }
     armed_ = true;
-    bgPanel_->setTouchEnabled(true);
-    bgPanel_->addClickEventListener([weak = std::weak_ptr<GameUI>(shared_from_this())](engine::ui::Widget*) {
-        auto window = weak.lock();
-        if (!window || window->status == eUIStatus::UIS_Unload) {
-            return;
-        }
-        window->close();
-        BattleManager::stopFight();
-    });
+    widgets_->bgPanel->setTouchEnabled(true);
+    widgets_->bgPanel->addClickEventListener(
+        [weak = std::weak_ptr<GameUI>(shared_from_this())](engine::ui::Widget*) {
+            auto window = weak.lock();
+            if (!window || window->status == eUIStatus::UIS_Unload) {
+                return;
+            }
+            window->close();
+            BattleManager::stopFight();
+        });
 }

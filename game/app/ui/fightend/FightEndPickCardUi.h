@@ -50,6 +50,13 @@ class FightEndPickCardUi : public GameUI {
     static std::optional<Reward> drawDecoy();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> bgPanel;
+        WidgetRef<engine::Node> tip;
+        WidgetRef<engine::Node> tips;
+        WidgetRef<engine::ui::Text> tipsLabel;
+        WidgetRef<engine::Node> tapToGoOn;
+    };
     struct Card {
         engine::ui::ImageView* back = nullptr;
         engine::ui::ImageView* face = nullptr;
@@ -65,11 +72,7 @@ class FightEndPickCardUi : public GameUI {
     Reward granted_;
     GlobalFun::ShowInfo info_;
     std::vector<Card> cards_;
-    engine::Node* tip_ = nullptr;
-    engine::Node* tips_ = nullptr;
-    engine::ui::Text* tipsLabel_ = nullptr;
-    engine::Node* continue_ = nullptr;
-    engine::ui::Widget* bgPanel_ = nullptr;
+    std::optional<Widgets> widgets_;
     Stage stage_ = Stage::Waiting;
     bool armed_ = false;
 };

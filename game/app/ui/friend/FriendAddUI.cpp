@@ -8,12 +8,13 @@ HG_REGISTER_WINDOW(FriendAddUI);
 
 void FriendAddUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    name_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_name"));
+    widgets_ =
+        Widgets{.name = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_name"))};
     binder.onClick("//Button_ok", [this] { pressOk(); });
     binder.onClick("//Button_cancel", [this] { close(); });
 }
 
 void FriendAddUI::pressOk() {
-    FriendMsg::reqAddFriendByName(name_ != nullptr ? name_->getText() : std::string());
+    FriendMsg::reqAddFriendByName(widgets_->name->getText());
     close();
 }

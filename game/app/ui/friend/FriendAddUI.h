@@ -7,15 +7,20 @@
 
 #include "engine/ui/EditBox.h"
 
+#include <optional>
+
 class FriendAddUI : public GameUI {
   public:
     static constexpr const char* kLayout = "friend_FriendAddLayer.csb";
 
     void pressOk();
-    engine::ui::EditBox* nameBox() const { return name_; }
+    engine::ui::EditBox* nameBox() const { return widgets_->name; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::EditBox> name;
+    };
     void build() override;
 
-    engine::ui::EditBox* name_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -37,7 +37,9 @@ void FriendMenuUI::init(const UIArgs& args) {
 
 void FriendMenuUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Image_bg");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Image_bg"),
+    };
     const int colour = std::clamp<int>(card_.color, 1, GlobaVar::kQualityCount);
     binder.need<engine::ui::ImageView>("//Image_headBg")
         ->loadTexture(std::string(GlobaVar::icon_equip_bg[static_cast<std::size_t>(colour - 1)]));
@@ -80,12 +82,12 @@ void FriendMenuUI::build() {
     binder.onClick("//Button_mail", [this] { pressMail(); });
     binder.onClick("//Button_lineup", [this] { pressLineup(); });
     binder.onClick("//Button_fight", [this] { pressFight(); });
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
 }
 
 void FriendMenuUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void FriendMenuUI::pressAddOrDelete() {

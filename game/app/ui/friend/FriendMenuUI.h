@@ -28,8 +28,11 @@ class FriendMenuUI : public GameUI {
     void pressFight();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
     void build() override;
 
     Args card_{};
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -99,14 +99,16 @@ void FriendUI::build() {
             showPage(tab);
         });
     }
-    redPoints_ = {binder.need<engine::Node>("//Image_redPoint1"),
-                  binder.need<engine::Node>("//Image_redPoint2")};
-    list_ = binder.need<engine::ui::ListView>("//ListView_friend");
-    emptyHint_ = binder.need<engine::Node>("//Panel_empty");
-    emptyHint_->setVisible(false);
-    topBar_ = binder.need<engine::Node>("//Node_topBar");
-    friendCount_ = binder.need<engine::ui::Text>("//Text_friendCount");
-    collectCount_ = binder.need<engine::ui::Text>("//Text_collectCount");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_friend"),
+        .emptyHint = binder.ref<engine::Node>("//Panel_empty"),
+        .topBar = binder.ref<engine::Node>("//Node_topBar"),
+        .friendCount = binder.ref<engine::ui::Text>("//Text_friendCount"),
+        .collectCount = binder.ref<engine::ui::Text>("//Text_collectCount"),
+        .redPoints = {binder.ref<engine::Node>("//Image_redPoint1"),
+                      binder.ref<engine::Node>("//Image_redPoint2")},
+    };
+    widgets_->emptyHint->setVisible(false);
     auto* row = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = row->clone();
     rowTemplate_->setVisible(true);
@@ -133,7 +135,7 @@ void FriendUI::teardown() {
 
 void FriendUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
 }
 
 void FriendUI::showPage(int tab) {
@@ -179,19 +181,19 @@ void FriendUI::refill() {
         exchangeSort(stored, tab_ == 1 ? Before(friendBefore) : Before(onlineBefore));
         entries_ = stored;
     }
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     for (const pkt::FriendOne& one : entries_) {
         engine::Node::Ptr row = rowTemplate_->clone();
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
         fillRow(*row, one);
     }
-    list_->refreshView();
-    emptyHint_->setVisible(tab_ == 1 && pool().getFriendNum() == 0);
+    widgets_->list->refreshView();
+    widgets_->emptyHint->setVisible(tab_ == 1 && pool().getFriendNum() == 0);
     if (tab_ == 1) {
-        friendCount_->setString(GlobalFun::getConsStr(kFriendCountText, pool().getFriendNum(),
-                                                      FriendDataPool::getFriendNumMax()));
+        widgets_->friendCount->setString(GlobalFun::getConsStr(kFriendCountText, pool().getFriendNum(),
+                                                               FriendDataPool::getFriendNumMax()));
     } else if (tab_ == 2) {
-        collectCount_->setString(GlobalFun::getConsStr(kGiftsLeftText, pool().getGiftTime().first));
+        widgets_->collectCount->setString(GlobalFun::getConsStr(kGiftsLeftText, pool().getGiftTime().first));
     }
 }
 
@@ -202,8 +204,8 @@ void FriendUI::refreshTableView(const evt::REFRESH_TABLEVIEW& changed) {
 }
 
 void FriendUI::updateRedPoint(const evt::UPDATE_RED_POINT& point) {
-    if (point.kind >= 1 && point.kind <= static_cast<int>(redPoints_.size())) {
-        redPoints_[static_cast<std::size_t>(point.kind - 1)]->setVisible(point.lit);
+    if (point.kind >= 1 && point.kind <= static_cast<int>(widgets_->redPoints.size())) {
+        widgets_->redPoints[static_cast<std::size_t>(point.kind - 1)]->setVisible(point.lit);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class FriendUI : public GameUI {
@@ -38,13 +39,21 @@ class FriendUI : public GameUI {
     void showPage(int tab);
     int currentTab() const { return tab_; }
     const std::vector<pkt::FriendOne>& entries() const { return entries_; }
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
     void collectAll();
     void suggest();
     void addByName();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> emptyHint;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> friendCount;
+        WidgetRef<engine::ui::Text> collectCount;
+        std::array<WidgetRef<engine::Node>, 2> redPoints;
+    };
     struct Tab {
         engine::ui::CheckBox* box = nullptr;
         engine::Node* panel = nullptr;
@@ -59,12 +68,7 @@ class FriendUI : public GameUI {
     void fillRow(engine::Node& row, const pkt::FriendOne& record);
 
     std::array<Tab, kTabs> tabs_{};
-    std::array<engine::Node*, 2> redPoints_{};
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* emptyHint_ = nullptr;
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Text* friendCount_ = nullptr;
-    engine::ui::Text* collectCount_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     int tab_ = 0;
     std::vector<pkt::FriendOne> entries_;

@@ -37,10 +37,12 @@ std::int64_t sortKey(const pkt::SuggistOne& one) {
 
 void SuggistFriendUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_suggest");
-    countdown_ = binder.need<engine::ui::Text>("//Text_countdown");
-    countdown_->setVisible(false);
-    refresh_ = binder.onClick<engine::ui::Button>("//Button_refresh", [this] { refresh(); });
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_suggest"),
+        .countdown = binder.ref<engine::ui::Text>("//Text_countdown"),
+        .refresh = binder.onClickRef<engine::ui::Button>("//Button_refresh", [this] { refresh(); }),
+    };
+    widgets_->countdown->setVisible(false);
     binder.onClick("//Button_close", [this] { hide(); });
     auto* row = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = row->clone();
@@ -60,9 +62,9 @@ void SuggistFriendUI::onRecvData(const evt::RECV_SUGGISTFRIEND& reply) {
         suggestions_.begin(), suggestions_.end(),
         [](const pkt::SuggistOne& a, const pkt::SuggistOne& b) { return sortKey(a) > sortKey(b); });
     reload();
-    countdown_->setVisible(true);
-    refresh_->setBright(false);
-    refresh_->setTouchEnabled(false);
+    widgets_->countdown->setVisible(true);
+    widgets_->refresh->setBright(false);
+    widgets_->refresh->setTouchEnabled(false);
     remaining_ = FriendDataPool::getSuggistRefreshTime();
     stop_ = false;
     counting_ = true;
@@ -83,15 +85,15 @@ void SuggistFriendUI::heartbeat(double seconds) {
         remaining_ = 0;
         stop_ = true;
     }
-    countdown_->setString("冷却时间" + std::to_string(engine::ceilWhole<int>(remaining_)) + "秒");
+    widgets_->countdown->setString("冷却时间" + std::to_string(engine::ceilWhole<int>(remaining_)) + "秒");
 }
 
 void SuggistFriendUI::stopCountdown() {
     counting_ = false;
     unregistHearbeat();
-    countdown_->setVisible(false);
-    refresh_->setBright(true);
-    refresh_->setTouchEnabled(true);
+    widgets_->countdown->setVisible(false);
+    widgets_->refresh->setBright(true);
+    widgets_->refresh->setTouchEnabled(true);
 }
 
 // Sent by the window itself: no wait and no friend-limit check; the reply restarts the countdown.
@@ -113,11 +115,11 @@ void SuggistFriendUI::add(std::size_t index) {
 }
 
 void SuggistFriendUI::reload() {
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     for (std::size_t k = 0; k < suggestions_.size(); ++k) {
         const pkt::SuggistOne& card = suggestions_[k];
         engine::Node::Ptr row = rowTemplate_->clone();
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
         WidgetBinder binder = binderFor(*row, std::string(kLayout) + " row");
         FriendRow::fill(binder,
                         {card.name, card.icon, card.vip, card.battlevar, card.faction, offlineOf(card),
@@ -135,5 +137,5 @@ void SuggistFriendUI::reload() {
             }
         });
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <vector>
 
 class SuggistFriendUI : public GameUI {
@@ -25,18 +26,21 @@ class SuggistFriendUI : public GameUI {
     void add(std::size_t index);
     const std::vector<pkt::SuggistOne>& suggestions() const { return suggestions_; }
     bool coolingDown() const { return counting_; }
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::ui::Button> refresh;
+    };
     void build() override;
     void teardown() override;
     void reload();
     void stopCountdown();
 
     std::vector<pkt::SuggistOne> suggestions_;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Text* countdown_ = nullptr;
-    engine::ui::Button* refresh_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     double remaining_ = 0;
     bool stop_ = true;

@@ -35,12 +35,14 @@ std::int64_t GenericArenaDailyBenefits::shownGrade() {
 
 void GenericArenaDailyBenefits::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_Content");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
-    grade_ = binder.need<engine::ui::Text>("//Value_CurDuanWei");
-    points_ = binder.need<engine::ui::Text>("//Value_JingJiDian");
-    ownItems_ = binder.need<engine::Node>("//Panel_Oweritembg");
-    claim_ = binder.onClick<engine::ui::Button>("//Button_lingqu", [this] { claim(); });
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .grade = binder.ref<engine::ui::Text>("//Value_CurDuanWei"),
+        .points = binder.ref<engine::ui::Text>("//Value_JingJiDian"),
+        .ownItems = binder.ref<engine::Node>("//Panel_Oweritembg"),
+        .claim = binder.onClickRef<engine::ui::Button>("//Button_lingqu", [this] { claim(); }),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     itemTemplate_ = takeOut(binder.need<engine::Node>("//Panel_item"));
     rowTemplate_ = takeOut(binder.need<engine::Node>("//Panel_model"));
     awardTemplate_ = takeOut(binder.need<engine::Node>("//Panel_award"));
@@ -83,18 +85,18 @@ void GenericArenaDailyBenefits::build() {
 
 void GenericArenaDailyBenefits::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     setOwerInfoPanel();
     table_->reloadData();
 }
 
 void GenericArenaDailyBenefits::setOwerInfoPanel() {
     const std::int64_t gradid = shownGrade();
-    grade_->setString(gradeName(gradid));
-    pool().setGaridTextColor(*grade_, gradid);
+    widgets_->grade->setString(gradeName(gradid));
+    pool().setGaridTextColor(*widgets_->grade, gradid);
     const auto& main = pool().getMainInfoData();
-    points_->setString(std::to_string(main ? main->arenapoint : 0));
-    ownItems_->removeAllChildren();
+    widgets_->points->setString(std::to_string(main ? main->arenapoint : 0));
+    widgets_->ownItems->removeAllChildren();
     float x = 0;
     for (const gamedata::RewardRecord& reward : gamedata::dailyBenefitOf(gradid)) {
         engine::Node::Ptr award = awardTemplate_->clone();
@@ -106,11 +108,11 @@ void GenericArenaDailyBenefits::setOwerInfoPanel() {
         auto* count = parts.need<engine::ui::Text>("//Label_num");
         count->setString("X" + std::to_string(reward.num));
         count->enableOutline({0, 0, 0, 255});
-        ownItems_->addChild(award);
+        widgets_->ownItems->addChild(award);
     }
     const bool claimable = main && main->rewardstate == 1;
-    claim_->setVisible(true);
-    UIExtends::setBtnStateEnable(claim_, claimable);
+    widgets_->claim->setVisible(true);
+    UIExtends::setBtnStateEnable(widgets_->claim, claimable);
 }
 
 void GenericArenaDailyBenefits::claim() {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class GenericArenaDailyBenefits : public GameUI {
   public:
@@ -26,6 +27,13 @@ class GenericArenaDailyBenefits : public GameUI {
     void claim();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> grade;
+        WidgetRef<engine::ui::Text> points;
+        WidgetRef<engine::Node> ownItems;
+        WidgetRef<engine::ui::Button> claim;
+    };
     struct RowParts {
         engine::ui::Text* name = nullptr;
         engine::ui::ImageView* icon = nullptr;
@@ -37,11 +45,7 @@ class GenericArenaDailyBenefits : public GameUI {
     void onShow(const UIArgs& args) override;
     void setOwerInfoPanel();
 
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* grade_ = nullptr;
-    engine::ui::Text* points_ = nullptr;
-    engine::Node* ownItems_ = nullptr;
-    engine::ui::Button* claim_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     engine::Node::Ptr itemTemplate_;
     engine::Node::Ptr awardTemplate_;

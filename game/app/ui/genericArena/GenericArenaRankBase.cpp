@@ -38,45 +38,49 @@ std::string GenericArenaRankBase::bandText(const gamedata::RankRewardBand& band)
 
 void GenericArenaRankBase::build() {
     WidgetBinder binder = bindLayout(kind_.layout);
-    content_ = binder.need<engine::Node>("//Panel_Content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .rewardPage = binder.ref<engine::Node>("//Panel_page1"),
+        .listPage = binder.ref<engine::Node>("//Panel_page2"),
+        .currentPanel = binder.ref<engine::Node>("//Panel_rankList"),
+        .lastPanel = binder.ref<engine::Node>("//Panel_lastRankList"),
+        .ownGrade = binder.ref<engine::ui::Text>("//Value_CurDuanWei"),
+        .ownValue = binder.ref<engine::ui::Text>(std::string("//") + kind_.valueWidget),
+        .ownRank = binder.ref<engine::ui::Text>("//Value_Level"),
+        .boxes = refsOf<engine::ui::CheckBox, 3>([&](std::size_t at) -> auto& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(at + 1));
+        }),
+    };
     binder.onClick("//Button_close", [this] { closeAnimated(); });
     binder.onClick("//Button_close2", [this] { closeAnimated(); });
     for (int tab = 1; tab <= 3; ++tab) {
-        auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
+        engine::ui::CheckBox* box = widgets_->boxes[static_cast<std::size_t>(tab - 1)];
         box->setTouchEnabled(true);
         box->addEventListener([this, tab](engine::ui::CheckBox* changed, engine::ui::CheckBoxEventType) {
             // One box is always selected: unselecting the shown tab selects it again.
             changed->setSelected(true);
             checkBoxEvent(tab);
         });
-        boxes_[static_cast<std::size_t>(tab - 1)] = box;
     }
-    rewardPage_ = binder.need<engine::Node>("//Panel_page1");
-    listPage_ = binder.need<engine::Node>("//Panel_page2");
-    currentPanel_ = binder.need<engine::Node>("//Panel_rankList");
-    lastPanel_ = binder.need<engine::Node>("//Panel_lastRankList");
-    ownGrade_ = binder.need<engine::ui::Text>("//Value_CurDuanWei");
-    ownValue_ = binder.need<engine::ui::Text>(std::string("//") + kind_.valueWidget);
-    ownRank_ = binder.need<engine::ui::Text>("//Value_Level");
     itemTemplate_ = takeOut(binder.need<engine::Node>("//Panel_item"));
     rowTemplate_ = takeOut(binder.need<engine::Node>("//Panel_model"));
     bandTemplate_ = takeOut(binder.need<engine::Node>("//Panel_band"));
     bands_ = kind_.bands();
-    current_ = makeRankList(currentPanel_, false);
-    last_ = makeRankList(lastPanel_, true);
+    current_ = makeRankList(widgets_->currentPanel, false);
+    last_ = makeRankList(widgets_->lastPanel, true);
     rewards_ = makeRewardList(binder.need<engine::Node>("//Panel_rewardList"));
     registMember<&GenericArenaRankBase::update>();
 }
 
 void GenericArenaRankBase::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     Send_CS_GetArenaRankData(kind_.ranktype);
     checkBoxEvent(kind_.startTab);
 }
 
 void GenericArenaRankBase::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }
 
 GenericArenaRankBase::List GenericArenaRankBase::makeRankList(engine::Node* panel, bool last) {
@@ -159,13 +163,13 @@ void GenericArenaRankBase::checkBoxEvent(int tab) {
     }
     tab_ = tab;
     for (int k = 1; k <= 3; ++k) {
-        boxes_[static_cast<std::size_t>(k - 1)]->setSelected(k == tab);
+        widgets_->boxes[static_cast<std::size_t>(k - 1)]->setSelected(k == tab);
     }
     const Content shown = contentOf(tab);
-    rewardPage_->setVisible(shown == Content::Rewards);
-    listPage_->setVisible(shown != Content::Rewards);
-    currentPanel_->setVisible(shown == Content::Current);
-    lastPanel_->setVisible(shown == Content::Last);
+    widgets_->rewardPage->setVisible(shown == Content::Rewards);
+    widgets_->listPage->setVisible(shown != Content::Rewards);
+    widgets_->currentPanel->setVisible(shown == Content::Current);
+    widgets_->lastPanel->setVisible(shown == Content::Last);
     switch (shown) {
         case Content::Rewards:
             rewards_.table->reloadData();
@@ -199,14 +203,14 @@ void GenericArenaRankBase::update(const evt::GENERICARENA_UPDATE_RANKUI& arrived
 }
 
 void GenericArenaRankBase::setOwerInfoPanel() {
-    ownGrade_->setString(gradeName(reply_.gradid));
-    GenericArenaDataPool::get().setGaridTextColor(*ownGrade_, reply_.gradid);
+    widgets_->ownGrade->setString(gradeName(reply_.gradid));
+    GenericArenaDataPool::get().setGaridTextColor(*widgets_->ownGrade, reply_.gradid);
     const double value = kind_.combatValue ? reply_.combatvalue : reply_.arenapoint;
-    ownValue_->setString(GlobalFun::GetWan(value));
+    widgets_->ownValue->setString(GlobalFun::GetWan(value));
     const std::string& me = PlayerData::get().guid;
     const auto found = std::find_if(reply_.ranklist.begin(), reply_.ranklist.end(),
                                     [&me](const pkt::KFArenaRankData& row) { return row.playerid == me; });
-    ownRank_->setString(found != reply_.ranklist.end() ? std::to_string(found->rank) : kNotRanked);
+    widgets_->ownRank->setString(found != reply_.ranklist.end() ? std::to_string(found->rank) : kNotRanked);
 }
 
 void GenericArenaRankBase::setModel(RowParts& cell, std::size_t position, const pkt::KFArenaRankData& row) {

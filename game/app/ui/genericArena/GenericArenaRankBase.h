@@ -55,6 +55,17 @@ class GenericArenaRankBase : public GameUI {
     explicit GenericArenaRankBase(Kind kind) : kind_(kind) {}
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> rewardPage;
+        WidgetRef<engine::Node> listPage;
+        WidgetRef<engine::Node> currentPanel;
+        WidgetRef<engine::Node> lastPanel;
+        WidgetRef<engine::ui::Text> ownGrade;
+        WidgetRef<engine::ui::Text> ownValue;
+        WidgetRef<engine::ui::Text> ownRank;
+        std::array<WidgetRef<engine::ui::CheckBox>, 3> boxes;
+    };
     struct RowParts {
         engine::ui::ImageView* head = nullptr;
         engine::ui::ImageView* headFrame = nullptr;
@@ -96,15 +107,7 @@ class GenericArenaRankBase : public GameUI {
     int tab_ = 0;
     pkt::SC_GetArenaRankData reply_;
     std::vector<gamedata::RankRewardBand> bands_;
-    engine::Node* content_ = nullptr;
-    std::array<engine::ui::CheckBox*, 3> boxes_{};
-    engine::Node* rewardPage_ = nullptr;
-    engine::Node* listPage_ = nullptr;
-    engine::Node* currentPanel_ = nullptr;
-    engine::Node* lastPanel_ = nullptr;
-    engine::ui::Text* ownGrade_ = nullptr;
-    engine::ui::Text* ownValue_ = nullptr;
-    engine::ui::Text* ownRank_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     engine::Node::Ptr bandTemplate_;
     engine::Node::Ptr itemTemplate_;

@@ -93,16 +93,18 @@ std::int64_t GenericArenaUI::purchasesLeft() {
 // --- Building ---
 
 GenericArenaUI::PlayerPanel GenericArenaUI::bindPanel(WidgetBinder& binder, const std::string& name) {
-    PlayerPanel panel;
-    panel.root = binder.need<engine::ui::Layout>("//" + name);
-    WidgetBinder parts = binderFor(*panel.root, std::string(kLayout) + " " + name);
-    panel.picture = parts.need<engine::ui::ImageView>("//Image_Pic");
-    panel.namePanel = parts.need<engine::Node>("//Panel_name");
-    panel.name = parts.need<engine::ui::Text>("//Label_name");
-    panel.server = parts.need<engine::ui::Text>("//Label_level");
-    panel.grade = parts.need<engine::ui::Text>("//Label_duanwei");
-    panel.gradeIcon = parts.need<engine::ui::ImageView>("//Image_DuanWei");
-    return panel;
+    engine::ui::Layout& root = binder.ref<engine::ui::Layout>("//" + name);
+    WidgetBinder parts = binderFor(root, std::string(kLayout) + " " + name);
+    return PlayerPanel{
+        .root = root,
+        .picture = parts.ref<engine::ui::ImageView>("//Image_Pic"),
+        .namePanel = parts.ref<engine::Node>("//Panel_name"),
+        .name = parts.ref<engine::ui::Text>("//Label_name"),
+        .server = parts.ref<engine::ui::Text>("//Label_level"),
+        .grade = parts.ref<engine::ui::Text>("//Label_duanwei"),
+        .gradeIcon = parts.ref<engine::ui::ImageView>("//Image_DuanWei"),
+        .wing = nullptr,
+    };
 }
 
 void GenericArenaUI::build() {
@@ -300,8 +302,9 @@ void GenericArenaUI::updateModelPanel() {
     opponent.name->setString("???");
     opponent.server->setString("(\?\?\?)");
     opponent.grade->setString("");
-    if (engine::Node* wing = opponent.root->getChildByName(kWingNode)) {
-        wing->removeFromParent();
+    if (opponent.wing) {
+        opponent.wing->removeFromParent();
+        opponent.wing = nullptr;
     }
     stopMatchingText();
     widgets_->matchingText->setVisible(false);
@@ -323,8 +326,7 @@ void GenericArenaUI::setHeroModelPanel(const std::optional<pkt::SC_KFArenaMatch>
     panel.name->setTextColor({colour.r, colour.g, colour.b, 255});
     panel.server->setString("(" + record->gsname + ")");
 
-    engine::Node* wing = panel.root->getChildByName(kWingNode);
-    if (record->wing > 0 && wing == nullptr) {
+    if (record->wing > 0 && !panel.wing) {
         const gamedata::Json* row = gamedata::loader().getConfigByID("wings", record->wing);
         const bool shown = row != nullptr && row->is_object() && row->value("pos", std::string()) == "wing";
         const std::string effect = shown ? row->value("effect", std::string()) : std::string();
@@ -335,10 +337,12 @@ void GenericArenaUI::setHeroModelPanel(const std::optional<pkt::SC_KFArenaMatch>
                 node->setScale(kPictureScale);
                 node->setName(kWingNode);
                 panel.root->addChild(node, panel.picture->getLocalZOrder() - 1);
+                panel.wing = node;
             }
         }
-    } else if (record->wing == 0 && wing != nullptr) {
-        wing->removeFromParent();
+    } else if (record->wing == 0 && panel.wing) {
+        panel.wing->removeFromParent();
+        panel.wing = nullptr;
     }
     panel.grade->setString(gradeName(record->gradid));
     pool().setGaridTextColor(*panel.grade, record->gradid);

@@ -67,13 +67,15 @@ class GenericArenaUI : public GameUI {
 
   private:
     struct PlayerPanel {
-        engine::ui::Layout* root = nullptr;
-        engine::ui::ImageView* picture = nullptr;
-        engine::Node* namePanel = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* server = nullptr;
-        engine::ui::Text* grade = nullptr;
-        engine::ui::ImageView* gradeIcon = nullptr;
+        WidgetRef<engine::ui::Layout> root;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::Node> namePanel;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> server;
+        WidgetRef<engine::ui::Text> grade;
+        WidgetRef<engine::ui::ImageView> gradeIcon;
+        // The wings drawn behind the picture, while the player wears some.
+        engine::Node::Ptr wing;
     };
     struct Widgets {
         WidgetRef<engine::Node> root;

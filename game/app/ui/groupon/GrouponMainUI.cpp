@@ -1,3 +1,4 @@
+
 #include "app/ui/groupon/GrouponMainUI.h"
 
 #include "app/global/helper/ItemDisplay.h"
@@ -103,37 +104,39 @@ std::string describeOf(std::int64_t rewardType, std::int64_t defineid) {
 
 void GrouponMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    tips_ = binder.need<engine::Node>("//Image_tips");
-    tips_->setVisible(false);
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
-    itemModel_ = binder.need<engine::Node>("//Panel_itemModel");
-    itemModel_->setVisible(false);
-    for (int tier = 1; tier <= kTiers; ++tier) {
-        sells_[static_cast<std::size_t>(tier - 1)] =
-            binder.need<engine::ui::Text>("//Text_sell" + std::to_string(tier));
-        limits_[static_cast<std::size_t>(tier - 1)] =
-            binder.need<engine::ui::Text>("//Text_num" + std::to_string(tier));
-    }
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .tips = binder.ref<engine::Node>("//Image_tips"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .itemModel = binder.ref<engine::Node>("//Panel_itemModel"),
+        .curCount = binder.ref<engine::ui::Text>("//Panel_curItem/Text_num"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .des = binder.ref<engine::ui::Text>("//Text_des"),
+        .end = binder.ref<engine::Node>("//Image_end"),
+        .buyLimit = binder.ref<engine::ui::Text>("//Text_buyLimit"),
+        .geted = binder.ref<engine::Node>("//Image_geted"),
+        .buyNum = binder.ref<engine::ui::Text>("//Text_buyNum"),
+        .price = binder.ref<engine::ui::Text>("//Text_pirce"),
+        .card = binder.ref<engine::ui::Text>("//Text_card"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_tiao"),
+        .endTime = binder.ref<engine::ui::Text>("//Text_endTime"),
+        .encTime = binder.ref<engine::ui::Text>("//Text_encTime"),
+        .myScore = binder.ref<engine::ui::Text>("//Text_myScore"),
+        .myCard = binder.ref<engine::ui::Text>("//Text_myCard"),
+        .buy = binder.onClickRef<engine::ui::Widget>("//Button_buy", [this] { showUI(eUI::UI_GrouponTips); }),
+        .sells = refsOf<engine::ui::Text, kTiers>([&](std::size_t at) -> auto& {
+            return binder.ref<engine::ui::Text>("//Text_sell" + std::to_string(at + 1));
+        }),
+        .limits = refsOf<engine::ui::Text, kTiers>([&](std::size_t at) -> auto& {
+            return binder.ref<engine::ui::Text>("//Text_num" + std::to_string(at + 1));
+        }),
+    };
+    widgets_->tips->setVisible(false);
+    widgets_->itemModel->setVisible(false);
     curHead_ = headUnder(binder, "//Panel_curItem");
-    curCount_ = binder.need<engine::ui::Text>("//Panel_curItem/Text_num");
-    name_ = binder.need<engine::ui::Text>("//Text_name");
-    des_ = binder.need<engine::ui::Text>("//Text_des");
-    end_ = binder.need<engine::Node>("//Image_end");
-    buyLimit_ = binder.need<engine::ui::Text>("//Text_buyLimit");
-    geted_ = binder.need<engine::Node>("//Image_geted");
-    buyNum_ = binder.need<engine::ui::Text>("//Text_buyNum");
-    price_ = binder.need<engine::ui::Text>("//Text_pirce");
-    card_ = binder.need<engine::ui::Text>("//Text_card");
-    bar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_tiao");
-    endTime_ = binder.need<engine::ui::Text>("//Text_endTime");
-    encTime_ = binder.need<engine::ui::Text>("//Text_encTime");
-    myScore_ = binder.need<engine::ui::Text>("//Text_myScore");
-    myCard_ = binder.need<engine::ui::Text>("//Text_myCard");
     binder.need<engine::ui::Text>("//Text_explain")->setString(gamedata::getConsStr(kExplainText));
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_reward", [this] { showUI(eUI::UI_GrouponReward); });
-    buy_ = binder.onClick("//Button_buy", [this] { showUI(eUI::UI_GrouponTips); });
     binder.onClick("//Button_exit", [this] { close(); });
 
     registEvent(EVT::GROUPON_UPDATENUM, EventHandler([this](const EventArgs&) {
@@ -147,7 +150,7 @@ void GrouponMainUI::build() {
     registEvent([this](const evt::GROUPON_SETNUM& held) { showNumbers(held.score, held.vouchers); });
     registEvent(EVT::GROUPON_UPDATEITEMLIST, EventHandler([this](const EventArgs&) { drawListDiscounts(); }),
                 this);
-    registEvent([this](const evt::GROUPON_SETREDPOINT& flag) { tips_->setVisible(flag.red); });
+    registEvent([this](const evt::GROUPON_SETREDPOINT& flag) { widgets_->tips->setVisible(flag.red); });
 
     buildList();
     baseInfo();
@@ -156,20 +159,20 @@ void GrouponMainUI::build() {
 
 void GrouponMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4, true);
+    TopBarUI::entrance(widgets_->topBar, this, 4, true);
 }
 
 void GrouponMainUI::baseInfo() {
     const std::optional<GrouponInfo>& info = GrouponDataPool::get().getInfoData();
-    endTime_->setString(info ? GrouponLook::endText(info->EndTime) : "");
-    encTime_->setString(info ? GrouponLook::endText(info->EncEndTime) : "");
+    widgets_->endTime->setString(info ? GrouponLook::endText(info->EndTime) : "");
+    widgets_->encTime->setString(info ? GrouponLook::endText(info->EncEndTime) : "");
     showNumbers(PlayerData::get().getMoney(MoneyType::tgjf), PlayerData::get().getMoney(MoneyType::tgj));
     selectProduct(1);
 }
 
 void GrouponMainUI::showNumbers(double score, double vouchers) {
-    myScore_->setString(std::to_string(static_cast<std::int64_t>(score)));
-    myCard_->setString(std::to_string(static_cast<std::int64_t>(vouchers)));
+    widgets_->myScore->setString(std::to_string(static_cast<std::int64_t>(score)));
+    widgets_->myCard->setString(std::to_string(static_cast<std::int64_t>(vouchers)));
 }
 
 void GrouponMainUI::selectProduct(std::size_t index) {
@@ -184,20 +187,20 @@ void GrouponMainUI::showCurItem() {
     if (row == nullptr) {
         return;
     }
-    for (std::size_t i = 0; i < sells_.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->sells.size(); ++i) {
         const bool has = i < row->DisCountAttached.size();
-        sells_[i]->setString(has ? "" : " ");
+        widgets_->sells[i]->setString(has ? "" : " ");
         if (has) {
-            paintDiscount(sells_[i], row->DisCountAttached[i].DisCount);
-            limits_[i]->setString(std::to_string(row->DisCountAttached[i].Limit));
+            paintDiscount(widgets_->sells[i], row->DisCountAttached[i].DisCount);
+            widgets_->limits[i]->setString(std::to_string(row->DisCountAttached[i].Limit));
         }
     }
     if (!row->Product.empty()) {
         const gamedata::RewardEntry& product = row->Product.front();
-        DialogParts::paintReward(curHead_, curCount_, product.RewardType, product.DefineID,
+        DialogParts::paintReward(curHead_, widgets_->curCount, product.RewardType, product.DefineID,
                                  static_cast<double>(product.Count), false);
-        name_->setString(DialogParts::lookOf(product.RewardType, product.DefineID).name);
-        des_->setString(describeOf(product.RewardType, product.DefineID));
+        widgets_->name->setString(DialogParts::lookOf(product.RewardType, product.DefineID).name);
+        widgets_->des->setString(describeOf(product.RewardType, product.DefineID));
     }
     showLimit();
     showPrice();
@@ -214,17 +217,17 @@ void GrouponMainUI::showLimit() {
         0, row->BuyCount -
                static_cast<std::int64_t>(pool.getCountByID(static_cast<std::uint32_t>(row->DefineID))));
     const bool buying = info && GlobalFun::getServerTime() < static_cast<std::int64_t>(info->EndTime);
-    end_->setVisible(!buying);
-    buyLimit_->setVisible(buying);
+    widgets_->end->setVisible(!buying);
+    widgets_->buyLimit->setVisible(buying);
     if (!buying) {
-        buy_->setVisible(false);
-        geted_->setVisible(false);
+        widgets_->buy->setVisible(false);
+        widgets_->geted->setVisible(false);
         return;
     }
-    buy_->setVisible(left > 0);
-    geted_->setVisible(left == 0);
-    buyLimit_->setString(left == 0 ? gamedata::getConsStr(kSoldOutText)
-                                   : gamedata::getConsStr(kLeftText, {left}));
+    widgets_->buy->setVisible(left > 0);
+    widgets_->geted->setVisible(left == 0);
+    widgets_->buyLimit->setString(left == 0 ? gamedata::getConsStr(kSoldOutText)
+                                            : gamedata::getConsStr(kLeftText, {left}));
 }
 
 void GrouponMainUI::showPrice() {
@@ -234,21 +237,21 @@ void GrouponMainUI::showPrice() {
         return;
     }
     const std::uint32_t all = pool.getAllCountByID(static_cast<std::uint32_t>(row->DefineID));
-    buyNum_->setString(gamedata::getConsStr(kBoughtText, {static_cast<std::int64_t>(all)}));
+    widgets_->buyNum->setString(gamedata::getConsStr(kBoughtText, {static_cast<std::int64_t>(all)}));
     const std::int64_t price = pool.getCurPrice();
-    price_->setString(std::to_string(price));
-    card_->setString(std::to_string(pool.getUsableVouchers(price)) + "）");
+    widgets_->price->setString(std::to_string(price));
+    widgets_->card->setString(std::to_string(pool.getUsableVouchers(price)) + "）");
     const std::int64_t top =
         row->DisCountAttached.size() >= kTiers ? row->DisCountAttached[kTiers - 1].Limit : 0;
-    bar_->setPercent(top > 0 ? static_cast<float>(all) / static_cast<float>(top) * 100.0f : 0.0f);
+    widgets_->bar->setPercent(top > 0 ? static_cast<float>(all) / static_cast<float>(top) * 100.0f : 0.0f);
 }
 
 void GrouponMainUI::buildList() {
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     items_.clear();
     const std::vector<GroupBuyRow>& tab = GrouponDataPool::get().getTab();
     for (std::size_t k = 0; k < tab.size(); ++k) {
-        engine::Node::Ptr node = itemModel_->clone();
+        engine::Node::Ptr node = widgets_->itemModel->clone();
         node->setVisible(true);
         WidgetBinder item = binderFor(*node, std::string(kLayout) + " item");
         const GroupBuyRow& row = tab[k];
@@ -259,13 +262,12 @@ void GrouponMainUI::buildList() {
                 row.Product.front().RewardType, row.Product.front().DefineID);
         }
         item.need<engine::Node>("//Panel_item/Text_num")->setVisible(false);
-        Item entry{node.get(), item.need<engine::Node>("//Image_sel"),
-                   item.need<engine::ui::Text>("//Text_sell")};
+        Item entry{*node, item.ref<engine::Node>("//Image_sel"), item.ref<engine::ui::Text>("//Text_sell")};
         entry.sel->setVisible(false);
         const std::size_t index = k + 1;
         DialogParts::onClick(head.icon, [this, index] { selectProduct(index); });
         items_.push_back(entry);
-        list_->pushBackCustomItem(node);
+        widgets_->list->pushBackCustomItem(node);
     }
     drawListDiscounts();
 }
@@ -284,7 +286,9 @@ void GrouponMainUI::drawListDiscounts() {
 
 void GrouponTipsUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    wind_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+    };
     const GrouponDataPool& pool = GrouponDataPool::get();
     const std::int64_t price = pool.getCurPrice();
     const std::int64_t cap = pool.getVoucherCap(price);
@@ -306,7 +310,7 @@ void GrouponTipsUI::build() {
 
 void GrouponTipsUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 // ---- score rewards ----
@@ -328,11 +332,13 @@ std::vector<GroupBuyAchievementRow> GrouponRewardUI::sortedRows() {
 
 void GrouponRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    wind_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+        .rewardModel = binder.ref<engine::Node>("//Panel_model/Panel_itemModel"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
-    rewardModel_ = binder.need<engine::Node>("//Panel_model/Panel_itemModel");
     list_ = sortedRows();
     engine::Node::Ptr copy = model->clone();
     copy->setVisible(true);
@@ -351,7 +357,7 @@ void GrouponRewardUI::build() {
 
 void GrouponRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 void GrouponRewardUI::drawCell(Cell& cell, std::size_t index) {
@@ -359,7 +365,7 @@ void GrouponRewardUI::drawCell(Cell& cell, std::size_t index) {
     cell.index = index;
     cell.rewards->removeAllItems();
     for (const gamedata::RewardEntry& reward : row.Reward) {
-        engine::Node::Ptr node = rewardModel_->clone();
+        engine::Node::Ptr node = widgets_->rewardModel->clone();
         node->setVisible(true);
         WidgetBinder item = binderFor(*node, std::string(kLayout) + " reward");
         DialogParts::paintReward(headUnder(item, "/"), item.need<engine::ui::Text>("//Text_num"),

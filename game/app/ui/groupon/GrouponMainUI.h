@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,33 @@ class GrouponMainUI : public GameUI {
     void selectProduct(std::size_t index);
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> tips;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> itemModel;
+        WidgetRef<engine::ui::Text> curCount;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> des;
+        WidgetRef<engine::Node> end;
+        WidgetRef<engine::ui::Text> buyLimit;
+        WidgetRef<engine::Node> geted;
+        WidgetRef<engine::ui::Text> buyNum;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::Text> card;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> endTime;
+        WidgetRef<engine::ui::Text> encTime;
+        WidgetRef<engine::ui::Text> myScore;
+        WidgetRef<engine::ui::Text> myCard;
+        WidgetRef<engine::Node> buy;
+        std::array<WidgetRef<engine::ui::Text>, kTiers> sells;
+        std::array<WidgetRef<engine::ui::Text>, kTiers> limits;
+    };
     struct Item {
-        engine::Node* node = nullptr;
-        engine::Node* sel = nullptr;
-        engine::ui::Text* sell = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::Node> sel;
+        WidgetRef<engine::ui::Text> sell;
     };
 
     void build() override;
@@ -62,29 +86,9 @@ class GrouponMainUI : public GameUI {
     void buildList();
     void drawListDiscounts();
 
-    engine::Node* topBar_ = nullptr;
-    engine::Node* tips_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* itemModel_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<Item> items_;
-    std::array<engine::ui::Text*, kTiers> sells_{};
-    std::array<engine::ui::Text*, kTiers> limits_{};
     DialogParts::ItemHead curHead_{};
-    engine::ui::Text* curCount_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::Text* des_ = nullptr;
-    engine::Node* end_ = nullptr;
-    engine::ui::Text* buyLimit_ = nullptr;
-    engine::Node* buy_ = nullptr;
-    engine::Node* geted_ = nullptr;
-    engine::ui::Text* buyNum_ = nullptr;
-    engine::ui::Text* price_ = nullptr;
-    engine::ui::Text* card_ = nullptr;
-    engine::ui::LoadingBar* bar_ = nullptr;
-    engine::ui::Text* endTime_ = nullptr;
-    engine::ui::Text* encTime_ = nullptr;
-    engine::ui::Text* myScore_ = nullptr;
-    engine::ui::Text* myCard_ = nullptr;
 };
 
 class GrouponTipsUI : public GameUI {
@@ -95,9 +99,12 @@ class GrouponTipsUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+    };
     void build() override;
 
-    engine::Node* wind_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 class GrouponRewardUI : public GameUI {
@@ -112,6 +119,10 @@ class GrouponRewardUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+        WidgetRef<engine::Node> rewardModel;
+    };
     struct Cell {
         engine::ui::ListView* rewards = nullptr;
         engine::ui::Text* condition = nullptr;
@@ -124,8 +135,7 @@ class GrouponRewardUI : public GameUI {
     void drawCell(Cell& cell, std::size_t index);
     void claimed();
 
-    engine::Node* wind_ = nullptr;
-    engine::Node* rewardModel_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<GroupBuyAchievementRow> list_;
     std::size_t curIndex_ = 0;
     ClonedRows<Cell> table_;

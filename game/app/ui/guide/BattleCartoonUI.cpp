@@ -65,26 +65,28 @@ void BattleCartoonUI::build() {
     const float height = director.visibleHeight();
     binder.need<engine::Node>("//Panel_Root")->setPosition(width / 2, height / 2);
     binder.need<engine::Node>("//Panel_Shadow")->setContentSize({width, height});
-    manhua_ = binder.need<engine::Node>("//Panel_Manhua");
-    manhua_->setScale(std::min(width / kPageWidth, height / kPageHeight));
-    for (int i = 0; i < kPanels; ++i) {
-        const std::string number = std::to_string(i + 1);
-        pictures_[i] = binder.need<engine::Node>("//Image_Paper_" + number);
-        balloons_[i] = binder.need<engine::Node>("//Image_Duihua_" + number);
-        effectHolders_[i] = binder.need<engine::Node>("//EffectNode_" + number);
-    }
-    lettering_ = binder.need<engine::Node>("//Image_Zi");
-    frameHolder_ = binder.need<engine::Node>("//ArmatureNode_kuang");
-    for (int i = 0; i < kPanels; ++i) {
-        for (engine::Node* hidden : {pictures_[i], balloons_[i], effectHolders_[i]}) {
-            if (hidden != nullptr) {
-                hidden->setVisible(false);
-            }
+    widgets_ = Widgets{
+        .manhua = binder.ref<engine::Node>("//Panel_Manhua"),
+        .lettering = binder.ref<engine::Node>("//Image_Zi"),
+        .frameHolder = binder.ref<engine::Node>("//ArmatureNode_kuang"),
+        .pictures = refsOf<engine::Node, kPanels>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Image_Paper_" + std::to_string(i + 1));
+        }),
+        .balloons = refsOf<engine::Node, kPanels>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Image_Duihua_" + std::to_string(i + 1));
+        }),
+        .effectHolders = refsOf<engine::Node, kPanels>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//EffectNode_" + std::to_string(i + 1));
+        }),
+    };
+    widgets_->manhua->setScale(std::min(width / kPageWidth, height / kPageHeight));
+    for (std::size_t i = 0; i < kPanels; ++i) {
+        for (engine::Node* hidden :
+             {widgets_->pictures[i], widgets_->balloons[i], widgets_->effectHolders[i]}) {
+            hidden->setVisible(false);
         }
     }
-    if (lettering_ != nullptr) {
-        lettering_->setVisible(false);
-    }
+    widgets_->lettering->setVisible(false);
     binder.root().addCleanupHook([] {
         for (int set = 1; set <= 4; ++set) {
             GlobalFun::removeArmatureData(effectFile("effect_manhua" + std::to_string(set)));
@@ -117,42 +119,35 @@ void BattleCartoonUI::setUp(int set) {
         {{engine::Vec2{200, 594}, engine::Vec2{72, 382}, engine::Vec2{162, 110}}, {393, 505}},
         {{engine::Vec2{192, 359}, engine::Vec2{212, 158}, engine::Vec2{366, 564}}, {379, 277}},
     };
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(lettering_)) {
+    if (auto* image = dynamic_cast<engine::ui::ImageView*>(widgets_->lettering.get())) {
         UIExtends::setImage(image, setImage(set, "zi"));
     }
     for (int i = 0; i < kPanels; ++i) {
         const std::string number = std::to_string(i + 1);
-        if (auto* image = dynamic_cast<engine::ui::ImageView*>(pictures_[i])) {
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(widgets_->pictures[i].get())) {
             UIExtends::setImage(image, setImage(set, "paper" + number));
         }
-        if (auto* image = dynamic_cast<engine::ui::ImageView*>(balloons_[i])) {
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(widgets_->balloons[i].get())) {
             UIExtends::setImage(image, setImage(set, "duihua" + number));
         }
     }
     if (set > 1) {
         const Placement& placement = kPlacements[set - 2];
         for (int i = 0; i < kPanels; ++i) {
-            if (balloons_[i] != nullptr) {
-                balloons_[i]->setPosition(placement.balloons[i]);
-            }
+            widgets_->balloons[i]->setPosition(placement.balloons[i]);
         }
-        if (lettering_ != nullptr) {
-            lettering_->setPosition(placement.lettering);
-        }
+        widgets_->lettering->setPosition(placement.lettering);
     }
     const std::string effectName = "effect_manhua" + std::to_string(set);
     for (int i = 0; i < kPanels; ++i) {
-        if (effectHolders_[i] == nullptr) {
-            continue;
-        }
-        effectHolders_[i]->removeChildByName(effectName);
+        widgets_->effectHolders[i]->removeChildByName(effectName);
         engine::Armature::Ptr effect = makeEffect(effectName);
         effect->setName(effectName);
-        effectHolders_[i]->addChild(effect);
+        widgets_->effectHolders[i]->addChild(effect);
         effect->getAnimation().play(std::to_string(i + 1));
     }
     frameDone_ = false;
-    engine::Node* host = frameHolder_ != nullptr ? frameHolder_ : frameNode.get();
+    engine::Node* host = widgets_->frameHolder;
     engine::Armature::Ptr frame = makeEffect(kFrameEffect);
     host->addChild(frame);
     frame->getAnimation().setMovementEventCallFunc(
@@ -167,24 +162,21 @@ void BattleCartoonUI::setUp(int set) {
 
 void BattleCartoonUI::playPanels() {
     for (int i = 0; i < kPanels; ++i) {
-        if (engine::Node* picture = pictures_[i]) {
-            picture->setVisible(true);
-            picture->setOpacity(0);
-            picture->runAction(after((0.5 + i * 5) * kF, engine::FadeIn::create(0.5 * kF)));
-        }
-        if (engine::Node* holder = effectHolders_[i]) {
-            holder->setVisible(true);
-            holder->setCascadeOpacityEnabled(true);
-            holder->setOpacity(0);
-            holder->runAction(after((1 + i * 5.1) * kF, engine::FadeIn::create(0.5 * kF)));
-        }
-        if (engine::Node* balloon = balloons_[i]) {
-            balloon->setVisible(true);
-            balloon->setScale(0.01f);
-            balloon->runAction(after((2.5 + i * 5.1) * kF, engine::ScaleTo::create(0.6 * kF, 1)));
-        }
+        engine::Node* picture = widgets_->pictures[i];
+        picture->setVisible(true);
+        picture->setOpacity(0);
+        picture->runAction(after((0.5 + i * 5) * kF, engine::FadeIn::create(0.5 * kF)));
+        engine::Node* holder = widgets_->effectHolders[i];
+        holder->setVisible(true);
+        holder->setCascadeOpacityEnabled(true);
+        holder->setOpacity(0);
+        holder->runAction(after((1 + i * 5.1) * kF, engine::FadeIn::create(0.5 * kF)));
+        engine::Node* balloon = widgets_->balloons[i];
+        balloon->setVisible(true);
+        balloon->setScale(0.01f);
+        balloon->runAction(after((2.5 + i * 5.1) * kF, engine::ScaleTo::create(0.6 * kF, 1)));
     }
-    engine::Node* lettering = lettering_ != nullptr ? lettering_ : frameNode.get();
+    engine::Node* lettering = widgets_->lettering;
     lettering->setVisible(true);
     lettering->setScale(3);
     lettering->setOpacity(0);

@@ -33,6 +33,14 @@ class BattleCartoonUI : public GameUI {
     bool isFrameAnimationDone() const { return frameDone_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> manhua;
+        WidgetRef<engine::Node> lettering;
+        WidgetRef<engine::Node> frameHolder;
+        std::array<WidgetRef<engine::Node>, kPanels> pictures;
+        std::array<WidgetRef<engine::Node>, kPanels> balloons;
+        std::array<WidgetRef<engine::Node>, kPanels> effectHolders;
+    };
     struct Placement {
         std::array<engine::Vec2, kPanels> balloons;
         engine::Vec2 lettering;
@@ -46,10 +54,5 @@ class BattleCartoonUI : public GameUI {
     std::optional<int> set_;
     bool frameDone_ = false;
     UICallback onEnd_;
-    engine::Node* manhua_ = nullptr;
-    engine::Node* frameHolder_ = nullptr;
-    engine::Node* lettering_ = nullptr;
-    std::array<engine::Node*, kPanels> pictures_{};
-    std::array<engine::Node*, kPanels> balloons_{};
-    std::array<engine::Node*, kPanels> effectHolders_{};
+    std::optional<Widgets> widgets_;
 };

@@ -27,19 +27,19 @@ void GuideFilterUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     // The layout's root panel; without the layout the binder's empty panel, which still has to keep touches
     // off the screen.
-    root_ = dynamic_cast<engine::ui::Widget*>(&binder.root());
-    if (root_ == nullptr) {
-        root_ = binder.need<engine::ui::Widget>("//Root");
-    }
-    hand_ = binder.need<engine::Node>("//Image_hand");
-    hintPanel_ = binder.need<engine::Node>("//Panel_root");
-    hintText_ = binder.need<engine::ui::Text>("//Label_tip_content");
-    root_->setTouchEnabled(true);
-    root_->setSwallowTouches(true);
-    root_->addTouchEventListener(
+    auto* rootPanel = dynamic_cast<engine::ui::Widget*>(&binder.root());
+    widgets_ = Widgets{
+        .root = rootPanel != nullptr ? *rootPanel : binder.ref<engine::ui::Widget>("//Root"),
+        .hand = binder.ref<engine::Node>("//Image_hand"),
+        .hintPanel = binder.ref<engine::Node>("//Panel_root"),
+        .hintText = binder.ref<engine::ui::Text>("//Label_tip_content"),
+    };
+    widgets_->root->setTouchEnabled(true);
+    widgets_->root->setSwallowTouches(true);
+    widgets_->root->addTouchEventListener(
         [this](engine::ui::Widget* widget, engine::ui::TouchEventType type) { onRootTouch(widget, type); });
-    hand_->setVisible(false);
-    hintPanel_->setVisible(false);
+    widgets_->hand->setVisible(false);
+    widgets_->hintPanel->setVisible(false);
     registMember<&GuideFilterUI::onNodeStart>();
     registMember<&GuideFilterUI::onNodeStop>(EVT::GUIDE_NODESTOP);
     registMember<&GuideFilterUI::onNodeHide>(EVT::GUIDE_NODEHIDE);
@@ -53,7 +53,7 @@ void GuideFilterUI::teardown() {
 }
 
 void GuideFilterUI::runAfter(double seconds, std::function<void()> fn) {
-    engine::Node* host = root_ != nullptr ? static_cast<engine::Node*>(root_) : frameNode.get();
+    engine::Node* host = widgets_->root;
     host->runAction(engine::Sequence::create(engine::DelayTime::create(std::max(seconds, 0.0)),
                                              engine::CallFunc::create(std::move(fn))));
 }
@@ -66,13 +66,8 @@ void GuideFilterUI::onNodeStart(const evt::GUIDE_NODESTART& step) {
     const std::string hint = step.textHint;
     const double delay = step.cd;
     const bool hand = step.hand == 1;
-    if (hand_ != nullptr) {
-        hand_->setVisible(false);
-    }
-    if (root_ == nullptr) {
-        return;
-    }
-    root_->stopActionByTag(kLocateActionTag);
+    widgets_->hand->setVisible(false);
+    widgets_->root->stopActionByTag(kLocateActionTag);
     fruitlessTaps_ = 0;
     coveredLooks_ = 0;
     auto wait = engine::Sequence::create(engine::DelayTime::create(std::max(delay, 0.0)),
@@ -80,7 +75,7 @@ void GuideFilterUI::onNodeStart(const evt::GUIDE_NODESTART& step) {
                                              locate(windowId, locator, hint, hand);
                                          }));
     wait->setTag(kLocateActionTag);
-    root_->runAction(wait);
+    widgets_->root->runAction(wait);
 }
 
 void GuideFilterUI::locate(eUI windowId, const std::string& locator, const std::string& hint, bool hand) {
@@ -115,7 +110,7 @@ void GuideFilterUI::locate(eUI windowId, const std::string& locator, const std::
                                              locate(windowId, locator, hint, hand);
                                          }));
             again->setTag(kLocateActionTag);
-            root_->runAction(again);
+            widgets_->root->runAction(again);
             return;
         }
         const auto keepAlive = shared_from_this();
@@ -133,12 +128,11 @@ void GuideFilterUI::locate(eUI windowId, const std::string& locator, const std::
                          size.height};
     savedRect_ = rect_;
     widget_ = found->sharedPtr();
-    if (hand_ != nullptr) {
-        hand_->stopAllActions();
-        hand_->setScale(1);
-        hand_->setVisible(hand);
-        hand_->setPosition(rect_->origin.x + rect_->size.width / 2, rect_->origin.y + rect_->size.height / 2);
-    }
+    widgets_->hand->stopAllActions();
+    widgets_->hand->setScale(1);
+    widgets_->hand->setVisible(hand);
+    widgets_->hand->setPosition(rect_->origin.x + rect_->size.width / 2,
+                                rect_->origin.y + rect_->size.height / 2);
     showMask();
     if (!hint.empty()) {
         showHint(hint);
@@ -193,21 +187,19 @@ void GuideFilterUI::giveUp() {
 }
 
 void GuideFilterUI::showHint(const std::string& hint) {
-    if (hintPanel_ == nullptr || !rect_) {
+    if (!rect_) {
         return;
     }
-    if (hintText_ != nullptr) {
-        hintText_->setString(hint);
-    }
+    widgets_->hintText->setString(hint);
     const auto& director = engine::Director::get();
-    const engine::Size panel = hintPanel_->getContentSize();
+    const engine::Size panel = widgets_->hintPanel->getContentSize();
     const float roomAbove = director.visibleHeight() - rect_->maxY();
     const float roomBelow = rect_->minY();
     const float x = (director.visibleWidth() - panel.width) / 2;
     const float y = roomBelow <= roomAbove ? rect_->maxY() + (roomAbove - panel.height) / 2
                                            : (roomBelow - panel.height) / 2;
-    hintPanel_->setPosition(x, y);
-    hintPanel_->setVisible(true);
+    widgets_->hintPanel->setPosition(x, y);
+    widgets_->hintPanel->setVisible(true);
 }
 
 void GuideFilterUI::showMask() {
@@ -234,13 +226,9 @@ void GuideFilterUI::showMask() {
 // --- Hide and stop ---
 
 void GuideFilterUI::hideAll() {
-    if (hintPanel_ != nullptr) {
-        hintPanel_->setVisible(false);
-    }
-    if (hand_ != nullptr) {
-        hand_->stopAllActions();
-        hand_->setVisible(false);
-    }
+    widgets_->hintPanel->setVisible(false);
+    widgets_->hand->stopAllActions();
+    widgets_->hand->setVisible(false);
     rect_.reset();
     savedRect_.reset();
     widget_.reset();
@@ -292,11 +280,7 @@ void GuideFilterUI::onRootTouch(engine::ui::Widget* root, engine::ui::TouchEvent
                 startLock();
             }
             beganInside_ = false;
-            runAfter(kSwallowBackSeconds, [this] {
-                if (root_ != nullptr) {
-                    root_->setSwallowTouches(true);
-                }
-            });
+            runAfter(kSwallowBackSeconds, [this] { widgets_->root->setSwallowTouches(true); });
             return;
         }
     }

@@ -47,12 +47,18 @@ class GuideFilterUI : public GameUI {
     const std::optional<engine::Rect>& targetRect() const { return rect_; }
     double lockTimeLeft() const { return lockTimer_; }
     const engine::Node* lockedWidget() const { return widget_.get(); }
-    engine::Node* finger() const { return hand_; }
-    engine::Node* hintPanel() const { return hintPanel_; }
+    engine::Node* finger() const { return widgets_->hand; }
+    engine::Node* hintPanel() const { return widgets_->hintPanel; }
     // The mask's stencil; null before the mask was first shown.
     const engine::ui::ClippingNode* mask() const { return mask_.get(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::Node> hand;
+        WidgetRef<engine::Node> hintPanel;
+        WidgetRef<engine::ui::Text> hintText;
+    };
     void onNodeStart(const evt::GUIDE_NODESTART& step);
     void onNodeStop(const EventArgs& args);
     void onNodeHide(const EventArgs& args);
@@ -66,10 +72,7 @@ class GuideFilterUI : public GameUI {
     void onRootTouch(engine::ui::Widget* root, engine::ui::TouchEventType type);
     void startLock();
 
-    engine::ui::Widget* root_ = nullptr;
-    engine::Node* hand_ = nullptr;
-    engine::Node* hintPanel_ = nullptr;
-    engine::ui::Text* hintText_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::ui::ClippingNode::Ptr mask_;
     engine::Node::Ptr touchMarker_;
     std::optional<engine::Rect> rect_;

@@ -95,29 +95,29 @@ std::vector<StoryTalkLine> StoryTalkUI::parseLines(int talkId, const gamedata::J
 
 void StoryTalkUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panelClick_ = binder.need<engine::ui::Widget>("//Panel_click");
-    list_ = binder.need<engine::ui::ScrollView>("//ScrollView_1");
-    leftTemplate_ = binder.need<engine::Node>("//Panel_item_left");
-    rightTemplate_ = binder.need<engine::Node>("//Panel_item_right");
-    goodsPanel_ = binder.need<engine::Node>("//Panel_Goods");
-    goodsImage_ = binder.need<engine::ui::ImageView>("//Image_goods");
-    goodsFirstText_ = binder.need<engine::ui::Text>("//Label_Desc_1");
-    goodsSecondText_ = binder.need<engine::ui::Text>("//Label_Desc_2");
-    tailor_ = binder.need<engine::Node>("//Panel_tailor");
-    for (engine::Node* hidden : {leftTemplate_, rightTemplate_, goodsPanel_}) {
+    widgets_ = Widgets{
+        .panelClick = binder.ref<engine::ui::Widget>("//Panel_click"),
+        .list = binder.ref<engine::ui::ScrollView>("//ScrollView_1"),
+        .leftTemplate = binder.ref<engine::Node>("//Panel_item_left"),
+        .rightTemplate = binder.ref<engine::Node>("//Panel_item_right"),
+        .goodsPanel = binder.ref<engine::Node>("//Panel_Goods"),
+        .goodsImage = binder.ref<engine::ui::ImageView>("//Image_goods"),
+        .goodsFirstText = binder.ref<engine::ui::Text>("//Label_Desc_1"),
+        .goodsSecondText = binder.ref<engine::ui::Text>("//Label_Desc_2"),
+        .tailor = binder.ref<engine::Node>("//Panel_tailor"),
+    };
+    for (engine::Node* hidden : {widgets_->leftTemplate, widgets_->rightTemplate, widgets_->goodsPanel}) {
         if (hidden != nullptr) {
             hidden->setVisible(false);
         }
     }
-    if (panelClick_ != nullptr) {
-        panelClick_->setTouchEnabled(true);
-        panelClick_->setSwallowTouches(false);
-        GlobalFun::minMoveClick(panelClick_, [this](engine::ui::Widget*) {
-            if (!autoBattle()) {
-                next();
-            }
-        });
-    }
+    widgets_->panelClick->setTouchEnabled(true);
+    widgets_->panelClick->setSwallowTouches(false);
+    GlobalFun::minMoveClick(widgets_->panelClick, [this](engine::ui::Widget*) {
+        if (!autoBattle()) {
+            next();
+        }
+    });
     registMember<&StoryTalkUI::onStoryStart>();
     registMember<&StoryTalkUI::onNodeStop>(EVT::GUIDE_NODESTOP);
     if (autoBattle()) {
@@ -158,23 +158,17 @@ void StoryTalkUI::start(int talkId, const gamedata::Json& row, UICallback onEnd)
     rewardPresented_ = false;
     pendingMoves_ = 0;
     pickReward();
-    if (reward_ && goodsPanel_ != nullptr) {
-        if (goodsImage_ != nullptr) {
-            UIExtends::setImage(goodsImage_, reward_->icon);
-            if (goodsImage_->getParent() != nullptr &&
-                goodsPanel_->getChildByName("effect_itembg") == nullptr) {
-                auto glow = GlobalFun::createUiEffect("effect_itembg");
-                glow->setName("effect_itembg");
-                glow->setPosition(goodsImage_->getPosition());
-                goodsImage_->getParent()->addChild(glow, goodsImage_->getLocalZOrder() - 1);
-            }
+    if (reward_) {
+        UIExtends::setImage(widgets_->goodsImage, reward_->icon);
+        if (widgets_->goodsImage->getParent() != nullptr && !goodsGlow_) {
+            goodsGlow_ = GlobalFun::createUiEffect("effect_itembg");
+            goodsGlow_->setName("effect_itembg");
+            goodsGlow_->setPosition(widgets_->goodsImage->getPosition());
+            widgets_->goodsImage->getParent()->addChild(goodsGlow_,
+                                                        widgets_->goodsImage->getLocalZOrder() - 1);
         }
-        if (goodsFirstText_ != nullptr) {
-            goodsFirstText_->setString(reward_->firstText);
-        }
-        if (goodsSecondText_ != nullptr) {
-            goodsSecondText_->setString(reward_->secondText);
-        }
+        widgets_->goodsFirstText->setString(reward_->firstText);
+        widgets_->goodsSecondText->setString(reward_->secondText);
     }
     addLine();
 }
@@ -229,31 +223,31 @@ void StoryTalkUI::addLine() {
     }
     const engine::Node::Ptr bubble = buildBubble(lines_[shown_]);
     ++shown_;
-    if (!bubble || list_ == nullptr) {
+    if (!bubble) {
         // Without the list there is nothing to slide; the line counts as shown.
         return;
     }
     clicksEnabled_ = false;
-    list_->addChild(bubble);
+    widgets_->list->addChild(bubble);
     const float height = bubble->getContentSize().height;
     float total = height;
     for (const engine::Node::Ptr& shownBubble : bubbles_) {
         total += shownBubble->getContentSize().height;
     }
-    engine::Size inner = list_->getInnerContainerSize();
+    engine::Size inner = widgets_->list->getInnerContainerSize();
     if (total > inner.height) {
         inner.height = total;
-        list_->setInnerContainerSize(inner);
+        widgets_->list->setInnerContainerSize(inner);
         float y = 0;
         for (const engine::Node::Ptr& shownBubble : bubbles_) {
             shownBubble->setPosition(inner.width / 2, y);
             y += shownBubble->getContentSize().height;
         }
-        list_->setBounceEnabled(true);
+        widgets_->list->setBounceEnabled(true);
     } else {
-        list_->setBounceEnabled(false);
+        widgets_->list->setBounceEnabled(false);
     }
-    list_->jumpToBottom();
+    widgets_->list->jumpToBottom();
     placeBubble(bubble, height);
 }
 
@@ -263,7 +257,7 @@ void StoryTalkUI::placeBubble(const engine::Node::Ptr& bubble, float height) {
     const bool fromLeft = lines_[shown_ - 1].location == 1;
     bubble->setPosition(fromLeft ? -width / 2 : screenWidth + width / 2, 0);
     pendingMoves_ = 1 + static_cast<int>(bubbles_.size());
-    const engine::Vec2 home{list_->getContentSize().width / 2, 0};
+    const engine::Vec2 home{widgets_->list->getContentSize().width / 2, 0};
     bubble->runAction(
         engine::Sequence::create(engine::EaseBackOut::create(engine::MoveTo::create(kSlideSeconds, home)),
                                  engine::CallFunc::create([this, bubble] { onBubbleSettled(bubble); })));
@@ -286,7 +280,7 @@ void StoryTalkUI::onBubbleSettled(const engine::Node::Ptr& bubble) {
 }
 
 engine::Node::Ptr StoryTalkUI::buildBubble(const StoryTalkLine& line) {
-    engine::Node* source = line.location == 3 ? rightTemplate_ : leftTemplate_;
+    engine::Node* source = line.location == 3 ? widgets_->rightTemplate : widgets_->leftTemplate;
     if (source == nullptr) {
         return nullptr;
     }
@@ -356,13 +350,11 @@ engine::Node::Ptr StoryTalkUI::buildBubble(const StoryTalkLine& line) {
 // --- End ---
 
 void StoryTalkUI::endTalk() {
-    if (reward_ && !rewardPresented_ && !autoBattle() && goodsPanel_ != nullptr) {
-        if (tailor_ != nullptr) {
-            tailor_->setVisible(false);
-        }
-        goodsPanel_->setVisible(true);
+    if (reward_ && !rewardPresented_ && !autoBattle()) {
+        widgets_->tailor->setVisible(false);
+        widgets_->goodsPanel->setVisible(true);
         clicksEnabled_ = false;
-        engine::Node* image = goodsImage_ != nullptr ? static_cast<engine::Node*>(goodsImage_) : goodsPanel_;
+        engine::Node* image = widgets_->goodsImage;
         image->setScale(0);
         image->runAction(engine::Sequence::create(engine::ScaleTo::create(kSlideSeconds, 2),
                                                   engine::CallFunc::create([this] {

@@ -9,6 +9,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/guide/GuideEvents.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -72,6 +73,17 @@ class StoryTalkUI : public GameUI {
     const std::vector<engine::Node::Ptr>& bubbles() const { return bubbles_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> panelClick;
+        WidgetRef<engine::ui::ScrollView> list;
+        WidgetRef<engine::Node> leftTemplate;
+        WidgetRef<engine::Node> rightTemplate;
+        WidgetRef<engine::Node> goodsPanel;
+        WidgetRef<engine::ui::ImageView> goodsImage;
+        WidgetRef<engine::ui::Text> goodsFirstText;
+        WidgetRef<engine::ui::Text> goodsSecondText;
+        WidgetRef<engine::Node> tailor;
+    };
     void onStoryStart(const evt::GUIDE_STORYSTART& story);
     void onNodeStop(const EventArgs& args);
     void start(int talkId, const gamedata::Json& row, UICallback onEnd);
@@ -95,13 +107,7 @@ class StoryTalkUI : public GameUI {
     bool rewardPresented_ = false;
     int pendingMoves_ = 0;
 
-    engine::ui::Widget* panelClick_ = nullptr;
-    engine::ui::ScrollView* list_ = nullptr;
-    engine::Node* leftTemplate_ = nullptr;
-    engine::Node* rightTemplate_ = nullptr;
-    engine::Node* goodsPanel_ = nullptr;
-    engine::ui::ImageView* goodsImage_ = nullptr;
-    engine::ui::Text* goodsFirstText_ = nullptr;
-    engine::ui::Text* goodsSecondText_ = nullptr;
-    engine::Node* tailor_ = nullptr;
+    std::optional<Widgets> widgets_;
+    // The glow behind the reward's picture, made on its first showing.
+    engine::Armature::Ptr goodsGlow_;
 };

@@ -49,16 +49,18 @@ std::optional<Materials> groupOf(std::size_t n) {
 
 void HandBookJueXingUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_main");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_main"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_1"),
+    };
     binder.onClick<engine::ui::Button>("//Button_Back",
-                                       [this] { GlobalFun::closeMsgBoxAni(this, content_); });
-    list_ = binder.need<engine::ui::ListView>("//ListView_1");
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     auto* cell = binder.need<engine::ui::Layout>("//Panel_knight");
     cell->setVisible(false);
     cellTemplate_ = cell->clone();
     cellTemplate_->setVisible(true);
-    for (std::size_t i = 0; i < list_->getItemCount(); ++i) {
-        engine::Node* item = list_->getItem(i);
+    for (std::size_t i = 0; i < widgets_->list->getItemCount(); ++i) {
+        engine::Node* item = widgets_->list->getItem(i);
         WidgetBinder part = binderFor(*item, "section " + std::to_string(i + 1));
         Section section{dynamic_cast<engine::ui::Layout*>(item),
                         part.need<engine::ui::Layout>("//Panel_item")};
@@ -75,7 +77,7 @@ void HandBookJueXingUI::build() {
 void HandBookJueXingUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     fill();
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void HandBookJueXingUI::fill() {
@@ -84,8 +86,8 @@ void HandBookJueXingUI::fill() {
             fillSection(i, *group);
         }
     }
-    list_->refreshView();
-    list_->jumpToTop();
+    widgets_->list->refreshView();
+    widgets_->list->jumpToTop();
 }
 
 void HandBookJueXingUI::fillSection(std::size_t index, const Materials& materials) {

@@ -10,6 +10,7 @@
 #include "engine/ui/ListView.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class HandBookJueXingUI : public GameUI {
@@ -25,6 +26,10 @@ class HandBookJueXingUI : public GameUI {
     std::size_t cellCount(std::size_t section) const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> list;
+    };
     struct Section {
         engine::ui::Layout* panel = nullptr;
         engine::ui::Layout* cells = nullptr;
@@ -34,8 +39,7 @@ class HandBookJueXingUI : public GameUI {
     void fill();
     void fillSection(std::size_t index, const std::vector<std::pair<std::int64_t, std::int64_t>>& materials);
 
-    engine::Node* content_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cellTemplate_;
     std::vector<Section> sections_;
     std::vector<std::vector<std::int64_t>> shown_;

@@ -56,11 +56,13 @@ void HandBookRewardUI::build() {
     }
     const AtlasInfo info = atlas.getHandBookInfo(args_.camp, args_.color);
     const bool claimed = info.isreward.value_or(false);
-    claim_ = binder.need<engine::ui::Button>("//getbounsbtn");
-    claim_->setVisible(!claimed);
-    UIExtends::setBtnStateEnable(claim_, info.canCollect && !claimed);
+    widgets_ = Widgets{
+        .claim = binder.ref<engine::ui::Button>("//getbounsbtn"),
+    };
+    widgets_->claim->setVisible(!claimed);
+    UIExtends::setBtnStateEnable(widgets_->claim, info.canCollect && !claimed);
     binder.need<engine::ui::ImageView>("//ImageView_AleadyGet")->setVisible(info.canCollect && claimed);
-    GlobalFun::BindClickEventWithCtrl(claim_, [this] {
+    GlobalFun::BindClickEventWithCtrl(widgets_->claim, [this] {
         g_getNewHandBookData().getReward(args_.camp, args_.color);
         close();
     });

@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 
 #include <cstdint>
+#include <optional>
 
 class HandBookRewardUI : public GameUI {
   public:
@@ -22,11 +23,14 @@ class HandBookRewardUI : public GameUI {
     };
 
     void init(const UIArgs& args) override;
-    engine::ui::Button* claimButton() const { return claim_; }
+    engine::ui::Button* claimButton() const { return widgets_->claim; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Button> claim;
+    };
     void build() override;
 
     Args args_;
-    engine::ui::Button* claim_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

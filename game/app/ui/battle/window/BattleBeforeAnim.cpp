@@ -39,7 +39,7 @@ void BattleBeforeAnim::build() {
     loading->setPosition(director.visibleWidth() / 2, director.visibleHeight() / 2);
     loading->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 360)));
     blocker->addChild(loading);
-    loading_ = loading.get();
+    loading_ = loading;
     createKaiChangEffect();
 }
 
@@ -77,7 +77,7 @@ void BattleBeforeAnim::createKaiChangEffect() {
 }
 
 void BattleBeforeAnim::hideLoading() {
-    if (loading_ != nullptr) {
+    if (loading_) {
         loading_->stopAllActions();
         loading_->setVisible(false);
     }

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/armature/Armature.h"
+#include "engine/ui/ImageView.h"
 
 class BattleBeforeAnim : public GameUI {
   public:
@@ -24,6 +25,6 @@ class BattleBeforeAnim : public GameUI {
 
     engine::Armature::Ptr effect_;
     // Owned by the curtain's panel.
-    engine::Node* loading_ = nullptr;
+    engine::ui::ImageView::Ptr loading_;
     bool entered_ = false;
 };
