@@ -45,6 +45,15 @@ Hooks defaults() {
     hooks.heartMethodReadyAt = [](std::int64_t) { return false; };
     hooks.storePurse = [](std::int64_t) { unset("storePurse"); };
     hooks.listedServer = [](int) -> std::optional<std::pair<int, std::string>> { return std::nullopt; };
+    hooks.latestChapterId = [](std::int64_t) -> std::int64_t { return 0; };
+    hooks.latestCheckpointId = [](std::int64_t) -> std::int64_t { return 0; };
+    hooks.isPassChapter = [](std::int64_t, int) { return false; };
+    hooks.openChapterStory = [](std::int64_t) { unset("openChapterStory"); };
+    hooks.showHiddenWeaponInfo = [](std::int64_t, bool) { unset("showHiddenWeaponInfo"); };
+    hooks.showSoulWeaponInfo = [](std::int64_t, bool) { unset("showSoulWeaponInfo"); };
+    hooks.openMarket = [](int, int) { unset("openMarket"); };
+    hooks.openLand = [](int) { unset("openLand"); };
+    hooks.openPrivateChat = [](const std::string&) { unset("openPrivateChat"); };
     return hooks;
 }
 
@@ -97,6 +106,15 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, heartMethodReadyAt);
     HG_NEUTRAL_HOOK(names, current, fresh, storePurse);
     HG_NEUTRAL_HOOK(names, current, fresh, listedServer);
+    HG_NEUTRAL_HOOK(names, current, fresh, latestChapterId);
+    HG_NEUTRAL_HOOK(names, current, fresh, latestCheckpointId);
+    HG_NEUTRAL_HOOK(names, current, fresh, isPassChapter);
+    HG_NEUTRAL_HOOK(names, current, fresh, openChapterStory);
+    HG_NEUTRAL_HOOK(names, current, fresh, showHiddenWeaponInfo);
+    HG_NEUTRAL_HOOK(names, current, fresh, showSoulWeaponInfo);
+    HG_NEUTRAL_HOOK(names, current, fresh, openMarket);
+    HG_NEUTRAL_HOOK(names, current, fresh, openLand);
+    HG_NEUTRAL_HOOK(names, current, fresh, openPrivateChat);
     return names;
 }
 

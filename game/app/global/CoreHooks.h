@@ -81,7 +81,7 @@ struct PlayerStatePort {
     std::function<std::optional<std::vector<std::int64_t>>()> getAllLandLeftTime;
 };
 
-// What the helper library (app/global/helper) asks of the features above it.
+// What the helper library (app/global/helper, app/ui/helper) asks of the features above it.
 struct HelperPort {
     // A ready activation costs this price (`isHaveSameMoney`): the privilege investment, a senior badge of
     // Velkaris, a heart method.
@@ -92,6 +92,20 @@ struct HelperPort {
     std::function<void(std::int64_t itemId)> storePurse;
     // The listed server's id and name; nothing for an id the server list does not hold.
     std::function<std::optional<std::pair<int, std::string>>(int serverId)> listedServer;
+    // The dungeon chapters: a type's latest chapter and checkpoint reached, whether the chapter at an index
+    // (from 1) is passed, and a main-line chapter's opening story (once per account).
+    std::function<std::int64_t(std::int64_t dupType)> latestChapterId;
+    std::function<std::int64_t(std::int64_t dupType)> latestCheckpointId;
+    std::function<bool(std::int64_t dupType, int chapterIndex)> isPassChapter;
+    std::function<void(std::int64_t chapterId)> openChapterStory;
+    // The info windows of a hidden weapon (by a piece, or by the weapon) and of a soul weapon (by a fragment,
+    // or by the weapon).
+    std::function<void(std::int64_t defineId, bool isPiece)> showHiddenWeaponInfo;
+    std::function<void(std::int64_t defineId, bool isFragment)> showSoulWeaponInfo;
+    // A market's window (`SendOpenMarket`), a forbidden land, the private chat with a player.
+    std::function<void(int shopType, int page)> openMarket;
+    std::function<void(int landIndex)> openLand;
+    std::function<void(const std::string& playerName)> openPrivateChat;
 };
 
 // Every port in one bag, which the owning layers fill; a consumer asks for its own port only.

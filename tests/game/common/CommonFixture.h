@@ -4,9 +4,12 @@
 // next to the assertions that read them), a fresh player state, a virtual clock, a running scene and a clean
 // widget layer, event bus and audio record.
 
+#include "app/ModuleRegistry.h"
+#include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/GlobalFunState.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -27,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,7 +103,18 @@ class CommonTest : public ::testing::Test {
         std::filesystem::remove_all(folder_, ignored);
     }
 
+    // Loads the feature modules that fill the ports a case asks through, as the game's start does: the helper
+    // library reaches features only through ports.
+    static void loadModules(std::initializer_list<const char*> paths) {
+        for (const char* path : paths) {
+            ModuleRegistry::forget(path);
+            ASSERT_EQ(ModuleRegistry::require(path), ModuleRegistry::LoadResult::Loaded) << path;
+        }
+    }
+
     static void resetAll() {
+        CoreHooks::reset();
+        BagServices::reset();
         engine::Director::get().reset();
         engine::ui::resetUiState();
         engine::Audio::get().reset();

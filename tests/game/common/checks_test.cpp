@@ -156,6 +156,7 @@ TEST_F(ChecksTest, ABagIsFullFromItsLimitOn) {
 }
 
 TEST_F(ChecksTest, SamePricePendingOffersAreFoundInOrder) {
+    loadModules({"app/ui/tequan/TeQuanMsg", "app/ui/velkaris/VelkarisInit", "app/ui/xinfaSystem/XinfaMsg"});
     table("tequanjihuo", R"({"4001": {"defineid": 4001, "type": 4, "price": 98}})");
     pkt::SC_TeQuanActiveData privileges;
     privileges.buylist = {{4001, 0, static_cast<std::uint32_t>(kNow - 1), 0}};
@@ -208,6 +209,7 @@ TEST_F(ChecksTest, LevelCapAndCounterLimitsComeFromTheTables) {
 }
 
 TEST_F(ChecksTest, LoginSideHelpers) {
+    loadModules({"app/ui/LoginModule/Init"});
     EXPECT_EQ(isAppStore("https://example.invalid/appstore/notice"), 3);
     EXPECT_EQ(isAppStore("https://example.invalid/notice"), 2);
     ServerEntry seven;

@@ -148,6 +148,7 @@ TEST_F(HeroRulesTest, SoulSpiritOpensForRedHeroesButNeverForTheOwnKind) {
     table("partnerbase",
           R"({"20001": {"defineid": 20001, "color": 6}, "21001": {"defineid": 21001, "color": 6},
                              "21003": {"defineid": 21003, "color": 5, "goldmodelID": 9}})");
+    loadModules({"app/ui/knight/Init"});
     giveHeroes({hero("own", 20001), hero("red", 21001), hero("orange", 21003, 12, 12)});
     FormationTable::get().setMainPartnerUID("own");
     EXPECT_FALSE(checkPartnerOpenHunLing("own"));

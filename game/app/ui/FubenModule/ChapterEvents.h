@@ -7,6 +7,7 @@
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/DupPacket.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/helper/OpenerEvents.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,9 +16,6 @@
 HG_EVENT(FUBEN_INIT_CHAPTER_MAP, (std::int64_t, type));
 // The chapter whose checkpoint list arrived.
 HG_EVENT(FUBEN_INIT_CHECKPOINT, (std::int64_t, type), (std::int64_t, chapterId));
-// Opens the checkpoint's info window on the chapter window (none: the chapter only).
-HG_EVENT(FUBEN_OPEN_CHECKPOINTINFO, (std::int64_t, dupType), (std::int64_t, chapterId),
-         (std::optional<std::int64_t>, checkpointId));
 HG_EVENT(FUBEN_NEW_CHAPTER_OPEN, (ChapterDataPool::ChapterInfo, chapter));
 // The checkpoint passed for the first time.
 HG_EVENT(FUBEN_FIRST_PASS, (std::int64_t, type), (std::int64_t, checkpointId));
@@ -35,8 +33,6 @@ HG_EVENT(FUBEN_STAR_RANK, (pkt::S2C_DupStarRank, reply));
 HG_EVENT(FUBEN_CLEANUP_RESULT, (pkt::S2C_CleanUp, reply));
 // The chapter whose invading foe was beaten.
 HG_EVENT(FUBEN_UPDATE_ENEMYINFO, (std::int64_t, chapterId));
-// Whether a chapter's opening story runs.
-HG_EVENT(FUBEN_CHAPTER_STORY, (bool, running));
 // The `eStoryStage` the story closed at.
 HG_EVENT(FUBEN_CHAPTER_STORY_CLOSE, (std::int64_t, stage));
 HG_EVENT(CLEANUPEX_FLAG, (pkt::SC_UpClearnFlagInit, reply));

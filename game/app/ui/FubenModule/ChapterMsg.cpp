@@ -1,4 +1,7 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/global/CoreHooks.h"
+#include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/helper/GlobalFunSound.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -392,8 +395,48 @@ void SendC2S_GetFoeInvasionData() {
     SendGamePacket(pkt::C2S_GetFoeInvasionData{}, awaits<pkt::S2C_GetFoeInvasionData>);
 }
 
+// The dungeon questions and the chapter story of the helper library's openers.
+static void installHelperPorts() {
+    CoreHooks::HelperPort& helper = CoreHooks::helper();
+    helper.latestChapterId = [](std::int64_t dupType) {
+        return ChapterDataPool::get().getLatestChapterId(dupType);
+    };
+    helper.latestCheckpointId = [](std::int64_t dupType) {
+        return ChapterDataPool::get().getLatestCheckpointId(dupType);
+    };
+    helper.isPassChapter = [](std::int64_t dupType, int chapterIndex) {
+        const ChapterDataPool& pool = ChapterDataPool::get();
+        const ChapterDataPool::ChapterInfo* chapter = pool.getChpaterInfoByIndex(dupType, chapterIndex);
+        if (chapter == nullptr) {
+            return false;
+        }
+        if (chapter->Tale) {
+            return chapter->TotalPassCount == 3;
+        }
+        return chapter->DefineID != pool.getLatestChapterId(dupType);
+    };
+    // The opening story of a main-line chapter, once per account; never for the first chapter.
+    helper.openChapterStory = [](std::int64_t chapterId) {
+        if (chapterId == gamedata::kFirstMainChapter) {
+            return;
+        }
+        const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(DT_Normal, chapterId);
+        if (!index) {
+            return;
+        }
+        const int flag = static_cast<int>(gamedata::kChapterStoryFlagBase) + *index;
+        if (GlobalFun::isStoryTalked(flag)) {
+            return;
+        }
+        openWindow(eUI::UI_DUP_STORY, DupStory::Args{.chapterId = chapterId, .stage = eStoryStage::SS_Start});
+        EventManager::sendEvent(evt::FUBEN_CHAPTER_STORY{true});
+        GlobalFun::setStoryTalked(flag);
+    };
+}
+
 void onModuleLoad() {
     registHandlers();
+    installHelperPorts();
     SceneServices::get().chapterPool = []() -> HeartbeatTarget* { return &ChapterDataPool::get(); };
     MainSceneExit::join(MainSceneExit::Step::ChapterPool, "ChapterDataPool",
                         [] { ChapterDataPool::get().clear(); });

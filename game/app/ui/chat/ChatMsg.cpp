@@ -1,4 +1,5 @@
 #include "app/ui/chat/ChatMsg.h"
+#include "app/global/CoreHooks.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -79,6 +80,10 @@ void onModuleLoad() {
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(Recv_S2C_ChatRespone);
     RegistScriptPacket(Recv_SC_OpenChatRet);
+    CoreHooks::helper().openPrivateChat = [](const std::string& playerName) {
+        ChatDataPool::get().setChatPrivateName(playerName);
+        sendChatIsOpen();
+    };
     MainSceneExit::keepForReconnect("ChatDataPool", [] { ChatDataPool::get().reset(); });
 }
 

@@ -11,12 +11,6 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/FubenModule/ChapterStory.h"
-#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
-#include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/HelpUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
@@ -27,10 +21,7 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/hunbing/HunBingDataPool.h"
-#include "app/ui/hunbing/HunBingSuipianUI.h"
-#include "app/ui/jindixiulian/JinDiData.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/helper/OpenerEvents.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 
@@ -63,24 +54,6 @@ const gamedata::DupCheckPointRow& checkpointRow(std::int64_t checkpointId) {
         throw engine::ScriptError("no checkpoint " + std::to_string(checkpointId));
     }
     return *row;
-}
-
-// The opening story of a main-line chapter, once per account; never for the first chapter.
-void openChapterStory(std::int64_t chapterId) {
-    if (chapterId == gamedata::kFirstMainChapter) {
-        return;
-    }
-    const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(DT_Normal, chapterId);
-    if (!index) {
-        return;
-    }
-    const int flag = static_cast<int>(gamedata::kChapterStoryFlagBase) + *index;
-    if (isStoryTalked(flag)) {
-        return;
-    }
-    openWindow(eUI::UI_DUP_STORY, DupStory::Args{.chapterId = chapterId, .stage = eStoryStage::SS_Start});
-    EventManager::sendEvent(evt::FUBEN_CHAPTER_STORY{true});
-    setStoryTalked(flag);
 }
 
 // An info window of the paged kind, on the page asked for.
@@ -122,25 +95,12 @@ void showInfo(std::optional<std::int64_t> defineId, std::optional<std::int64_t> 
                        BaseInfoWingMainUI::Args{.defineid = getTargetIDWithFragID(id), .page = 1});
             return;
         case ItemShowType::aq:
-            openWindow(eUI::BaseInfoAnqiMainUI, BaseInfoAnqiMainUI::Args{.piece = id, .page = 1});
-            return;
         case ItemShowType::boxequip:
-            // The window is named by the piece: a weapon opens through the piece that composes it.
-            if (const auto* weapon = BoxEquip_boxData::getOneCfgByDefineID(id)) {
-                openWindow(eUI::BaseInfoAnqiMainUI,
-                           BaseInfoAnqiMainUI::Args{.piece = weapon->composeuse.id, .page = 2});
-            } else {
-                engine::log::error("showInfo: no hidden weapon {}", id);
-            }
+            CoreHooks::helper().showHiddenWeaponInfo(id, *showType == ItemShowType::aq);
             return;
         case ItemShowType::soulwpsp:
-            openWindow(eUI::UI_HunBingSuipianUI, HunBingSuipianUI::Args{.fragment = id, .page = 1});
-            return;
         case ItemShowType::soulwp:
-            if (const auto fragment = HunBingDataPool::HunBingTable(id)) {
-                openWindow(eUI::UI_HunBingSuipianUI,
-                           HunBingSuipianUI::Args{.fragment = *fragment, .page = 2});
-            }
+            CoreHooks::helper().showSoulWeaponInfo(id, *showType == ItemShowType::soulwpsp);
             return;
         case ItemShowType::shenhe:
             openWindow(eUI::UI_SHENHE_BASEINFO_UI, id);
@@ -204,7 +164,7 @@ void openChapter(std::int64_t chapterId, bool keepChapterShown) {
     }
     showDup(chapter->Type, chapterId, std::nullopt, keepChapterShown);
     if (chapter->Type == DT_Normal) {
-        openChapterStory(chapterId);
+        CoreHooks::helper().openChapterStory(chapterId);
     }
 }
 
@@ -218,25 +178,17 @@ bool isChapterOpen(std::int64_t chapterId) {
     if (chapter == nullptr) {
         return false;
     }
-    return ChapterDataPool::get().getLatestChapterId(chapter->Type) >= chapterId;
+    return CoreHooks::helper().latestChapterId(chapter->Type) >= chapterId;
 }
 
 bool isCheckpointOpen(std::int64_t checkpointId) {
     const gamedata::DupCheckPointRow& row = checkpointRow(checkpointId);
     return isChapterOpen(row.EnterChapter) &&
-           ChapterDataPool::get().getLatestCheckpointId(row.Type) >= checkpointId;
+           CoreHooks::helper().latestCheckpointId(row.Type) >= checkpointId;
 }
 
 bool isPassChapter(std::int64_t dupType, int chapterIndex) {
-    const ChapterDataPool& pool = ChapterDataPool::get();
-    const ChapterDataPool::ChapterInfo* chapter = pool.getChpaterInfoByIndex(dupType, chapterIndex);
-    if (chapter == nullptr) {
-        return false;
-    }
-    if (chapter->Tale) {
-        return chapter->TotalPassCount == 3;
-    }
-    return chapter->DefineID != pool.getLatestChapterId(dupType);
+    return CoreHooks::helper().isPassChapter(dupType, chapterIndex);
 }
 
 bool isPassNormalChapter(int chapterIndex) {
@@ -244,11 +196,11 @@ bool isPassNormalChapter(int chapterIndex) {
 }
 
 void OpenShopScore(int shopType, int page) {
-    SendOpenMarket(shopType, page);
+    CoreHooks::helper().openMarket(shopType, page);
 }
 
 void OpeninDi(std::uint32_t landIndex) {
-    JinDiData::openLandByIdx(static_cast<int>(landIndex));
+    CoreHooks::helper().openLand(static_cast<int>(landIndex));
 }
 
 void OpenMainPlayerEquipStreng(std::optional<std::string> equipUuid) {
@@ -273,8 +225,7 @@ void openShopEvent(int page) {
 }
 
 void openChatPrivateUI(const std::string& playerName) {
-    ChatDataPool::get().setChatPrivateName(playerName);
-    sendChatIsOpen();
+    CoreHooks::helper().openPrivateChat(playerName);
 }
 
 void showHelp(std::int64_t helpId) {

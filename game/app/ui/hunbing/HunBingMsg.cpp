@@ -1,4 +1,8 @@
 #include "app/ui/hunbing/HunBingMsg.h"
+#include "app/global/CoreHooks.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/hunbing/HunBingSuipianUI.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -67,6 +71,13 @@ void send_CS_SoulWpReplace(const std::string& uuid) {
 
 void onModuleLoad() {
     ScriptPacketManager::RegistScriptPacket(Recv_SC_SoulWpStopWash);
+    CoreHooks::helper().showSoulWeaponInfo = [](std::int64_t defineId, bool isFragment) {
+        if (isFragment) {
+            openWindow(eUI::UI_HunBingSuipianUI, HunBingSuipianUI::Args{.fragment = defineId, .page = 1});
+        } else if (const auto fragment = HunBingDataPool::HunBingTable(defineId)) {
+            openWindow(eUI::UI_HunBingSuipianUI, HunBingSuipianUI::Args{.fragment = *fragment, .page = 2});
+        }
+    };
 }
 
 }  // namespace HunBingMsg

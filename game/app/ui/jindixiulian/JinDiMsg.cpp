@@ -244,6 +244,7 @@ void onSkillUpgrade(const pkt::SC_JdxlSkillUpgrade& reply) {
 }
 
 void onModuleLoad() {
+    CoreHooks::helper().openLand = [](int landIndex) { JinDiData::openLandByIdx(landIndex); };
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(onOpenJdxl);
     RegistScriptPacket(onOpenJdxlLand);

@@ -41,6 +41,7 @@ void load() {
     ShopMsg::onModuleLoad();
     chargeMsg::onModuleLoad();
     CoreHooks::helper().storePurse = storePurse;
+    CoreHooks::helper().openMarket = [](int shopType, int page) { SendOpenMarket(shopType, page); };
     SceneServices::get().clearRecruiting = [] { StoreUI::setIsZhaoJiang(false); };
     // The goods list and the last pool type stay; an order's answer went with the scene.
     MainSceneExit::join(MainSceneExit::Step::ShopPool, "ShopMgr", [] {

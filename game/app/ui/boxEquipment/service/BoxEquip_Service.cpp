@@ -1,4 +1,7 @@
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/global/CoreHooks.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -377,6 +380,17 @@ void requestUseBox(const std::string& uuid, std::uint8_t slot) {
 
 void onModuleLoad() {
     registHandlers();
+    // The window is named by the piece: a weapon opens through the piece that composes it.
+    CoreHooks::helper().showHiddenWeaponInfo = [](std::int64_t defineId, bool isPiece) {
+        if (isPiece) {
+            openWindow(eUI::BaseInfoAnqiMainUI, BaseInfoAnqiMainUI::Args{.piece = defineId, .page = 1});
+        } else if (const auto* weapon = BoxEquip_boxData::getOneCfgByDefineID(defineId)) {
+            openWindow(eUI::BaseInfoAnqiMainUI,
+                       BaseInfoAnqiMainUI::Args{.piece = weapon->composeuse.id, .page = 2});
+        } else {
+            engine::log::error("showInfo: no hidden weapon {}", defineId);
+        }
+    };
     MainSceneExit::keepForReconnect("BoxEquip_boxData", [] { BoxEquip_boxData::getInstance().reset(); });
 }
 
