@@ -706,7 +706,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "guide",
         "handbook",
         "hunbing",
-        "jindixiulian",
         "knight",
         "kuangdong",
         "luckyHappy",
