@@ -707,7 +707,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "handbook",
         "hunbing",
         "knight",
-        "luckyHappy",
         "mail",
         "midas",
         "oneDiamondIndiana",

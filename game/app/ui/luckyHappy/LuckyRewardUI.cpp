@@ -54,9 +54,11 @@ void LuckyRewardUI::build() {
             onClose();
         }
     });
-    content_ = binder.need<engine::Node>("//ImageView_762");
-    beganPos_ = binder.need<engine::Node>("//Panel_beganPos");
-    title_ = binder.need<engine::ui::Text>("//Panel_26//Label_name");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//ImageView_762"),
+        .beganPos = binder.ref<engine::Node>("//Panel_beganPos"),
+        .title = binder.ref<engine::ui::Text>("//Panel_26//Label_name"),
+    };
     for (int i = 0; i < kSlots; ++i) {
         const std::string path = "//ImageView_762//Panel_icon_" + std::to_string(i + 1);
         Slot& slot = slots_[static_cast<std::size_t>(i)];
@@ -71,11 +73,11 @@ void LuckyRewardUI::build() {
         light->setScale(0.5f);
         light->setPosition(slot.panel->getPosition());
         light->setVisible(false);
-        content_->addChild(light, 4);
+        widgets_->content->addChild(light, 4);
         slot.light = light.get();
     }
     const bool plain = args_.luckyPositions && args_.luckyPositions->empty();
-    title_->setString(plain ? kPlainTitle : kLuckyTitle);
+    widgets_->title->setString(plain ? kPlainTitle : kLuckyTitle);
     refreshDisplayInfo();
     playAction();
 }
@@ -105,10 +107,10 @@ void LuckyRewardUI::refreshDisplayInfo() {
 }
 
 void LuckyRewardUI::playAction() {
-    const float x = content_->getPositionX();
-    content_->setPositionY(beganPos_->getPositionY());
-    UIExtends::setAllChildrenOpacity(content_, 0);
-    content_->runAction(engine::Sequence::create(
+    const float x = widgets_->content->getPositionX();
+    widgets_->content->setPositionY(widgets_->beganPos->getPositionY());
+    UIExtends::setAllChildrenOpacity(widgets_->content, 0);
+    widgets_->content->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::EaseSineOut::create(engine::MoveTo::create(
                                   0.3, {x, engine::Director::get().visibleHeight() / 2})),
                               engine::FadeIn::create(0.3)),
@@ -116,7 +118,7 @@ void LuckyRewardUI::playAction() {
 }
 
 std::string LuckyRewardUI::title() const {
-    return title_->getString();
+    return widgets_->title->getString();
 }
 
 std::vector<int> LuckyRewardUI::shownSlots() const {

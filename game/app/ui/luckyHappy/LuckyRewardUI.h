@@ -59,7 +59,10 @@ class LuckyRewardUI : public GameUI {
     Args args_;
     std::vector<int> used_;
     std::array<Slot, kSlots> slots_{};
-    engine::Node* content_ = nullptr;
-    engine::Node* beganPos_ = nullptr;
-    engine::ui::Text* title_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> beganPos;
+        WidgetRef<engine::ui::Text> title;
+    };
+    std::optional<Widgets> widgets_;
 };
