@@ -707,7 +707,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "handbook",
         "hunbing",
         "knight",
-        "oneDiamondIndiana",
         "onlineCheck",
         "peakroad",
         "recuperation",
