@@ -707,7 +707,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "handbook",
         "hunbing",
         "knight",
-        "onlineCheck",
         "peakroad",
         "recuperation",
         "redPackets",
