@@ -707,7 +707,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "handbook",
         "hunbing",
         "knight",
-        "peakroad",
         "recuperation",
         "redPackets",
         "roulette",
