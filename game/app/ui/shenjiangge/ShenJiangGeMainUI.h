@@ -79,11 +79,14 @@ class ShenJiangGeMainUI {
     engine::Node::Ptr root_;
     std::optional<WidgetBinder> binder_;
     std::array<Panel, kCraftsmen> panels_{};
-    std::array<engine::Node*, 3> arrows_{};
-    engine::Node* blocker_ = nullptr;
-    engine::ui::Text* titleCount_ = nullptr;
-    engine::ui::Text* sellCount_ = nullptr;
-    engine::ui::ListView* grid_ = nullptr;
+    struct Widgets {
+        std::array<WidgetRef<engine::Node>, 3> arrows;
+        WidgetRef<engine::Node> blocker;
+        WidgetRef<engine::ui::Text> titleCount;
+        WidgetRef<engine::ui::Text> sellCount;
+        WidgetRef<engine::ui::ListView> grid;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     std::optional<int> current_;
     std::map<int, pkt::OneInvReward> prices_;
