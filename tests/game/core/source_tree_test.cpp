@@ -708,7 +708,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "hunbing",
         "knight",
         "recuperation",
-        "shenjinzhidi",
         "shopscore",
         "shouzuruqing",
         "strategy",
