@@ -708,7 +708,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "hunbing",
         "knight",
         "recuperation",
-        "shopscore",
         "shouzuruqing",
         "strategy",
         "timeGift",
