@@ -109,7 +109,7 @@ void TreasureInfoUI::init(const UIArgs& args) {
 
 void TreasureInfoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = &binder.root();
+    widgets_ = Widgets{.root = binder.root()};
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_genghuan", [this] { change(); });
     binder.onClick<engine::ui::Widget>("//Button_xiexia", [this] { takeOff(); });
@@ -140,10 +140,10 @@ void TreasureInfoUI::onShow(const UIArgs& args) {
 }
 
 void TreasureInfoUI::draw() {
-    if (!data_ || data_->row == nullptr || root_ == nullptr) {
+    if (!data_ || data_->row == nullptr) {
         return;
     }
-    WidgetBinder binder = binderFor(*root_, kLayout);
+    WidgetBinder binder = binderFor(*widgets_->root, kLayout);
     const auto& row = *data_->row;
     const auto& record = data_->data;
     const std::int64_t quality = std::clamp<std::int64_t>(row.color, 1, 8);
@@ -207,7 +207,7 @@ void TreasureInfoUI::draw() {
     fillRows("//Panel_Tempering", itemloader::GetItemValueDC(record.defineid, record.dclevel), false, 4);
     button("//Panel_Tempering", level >= GlobalFun::getOpenLevel(kTemperFunction), 5);
     // Lines of an earlier show go first.
-    for (engine::Node* line : skillNodes_) {
+    for (const engine::Node::Ptr& line : skillNodes_) {
         line->removeFromParent();
     }
     skillNodes_.clear();
@@ -231,7 +231,7 @@ void TreasureInfoUI::draw() {
         if (stage <= static_cast<std::int64_t>(record.jllevel)) {
             text->setTextColor(active);
         }
-        skillNodes_.push_back(line.get());
+        skillNodes_.push_back(line);
     }
     binder.need<engine::ui::Text>("//Panel_Description//Label_desc")->setString(row.describe);
     binder.need<engine::Node>("//Button_genghuan//Image_red")->setVisible(showRedPoint_);

@@ -47,6 +47,11 @@ class TreasureInfoUI : public GameUI {
     std::optional<std::pair<int, int>> worn_;
     bool showRedPoint_ = false;
     std::vector<std::string> sections_;
-    engine::Node* root_ = nullptr;
-    std::vector<engine::Node*> skillNodes_;
+    struct Widgets {
+        WidgetRef<engine::Node> root;
+    };
+
+    std::optional<Widgets> widgets_;
+    // The skill lines made from the layout's template on the last draw.
+    std::vector<engine::Node::Ptr> skillNodes_;
 };
