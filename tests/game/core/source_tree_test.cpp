@@ -709,7 +709,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "knight",
         "recuperation",
         "shouzuruqing",
-        "velkaris",
         "wanfa",
         "wing",
         "world",
