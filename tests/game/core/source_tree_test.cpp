@@ -709,7 +709,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "knight",
         "recuperation",
         "shouzuruqing",
-        "wanfa",
         "wing",
         "world",
         "wubao",
