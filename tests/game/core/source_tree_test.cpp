@@ -710,7 +710,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "recuperation",
         "shouzuruqing",
         "wing",
-        "wubao",
         "wujiangchengzhang",
         "xinfaSystem",
     };

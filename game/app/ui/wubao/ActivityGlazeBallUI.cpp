@@ -411,14 +411,15 @@ void ActivityGlazeBallUI::loadIconData(int n, const pkt::OneReward& reward) {
     const std::string wheelImage = "wubaonew/lw_" + std::to_string(info.color) + ".png";
     s->pos->loadTexture(wheelImage);
     s->copy->loadTexture(wheelImage);
-    if (engine::Node* old = s->panel->getChildByName(kGlowName)) {
-        old->removeFromParent();
+    if (s->glow != nullptr) {
+        s->glow->removeFromParent();
     }
     engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlowEffect, glowMovement(info.color));
     glow->setName(kGlowName);
     const engine::Size size = s->panel->getContentSize();
     glow->setPosition(size.width / 2, size.height / 2);
     s->panel->addChild(glow);
+    s->glow = glow;
     const DialogParts::ItemLook look = DialogParts::lookOf(reward.RewardType, reward.defineid);
     s->icon->setTouchEnabled(true);
     GlobalFun::minMoveClick(

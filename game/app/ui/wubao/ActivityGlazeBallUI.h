@@ -65,6 +65,8 @@ class ActivityGlazeBallUI : public GameUI {
         engine::ui::Text* num = nullptr;
         engine::ui::ImageView* pos = nullptr;
         engine::ui::ImageView* copy = nullptr;
+        // The glow made under the reward, by its quality.
+        engine::Node::Ptr glow;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
