@@ -711,7 +711,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "shouzuruqing",
         "wing",
         "wujiangchengzhang",
-        "xinfaSystem",
     };
     std::map<std::string, std::string> texts;
     for (const std::filesystem::path& file : sourceFiles()) {
