@@ -673,7 +673,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "LuckyDrawActivity",
         "MainModule",
         "MonthEndDraw",
-        "MsgBoxMgr",
         "NightMarket",
         "PeakArena",
         "SeaShip",
