@@ -707,7 +707,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "hunbing",
         "knight",
         "recuperation",
-        "shouzuruqing",
         "wing",
         "wujiangchengzhang",
     };
