@@ -707,7 +707,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "hunbing",
         "knight",
         "recuperation",
-        "wing",
         "wujiangchengzhang",
     };
     std::map<std::string, std::string> texts;

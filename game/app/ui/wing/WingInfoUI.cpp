@@ -68,7 +68,7 @@ void WingInfoUI::init(const UIArgs& args) {
 
 void WingInfoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = &binder.root();
+    widgets_ = Widgets{.root = binder.root()};
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_change", [this] { change(); });
     binder.onClick<engine::ui::Widget>("//Button_down", [this] { takeOff(); });
@@ -91,7 +91,7 @@ void WingInfoUI::updateUI() {
     if (!wing_ || wing_->row == nullptr) {
         return;
     }
-    WidgetBinder binder = binderFor(*root_, kLayout);
+    WidgetBinder binder = binderFor(*widgets_->root, kLayout);
     const bag::WingsRow& row = *wing_->row;
     auto* name = binder.need<engine::ui::Text>("//Label_name");
     name->setString(row.wingsname);
@@ -220,13 +220,15 @@ void WingSelectUI::init(const UIArgs& args) {
 void WingSelectUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick<engine::ui::Widget>("//Button_return", [this] { close(); });
-    hideWorn_ = binder.need<engine::ui::CheckBox>("//CheckBox_show");
-    hideWorn_->addEventListener(
+    widgets_ = Widgets{
+        .hideWorn = binder.ref<engine::ui::CheckBox>("//CheckBox_show"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_wings"),
+        .item = binder.ref<engine::Node>("//Panel_item"),
+    };
+    widgets_->hideWorn->addEventListener(
         [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { reloadData(); });
-    list_ = binder.need<engine::ui::ListView>("//ListView_wings");
-    item_ = binder.need<engine::Node>("//Panel_item");
-    item_->setVisible(false);
-    list_->setItemModel(item_->sharedPtr());
+    widgets_->item->setVisible(false);
+    widgets_->list->setItemModel(widgets_->item->sharedPtr());
 }
 
 void WingSelectUI::onShow(const UIArgs& args) {
@@ -236,7 +238,7 @@ void WingSelectUI::onShow(const UIArgs& args) {
 
 void WingSelectUI::reloadData() {
     entries_.clear();
-    const bool hide = hideWorn_ != nullptr && hideWorn_->isSelected();
+    const bool hide = widgets_ && widgets_->hideWorn->isSelected();
     for (const auto& [uuid, wing] : InventoryData::get().wings()) {
         const WornAt worn = isFormationWing(uuid);
         if (!wing || wing->row == nullptr || (hide && worn.found)) {
@@ -245,12 +247,12 @@ void WingSelectUI::reloadData() {
         entries_.push_back({wing, worn.found ? worn.position : 0});
     }
     sortEntries(entries_);
-    if (list_ == nullptr) {
+    if (!widgets_) {
         return;
     }
-    GlobalFun::ListViewFitNum(list_, entries_.size());
+    GlobalFun::ListViewFitNum(widgets_->list, entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        engine::Node* cell = list_->getItem(i);
+        engine::Node* cell = widgets_->list->getItem(i);
         if (cell == nullptr) {
             continue;
         }

@@ -12,6 +12,7 @@
 #include "engine/ui/ListView.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,12 @@ class WingInfoUI : public GameUI {
     std::string uuid_;
     bool buttons_ = false;
     int wearing_ = 0;
+    struct Widgets {
+        WidgetRef<engine::Node> root;
+    };
+
     bag::WingPtr wing_;
-    engine::Node* root_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 class WingSelectUI : public GameUI {
@@ -60,7 +65,10 @@ class WingSelectUI : public GameUI {
 
     LineupOpen::WingSelect args_;
     std::vector<Entry> entries_;
-    engine::ui::CheckBox* hideWorn_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* item_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::CheckBox> hideWorn;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> item;
+    };
+    std::optional<Widgets> widgets_;
 };
