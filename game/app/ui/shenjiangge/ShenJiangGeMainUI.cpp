@@ -82,15 +82,6 @@ void ShenJiangGeMainUI::build() {
     }
     binder_.emplace(host_, *root_, kLayout, loaded);
     WidgetBinder& binder = *binder_;
-    for (int number = 1; number <= kCraftsmen; ++number) {
-        Panel& panel = panels_[static_cast<std::size_t>(number - 1)];
-        panel.node = binder.need<engine::Node>("//Panel_" + std::to_string(number));
-        WidgetBinder part(host_, *panel.node, "craftsman " + std::to_string(number));
-        panel.button = part.onClick<engine::ui::Button>("//Button_make", [this] { sendForgingMsg(); });
-        panel.price = part.need<engine::ui::Text>("//Text_price");
-        panel.priceIcon = part.need<engine::ui::ImageView>("//Image_price");
-        panel.select = part.need<engine::Node>("//Image_select");
-    }
     widgets_ = Widgets{
         .arrows = refsOf<engine::Node, 3>([&](std::size_t i) -> auto& {
             return binder.ref<engine::Node>("//Image_arrow" + std::to_string(i + 1));
@@ -99,7 +90,19 @@ void ShenJiangGeMainUI::build() {
         .titleCount = binder.ref<engine::ui::Text>("//Text_titleCount"),
         .sellCount = binder.ref<engine::ui::Text>("//Text_sellCount"),
         .grid = binder.ref<engine::ui::ListView>("//ListView_result"),
+        .panels = {},
     };
+    for (int number = 1; number <= kCraftsmen; ++number) {
+        auto& node = binder.ref<engine::Node>("//Panel_" + std::to_string(number));
+        WidgetBinder part(host_, node, "craftsman " + std::to_string(number));
+        widgets_->panels.push_back({
+            .node = node,
+            .button = part.onClickRef<engine::ui::Button>("//Button_make", [this] { sendForgingMsg(); }),
+            .price = part.ref<engine::ui::Text>("//Text_price"),
+            .priceIcon = part.ref<engine::ui::ImageView>("//Image_price"),
+            .select = part.ref<engine::Node>("//Image_select"),
+        });
+    }
     widgets_->blocker->setVisible(false);
     widgets_->titleCount->setString("0");
     // The row template stays out of the list, which reloading it would destroy.
@@ -164,7 +167,7 @@ void ShenJiangGeMainUI::updateUI(std::optional<std::uint8_t> state,
                 continue;
             }
             const pkt::OneInvReward& price = entry.cost.front();
-            Panel& panel = panels_[static_cast<std::size_t>(entry.no - 1)];
+            const Panel& panel = widgets_->panels[static_cast<std::size_t>(entry.no - 1)];
             panel.price->setString(std::to_string(price.count));
             if (const std::string icon = forgingPriceIcon(price.type, price.defineid); !icon.empty()) {
                 UIExtends::setImage(panel.priceIcon, icon, false);
@@ -179,7 +182,7 @@ void ShenJiangGeMainUI::updateUI(std::optional<std::uint8_t> state,
         }
     }
     for (int number = 1; number <= kCraftsmen; ++number) {
-        Panel& panel = panels_[static_cast<std::size_t>(number - 1)];
+        const Panel& panel = widgets_->panels[static_cast<std::size_t>(number - 1)];
         const bool active = current_ == number;
         panel.select->setVisible(active && number != eMorlundVashtor);
         panel.button->setTouchEnabled(active);
@@ -306,7 +309,7 @@ void ShenJiangGeMainUI::forgingTwenty(const std::vector<pkt::ForgingRet>& result
         const bool last = i + 1 == count;
         // A result that names no craftsman is not played; the last step still ends the playback.
         engine::Node* runner =
-            forgingPanelNumber(result.state) ? panels_[result.state - 1u].node : root_.get();
+            forgingPanelNumber(result.state) ? widgets_->panels[result.state - 1u].node.get() : root_.get();
         runner->scheduleOnce(
             [this, result, last, count] {
                 if (forgingPanelNumber(result.state)) {
