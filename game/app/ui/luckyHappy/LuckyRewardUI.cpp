@@ -58,23 +58,25 @@ void LuckyRewardUI::build() {
         .content = binder.ref<engine::Node>("//ImageView_762"),
         .beganPos = binder.ref<engine::Node>("//Panel_beganPos"),
         .title = binder.ref<engine::ui::Text>("//Panel_26//Label_name"),
+        .slots = {},
     };
     for (int i = 0; i < kSlots; ++i) {
         const std::string path = "//ImageView_762//Panel_icon_" + std::to_string(i + 1);
-        Slot& slot = slots_[static_cast<std::size_t>(i)];
-        slot.panel = binder.need<engine::Node>(path);
-        slot.frame = binder.need<engine::ui::ImageView>(path + "//Image_frame");
-        slot.icon = binder.need<engine::ui::ImageView>(path + "//Image_icon");
-        slot.plate = binder.need<engine::ui::ImageView>(path + "//Image_diban");
-        slot.name = binder.need<engine::ui::Text>(path + "//Text_name");
-        slot.count = binder.need<engine::ui::Text>(path + "//Text_count");
+        const Slot& slot = widgets_->slots.emplace_back(Slot{
+            .panel = binder.ref<engine::Node>(path),
+            .frame = binder.ref<engine::ui::ImageView>(path + "//Image_frame"),
+            .icon = binder.ref<engine::ui::ImageView>(path + "//Image_icon"),
+            .plate = binder.ref<engine::ui::ImageView>(path + "//Image_diban"),
+            .name = binder.ref<engine::ui::Text>(path + "//Text_name"),
+            .count = binder.ref<engine::ui::Text>(path + "//Text_count"),
+        });
         slot.panel->setLocalZOrder(5);
         engine::ui::Sprite::Ptr light = engine::ui::Sprite::create(kLight);
         light->setScale(0.5f);
         light->setPosition(slot.panel->getPosition());
         light->setVisible(false);
         widgets_->content->addChild(light, 4);
-        slot.light = light.get();
+        lights_[static_cast<std::size_t>(i)] = light;
     }
     const bool plain = args_.luckyPositions && args_.luckyPositions->empty();
     widgets_->title->setString(plain ? kPlainTitle : kLuckyTitle);
@@ -83,15 +85,17 @@ void LuckyRewardUI::build() {
 }
 
 void LuckyRewardUI::refreshDisplayInfo() {
-    for (Slot& slot : slots_) {
+    for (const Slot& slot : widgets_->slots) {
         slot.panel->setVisible(false);
     }
     for (std::size_t k = 0; k < used_.size(); ++k) {
-        Slot& slot = slots_[static_cast<std::size_t>(used_[k]) - 1];
+        const Slot& slot = widgets_->slots[static_cast<std::size_t>(used_[k]) - 1];
+        const engine::Node::Ptr& light = lights_[static_cast<std::size_t>(used_[k]) - 1];
         const RewardEntry& reward = args_.rewards[k];
         const DialogParts::ItemLook look = DialogParts::lookOf(reward.type, reward.defineid);
         slot.panel->setVisible(true);
-        DialogParts::paintHead({slot.plate, slot.icon, slot.frame}, look, reward.type, reward.defineid);
+        DialogParts::paintHead({slot.plate.get(), slot.icon.get(), slot.frame.get()}, look, reward.type,
+                               reward.defineid);
         slot.icon->ignoreContentAdaptWithSize(true);
         DialogParts::paintName(slot.name, look.name, look.color);
         slot.count->setString(GlobalFun::getConsStr(110229, reward.count));
@@ -99,9 +103,9 @@ void LuckyRewardUI::refreshDisplayInfo() {
         const bool lit = args_.luckyPositions &&
                          std::find(args_.luckyPositions->begin(), args_.luckyPositions->end(), position) !=
                              args_.luckyPositions->end();
-        slot.light->setVisible(lit);
+        light->setVisible(lit);
         if (lit) {
-            slot.light->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)));
+            light->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)));
         }
     }
 }
@@ -124,7 +128,7 @@ std::string LuckyRewardUI::title() const {
 std::vector<int> LuckyRewardUI::shownSlots() const {
     std::vector<int> shown;
     for (int i = 0; i < kSlots; ++i) {
-        if (slots_[static_cast<std::size_t>(i)].panel->isVisible()) {
+        if (widgets_->slots[static_cast<std::size_t>(i)].panel->isVisible()) {
             shown.push_back(i + 1);
         }
     }
@@ -134,7 +138,7 @@ std::vector<int> LuckyRewardUI::shownSlots() const {
 std::vector<int> LuckyRewardUI::litSlots() const {
     std::vector<int> lit;
     for (int i = 0; i < kSlots; ++i) {
-        if (slots_[static_cast<std::size_t>(i)].light->isVisible()) {
+        if (lights_[static_cast<std::size_t>(i)]->isVisible()) {
             lit.push_back(i + 1);
         }
     }
