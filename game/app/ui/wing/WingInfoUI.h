@@ -9,8 +9,11 @@
 #include "app/ui/knight/LineupOpenRequests.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,8 +37,25 @@ class WingInfoUI : public GameUI {
     std::string uuid_;
     bool buttons_ = false;
     int wearing_ = 0;
+    struct Gem {
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> lock;
+    };
     struct Widgets {
-        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> description;
+        WidgetRef<engine::ui::ImageView> quality;
+        WidgetRef<engine::Node> aptitude;
+        WidgetRef<engine::Node> changeRed;
+        WidgetRef<engine::Node> buttons;
+        std::array<WidgetRef<engine::ui::Text>, 4> strengthenRows;
+        std::array<WidgetRef<engine::ui::Text>, 2> refineRows;
+        WidgetRef<engine::ui::Text> starCount;
+        std::array<WidgetRef<engine::Node>, 7> stars;
+        std::array<WidgetRef<engine::ui::ImageView>, 7> colours;
+        std::vector<Gem> gems;
     };
 
     bag::WingPtr wing_;
