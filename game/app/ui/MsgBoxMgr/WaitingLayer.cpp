@@ -15,7 +15,7 @@ void WaitingLayer::init(const UIArgs& args) {
 }
 
 void WaitingLayer::build() {
-    root_ = &bindLayout(kLayout).root();
+    widgets_ = Widgets{.root = bindLayout(kLayout).root()};
 }
 
 void WaitingLayer::onShow(const UIArgs& args) {
@@ -35,12 +35,12 @@ void WaitingLayer::updateData() {
     if (NoReconnect) {
         return;
     }
-    root_->runAction(engine::Sequence::create(engine::DelayTime::create(kTimeoutSeconds),
-                                              engine::CallFunc::create([this] { runOver(); })));
+    widgets_->root->runAction(engine::Sequence::create(engine::DelayTime::create(kTimeoutSeconds),
+                                                       engine::CallFunc::create([this] { runOver(); })));
 }
 
 void WaitingLayer::onHide() {
-    root_->stopAllActions();
+    widgets_->root->stopAllActions();
 }
 
 void WaitingLayer::runOver() {

@@ -2,6 +2,8 @@
 
 #include "app/ui/GameUI/GameUI.h"
 
+#include <optional>
+
 // The waiting layer `UI_WAITINGLAYER`, shown while a request awaits its reply. After 25 s without the reply
 // it hides itself and, on the main scene, opens the reconnect box as its child, so that closing that box
 // (reconnecting) shows the layer again with a fresh time-out. On the login road it gives the connection up
@@ -26,10 +28,14 @@ class WaitingLayer : public GameUI {
     bool noReconnect() const { return NoReconnect; }
 
   private:
+    struct Widgets {
+        // What the time-out runs on.
+        WidgetRef<engine::Node> root;
+    };
+
     void build() override;
 
     bool NoReconnect = false;
     bool shown_ = false;
-    // What the time-out runs on.
-    engine::Node* root_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -67,20 +67,23 @@ void HQChooseUI::build() {
     }
     WidgetBinder binder = bindLayout(kLayout);
     const std::map<std::int64_t, std::string> names = HQDataPool::getSoulToolBianQianName(args_.posType);
-    for (int tag = 1; tag <= kTags; ++tag) {
-        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(tag));
-        WidgetBinder part = binderFor(*tab, "tab " + std::to_string(tag));
-        const auto found = names.find(tag);
-        // A tag no row of the kind uses has no name.
-        tabNames_[static_cast<std::size_t>(tag - 1)] = found == names.end() ? "" : found->second;
-        part.need<engine::ui::Text>("//Text_name")->setString(tabNames_[static_cast<std::size_t>(tag - 1)]);
-        checks_[static_cast<std::size_t>(tag - 1)] = part.need<engine::Node>("//Image_check");
-        UIExtends::onClicked(tab, [this, tag](engine::ui::Widget*) { selectTag(tag); });
-    }
+    widgets_ = Widgets{
+        .checks = refsOf<engine::Node, kTags>([&](std::size_t i) -> engine::Node& {
+            const int tag = static_cast<int>(i) + 1;
+            auto& tab = binder.ref<engine::ui::Widget>("//Button_tab" + std::to_string(tag));
+            WidgetBinder part = binderFor(tab, "tab " + std::to_string(tag));
+            const auto found = names.find(tag);
+            // A tag no row of the kind uses has no name.
+            tabNames_[i] = found == names.end() ? "" : found->second;
+            part.need<engine::ui::Text>("//Text_name")->setString(tabNames_[i]);
+            UIExtends::onClicked(&tab, [this, tag](engine::ui::Widget*) { selectTag(tag); });
+            return part.ref<engine::Node>("//Image_check");
+        }),
+        .list = binder.ref<engine::ui::ListView>(args_.mode == kDecomposeMode ? "//ListView_pick"
+                                                                              : "//ListView_wear"),
+        .count = binder.ref<engine::ui::Text>("//Text_count"),
+    };
     binder.need<engine::Node>("//Panel_bottom")->setVisible(args_.mode == kDecomposeMode);
-    count_ = binder.need<engine::ui::Text>("//Text_count");
-    listView_ = binder.need<engine::ui::ListView>(args_.mode == kDecomposeMode ? "//ListView_pick"
-                                                                               : "//ListView_wear");
     binder.need<engine::Node>(args_.mode == kDecomposeMode ? "//ListView_wear" : "//ListView_pick")
         ->setVisible(false);
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
@@ -101,7 +104,7 @@ void HQChooseUI::selectTag(int tag) {
     }
     tag_ = tag;
     for (int t = 1; t <= kTags; ++t) {
-        checks_[static_cast<std::size_t>(t - 1)]->setVisible(t == tag_);
+        widgets_->checks[static_cast<std::size_t>(t - 1)]->setVisible(t == tag_);
     }
     list_ = HQDataPool::getDataByPosAndBq(args_.posType, tag_);
     sortBy(order_);
@@ -139,10 +142,8 @@ bool HQChooseUI::isPicked(const std::string& uuid) const {
 }
 
 void HQChooseUI::reload() {
-    if (listView_ == nullptr) {
-        return;
-    }
-    listView_->removeAllItems();
+    widgets_->list->removeAllItems();
+    ticks_.clear();
     for (std::size_t row = 0; row < list_.size(); ++row) {
         const bag::SoulToolRecord& tool = *list_[row];
         engine::Node::Ptr cell = cellModel_->clone();
@@ -166,6 +167,7 @@ void HQChooseUI::reload() {
         tick->setTouchEnabled(false);
         tick->setVisible(args_.mode == kDecomposeMode);
         tick->setSelected(isPicked(tool.data.uuid));
+        ticks_.emplace_back(*tick);
         auto* chooseButton =
             part.onClick<engine::ui::Widget>("//Button_choose", [this, row] { choose(row); });
         chooseButton->setVisible(args_.mode == kWearMode);
@@ -174,7 +176,7 @@ void HQChooseUI::reload() {
                 GlobalFun::minMoveClick(widget, [this, row](engine::ui::Widget*) { tapCell(row); });
             }
         }
-        listView_->pushBackCustomItem(cell);
+        widgets_->list->pushBackCustomItem(cell);
     }
 }
 
@@ -193,16 +195,13 @@ void HQChooseUI::tapCell(std::size_t row) {
         return;
     }
     updateCount();
-    if (listView_ != nullptr && row < listView_->getItems().size()) {
-        WidgetBinder part = binderFor(*listView_->getItems()[row], "soul tool cell");
-        part.need<engine::ui::CheckBox>("//CheckBox_pick")->setSelected(isPicked(tool->data.uuid));
+    if (row < ticks_.size()) {
+        ticks_[row]->setSelected(isPicked(tool->data.uuid));
     }
 }
 
 void HQChooseUI::updateCount() {
-    if (count_ != nullptr) {
-        count_->setString(std::to_string(picks_.size()) + "/" + std::to_string(kMostPicks));
-    }
+    widgets_->count->setString(std::to_string(picks_.size()) + "/" + std::to_string(kMostPicks));
 }
 
 void HQChooseUI::choose(std::size_t row) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,15 @@ class HQChooseUI : public GameUI {
     void tapCell(std::size_t row);
     void choose(std::size_t row);
     void confirm();
-    engine::ui::ListView* listView() const { return listView_; }
+    engine::ui::ListView* listView() const { return widgets_->list; }
 
   private:
+    struct Widgets {
+        std::array<WidgetRef<engine::Node>, kTags> checks;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> count;
+    };
+
     void build() override;
     void reload();
     void updateCount();
@@ -67,8 +74,8 @@ class HQChooseUI : public GameUI {
     std::vector<bag::SoulToolPtr> list_;
     std::vector<bag::SoulToolPtr> picks_;
     std::array<std::string, kTags> tabNames_;
-    std::array<engine::Node*, kTags> checks_{};
-    engine::ui::ListView* listView_ = nullptr;
-    engine::ui::Text* count_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cellModel_;
+    // The pick box of each list row, in row order.
+    std::vector<WidgetRef<engine::ui::CheckBox>> ticks_;
 };

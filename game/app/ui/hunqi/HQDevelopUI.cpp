@@ -114,6 +114,9 @@ void HQDevelopUI::build() {
         .exp = binder.ref<engine::ui::Text>("//Text_exp"),
         .attrPanel = binder.ref<engine::Node>("//Panel_attr"),
         .maxPanel = binder.ref<engine::Node>("//Panel_max"),
+        .attrs = {},
+        .strip = {},
+        .slots = {},
         .cost = binder.ref<engine::ui::Text>("//Text_cost"),
         .strengthen = binder.onClickRef<engine::ui::Button>("//Button_qh", [this] { pressStrengthen(); }),
         .fill = binder.onClickRef<engine::ui::Button>("//Button_fill", [this] { autoFill(); }),
@@ -136,30 +139,36 @@ void HQDevelopUI::build() {
     }
 
     for (int slot = 1; slot <= HQDataPool::kSlots; ++slot) {
-        auto* panel = binder.need<engine::ui::Widget>("//Panel_tool" + std::to_string(slot));
-        WidgetBinder part = binderFor(*panel, "strip " + std::to_string(slot));
-        ToolEntry& entry = strip_[static_cast<std::size_t>(slot - 1)];
-        entry.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        entry.frame = part.need<engine::ui::ImageView>("//Image_frame");
-        entry.level = part.need<engine::ui::Text>("//Text_level");
-        entry.selected = part.need<engine::Node>("//Image_selected");
-        UIExtends::onClicked(panel, [this, slot](engine::ui::Widget*) { selectTool(slot); });
+        auto& panel = binder.ref<engine::ui::Widget>("//Panel_tool" + std::to_string(slot));
+        WidgetBinder part = binderFor(panel, "strip " + std::to_string(slot));
+        w_->strip.push_back({
+            .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+            .level = part.ref<engine::ui::Text>("//Text_level"),
+            .selected = part.ref<engine::Node>("//Image_selected"),
+        });
+        UIExtends::onClicked(&panel, [this, slot](engine::ui::Widget*) { selectTool(slot); });
     }
     for (std::size_t i = 0; i < kMaterials; ++i) {
-        auto* panel = binder.need<engine::Node>("//Panel_mat" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*panel, "material " + std::to_string(i + 1));
-        MaterialSlot& slot = slots_[i];
-        slot.add = part.onClick<engine::ui::Widget>("//Button_add", [this] { openChooser(); });
-        slot.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        slot.frame = part.need<engine::ui::ImageView>("//Image_frame");
-        slot.remove = part.onClick<engine::ui::Widget>("//Button_remove", [this, i] { removeMaterial(i); });
+        auto& panel = binder.ref<engine::Node>("//Panel_mat" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(panel, "material " + std::to_string(i + 1));
+        w_->slots.push_back({
+            .add = part.onClickRef<engine::ui::Widget>("//Button_add", [this] { openChooser(); }),
+            .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+            .remove =
+                part.onClickRef<engine::ui::Widget>("//Button_remove", [this, i] { removeMaterial(i); }),
+        });
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        auto* panel = binder.need<engine::Node>("//Panel_attr" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*panel, "attribute " + std::to_string(i + 1));
-        w_->attrs[i] = {panel, part.need<engine::ui::Text>("//Text_name"),
-                        part.need<engine::ui::Text>("//Text_value"),
-                        part.need<engine::ui::Text>("//Text_add")};
+        auto& panel = binder.ref<engine::Node>("//Panel_attr" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(panel, "attribute " + std::to_string(i + 1));
+        w_->attrs.push_back({
+            .panel = panel,
+            .name = part.ref<engine::ui::Text>("//Text_name"),
+            .value = part.ref<engine::ui::Text>("//Text_value"),
+            .add = part.ref<engine::ui::Text>("//Text_add"),
+        });
     }
     tips_ = AttrTipsUI::create(
         w_->tips, nullptr,
@@ -205,7 +214,7 @@ void HQDevelopUI::enableButtons(bool enabled) {
     }
     UIExtends::setBtnStateEnable(w_->strengthen, enabled);
     UIExtends::setBtnStateEnable(w_->fill, enabled);
-    for (MaterialSlot& slot : slots_) {
+    for (const MaterialSlot& slot : w_->slots) {
         UIExtends::setBtnStateEnable(slot.add, enabled);
     }
 }
@@ -218,9 +227,9 @@ void HQDevelopUI::setButtonMode() {
 
 void HQDevelopUI::drawStrip() {
     const std::array<std::string, HQDataPool::kSlots> worn = HQDataPool::getSoulToolDataPos(args_.position);
-    for (std::size_t i = 0; i < strip_.size(); ++i) {
-        ToolEntry& entry = strip_[i];
-        entry.uuid = worn[i];
+    for (std::size_t i = 0; i < w_->strip.size(); ++i) {
+        const ToolEntry& entry = w_->strip[i];
+        stripUuids_[i] = worn[i];
         const bag::SoulToolPtr tool =
             worn[i].empty() ? nullptr : InventoryData::get().GetSoulToolWithUUID(worn[i]);
         const bool filled = tool && tool->row != nullptr;
@@ -251,7 +260,7 @@ void HQDevelopUI::redraw() {
     enableButtons(true);
     for (std::size_t i = 0; i < kMaterials; ++i) {
         const bag::SoulToolPtr& material = materials_[i];
-        MaterialSlot& slot = slots_[i];
+        const MaterialSlot& slot = w_->slots[i];
         slot.add->setVisible(!material);
         slot.icon->setVisible(material != nullptr);
         slot.frame->setVisible(material != nullptr);
@@ -271,7 +280,7 @@ void HQDevelopUI::redraw() {
     w_->name->setString(row.name);
     w_->level->setString(std::to_string(level) + "级");
     w_->gained->setVisible(false);
-    for (AttrRowWidgets& attr : w_->attrs) {
+    for (const AttrRowWidgets& attr : w_->attrs) {
         attr.panel->setVisible(false);
     }
     const std::int64_t top = HQDataPool::maxLevel();
@@ -299,7 +308,7 @@ void HQDevelopUI::redraw() {
     const gamedata::AttrMap then = itemloader::GetItemValueSoulTool(row.defineid, reached_);
     const std::vector<std::string> keys = hqWeightOrder(now);
     for (std::size_t i = 0; i < keys.size() && i < 4; ++i) {
-        AttrRowWidgets& attr = w_->attrs[i];
+        const AttrRowWidgets& attr = w_->attrs[i];
         const std::string& key = keys[i];
         attr.panel->setVisible(true);
         attr.name->setString(GlobalFun::ProtyName(key) + ":");
@@ -325,7 +334,7 @@ void HQDevelopUI::selectTool(int slot) {
     if (slot < 1 || slot > HQDataPool::kSlots) {
         return;
     }
-    const std::string& uuid = strip_[static_cast<std::size_t>(slot - 1)].uuid;
+    const std::string& uuid = stripUuids_[static_cast<std::size_t>(slot - 1)];
     const bag::SoulToolPtr tool = uuid.empty() ? nullptr : InventoryData::get().GetSoulToolWithUUID(uuid);
     if (!tool || tool->row == nullptr) {
         return;

@@ -76,23 +76,22 @@ class HQDevelopUI : public GameUI {
 
   private:
     struct ToolEntry {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::Node* selected = nullptr;
-        std::string uuid;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::Node> selected;
     };
     struct MaterialSlot {
-        engine::ui::Widget* add = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Widget* remove = nullptr;
+        WidgetRef<engine::ui::Widget> add;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Widget> remove;
     };
     struct AttrRowWidgets {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* add = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> add;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
@@ -108,7 +107,9 @@ class HQDevelopUI : public GameUI {
         WidgetRef<engine::ui::Text> exp;
         WidgetRef<engine::Node> attrPanel;
         WidgetRef<engine::Node> maxPanel;
-        std::array<AttrRowWidgets, 4> attrs{};
+        std::vector<AttrRowWidgets> attrs;
+        std::vector<ToolEntry> strip;
+        std::vector<MaterialSlot> slots;
         WidgetRef<engine::ui::Text> cost;
         WidgetRef<engine::ui::Button> strengthen;
         WidgetRef<engine::ui::Button> fill;
@@ -132,8 +133,8 @@ class HQDevelopUI : public GameUI {
     bag::SoulToolPtr record_;
     std::optional<std::pair<int, int>> worn_;
     std::array<bag::SoulToolPtr, kMaterials> materials_{};
-    std::array<ToolEntry, 9> strip_{};
-    std::array<MaterialSlot, kMaterials> slots_{};
+    // The uuid each strip entry shows, "" for an empty one.
+    std::array<std::string, 9> stripUuids_{};
     std::optional<Widgets> w_;
     std::shared_ptr<AttrTipsUI> tips_;
     double neededExp_ = 0;

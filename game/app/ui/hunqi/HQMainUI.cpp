@@ -42,21 +42,25 @@ void HQMainUI::build() {
         return;
     }
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .slots = {},
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .baseList = binder.ref<engine::ui::ListView>("//ListView_base"),
+        .setList = binder.ref<engine::ui::ListView>("//ListView_set"),
+    };
     for (int slot = 1; slot <= HQDataPool::kSlots; ++slot) {
-        auto* panel = binder.need<engine::ui::Widget>("//Panel_slot" + std::to_string(slot));
-        WidgetBinder part = binderFor(*panel, "slot " + std::to_string(slot));
-        SlotWidgets& widgets = w_[static_cast<std::size_t>(slot - 1)];
-        widgets.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        widgets.frame = part.need<engine::ui::ImageView>("//Image_frame");
-        widgets.kind = part.need<engine::ui::ImageView>("//Image_kind");
-        widgets.levelBg = part.need<engine::Node>("//Image_levelBg");
-        widgets.level = part.need<engine::ui::Text>("//Text_level");
-        widgets.add = part.need<engine::Node>("//Image_add");
-        UIExtends::onClicked(panel, [this, slot](engine::ui::Widget*) { touchSlot(slot); });
+        auto& panel = binder.ref<engine::ui::Widget>("//Panel_slot" + std::to_string(slot));
+        WidgetBinder part = binderFor(panel, "slot " + std::to_string(slot));
+        widgets_->slots.push_back({
+            .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+            .kind = part.ref<engine::ui::ImageView>("//Image_kind"),
+            .levelBg = part.ref<engine::Node>("//Image_levelBg"),
+            .level = part.ref<engine::ui::Text>("//Text_level"),
+            .add = part.ref<engine::Node>("//Image_add"),
+        });
+        UIExtends::onClicked(&panel, [this, slot](engine::ui::Widget*) { touchSlot(slot); });
     }
-    baseList_ = binder.need<engine::ui::ListView>("//ListView_base");
-    setList_ = binder.need<engine::ui::ListView>("//ListView_set");
     engine::Node* model = binder.need<engine::Node>("//Panel_line");
     lineModel_ = model->clone();
     lineModel_->setVisible(true);
@@ -68,27 +72,21 @@ void HQMainUI::build() {
 
 void HQMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (topBar_ == nullptr) {
-        return;
-    }
-    TopBarUI::entrance(topBar_, this, 1, false);
+    TopBarUI::entrance(widgets_->topBar, this, 1, false);
     redraw();
 }
 
 void HQMainUI::redraw() {
-    if (baseList_ == nullptr) {
-        return;
-    }
     slots_ = HQDataPool::getSoulToolDataPos(position_);
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        SlotWidgets& widgets = w_[i];
+        const SlotWidgets& widgets = widgets_->slots[i];
         const bag::SoulToolPtr tool =
             slots_[i].empty() ? nullptr : InventoryData::get().GetSoulToolWithUUID(slots_[i]);
         const bool filled = tool && tool->row != nullptr;
         for (engine::Node* node :
-             {static_cast<engine::Node*>(widgets.icon), static_cast<engine::Node*>(widgets.frame),
-              static_cast<engine::Node*>(widgets.kind), widgets.levelBg,
-              static_cast<engine::Node*>(widgets.level)}) {
+             {static_cast<engine::Node*>(widgets.icon.get()), static_cast<engine::Node*>(widgets.frame.get()),
+              static_cast<engine::Node*>(widgets.kind.get()), widgets.levelBg.get(),
+              static_cast<engine::Node*>(widgets.level.get())}) {
             node->setVisible(filled);
         }
         widgets.add->setVisible(!filled);
@@ -100,8 +98,8 @@ void HQMainUI::redraw() {
         UIExtends::setImage(widgets.kind, hqKindBadge(tool->row->pos), false);
         widgets.level->setString(std::to_string(tool->data.qhlevel));
     }
-    fillList(baseList_, baseRows_, HQDataPool::getSoulToolBaseAtti(position_));
-    fillList(setList_, setRows_, HQDataPool::getSoulToolTaoZhuangAtti(position_));
+    fillList(widgets_->baseList, baseRows_, HQDataPool::getSoulToolBaseAtti(position_));
+    fillList(widgets_->setList, setRows_, HQDataPool::getSoulToolTaoZhuangAtti(position_));
 }
 
 void HQMainUI::fillList(engine::ui::ListView* list, std::vector<std::string>& rows,
@@ -125,11 +123,11 @@ void HQMainUI::fillList(engine::ui::ListView* list, std::vector<std::string>& ro
 }
 
 std::size_t HQMainUI::baseLines() const {
-    return baseList_ == nullptr ? 0 : baseList_->getItems().size();
+    return widgets_ ? widgets_->baseList->getItems().size() : 0;
 }
 
 std::size_t HQMainUI::setLines() const {
-    return setList_ == nullptr ? 0 : setList_->getItems().size();
+    return widgets_ ? widgets_->setList->getItems().size() : 0;
 }
 
 void HQMainUI::touchSlot(int slot) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,18 @@ class HQMainUI : public GameUI {
 
   private:
     struct SlotWidgets {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* kind = nullptr;
-        engine::Node* levelBg = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::Node* add = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> kind;
+        WidgetRef<engine::Node> levelBg;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::Node> add;
+    };
+    struct Widgets {
+        std::vector<SlotWidgets> slots;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ListView> baseList;
+        WidgetRef<engine::ui::ListView> setList;
     };
 
     void build() override;
@@ -52,10 +59,7 @@ class HQMainUI : public GameUI {
 
     int position_ = 1;
     std::array<std::string, 9> slots_;
-    std::array<SlotWidgets, 9> w_{};
-    engine::Node* topBar_ = nullptr;
-    engine::ui::ListView* baseList_ = nullptr;
-    engine::ui::ListView* setList_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr lineModel_;
     std::vector<std::string> baseRows_;
     std::vector<std::string> setRows_;

@@ -102,10 +102,11 @@ void FriendJinDlistUI::build() {
 
 void AddFriendTips::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_2");
-    binder.onClick<engine::ui::Button>("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    widgets_ = Widgets{.panel = binder.ref<engine::Node>("//Image_2")};
+    binder.onClick<engine::ui::Button>("//Button_close",
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     binder.onClick<engine::ui::Button>("//Button_cancel",
-                                       [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     binder.onClick<engine::ui::Button>("//Button_certain", [this] {
         if (FriendDataPool::get().suggistCdTimeOut()) {
             FriendMsg::reqSuggistList();
@@ -118,7 +119,7 @@ void AddFriendTips::build() {
 
 void AddFriendTips::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void AssistRewardUI::init(const UIArgs& args) {

@@ -9,6 +9,7 @@
 
 #include "engine/ui/ListView.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,13 @@ class AddFriendTips : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+
     void build() override;
 
-    engine::Node* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // `UI_AssistRewardUI`: the coupons a suppression earned on a friend's land.

@@ -139,6 +139,7 @@ void JinDiMainUI::build() {
         .skill = binder.onClickRef<engine::ui::Button>("//Button_LDskill",
                                                        [this] { showUI(eUI::UI_JINDI_SKILL); }),
         .skillRed = binder.ref<engine::Node>("//Image_SkillRed"),
+        .lands = {},
     };
     auto* raised = binder.need<engine::ui::Widget>("//Panel_14");
     raised->setLocalZOrder(2);
@@ -152,13 +153,8 @@ void JinDiMainUI::build() {
     w_->collectAll->setLocalZOrder(2);
     for (int index = 1; index <= JinDiData::kLandCount; ++index) {
         const std::string n = std::to_string(index);
-        auto* panel = binder.maybe<engine::ui::Widget>("//Panel_city" + n);
-        if (panel == nullptr) {
-            continue;
-        }
-        Land& land = lands_[static_cast<std::size_t>(index) - 1];
-        land.panel = panel;
-        WidgetBinder cell = binderFor(*panel, "Panel_city" + n);
+        auto& panel = binder.ref<engine::ui::Widget>("//Panel_city" + n);
+        WidgetBinder cell = binderFor(panel, "Panel_city" + n);
         // The land's button gives way to its image, behind the marks.
         engine::Node* button = cell.need<engine::Node>("//Button_city" + n);
         auto image = engine::ui::ImageView::create();
@@ -167,16 +163,19 @@ void JinDiMainUI::build() {
         image->setAnchorPoint(button->getAnchorPoint());
         image->setName("Button_city" + n);
         button->removeFromParent();
-        panel->addChild(image, -1);
-        land.image = image.get();
-        land.lock = cell.need<engine::Node>("//Image_lock" + n);
-        land.challengeIcon = cell.need<engine::Node>("//challenge_icon_" + n);
-        land.add = cell.need<engine::Node>("//Image_add" + n);
-        land.countdown = cell.need<engine::ui::Text>("//Label_countdown" + n);
-        land.riot = cell.need<engine::Node>("//Image_yibao" + n);
-        land.hunting = cell.need<engine::Node>("//xunbaoAni" + n);
-        land.bubble = cell.need<engine::Node>("//Image_bubble" + n);
-        land.finished = cell.need<engine::Node>("//Image_city_state" + n);
+        panel.addChild(image, -1);
+        w_->lands.push_back({
+            .panel = panel,
+            .image = *image,
+            .lock = cell.ref<engine::Node>("//Image_lock" + n),
+            .challengeIcon = cell.ref<engine::Node>("//challenge_icon_" + n),
+            .add = cell.ref<engine::Node>("//Image_add" + n),
+            .countdown = cell.ref<engine::ui::Text>("//Label_countdown" + n),
+            .riot = cell.ref<engine::Node>("//Image_yibao" + n),
+            .hunting = cell.ref<engine::Node>("//xunbaoAni" + n),
+            .bubble = cell.ref<engine::Node>("//Image_bubble" + n),
+            .finished = cell.ref<engine::Node>("//Image_city_state" + n),
+        });
     }
     auto touchLayer = engine::ui::Layout::create();
     touchLayer->setName("JinDiTouchLayer");
@@ -253,17 +252,17 @@ void JinDiMainUI::drawLand(int index) {
     if (index < 1 || index > JinDiData::kLandCount) {
         return;
     }
-    Land& land = lands_[static_cast<std::size_t>(index) - 1];
-    if (land.panel == nullptr) {
-        return;
-    }
-    if (engine::Node* effect = land.panel->getChildByName(kChallengeAni)) {
-        effect->removeFromParent();
+    const Land& land = w_->lands[static_cast<std::size_t>(index) - 1];
+    engine::Node::Ptr& challengeMark = challengeMarks_[static_cast<std::size_t>(index) - 1];
+    if (challengeMark != nullptr) {
+        challengeMark->removeFromParent();
+        challengeMark.reset();
     }
     const bool own = !JinDiData::getIsFriend();
     const auto hideMarks = [&land] {
-        for (engine::Node* mark : {land.lock, land.add, static_cast<engine::Node*>(land.countdown), land.riot,
-                                   land.hunting, land.bubble, land.finished}) {
+        for (engine::Node* mark :
+             {land.lock.get(), land.add.get(), static_cast<engine::Node*>(land.countdown), land.riot.get(),
+              land.hunting.get(), land.bubble.get(), land.finished.get()}) {
             mark->setVisible(false);
         }
         land.add->stopAllActions();
@@ -282,10 +281,10 @@ void JinDiMainUI::drawLand(int index) {
     GlobalFun::setColor(land.panel, kOpenTint);
     if (!JinDiData::getLandIsGainByIdx(index)) {
         if (own) {
-            auto effect = GlobalFun::createUiEffect(kChallengeEffect);
-            effect->setName(kChallengeAni);
-            effect->setPosition(land.challengeIcon->getPosition());
-            land.panel->addChild(effect);
+            challengeMark = GlobalFun::createUiEffect(kChallengeEffect);
+            challengeMark->setName(kChallengeAni);
+            challengeMark->setPosition(land.challengeIcon->getPosition());
+            land.panel->addChild(challengeMark);
         }
         return;
     }
@@ -321,7 +320,7 @@ void JinDiMainUI::startCountdown(int index) {
         countdowns_[at]->left -= dt;
         const double left = countdowns_[at]->left;
         if (left >= 0) {
-            lands_[at].countdown->setString(GlobalFun::formatTime(static_cast<std::int64_t>(left)));
+            w_->lands[at].countdown->setString(GlobalFun::formatTime(static_cast<std::int64_t>(left)));
             JinDiData::setLandXiuLianLefTime(index, left);
             return;
         }
@@ -359,7 +358,7 @@ void JinDiMainUI::onTouch(engine::ui::Widget* layer, engine::ui::TouchEventType 
             dragging_ = false;
             pressed_ = landUnder(touchStart_);
             if (pressed_) {
-                lands_[static_cast<std::size_t>(*pressed_) - 1].image->setScale(kPressedScale);
+                w_->lands[static_cast<std::size_t>(*pressed_) - 1].image->setScale(kPressedScale);
             }
             break;
         }
@@ -374,18 +373,16 @@ void JinDiMainUI::onTouch(engine::ui::Widget* layer, engine::ui::TouchEventType 
             if (type == TouchEventType::Ended && !dragging_ && !isTouched_) {
                 tapped = landUnder(layer->getTouchEndPosition());
             }
-            if (tapped && lands_[static_cast<std::size_t>(*tapped) - 1].image != nullptr) {
+            if (tapped) {
                 const int index = *tapped;
                 isTouched_ = true;
-                lands_[static_cast<std::size_t>(index) - 1].image->runAction(
+                w_->lands[static_cast<std::size_t>(index) - 1].image->runAction(
                     engine::Sequence::create(engine::ScaleTo::create(0.1, 1.0F),
                                              engine::CallFunc::create([this, index] { tapLand(index); })));
             }
             dragging_ = false;
             if (pressed_ && pressed_ != tapped) {
-                if (engine::ui::ImageView* image = lands_[static_cast<std::size_t>(*pressed_) - 1].image) {
-                    image->setScale(1.0F);
-                }
+                w_->lands[static_cast<std::size_t>(*pressed_) - 1].image->setScale(1.0F);
             }
             pressed_.reset();
             break;

@@ -38,16 +38,16 @@ class JinDiMainUI : public GameUI {
 
   private:
     struct Land {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* image = nullptr;
-        engine::Node* lock = nullptr;
-        engine::Node* challengeIcon = nullptr;
-        engine::Node* add = nullptr;
-        engine::ui::Text* countdown = nullptr;
-        engine::Node* riot = nullptr;
-        engine::Node* hunting = nullptr;
-        engine::Node* bubble = nullptr;
-        engine::Node* finished = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> image;
+        WidgetRef<engine::Node> lock;
+        WidgetRef<engine::Node> challengeIcon;
+        WidgetRef<engine::Node> add;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::Node> riot;
+        WidgetRef<engine::Node> hunting;
+        WidgetRef<engine::Node> bubble;
+        WidgetRef<engine::Node> finished;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
@@ -59,6 +59,7 @@ class JinDiMainUI : public GameUI {
         WidgetRef<engine::ui::Button> oneKey;
         WidgetRef<engine::ui::Button> skill;
         WidgetRef<engine::Node> skillRed;
+        std::vector<Land> lands;
     };
     struct Countdown {
         JinDiData::CountdownEntry entry = 0;
@@ -80,7 +81,8 @@ class JinDiMainUI : public GameUI {
     void tip(const std::string& text);
 
     std::optional<Widgets> w_;
-    std::array<Land, JinDiData::kLandCount> lands_{};
+    // The challenge mark each land shows while it may be conquered.
+    std::array<engine::Node::Ptr, JinDiData::kLandCount> challengeMarks_{};
     std::array<std::optional<Countdown>, JinDiData::kLandCount> countdowns_{};
     std::optional<int> pressed_;
     engine::Vec2 touchStart_{};

@@ -79,48 +79,51 @@ JinDiOneKey::Totals JinDiOneKey::totals() const {
 
 void JinDiOneKey::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    needEnergy_ = binder.need<engine::ui::Text>("//Text_need_jingli");
-    needCoupons_ = binder.need<engine::ui::Text>("//Text_need_zuanshi");
-    extraLine_ = binder.need<engine::ui::Text>("//Text_suoduan_times");
+    widgets_ = Widgets{
+        .rows = {},
+        .needEnergy = binder.ref<engine::ui::Text>("//Text_need_jingli"),
+        .needCoupons = binder.ref<engine::ui::Text>("//Text_need_zuanshi"),
+        .extraLine = binder.ref<engine::ui::Text>("//Text_suoduan_times"),
+    };
     binder.onClick<engine::ui::Button>("//Button_close", [this] { close(); });
     binder.onClick<engine::ui::Button>("//Button_baocun", [this] { JinDiData::saveRecord(records()); });
     binder.onClick<engine::ui::Button>("//Button_start", [this] { start(); });
     binder.onClick<engine::ui::Button>("//Button_tequan", [this] { showUI(eUI::UI_TEQUANACTIVE_UI); });
     for (int land = 1; land <= JinDiData::kLandCount; ++land) {
         const std::string panelName = "Panel_ItemModel" + std::to_string(land);
-        Row& row = rows_[static_cast<std::size_t>(land) - 1];
-        row.panel = binder.maybe<engine::Node>("//" + panelName);
-        if (row.panel == nullptr) {
-            continue;
-        }
-        WidgetBinder cell(*this, *row.panel, panelName);
-        row.cityName = cell.need<engine::ui::Text>("//Text_city_name");
-        row.head = cell.need<engine::ui::Widget>("//Panel_head");
+        auto& panel = binder.ref<engine::Node>("//" + panelName);
+        WidgetBinder cell(*this, panel, panelName);
+        Row& row = widgets_->rows.emplace_back(Row{
+            .panel = panel,
+            .cityName = cell.ref<engine::ui::Text>("//Text_city_name"),
+            .head = cell.ref<engine::ui::Widget>("//Panel_head"),
+            .headBg = cell.ref<engine::ui::ImageView>("//Image_head_bg"),
+            .headIcon = cell.ref<engine::ui::ImageView>("//Image_head_icon"),
+            .headBorder = cell.ref<engine::ui::ImageView>("//Image_head_border"),
+            .headAdd = cell.ref<engine::Node>("//Image_head_add"),
+            .name = cell.ref<engine::ui::Text>("//Text_name"),
+            .change =
+                cell.onClickRef<engine::ui::Button>("//Button_change", [this, land] { pickHero(land); }),
+            .lock = cell.ref<engine::Node>("//Panel_suoding"),
+            .select = cell.ref<engine::Node>("//Panel_select"),
+            .styleButton = cell.onClickRef<engine::ui::Button>("//Button_style",
+                                                               [this, land] { pickStyle(land, true); }),
+            .styleText = cell.ref<engine::ui::Text>("//Text_style"),
+            .timeButton = cell.onClickRef<engine::ui::Button>("//Button_time",
+                                                              [this, land] { pickStyle(land, false); }),
+            .timeText = cell.ref<engine::ui::Text>("//Text_time"),
+            .working = cell.ref<engine::Node>("//Panel_working"),
+            .countdown = cell.ref<engine::ui::Text>("//Text_countdown"),
+            .workingText = cell.ref<engine::ui::Text>("//Text_working"),
+            .workingText0 = cell.ref<engine::Node>("//Text_working_0"),
+            .extra = cell.onClickRef<engine::ui::Button>("//Button_jian", [this, land] { takeExtra(land); }),
+            .extraTaken = cell.ref<engine::Node>("//Image_yijia"),
+            .bonusOn = cell.ref<engine::ui::Text>("//Text_jiashu_jihuo"),
+            .bonusOff = cell.ref<engine::ui::Text>("//Text_jishu"),
+            .bonusLeft = cell.ref<engine::ui::Text>("//Text_jiashu_shenyu"),
+        });
         DialogParts::onClick(row.head, [this, land] { pickHero(land); });
-        row.headBg = cell.need<engine::ui::ImageView>("//Image_head_bg");
-        row.headIcon = cell.need<engine::ui::ImageView>("//Image_head_icon");
-        row.headBorder = cell.need<engine::ui::ImageView>("//Image_head_border");
-        row.headAdd = cell.need<engine::Node>("//Image_head_add");
-        row.name = cell.need<engine::ui::Text>("//Text_name");
-        row.change = cell.onClick<engine::ui::Button>("//Button_change", [this, land] { pickHero(land); });
-        row.lock = cell.need<engine::Node>("//Panel_suoding");
-        row.select = cell.need<engine::Node>("//Panel_select");
-        row.styleButton =
-            cell.onClick<engine::ui::Button>("//Button_style", [this, land] { pickStyle(land, true); });
-        row.styleText = cell.need<engine::ui::Text>("//Text_style");
-        row.timeButton =
-            cell.onClick<engine::ui::Button>("//Button_time", [this, land] { pickStyle(land, false); });
-        row.timeText = cell.need<engine::ui::Text>("//Text_time");
-        row.working = cell.need<engine::Node>("//Panel_working");
-        row.countdown = cell.need<engine::ui::Text>("//Text_countdown");
-        row.workingText = cell.need<engine::ui::Text>("//Text_working");
-        row.workingText0 = cell.need<engine::Node>("//Text_working_0");
-        row.extra = cell.onClick<engine::ui::Button>("//Button_jian", [this, land] { takeExtra(land); });
-        row.extraTaken = cell.need<engine::Node>("//Image_yijia");
-        row.bonusOn = cell.need<engine::ui::Text>("//Text_jiashu_jihuo");
-        row.bonusOff = cell.need<engine::ui::Text>("//Text_jishu");
-        row.bonusLeft = cell.need<engine::ui::Text>("//Text_jiashu_shenyu");
-        for (engine::ui::Text* text : {row.bonusOn, row.bonusOff, row.bonusLeft}) {
+        for (engine::ui::Text* text : {row.bonusOn.get(), row.bonusOff.get(), row.bonusLeft.get()}) {
             text->setFontSize(18);
         }
         Plan& p = plans_[static_cast<std::size_t>(land) - 1];
@@ -143,8 +146,8 @@ void JinDiOneKey::build() {
                     }
                     const int land = args.get<int>(0);
                     if (land >= 1 && land <= JinDiData::kLandCount) {
-                        rows_[static_cast<std::size_t>(land) - 1].extra->setVisible(false);
-                        rows_[static_cast<std::size_t>(land) - 1].extraTaken->setVisible(true);
+                        widgets_->rows[static_cast<std::size_t>(land) - 1].extra->setVisible(false);
+                        widgets_->rows[static_cast<std::size_t>(land) - 1].extraTaken->setVisible(true);
                     }
                     drawPrivilegeLine();
                 }),
@@ -168,8 +171,8 @@ void JinDiOneKey::onHide() {
 void JinDiOneKey::heartbeat(double seconds) {
     GameUI::heartbeat(seconds);
     for (int land = 1; land <= JinDiData::getLandCnt() && land <= JinDiData::kLandCount; ++land) {
-        Row& row = rows_[static_cast<std::size_t>(land) - 1];
-        if (row.panel == nullptr || !oneKeyConquered(land) || !oneKeyTraining(land)) {
+        const Row& row = widgets_->rows[static_cast<std::size_t>(land) - 1];
+        if (!oneKeyConquered(land) || !oneKeyTraining(land)) {
             continue;
         }
         const double left = JinDiData::getLeftTimeByIdx(land);
@@ -185,11 +188,9 @@ void JinDiOneKey::heartbeat(double seconds) {
 }
 
 void JinDiOneKey::drawRow(int land) {
-    Row& row = rows_[static_cast<std::size_t>(land) - 1];
-    if (row.panel == nullptr || land > JinDiData::getLandCnt()) {
-        if (row.panel != nullptr) {
-            row.panel->setVisible(false);
-        }
+    const Row& row = widgets_->rows[static_cast<std::size_t>(land) - 1];
+    if (land > JinDiData::getLandCnt()) {
+        row.panel->setVisible(false);
         return;
     }
     Plan& p = plans_[static_cast<std::size_t>(land) - 1];
@@ -205,7 +206,7 @@ void JinDiOneKey::drawRow(int land) {
     row.select->setVisible(conquered && !training);
     row.change->setVisible(conquered && chosen && !training);
     const bool live = conquered && !training;
-    for (engine::ui::Widget* touch : {row.head, static_cast<engine::ui::Widget*>(row.change),
+    for (engine::ui::Widget* touch : {row.head.get(), static_cast<engine::ui::Widget*>(row.change),
                                       static_cast<engine::ui::Widget*>(row.styleButton),
                                       static_cast<engine::ui::Widget*>(row.timeButton)}) {
         touch->setTouchEnabled(live);
@@ -254,16 +255,16 @@ void JinDiOneKey::drawRow(int land) {
 
 void JinDiOneKey::drawTotals() {
     const Totals sum = totals();
-    needEnergy_->setString(std::to_string(sum.energy));
-    needCoupons_->setString(std::to_string(sum.coupons));
+    widgets_->needEnergy->setString(std::to_string(sum.energy));
+    widgets_->needCoupons->setString(std::to_string(sum.coupons));
 }
 
 void JinDiOneKey::drawPrivilegeLine() {
     const TeQuanActiveDataPool& privileges = TeQuanActiveDataPool::get();
     const bool active = privileges.getTequanTimeShort();
-    extraLine_->setVisible(active);
+    widgets_->extraLine->setVisible(active);
     if (active) {
-        extraLine_->setString(
+        widgets_->extraLine->setString(
             "今日剩余额外特权奖励次数：" + std::to_string(JinDiData::getTotalSuduanTime()) + "  剩余时间：" +
             GlobalFun::changeCDStr(privileges.getTequanTimeShortTime() - GlobalFun::getServerTime()));
     }
@@ -273,10 +274,7 @@ void JinDiOneKey::drawPrivileges() {
     const TeQuanActiveDataPool& privileges = TeQuanActiveDataPool::get();
     const bool shortOn = privileges.getTequanTimeShort();
     const bool speedOn = privileges.getTequanAddSpeed();
-    for (Row& row : rows_) {
-        if (row.panel == nullptr) {
-            continue;
-        }
+    for (const Row& row : widgets_->rows) {
         row.extra->setBright(shortOn);
         row.bonusOn->setVisible(speedOn);
         row.bonusLeft->setVisible(speedOn);

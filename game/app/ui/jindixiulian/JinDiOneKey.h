@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,30 +45,30 @@ class JinDiOneKey : public GameUI {
 
   private:
     struct Row {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* cityName = nullptr;
-        engine::ui::Widget* head = nullptr;
-        engine::ui::ImageView* headBg = nullptr;
-        engine::ui::ImageView* headIcon = nullptr;
-        engine::ui::ImageView* headBorder = nullptr;
-        engine::Node* headAdd = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Button* change = nullptr;
-        engine::Node* lock = nullptr;
-        engine::Node* select = nullptr;
-        engine::ui::Button* styleButton = nullptr;
-        engine::ui::Text* styleText = nullptr;
-        engine::ui::Button* timeButton = nullptr;
-        engine::ui::Text* timeText = nullptr;
-        engine::Node* working = nullptr;
-        engine::ui::Text* countdown = nullptr;
-        engine::ui::Text* workingText = nullptr;
-        engine::Node* workingText0 = nullptr;
-        engine::ui::Button* extra = nullptr;
-        engine::Node* extraTaken = nullptr;
-        engine::ui::Text* bonusOn = nullptr;
-        engine::ui::Text* bonusOff = nullptr;
-        engine::ui::Text* bonusLeft = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> cityName;
+        WidgetRef<engine::ui::Widget> head;
+        WidgetRef<engine::ui::ImageView> headBg;
+        WidgetRef<engine::ui::ImageView> headIcon;
+        WidgetRef<engine::ui::ImageView> headBorder;
+        WidgetRef<engine::Node> headAdd;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Button> change;
+        WidgetRef<engine::Node> lock;
+        WidgetRef<engine::Node> select;
+        WidgetRef<engine::ui::Button> styleButton;
+        WidgetRef<engine::ui::Text> styleText;
+        WidgetRef<engine::ui::Button> timeButton;
+        WidgetRef<engine::ui::Text> timeText;
+        WidgetRef<engine::Node> working;
+        WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::ui::Text> workingText;
+        WidgetRef<engine::Node> workingText0;
+        WidgetRef<engine::ui::Button> extra;
+        WidgetRef<engine::Node> extraTaken;
+        WidgetRef<engine::ui::Text> bonusOn;
+        WidgetRef<engine::ui::Text> bonusOff;
+        WidgetRef<engine::ui::Text> bonusLeft;
     };
 
     void build() override;
@@ -81,9 +82,12 @@ class JinDiOneKey : public GameUI {
     void start();
     void takeExtra(int land);
 
-    std::array<Row, JinDiData::kLandCount> rows_{};
     std::array<Plan, JinDiData::kLandCount> plans_{};
-    engine::ui::Text* needEnergy_ = nullptr;
-    engine::ui::Text* needCoupons_ = nullptr;
-    engine::ui::Text* extraLine_ = nullptr;
+    struct Widgets {
+        std::vector<Row> rows;
+        WidgetRef<engine::ui::Text> needEnergy;
+        WidgetRef<engine::ui::Text> needCoupons;
+        WidgetRef<engine::ui::Text> extraLine;
+    };
+    std::optional<Widgets> widgets_;
 };

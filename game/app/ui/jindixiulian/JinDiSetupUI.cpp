@@ -64,10 +64,12 @@ std::string heroName(const bag::HeroRecord& hero) {
 
 void JinDiXunLuoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
     binder.need<engine::ui::ImageView>("//Image_city_name_3")
         ->loadTexture(JinDiData::getOpenedLandNamePath());
-    content_ = binder.need<engine::ui::ListView>("//Panel_content");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .content = binder.ref<engine::ui::ListView>("//Panel_content"),
+    };
     auto* add =
         binder.onClick<engine::ui::Button>("//Button_add", [this] { showUI(eUI::UI_SelXunLuoKnightUI); });
     GlobalFun::BlinkAni(add);
@@ -78,7 +80,7 @@ void JinDiXunLuoUI::build() {
 
 void JinDiXunLuoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 5);
+    TopBarUI::entrance(widgets_->topBar, this, 5);
 }
 
 void JinDiXunLuoUI::fill() {
@@ -122,13 +124,13 @@ void JinDiXunLuoUI::fill() {
             items.push_back({{item.rewardtype, item.id, item.num}, std::string()});
         }
     }
-    content_->removeAllItems();
-    content_->pushBackCustomItem(setupText("英雄精华(寻宝有几率获得)", 22, white));
-    content_->pushBackCustomItem(strip(heroes, *this, cell));
-    content_->pushBackCustomItem(setupText("宝物传闻(寻宝有几率获得)", 22, white));
-    content_->pushBackCustomItem(strip(items, *this, cell));
-    content_->pushBackCustomItem(setupText("宝地秘闻", 22, white));
-    content_->pushBackCustomItem(
+    widgets_->content->removeAllItems();
+    widgets_->content->pushBackCustomItem(setupText("英雄精华(寻宝有几率获得)", 22, white));
+    widgets_->content->pushBackCustomItem(strip(heroes, *this, cell));
+    widgets_->content->pushBackCustomItem(setupText("宝物传闻(寻宝有几率获得)", 22, white));
+    widgets_->content->pushBackCustomItem(strip(items, *this, cell));
+    widgets_->content->pushBackCustomItem(setupText("宝地秘闻", 22, white));
+    widgets_->content->pushBackCustomItem(
         setupText(row != nullptr ? gamedata::getConsStr(row->info) : std::string(), 20, white));
 }
 
@@ -141,14 +143,16 @@ void selectKnightUI::init(const UIArgs& args) {
 
 void selectKnightUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//Panel_list");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//Panel_list"),
+    };
     binder.onClick<engine::ui::Button>("//Button_back", [this] { close(); });
     cell_ = JinDiCells::cloneTemplate(kCellLayout, "Panel_17");
 }
 
 void selectKnightUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     listed_.clear();
     for (const bag::HeroPtr& hero : JinDiRules::pickerHeroes()) {
         const std::string uuid = hero->data.uuid;
@@ -178,7 +182,7 @@ void selectKnightUI::onShow(const UIArgs& args) {
         binder.need<engine::Node>("//Image_patrolling")->setVisible(false);
         auto* get = binder.onClick<engine::ui::Button>("//Button_get", [this, uuid] { pick(uuid); });
         get->setName("Button_get_" + uuid);
-        list_->pushBackCustomItem(cell);
+        widgets_->list->pushBackCustomItem(cell);
     }
 }
 

@@ -30,8 +30,11 @@ class JinDiXunLuoUI : public GameUI {
     void build() override;
     void fill();
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::ListView* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ListView> content;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 // `UI_SelXunLuoKnightUI`: the heroes that may train; a choice goes to the callback, else to the set-up
@@ -56,7 +59,10 @@ class selectKnightUI : public GameUI {
     void pick(const std::string& uuid);
 
     Args args_;
-    engine::ui::ListView* list_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cell_;
     std::vector<std::string> listed_;
 };

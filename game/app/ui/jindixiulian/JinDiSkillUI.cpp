@@ -81,12 +81,15 @@ JinDiSkill::Cell JinDiSkill::cellOf(const pkt::LandInfo& land, std::int64_t tota
 
 void JinDiSkill::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//top_bar");
     binder.onClick<engine::ui::Button>("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick<engine::ui::Button>("//Button_return", [this] { close(); });
     binder.need<engine::ui::Text>("//Text_ljxlsj")
         ->setString("累计巡逻：" + std::to_string(JinDiData::getTotalTime()) + "小时");
-    list_ = binder.need<engine::ui::ListView>("//Panel_list");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//top_bar"),
+        .list = binder.ref<engine::ui::ListView>("//Panel_list"),
+        .cells = {},
+    };
     engine::Node* item = binder.need<engine::Node>("//Panel_DataItem");
     item->setVisible(false);
     const engine::Node::Ptr cellTemplate = item->clone();
@@ -95,19 +98,20 @@ void JinDiSkill::build() {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         engine::Node::Ptr node = cellTemplate->clone();
         WidgetBinder cell(*this, *node, "Panel_DataItem");
-        CellWidgets w;
-        w.node = node.get();
-        w.icon = cell.need<engine::ui::ImageView>("//Image_icon");
-        w.lock = cell.need<engine::Node>("//suo_icon");
-        w.name = cell.need<engine::ui::Text>("//Text_name");
-        w.level = cell.need<engine::ui::Text>("//Text_lv");
-        w.effect = cell.need<engine::ui::Text>("//Text_content");
-        w.threshold = cell.need<engine::ui::Text>("//Text_ljsj");
-        w.panel = cell.need<engine::Node>("//Panel_sj");
-        w.label = cell.need<engine::ui::ImageView>("//sj");
-        w.cost = cell.need<engine::ui::Text>("//Text_zsNum");
-        w.status = cell.need<engine::ui::ImageView>("//lv_status");
-        for (engine::ui::Text* text : {w.name, w.level, w.cost}) {
+        const CellWidgets w{
+            .node = *node,
+            .icon = cell.ref<engine::ui::ImageView>("//Image_icon"),
+            .lock = cell.ref<engine::Node>("//suo_icon"),
+            .name = cell.ref<engine::ui::Text>("//Text_name"),
+            .level = cell.ref<engine::ui::Text>("//Text_lv"),
+            .effect = cell.ref<engine::ui::Text>("//Text_content"),
+            .threshold = cell.ref<engine::ui::Text>("//Text_ljsj"),
+            .panel = cell.ref<engine::Node>("//Panel_sj"),
+            .label = cell.ref<engine::ui::ImageView>("//sj"),
+            .cost = cell.ref<engine::ui::Text>("//Text_zsNum"),
+            .status = cell.ref<engine::ui::ImageView>("//lv_status"),
+        };
+        for (engine::ui::Text* text : {w.name.get(), w.level.get(), w.cost.get()}) {
             text->enableOutline(kSkillOutline);
         }
         auto* button = cell.onClick<engine::ui::Button>("//Button_upLv", [this, i] { upgrade(i); });
@@ -120,8 +124,8 @@ void JinDiSkill::build() {
                 JinDiData::showTip(gamedata::getConsStr(kSkillLockedText));
             }
         });
-        widgets_.push_back(w);
-        list_->pushBackCustomItem(node);
+        widgets_->cells.push_back(w);
+        widgets_->list->pushBackCustomItem(node);
         drawCell(i);
     }
     registEvent(EVT::JIN_DI_SKILL_UPLV_UPDATE, EventHandler([this](const EventArgs& args) {
@@ -139,7 +143,7 @@ void JinDiSkill::build() {
                 }),
                 this);
     registEvent([this](const evt::UPDATE_PRO&) {
-        for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        for (std::size_t i = 0; i < widgets_->cells.size(); ++i) {
             drawCell(i);
         }
     });
@@ -153,7 +157,7 @@ void JinDiSkill::build() {
 
 void JinDiSkill::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
 }
 
 void JinDiSkill::rebuildCells() {
@@ -166,11 +170,11 @@ void JinDiSkill::rebuildCells() {
 }
 
 void JinDiSkill::drawCell(std::size_t index) {
-    if (index >= widgets_.size() || index >= cells_.size()) {
+    if (index >= widgets_->cells.size() || index >= cells_.size()) {
         return;
     }
     const Cell& cell = cells_[index];
-    CellWidgets& w = widgets_[index];
+    const CellWidgets& w = widgets_->cells[index];
     const std::string name = JinDiData::getLandName(cell.land);
     w.icon->loadTexture("ui/city/xbskill/" + std::to_string(cell.land) + ".png");
     GlobalFun::setColor(w.icon, cell.open ? engine::Color3B{255, 255, 255} : engine::Color3B{127, 127, 127});

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,17 +42,23 @@ class JinDiSkill : public GameUI {
 
   private:
     struct CellWidgets {
-        engine::Node* node = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::Node* lock = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* effect = nullptr;
-        engine::ui::Text* threshold = nullptr;
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* label = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::ui::ImageView* status = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::Node> lock;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> effect;
+        WidgetRef<engine::ui::Text> threshold;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> label;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::ImageView> status;
+    };
+
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::ListView> list;
+        std::vector<CellWidgets> cells;
     };
 
     void build() override;
@@ -59,10 +66,8 @@ class JinDiSkill : public GameUI {
     void drawCell(std::size_t index);
     void upgrade(std::size_t index);
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::vector<Cell> cells_;
-    std::vector<CellWidgets> widgets_;
 };
 
 // The land detail `JinDiSkillInfo` (`UI_JINDI_SKILL_INFO`): what the land yields, what its training hero has

@@ -42,14 +42,18 @@ std::optional<std::int64_t> KuangDongRankUI::ownRank(const std::vector<pkt::Sort
 void KuangDongRankUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
-    model_ = binder.need<engine::ui::Widget>("//Panel_model");
-    model_->setVisible(false);
-    award_ = binder.need<engine::Node>("//Panel_award");
-    myRank_ = binder.need<engine::ui::Text>("//Label_myrank");
-    myLayer_ = binder.need<engine::ui::Text>("//Label_myLayer");
+    widgets_ = Widgets{
+        .model = binder.ref<engine::ui::Widget>("//Panel_model"),
+        .award = binder.ref<engine::Node>("//Panel_award"),
+        .myRank = binder.ref<engine::ui::Text>("//Label_myrank"),
+        .myLayer = binder.ref<engine::ui::Text>("//Label_myLayer"),
+    };
+    widgets_->model->setVisible(false);
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return rankList_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return widgets_->model->getContentSize();
+    };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         return cellAt(table, index);
     };
@@ -92,7 +96,7 @@ engine::ui::TableViewCell::Ptr KuangDongRankUI::cellAt(engine::ui::TableView* ta
     if (index >= rankList_.size()) {
         return cell;
     }
-    engine::Node::Ptr row = model_->clone();
+    engine::Node::Ptr row = widgets_->model->clone();
     row->setVisible(true);
     row->setPosition(0, 0);
     cell->addChild(row);
@@ -146,8 +150,8 @@ void KuangDongRankUI::setModelInfo(engine::Node& row, const pkt::SortData& entry
 
 void KuangDongRankUI::setInfo() {
     const std::optional<std::int64_t> rank = ownRank(rankList_, PlayerData::get().getPalyerId());
-    myRank_->setString(rank ? std::to_string(*rank) : gamedata::getConsStr(kNotRankedText));
-    myLayer_->setString(std::to_string(KuangDongDataPoll::get().getCurLayer()));
-    WidgetBinder binder = binderFor(*award_, std::string(kLayout) + " award");
+    widgets_->myRank->setString(rank ? std::to_string(*rank) : gamedata::getConsStr(kNotRankedText));
+    widgets_->myLayer->setString(std::to_string(KuangDongDataPoll::get().getCurLayer()));
+    WidgetBinder binder = binderFor(*widgets_->award, std::string(kLayout) + " award");
     fillRewards(binder, "Imageitem_", rank.value_or(0));
 }

@@ -41,10 +41,13 @@ class KuangDongRankUI : public GameUI, public CheckPageHost {
 
     std::vector<pkt::SortData> rankList_;
     int pageIndex_ = 0;
-    engine::ui::Widget* model_ = nullptr;
-    engine::Node* award_ = nullptr;
-    engine::ui::Text* myRank_ = nullptr;
-    engine::ui::Text* myLayer_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> model;
+        WidgetRef<engine::Node> award;
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::ui::Text> myLayer;
+    };
+    std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     std::shared_ptr<CheckPageUI> tabs_;

@@ -54,42 +54,48 @@ void LuckyRewardUI::build() {
             onClose();
         }
     });
-    content_ = binder.need<engine::Node>("//ImageView_762");
-    beganPos_ = binder.need<engine::Node>("//Panel_beganPos");
-    title_ = binder.need<engine::ui::Text>("//Panel_26//Label_name");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//ImageView_762"),
+        .beganPos = binder.ref<engine::Node>("//Panel_beganPos"),
+        .title = binder.ref<engine::ui::Text>("//Panel_26//Label_name"),
+        .slots = {},
+    };
     for (int i = 0; i < kSlots; ++i) {
         const std::string path = "//ImageView_762//Panel_icon_" + std::to_string(i + 1);
-        Slot& slot = slots_[static_cast<std::size_t>(i)];
-        slot.panel = binder.need<engine::Node>(path);
-        slot.frame = binder.need<engine::ui::ImageView>(path + "//Image_frame");
-        slot.icon = binder.need<engine::ui::ImageView>(path + "//Image_icon");
-        slot.plate = binder.need<engine::ui::ImageView>(path + "//Image_diban");
-        slot.name = binder.need<engine::ui::Text>(path + "//Text_name");
-        slot.count = binder.need<engine::ui::Text>(path + "//Text_count");
+        const Slot& slot = widgets_->slots.emplace_back(Slot{
+            .panel = binder.ref<engine::Node>(path),
+            .frame = binder.ref<engine::ui::ImageView>(path + "//Image_frame"),
+            .icon = binder.ref<engine::ui::ImageView>(path + "//Image_icon"),
+            .plate = binder.ref<engine::ui::ImageView>(path + "//Image_diban"),
+            .name = binder.ref<engine::ui::Text>(path + "//Text_name"),
+            .count = binder.ref<engine::ui::Text>(path + "//Text_count"),
+        });
         slot.panel->setLocalZOrder(5);
         engine::ui::Sprite::Ptr light = engine::ui::Sprite::create(kLight);
         light->setScale(0.5f);
         light->setPosition(slot.panel->getPosition());
         light->setVisible(false);
-        content_->addChild(light, 4);
-        slot.light = light.get();
+        widgets_->content->addChild(light, 4);
+        lights_[static_cast<std::size_t>(i)] = light;
     }
     const bool plain = args_.luckyPositions && args_.luckyPositions->empty();
-    title_->setString(plain ? kPlainTitle : kLuckyTitle);
+    widgets_->title->setString(plain ? kPlainTitle : kLuckyTitle);
     refreshDisplayInfo();
     playAction();
 }
 
 void LuckyRewardUI::refreshDisplayInfo() {
-    for (Slot& slot : slots_) {
+    for (const Slot& slot : widgets_->slots) {
         slot.panel->setVisible(false);
     }
     for (std::size_t k = 0; k < used_.size(); ++k) {
-        Slot& slot = slots_[static_cast<std::size_t>(used_[k]) - 1];
+        const Slot& slot = widgets_->slots[static_cast<std::size_t>(used_[k]) - 1];
+        const engine::Node::Ptr& light = lights_[static_cast<std::size_t>(used_[k]) - 1];
         const RewardEntry& reward = args_.rewards[k];
         const DialogParts::ItemLook look = DialogParts::lookOf(reward.type, reward.defineid);
         slot.panel->setVisible(true);
-        DialogParts::paintHead({slot.plate, slot.icon, slot.frame}, look, reward.type, reward.defineid);
+        DialogParts::paintHead({slot.plate.get(), slot.icon.get(), slot.frame.get()}, look, reward.type,
+                               reward.defineid);
         slot.icon->ignoreContentAdaptWithSize(true);
         DialogParts::paintName(slot.name, look.name, look.color);
         slot.count->setString(GlobalFun::getConsStr(110229, reward.count));
@@ -97,18 +103,18 @@ void LuckyRewardUI::refreshDisplayInfo() {
         const bool lit = args_.luckyPositions &&
                          std::find(args_.luckyPositions->begin(), args_.luckyPositions->end(), position) !=
                              args_.luckyPositions->end();
-        slot.light->setVisible(lit);
+        light->setVisible(lit);
         if (lit) {
-            slot.light->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)));
+            light->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)));
         }
     }
 }
 
 void LuckyRewardUI::playAction() {
-    const float x = content_->getPositionX();
-    content_->setPositionY(beganPos_->getPositionY());
-    UIExtends::setAllChildrenOpacity(content_, 0);
-    content_->runAction(engine::Sequence::create(
+    const float x = widgets_->content->getPositionX();
+    widgets_->content->setPositionY(widgets_->beganPos->getPositionY());
+    UIExtends::setAllChildrenOpacity(widgets_->content, 0);
+    widgets_->content->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::EaseSineOut::create(engine::MoveTo::create(
                                   0.3, {x, engine::Director::get().visibleHeight() / 2})),
                               engine::FadeIn::create(0.3)),
@@ -116,13 +122,13 @@ void LuckyRewardUI::playAction() {
 }
 
 std::string LuckyRewardUI::title() const {
-    return title_->getString();
+    return widgets_->title->getString();
 }
 
 std::vector<int> LuckyRewardUI::shownSlots() const {
     std::vector<int> shown;
     for (int i = 0; i < kSlots; ++i) {
-        if (slots_[static_cast<std::size_t>(i)].panel->isVisible()) {
+        if (widgets_->slots[static_cast<std::size_t>(i)].panel->isVisible()) {
             shown.push_back(i + 1);
         }
     }
@@ -132,7 +138,7 @@ std::vector<int> LuckyRewardUI::shownSlots() const {
 std::vector<int> LuckyRewardUI::litSlots() const {
     std::vector<int> lit;
     for (int i = 0; i < kSlots; ++i) {
-        if (slots_[static_cast<std::size_t>(i)].light->isVisible()) {
+        if (lights_[static_cast<std::size_t>(i)]->isVisible()) {
             lit.push_back(i + 1);
         }
     }

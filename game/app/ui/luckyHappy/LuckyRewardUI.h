@@ -45,21 +45,25 @@ class LuckyRewardUI : public GameUI {
 
   private:
     struct Slot {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* plate = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::Node* light = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> plate;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
     };
 
     void build() override;
 
     Args args_;
     std::vector<int> used_;
-    std::array<Slot, kSlots> slots_{};
-    engine::Node* content_ = nullptr;
-    engine::Node* beganPos_ = nullptr;
-    engine::ui::Text* title_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> beganPos;
+        WidgetRef<engine::ui::Text> title;
+        std::vector<Slot> slots;
+    };
+    // The light made behind each slot, shown on the lucky ones.
+    std::array<engine::Node::Ptr, kSlots> lights_{};
+    std::optional<Widgets> widgets_;
 };

@@ -14,22 +14,22 @@ constexpr const char* kEmptyTip = "请输入内容！";
 void MailReplyUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     registMember<&MailReplyUI::updateInfo>();
-    title_ = binder.need<engine::ui::Text>("//Text_title");
-    input_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_msg"));
-    if (input_ != nullptr) {
-        input_->setMaxLength(kMaxCharacters);
-    }
+    widgets_ = Widgets{
+        .input = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_msg")),
+        .title = binder.ref<engine::ui::Text>("//Text_title"),
+    };
+    widgets_->input->setMaxLength(kMaxCharacters);
     binder.onClick("//Button_send", [this] { pressSend(); });
     binder.onClick("//Button_cancel", [this] { close(); });
 }
 
 void MailReplyUI::updateInfo(const evt::MAIL_UPDATEREPLY& record) {
     receiver_ = record.sourceId;
-    title_->setString(GlobalFun::getConsStr(kTitleText, record.source));
+    widgets_->title->setString(GlobalFun::getConsStr(kTitleText, record.source));
 }
 
 void MailReplyUI::pressSend() {
-    const std::string text = input_ != nullptr ? input_->getText() : std::string();
+    const std::string text = widgets_->input->getText();
     if (text.empty()) {
         GlobalFun::showErroTips(kEmptyTip);
         return;

@@ -9,6 +9,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 class MailReplyUI : public GameUI {
@@ -19,12 +20,15 @@ class MailReplyUI : public GameUI {
     void updateInfo(const evt::MAIL_UPDATEREPLY& record);
     void pressSend();
     const std::string& receiver() const { return receiver_; }
-    engine::ui::EditBox* input() const { return input_; }
+    engine::ui::EditBox* input() const { return widgets_->input; }
 
   private:
     void build() override;
 
-    engine::ui::EditBox* input_ = nullptr;
-    engine::ui::Text* title_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::EditBox> input;
+        WidgetRef<engine::ui::Text> title;
+    };
+    std::optional<Widgets> widgets_;
     std::string receiver_;
 };

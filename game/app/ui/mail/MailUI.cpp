@@ -50,32 +50,37 @@ const KindAction* actionOf(std::uint8_t kind) {
 
 void MailUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_mail");
-    topBar_ = binder.need<engine::Node>("//Node_topBar");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_mail"),
+        .topBar = binder.ref<engine::Node>("//Node_topBar"),
+        .tabs =
+            refsOf<engine::ui::CheckBox, MailDataPool::kTabs>([&](std::size_t i) -> engine::ui::CheckBox& {
+                const int tab = static_cast<int>(i) + 1;
+                auto& box = binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
+                box.addEventListener(
+                    [this, tab](engine::ui::CheckBox* sender, engine::ui::CheckBoxEventType type) {
+                        if (type == engine::ui::CheckBoxEventType::Unselected) {
+                            // A tab cannot be switched off.
+                            sender->setSelected(true);
+                            return;
+                        }
+                        checkBoxEvent(tab);
+                    });
+                return box;
+            }),
+    };
     auto* row = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = row->clone();
     rowTemplate_->setVisible(true);
     row->removeFromParent();
     binder.onClick("//Button_back", [this] { close(); });
-    for (int tab = 1; tab <= MailDataPool::kTabs; ++tab) {
-        auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
-        tabs_[static_cast<std::size_t>(tab - 1)] = box;
-        box->addEventListener([this, tab](engine::ui::CheckBox* sender, engine::ui::CheckBoxEventType type) {
-            if (type == engine::ui::CheckBoxEventType::Unselected) {
-                // A tab cannot be switched off.
-                sender->setSelected(true);
-                return;
-            }
-            checkBoxEvent(tab);
-        });
-    }
     registEvent(EVT::MAIL_UPDATELIST, EventHandler([this](const EventArgs&) {
                     checkBoxEvent(tab_);
                     MailDataPool::setUnRead(0);
                 }),
                 this);
-    for (std::size_t k = 0; k < tabs_.size(); ++k) {
-        tabs_[k]->setSelected(k == 0);
+    for (std::size_t k = 0; k < widgets_->tabs.size(); ++k) {
+        widgets_->tabs[k]->setSelected(k == 0);
     }
     MailMsg::sendGetMailListEvent();
 }
@@ -83,7 +88,7 @@ void MailUI::build() {
 void MailUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     MailDataPool::setUnRead(0);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
 }
 
 void MailUI::checkBoxEvent(int tab) {
@@ -91,8 +96,8 @@ void MailUI::checkBoxEvent(int tab) {
         engine::log::error("MailUI: no tab {}", tab);
         return;
     }
-    for (std::size_t k = 0; k < tabs_.size(); ++k) {
-        tabs_[k]->setSelected(static_cast<int>(k) + 1 == tab);
+    for (std::size_t k = 0; k < widgets_->tabs.size(); ++k) {
+        widgets_->tabs[k]->setSelected(static_cast<int>(k) + 1 == tab);
     }
     tab_ = tab;
     reload();
@@ -100,20 +105,20 @@ void MailUI::checkBoxEvent(int tab) {
 
 void MailUI::reload() {
     shown_ = MailDataPool::getShowList(tab_);
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     if (shown_.empty() || !rowTemplate_) {
         return;
     }
     for (const MailItem& mail : shown_) {
         engine::Node::Ptr row = rowTemplate_->clone();
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
         fillRow(*row, mail);
     }
     auto spacer = engine::ui::Layout::create();
     spacer->setContentSize({rowTemplate_->getContentSize().width, kSpacerHeight});
     spacer->setVisible(false);
-    list_->pushBackCustomItem(spacer);
-    list_->refreshView();
+    widgets_->list->pushBackCustomItem(spacer);
+    widgets_->list->refreshView();
 }
 
 void MailUI::fillRow(engine::Node& row, const MailItem& mail) {
@@ -126,9 +131,6 @@ void MailUI::fillRow(engine::Node& row, const MailItem& mail) {
     auto* bodyField = binder.need<engine::ui::Text>("//Text_body");
     bodyField->setString("");
     if (engine::Node* parent = bodyField->getParent()) {
-        if (engine::Node* old = parent->getChildByName(kBodyName)) {
-            old->removeFromParent();
-        }
         auto body = engine::ui::RichText::create();
         body->setName(kBodyName);
         body->ignoreContentAdaptWithSize(false);

@@ -11,6 +11,7 @@
 #include "engine/ui/ListView.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class MailUI : public GameUI {
@@ -25,17 +26,21 @@ class MailUI : public GameUI {
     void checkBoxEvent(int tab);
     int currentTab() const { return tab_; }
     const std::vector<MailItem>& shown() const { return shown_; }
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_->list; }
 
   private:
     void build() override;
     void reload();
     void fillRow(engine::Node& row, const MailItem& mail);
 
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* topBar_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> topBar;
+        std::array<WidgetRef<engine::ui::CheckBox>, MailDataPool::kTabs> tabs;
+    };
+
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
-    std::array<engine::ui::CheckBox*, MailDataPool::kTabs> tabs_{};
     int tab_ = 1;
     std::vector<MailItem> shown_;
 };

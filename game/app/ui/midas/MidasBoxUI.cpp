@@ -31,7 +31,9 @@ void MidasBoxUI::init(const UIArgs& args) {
 
 void MidasBoxUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    dialog_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .dialog = binder.ref<engine::Node>("//Panel_wind"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     const std::uint32_t milestone = milestone_;
     auto* get = binder.onClick("//Button_get", [this, milestone] {
@@ -73,5 +75,5 @@ void MidasBoxUI::build() {
 
 void MidasBoxUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(dialog_);
+    GlobalFun::AttachMsgBoxAni(widgets_->dialog);
 }

@@ -6,6 +6,7 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include <cstdint>
+#include <optional>
 
 class MidasBoxUI : public GameUI {
   public:
@@ -24,5 +25,8 @@ class MidasBoxUI : public GameUI {
     void build() override;
 
     std::uint32_t milestone_ = 10;
-    engine::Node* dialog_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> dialog;
+    };
+    std::optional<Widgets> widgets_;
 };

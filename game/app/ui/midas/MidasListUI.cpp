@@ -57,23 +57,27 @@ engine::Color4B midasUpColour(std::uint32_t multiple) {
 WidgetBinder MidasListUI::buildList(const std::string& layout) {
     layout_ = layout;
     WidgetBinder binder = bindLayout(layout);
-    dialog_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .model = binder.ref<engine::ui::Widget>("//Panel_model"),
+        .panel = binder.ref<engine::Node>("//Panel_tablePanel"),
+        .dialog = binder.ref<engine::Node>("//Panel_wind"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
-    panel_ = binder.need<engine::Node>("//Panel_tablePanel");
-    model_ = binder.need<engine::ui::Widget>("//Panel_model");
-    model_->setVisible(false);
+    widgets_->model->setVisible(false);
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [](engine::ui::TableView*) { return MidasDataPool::get().getRecord().size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return widgets_->model->getContentSize();
+    };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
+        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*widgets_->model);
         const auto& records = MidasDataPool::get().getRecord();
         if (index < records.size() && !cell->getChildren().empty()) {
             drawCell(*cell->getChildren().front(), records[index]);
         }
         return cell;
     };
-    table_ = GlobalFun::addTableView(panel_);
+    table_ = GlobalFun::addTableView(widgets_->panel);
     table_->setDelegate(delegate_);
     registEvent(EVT::MIDAS_UPDATERECORD, EventHandler([this](const EventArgs&) { fillList(); }), this);
     return binder;
@@ -82,14 +86,14 @@ WidgetBinder MidasListUI::buildList(const std::string& layout) {
 void MidasListUI::fillList() {
     table_->reloadData();
     const std::size_t count = MidasDataPool::get().getRecord().size();
-    const float rows = static_cast<float>(count) * model_->getContentSize().height;
-    if (count > 0 && rows > panel_->getContentSize().height) {
+    const float rows = static_cast<float>(count) * widgets_->model->getContentSize().height;
+    if (count > 0 && rows > widgets_->panel->getContentSize().height) {
         table_->jumpToCellIndex(count - 1);
     }
 }
 
 void MidasListUI::popIn() {
-    GlobalFun::AttachMsgBoxAni(dialog_);
+    GlobalFun::AttachMsgBoxAni(widgets_->dialog);
 }
 
 std::string MidasRecordUI::line(const pkt::MidasTouchRecord& record) {
@@ -113,10 +117,12 @@ void MidasRecordUI::onShow(const UIArgs& args) {
 void MidasRecordUI::drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) {
     WidgetBinder binder = binderFor(cell, layout_ + " cell");
     engine::Node* panel = binder.need<engine::Node>("//Panel_rich");
-    if (engine::Node* old = panel->getChildByName("richText")) {
-        old->removeFromParent();
+    engine::Node::Ptr& shown = lines_[&cell];
+    if (shown != nullptr) {
+        shown->removeFromParent();
     }
     auto text = engine::ui::RichText::create();
+    shown = text;
     text->setName("richText");
     text->setAnchorPoint({0, 0});
     text->ignoreContentAdaptWithSize(false);

@@ -9,7 +9,9 @@
 
 #include "engine/ui/TableView.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class MidasListUI : public GameUI {
@@ -26,9 +28,12 @@ class MidasListUI : public GameUI {
     std::string layout_;
 
   private:
-    engine::ui::Widget* model_ = nullptr;
-    engine::Node* panel_ = nullptr;
-    engine::Node* dialog_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> model;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> dialog;
+    };
+    std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
 };
@@ -48,6 +53,9 @@ class MidasRecordUI : public MidasListUI {
   private:
     void build() override;
     void drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) override;
+
+    // The line each reused cell shows, replaced on each draw.
+    std::map<const engine::Node*, engine::Node::Ptr> lines_;
 };
 
 // The shortcut window `MidasShortcutUI` (`UI_MidasShortcutUI`, no arguments): the gold touch in a dialog for

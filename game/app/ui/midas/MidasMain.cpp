@@ -112,32 +112,37 @@ void MidasMain::build() {
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_info", [] { openWindow(eUI::UI_MidasRecordUI); });
     binder.onClick("//Button_play", [] { MidasDataPool::get().touchPlay(); });
-    play_ = binder.need<engine::Node>("//ArmatureNode_play");
+    widgets_ = Widgets{
+        .play = binder.ref<engine::Node>("//ArmatureNode_play"),
+        .allMoney = binder.ref<engine::ui::Text>("//Text_allMoney"),
+        .baseLabel = binder.ref<engine::Node>("//Text_basPro"),
+        .baseLabel2 = binder.ref<engine::Node>("//Text_basPro_0"),
+        .base = binder.ref<engine::ui::Text>("//BitmapFontLabel_bas"),
+        .cost = binder.ref<engine::ui::Text>("//Text_cost"),
+        .progress = binder.ref<engine::ui::LoadingBar>("//LoadingBar_progress"),
+        .fanbeiImage = binder.ref<engine::ui::ImageView>("//Image_fanbei"),
+        .fanbeiText = binder.ref<engine::ui::Text>("//Text_fanbei"),
+        .getNum = binder.ref<engine::ui::Text>("//Text_getNum"),
+        .boxes = refsOf<engine::ui::ImageView, 3>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::ImageView>("//Image_box" + std::to_string(i + 1));
+        }),
+        .glows = refsOf<engine::Node, 3>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//ArmatureNode_" + std::to_string(i + 1));
+        }),
+    };
     playEffect_ = GlobalFun::createUiEffect(kPlayEffect, 0, {}, false);
-    play_->addChild(playEffect_);
-    play_->setVisible(false);
-    allMoney_ = binder.need<engine::ui::Text>("//Text_allMoney");
-    baseLabel_ = binder.need<engine::Node>("//Text_basPro");
-    baseLabel2_ = binder.need<engine::Node>("//Text_basPro_0");
-    base_ = binder.need<engine::ui::Text>("//BitmapFontLabel_bas");
-    cost_ = binder.need<engine::ui::Text>("//Text_cost");
-    progress_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_progress");
-    fanbeiImage_ = binder.need<engine::ui::ImageView>("//Image_fanbei");
-    fanbeiText_ = binder.need<engine::ui::Text>("//Text_fanbei");
-    getNum_ = binder.need<engine::ui::Text>("//Text_getNum");
-    fanbeiStart_ = fanbeiText_->getPosition();
-    getNumStart_ = getNum_->getPosition();
+    widgets_->play->addChild(playEffect_);
+    widgets_->play->setVisible(false);
+    fanbeiStart_ = widgets_->fanbeiText->getPosition();
+    getNumStart_ = widgets_->getNum->getPosition();
     for (engine::Node* node :
-         {static_cast<engine::Node*>(fanbeiImage_), static_cast<engine::Node*>(fanbeiText_),
-          static_cast<engine::Node*>(getNum_)}) {
+         {static_cast<engine::Node*>(widgets_->fanbeiImage), static_cast<engine::Node*>(widgets_->fanbeiText),
+          static_cast<engine::Node*>(widgets_->getNum)}) {
         node->setVisible(false);
     }
     for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        boxes_[i] = binder.need<engine::ui::ImageView>("//Image_box" + n);
-        DialogParts::onClick(boxes_[i], [i] { MidasDataPool::get().touchBox(i + 1); });
-        glows_[i] = binder.need<engine::Node>("//ArmatureNode_" + n);
-        glows_[i]->setVisible(false);
+        DialogParts::onClick(widgets_->boxes[i], [i] { MidasDataPool::get().touchBox(i + 1); });
+        widgets_->glows[i]->setVisible(false);
     }
     if (GlobalFun::isWideScene()) {
         binder.need<engine::Node>("//Panel_middle")->setScale(0.8F);
@@ -160,40 +165,42 @@ void MidasMain::redraw() {
     if (!info) {
         return;
     }
-    progress_->setPercent(std::min(1.0F, static_cast<float>(info->Count) / kMidasProgressUses) * 100);
+    widgets_->progress->setPercent(std::min(1.0F, static_cast<float>(info->Count) / kMidasProgressUses) *
+                                   100);
     for (int i = 0; i < 3; ++i) {
         const std::uint32_t milestone = MidasDataPool::kMilestones[i];
         const bool claimed = pool.getBoxState(milestone);
         if (claimed) {
-            boxes_[i]->loadTexture(kOpenBoxes[i]);
+            widgets_->boxes[i]->loadTexture(kOpenBoxes[i]);
         }
         if (info->Count >= milestone) {
-            glows_[i]->setVisible(!claimed);
+            widgets_->glows[i]->setVisible(!claimed);
         }
     }
-    allMoney_->setString(std::to_string(info->Bind));
+    widgets_->allMoney->setString(std::to_string(info->Bind));
     const bool allUsed = static_cast<std::int64_t>(info->Count) >= pool.getCfgMax();
-    for (engine::Node* node : {baseLabel_, baseLabel2_, static_cast<engine::Node*>(base_)}) {
+    for (engine::Node* node : {widgets_->baseLabel.get(), widgets_->baseLabel2.get(),
+                               static_cast<engine::Node*>(widgets_->base)}) {
         node->setVisible(!allUsed);
     }
     if (allUsed) {
-        cost_->setString(gamedata::getConsStr(MidasDataPool::kAllUsedText));
+        widgets_->cost->setString(gamedata::getConsStr(MidasDataPool::kAllUsedText));
     } else {
-        base_->setString(std::to_string(pool.getBaseBind()));
+        widgets_->base->setString(std::to_string(pool.getBaseBind()));
         const std::int64_t cost = pool.getCost();
-        cost_->setString(cost > 0 ? std::to_string(cost) + "(" + std::to_string(info->Count) + "/" +
-                                        std::to_string(pool.getMaxNum()) + ")"
-                                  : gamedata::getConsStr(kFreeText));
+        widgets_->cost->setString(cost > 0 ? std::to_string(cost) + "(" + std::to_string(info->Count) + "/" +
+                                                 std::to_string(pool.getMaxNum()) + ")"
+                                           : gamedata::getConsStr(kFreeText));
     }
     MidasMain_checkShowRedPoint();
 }
 
 void MidasMain::playEnd() {
     const auto finish = [this] {
-        play_->setVisible(false);
+        widgets_->play->setVisible(false);
         redraw();
-        base_->stopAllActions();
-        base_->runAction(engine::Sequence::create(
+        widgets_->base->stopAllActions();
+        widgets_->base->runAction(engine::Sequence::create(
             engine::ScaleTo::create(kMidasStep, 1.9F), engine::ScaleTo::create(kMidasStep, 1.0F),
             engine::CallFunc::create([] { MidasDataPool::get().setPlayState(false); })));
     };
@@ -202,7 +209,7 @@ void MidasMain::playEnd() {
         finish();
         return;
     }
-    play_->setVisible(true);
+    widgets_->play->setVisible(true);
     GlobalFun::playerUIEffect(playEffect_.get(), 0, finish);
 }
 
@@ -225,18 +232,18 @@ void MidasMain::floatText(engine::ui::Text* text, engine::Vec2 start) {
 
 void MidasMain::showTips(std::uint32_t multiple, std::uint32_t bind) {
     if (multiple > 1) {
-        fanbeiImage_->stopAllActions();
-        fanbeiImage_->setVisible(true);
-        fanbeiImage_->setScale(1);
-        fanbeiImage_->runAction(engine::Sequence::create(
+        widgets_->fanbeiImage->stopAllActions();
+        widgets_->fanbeiImage->setVisible(true);
+        widgets_->fanbeiImage->setScale(1);
+        widgets_->fanbeiImage->runAction(engine::Sequence::create(
             engine::ScaleTo::create(kMidasStep, 2.0F), engine::ScaleTo::create(kMidasStep, 1.0F),
             engine::DelayTime::create(kMidasStep),
-            engine::CallFunc::create([this] { fanbeiImage_->setVisible(false); })));
-        fanbeiText_->setString(gamedata::getConsStr(kMultipleText, {multiple}));
-        floatText(fanbeiText_, fanbeiStart_);
+            engine::CallFunc::create([this] { widgets_->fanbeiImage->setVisible(false); })));
+        widgets_->fanbeiText->setString(gamedata::getConsStr(kMultipleText, {multiple}));
+        floatText(widgets_->fanbeiText, fanbeiStart_);
     }
-    getNum_->setString(gamedata::getConsStr(kGainText, {bind}));
-    floatText(getNum_, getNumStart_);
+    widgets_->getNum->setString(gamedata::getConsStr(kGainText, {bind}));
+    floatText(widgets_->getNum, getNumStart_);
 }
 
 namespace MidasMainPage {

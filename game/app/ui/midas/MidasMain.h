@@ -4,6 +4,8 @@
 // the progress to the three milestone boxes and the use button with its animation and floating gains. One
 // instance per opening of the activity centre; registered once review mode is off and function 69 is open.
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -11,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class Armature;
@@ -41,21 +44,24 @@ class MidasMain : public engine::ui::Layout {
   private:
     void floatText(engine::ui::Text* text, engine::Vec2 start);
 
-    engine::Node* play_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> play;
+        WidgetRef<engine::ui::Text> allMoney;
+        WidgetRef<engine::Node> baseLabel;
+        WidgetRef<engine::Node> baseLabel2;
+        WidgetRef<engine::ui::Text> base;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::LoadingBar> progress;
+        WidgetRef<engine::ui::ImageView> fanbeiImage;
+        WidgetRef<engine::ui::Text> fanbeiText;
+        WidgetRef<engine::ui::Text> getNum;
+        std::array<WidgetRef<engine::ui::ImageView>, 3> boxes;
+        std::array<WidgetRef<engine::Node>, 3> glows;
+    };
+    std::optional<Widgets> widgets_;
     std::shared_ptr<engine::Armature> playEffect_;
-    engine::ui::Text* allMoney_ = nullptr;
-    engine::Node* baseLabel_ = nullptr;
-    engine::Node* baseLabel2_ = nullptr;
-    engine::ui::Text* base_ = nullptr;
-    engine::ui::Text* cost_ = nullptr;
-    engine::ui::LoadingBar* progress_ = nullptr;
-    engine::ui::ImageView* fanbeiImage_ = nullptr;
-    engine::ui::Text* fanbeiText_ = nullptr;
-    engine::ui::Text* getNum_ = nullptr;
     engine::Vec2 fanbeiStart_;
     engine::Vec2 getNumStart_;
-    std::array<engine::ui::ImageView*, 3> boxes_{};
-    std::array<engine::Node*, 3> glows_{};
 };
 
 namespace MidasMainPage {

@@ -34,40 +34,44 @@ std::string IndianaMainUI::timeText(std::int64_t time) {
 void IndianaMainUI::build() {
     IndianaDataPool::get().initData();
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
-    points_ = binder.need<engine::ui::Text>("//Label_points");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
+        .points = binder.ref<engine::ui::Text>("//Label_points"),
+        .good = binder.ref<engine::Node>("//Panel_good"),
+        .goodName = binder.ref<engine::ui::Text>("//Label_name"),
+        .prev = binder.ref<engine::Node>("//Image_prev"),
+        .next = binder.ref<engine::Node>("//Image_next"),
+        .endTime = binder.ref<engine::ui::Text>("//Label_endTime"),
+        .rewardEnd = binder.ref<engine::ui::Text>("//Label_rewardEnd"),
+        .total = binder.ref<engine::ui::Text>("//Label_total"),
+        .share = binder.ref<engine::ui::Text>("//Label_share"),
+        .parts = binder.ref<engine::ui::Text>("//Label_parts"),
+        .buyOne = *DialogParts::onClick(binder, "//Button_buy1", [this] { buy(1); }),
+        .buyTen = *DialogParts::onClick(binder, "//Button_buy10", [this] { buy(10); }),
+        .result = binder.ref<engine::ui::Text>("//Label_result"),
+        .resultPanel = binder.ref<engine::Node>("//Panel_result"),
+        .tabs = refsOf<engine::ui::CheckBox, kTabs>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_tab" + std::to_string(i + 1));
+        }),
+    };
     DialogParts::onClick(binder, "//Button_back", [this] { close(); });
     DialogParts::onClick(binder, "//Button_help", [] { GlobalFun::showHelp(kIndianaHelp); });
     DialogParts::onClick(binder, "//Button_shop", [] { SendOpenMarket(toInt(Enum_Shop::yzdb)); });
     DialogParts::onClick(binder, "//Button_record", [] { reqIndianaBuyRecord(); });
     const auto& tabs = IndianaDataPool::get().tabs();
     for (std::size_t i = 0; i < kTabs; ++i) {
-        tabs_[i] = binder.need<engine::ui::CheckBox>("//CheckBox_tab" + std::to_string(i + 1));
         const int tab = static_cast<int>(i) + 1;
         const auto found = tabs.find(tab);
         if (found == tabs.end() || found->second.empty()) {
-            tabs_[i]->setVisible(false);
+            widgets_->tabs[i]->setVisible(false);
             continue;
         }
-        auto* label =
-            binderFor(*tabs_[i], std::string(kLayout) + " tab").need<engine::ui::Text>("//Label_tab");
+        auto* label = binderFor(*widgets_->tabs[i], std::string(kLayout) + " tab")
+                          .need<engine::ui::Text>("//Label_tab");
         label->setString(found->second.front().row->tabname);
         label->enableShadow();
-        tabs_[i]->addClickEventListener([this, tab](engine::ui::Widget*) { selectTab(tab); });
+        widgets_->tabs[i]->addClickEventListener([this, tab](engine::ui::Widget*) { selectTab(tab); });
     }
-    good_ = binder.need<engine::Node>("//Panel_good");
-    goodName_ = binder.need<engine::ui::Text>("//Label_name");
-    prev_ = binder.need<engine::Node>("//Image_prev");
-    next_ = binder.need<engine::Node>("//Image_next");
-    endTime_ = binder.need<engine::ui::Text>("//Label_endTime");
-    rewardEnd_ = binder.need<engine::ui::Text>("//Label_rewardEnd");
-    total_ = binder.need<engine::ui::Text>("//Label_total");
-    share_ = binder.need<engine::ui::Text>("//Label_share");
-    parts_ = binder.need<engine::ui::Text>("//Label_parts");
-    buyOne_ = DialogParts::onClick(binder, "//Button_buy1", [this] { buy(1); });
-    buyTen_ = DialogParts::onClick(binder, "//Button_buy10", [this] { buy(10); });
-    result_ = binder.need<engine::ui::Text>("//Label_result");
-    resultPanel_ = binder.need<engine::Node>("//Panel_result");
     registEvent(EVT::INDIANA_UPDATE_INFO, EventHandler([this](const EventArgs&) { updateBuyTimes(); }), this);
     registHearbeat();
     selectTab(1);
@@ -79,8 +83,8 @@ void IndianaMainUI::teardown() {
 
 void IndianaMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1, false);
-    points_->setString(DialogParts::plainNumber(PlayerData::get().getPddJiFen()));
+    TopBarUI::entrance(widgets_->topBar, this, 1, false);
+    widgets_->points->setString(DialogParts::plainNumber(PlayerData::get().getPddJiFen()));
 }
 
 void IndianaMainUI::heartbeat(double seconds) {
@@ -95,7 +99,7 @@ void IndianaMainUI::heartbeat(double seconds) {
 void IndianaMainUI::selectTab(int tab) {
     tab_ = tab;
     for (std::size_t i = 0; i < kTabs; ++i) {
-        tabs_[i]->setSelected(static_cast<int>(i) + 1 == tab);
+        widgets_->tabs[i]->setSelected(static_cast<int>(i) + 1 == tab);
     }
     reqUpdateIndianaData();
     const auto& tabs = IndianaDataPool::get().tabs();
@@ -109,11 +113,11 @@ void IndianaMainUI::turnPage(int page) {
     const auto found = tabs.find(tab_);
     const int pages = found == tabs.end() ? 0 : static_cast<int>(found->second.size());
     page_ = std::clamp(page, 0, std::max(pages - 1, 0));
-    prev_->setVisible(page_ > 0);
-    next_->setVisible(page_ < pages - 1);
+    widgets_->prev->setVisible(page_ > 0);
+    widgets_->next->setVisible(page_ < pages - 1);
     if (const indiana::Good* shown = shownGood(); shown != nullptr && !shown->row->goods.empty()) {
         const auto& entry = shown->row->goods.front();
-        WidgetBinder cell = binderFor(*good_, std::string(kLayout) + " good");
+        WidgetBinder cell = binderFor(*widgets_->good, std::string(kLayout) + " good");
         DialogParts::paintReward({cell.need<engine::ui::ImageView>("//Image_iconbg"),
                                   cell.need<engine::ui::ImageView>("//Image_icon"),
                                   cell.need<engine::ui::ImageView>("//Image_color")},
@@ -121,7 +125,7 @@ void IndianaMainUI::turnPage(int page) {
                                  false);
         const DialogParts::ItemLook look = DialogParts::lookOf(entry.RewardType, entry.DefineID);
         cell.need<engine::ui::Text>("//Label_num")->setString("x" + std::to_string(entry.Count));
-        DialogParts::paintName(goodName_, look.name, look.color);
+        DialogParts::paintName(widgets_->goodName, look.name, look.color);
     }
     updateBuyTimes();
 }
@@ -143,39 +147,40 @@ void IndianaMainUI::updateBuyTimes() {
     }
     const std::uint32_t drawState = state ? state->PddState : 0;
     const std::string over = gamedata::getConsStr(kIndianaTextOver);
-    endTime_->setString(state ? (drawState == 1 ? timeText(state->EndTime) : over) : "");
-    rewardEnd_->setString(state ? (drawState <= 2 ? timeText(state->EncEndTime) : over) : "");
+    widgets_->endTime->setString(state ? (drawState == 1 ? timeText(state->EndTime) : over) : "");
+    widgets_->rewardEnd->setString(state ? (drawState <= 2 ? timeText(state->EncEndTime) : over) : "");
     const bool selling = drawState == 1;
-    for (engine::Node* node : {static_cast<engine::Node*>(total_), static_cast<engine::Node*>(share_),
-                               static_cast<engine::Node*>(parts_), buyOne_, buyTen_}) {
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(widgets_->total), static_cast<engine::Node*>(widgets_->share),
+          static_cast<engine::Node*>(widgets_->parts), widgets_->buyOne.get(), widgets_->buyTen.get()}) {
         node->setVisible(selling);
     }
-    result_->setVisible(!selling);
-    resultPanel_->removeAllChildren();
+    widgets_->result->setVisible(!selling);
+    widgets_->resultPanel->removeAllChildren();
     resultMarkup_.clear();
     if (selling) {
         const std::int64_t price = shown->row->price.empty() ? 0 : shown->row->price.front().Count;
-        total_->setString(std::to_string(price));
-        share_->setString(std::to_string(indiana::shareCost(*shown->row, 1)));
-        parts_->setString("仅" + std::to_string(shown->row->parts) +
-                          "份,  可购买多份( 剩余:  " + std::to_string(shown->nowparts) + "份 )");
+        widgets_->total->setString(std::to_string(price));
+        widgets_->share->setString(std::to_string(indiana::shareCost(*shown->row, 1)));
+        widgets_->parts->setString("仅" + std::to_string(shown->row->parts) +
+                                   "份,  可购买多份( 剩余:  " + std::to_string(shown->nowparts) + "份 )");
         return;
     }
     if (drawState == 2) {
-        result_->setString(kIndianaPending);
+        widgets_->result->setString(kIndianaPending);
         return;
     }
-    result_->setString("");
+    widgets_->result->setString("");
     resultMarkup_ = indiana::resultMarkup(*shown);
     auto text = engine::ui::RichText::create();
     text->ignoreContentAdaptWithSize(false);
-    text->setContentSize({resultPanel_->getContentSize().width, 0});
+    text->setContentSize({widgets_->resultPanel->getContentSize().width, 0});
     SafeMarkup::setString(*text, resultMarkup_);
-    resultPanel_->addChild(text);
+    widgets_->resultPanel->addChild(text);
 }
 
 std::string IndianaMainUI::resultText() const {
-    return resultMarkup_.empty() ? result_->getString() : resultMarkup_;
+    return resultMarkup_.empty() ? widgets_->result->getString() : resultMarkup_;
 }
 
 void IndianaMainUI::buy(std::int64_t count) {

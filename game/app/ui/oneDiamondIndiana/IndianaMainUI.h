@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The one-diamond draw window `IndianaMainUI` (`UI_IndianaMainUI`): one goods page per good of the chosen
@@ -37,22 +38,25 @@ class IndianaMainUI : public GameUI {
     void teardown() override;
     void updateBuyTimes();
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Text* points_ = nullptr;
-    std::array<engine::ui::CheckBox*, kTabs> tabs_{};
-    engine::Node* good_ = nullptr;
-    engine::ui::Text* goodName_ = nullptr;
-    engine::Node* prev_ = nullptr;
-    engine::Node* next_ = nullptr;
-    engine::ui::Text* endTime_ = nullptr;
-    engine::ui::Text* rewardEnd_ = nullptr;
-    engine::ui::Text* total_ = nullptr;
-    engine::ui::Text* share_ = nullptr;
-    engine::ui::Text* parts_ = nullptr;
-    engine::Node* buyOne_ = nullptr;
-    engine::Node* buyTen_ = nullptr;
-    engine::ui::Text* result_ = nullptr;
-    engine::Node* resultPanel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> points;
+        WidgetRef<engine::Node> good;
+        WidgetRef<engine::ui::Text> goodName;
+        WidgetRef<engine::Node> prev;
+        WidgetRef<engine::Node> next;
+        WidgetRef<engine::ui::Text> endTime;
+        WidgetRef<engine::ui::Text> rewardEnd;
+        WidgetRef<engine::ui::Text> total;
+        WidgetRef<engine::ui::Text> share;
+        WidgetRef<engine::ui::Text> parts;
+        WidgetRef<engine::Node> buyOne;
+        WidgetRef<engine::Node> buyTen;
+        WidgetRef<engine::ui::Text> result;
+        WidgetRef<engine::Node> resultPanel;
+        std::array<WidgetRef<engine::ui::CheckBox>, kTabs> tabs;
+    };
+    std::optional<Widgets> widgets_;
     std::string resultMarkup_;
     int tab_ = 1;
     int page_ = 0;

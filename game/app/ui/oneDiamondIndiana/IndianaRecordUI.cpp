@@ -13,17 +13,19 @@ HG_REGISTER_WINDOW(IndianaRecordUI);
 
 void IndianaRecordUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    rowTemplate_ = binder.need<engine::Node>("//Panel_model");
-    rowTemplate_->setVisible(false);
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .rowTemplate = binder.ref<engine::Node>("//Panel_model"),
+    };
+    widgets_->rowTemplate->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [](engine::ui::TableView*) { return IndianaDataPool::get().records().size(); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rowTemplate_->getContentSize();
+        return widgets_->rowTemplate->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCellFrom(*rowTemplate_);
+        engine::ui::TableViewCell::Ptr made = table->dequeueCellFrom(*widgets_->rowTemplate);
         const indiana::BuyRecord& record = IndianaDataPool::get().records()[index];
         WidgetBinder parts = binderFor(*made->getChildren().front(), std::string(kLayout) + " row");
         DialogParts::paintReward({parts.need<engine::ui::ImageView>("//Image_iconbg"),
@@ -46,6 +48,6 @@ void IndianaRecordUI::build() {
 
 void IndianaRecordUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     table_->reloadData();
 }

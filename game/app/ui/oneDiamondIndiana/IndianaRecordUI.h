@@ -5,6 +5,7 @@
 #include "engine/ui/TableView.h"
 
 #include <memory>
+#include <optional>
 
 // The player's purchase records of the one-diamond draw `IndianaRecordUI` (`UI_IndianaRecordUI`): one row per
 // record with the good, the shares bought and their share of all shares.
@@ -17,8 +18,11 @@ class IndianaRecordUI : public GameUI {
   private:
     void build() override;
 
-    engine::Node* content_ = nullptr;
-    engine::Node* rowTemplate_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> rowTemplate;
+    };
+    std::optional<Widgets> widgets_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;
 };

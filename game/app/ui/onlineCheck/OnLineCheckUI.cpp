@@ -29,41 +29,42 @@ constexpr float kStencilAlpha = 0.5f;
 
 void OnLineCheckUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    bg_ = binder.need<engine::ui::ImageView>("//Image_bg");
-    hole_ = binder.need<engine::ui::ImageView>("//Image_end");
-    piece_ = binder.need<engine::ui::ImageView>("//Image_star");
-    slider_ = binder.need<engine::ui::Slider>("//Slider");
-    hint_ = binder.need<engine::ui::Text>("//Text_zhi");
+    widgets_ = Widgets{
+        .bg = binder.ref<engine::ui::ImageView>("//Image_bg"),
+        .hole = binder.ref<engine::ui::ImageView>("//Image_end"),
+        .piece = binder.ref<engine::ui::ImageView>("//Image_star"),
+        .slider = binder.ref<engine::ui::Slider>("//Slider"),
+        .hint = binder.ref<engine::ui::Text>("//Text_zhi"),
+    };
     engine::ui::Widget* richPanel = binder.need<engine::ui::Widget>("//richPanel");
 
-    bg_->loadTexture("online/ui_yanzheng_0" + std::to_string(engine::Random::intBetween(1, kBackgrounds)) +
-                     ".png");
-    hole_->setPositionX(static_cast<float>(engine::Random::intBetween(kHoleLeast, kHoleMost)));
-    startX_ = piece_->getPosition().x;
+    widgets_->bg->loadTexture("online/ui_yanzheng_0" +
+                              std::to_string(engine::Random::intBetween(1, kBackgrounds)) + ".png");
+    widgets_->hole->setPositionX(static_cast<float>(engine::Random::intBetween(kHoleLeast, kHoleMost)));
+    startX_ = widgets_->piece->getPosition().x;
 
     // The piece shows the part of the background under the hole, cut out in the stencil's shape.
     auto cut = engine::ui::ClippingNode::create();
     auto stencil = engine::ui::Sprite::create();
     stencil->setTexture(kStencil);
-    stencil->setContentSize(piece_->getContentSize());
+    stencil->setContentSize(widgets_->piece->getContentSize());
     cut->setStencil(stencil);
     cut->setAlphaThreshold(kStencilAlpha);
     auto under = engine::ui::Sprite::create();
-    under->setTexture(bg_->getRenderFile());
+    under->setTexture(widgets_->bg->getRenderFile());
     under->setAnchorPoint({0, 0});
-    under->setPosition(-hole_->getPosition().x, -hole_->getPosition().y);
+    under->setPosition(-widgets_->hole->getPosition().x, -widgets_->hole->getPosition().y);
     cut->addChild(under);
-    piece_->addChild(cut);
+    widgets_->piece->addChild(cut);
 
-    auto countdown = engine::ui::RichText::create();
-    countdown->ignoreContentAdaptWithSize(false);
-    countdown->setContentSize({272, 89});
-    richPanel->addChild(countdown);
-    countdown_ = countdown.get();
+    countdown_ = engine::ui::RichText::create();
+    countdown_->ignoreContentAdaptWithSize(false);
+    countdown_->setContentSize({272, 89});
+    richPanel->addChild(countdown_);
     showCountdown(OnLineCheckData::kAnswerSeconds - 1);
 
-    slider_->setPercent(0);
-    slider_->addEventListener([this](engine::ui::Slider* slider, engine::ui::SliderEventType type) {
+    widgets_->slider->setPercent(0);
+    widgets_->slider->addEventListener([this](engine::ui::Slider* slider, engine::ui::SliderEventType type) {
         if (type == engine::ui::SliderEventType::PercentChanged) {
             slideTo(slider->getPercent());
         } else if (type == engine::ui::SliderEventType::SlideBallUp ||
@@ -76,22 +77,23 @@ void OnLineCheckUI::build() {
 
 void OnLineCheckUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    hint_->setVisible(true);
+    widgets_->hint->setVisible(true);
     OnLineCheckData::get().startTimer();
 }
 
 float OnLineCheckUI::holeX() const {
-    return hole_->getPosition().x;
+    return widgets_->hole->getPosition().x;
 }
 
 float OnLineCheckUI::pieceX() const {
-    return piece_->getPosition().x;
+    return widgets_->piece->getPosition().x;
 }
 
 void OnLineCheckUI::slideTo(float percent) {
-    hint_->setVisible(false);
-    const float furthest = bg_->getContentSize().width - piece_->getContentSize().width / 2 + 5;
-    piece_->setPositionX(std::min(startX_ + kTravelPerPercent * percent, furthest));
+    widgets_->hint->setVisible(false);
+    const float furthest =
+        widgets_->bg->getContentSize().width - widgets_->piece->getContentSize().width / 2 + 5;
+    widgets_->piece->setPositionX(std::min(startX_ + kTravelPerPercent * percent, furthest));
 }
 
 void OnLineCheckUI::release() {
@@ -106,9 +108,9 @@ void OnLineCheckUI::release() {
         GlobalFun::showErroTips(kPassTip);
         return;
     }
-    slider_->setPercent(0);
-    hint_->setVisible(true);
-    piece_->setPositionX(startX_);
+    widgets_->slider->setPercent(0);
+    widgets_->hint->setVisible(true);
+    widgets_->piece->setPositionX(startX_);
 }
 
 void OnLineCheckUI::onTime(const evt::ONLINE_UPDATE_TIME& time) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 // The slider puzzle `OnLineCheckUI` (`UI_ONLINE_CHECK`, no arguments): the player slides the piece onto its
 // hole within the answer countdown. A miss resets the piece; running out of time reports a failure.
 
@@ -38,12 +41,16 @@ class OnLineCheckUI : public GameUI {
     void onTime(const evt::ONLINE_UPDATE_TIME& time);
     void showCountdown(int seconds);
 
-    engine::ui::ImageView* bg_ = nullptr;
-    engine::ui::ImageView* hole_ = nullptr;
-    engine::ui::ImageView* piece_ = nullptr;
-    engine::ui::Slider* slider_ = nullptr;
-    engine::ui::Text* hint_ = nullptr;
-    engine::ui::RichText* countdown_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> hole;
+        WidgetRef<engine::ui::ImageView> piece;
+        WidgetRef<engine::ui::Slider> slider;
+        WidgetRef<engine::ui::Text> hint;
+    };
+    std::optional<Widgets> widgets_;
+    // Made here, under the layout's rich-text panel.
+    std::shared_ptr<engine::ui::RichText> countdown_;
     std::string countdownText_;
     float startX_ = 0;
     bool done_ = false;

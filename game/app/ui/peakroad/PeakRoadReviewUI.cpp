@@ -16,7 +16,9 @@ std::string PeakRoadReviewUI::timeOfDay(std::int64_t time) {
 
 void PeakRoadReviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    wind_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+    };
     DialogParts::onClick(binder, "//Button_close", [this] { close(); });
     table_.create(*this, *binder.need<engine::Node>("//Panel_tablePanel"),
                   *binder.need<engine::Node>("//Panel_model"),
@@ -38,7 +40,7 @@ void PeakRoadReviewUI::build() {
 
 void PeakRoadReviewUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 void PeakRoadReviewUI::drawRow(Row& row, std::size_t index) {

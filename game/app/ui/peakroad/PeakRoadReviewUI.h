@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class PeakRoadReviewUI : public GameUI {
@@ -36,6 +37,9 @@ class PeakRoadReviewUI : public GameUI {
     void build() override;
     void drawRow(Row& row, std::size_t index);
 
-    engine::Node* wind_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+    };
+    std::optional<Widgets> widgets_;
     PeakRoadViews::ClonedTable<Row> table_;
 };

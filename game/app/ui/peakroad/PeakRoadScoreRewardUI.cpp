@@ -22,9 +22,11 @@ constexpr std::int64_t kTextCondition = 8073;
 
 void PeakRoadScoreRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    wind_ = binder.need<engine::Node>("//Panel_wind");
-    close_ = DialogParts::onClick(binder, "//Panel_wind/Button_close", [this] { close(); });
-    claimAll_ = DialogParts::onClick(binder, "//Panel_wind/Button_get", [this] { claimAll(); });
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+        .claimAll = *DialogParts::onClick(binder, "//Panel_wind/Button_get", [this] { claimAll(); }),
+        .close = *DialogParts::onClick(binder, "//Panel_wind/Button_close", [this] { close(); }),
+    };
 
     for (const SubmitArenaAchievementRow* row : PeakRoadTables::achievementRows()) {
         thresholds_.push_back(row->defineid);
@@ -59,14 +61,14 @@ void PeakRoadScoreRewardUI::build() {
 
 void PeakRoadScoreRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 void PeakRoadScoreRewardUI::updateButtons() {
     const bool any = std::any_of(thresholds_.begin(), thresholds_.end(),
                                  [](std::int64_t threshold) { return pool().isClaimable(threshold); });
-    claimAll_->setVisible(any);
-    close_->setVisible(!any);
+    widgets_->claimAll->setVisible(any);
+    widgets_->close->setVisible(!any);
 }
 
 void PeakRoadScoreRewardUI::claimAll() {
@@ -75,8 +77,8 @@ void PeakRoadScoreRewardUI::claimAll() {
             sendGetPeakRoadRewardEvent(static_cast<std::uint32_t>(threshold));
         }
     }
-    claimAll_->setVisible(false);
-    close_->setVisible(true);
+    widgets_->claimAll->setVisible(false);
+    widgets_->close->setVisible(true);
 }
 
 void PeakRoadScoreRewardUI::drawRow(Row& row, std::size_t index) {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class PeakRoadScoreRewardUI : public GameUI {
@@ -38,9 +39,12 @@ class PeakRoadScoreRewardUI : public GameUI {
     // The claim-all button while something can be claimed, else the close button.
     void updateButtons();
 
-    engine::Node* wind_ = nullptr;
-    engine::Node* claimAll_ = nullptr;
-    engine::Node* close_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+        WidgetRef<engine::Node> claimAll;
+        WidgetRef<engine::Node> close;
+    };
+    std::optional<Widgets> widgets_;
     std::vector<std::int64_t> thresholds_;
     PeakRoadViews::ClonedTable<Row> table_;
 };

@@ -28,13 +28,12 @@ void RedPacketsMainUI::build() {
     model->setVisible(false);
     engine::Node* root = frameNode.get();
     for (std::size_t i = 0; i < copies_.size(); ++i) {
-        engine::Node::Ptr copy = model->clone();
-        auto* button = dynamic_cast<engine::ui::Widget*>(copy.get());
+        std::shared_ptr<engine::ui::Widget> copy = engine::ui::cloneAs<engine::ui::Widget>(*model);
         copy->setVisible(false);
         copy->setName("Button_packet" + std::to_string(i + 1));
         root->addChild(copy);
-        copies_[i] = button != nullptr ? button : model;
-        DialogParts::onClick(button, [] { RedPacketsDataPool::touchPacket(); });
+        copies_[i] = copy;
+        DialogParts::onClick(copy.get(), [] { RedPacketsDataPool::touchPacket(); });
     }
     index_ = 1;
     endCount_ = 1;
@@ -51,7 +50,7 @@ void RedPacketsMainUI::startMove(int i) {
     if (i < 1 || i > static_cast<int>(copies_.size())) {
         return;
     }
-    engine::ui::Widget* packet = copies_[static_cast<std::size_t>(i - 1)];
+    engine::ui::Widget* packet = copies_[static_cast<std::size_t>(i - 1)].get();
     const auto& director = engine::Director::get();
     const engine::Size size = packet->getContentSize();
     packet->stopAllActions();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 // The falling-packet overlay `RedPacketsMainUI` (`UI_RedPackets_MainUI`) over the main city screen: a shower
 // is ten copies of one packet, started 0.9 s apart, each falling across the screen in 5.1 s; any copy claims
@@ -18,7 +19,7 @@ class RedPacketsMainUI : public GameUI {
 
     int packetIndex() const { return index_; }
     int landed() const { return endCount_; }
-    engine::ui::Widget* packet(std::size_t i) const { return copies_[i]; }
+    engine::ui::Widget* packet(std::size_t i) const { return copies_[i].get(); }
 
   private:
     void build() override;
@@ -26,7 +27,8 @@ class RedPacketsMainUI : public GameUI {
     void startMove(int i);
     void endMove();
 
-    std::array<engine::ui::Widget*, 10> copies_{};
+    // The falling packets, copies of the layout's model made here.
+    std::array<std::shared_ptr<engine::ui::Widget>, 10> copies_{};
     int index_ = 1;
     int endCount_ = 1;
 };

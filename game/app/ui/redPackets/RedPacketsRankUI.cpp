@@ -57,8 +57,8 @@ void rankText(WidgetBinder& row, const char* name, const std::string& text) {
 }  // namespace
 
 RedPacketsRank::~RedPacketsRank() {
-    for (engine::Node* line : lines_) {
-        if (line != nullptr) {
+    if (widgets_) {
+        for (engine::Node* line : widgets_->lines) {
             line->stopAllActions();
         }
     }
@@ -67,26 +67,31 @@ RedPacketsRank::~RedPacketsRank() {
 void RedPacketsRank::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
     binder.onClick("//Button_reward", [] { openWindow(eUI::UI_RedPackets_RewardUI); });
-    for (int i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i + 1);
-        tabs_[i] = binder.need<engine::ui::CheckBox>("//CheckBox_" + n);
-        tabs_[i]->setTouchEnabled(true);
-        // Tapping the selected tab again selects it again: one tab is always chosen.
-        tabs_[i]->addEventListener(
-            [this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { checkBoxEvent(i + 1); });
-        pages_[i] = binder.need<engine::Node>("//Panel_page" + n);
-    }
-    list_ = binder.need<engine::ui::ListView>("//ListView_rank");
+    widgets_ = Widgets{
+        .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t i) -> auto& {
+            auto& tab = binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(i + 1));
+            tab.setTouchEnabled(true);
+            // Tapping the selected tab again selects it again: one tab is always chosen.
+            tab.addEventListener([this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
+                checkBoxEvent(static_cast<int>(i) + 1);
+            });
+            return tab;
+        }),
+        .pages = refsOf<engine::Node, 2>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Panel_page" + std::to_string(i + 1));
+        }),
+        .list = binder.ref<engine::ui::ListView>("//ListView_rank"),
+        .lines = refsOf<engine::Node, kTickerLines>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Panel_rich" + std::to_string(i + 1));
+        }),
+        .red = binder.ref<engine::Node>("//Image_red"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
     rowModel_ = model->clone();
-    for (std::size_t i = 0; i < kTickerLines; ++i) {
-        lines_[i] = binder.need<engine::Node>("//Panel_rich" + std::to_string(i + 1));
-    }
-    red_ = binder.need<engine::Node>("//Image_red");
     checkBoxEvent(1);
-    for (engine::Node* line : lines_) {
-        fillLine(*line);
+    for (std::size_t i = 0; i < kTickerLines; ++i) {
+        fillLine(i);
     }
     tickerStep();
     RedPacketsDataPool::sendGetRankListEvent();
@@ -99,8 +104,8 @@ void RedPacketsRank::onEnter() {
 
 void RedPacketsRank::checkBoxEvent(int tab) {
     for (int i = 0; i < 2; ++i) {
-        tabs_[i]->setSelected(i + 1 == tab);
-        pages_[i]->setVisible(i + 1 == tab);
+        widgets_->tabs[i]->setSelected(i + 1 == tab);
+        widgets_->pages[i]->setVisible(i + 1 == tab);
     }
     tab_ = tab;
     updateListInfo(tab);
@@ -110,7 +115,7 @@ void RedPacketsRank::updateListInfo(int tab) {
     if (tab != tab_) {
         return;
     }
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     const auto& ranking = RedPacketsDataPool::getRankList(tab);
     if (ranking) {
         std::size_t position = 0;
@@ -122,20 +127,22 @@ void RedPacketsRank::updateListInfo(int tab) {
             rankText(cell, "//Text_name", entry.name);
             rankText(cell, "//Text_count", std::to_string(entry.paramnum1));
             rankText(cell, "//Text_num", DialogParts::plainNumber(entry.value));
-            list_->pushBackCustomItem(row);
+            widgets_->list->pushBackCustomItem(row);
         }
     }
-    list_->refreshView();
-    list_->jumpToTop();
+    widgets_->list->refreshView();
+    widgets_->list->jumpToTop();
 }
 
 void RedPacketsRank::setRedPointState(bool on) {
-    red_->setVisible(on);
+    widgets_->red->setVisible(on);
 }
 
-void RedPacketsRank::fillLine(engine::Node& line) {
-    if (engine::Node* old = line.getChildByName("richText")) {
-        line.removeChild(old);
+void RedPacketsRank::fillLine(std::size_t i) {
+    engine::Node& line = widgets_->lines[i];
+    if (texts_[i] != nullptr) {
+        line.removeChild(texts_[i].get());
+        texts_[i].reset();
     }
     const auto& best = RedPacketsDataPool::getBest();
     std::size_t& cursor = rankCursor();
@@ -144,6 +151,7 @@ void RedPacketsRank::fillLine(engine::Node& line) {
         rich->setName("richText");
         rich->setAnchorPoint({0, 0});
         line.addChild(rich);
+        texts_[i] = rich;
     }
     // Past the end (a list that shrank, or none) the line stays empty and the cursor starts again.
     ++cursor;
@@ -154,12 +162,13 @@ void RedPacketsRank::fillLine(engine::Node& line) {
 
 void RedPacketsRank::tickerStep() {
     moving_ = kTickerLines;
-    for (engine::Node* line : lines_) {
+    for (std::size_t i = 0; i < kTickerLines; ++i) {
+        engine::Node* line = widgets_->lines[i];
         line->runAction(engine::Sequence::create(engine::MoveBy::create(kTickerSeconds, {0, kTickerStep}),
-                                                 engine::CallFunc::create([this, line] {
+                                                 engine::CallFunc::create([this, line, i] {
                                                      if (line->getPositionY() > kTickerTop) {
                                                          line->setPositionY(-kTickerStep);
-                                                         fillLine(*line);
+                                                         fillLine(i);
                                                      }
                                                      if (--moving_ == 0) {
                                                          tickerStep();

@@ -4,6 +4,8 @@
 // ticker of the best receivers and the way to the charge achievements; with the module's page registration
 // and activity red point.
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -11,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 class RedPacketsRank : public engine::ui::Layout {
@@ -29,20 +32,26 @@ class RedPacketsRank : public engine::ui::Layout {
     void setRedPointState(bool on);
 
     int currentTab() const { return tab_; }
-    engine::ui::ListView* rankList() const { return list_; }
-    engine::Node* tickerLine(std::size_t i) const { return lines_[i]; }
-    engine::Node* redPoint() const { return red_; }
+    engine::ui::ListView* rankList() const { return widgets_->list; }
+    engine::Node* tickerLine(std::size_t i) const { return widgets_->lines[i]; }
+    engine::Node* redPoint() const { return widgets_->red; }
 
   private:
-    void fillLine(engine::Node& line);
+    struct Widgets {
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
+        std::array<WidgetRef<engine::Node>, 2> pages;
+        WidgetRef<engine::ui::ListView> list;
+        std::array<WidgetRef<engine::Node>, kTickerLines> lines;
+        WidgetRef<engine::Node> red;
+    };
+
+    void fillLine(std::size_t i);
     void tickerStep();
 
-    std::array<engine::ui::CheckBox*, 2> tabs_{};
-    std::array<engine::Node*, 2> pages_{};
-    engine::ui::ListView* list_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowModel_;
-    std::array<engine::Node*, kTickerLines> lines_{};
-    engine::Node* red_ = nullptr;
+    // The text each ticker line shows, made here.
+    std::array<engine::Node::Ptr, kTickerLines> texts_{};
     std::size_t moving_ = 0;
     int tab_ = 1;
 };

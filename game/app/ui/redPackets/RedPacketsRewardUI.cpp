@@ -46,7 +46,9 @@ void RedPacketsRewardUI::build() {
     rows_ = sortedRows();
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
-    wind_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
     model_ = model->clone();
@@ -79,7 +81,7 @@ void RedPacketsRewardUI::build() {
 
 void RedPacketsRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 void RedPacketsRewardUI::drawCell(Cell& cell, std::size_t index) {

@@ -43,7 +43,10 @@ class RedPacketsRewardUI : public GameUI {
     void onClaimed();
 
     std::vector<const RedPacketChargeRewardRow*> rows_;
-    engine::Node* wind_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr model_;
     engine::Node::Ptr item_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;

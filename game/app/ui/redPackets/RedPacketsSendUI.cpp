@@ -18,15 +18,16 @@ void RedPacketsSendUI::build() {
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_continue"));
     w_ = Widgets{
         .send = binder.ref<engine::ui::Button>("//Button_send"),
+        .kinds = {},
         .cd = binder.ref<engine::ui::Text>("//Text_cd"),
     };
     DialogParts::onClick(w_->send, [] { RedPacketsDataPool::sendPacketsEvent(); });
     setSendEnabled(false);
     for (int i = 0; i < 4; ++i) {
-        Kind& kind = w_->kinds[static_cast<std::size_t>(i)];
-        kind.button = binder.need<engine::ui::Button>("//Button_" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*kind.button, std::string(kLayout) + " kind");
-        kind.selected = part.need<engine::Node>("//Image_sel");
+        auto& button = binder.ref<engine::ui::Button>("//Button_" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(button, std::string(kLayout) + " kind");
+        const Kind& kind =
+            w_->kinds.emplace_back(Kind{.button = button, .selected = part.ref<engine::Node>("//Image_sel")});
         kind.selected->setVisible(false);
         part.need<engine::ui::Text>("//Text_num")
             ->setString(

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The give-out window `RedPacketsSendUI` (`UI_RedPackets_SendUI`, top button 17): the four kinds with the
 // packets held of each, the cooldown and the send button, which lights only with a kind chosen and no
@@ -25,12 +26,12 @@ class RedPacketsSendUI : public GameUI {
 
   private:
     struct Kind {
-        engine::ui::Button* button = nullptr;
-        engine::Node* selected = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::Node> selected;
     };
     struct Widgets {
         WidgetRef<engine::ui::Button> send;
-        std::array<Kind, 4> kinds{};
+        std::vector<Kind> kinds;
         WidgetRef<engine::ui::Text> cd;
     };
 

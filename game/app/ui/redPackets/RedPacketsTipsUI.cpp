@@ -9,20 +9,22 @@ HG_REGISTER_WINDOW(RedPacketsTipsUI);
 
 void RedPacketsTipsUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_tips");
-    text_ = binder.need<engine::ui::Text>("//Text_tips");
-    panel_->setVisible(false);
-    start_ = panel_->getPosition();
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_tips"),
+        .text = binder.ref<engine::ui::Text>("//Text_tips"),
+    };
+    widgets_->panel->setVisible(false);
+    start_ = widgets_->panel->getPosition();
     registEvent([this](const evt::REDPACKETS_TIPS& tip) { showTips(tip.text); });
 }
 
 void RedPacketsTipsUI::showTips(const std::string& text) {
-    text_->setString(text);
-    panel_->stopAllActions();
-    panel_->setPosition(start_);
-    panel_->setVisible(true);
-    panel_->setOpacity(0);
-    panel_->runAction(engine::Sequence::create(
+    widgets_->text->setString(text);
+    widgets_->panel->stopAllActions();
+    widgets_->panel->setPosition(start_);
+    widgets_->panel->setVisible(true);
+    widgets_->panel->setOpacity(0);
+    widgets_->panel->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveBy::create(kFadeSeconds, {0, kRise}),
                               engine::FadeIn::create(kFadeSeconds)),
         engine::DelayTime::create(kStaySeconds),

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 // The announcement overlay `RedPacketsTipsUI` (`UI_RedPackets_TipsUI`): the giver of a shower rises into
@@ -15,14 +16,17 @@ class RedPacketsTipsUI : public GameUI {
     static constexpr double kFadeSeconds = 0.3;
     static constexpr double kStaySeconds = 3;
 
-    engine::Node* panel() const { return panel_; }
+    engine::Node* panel() const { return widgets_->panel; }
     engine::Vec2 startPosition() const { return start_; }
 
   private:
     void build() override;
     void showTips(const std::string& text);
 
-    engine::Node* panel_ = nullptr;
-    engine::ui::Text* text_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> text;
+    };
+    std::optional<Widgets> widgets_;
     engine::Vec2 start_{};
 };

@@ -41,16 +41,20 @@ std::vector<gamedata::RewardRecord> normalPrizes() {
 
 void RouletteNormalMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .pages = refsOf<engine::Node, 2>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Panel_page" + std::to_string(i + 1));
+        }),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
+        .prev = *DialogParts::onClick(binder, "//Image_prev", [this] { turnTo(0); }),
+        .next = *DialogParts::onClick(binder, "//Image_next", [this] { turnTo(1); }),
+        .tickets = binder.ref<engine::ui::Text>("//Label_ticket"),
+    };
     for (std::size_t i = 0; i < 2; ++i) {
-        pages_[i] = binder.need<engine::Node>("//Panel_page" + std::to_string(i + 1));
-        WidgetBinder page = binderFor(*pages_[i], std::string(kLayout) + " page");
+        WidgetBinder page = binderFor(*widgets_->pages[i], std::string(kLayout) + " page");
         wheels_[i] = RouletteWheel::bind(*this, *page.need<engine::Node>("//Panel_wheel"), kLayout);
         DialogParts::onClick(wheels_[i].draw, [this] { pressDraw(); });
     }
-    topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
-    tickets_ = binder.need<engine::ui::Text>("//Label_ticket");
-    prev_ = DialogParts::onClick(binder, "//Image_prev", [this] { turnTo(0); });
-    next_ = DialogParts::onClick(binder, "//Image_next", [this] { turnTo(1); });
     DialogParts::onClick(binder, "//Button_close", [this] {
         close();
         RouletteDataPool::closeUI();
@@ -73,7 +77,7 @@ void RouletteNormalMainUI::teardown() {
 
 void RouletteNormalMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kNormalTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kNormalTopBarStyle, true);
 }
 
 void RouletteNormalMainUI::heartbeat(double seconds) {
@@ -83,10 +87,10 @@ void RouletteNormalMainUI::heartbeat(double seconds) {
 
 void RouletteNormalMainUI::turnTo(int page) {
     page_ = page == 1 ? 1 : 0;
-    pages_[0]->setVisible(page_ == 0);
-    pages_[1]->setVisible(page_ == 1);
-    prev_->setVisible(page_ == 1);
-    next_->setVisible(page_ == 0);
+    widgets_->pages[0]->setVisible(page_ == 0);
+    widgets_->pages[1]->setVisible(page_ == 1);
+    widgets_->prev->setVisible(page_ == 1);
+    widgets_->next->setVisible(page_ == 0);
     wheels_[static_cast<std::size_t>(page_)].fill(*this, normalPrizes(), kLayout);
     redraw();
 }
@@ -103,7 +107,7 @@ void RouletteNormalMainUI::redraw() {
         }
     } else {
         const std::int64_t tickets = normalTickets();
-        tickets_->setString(std::to_string(tickets));
+        widgets_->tickets->setString(std::to_string(tickets));
         live = tickets > 0;
     }
     if (auto* button = dynamic_cast<engine::ui::Button*>(wheel.draw)) {

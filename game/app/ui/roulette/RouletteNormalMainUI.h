@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The weekday wheel `RouletteNormalMainUI` (`UI_RouletteNormalMain`): page 0 spends luxury sign-in draws,
@@ -37,11 +38,14 @@ class RouletteNormalMainUI : public GameUI {
     void showPrize(int slot);
 
     std::array<RouletteWheel, 2> wheels_{};
-    std::array<engine::Node*, 2> pages_{};
-    engine::Node* topBar_ = nullptr;
-    engine::Node* prev_ = nullptr;
-    engine::Node* next_ = nullptr;
-    engine::ui::Text* tickets_ = nullptr;
+    struct Widgets {
+        std::array<WidgetRef<engine::Node>, 2> pages;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> prev;
+        WidgetRef<engine::Node> next;
+        WidgetRef<engine::ui::Text> tickets;
+    };
+    std::optional<Widgets> widgets_;
     engine::ui::Widget::Ptr shield_;
     int page_ = 0;
     std::string picture_;

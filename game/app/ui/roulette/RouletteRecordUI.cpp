@@ -51,24 +51,28 @@ std::string RouletteRecordUI::recordMarkup(const pkt::WeekendSignRecord& record)
 
 void RouletteRecordUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    rowTemplate_ = binder.need<engine::Node>("//Panel_model");
-    rowTemplate_->setVisible(false);
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .rowTemplate = binder.ref<engine::Node>("//Panel_model"),
+        .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(i + 1));
+        }),
+    };
+    widgets_->rowTemplate->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        tabs_[i] = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(i + 1));
+    for (std::size_t i = 0; i < widgets_->tabs.size(); ++i) {
         const int tab = static_cast<int>(i) + 1;
-        tabs_[i]->addClickEventListener([this, tab](engine::ui::Widget*) { selectTab(tab); });
+        widgets_->tabs[i]->addClickEventListener([this, tab](engine::ui::Widget*) { selectTab(tab); });
     }
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) {
         return RouletteDataPool::getRecordList(tab_).size();
     };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rowTemplate_->getContentSize();
+        return widgets_->rowTemplate->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCellFrom(*rowTemplate_);
+        engine::ui::TableViewCell::Ptr made = table->dequeueCellFrom(*widgets_->rowTemplate);
         WidgetBinder parts = binderFor(*made->getChildren().front(), std::string(kLayout) + " row");
         engine::Node* panel = parts.need<engine::Node>("//Panel_text");
         panel->removeAllChildren();
@@ -88,13 +92,13 @@ void RouletteRecordUI::build() {
 
 void RouletteRecordUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void RouletteRecordUI::selectTab(int tab) {
     tab_ = tab == 2 ? 2 : 1;
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        tabs_[i]->setSelected(static_cast<int>(i) + 1 == tab_);
+    for (std::size_t i = 0; i < widgets_->tabs.size(); ++i) {
+        widgets_->tabs[i]->setSelected(static_cast<int>(i) + 1 == tab_);
     }
     table_->reloadData();
     if (table_->getContainer()->getContentSize().height > table_->getViewSize().height) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The roulette records `RouletteRecordUI` (`UI_RouletteRecord`): two tabs over the pool's two record lists.
@@ -25,9 +26,12 @@ class RouletteRecordUI : public GameUI {
   private:
     void build() override;
 
-    engine::Node* content_ = nullptr;
-    engine::Node* rowTemplate_ = nullptr;
-    std::array<engine::ui::CheckBox*, 2> tabs_{};
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> rowTemplate;
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
+    };
+    std::optional<Widgets> widgets_;
     int tab_ = 1;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;

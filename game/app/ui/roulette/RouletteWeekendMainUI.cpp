@@ -46,20 +46,27 @@ void RouletteWeekendMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     engine::Node* panel = binder.need<engine::Node>("//Panel_wheel");
     wheel_ = RouletteWheel::bind(*this, *panel, kLayout);
-    face_ = binder.need<engine::ui::ImageView>("//Image_face");
-    progress_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_stage");
-    cover_ = binder.need<engine::Node>("//Panel_cover");
-    topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
-    cover_->setVisible(false);
+    widgets_ = Widgets{
+        .face = binder.ref<engine::ui::ImageView>("//Image_face"),
+        .progress = binder.ref<engine::ui::LoadingBar>("//LoadingBar_stage"),
+        .cover = binder.ref<engine::Node>("//Panel_cover"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
+        .stageButtons = refsOf<engine::ui::Widget, 4>([&](std::size_t i) -> auto& {
+            const int stage = static_cast<int>(i) + 1;
+            return *DialogParts::onClick(binder, "//Button_btn" + std::to_string(stage),
+                                         [this, stage] { selectStage(stage); });
+        }),
+        .stageLabels = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Text>("//Label_btn" + std::to_string(i + 1));
+        }),
+        .marks = refsOf<engine::Node, 4>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Image_sel" + std::to_string(i + 1));
+        }),
+    };
+    widgets_->cover->setVisible(false);
     DialogParts::onClick(wheel_.draw, [this] { pressDraw(); });
-    for (std::size_t i = 0; i < stageButtons_.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        const int stage = static_cast<int>(i) + 1;
-        stageButtons_[i] =
-            DialogParts::onClick(binder, "//Button_btn" + n, [this, stage] { selectStage(stage); });
-        stageLabels_[i] = binder.need<engine::ui::Text>("//Label_btn" + n);
-        marks_[i] = binder.need<engine::Node>("//Image_sel" + n);
-        marks_[i]->setVisible(false);
+    for (std::size_t i = 0; i < widgets_->marks.size(); ++i) {
+        widgets_->marks[i]->setVisible(false);
     }
     DialogParts::onClick(binder, "//Button_close", [this] {
         close();
@@ -93,7 +100,7 @@ void RouletteWeekendMainUI::teardown() {
 
 void RouletteWeekendMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kWeekendTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kWeekendTopBarStyle, true);
 }
 
 void RouletteWeekendMainUI::heartbeat(double seconds) {
@@ -102,8 +109,8 @@ void RouletteWeekendMainUI::heartbeat(double seconds) {
 }
 
 void RouletteWeekendMainUI::drawStages() {
-    progress_->setPercent(static_cast<float>(stageProgress()));
-    for (std::size_t i = 0; i < stageButtons_.size(); ++i) {
+    widgets_->progress->setPercent(static_cast<float>(stageProgress()));
+    for (std::size_t i = 0; i < widgets_->stageButtons.size(); ++i) {
         const int stage = static_cast<int>(i) + 1;
         const bool attained = RouletteDataPool::stageAttained(stage);
         const bool drawn = RouletteDataPool::stageDrawn(stage);
@@ -118,9 +125,9 @@ void RouletteWeekendMainUI::drawStages() {
             picture = "roulette/icon_kechoujiang.png";
             colour = {255, 255, 0};
         }
-        stageLabels_[i]->setString(gamedata::getConsStr(text));
-        stageLabels_[i]->setTextColor({colour.r, colour.g, colour.b, 255});
-        setWeekendButtonPicture(stageButtons_[i], picture);
+        widgets_->stageLabels[i]->setString(gamedata::getConsStr(text));
+        widgets_->stageLabels[i]->setTextColor({colour.r, colour.g, colour.b, 255});
+        setWeekendButtonPicture(widgets_->stageButtons[i], picture);
     }
 }
 
@@ -129,10 +136,10 @@ void RouletteWeekendMainUI::selectStage(int stage) {
         return;
     }
     stage_ = stage;
-    for (std::size_t i = 0; i < marks_.size(); ++i) {
-        marks_[i]->setVisible(static_cast<int>(i) + 1 == stage);
+    for (std::size_t i = 0; i < widgets_->marks.size(); ++i) {
+        widgets_->marks[i]->setVisible(static_cast<int>(i) + 1 == stage);
     }
-    UIExtends::setImage(face_, "roulette/pan" + std::to_string(stage) + ".png", false);
+    UIExtends::setImage(widgets_->face, "roulette/pan" + std::to_string(stage) + ".png", false);
     UIExtends::setImage(wheel_.ball, "roulette/qiu" + std::to_string(stage) + ".png", false);
     if (const auto* row = RouletteDataPool::getWeekendTab(stage)) {
         wheel_.fill(*this, row->enclist, kLayout);
@@ -163,7 +170,7 @@ void RouletteWeekendMainUI::pressDraw() {
     }
     sendWeekendSignEvent(stage_);
     RouletteDataPool::setChou(true);
-    cover_->setVisible(true);
+    widgets_->cover->setVisible(true);
 }
 
 void RouletteWeekendMainUI::showPrize(int slot) {
@@ -176,12 +183,12 @@ void RouletteWeekendMainUI::showPrize(int slot) {
                                                                     static_cast<int>(prize.id), prize.num)}});
     }
     GlobalFun::delayPerform(
-        cover_,
+        widgets_->cover,
         [this] {
             redrawDraw();
             drawStages();
             RouletteDataPool::selectActivePage();
-            cover_->setVisible(false);
+            widgets_->cover->setVisible(false);
         },
         kRedrawDelay);
 }

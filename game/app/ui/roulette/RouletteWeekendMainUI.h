@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The weekend wheel `RouletteWeekendMainUI` (`UI_RouletteWeekendMain`): four stages attained by the weekend
@@ -27,7 +28,7 @@ class RouletteWeekendMainUI : public GameUI {
     const std::string& drawPicture() const { return picture_; }
     const RouletteSpin& spin() const { return spin_; }
     float arrowRotation() const { return wheel_.arrow->getRotation(); }
-    bool covered() const { return cover_->isVisible(); }
+    bool covered() const { return widgets_->cover->isVisible(); }
 
   private:
     void build() override;
@@ -37,13 +38,16 @@ class RouletteWeekendMainUI : public GameUI {
     void showPrize(int slot);
 
     RouletteWheel wheel_;
-    engine::ui::ImageView* face_ = nullptr;
-    engine::ui::LoadingBar* progress_ = nullptr;
-    engine::Node* cover_ = nullptr;
-    engine::Node* topBar_ = nullptr;
-    std::array<engine::ui::Widget*, 4> stageButtons_{};
-    std::array<engine::ui::Text*, 4> stageLabels_{};
-    std::array<engine::Node*, 4> marks_{};
+    struct Widgets {
+        WidgetRef<engine::ui::ImageView> face;
+        WidgetRef<engine::ui::LoadingBar> progress;
+        WidgetRef<engine::Node> cover;
+        WidgetRef<engine::Node> topBar;
+        std::array<WidgetRef<engine::ui::Widget>, 4> stageButtons;
+        std::array<WidgetRef<engine::ui::Text>, 4> stageLabels;
+        std::array<WidgetRef<engine::Node>, 4> marks;
+    };
+    std::optional<Widgets> widgets_;
     int stage_ = 1;
     std::string picture_;
     RouletteSpin spin_;

@@ -30,9 +30,11 @@ std::size_t qualityIndex(std::int64_t colour) {
 void SevenDayChoiseUI::build() {
     registMember<&SevenDayChoiseUI::onEnter>(EVT::SEVEN_CHOISEENTER);
     WidgetBinder binder = bindLayout(kLayout);
-    popPanel_ = binder.need<engine::Node>("//Image_1_42");
-    area_ = binder.need<engine::Node>("//Image_selPanel");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, popPanel_); });
+    widgets_ = Widgets{
+        .popPanel = binder.ref<engine::Node>("//Image_1_42"),
+        .area = binder.ref<engine::Node>("//Image_selPanel"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->popPanel); });
     binder.onClick("//Button_ok", [this] { onOk(); });
     for (std::size_t i = 0; i < kSlots; ++i) {
         Slot& slot = slots_[i];
@@ -55,7 +57,7 @@ void SevenDayChoiseUI::build() {
 
 void SevenDayChoiseUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(popPanel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->popPanel);
 }
 
 void SevenDayChoiseUI::onEnter(const EventArgs& args) {
@@ -104,7 +106,7 @@ void SevenDayChoiseUI::fillSlot(std::size_t position, const ChoiceReward& option
     slot.name->setTextColor({colour.r, colour.g, colour.b, 255});
     slot.num->setString(GlobalFun::numberChange(static_cast<double>(option.num)));
     if (optionCount > 0) {
-        const float share = area_->getContentSize().width / static_cast<float>(optionCount);
+        const float share = widgets_->area->getContentSize().width / static_cast<float>(optionCount);
         slot.panel->setPositionX((static_cast<float>(position) + 0.5f) * share);
     }
 }
@@ -119,7 +121,7 @@ void SevenDayChoiseUI::select(int position) {
 void SevenDayChoiseUI::onOk() {
     const std::any key = uiType_;
     const int chosen = index_;
-    GlobalFun::closeMsgBoxAni(this, popPanel_, [key, chosen] {
+    GlobalFun::closeMsgBoxAni(this, widgets_->popPanel, [key, chosen] {
         EventManager::sendEvent(evt::SEVEN_CHOISERESULT{key, chosen});
     });
 }

@@ -9,6 +9,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One option of the pick-one chooser: reward type, definition id, amount.
@@ -53,8 +54,11 @@ class SevenDayChoiseUI : public GameUI {
     void select(int position);
     void onOk();
 
-    engine::Node* popPanel_ = nullptr;
-    engine::Node* area_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> popPanel;
+        WidgetRef<engine::Node> area;
+    };
+    std::optional<Widgets> widgets_;
     std::array<Slot, kSlots> slots_{};
     std::any uiType_ = 0;
     int index_ = 1;

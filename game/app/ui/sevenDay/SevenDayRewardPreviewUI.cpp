@@ -29,7 +29,9 @@ void SevenDayRewardPreviewUI::init(const UIArgs& args) {
 
 void SevenDayRewardPreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     engine::Node* iconTemplate = binder.need<engine::Node>("//Panel_item");
     iconTemplate->setVisible(false);
@@ -69,5 +71,5 @@ void SevenDayRewardPreviewUI::fill(engine::Node& area, engine::Node& iconTemplat
 
 void SevenDayRewardPreviewUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }

@@ -3,6 +3,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/sevenDay/SevenDayTypes.h"
 
+#include <optional>
 #include <vector>
 
 // The preview of a day not open yet `SevenDayRewardPreviewUI` (`UI_SevenDayRewardPreviewUI`, argument the
@@ -29,5 +30,8 @@ class SevenDayRewardPreviewUI : public GameUI {
     int day_ = 1;
     std::vector<sevenday::Reward> signIn_;
     std::vector<sevenday::Reward> other_;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -17,22 +17,24 @@ struct SevenDayShopCell {
 
 void SevenDayShopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    rowTemplate_ = binder.need<engine::Node>("//Panel_model");
-    rowTemplate_->setVisible(false);
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .rowTemplate = binder.ref<engine::Node>("//Panel_model"),
+    };
+    widgets_->rowTemplate->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
     rows_ = SevenDayDataPool::get().getCurShopList();
     sevendayshop::sortRows(rows_);
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rowTemplate_->getContentSize();
+        return widgets_->rowTemplate->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = rowTemplate_->clone();
+            engine::Node::Ptr row = widgets_->rowTemplate->clone();
             row->setPosition({0, 0});
             row->setVisible(true);
             made->addChild(row);
@@ -56,7 +58,7 @@ void SevenDayShopUI::build() {
 
 void SevenDayShopUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void SevenDayShopUI::pressBuy(std::size_t index) {

@@ -8,6 +8,7 @@
 #include "engine/ui/TableView.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The opening event's shop `SevenDayShopUI` (`UI_SevenDayShopUI`): the hot-sale rows of days 1 to the first
@@ -29,8 +30,11 @@ class SevenDayShopUI : public GameUI, public PurchaseHost {
 
     std::vector<const gamedata::Day7HotRow*> rows_;
     sevendayshop::Buyer buyer_{eUI::UI_SevenDayShopUI};
-    engine::Node* content_ = nullptr;
-    engine::Node* rowTemplate_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> rowTemplate;
+    };
+    std::optional<Widgets> widgets_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;
 };

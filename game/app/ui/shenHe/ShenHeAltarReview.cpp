@@ -46,14 +46,17 @@ std::vector<std::int64_t> ShenHeAltarReview::campCards(int camp) {
 
 void ShenHeAltarReview::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::Node>("//ScrollView_list");
-    cardTemplate_ = binder.need<engine::Node>("//Panel_card");
-    for (int camp = 1; camp <= 4; ++camp) {
-        auto* tab = binder.need<engine::ui::CheckBox>("//CheckBox_camp" + std::to_string(camp));
-        tabs_[static_cast<std::size_t>(camp - 1)] = tab;
-        tab->setTouchEnabled(true);
-        tab->addClickEventListener([this, camp](engine::ui::Widget*) { selectCamp(camp); });
-    }
+    widgets_ = Widgets{
+        .tabs = refsOf<engine::ui::CheckBox, 4>([&](std::size_t i) -> auto& {
+            const int camp = static_cast<int>(i) + 1;
+            auto& tab = binder.ref<engine::ui::CheckBox>("//CheckBox_camp" + std::to_string(camp));
+            tab.setTouchEnabled(true);
+            tab.addClickEventListener([this, camp](engine::ui::Widget*) { selectCamp(camp); });
+            return tab;
+        }),
+        .list = binder.ref<engine::Node>("//ScrollView_list"),
+        .cardTemplate = binder.ref<engine::Node>("//Panel_card"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
 }
 
@@ -64,8 +67,8 @@ void ShenHeAltarReview::onShow(const UIArgs& args) {
 }
 
 void ShenHeAltarReview::selectCamp(int camp) {
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        tabs_[i]->setSelected(static_cast<int>(i) + 1 == camp);
+    for (std::size_t i = 0; i < widgets_->tabs.size(); ++i) {
+        widgets_->tabs[i]->setSelected(static_cast<int>(i) + 1 == camp);
     }
     if (camp == camp_) {
         return;
@@ -76,11 +79,11 @@ void ShenHeAltarReview::selectCamp(int camp) {
 
 void ShenHeAltarReview::drawList() {
     shown_ = campCards(camp_);
-    shenhe::clearCells(*list_);
+    shenhe::clearCells(*widgets_->list);
     const std::size_t rows = (shown_.size() + kReviewPerRow - 1) / kReviewPerRow;
     const float top = static_cast<float>(rows) * kReviewCellHeight;
     for (std::size_t i = 0; i < shown_.size(); ++i) {
-        engine::ui::Widget* cell = shenhe::addCell(*list_, *cardTemplate_);
+        engine::ui::Widget* cell = shenhe::addCell(*widgets_->list, *widgets_->cardTemplate);
         if (cell == nullptr) {
             continue;
         }
@@ -94,7 +97,7 @@ void ShenHeAltarReview::drawList() {
             GlobalFun::showInfo(card, ItemShowType::shenhe);
         });
     }
-    if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(list_)) {
+    if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(widgets_->list.get())) {
         scroll->jumpToTop();
     }
 }

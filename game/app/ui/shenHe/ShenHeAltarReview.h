@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The cards the altar can give `ShenHeAltarReview` (`UI_SHENHE_ALTARREVIEW_UI`), one list per camp tab, from
@@ -28,7 +29,10 @@ class ShenHeAltarReview : public GameUI {
 
     int camp_ = 1;
     std::vector<std::int64_t> shown_;
-    std::array<engine::ui::CheckBox*, 4> tabs_{};
-    engine::Node* list_ = nullptr;
-    engine::Node* cardTemplate_ = nullptr;
+    struct Widgets {
+        std::array<WidgetRef<engine::ui::CheckBox>, 4> tabs;
+        WidgetRef<engine::Node> list;
+        WidgetRef<engine::Node> cardTemplate;
+    };
+    std::optional<Widgets> widgets_;
 };

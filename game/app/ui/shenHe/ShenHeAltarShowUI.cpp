@@ -44,16 +44,18 @@ void ShenHeAltarShowUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
     binder.need<engine::ui::Text>("//Label_title")->setString(titleFor(cards_.size()));
-    content_ = binder.need<engine::Node>("//Panel_content");
-    bottom_ = binder.need<engine::Node>("//Panel_bottom");
-    cellTemplate_ = binder.need<engine::Node>("//Panel_cell");
-    single_ = binder.need<engine::Node>("//Panel_single");
-    for (std::size_t slot = 1; slot <= kSlots; ++slot) {
-        five_.push_back(binder.need<engine::Node>("//Panel_slot" + std::to_string(slot)));
-    }
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .bottom = binder.ref<engine::Node>("//Panel_bottom"),
+        .cellTemplate = binder.ref<engine::Node>("//Panel_cell"),
+        .single = binder.ref<engine::Node>("//Panel_single"),
+        .five = refsOf<engine::Node, kSlots>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Panel_slot" + std::to_string(i + 1));
+        }),
+    };
     const bool many = cards_.size() > 1;
     binder.need<engine::Node>("//Panel_five")->setVisible(many);
-    single_->setVisible(!many);
+    widgets_->single->setVisible(!many);
     binder.need<engine::Node>("//Panel_againFive")->setVisible(many);
     binder.need<engine::Node>("//Panel_againOne")->setVisible(!many);
     binder.need<engine::ui::Text>("//Label_price5")->setString(std::to_string(ShenHeAltarUI::kFivePrice));
@@ -61,8 +63,8 @@ void ShenHeAltarShowUI::build() {
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_again5", [this] { repeat(2); });
     binder.onClick("//Button_again1", [this] { repeat(1); });
-    content_->setVisible(false);
-    bottom_->setVisible(false);
+    widgets_->content->setVisible(false);
+    widgets_->bottom->setVisible(false);
     showNext();
 }
 
@@ -79,17 +81,18 @@ void ShenHeAltarShowUI::repeat(std::uint8_t time) {
 
 void ShenHeAltarShowUI::showNext() {
     ++revealed_;
-    content_->setVisible(true);
+    widgets_->content->setVisible(true);
     if (revealed_ <= cards_.size()) {
         const std::int64_t card = cards_[revealed_ - 1];
-        engine::Node* slot =
-            cards_.size() == 1 ? single_ : (revealed_ <= kSlots ? five_[revealed_ - 1] : nullptr);
+        engine::Node* slot = cards_.size() == 1
+                                 ? widgets_->single.get()
+                                 : (revealed_ <= kSlots ? widgets_->five[revealed_ - 1].get() : nullptr);
         if (slot == nullptr) {
             // Only five slots: a sixth card is not shown.
             showNext();
             return;
         }
-        if (engine::ui::Widget* cell = shenhe::addCell(*slot, *cellTemplate_)) {
+        if (engine::ui::Widget* cell = shenhe::addCell(*slot, *widgets_->cellTemplate)) {
             cell->setPosition({0, 0});
             WidgetBinder cellBinder = binderFor(*cell, std::string(kLayout) + " cell");
             shenhe::drawItem(cellBinder, RewardType::commodity, card);
@@ -105,8 +108,8 @@ void ShenHeAltarShowUI::showNext() {
             engine::CallFunc::create([this] { showNext(); })));
         return;
     }
-    bottom_->setVisible(true);
-    bottom_->setOpacity(0);
-    bottom_->runAction(engine::Sequence::create(engine::DelayTime::create(kAltarFlySeconds),
-                                                engine::FadeTo::create(kAltarFadeSeconds, 255)));
+    widgets_->bottom->setVisible(true);
+    widgets_->bottom->setOpacity(0);
+    widgets_->bottom->runAction(engine::Sequence::create(engine::DelayTime::create(kAltarFlySeconds),
+                                                         engine::FadeTo::create(kAltarFadeSeconds, 255)));
 }

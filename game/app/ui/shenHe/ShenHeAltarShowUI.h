@@ -3,6 +3,7 @@
 #include "app/public/ShenHePacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -34,9 +35,12 @@ class ShenHeAltarShowUI : public GameUI {
     std::size_t revealed_ = 0;
     std::vector<std::int64_t> shown_;
     std::optional<WidgetBinder> binder_;
-    engine::Node* content_ = nullptr;
-    engine::Node* bottom_ = nullptr;
-    engine::Node* cellTemplate_ = nullptr;
-    engine::Node* single_ = nullptr;
-    std::vector<engine::Node*> five_;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> bottom;
+        WidgetRef<engine::Node> cellTemplate;
+        WidgetRef<engine::Node> single;
+        std::array<WidgetRef<engine::Node>, kSlots> five;
+    };
+    std::optional<Widgets> widgets_;
 };

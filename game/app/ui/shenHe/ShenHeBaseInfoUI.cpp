@@ -35,7 +35,9 @@ void ShenHeBaseInfoUI::init(const UIArgs& args) {
 void ShenHeBaseInfoUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     binder.need<engine::ui::Text>("//Label_relation")
         ->setString(std::to_string(relation_.second) + "/" + std::to_string(relation_.first.size()));
     engine::Node* list = binder.need<engine::Node>("//ScrollView_charts");
@@ -67,10 +69,10 @@ void ShenHeBaseInfoUI::build() {
                DropinfoAcquireUI::Args{.defineid = card_, .showType = ItemShowType::shenhe});
     });
     binder.onClick("//Button_close", [this] {
-        GlobalFun::closeMsgBoxAni(this, content_,
+        GlobalFun::closeMsgBoxAni(this, widgets_->content,
                                   [] { GuideManager::get().touchEnd(eUI::UI_SHENHE_BASEINFO_UI); });
     });
-    binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_continue"));
 }
 
@@ -86,5 +88,5 @@ void ShenHeBaseInfoUI::onShow(const UIArgs& args) {
     binder.need<engine::ui::Text>("//Label_count")
         ->setString(
             std::to_string(static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::shenhe, card_))));
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }

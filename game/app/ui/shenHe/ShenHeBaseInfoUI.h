@@ -4,6 +4,7 @@
 #include "app/ui/shenHe/ShenHeDataPool.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,5 +23,8 @@ class ShenHeBaseInfoUI : public GameUI {
     std::int64_t card_ = 0;
     std::pair<std::vector<ShenHeRelatedChart>, std::int64_t> relation_;
     std::optional<WidgetBinder> binder_;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
 };

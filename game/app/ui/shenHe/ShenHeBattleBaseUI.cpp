@@ -63,8 +63,10 @@ void ShenHeBattleBaseUI::init(const UIArgs& args) {
 
 void ShenHeBattleBaseUI::build() {
     binder_.emplace(bindLayout(kLayout));
-    strip_ = binder_->need<engine::Node>("//ScrollView_bases");
-    itemTemplate_ = binder_->need<engine::Node>("//Panel_item");
+    widgets_ = Widgets{
+        .strip = binder_->ref<engine::Node>("//ScrollView_bases"),
+        .itemTemplate = binder_->ref<engine::Node>("//Panel_item"),
+    };
     binder_->onClick("//Button_use", [this] { use(); });
     binder_->onClick("//Button_close", [this] { close(); });
 }
@@ -84,7 +86,7 @@ void ShenHeBattleBaseUI::select(std::int64_t id) {
 }
 
 void ShenHeBattleBaseUI::updateData() {
-    shenhe::clearCells(*strip_);
+    shenhe::clearCells(*widgets_->strip);
     float x = 0;
     engine::Vec2 selectedAt;
     for (const std::int64_t id : ids_) {
@@ -94,7 +96,7 @@ void ShenHeBattleBaseUI::updateData() {
                 "ShenHeBattleBaseUI: zhandoudizuo has no row {}; the ids should run without gaps", id);
             continue;
         }
-        engine::ui::Widget* item = shenhe::addCell(*strip_, *itemTemplate_);
+        engine::ui::Widget* item = shenhe::addCell(*widgets_->strip, *widgets_->itemTemplate);
         if (item == nullptr) {
             continue;
         }
@@ -114,7 +116,7 @@ void ShenHeBattleBaseUI::updateData() {
         item->setTouchEnabled(true);
         item->addClickEventListener([this, id](engine::ui::Widget*) { select(id); });
     }
-    if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(strip_)) {
+    if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(widgets_->strip.get())) {
         scroll->setInnerContainerSize(
             {std::max(x, scroll->getContentSize().width), scroll->getContentSize().height});
         const float span = std::max(1.0F, x - scroll->getContentSize().width);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 // The battle bases `ShenHeBattleBaseUI` (`UI_SHENHE_BATTLEBASE_UI`, argument the base map): every base, the
@@ -39,6 +40,9 @@ class ShenHeBattleBaseUI : public GameUI, public ShenHeBattleBaseView {
     std::int64_t selected_ = ShenHeDataPool::kStandardBase;
     std::string state_;
     std::optional<WidgetBinder> binder_;
-    engine::Node* strip_ = nullptr;
-    engine::Node* itemTemplate_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> strip;
+        WidgetRef<engine::Node> itemTemplate;
+    };
+    std::optional<Widgets> widgets_;
 };

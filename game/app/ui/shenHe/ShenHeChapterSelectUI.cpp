@@ -61,6 +61,7 @@ void ShenHeChapterSelectUI::init(const UIArgs& args) {
 
 void ShenHeChapterSelectUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{.checks = {}};
     engine::Node* list = binder.need<engine::Node>("//ScrollView_list");
     engine::Node* rowTemplate = binder.need<engine::Node>("//Panel_row");
     float y = static_cast<float>(names_.size()) * kSelectRowHeight;
@@ -73,9 +74,9 @@ void ShenHeChapterSelectUI::build() {
         row->setPosition({0, y});
         WidgetBinder rowBinder = binderFor(*row, std::string(kLayout) + " row");
         rowBinder.need<engine::ui::Text>("//Label_name")->setString(GlobalFun::ProtyName(name));
-        auto* check = rowBinder.need<engine::ui::CheckBox>("//CheckBox_select");
-        check->setTouchEnabled(false);
-        checks_.push_back(check);
+        auto& check = rowBinder.ref<engine::ui::CheckBox>("//CheckBox_select");
+        check.setTouchEnabled(false);
+        widgets_->checks.emplace_back(check);
         row->setTouchEnabled(true);
         GlobalFun::minMoveClick(row, [this, name](engine::ui::Widget*) { toggle(name); });
     }
@@ -90,8 +91,8 @@ void ShenHeChapterSelectUI::toggle(const std::string& attribute) {
 }
 
 void ShenHeChapterSelectUI::drawChecks() {
-    for (std::size_t i = 0; i < checks_.size() && i < names_.size(); ++i) {
-        checks_[i]->setSelected(names_[i] == selected_);
+    for (std::size_t i = 0; i < widgets_->checks.size() && i < names_.size(); ++i) {
+        widgets_->checks[i]->setSelected(names_[i] == selected_);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Controls.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,9 @@ class ShenHeChapterSelectUI : public GameUI {
     Args args_;
     std::vector<std::string> names_;
     std::string selected_;
-    std::vector<engine::ui::CheckBox*> checks_;
+    struct Widgets {
+        // One per attribute row, in row order.
+        std::vector<WidgetRef<engine::ui::CheckBox>> checks;
+    };
+    std::optional<Widgets> widgets_;
 };

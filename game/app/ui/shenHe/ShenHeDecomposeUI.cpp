@@ -43,7 +43,9 @@ void ShenHeDecomposeUI::init(const UIArgs& args) {
 void ShenHeDecomposeUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     if (card_ != 0) {
         shenhe::drawItem(binder, RewardType::commodity, card_);
     }
@@ -57,8 +59,8 @@ void ShenHeDecomposeUI::build() {
     binder.onClick("//Button_minus1", [this] { step(-1); });
     binder.onClick("//Button_minus10", [this] { step(-10); });
     binder.onClick("//Button_decompose", [this] { decompose(); });
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
-    binder.onClick("//Button_cancel", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
+    binder.onClick("//Button_cancel", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     draw();
 }
 

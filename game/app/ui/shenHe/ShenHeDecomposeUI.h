@@ -3,6 +3,7 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include <cstdint>
+#include <optional>
 
 // Decomposes a chosen number of one card `ShenHeDecomposeUI` (`UI_SHENHE_DECOMPOSEUI`, argument the card id).
 // The card's count and price are read once, at creation.
@@ -27,5 +28,8 @@ class ShenHeDecomposeUI : public GameUI {
     std::int64_t price_ = 0;
     std::int64_t chosen_ = 1;
     std::optional<WidgetBinder> binder_;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -44,12 +44,22 @@ void ShenHeZTAchievementUI::init(const UIArgs& args) {
 }
 
 void ShenHeZTAchievementUI::build() {
-    binder_.emplace(bindLayout(kLayout));
-    binder_->onClick("//Button_claim", [this] { claim(); });
-    binder_->onClick("//Button_attr", [this] { showAttributes(); });
-    binder_->onClick("//Button_close", [this] { close(); });
-    binder_->need<engine::Node>("//Button_claim")->setVisible(false);
-    binder_->need<engine::Node>("//Image_claimed")->setVisible(false);
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .claim = binder.onClickRef<engine::ui::Button>("//Button_claim", [this] { claim(); }),
+        .claimed = binder.ref<engine::Node>("//Image_claimed"),
+        .strip = binder.ref<engine::Node>("//ScrollView_strip"),
+        .pageTemplate = binder.ref<engine::Node>("//Panel_pageTemplate"),
+        .value = binder.ref<engine::ui::Text>("//Label_value"),
+        .select = binder.ref<engine::Node>("//Image_select"),
+        .need = binder.ref<engine::ui::Text>("//Label_need"),
+        .attributes = binder.ref<engine::ui::Text>("//Label_attr"),
+        .nodes = {},
+    };
+    binder.onClick("//Button_attr", [this] { showAttributes(); });
+    binder.onClick("//Button_close", [this] { close(); });
+    widgets_->claim->setVisible(false);
+    widgets_->claimed->setVisible(false);
 }
 
 void ShenHeZTAchievementUI::onShow(const UIArgs& args) {
@@ -67,15 +77,14 @@ bool ShenHeZTAchievementUI::claimed(std::int64_t id) const {
 
 void ShenHeZTAchievementUI::setDataInfo(const std::vector<std::int64_t>& claimedIds) {
     record_ = claimedIds;
-    if (nodes_.empty()) {
+    if (widgets_->nodes.empty()) {
         buildStrip();
     }
     restyle();
     selected_.reset();
     const std::int64_t next = nextOf(*record_, total_);
     select(next);
-    if (auto* strip =
-            dynamic_cast<engine::ui::ScrollView*>(binder_->need<engine::Node>("//ScrollView_strip"));
+    if (auto* strip = dynamic_cast<engine::ui::ScrollView*>(widgets_->strip.get());
         strip != nullptr && total_ > 1) {
         strip->scrollToPercentHorizontal(
             static_cast<float>(next - 1) * 100.0F / static_cast<float>(total_ - 1), 0.1F, false);
@@ -83,8 +92,8 @@ void ShenHeZTAchievementUI::setDataInfo(const std::vector<std::int64_t>& claimed
 }
 
 void ShenHeZTAchievementUI::buildStrip() {
-    engine::Node* strip = binder_->need<engine::Node>("//ScrollView_strip");
-    engine::Node* pageTemplate = binder_->need<engine::Node>("//Panel_pageTemplate");
+    engine::Node* strip = widgets_->strip;
+    engine::Node* pageTemplate = widgets_->pageTemplate;
     std::size_t perPage = 0;
     while (binderFor(*pageTemplate, "page").maybe<engine::Node>("Panel_node" + std::to_string(perPage + 1)) !=
            nullptr) {
@@ -109,7 +118,13 @@ void ShenHeZTAchievementUI::buildStrip() {
                 node->setVisible(false);
                 continue;
             }
-            nodes_.push_back(node);
+            WidgetBinder cell = binderFor(*node, std::string(kLayout) + " node");
+            widgets_->nodes.push_back({
+                .panel = *node,
+                .number = cell.ref<engine::ui::Text>("//Label_num"),
+                .picture = cell.ref<engine::ui::ImageView>("//Image_pic"),
+                .line = cell.ref<engine::ui::ImageView>("//Image_line"),
+            });
             node->addClickEventListener([this, id](engine::ui::Widget*) { select(id); });
         }
     }
@@ -119,22 +134,20 @@ void ShenHeZTAchievementUI::buildStrip() {
 }
 
 void ShenHeZTAchievementUI::restyle() {
-    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->nodes.size(); ++i) {
         const std::int64_t id = static_cast<std::int64_t>(i) + 1;
-        WidgetBinder node = binderFor(*nodes_[i], std::string(kLayout) + " node");
+        const Node& node = widgets_->nodes[i];
         const auto* row = shenHeAchievement(id);
-        auto* number = node.need<engine::ui::Text>("//Label_num");
+        engine::ui::Text* number = node.number;
         number->setString(row != nullptr ? std::to_string(row->zhentunum) : "");
         number->enableOutline({0, 0, 0, 255});
         const bool done = claimed(id);
-        node.need<engine::ui::ImageView>("//Image_pic")
-            ->setColor(done ? engine::Color3B{255, 255, 255} : engine::Color3B{128, 128, 128});
-        auto* line = node.need<engine::ui::ImageView>("//Image_line");
+        node.picture->setColor(done ? engine::Color3B{255, 255, 255} : engine::Color3B{128, 128, 128});
+        engine::ui::ImageView* line = node.line;
         line->setVisible(id > 1);
         line->setColor(done ? engine::Color3B{255, 220, 80} : engine::Color3B{128, 128, 128});
     }
-    binder_->need<engine::ui::Text>("//Label_value")
-        ->setString(std::to_string(ShenHeDataPool::get().getZhenTuZhi()));
+    widgets_->value->setString(std::to_string(ShenHeDataPool::get().getZhenTuZhi()));
 }
 
 void ShenHeZTAchievementUI::select(std::int64_t id) {
@@ -146,24 +159,21 @@ void ShenHeZTAchievementUI::select(std::int64_t id) {
     if (row == nullptr) {
         return;
     }
-    WidgetBinder& binder = *binder_;
-    if (static_cast<std::size_t>(id) <= nodes_.size()) {
-        engine::Node* node = nodes_[static_cast<std::size_t>(id) - 1];
-        auto* mark = binder.need<engine::Node>("//Image_select");
-        mark->setPosition(node->getPosition());
+    if (static_cast<std::size_t>(id) <= widgets_->nodes.size()) {
+        widgets_->select->setPosition(widgets_->nodes[static_cast<std::size_t>(id) - 1].panel->getPosition());
     }
     char need[64];
     std::snprintf(need, sizeof need, "阵图值达%lld点", static_cast<long long>(row->zhentunum));
-    binder.need<engine::ui::Text>("//Label_need")->setString(need);
+    widgets_->need->setString(need);
     std::string line;
     for (const auto& entry : row->property) {
         const auto shown = GlobalFun::getEveryAttrShowValue(std::string(entry.first), entry.second);
         line += shown.first + " " + shown.second + "    ";
     }
-    binder.need<engine::ui::Text>("//Label_attr")->setString(line);
+    widgets_->attributes->setString(line);
     const bool done = claimed(id);
-    binder.need<engine::Node>("//Image_claimed")->setVisible(done);
-    auto* button = binder.need<engine::ui::Button>("//Button_claim");
+    widgets_->claimed->setVisible(done);
+    engine::ui::Button* button = widgets_->claim;
     button->setVisible(!done);
     const bool enabled = claimEnabled();
     button->setEnabled(enabled);

@@ -3,6 +3,10 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/shenHe/ShenHeEvents.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,6 +32,25 @@ class ShenHeZTAchievementUI : public GameUI {
     bool claimEnabled() const;
 
   private:
+    struct Node {
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::Text> number;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::ImageView> line;
+    };
+    struct Widgets {
+        WidgetRef<engine::ui::Button> claim;
+        WidgetRef<engine::Node> claimed;
+        WidgetRef<engine::Node> strip;
+        WidgetRef<engine::Node> pageTemplate;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::Node> select;
+        WidgetRef<engine::ui::Text> need;
+        WidgetRef<engine::ui::Text> attributes;
+        // The achievements in order, made with the strip.
+        std::vector<Node> nodes;
+    };
+
     void build() override;
     void buildStrip();
     void restyle();
@@ -36,6 +59,5 @@ class ShenHeZTAchievementUI : public GameUI {
     std::optional<std::vector<std::int64_t>> record_;
     std::optional<std::int64_t> selected_;
     std::int64_t total_ = 0;
-    std::vector<engine::Node*> nodes_;
-    std::optional<WidgetBinder> binder_;
+    std::optional<Widgets> widgets_;
 };

@@ -30,8 +30,10 @@ void SJGManageUI::init(const UIArgs& uiArgs) {
 
 void SJGManageUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+    };
     binder.onClick("//Button_return", [this] { pressReturn(); });
     std::vector<CheckPageBtn> buttons;
     for (int tab = 1; tab <= 2; ++tab) {
@@ -60,7 +62,7 @@ void SJGManageUI::onShow(const UIArgs& args) {
     if (GameScene* scene = GameScene::current()) {
         scene->hideUI(eUI::UI_STARTBAR, true);
     }
-    TopBarUI::entrance(topBar_, this, 1, false);
+    TopBarUI::entrance(widgets_->topBar, this, 1, false);
     tabs_->setShowPage(page_);
 }
 
@@ -82,8 +84,8 @@ std::optional<bool> SJGManageUI::onRedPoineEvent(int index) {
 void SJGManageUI::onFuncEvent(int index) {
     page_ = index == 2 ? 2 : 1;
     const auto place = [this](engine::Node* root) {
-        root->setContentSize(content_->getContentSize());
-        content_->addChild(root->sharedPtr());
+        root->setContentSize(widgets_->content->getContentSize());
+        widgets_->content->addChild(root->sharedPtr());
     };
     if (page_ == 1 && !forging_) {
         forging_ = ShenJiangGeMainUI::create(*this);

@@ -40,8 +40,11 @@ class SJGManageUI : public GameUI, public CheckPageHost {
     void teardown() override;
 
     int page_ = 1;
-    engine::Node* content_ = nullptr;
-    engine::Node* topBar_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> topBar;
+    };
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
     std::shared_ptr<ShenJiangGeMainUI> forging_;
     std::shared_ptr<hunBingBagUI> bag_;

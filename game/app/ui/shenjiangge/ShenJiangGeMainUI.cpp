@@ -82,24 +82,29 @@ void ShenJiangGeMainUI::build() {
     }
     binder_.emplace(host_, *root_, kLayout, loaded);
     WidgetBinder& binder = *binder_;
+    widgets_ = Widgets{
+        .arrows = refsOf<engine::Node, 3>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Image_arrow" + std::to_string(i + 1));
+        }),
+        .blocker = binder.ref<engine::Node>("//Panel_blocker"),
+        .titleCount = binder.ref<engine::ui::Text>("//Text_titleCount"),
+        .sellCount = binder.ref<engine::ui::Text>("//Text_sellCount"),
+        .grid = binder.ref<engine::ui::ListView>("//ListView_result"),
+        .panels = {},
+    };
     for (int number = 1; number <= kCraftsmen; ++number) {
-        Panel& panel = panels_[static_cast<std::size_t>(number - 1)];
-        panel.node = binder.need<engine::Node>("//Panel_" + std::to_string(number));
-        WidgetBinder part(host_, *panel.node, "craftsman " + std::to_string(number));
-        panel.button = part.onClick<engine::ui::Button>("//Button_make", [this] { sendForgingMsg(); });
-        panel.price = part.need<engine::ui::Text>("//Text_price");
-        panel.priceIcon = part.need<engine::ui::ImageView>("//Image_price");
-        panel.select = part.need<engine::Node>("//Image_select");
+        auto& node = binder.ref<engine::Node>("//Panel_" + std::to_string(number));
+        WidgetBinder part(host_, node, "craftsman " + std::to_string(number));
+        widgets_->panels.push_back({
+            .node = node,
+            .button = part.onClickRef<engine::ui::Button>("//Button_make", [this] { sendForgingMsg(); }),
+            .price = part.ref<engine::ui::Text>("//Text_price"),
+            .priceIcon = part.ref<engine::ui::ImageView>("//Image_price"),
+            .select = part.ref<engine::Node>("//Image_select"),
+        });
     }
-    for (std::size_t i = 0; i < arrows_.size(); ++i) {
-        arrows_[i] = binder.need<engine::Node>("//Image_arrow" + std::to_string(i + 1));
-    }
-    blocker_ = binder.need<engine::Node>("//Panel_blocker");
-    blocker_->setVisible(false);
-    titleCount_ = binder.need<engine::ui::Text>("//Text_titleCount");
-    titleCount_->setString("0");
-    sellCount_ = binder.need<engine::ui::Text>("//Text_sellCount");
-    grid_ = binder.need<engine::ui::ListView>("//ListView_result");
+    widgets_->blocker->setVisible(false);
+    widgets_->titleCount->setString("0");
     // The row template stays out of the list, which reloading it would destroy.
     rowTemplate_ = binder.need<engine::Node>("//Panel_row")->shared_from_this();
     rowTemplate_->removeFromParent();
@@ -139,7 +144,7 @@ void ShenJiangGeMainUI::updatePanelUI() {
 }
 
 bool ShenJiangGeMainUI::playing() const {
-    return blocker_ != nullptr && blocker_->isVisible();
+    return widgets_ && widgets_->blocker->isVisible();
 }
 
 std::int64_t ShenJiangGeMainUI::sellCount() const {
@@ -162,7 +167,7 @@ void ShenJiangGeMainUI::updateUI(std::optional<std::uint8_t> state,
                 continue;
             }
             const pkt::OneInvReward& price = entry.cost.front();
-            Panel& panel = panels_[static_cast<std::size_t>(entry.no - 1)];
+            const Panel& panel = widgets_->panels[static_cast<std::size_t>(entry.no - 1)];
             panel.price->setString(std::to_string(price.count));
             if (const std::string icon = forgingPriceIcon(price.type, price.defineid); !icon.empty()) {
                 UIExtends::setImage(panel.priceIcon, icon, false);
@@ -177,7 +182,7 @@ void ShenJiangGeMainUI::updateUI(std::optional<std::uint8_t> state,
         }
     }
     for (int number = 1; number <= kCraftsmen; ++number) {
-        Panel& panel = panels_[static_cast<std::size_t>(number - 1)];
+        const Panel& panel = widgets_->panels[static_cast<std::size_t>(number - 1)];
         const bool active = current_ == number;
         panel.select->setVisible(active && number != eMorlundVashtor);
         panel.button->setTouchEnabled(active);
@@ -189,11 +194,11 @@ void ShenJiangGeMainUI::updateUI(std::optional<std::uint8_t> state,
         }
     }
     if (before != current_) {
-        for (std::size_t i = 0; i < arrows_.size(); ++i) {
-            arrows_[i]->stopAllActions();
-            arrows_[i]->setOpacity(255);
+        for (std::size_t i = 0; i < widgets_->arrows.size(); ++i) {
+            widgets_->arrows[i]->stopAllActions();
+            widgets_->arrows[i]->setOpacity(255);
             if (current_ && static_cast<std::size_t>(*current_) == i + 1) {
-                arrows_[i]->runAction(engine::RepeatForever::create(
+                widgets_->arrows[i]->runAction(engine::RepeatForever::create(
                     engine::Sequence::create(engine::FadeOut::create(0.8), engine::FadeIn::create(0.8))));
             }
         }
@@ -207,15 +212,15 @@ void ShenJiangGeMainUI::updateUI(std::optional<std::uint8_t> state,
 
 void ShenJiangGeMainUI::drawCounts() {
     const std::int64_t sum = sellCount();
-    sellCount_->setVisible(sum > 0);
-    sellCount_->setString(std::to_string(sum));
+    widgets_->sellCount->setVisible(sum > 0);
+    widgets_->sellCount->setString(std::to_string(sum));
     const std::int64_t held =
         firstPrice_ ? InventoryData::get().GetItemCount(ItemShowType::nomalcom, firstPrice_->defineid) : 0;
-    titleCount_->setString(std::to_string(held));
+    widgets_->titleCount->setString(std::to_string(held));
 }
 
 void ShenJiangGeMainUI::reloadGrid() {
-    grid_->removeAllItems();
+    widgets_->grid->removeAllItems();
     const std::size_t rows = (results_.size() + kForgingRowSize - 1) / kForgingRowSize;
     for (std::size_t r = 0; r < rows; ++r) {
         engine::Node::Ptr row = rowTemplate_->clone();
@@ -249,10 +254,10 @@ void ShenJiangGeMainUI::reloadGrid() {
             const engine::Color3B colour = baseinfo::qualityColour(shown.color);
             name->setTextColor({colour.r, colour.g, colour.b, 255});
         }
-        grid_->pushBackCustomItem(row);
+        widgets_->grid->pushBackCustomItem(row);
     }
     if (rows > 1) {
-        grid_->jumpToBottom();
+        widgets_->grid->jumpToBottom();
     }
 }
 
@@ -297,21 +302,21 @@ void ShenJiangGeMainUI::recvForgingResult(const pkt::SC_SoulWpForgingResult& rep
 }
 
 void ShenJiangGeMainUI::forgingTwenty(const std::vector<pkt::ForgingRet>& results) {
-    blocker_->setVisible(true);
+    widgets_->blocker->setVisible(true);
     const std::size_t count = results.size();
     for (std::size_t i = 0; i < count; ++i) {
         const pkt::ForgingRet result = results[i];
         const bool last = i + 1 == count;
         // A result that names no craftsman is not played; the last step still ends the playback.
         engine::Node* runner =
-            forgingPanelNumber(result.state) ? panels_[result.state - 1u].node : root_.get();
+            forgingPanelNumber(result.state) ? widgets_->panels[result.state - 1u].node.get() : root_.get();
         runner->scheduleOnce(
             [this, result, last, count] {
                 if (forgingPanelNumber(result.state)) {
                     updateUI(result.state, nullptr, &result.item);
                 }
                 if (last) {
-                    blocker_->setVisible(false);
+                    widgets_->blocker->setVisible(false);
                     if (count < static_cast<std::size_t>(kPlaybackSize)) {
                         GlobalFun::showErroTips("道具不足！");
                     }

@@ -54,15 +54,15 @@ class ShenJiangGeMainUI {
     const std::vector<Entry>& results() const { return results_; }
     bool playing() const;
     std::int64_t sellCount() const;
-    engine::ui::Button* craftsmanButton(int number) const { return panels_[number - 1].button; }
+    engine::ui::Button* craftsmanButton(int number) const { return widgets_->panels[number - 1].button; }
 
   private:
     struct Panel {
-        engine::Node* node = nullptr;
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::ImageView* priceIcon = nullptr;
-        engine::Node* select = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::ImageView> priceIcon;
+        WidgetRef<engine::Node> select;
     };
 
     explicit ShenJiangGeMainUI(GameUI& host);
@@ -78,12 +78,15 @@ class ShenJiangGeMainUI {
     GameUI& host_;
     engine::Node::Ptr root_;
     std::optional<WidgetBinder> binder_;
-    std::array<Panel, kCraftsmen> panels_{};
-    std::array<engine::Node*, 3> arrows_{};
-    engine::Node* blocker_ = nullptr;
-    engine::ui::Text* titleCount_ = nullptr;
-    engine::ui::Text* sellCount_ = nullptr;
-    engine::ui::ListView* grid_ = nullptr;
+    struct Widgets {
+        std::array<WidgetRef<engine::Node>, 3> arrows;
+        WidgetRef<engine::Node> blocker;
+        WidgetRef<engine::ui::Text> titleCount;
+        WidgetRef<engine::ui::Text> sellCount;
+        WidgetRef<engine::ui::ListView> grid;
+        std::vector<Panel> panels;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     std::optional<int> current_;
     std::map<int, pkt::OneInvReward> prices_;

@@ -26,9 +26,11 @@ void ShenJiangGetItem::init(const UIArgs& uiArgs) {
 
 void ShenJiangGetItem::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
-    binder.onClick("//Button_ok", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick("//Button_ok", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     auto* list = binder.need<engine::ui::ListView>("//ListView_items");
     engine::Node::Ptr templateRow = binder.need<engine::Node>("//Panel_row")->shared_from_this();
     templateRow->removeFromParent();
@@ -68,5 +70,5 @@ void ShenJiangGetItem::build() {
 
 void ShenJiangGetItem::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }

@@ -3,6 +3,7 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ class ShenJiangGetItem : public GameUI {
     void build() override;
 
     Args args_;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
     std::size_t shown_ = 0;
 };

@@ -114,10 +114,12 @@ void hunBingBagUI::build() {
     }
     rowTemplate_ = binder.need<engine::Node>("//Panel_row")->shared_from_this();
     rowTemplate_->removeFromParent();
-    fill_ = binder.need<engine::ui::Text>("//Label_fill");
-    add_ = binder.onClick<engine::ui::Widget>("//Button_add", [this] { addBagCapacity(); });
-    add_->setVisible(!Config::get().IOSTISHEN &&
-                     PlayerData::get().getVipLevel() < GlobaVar::kGlobalVar_MaxVipLevel());
+    widgets_ = Widgets{
+        .fill = binder.ref<engine::ui::Text>("//Label_fill"),
+        .add = binder.onClickRef<engine::ui::Widget>("//Button_add", [this] { addBagCapacity(); }),
+    };
+    widgets_->add->setVisible(!Config::get().IOSTISHEN &&
+                              PlayerData::get().getVipLevel() < GlobaVar::kGlobalVar_MaxVipLevel());
     weaponGrid_ = makeGrid(binder.need<engine::Node>("//Panel_weapons"), false);
     fragmentGrid_ = makeGrid(binder.need<engine::Node>("//Panel_fragments"), true);
     EventManager::registEvent(EventHandler([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
@@ -273,7 +275,7 @@ void hunBingBagUI::updatePage() {
                      [](const Fragment& a, const Fragment& b) { return a.color < b.color; });
     weaponGrid_.table->reloadData();
     fragmentGrid_.table->reloadData();
-    fill_->setString(fillText());
+    widgets_->fill->setString(fillText());
 }
 
 std::string hunBingBagUI::fillText() const {
@@ -282,7 +284,7 @@ std::string hunBingBagUI::fillText() const {
 }
 
 bool hunBingBagUI::addShown() const {
-    return add_ != nullptr && add_->isVisible();
+    return widgets_ && widgets_->add->isVisible();
 }
 
 void hunBingBagUI::touchWeapon(std::size_t index) {

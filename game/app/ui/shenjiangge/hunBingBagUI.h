@@ -106,8 +106,11 @@ class hunBingBagUI {
     engine::Node::Ptr rowTemplate_;
     Grid weaponGrid_;
     Grid fragmentGrid_;
-    engine::ui::Text* fill_ = nullptr;
-    engine::Node* add_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Text> fill;
+        WidgetRef<engine::Node> add;
+    };
+    std::optional<Widgets> widgets_;
     std::vector<Weapon> weapons_;
     std::vector<Fragment> fragments_;
     std::vector<Fragment> kinds_;

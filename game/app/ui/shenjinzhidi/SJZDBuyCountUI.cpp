@@ -20,7 +20,7 @@ void SJZDBuyCountUI::init(const UIArgs& args) {
     limit_ = data.getTotalBuyCount();
     price_ = SJZDData::kBasePrice + SJZDData::kPriceStep * static_cast<std::int64_t>(buyCount_);
     registEvent(EVT::UPDATE_JXTZ_BUYCOUNT_SUCCESS, EventHandler([this](const EventArgs&) {
-                    GlobalFun::closeMsgBoxAni(this, content_);
+                    GlobalFun::closeMsgBoxAni(this, widgets_->content);
                     GlobalFun::showTips(kTextBought);
                 }),
                 this);
@@ -28,17 +28,19 @@ void SJZDBuyCountUI::init(const UIArgs& args) {
 
 void SJZDBuyCountUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     binder.need<engine::ui::Text>("//Label_text")->setString(gamedata::getConsStr(kTextLeft, {left()}));
     binder.need<engine::ui::Text>("//Label_price")->setString(std::to_string(price_));
     binder.onClick<engine::ui::Widget>("//Button_ok", [this] { confirm(); });
     binder.onClick<engine::ui::Widget>("//Button_cancel",
-                                       [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
 }
 
 void SJZDBuyCountUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void SJZDBuyCountUI::confirm() {

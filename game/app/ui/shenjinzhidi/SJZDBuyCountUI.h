@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 
 // Buys one extreme-challenge attempt (`UI_SJZDBuyCount`). The purchases left and the price are those of the
 // moment the window was made; a second purchase takes a new window.
@@ -33,5 +34,8 @@ class SJZDBuyCountUI : public GameUI {
     std::uint32_t buyCount_ = 0;
     std::int64_t limit_ = 0;
     std::int64_t price_ = 0;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
 };

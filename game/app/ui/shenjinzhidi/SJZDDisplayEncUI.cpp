@@ -25,9 +25,13 @@ void displayencUI::init(const UIArgs& args) {
 
 void displayencUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
-    binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .range = binder.ref<engine::ui::Text>("//Label_range"),
+        .stars = binder.ref<engine::ui::Text>("//Label_stars"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
+    binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     for (std::size_t t = 0; t < tiers_.size(); ++t) {
         const std::string n = std::to_string(t + 1);
         Tier& tier = tiers_[t];
@@ -40,8 +44,6 @@ void displayencUI::build() {
             place.panel->setVisible(false);
         }
     }
-    range_ = binder.need<engine::ui::Text>("//Label_range");
-    stars_ = binder.need<engine::ui::Text>("//Label_stars");
 }
 
 void displayencUI::showReward(std::size_t tier, std::size_t place) {
@@ -54,7 +56,7 @@ void displayencUI::showReward(std::size_t tier, std::size_t place) {
 
 void displayencUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void displayencUI::draw() {
@@ -80,7 +82,7 @@ void displayencUI::draw() {
         }
     }
     const std::uint32_t first = sjzd::groupFirstFloor(floor);
-    range_->setString(gamedata::getConsStr(
+    widgets_->range->setString(gamedata::getConsStr(
         kTextRange, {static_cast<std::int64_t>(first), static_cast<std::int64_t>(first + 2)}));
-    stars_->setString(std::to_string(record ? record->curlevelStar : 0));
+    widgets_->stars->setString(std::to_string(record ? record->curlevelStar : 0));
 }

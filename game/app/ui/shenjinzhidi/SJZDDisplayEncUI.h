@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The old tower's group reward display (`UI_SJZDDisPlayENC`): what each star tier of the current floor group
 // gives. Filled by `SJZD_SHOWENC`; after the last floor it shows the last group.
@@ -31,8 +32,11 @@ class displayencUI : public GameUI {
     // The item info of a shown reward.
     void showReward(std::size_t tier, std::size_t place);
 
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> range;
+        WidgetRef<engine::ui::Text> stars;
+    };
+    std::optional<Widgets> widgets_;
     std::array<Tier, 3> tiers_{};
-    engine::ui::Text* range_ = nullptr;
-    engine::ui::Text* stars_ = nullptr;
 };

@@ -33,7 +33,9 @@ void getencUI::init(const UIArgs& args) {
 
 void getencUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     for (std::size_t p = 0; p < kPlaces; ++p) {
         auto* panel = binder.need<engine::ui::Widget>("//Panel_reward" + std::to_string(p + 1));
         places_[p] = SjzdRewardCell::bind(*panel, binderFor(*panel, std::string(kLayout) + " reward"));
@@ -41,13 +43,13 @@ void getencUI::build() {
     }
     binder.onClick("//Button_claim", [this] { claim(); });
     if (GlobalFun::isWideScene()) {
-        content_->setScale(kGetEncWideScale);
+        widgets_->content->setScale(kGetEncWideScale);
     }
 }
 
 void getencUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     EventManager::sendEvent(evt::SJZD_HIDE_MONSTER{false});
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The old tower's group reward claim (`UI_SJZDGetENC`): the tier the finished floor group's stars reached,
 // claimed with one button. Filled by `SJZD_GETENC`; the claim hides it and waits for the bonus offers.
@@ -24,6 +25,9 @@ class getencUI : public GameUI {
   private:
     void build() override;
 
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
     std::array<SjzdRewardCell, kPlaces> places_{};
 };

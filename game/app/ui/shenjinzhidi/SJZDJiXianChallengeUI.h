@@ -76,6 +76,6 @@ class SJZDJiXianChallengeUI : public GameUI {
     std::uint32_t curSelectIndex_ = 1;
     bool firstWinFlag_ = false;
     // Selection marks of the selectable positions, in list order, with their position.
-    std::vector<std::pair<std::uint32_t, engine::Node*>> marks_;
+    std::vector<std::pair<std::uint32_t, WidgetRef<engine::Node>>> marks_;
     EventHandler battleOver_;
 };

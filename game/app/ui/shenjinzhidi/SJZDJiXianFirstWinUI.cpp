@@ -25,7 +25,9 @@ void SJZDJiXianFirstWinUI::init(const UIArgs& args) {
 
 void SJZDJiXianFirstWinUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Label_continue"));
     binder.onClick("//Panel_bg", [this] { dismiss(); });
     binder.onClick("//Panel_content", [this] { dismiss(); });
@@ -54,7 +56,7 @@ void SJZDJiXianFirstWinUI::build() {
 
 void SJZDJiXianFirstWinUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void SJZDJiXianFirstWinUI::dismiss() {
@@ -62,6 +64,6 @@ void SJZDJiXianFirstWinUI::dismiss() {
         return;
     }
     closing_ = true;
-    GlobalFun::closeMsgBoxAni(this, content_,
+    GlobalFun::closeMsgBoxAni(this, widgets_->content,
                               [] { EventManager::sendEvent(EVT::JXTZ_UPDATE_TWINREWARD_STATUS); });
 }

@@ -3,6 +3,7 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include <cstdint>
+#include <optional>
 
 // The first-win reward of an extreme-challenge position (`UI_SJZDJiXianFirstWin`), after the battle's own
 // result window. Touching anywhere closes it and lets the challenge window show the already-got mark.
@@ -26,5 +27,8 @@ class SJZDJiXianFirstWinUI : public GameUI {
 
     int position_ = 0;
     bool closing_ = false;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
 };

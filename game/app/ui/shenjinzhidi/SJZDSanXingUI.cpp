@@ -44,11 +44,11 @@ engine::Color4B qualityColour(std::int64_t quality) {
     return {c.r, c.g, c.b, 255};
 }
 
-engine::ui::Text* textIn(engine::Node* item, const std::string& name) {
-    return dynamic_cast<engine::ui::Text*>(engine::ui::findByName(item, "//" + name));
+engine::ui::Text* textIn(WidgetBinder& item, const std::string& name) {
+    return item.maybe<engine::ui::Text>("//" + name);
 }
 
-void setText(engine::Node* item, const std::string& name, const std::string& text,
+void setText(WidgetBinder& item, const std::string& name, const std::string& text,
              std::optional<engine::Color4B> colour = std::nullopt) {
     if (auto* label = textIn(item, name)) {
         label->setString(text);
@@ -85,16 +85,19 @@ void sjzdsanxingUI::init(const UIArgs& args) {
 
 void sjzdsanxingUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
-    floorItem_ = binder.need<engine::Node>("//Panel_floorItem");
-    groupItem_ = binder.need<engine::Node>("//Panel_groupItem");
-    propItem_ = binder.need<engine::Node>("//Panel_propItem");
-    for (engine::Node* templ : {floorItem_, groupItem_, propItem_}) {
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .floorItem = binder.ref<engine::Node>("//Panel_floorItem"),
+        .groupItem = binder.ref<engine::Node>("//Panel_groupItem"),
+        .propItem = binder.ref<engine::Node>("//Panel_propItem"),
+        .sweeping = binder.ref<engine::Node>("//Label_sweeping"),
+        .finishButton = binder.onClickRef("//Button_finish", [this] { finish(); }),
+    };
+    for (engine::Node* templ :
+         {widgets_->floorItem.get(), widgets_->groupItem.get(), widgets_->propItem.get()}) {
         templ->setVisible(false);
     }
-    sweeping_ = binder.need<engine::Node>("//Label_sweeping");
-    finishButton_ = binder.onClick("//Button_finish", [this] { finish(); });
     binder.onClick("//Button_close", [this] { finish(); });
     if (!isyijiansanxing_) {
         binder.need<engine::ui::ImageView>("//Image_title")->loadTexture(kSweepTitle);
@@ -117,8 +120,8 @@ void sjzdsanxingUI::teardown() {
 
 void sjzdsanxingUI::stopRun() {
     ended_ = true;
-    finishButton_->setVisible(true);
-    sweeping_->setVisible(false);
+    widgets_->finishButton->setVisible(true);
+    widgets_->sweeping->setVisible(false);
 }
 
 void sjzdsanxingUI::onFloor() {
@@ -128,8 +131,8 @@ void sjzdsanxingUI::onFloor() {
     }
     // The highest floor logged (the log is ordered by floor).
     const std::uint32_t last = state.yijianresult->rbegin()->first;
-    finishButton_->setVisible(false);
-    sweeping_->setVisible(true);
+    widgets_->finishButton->setVisible(false);
+    widgets_->sweeping->setVisible(true);
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kListDelay), engine::CallFunc::create([weak = weak_from_this(), last] {
             if (auto self = std::static_pointer_cast<sjzdsanxingUI>(weak.lock())) {
@@ -148,8 +151,8 @@ void sjzdsanxingUI::listFloor(std::uint32_t floor) {
             addPropItem(floor);
         }
     }
-    list_->refreshView();
-    list_->jumpToBottom();
+    widgets_->list->refreshView();
+    widgets_->list->jumpToBottom();
     if (ended_) {
         // Came after the run stopped: listed, nothing more asked for.
         return;
@@ -168,15 +171,15 @@ void sjzdsanxingUI::listFloor(std::uint32_t floor) {
     openWindow(eUI::UI_WAITINGLAYER);
 }
 
-engine::Node* sjzdsanxingUI::append(engine::Node* templ) {
-    engine::Node::Ptr item = templ->clone();
+WidgetBinder sjzdsanxingUI::append(engine::Node& templ) {
+    engine::Node::Ptr item = templ.clone();
     item->setVisible(true);
-    list_->pushBackCustomItem(item);
-    return item.get();
+    widgets_->list->pushBackCustomItem(item);
+    return binderFor(*item, std::string(kLayout) + " item");
 }
 
 void sjzdsanxingUI::addFloorItem(std::uint32_t floor) {
-    engine::Node* item = append(floorItem_);
+    WidgetBinder item = append(*widgets_->floorItem);
     const SjzdState& state = SjzdState::get();
     setText(item, "Label_title", gamedata::getConsStr(kTextFloor, {static_cast<std::int64_t>(floor)}),
             kYellow);
@@ -207,7 +210,7 @@ void sjzdsanxingUI::addFloorItem(std::uint32_t floor) {
 }
 
 void sjzdsanxingUI::addGroupItem(std::uint32_t floor) {
-    engine::Node* item = append(groupItem_);
+    WidgetBinder item = append(*widgets_->groupItem);
     const SjzdSweepFloor& entry = SjzdState::get().yijianresult->at(floor);
     if (auto* title = textIn(item, "Label_title")) {
         title->setTextColor(kYellow);
@@ -225,10 +228,11 @@ void sjzdsanxingUI::addGroupItem(std::uint32_t floor) {
         engine::log::error("sjzdsanxingUI: no tier {} rewards in sjzdenc for floor {}", tier, floor);
     }
     for (std::size_t j = 0; j < kGroupSlots; ++j) {
-        engine::Node* slot = engine::ui::findByName(item, "//Panel_slot" + std::to_string(j + 1));
+        engine::Node* slot = item.maybe<engine::Node>("//Panel_slot" + std::to_string(j + 1));
         if (slot == nullptr) {
             continue;
         }
+        WidgetBinder slotParts = binderFor(*slot, std::string(kLayout) + " slot");
         if (rewards == nullptr || j >= rewards->size()) {
             slot->setVisible(false);
             continue;
@@ -237,24 +241,24 @@ void sjzdsanxingUI::addGroupItem(std::uint32_t floor) {
         const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(reward.enctype, reward.id);
         const auto quality = static_cast<std::size_t>(std::clamp<std::int64_t>(info.color, 1, 8) - 1);
         slot->setVisible(true);
-        if (auto* bg = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(slot, "//Image_bg"))) {
+        if (auto* bg = slotParts.maybe<engine::ui::ImageView>("//Image_bg")) {
             bg->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
         }
-        auto* frame = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(slot, "//Image_frame"));
+        auto* frame = slotParts.maybe<engine::ui::ImageView>("//Image_frame");
         if (frame != nullptr) {
             frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
         }
-        auto* icon = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(slot, "//Image_icon"));
+        auto* icon = slotParts.maybe<engine::ui::ImageView>("//Image_icon");
         if (icon != nullptr) {
             icon->loadTexture(info.icon);
             GlobalFun::showFragment(icon, reward.id, reward.enctype);
         }
-        setText(slot, "Label_count", gamedata::getConsStr(kTextCount, {reward.num}), kWhite);
+        setText(slotParts, "Label_count", gamedata::getConsStr(kTextCount, {reward.num}), kWhite);
     }
 }
 
 void sjzdsanxingUI::addPropItem(std::uint32_t floor) {
-    engine::Node* item = append(propItem_);
+    WidgetBinder item = append(*widgets_->propItem);
     const SjzdSweepFloor& entry = SjzdState::get().yijianresult->at(floor);
     if (auto* title = textIn(item, "Label_title")) {
         title->setTextColor(kYellow);

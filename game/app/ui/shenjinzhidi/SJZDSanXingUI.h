@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 
 // The old tower's automatic three-star clearing (`UI_SJZDSanXing`): one-key three stars (opened with true)
 // clears the rest of the floor group, the sweep (opened without) clears up to `MaxStarLevel`. Each floor
@@ -41,16 +42,19 @@ class sjzdsanxingUI : public GameUI {
     void addFloorItem(std::uint32_t floor);
     void addGroupItem(std::uint32_t floor);
     void addPropItem(std::uint32_t floor);
-    engine::Node* append(engine::Node* templ);
+    WidgetBinder append(engine::Node& templ);
 
     bool isyijiansanxing_ = false;
     bool ended_ = false;
     std::uint32_t floorCount_ = 0;
-    engine::Node* content_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* floorItem_ = nullptr;
-    engine::Node* groupItem_ = nullptr;
-    engine::Node* propItem_ = nullptr;
-    engine::Node* sweeping_ = nullptr;
-    engine::ui::Widget* finishButton_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> floorItem;
+        WidgetRef<engine::Node> groupItem;
+        WidgetRef<engine::Node> propItem;
+        WidgetRef<engine::Node> sweeping;
+        WidgetRef<engine::ui::Widget> finishButton;
+    };
+    std::optional<Widgets> widgets_;
 };

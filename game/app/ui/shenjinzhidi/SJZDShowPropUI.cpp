@@ -19,22 +19,26 @@ void showpropUI::init(const UIArgs& args) {
 
 void showpropUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .rows = refsOf<engine::ui::Text, kRows>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Text>("//Label_prop" + std::to_string(i + 1));
+        }),
+    };
     for (std::size_t i = 0; i < kRows; ++i) {
-        rows_[i] = binder.need<engine::ui::Text>("//Label_prop" + std::to_string(i + 1));
-        rows_[i]->setVisible(false);
+        widgets_->rows[i]->setVisible(false);
     }
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Label_continue"));
     const auto dismiss = [this] {
         if (!closing_) {
             closing_ = true;
-            GlobalFun::closeMsgBoxAni(this, content_);
+            GlobalFun::closeMsgBoxAni(this, widgets_->content);
         }
     };
     binder.onClick("//Panel_bg", dismiss);
     binder.onClick("//Panel_content", dismiss);
     // Once, at creation: a raise does not pop it again.
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void showpropUI::draw() {
@@ -42,9 +46,10 @@ void showpropUI::draw() {
     static const std::vector<pkt::SjzdAttr> none;
     const std::vector<pkt::SjzdAttr>& held = record ? record->attrlist : none;
     for (std::size_t i = 0; i < kRows; ++i) {
-        rows_[i]->setVisible(i < held.size());
+        widgets_->rows[i]->setVisible(i < held.size());
         if (i < held.size()) {
-            rows_[i]->setString(GlobalFun::ProtyName(held[i].attrtype) + fmt::format("+{}%", held[i].var));
+            widgets_->rows[i]->setString(GlobalFun::ProtyName(held[i].attrtype) +
+                                         fmt::format("+{}%", held[i].var));
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 // The old tower's held bonuses (`UI_SJZDShowProp`): eight rows, filled by `SJZD_SHOWPROP`; a touch anywhere
 // closes it.
@@ -21,7 +22,10 @@ class showpropUI : public GameUI {
   private:
     void build() override;
 
-    engine::Node* content_ = nullptr;
-    std::array<engine::ui::Text*, kRows> rows_{};
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        std::array<WidgetRef<engine::ui::Text>, kRows> rows;
+    };
+    std::optional<Widgets> widgets_;
     bool closing_ = false;
 };

@@ -41,7 +41,10 @@ void sjzdsortUI::init(const UIArgs& args) {
 
 void sjzdsortUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .row = binder.ref<engine::Node>("//Panel_row"),
+    };
     own_ = {.name = binder.need<engine::ui::Text>("//Label_ownName"),
             .value = binder.need<engine::ui::Text>("//Label_ownValue"),
             .rank = binder.need<engine::ui::Text>("//Label_ownRank"),
@@ -53,20 +56,21 @@ void sjzdsortUI::build() {
         hidden->setVisible(false);
     }
     own_.notRanked->setVisible(true);
-    const auto dismiss = [this] { GlobalFun::closeMsgBoxAni(this, content_); };
+    const auto dismiss = [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); };
     binder.onClick("//Button_close", dismiss);
     binder.onClick("//Button_ok", dismiss);
     binder.onClick("//Panel_bg", dismiss);
-    row_ = binder.need<engine::Node>("//Panel_row");
-    row_->setVisible(false);
+    widgets_->row->setVisible(false);
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return sortlist_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return row_->getContentSize(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return widgets_->row->getContentSize();
+    };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = row_->clone();
+            engine::Node::Ptr row = widgets_->row->clone();
             row->setVisible(true);
             row->setPosition({0, 0});
             made->addChild(row);
@@ -88,7 +92,7 @@ void sjzdsortUI::build() {
 
 void sjzdsortUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void sjzdsortUI::onSortData(const evt::SJZD_SortData& message) {

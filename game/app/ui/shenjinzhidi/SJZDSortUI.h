@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,11 @@ class sjzdsortUI : public GameUI {
     void fillCell(Cell& cell, std::size_t index) const;
 
     std::vector<pkt::SortData> sortlist_;
-    engine::Node* content_ = nullptr;
-    engine::Node* row_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> row;
+    };
+    std::optional<Widgets> widgets_;
     Own own_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;

@@ -46,8 +46,11 @@ void sjzdsecretUI::init(const UIArgs& args) {
 
 void sjzdsecretUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    binder.onClick<engine::ui::Widget>("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
+    binder.onClick<engine::ui::Widget>("//Panel_bg",
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick<engine::ui::Widget>("//Button_buy", [this] { buy(); });
     auto* description = binder.need<engine::Node>("//Node_description");
     auto rich = engine::ui::RichText::create();
@@ -96,7 +99,7 @@ void sjzdsecretUI::draw() {
 
 void sjzdsecretUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void sjzdsecretUI::teardown() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 #include <functional>
+#include <optional>
 
 // The secret offer `sjzdsecretUI` (`UI_SJZDSecret`) of both forbidden-land towers: the one discounted item of
 // the tower record's `secret`, bought for coupons through the single-item confirm dialog.
@@ -36,5 +37,8 @@ class sjzdsecretUI : public GameUI, public PurchaseHost {
     void draw();
 
     std::function<void()> callbackpay_;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
 };

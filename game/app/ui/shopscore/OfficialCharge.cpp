@@ -20,8 +20,9 @@ void OfficialCharge::init(const UIArgs& args) {
 
 void OfficialCharge::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_Content");
-    DialogParts::onClick(binder, "//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{.content = binder.ref<engine::Node>("//Panel_Content")};
+    DialogParts::onClick(binder, "//Button_close",
+                         [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     DialogParts::onClick(binder, "//Button_3", [this] { choose(1); });
     DialogParts::onClick(binder, "//Button_3_2", [this] { choose(2); });
     DialogParts::onClick(binder, "//Button_3_1", [this] { choose(ChargeCards::kCardWay); });
@@ -30,7 +31,7 @@ void OfficialCharge::build() {
 
 void OfficialCharge::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void OfficialCharge::choose(int way) {
@@ -52,29 +53,31 @@ void OfficialChargeCardType::init(const UIArgs& args) {
 
 void OfficialChargeCardType::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_Content");
-    check_ = binder.need<engine::Node>("//Image_check");
-    DialogParts::onClick(binder, "//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .buttons = refsOf<engine::Node, 15>([&](std::size_t i) -> auto& {
+            return *DialogParts::onClick(binder, "//Button_card" + std::to_string(i + 1),
+                                         [this, i] { select(i); });
+        }),
+        .check = binder.ref<engine::Node>("//Image_check"),
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+    };
+    DialogParts::onClick(binder, "//Button_close",
+                         [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     DialogParts::onClick(binder, "//Button_confirm", [this] { confirm(); });
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const std::string name = "//Button_card" + std::to_string(i + 1);
-        buttons_[i] = binder.need<engine::Node>(name);
-        DialogParts::onClick(binder, name, [this, i] { select(i); });
-    }
     select(0);
 }
 
 void OfficialChargeCardType::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void OfficialChargeCardType::select(std::size_t index) {
-    if (index >= buttons_.size()) {
+    if (index >= widgets_->buttons.size()) {
         return;
     }
     selected_ = index;
-    check_->setPosition(buttons_[index]->getPosition());
+    widgets_->check->setPosition(widgets_->buttons[index]->getPosition());
 }
 
 void OfficialChargeCardType::confirm() {
@@ -90,41 +93,41 @@ void OfficialChargeCard::init(const UIArgs& args) {
 
 void OfficialChargeCard::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_Content");
-    amount_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_amount"), false,
-                                          "empty.png");
-    serial_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_serial"), false,
-                                          "empty.png");
-    password_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_password"), true,
-                                            "empty.png");
-    DialogParts::onClick(binder, "//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .amount = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_amount"), false,
+                                              "empty.png"),
+        .serial = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_serial"), false,
+                                              "empty.png"),
+        .password = GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>("//TextField_password"),
+                                                true, "empty.png"),
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+    };
+    DialogParts::onClick(binder, "//Button_close",
+                         [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     DialogParts::onClick(binder, "//Button_confirm", [this] { confirm(); });
 }
 
 void OfficialChargeCard::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void OfficialChargeCard::confirm() {
-    if (amount_ == nullptr || serial_ == nullptr || password_ == nullptr) {
-        return;
-    }
-    if (amount_->getText().empty()) {
+    if (widgets_->amount->getText().empty()) {
         GlobalFun::showErroTips("请输入充值面额！！");
         return;
     }
-    if (serial_->getText().empty() || password_->getText().empty()) {
+    if (widgets_->serial->getText().empty() || widgets_->password->getText().empty()) {
         GlobalFun::showErroTips("序列号或密码不能为空");
         return;
     }
     const nlohmann::json data{{"ext",
-                               {{"cardAmt", amount_->getText()},
-                                {"cardNo", serial_->getText()},
-                                {"cardPwd", password_->getText()},
+                               {{"cardAmt", widgets_->amount->getText()},
+                                {"cardNo", widgets_->serial->getText()},
+                                {"cardPwd", widgets_->password->getText()},
                                 {"frpId", args_.code}}}};
     chargeMsg::requestOfficialOrder(args_.goods, args_.way, data);
     // Nothing of the card stays once it is sent.
-    serial_->setText(std::string());
-    password_->setText(std::string());
+    widgets_->serial->setText(std::string());
+    widgets_->password->setText(std::string());
 }

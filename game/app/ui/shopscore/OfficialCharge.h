@@ -9,6 +9,7 @@
 #include "engine/ui/EditBox.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class OfficialCharge : public GameUI {
@@ -23,8 +24,12 @@ class OfficialCharge : public GameUI {
 
   private:
     void build() override;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+
     pkt::ChargeGoods goods_;
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 class OfficialChargeCardType : public GameUI {
@@ -45,9 +50,13 @@ class OfficialChargeCardType : public GameUI {
     void build() override;
     Args args_;
     std::size_t selected_ = 0;
-    std::array<engine::Node*, 15> buttons_{};
-    engine::Node* check_ = nullptr;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        std::array<WidgetRef<engine::Node>, 15> buttons;
+        WidgetRef<engine::Node> check;
+        WidgetRef<engine::Node> content;
+    };
+
+    std::optional<Widgets> widgets_;
 };
 
 class OfficialChargeCard : public GameUI {
@@ -63,15 +72,19 @@ class OfficialChargeCard : public GameUI {
     void onShow(const UIArgs& args) override;
     // Checks the three boxes and sends the card order.
     void confirm();
-    engine::ui::EditBox* amountBox() const { return amount_; }
-    engine::ui::EditBox* serialBox() const { return serial_; }
-    engine::ui::EditBox* passwordBox() const { return password_; }
+    engine::ui::EditBox* amountBox() const { return widgets_->amount; }
+    engine::ui::EditBox* serialBox() const { return widgets_->serial; }
+    engine::ui::EditBox* passwordBox() const { return widgets_->password; }
 
   private:
     void build() override;
     Args args_;
-    engine::ui::EditBox* amount_ = nullptr;
-    engine::ui::EditBox* serial_ = nullptr;
-    engine::ui::EditBox* password_ = nullptr;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::EditBox> amount;
+        WidgetRef<engine::ui::EditBox> serial;
+        WidgetRef<engine::ui::EditBox> password;
+        WidgetRef<engine::Node> content;
+    };
+
+    std::optional<Widgets> widgets_;
 };

@@ -19,14 +19,18 @@ HG_REGISTER_WINDOW(RecruitPreviewUI);
 void RecruitPreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     DialogParts::onClick(binder, "//Button_close", [this] { close(); });
-    list_ = binder.need<engine::ui::ListView>("//ListView_heroes");
+    widgets_ = Widgets{
+        .boxes = refsOf<engine::ui::CheckBox, 4>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::CheckBox>("//CheckBox_camp" + std::to_string(i + 1));
+        }),
+        .list = binder.ref<engine::ui::ListView>("//ListView_heroes"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = model->sharedPtr();
     model->removeFromParent(false);
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i] = binder.need<engine::ui::CheckBox>("//CheckBox_camp" + std::to_string(i + 1));
+    for (std::size_t i = 0; i < widgets_->boxes.size(); ++i) {
         const int camp = static_cast<int>(i + 1);
-        boxes_[i]->addEventListener(
+        widgets_->boxes[i]->addEventListener(
             [this, camp](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType type) {
                 if (type == engine::ui::CheckBoxEventType::Unselected) {
                     // Exactly one camp stays selected.
@@ -47,10 +51,10 @@ void RecruitPreviewUI::build() {
 
 void RecruitPreviewUI::showCamp(int camp) {
     camp_ = camp;
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i]->setSelected(static_cast<int>(i + 1) == camp);
+    for (std::size_t i = 0; i < widgets_->boxes.size(); ++i) {
+        widgets_->boxes[i]->setSelected(static_cast<int>(i + 1) == camp);
     }
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     rows_.clear();
     const RecruitPreviewRow* row = gamedata::loader().row<RecruitPreviewRow>(poolType_);
     if (row == nullptr) {
@@ -91,8 +95,8 @@ void RecruitPreviewUI::showCamp(int camp) {
                 [hero](engine::ui::Widget*) { GlobalFun::showInfo(hero, ItemShowType::partner); });
         }
         rows_.push_back(ids);
-        list_->pushBackCustomItem(node);
+        widgets_->list->pushBackCustomItem(node);
     }
-    list_->refreshView();
-    list_->jumpToTop();
+    widgets_->list->refreshView();
+    widgets_->list->jumpToTop();
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,8 +38,11 @@ class RecruitPreviewUI : public GameUI {
     void build() override;
     int poolType_ = 1;
     int camp_ = 1;
-    std::array<engine::ui::CheckBox*, 4> boxes_{};
-    engine::ui::ListView* list_ = nullptr;
+    struct Widgets {
+        std::array<WidgetRef<engine::ui::CheckBox>, 4> boxes;
+        WidgetRef<engine::ui::ListView> list;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     std::vector<std::vector<std::int64_t>> rows_;
 };

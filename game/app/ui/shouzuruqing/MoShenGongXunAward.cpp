@@ -74,7 +74,9 @@ std::vector<std::uint32_t> MoShenGongXunAward::canGetAwardDeineid() {
 
 void MoShenGongXunAward::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_164");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_164"),
+    };
     binder.onClick("//Button_close", [this] { closeAndRefresh(); });
     binder.onClick("//Button_close02", [this] { claimAll(); });
     engine::Node* model = binder.need<engine::Node>("//ProjectNode_1/Panel_195");
@@ -110,14 +112,14 @@ void MoShenGongXunAward::build() {
 
 void MoShenGongXunAward::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
     updateData();
 }
 
 void MoShenGongXunAward::closeAndRefresh() {
     EventManager::sendEvent(EVT::UPDATE_MOSHENPK);
     WanFaRedPontProcess();
-    GlobalFun::closeMsgBoxAni(this, panel_);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel);
 }
 
 void MoShenGongXunAward::updateData() {
@@ -190,23 +192,28 @@ void MoShenRankingList::init(const UIArgs& args) {
 
 void MoShenRankingList::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_164");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
-    binder.onClick("//Button_close02", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
-    tabs_ = {binder.onClick("//Panel_topbar/CheckBox_gongxun", [this] { selectTab(kMeritTab); }),
-             binder.onClick("//Panel_topbar/CheckBox_shanghai", [this] { selectTab(kDamageTab); }),
-             binder.onClick("//Panel_topbar/CheckBox_awardrank", [this] { selectTab(kRewardTab); })};
-    allList_ = binder.need<engine::Node>("//Panel_alllist");
-    meritList_ = binder.need<engine::ui::ListView>("//ListView_2");
-    damageList_ = binder.need<engine::ui::ListView>("//ListView_3");
-    myRankPanel_ = binder.need<engine::Node>("//Panel_myrank");
-    myRank_ = binder.need<engine::ui::Text>("//Panel_myrank/Label_myRank");
-    rewardPanel_ = binder.need<engine::Node>("//Panel_awardrank");
-    rewardList_ = binder.need<engine::ui::ListView>("//Panel_awardrank/ListView_1");
-    bottom_ = binder.need<engine::Node>("//Label_bottomawark");
-    for (auto [list, name] :
-         {std::pair{meritList_, "//Panel_GongXunItem"}, std::pair{damageList_, "//Panel_HangHaiItem"},
-          std::pair{rewardList_, "//Panel_DataItem"}}) {
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_164"),
+        .tabs = refsOf<engine::ui::Widget, 3>([&](std::size_t i) -> auto& {
+            static constexpr std::array<const char*, 3> kTabs{"//Panel_topbar/CheckBox_gongxun",
+                                                              "//Panel_topbar/CheckBox_shanghai",
+                                                              "//Panel_topbar/CheckBox_awardrank"};
+            return binder.onClickRef(kTabs[i], [this, i] { selectTab(static_cast<int>(i) + 1); });
+        }),
+        .allList = binder.ref<engine::Node>("//Panel_alllist"),
+        .myRankPanel = binder.ref<engine::Node>("//Panel_myrank"),
+        .myRank = binder.ref<engine::ui::Text>("//Panel_myrank/Label_myRank"),
+        .rewardPanel = binder.ref<engine::Node>("//Panel_awardrank"),
+        .bottom = binder.ref<engine::Node>("//Label_bottomawark"),
+        .meritList = binder.ref<engine::ui::ListView>("//ListView_2"),
+        .damageList = binder.ref<engine::ui::ListView>("//ListView_3"),
+        .rewardList = binder.ref<engine::ui::ListView>("//Panel_awardrank/ListView_1"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
+    binder.onClick("//Button_close02", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
+    for (auto [list, name] : {std::pair{widgets_->meritList.get(), "//Panel_GongXunItem"},
+                              std::pair{widgets_->damageList.get(), "//Panel_HangHaiItem"},
+                              std::pair{widgets_->rewardList.get(), "//Panel_DataItem"}}) {
         engine::Node* model = binder.need<engine::Node>(name);
         model->setVisible(false);
         list->setItemModel(model->clone());
@@ -215,32 +222,33 @@ void MoShenRankingList::build() {
 
 void MoShenRankingList::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
     selectTab(kMeritTab);
 }
 
 void MoShenRankingList::selectTab(int tab) {
     tab_ = tab;
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        if (auto* box = dynamic_cast<engine::ui::CheckBox*>(tabs_[i])) {
+    for (std::size_t i = 0; i < widgets_->tabs.size(); ++i) {
+        if (auto* box = dynamic_cast<engine::ui::CheckBox*>(widgets_->tabs[i].get())) {
             box->setSelected(static_cast<int>(i) + 1 == tab);
         }
     }
     const bool ranking = tab != kRewardTab;
-    allList_->setVisible(ranking);
-    myRankPanel_->setVisible(ranking);
-    rewardPanel_->setVisible(!ranking);
-    bottom_->setVisible(!ranking);
+    widgets_->allList->setVisible(ranking);
+    widgets_->myRankPanel->setVisible(ranking);
+    widgets_->rewardPanel->setVisible(!ranking);
+    widgets_->bottom->setVisible(!ranking);
     if (!ranking) {
         fillRewards();
         return;
     }
     const bool merit = tab == kMeritTab;
-    meritList_->setVisible(merit);
-    damageList_->setVisible(!merit);
-    fillRanking(merit ? meritList_ : damageList_, merit ? args_.sortlist_gx : args_.sortlist_sh, merit);
+    widgets_->meritList->setVisible(merit);
+    widgets_->damageList->setVisible(!merit);
+    fillRanking(merit ? widgets_->meritList.get() : widgets_->damageList.get(),
+                merit ? args_.sortlist_gx : args_.sortlist_sh, merit);
     const std::uint32_t mine = merit ? args_.mysort_gx : args_.mysort_sh;
-    myRank_->setString(mine == 0 ? gamedata::getConsStr(110340) : std::to_string(mine));
+    widgets_->myRank->setString(mine == 0 ? gamedata::getConsStr(110340) : std::to_string(mine));
 }
 
 void MoShenRankingList::fillRanking(engine::ui::ListView* list,
@@ -297,8 +305,8 @@ void MoShenRankingList::fillRewards() {
     for (const auto& [id, row] : gamedata::loader().table<MonsterSortRewardRow>().rows()) {
         bands.push_back(row.get());
     }
-    GlobalFun::ListViewFitNum(rewardList_, bands.size());
-    const auto& items = rewardList_->getItems();
+    GlobalFun::ListViewFitNum(widgets_->rewardList, bands.size());
+    const auto& items = widgets_->rewardList->getItems();
     // The list is fitted to every band; the first eight are filled and shown.
     for (std::size_t i = 0; i < items.size(); ++i) {
         const bool filled = i < bands.size() && i < kFilledBands;

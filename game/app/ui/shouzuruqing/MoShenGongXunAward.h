@@ -6,8 +6,10 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TableView.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The day's merit rewards `MoShenGongXunAward` (`UI_MOSHENGONGXUN`): the `MonsterReward` rows with a reward
@@ -33,7 +35,10 @@ class MoShenGongXunAward : public GameUI {
     void closeAndRefresh();
 
     std::vector<std::int64_t> rows_;
-    engine::Node* panel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr model_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;
@@ -66,14 +71,17 @@ class MoShenRankingList : public GameUI {
 
     Args args_{};
     int tab_ = kMeritTab;
-    engine::Node* panel_ = nullptr;
-    engine::Node* allList_ = nullptr;
-    engine::Node* myRankPanel_ = nullptr;
-    engine::ui::Text* myRank_ = nullptr;
-    engine::Node* rewardPanel_ = nullptr;
-    engine::Node* bottom_ = nullptr;
-    engine::ui::ListView* meritList_ = nullptr;
-    engine::ui::ListView* damageList_ = nullptr;
-    engine::ui::ListView* rewardList_ = nullptr;
-    std::vector<engine::ui::Widget*> tabs_;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        std::array<WidgetRef<engine::ui::Widget>, 3> tabs;
+        WidgetRef<engine::Node> allList;
+        WidgetRef<engine::Node> myRankPanel;
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::Node> rewardPanel;
+        WidgetRef<engine::Node> bottom;
+        WidgetRef<engine::ui::ListView> meritList;
+        WidgetRef<engine::ui::ListView> damageList;
+        WidgetRef<engine::ui::ListView> rewardList;
+    };
+    std::optional<Widgets> widgets_;
 };

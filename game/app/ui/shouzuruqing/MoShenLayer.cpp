@@ -57,18 +57,20 @@ void MoShenLayer::build() {
     model->setVisible(false);
     pageModel_ = model->clone();
     pageModel_->setVisible(true);
-    meritRank_ = binder.need<engine::ui::Text>("//Panel_head/Label_gongxunRank");
-    damageRank_ = binder.need<engine::ui::Text>("//Panel_head/Label_shanghaiRank");
-    merit_ = binder.need<engine::ui::Text>("//Panel_head/Label_gongxunValue");
-    awardRed_ = binder.need<engine::Node>("//Panel_head/Button_award/Image_tips");
+    widgets_ = Widgets{
+        .empty = binder.ref<engine::Node>("//Panel_zero"),
+        .pages = binder.ref<engine::Node>("//Panel_bg"),
+        .pageView = binder.ref<engine::ui::PageView>("//Panel_bg/PageView_1"),
+        .meritRank = binder.ref<engine::ui::Text>("//Panel_head/Label_gongxunRank"),
+        .damageRank = binder.ref<engine::ui::Text>("//Panel_head/Label_shanghaiRank"),
+        .merit = binder.ref<engine::ui::Text>("//Panel_head/Label_gongxunValue"),
+        .awardRed = binder.ref<engine::Node>("//Panel_head/Button_award/Image_tips"),
+    };
     binder.onClick("//Panel_head/Button_help", [] { GlobalFun::showHelp(kDemonHelp); });
     binder.onClick("//Panel_head/Button_award", [this] { showUI(eUI::UI_MOSHENGONGXUN); });
     binder.onClick("//Panel_head/Button_shop", [] { SendOpenMarket(toInt(Enum_Shop::moshen)); });
     binder.onClick("//Panel_head/Button_set", [this] { showUI(eUI::UI_CleanupSet2UI); });
-    empty_ = binder.need<engine::Node>("//Panel_zero");
     binder.onClick("//Panel_zero/Label_dianjiqianwang", [this] { showUI(eUI::UI_CHAPTER); });
-    pages_ = binder.need<engine::Node>("//Panel_bg");
-    pageView_ = binder.need<engine::ui::PageView>("//Panel_bg/PageView_1");
     binder.onClick("//Button_rank", [this] { showUI(eUI::UI_MOSHENTOP, ranking_); });
     binder.onClick("//Button_friend", [] { SendGamePacket(pkt::CS_SuggistRequest{}); });
     binder.onClick("//Button_boss", [] {
@@ -114,30 +116,31 @@ void MoShenLayer::onShow(const UIArgs& args) {
 }
 
 std::size_t MoShenLayer::pageCount() const {
-    return pageView_->getPageCount();
+    return widgets_->pageView->getPageCount();
 }
 
 void MoShenLayer::updateData() {
-    merit_->setString(std::to_string(MoShenMsg::todayMerit()));
-    awardRed_->setVisible(haveGxAward());
+    widgets_->merit->setString(std::to_string(MoShenMsg::todayMerit()));
+    widgets_->awardRed->setVisible(haveGxAward());
     std::vector<const GlMonsterUpRecord*> demons;
     for (const auto& [owner, demon] : GlMonsterUpData()) {
         demons.push_back(&demon);
     }
     if (demons.empty()) {
-        empty_->setVisible(true);
-        pages_->setVisible(false);
-        pageView_->removeAllPages();
+        widgets_->empty->setVisible(true);
+        widgets_->pages->setVisible(false);
+        widgets_->pageView->removeAllPages();
         LoginWindows::close(eUI::UI_MOSHENDETAIL);
         return;
     }
-    empty_->setVisible(false);
-    pages_->setVisible(true);
-    pageView_->removeAllPages();
+    widgets_->empty->setVisible(false);
+    widgets_->pages->setVisible(true);
+    widgets_->pageView->removeAllPages();
     for (std::size_t first = 0; first < demons.size(); first += kPerPage) {
         engine::Node::Ptr page = pageModel_->clone();
         for (std::size_t k = 0; k < kPerPage; ++k) {
-            engine::Node* slot = engine::ui::findByName(page.get(), "//Panel_0" + std::to_string(k + 1));
+            engine::Node* slot = binderFor(*page, std::string(kLayout) + " page")
+                                     .maybe<engine::Node>("//Panel_0" + std::to_string(k + 1));
             if (slot == nullptr) {
                 continue;
             }
@@ -147,7 +150,7 @@ void MoShenLayer::updateData() {
                 updateItem(*slot, *demons[first + k]);
             }
         }
-        pageView_->addPage(page);
+        widgets_->pageView->addPage(page);
     }
 }
 
@@ -184,8 +187,8 @@ void MoShenLayer::updateItem(engine::Node& slot, const GlMonsterUpRecord& demon)
 
 void MoShenLayer::updateSortTop(const pkt::SC_MonsterUpGetSortListRet& reply) {
     ranking_ = reply;
-    meritRank_->setString(rankText(reply.mysort_gx));
-    damageRank_->setString(rankText(reply.mysort_sh));
+    widgets_->meritRank->setString(rankText(reply.mysort_gx));
+    widgets_->damageRank->setString(rankText(reply.mysort_sh));
 }
 
 std::string MoShenAppearDialog::question(const GlMonsterUpRecord& demon) {

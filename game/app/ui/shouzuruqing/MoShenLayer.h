@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,17 @@ class MoShenLayer : public GameUI {
     void teardown() override;
     void updateItem(engine::Node& slot, const GlMonsterUpRecord& demon);
 
-    engine::Node* empty_ = nullptr;
-    engine::Node* pages_ = nullptr;
-    engine::ui::PageView* pageView_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> empty;
+        WidgetRef<engine::Node> pages;
+        WidgetRef<engine::ui::PageView> pageView;
+        WidgetRef<engine::ui::Text> meritRank;
+        WidgetRef<engine::ui::Text> damageRank;
+        WidgetRef<engine::ui::Text> merit;
+        WidgetRef<engine::Node> awardRed;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr pageModel_;
-    engine::ui::Text* meritRank_ = nullptr;
-    engine::ui::Text* damageRank_ = nullptr;
-    engine::ui::Text* merit_ = nullptr;
-    engine::Node* awardRed_ = nullptr;
     pkt::SC_MonsterUpGetSortListRet ranking_{};
 };
 

@@ -47,23 +47,25 @@ void WorldBossRank::init(const UIArgs& args) {
 
 void WorldBossRank::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    bg_ = binder.need<engine::Node>("//bg");
-    GlobalFun::AttachMsgBoxAni(bg_);
-    binder.onClick("//Button_TopClose", [this] { GlobalFun::closeMsgBoxAni(this, bg_); });
-    binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, bg_); });
-    for (int camp = 1; camp <= 4; ++camp) {
-        campTabs_[static_cast<std::size_t>(camp - 1)] =
-            binder.onClick("//Button_" + std::to_string(camp), [this, camp] { openTab(camp); });
-    }
+    widgets_ = Widgets{
+        .bg = binder.ref<engine::Node>("//bg"),
+        .focus = binder.ref<engine::Node>("//Image_foucs"),
+        .campTabs = refsOf<engine::Node, 4>([&](std::size_t i) -> engine::Node& {
+            const int camp = static_cast<int>(i) + 1;
+            return binder.onClickRef("//Button_" + std::to_string(camp), [this, camp] { openTab(camp); });
+        }),
+        .tip = binder.ref<engine::ui::Text>("//Label_tip"),
+        .rankList = binder.ref<engine::Node>("//Panel_list"),
+        .rewardList = binder.ref<engine::Node>("//Panel_list_0"),
+        .ownRank = binder.ref<engine::ui::Text>("//Label_rank_value_0"),
+        .ownLabel = binder.ref<engine::ui::Text>("//Label_rank_damage"),
+        .ownValue = binder.ref<engine::ui::Text>("//Label_rank_damage_value"),
+    };
+    GlobalFun::AttachMsgBoxAni(widgets_->bg);
+    binder.onClick("//Button_TopClose", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->bg); });
+    binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->bg); });
     binder.onClick("//Button_reward", [this] { openTab(kRewardTab); });
-    focus_ = binder.need<engine::Node>("//Image_foucs");
-    tip_ = binder.need<engine::ui::Text>("//Label_tip");
-    rankList_ = binder.need<engine::Node>("//Panel_list");
-    rewardList_ = binder.need<engine::Node>("//Panel_list_0");
-    rewardList_->setVisible(false);
-    ownRank_ = binder.need<engine::ui::Text>("//Label_rank_value_0");
-    ownLabel_ = binder.need<engine::ui::Text>("//Label_rank_damage");
-    ownValue_ = binder.need<engine::ui::Text>("//Label_rank_damage_value");
+    widgets_->rewardList->setVisible(false);
     for (auto [name, slot] :
          {std::pair{"//Panel_model", &rankModel_}, std::pair{"//Panel_model_0", &rewardModel_}}) {
         engine::Node* model = binder.need<engine::Node>(name);
@@ -89,9 +91,9 @@ void WorldBossRank::build() {
     rewardDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         return rewardCell(table, index);
     };
-    rankTable_ = GlobalFun::addTableView(rankList_);
+    rankTable_ = GlobalFun::addTableView(widgets_->rankList);
     rankTable_->setDelegate(rankDelegate_);
-    rewardTable_ = GlobalFun::addTableView(rewardList_);
+    rewardTable_ = GlobalFun::addTableView(widgets_->rewardList);
     rewardTable_->setDelegate(rewardDelegate_);
     registEvent(EVT::UPDATE_WORLD_BOSS_RANKUI, EventHandler([this](const EventArgs&) { onRankReply(); }),
                 this);
@@ -106,19 +108,19 @@ void WorldBossRank::onShow(const UIArgs& args) {
 
 void WorldBossRank::openTab(int tab) {
     tab_ = tab;
-    tip_->setString(tabNote(tab));
+    widgets_->tip->setString(tabNote(tab));
     if (tab == kRewardTab) {
-        focus_->setVisible(false);
+        widgets_->focus->setVisible(false);
         rows_ = rankBoss().getRankRwdCount(type_);
-        rewardList_->setVisible(true);
-        rankList_->setVisible(false);
+        widgets_->rewardList->setVisible(true);
+        widgets_->rankList->setVisible(false);
         rewardTable_->reloadData();
         return;
     }
-    focus_->setVisible(true);
-    focus_->setPosition(campTabs_[static_cast<std::size_t>(tab - 1)]->getPosition());
-    rewardList_->setVisible(false);
-    rankList_->setVisible(true);
+    widgets_->focus->setVisible(true);
+    widgets_->focus->setPosition(widgets_->campTabs[static_cast<std::size_t>(tab - 1)]->getPosition());
+    widgets_->rewardList->setVisible(false);
+    widgets_->rankList->setVisible(true);
     rankBoss().getRankInfo(type_, tab);
 }
 
@@ -134,9 +136,9 @@ void WorldBossRank::drawOwnRow() {
     const bool damage = type_ == MBOSSRankType::SHANGHAI;
     const std::int64_t rank = rankBoss().getMyRankInfoByName(damage ? "shrank" : "ryrank").value_or(0);
     const std::int64_t value = rankBoss().getMyRankInfoByName(damage ? "shvalue" : "ryvalue").value_or(0);
-    ownLabel_->setString(damage ? "累计伤害：" : "累计荣誉：");
-    ownValue_->setString(GlobalFun::GetWan(static_cast<double>(value)));
-    ownRank_->setString(rank == 0 ? "未上榜" : std::to_string(rank));
+    widgets_->ownLabel->setString(damage ? "累计伤害：" : "累计荣誉：");
+    widgets_->ownValue->setString(GlobalFun::GetWan(static_cast<double>(value)));
+    widgets_->ownRank->setString(rank == 0 ? "未上榜" : std::to_string(rank));
 }
 
 engine::ui::TableViewCell::Ptr WorldBossRank::rankCell(engine::ui::TableView* table, std::size_t index) {
@@ -273,15 +275,16 @@ engine::ui::TableViewCell::Ptr WorldBossReport::cellAt(engine::ui::TableView* ta
         parts->bossLevel = part.need<engine::ui::Text>("//Text_boss_lv");
         for (std::size_t k = 0; k < parts->halves.size(); ++k) {
             const std::string n = std::to_string(k + 1);
-            parts->halves[k] = {part.need<engine::Node>("//Panel_info" + n),
-                                part.need<engine::ui::Text>("//Text_" + n)};
+            parts->halves[k] = {.panel = part.need<engine::Node>("//Panel_info" + n),
+                                .time = part.need<engine::ui::Text>("//Text_" + n),
+                                .report = nullptr};
         }
         cell->setUserData(parts);
     }
     Cell& parts = *std::any_cast<std::shared_ptr<Cell>>(cell->getUserData());
     parts.bossName->setString(WorldBossActor::kBossName);
     for (std::size_t k = 0; k < parts.halves.size(); ++k) {
-        const Half& half = parts.halves[k];
+        Half& half = parts.halves[k];
         half.panel->setVisible(false);
         const pkt::The_MBossLogOne* entry = rankBoss().getReportInfoByIndex(index * 2 + k + 1);
         if (entry == nullptr) {
@@ -289,8 +292,8 @@ engine::ui::TableViewCell::Ptr WorldBossReport::cellAt(engine::ui::TableView* ta
         }
         half.panel->setVisible(true);
         half.time->setString(timeLabel(entry->atktime));
-        if (engine::Node* old = half.panel->getChildByName("RichText_report")) {
-            old->removeFromParent();
+        if (half.report != nullptr) {
+            half.report->removeFromParent();
         }
         // Elements rather than markup: the names are the server's text.
         auto rich = engine::ui::RichText::create();
@@ -308,6 +311,7 @@ engine::ui::TableViewCell::Ptr WorldBossReport::cellAt(engine::ui::TableView* ta
             GlobalFun::getRewardUiInfo(entry->type, entry->index).name + "x" + std::to_string(entry->count);
         rich->pushBackElement(RichElement::makeText(3, {0xCD, 0x28, 0x0E}, 255, reward, font, 20));
         half.panel->addChild(rich);
+        half.report = rich;
         parts.bossLevel->setString(std::to_string(entry->bosslevel) + "级");
     }
     return cell;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The world boss's rankings `WorldBossRank` (`UI_WorldBossRank`): the honour (type 1) or damage (type 2)
@@ -62,15 +63,18 @@ class WorldBossRank : public GameUI {
     int type_ = 1;
     int tab_ = 1;
     std::size_t rows_ = 0;
-    engine::Node* bg_ = nullptr;
-    engine::Node* focus_ = nullptr;
-    std::array<engine::Node*, 4> campTabs_{};
-    engine::ui::Text* tip_ = nullptr;
-    engine::Node* rankList_ = nullptr;
-    engine::Node* rewardList_ = nullptr;
-    engine::ui::Text* ownRank_ = nullptr;
-    engine::ui::Text* ownLabel_ = nullptr;
-    engine::ui::Text* ownValue_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> bg;
+        WidgetRef<engine::Node> focus;
+        std::array<WidgetRef<engine::Node>, 4> campTabs;
+        WidgetRef<engine::ui::Text> tip;
+        WidgetRef<engine::Node> rankList;
+        WidgetRef<engine::Node> rewardList;
+        WidgetRef<engine::ui::Text> ownRank;
+        WidgetRef<engine::ui::Text> ownLabel;
+        WidgetRef<engine::ui::Text> ownValue;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rankModel_;
     engine::Node::Ptr rewardModel_;
     std::shared_ptr<engine::ui::TableViewCallbacks> rankDelegate_;
@@ -99,6 +103,8 @@ class WorldBossReport : public GameUI {
     struct Half {
         engine::Node* panel = nullptr;
         engine::ui::Text* time = nullptr;
+        // The report line made here, replaced on each draw.
+        engine::Node::Ptr report;
     };
     struct Cell {
         engine::ui::Text* bossName = nullptr;

@@ -54,8 +54,17 @@ std::vector<std::uint32_t> WorldBossRwdRank::claimableIds(int kind) {
 
 void WorldBossRwdRank::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    bg_ = binder.need<engine::Node>("//bg");
-    binder.onClick("//Button_TopClose", [this] { GlobalFun::closeMsgBoxAni(this, bg_); });
+    widgets_ = Widgets{
+        .bg = binder.ref<engine::Node>("//bg"),
+        .commonList = binder.ref<engine::Node>("//Panel_common_list"),
+        .guildLayer = binder.ref<engine::Node>("//Panel_content"),
+        .redHonour = binder.ref<engine::Node>("//hongdian_1"),
+        .redKill = binder.ref<engine::Node>("//hongdian_2"),
+        .guildName = binder.ref<engine::ui::Text>("//Label_rank_value"),
+        .guildPlace = binder.ref<engine::ui::Text>("//Label_rank_value_0"),
+        .guildHonour = binder.ref<engine::ui::Text>("//Label_rank_damage_value"),
+    };
+    binder.onClick("//Button_TopClose", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->bg); });
     binder.onClick("//closebtn", [this] { oneKeyClaim(); });
     const std::array<const char*, 3> names{"//CheckBox_rongyu", "//CheckBox_jisha", "//CheckBox_gonghui"};
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -64,13 +73,6 @@ void WorldBossRwdRank::build() {
                     binder.need<engine::Node>(std::string(names[i]) + "/checkText"),
                     binder.need<engine::Node>(std::string(names[i]) + "/unCheckText")};
     }
-    redHonour_ = binder.need<engine::Node>("//hongdian_1");
-    redKill_ = binder.need<engine::Node>("//hongdian_2");
-    commonList_ = binder.need<engine::Node>("//Panel_common_list");
-    guildLayer_ = binder.need<engine::Node>("//Panel_content");
-    guildName_ = binder.need<engine::ui::Text>("//Label_rank_value");
-    guildPlace_ = binder.need<engine::ui::Text>("//Label_rank_value_0");
-    guildHonour_ = binder.need<engine::ui::Text>("//Label_rank_damage_value");
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
     model_ = model->clone();
@@ -84,13 +86,13 @@ void WorldBossRwdRank::build() {
     };
     guildTable_ = GlobalFun::addTableView(binder.need<engine::Node>("//gonghui_ranklist"));
     guildTable_->setDelegate(delegate_);
-    commonTable_ = GlobalFun::addTableView(commonList_);
+    commonTable_ = GlobalFun::addTableView(widgets_->commonList);
     commonTable_->setDelegate(delegate_);
 
     registEvent(EVT::UPDATE_WORLD_BOSS_RANKUI, EventHandler([this](const EventArgs&) { refresh(); }), this);
     selectTab(kHonourTab);
     drawRedPoints();
-    GlobalFun::AttachMsgBoxAni(bg_);
+    GlobalFun::AttachMsgBoxAni(widgets_->bg);
 }
 
 void WorldBossRwdRank::teardown() {
@@ -106,17 +108,17 @@ void WorldBossRwdRank::selectTab(int tab) {
             box->setSelected(chosen);
         }
     }
-    commonList_->setVisible(false);
-    guildLayer_->setVisible(false);
+    widgets_->commonList->setVisible(false);
+    widgets_->guildLayer->setVisible(false);
     tab_ = tab;
     if (tab == kGuildTab) {
-        guildLayer_->setVisible(true);
+        widgets_->guildLayer->setVisible(true);
         rows_ = 0;
         guildTable_->reloadData();
         rewardBoss().getRankInfo(MBOSSRankType::GONGHUI, 0);
         return;
     }
-    commonList_->setVisible(true);
+    widgets_->commonList->setVisible(true);
     kind_ = kindOfTab(tab);
     rows_ = rewardBoss().getRewardCount(kind_);
     commonTable_->reloadData();
@@ -136,8 +138,8 @@ void WorldBossRwdRank::refresh() {
 
 void WorldBossRwdRank::drawRedPoints() {
     const auto [any, honour, kills] = rewardBoss().checkRedPoint();
-    redHonour_->setVisible(honour);
-    redKill_->setVisible(kills);
+    widgets_->redHonour->setVisible(honour);
+    widgets_->redKill->setVisible(kills);
 }
 
 void WorldBossRwdRank::oneKeyClaim() {
@@ -237,10 +239,10 @@ void WorldBossRwdRank::drawGuild(Cell& cell, std::size_t i) {
 
 void WorldBossRwdRank::drawGuildHeader() {
     const WorldBossActor& boss = rewardBoss();
-    guildName_->setString(g_getLegionActor().getName());
+    widgets_->guildName->setString(g_getLegionActor().getName());
     const std::int64_t place = boss.getMyRankInfoByName("facrank").value_or(0);
-    guildPlace_->setString(place == 0 ? "未上榜" : std::to_string(place));
-    guildHonour_->setString(std::to_string(boss.getMyRankInfoByName("facryvalue").value_or(0)));
+    widgets_->guildPlace->setString(place == 0 ? "未上榜" : std::to_string(place));
+    widgets_->guildHonour->setString(std::to_string(boss.getMyRankInfoByName("facryvalue").value_or(0)));
 }
 
 void WorldBossRewardPreview::init(const UIArgs& args) {

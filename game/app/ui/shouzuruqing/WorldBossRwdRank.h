@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The world boss's reward window `WorldBossRwdRank` (`UI_WorldBossRwdRank`): the honour milestones, the kill
@@ -63,14 +64,17 @@ class WorldBossRwdRank : public GameUI {
     void drawRedPoints();
 
     std::array<Tab, 3> tabs_{};
-    engine::Node* bg_ = nullptr;
-    engine::Node* commonList_ = nullptr;
-    engine::Node* guildLayer_ = nullptr;
-    engine::Node* redHonour_ = nullptr;
-    engine::Node* redKill_ = nullptr;
-    engine::ui::Text* guildName_ = nullptr;
-    engine::ui::Text* guildPlace_ = nullptr;
-    engine::ui::Text* guildHonour_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> bg;
+        WidgetRef<engine::Node> commonList;
+        WidgetRef<engine::Node> guildLayer;
+        WidgetRef<engine::Node> redHonour;
+        WidgetRef<engine::Node> redKill;
+        WidgetRef<engine::ui::Text> guildName;
+        WidgetRef<engine::ui::Text> guildPlace;
+        WidgetRef<engine::ui::Text> guildHonour;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr model_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr commonTable_;

@@ -26,16 +26,18 @@ void StrategyInfoUI::init(const UIArgs& args) {
 void StrategyInfoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     // The window's own title, not the one inside the row template.
-    titleLabel_ = binder.need<engine::ui::Text>("Label_Title");
-    rowTemplate_ = binder.need<engine::Node>("//Panel_5");
-    rowTemplate_->setVisible(false);
+    widgets_ = Widgets{
+        .titleLabel = binder.ref<engine::ui::Text>("Label_Title"),
+        .rowTemplate = binder.ref<engine::Node>("//Panel_5"),
+    };
+    widgets_->rowTemplate->setVisible(false);
     UIExtends::onClicked(binder.need<engine::ui::Button>("//Button_Back"),
                          [this](engine::ui::Widget*) { close(); });
 
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return entries_.size(); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rowTemplate_->getContentSize();
+        return widgets_->rowTemplate->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         return makeCell(table, index);
@@ -47,15 +49,15 @@ void StrategyInfoUI::build() {
 
 void StrategyInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    titleLabel_->setString(title_);
+    widgets_->titleLabel->setString(title_);
 }
 
 engine::ui::TableViewCell::Ptr StrategyInfoUI::makeCell(engine::ui::TableView* table, std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
-        cell->setContentSize(rowTemplate_->getContentSize());
-        const engine::Node::Ptr content = rowTemplate_->clone();
+        cell->setContentSize(widgets_->rowTemplate->getContentSize());
+        const engine::Node::Ptr content = widgets_->rowTemplate->clone();
         content->setPosition({0, 0});
         WidgetBinder binder = binderFor(*content, std::string(kLayout) + " row");
         content->setUserData(Row{.title = binder.need<engine::ui::Text>("//Label_Title"),

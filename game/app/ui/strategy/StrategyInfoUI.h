@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,11 @@ class StrategyInfoUI : public GameUI {
     std::int64_t chapterId_ = 0;
     std::string title_;
     std::vector<GonglueCheckPointRow> entries_;
-    engine::ui::Text* titleLabel_ = nullptr;
-    engine::Node* rowTemplate_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Text> titleLabel;
+        WidgetRef<engine::Node> rowTemplate;
+    };
+    std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
 };

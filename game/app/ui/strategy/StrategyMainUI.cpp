@@ -26,15 +26,17 @@ void StrategyMainUI::init(const UIArgs& args) {
 
 void StrategyMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    rowTemplate_ = binder.need<engine::Node>("//Panel_5");
-    rowTemplate_->setVisible(false);
+    widgets_ = Widgets{
+        .rowTemplate = binder.ref<engine::Node>("//Panel_5"),
+    };
+    widgets_->rowTemplate->setVisible(false);
     UIExtends::onClicked(binder.need<engine::ui::Button>("//Button_Back"),
                          [this](engine::ui::Widget*) { back(); });
 
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return chapters_.size(); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rowTemplate_->getContentSize();
+        return widgets_->rowTemplate->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         return makeCell(table, index);
@@ -53,8 +55,8 @@ engine::ui::TableViewCell::Ptr StrategyMainUI::makeCell(engine::ui::TableView* t
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
-        cell->setContentSize(rowTemplate_->getContentSize());
-        const engine::Node::Ptr content = rowTemplate_->clone();
+        cell->setContentSize(widgets_->rowTemplate->getContentSize());
+        const engine::Node::Ptr content = widgets_->rowTemplate->clone();
         content->setPosition({0, 0});
         WidgetBinder binder = binderFor(*content, std::string(kLayout) + " row");
         content->setUserData(Row{.comment = binder.need<engine::ui::Text>("//Label_Comment"),

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The strategy guide's chapter list (`UI_StrategyMain`, no arguments): one row per chapter with its
@@ -37,7 +38,10 @@ class StrategyMainUI : public GameUI {
     engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView* table, std::size_t index);
 
     std::vector<GonglueChapterRow> chapters_;
-    engine::Node* rowTemplate_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> rowTemplate;
+    };
+    std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
 };

@@ -50,11 +50,13 @@ void TimeGiftLotteryUI::build() {
     }
     sum_ = *sum;
     WidgetBinder binder = bindLayout(kLayout);
-    wind_ = binder.need<engine::Node>("//Panel_wind");
-    endNum_ = binder.need<engine::Node>("//Panel_endNum");
-    endNum_->setVisible(false);
-    light_ = binder.need<engine::Node>("//ArmatureNode_light");
-    light_->setVisible(false);
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+        .endNum = binder.ref<engine::Node>("//Panel_endNum"),
+        .light = binder.ref<engine::Node>("//ArmatureNode_light"),
+    };
+    widgets_->endNum->setVisible(false);
+    widgets_->light->setVisible(false);
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         Slot& slot = slots_[i];
@@ -66,13 +68,13 @@ void TimeGiftLotteryUI::build() {
         slot.anim->setVisible(false);
         slot.frame->setVisible(false);
     }
-    wind_->runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
-                                              engine::CallFunc::create([this] { showAnim(); })));
+    widgets_->wind->runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
+                                                       engine::CallFunc::create([this] { showAnim(); })));
 }
 
 void TimeGiftLotteryUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
 }
 
 void TimeGiftLotteryUI::showAnim() {
@@ -104,8 +106,8 @@ void TimeGiftLotteryUI::reveal(std::size_t index) {
     const engine::Node* from = slots_[r].numPanel;
     const engine::Size size = from->getContentSize();
     fly->setPosition(from->getPosition().x + size.width / 2, from->getPosition().y + size.height / 2);
-    wind_->addChild(fly);
-    flying_.push_back(fly.get());
+    widgets_->wind->addChild(fly);
+    flying_.push_back(fly);
     slot.digit->loadTexture(lotteryDigit(n));
     slot.digit->setPosition(slot.rest.x, slot.rest.y + kDrop);
     slot.digit->runAction(engine::Sequence::create(
@@ -114,21 +116,22 @@ void TimeGiftLotteryUI::reveal(std::size_t index) {
             ++landed_;
             slots_[index].frame->setVisible(false);
             if (landed_ == slots_.size()) {
-                wind_->runAction(engine::Sequence::create(
+                widgets_->wind->runAction(engine::Sequence::create(
                     engine::DelayTime::create(0.5), engine::CallFunc::create([this] { showFlyNum(); })));
             }
         })));
 }
 
 void TimeGiftLotteryUI::showFlyNum() {
-    const engine::Vec2 target{endNum_->getPosition().x, endNum_->getPosition().y + 35};
-    for (engine::ui::ImageView* fly : flying_) {
+    const engine::Vec2 target{widgets_->endNum->getPosition().x, widgets_->endNum->getPosition().y + 35};
+    for (const std::shared_ptr<engine::ui::ImageView>& flown : flying_) {
+        engine::ui::ImageView* fly = flown.get();
         fly->setVisible(true);
         fly->runAction(engine::Sequence::create(engine::MoveTo::create(0.5, target),
                                                 engine::CallFunc::create([fly] { fly->setVisible(false); })));
     }
-    endNum_->runAction(engine::Sequence::create(engine::DelayTime::create(0.5),
-                                                engine::CallFunc::create([this] { showEnd(); })));
+    widgets_->endNum->runAction(engine::Sequence::create(engine::DelayTime::create(0.5),
+                                                         engine::CallFunc::create([this] { showEnd(); })));
 }
 
 void TimeGiftLotteryUI::showEnd() {
@@ -142,18 +145,18 @@ void TimeGiftLotteryUI::showEnd() {
         width += image->getContentSize().width;
         images.push_back(image);
     }
-    float x = (endNum_->getContentSize().width - width) / 2;
+    float x = (widgets_->endNum->getContentSize().width - width) / 2;
     for (const auto& image : images) {
         image->setPosition(x, 0);
         x += image->getContentSize().width;
-        endNum_->addChild(image);
+        widgets_->endNum->addChild(image);
     }
-    light_->setVisible(true);
-    endNum_->setVisible(true);
-    endNum_->setScale(0);
+    widgets_->light->setVisible(true);
+    widgets_->endNum->setVisible(true);
+    widgets_->endNum->setScale(0);
     const std::int64_t gift = args_.gift;
     const std::int64_t sum = sum_;
-    endNum_->runAction(engine::Sequence::create(
+    widgets_->endNum->runAction(engine::Sequence::create(
         engine::ScaleTo::create(0.5, 1.5f), engine::ScaleTo::create(0.2, 1.0f),
         engine::DelayTime::create(1.0), engine::CallFunc::create([this, gift, sum] {
             const BeginnerGiftRow* row = TimeGiftDataPool::getConfigInfo(gift);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,11 +51,15 @@ class TimeGiftLotteryUI : public GameUI {
 
     Args args_;
     std::int64_t sum_ = 0;
-    engine::Node* wind_ = nullptr;
-    engine::Node* endNum_ = nullptr;
-    engine::Node* light_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+        WidgetRef<engine::Node> endNum;
+        WidgetRef<engine::Node> light;
+    };
+    std::optional<Widgets> widgets_;
     std::array<Slot, 3> slots_{};
-    std::vector<engine::ui::ImageView*> flying_;
+    // The digits made here that fly to the result.
+    std::vector<std::shared_ptr<engine::ui::ImageView>> flying_;
     double revealDelay_ = 0;
     std::size_t revealed_ = 0;
     std::size_t landed_ = 0;

@@ -70,7 +70,9 @@ TimeGift::~TimeGift() {
 void TimeGift::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
-    endTime_ = binder.need<engine::ui::Text>("//Text_endTime");
+    widgets_ = Widgets{
+        .endTime = binder.ref<engine::ui::Text>("//Text_endTime"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
     engine::Node* item = binder.need<engine::Node>("//Panel_itemModel");
@@ -112,15 +114,15 @@ void TimeGift::updateUI() {
     if (!pool.getConfigData().empty()) {
         const GlobalFun::TimeData end = GlobalFun::getTimeData(static_cast<std::int64_t>(info->TriggerTime) +
                                                                pool.getConfigData().front()->LastTime);
-        endTime_->setString(std::to_string(end.Year) + "年" + std::to_string(end.Month) + "月" +
-                            std::to_string(end.Day) + "日" + std::to_string(end.Hour) + "时");
-        endTime_->enableOutline(kTimeGiftOutline);
+        widgets_->endTime->setString(std::to_string(end.Year) + "年" + std::to_string(end.Month) + "月" +
+                                     std::to_string(end.Day) + "日" + std::to_string(end.Hour) + "时");
+        widgets_->endTime->enableOutline(kTimeGiftOutline);
     }
     table_.reload();
 }
 
 const std::string& TimeGift::endTimeText() const {
-    return endTime_->getString();
+    return widgets_->endTime->getString();
 }
 
 void TimeGift::setModelInfo(Row& row, const BeginnerGiftRow& gift) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TimeGift : public engine::ui::Layout {
@@ -48,7 +49,10 @@ class TimeGift : public engine::ui::Layout {
     };
     void setModelInfo(Row& row, const BeginnerGiftRow& gift);
 
-    engine::ui::Text* endTime_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Text> endTime;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr itemModel_;
     SignInViews::SpacedTable<Row> table_;
 };

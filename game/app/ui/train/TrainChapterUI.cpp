@@ -73,8 +73,11 @@ void TrainChapterUI::build() {
         engine::log::error("trial chapter: no layout {}", kLayout);
         return;
     }
-    scroll_ = binder.need<engine::ui::ScrollView>("//ScrollView");
-    topBar_ = binder.need<engine::Node>("//Node_TopBar");
+    widgets_ = Widgets{
+        .scroll = binder.ref<engine::ui::ScrollView>("//ScrollView"),
+        .topBar = binder.ref<engine::Node>("//Node_TopBar"),
+        .shop = binder.ref<engine::ui::Button>("//Button_shop"),
+    };
     auto* title = binder.need<engine::ui::Text>("//chaptername");
     title->setString("第" + std::to_string(args_.number) + "章 " +
                      (chapterRow_ != nullptr ? chapterRow_->Name : std::string()));
@@ -82,11 +85,11 @@ void TrainChapterUI::build() {
         close();
         EventManager::sendEvent(EVT::TRAIN_MAPUPDATE);
     });
-    shop_ = binder.need<engine::ui::Button>("//Button_shop");
-    DialogParts::onClick(
-        shop_, [this] { showUI(eUI::UI_Train_Shop, TrainShopUI::Args{.chapterId = args_.chapterId}); });
-    scroll_->setInertiaScrollEnabled(false);
-    scroll_->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
+    DialogParts::onClick(widgets_->shop, [this] {
+        showUI(eUI::UI_Train_Shop, TrainShopUI::Args{.chapterId = args_.chapterId});
+    });
+    widgets_->scroll->setInertiaScrollEnabled(false);
+    widgets_->scroll->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
         if (type == engine::ui::ScrollEventType::Scrolling) {
             updateMapScale();
         }
@@ -134,9 +137,7 @@ void TrainChapterUI::onShow(const UIArgs& args) {
     if (!built_) {
         return;
     }
-    if (topBar_ != nullptr) {
-        TopBarUI::entrance(topBar_, this, kTopBarStyle, true);
-    }
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
     if (pendingStar_) {
         const ChapterDataPool::CheckpointInfo changed = *pendingStar_;
         pendingStar_.reset();
@@ -178,22 +179,32 @@ void TrainChapterUI::loadMap() {
     }
     engine::Node::Ptr kept = panel->sharedPtr();
     panel->removeFromParent(false);
-    scroll_->addChild(kept);
+    widgets_->scroll->addChild(kept);
     panel->setPosition({0, 0});
-    mapPanel_ = panel;
     baseSize_ = panel->getContentSize();
-    scroll_->setInnerContainerSize(baseSize_);
+    widgets_->scroll->setInnerContainerSize(baseSize_);
     WidgetBinder map = binderFor(*panel, "stagemap/" + mapRes);
-    renWu_ = map.need<engine::Node>("Panel_RenWu");
-    playSceneAnim(map.need<engine::Node>("Panel_Map"), "anim_");
-    playSceneAnim(map.need<engine::Node>("Panel_Effect"), "effect_");
+    auto& renWu = map.ref<engine::Node>("Panel_RenWu");
+    WidgetBinder figures = binderFor(renWu, "stagemap/" + mapRes + " Panel_RenWu");
+    // The map numbers its anchors and boxes from 1, without gaps.
+    const auto numbered = [&figures](const std::string& prefix) {
+        std::vector<WidgetRef<engine::Node>> found;
+        while (engine::Node* node = figures.maybe<engine::Node>(prefix + std::to_string(found.size() + 1))) {
+            found.emplace_back(*node);
+        }
+        return found;
+    };
+    map_ = MapWidgets{.panel = *panel, .anchors = numbered("Node_"), .boxes = numbered("Box_")};
+    playSceneAnim(map.ref<engine::Node>("Panel_Map"), "anim_");
+    playSceneAnim(map.ref<engine::Node>("Panel_Effect"), "effect_");
 }
 
-void TrainChapterUI::playSceneAnim(engine::Node* panel, const std::string& prefix) {
+void TrainChapterUI::playSceneAnim(engine::Node& panel, const std::string& prefix) {
     const std::string setting = GlobalFun::GetKey("UIEffect");
     const bool on = setting.empty() || setting == "1";
+    WidgetBinder parts = binderFor(panel, prefix + " scene");
     for (int k = 1;; ++k) {
-        engine::Node* child = panel->getChildByName(prefix + std::to_string(k));
+        engine::Node* child = parts.maybe<engine::Node>(prefix + std::to_string(k));
         if (child == nullptr) {
             break;
         }
@@ -205,7 +216,7 @@ void TrainChapterUI::playSceneAnim(engine::Node* panel, const std::string& prefi
 }
 
 void TrainChapterUI::refreshEnemyInfo() {
-    if (renWu_ == nullptr || figureTemplate_ == nullptr) {
+    if (!map_ || figureTemplate_ == nullptr) {
         return;
     }
     removeTargetEffect();
@@ -213,18 +224,10 @@ void TrainChapterUI::refreshEnemyInfo() {
         figure.root->removeFromParent();
     }
     figures_.clear();
-    for (engine::ui::Button* button : gateButtons_) {
-        button->removeFromParent();
+    for (const GateBox& gate : gates_) {
+        gate.button->removeFromParent();
     }
-    gateButtons_.clear();
-    boxNodes_.clear();
-    for (int k = 1;; ++k) {
-        engine::Node* box = renWu_->getChildByName("Box_" + std::to_string(k));
-        if (box == nullptr) {
-            break;
-        }
-        boxNodes_.push_back(box);
-    }
+    gates_.clear();
     const std::vector<ChapterDataPool::CheckpointInfo>* records =
         ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
     if (records == nullptr) {
@@ -240,8 +243,7 @@ void TrainChapterUI::refreshEnemyInfo() {
         if (record.Star > 0) {
             ++target;
         }
-        engine::Node* anchor = renWu_->getChildByName("Node_" + std::to_string(place));
-        if (anchor == nullptr) {
+        if (i >= map_->anchors.size()) {
             engine::log::error("trial chapter {}: the stage map has no node for stage {}", args_.chapterId,
                                place);
             currentTarget_ = target;
@@ -249,7 +251,7 @@ void TrainChapterUI::refreshEnemyInfo() {
         }
         Figure& figure = figures_.emplace_back();
         figure.place = place;
-        addEnemyModal(*anchor, figureTemplate_->clone(), figure);
+        addEnemyModal(map_->anchors[i], figureTemplate_->clone(), figure);
         const bool isTarget = target == place;
         found = found || isTarget;
         if (record.Star != 0 || isTarget) {
@@ -262,7 +264,7 @@ void TrainChapterUI::refreshEnemyInfo() {
             continue;
         }
         ++boxes;
-        if (boxes > boxNodes_.size()) {
+        if (boxes > map_->boxes.size()) {
             engine::log::error("trial chapter {}: the stage map has no box node {}", args_.chapterId, boxes);
             currentTarget_ = target;
             return;
@@ -276,9 +278,8 @@ void TrainChapterUI::refreshEnemyInfo() {
                                             .boxType = eBoxType::BT_Gate,
                                             .checkpointId = checkpointId});
         });
-        boxNodes_[boxes - 1]->addChild(button, 1);
-        gateButtons_.push_back(button.get());
-        updateGateBox(record, button.get());
+        map_->boxes[boxes - 1]->addChild(button, 1);
+        updateGateBox(record, gates_.emplace_back(GateBox{.button = button, .glow = nullptr}));
     }
     currentTarget_ = target;
     jumpToEnemy(found ? target : target - 1);
@@ -300,12 +301,12 @@ void TrainChapterUI::addEnemyModal(engine::Node& anchor, const engine::Node::Ptr
     const float scaleX = anchor.getScaleX();
     if (scaleX < 0) {
         made->setScaleX(-1);
-        if (engine::Node* enemy = figure.animPanel->getChildByName("enemy")) {
+        if (engine::Node* enemy = binder.maybe<engine::Node>("anim_panel/enemy")) {
             enemy->setScaleX(-1);
         }
     }
     const engine::Vec2 inContent =
-        scroll_->getInnerContainer()->convertToNodeSpace(anchor.convertToWorldSpace({0, 0}));
+        widgets_->scroll->getInnerContainer()->convertToNodeSpace(anchor.convertToWorldSpace({0, 0}));
     const auto f = static_cast<float>(tiltFactor(inContent.y));
     anchor.setScaleX(scaleX / f);
     anchor.setScaleY(1 / f);
@@ -432,13 +433,13 @@ void TrainChapterUI::updateCurrentTarget() {
 
 // --- Gate boxes and the shop ---
 
-void TrainChapterUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record,
-                                   engine::ui::Button* button) {
-    engine::Node* glow = button->getChildByName("glow");
+void TrainChapterUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record, GateBox& gate) {
+    engine::ui::Button* button = gate.button.get();
     const engine::Vec2 centre = button->getAnchorPointInPoints();
     if (record.TakeBoxReward) {
-        if (glow != nullptr) {
-            glow->removeFromParent();
+        if (gate.glow != nullptr) {
+            gate.glow->removeFromParent();
+            gate.glow.reset();
             auto open = GlobalFun::createUiEffect("effect_baoxiang_open", 0,
                                                   [](engine::Armature* done) { done->removeFromParent(); });
             open->setPosition(centre);
@@ -447,8 +448,9 @@ void TrainChapterUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record
         setTextures(button, "common/baoxiangjin_kong.png");
     } else if (record.Star > 0) {
         setTextures(button, "common/baoxiangjin_kai.png");
-        if (glow == nullptr) {
+        if (gate.glow == nullptr) {
             auto made = GlobalFun::createUiEffect("effect_baoxiang_normal");
+            gate.glow = made;
             made->setName("glow");
             made->setPosition(centre);
             if (engine::Bone* bone = made->getBone("Layer1")) {
@@ -476,8 +478,8 @@ void TrainChapterUI::refreshGateBox(std::int64_t checkpointId) {
             ++count;
         }
         if (record.DefineID == checkpointId) {
-            if (box && count <= gateButtons_.size()) {
-                updateGateBox(record, gateButtons_[count - 1]);
+            if (box && count <= gates_.size()) {
+                updateGateBox(record, gates_[count - 1]);
             }
             return;
         }
@@ -485,9 +487,6 @@ void TrainChapterUI::refreshGateBox(std::int64_t checkpointId) {
 }
 
 void TrainChapterUI::updateShopState() {
-    if (shop_ == nullptr) {
-        return;
-    }
     const auto n = static_cast<int>(figures_.size());
     const int t = currentTarget_;
     bool shown = false;
@@ -499,7 +498,7 @@ void TrainChapterUI::updateShopState() {
             shown = last != nullptr && last->Star > 0;
         }
     }
-    shop_->setVisible(shown && !TrainDataPool::get().isSellOut(args_.chapterId));
+    widgets_->shop->setVisible(shown && !TrainDataPool::get().isSellOut(args_.chapterId));
 }
 
 // --- Scrolling ---
@@ -509,27 +508,27 @@ void TrainChapterUI::jumpToEnemy(int place) {
     if (figure == nullptr) {
         return;
     }
-    engine::ui::Layout* inner = scroll_->getInnerContainer();
+    engine::ui::Layout* inner = widgets_->scroll->getInnerContainer();
     const engine::Vec2 p = inner->convertToNodeSpace(figure->anchor->convertToWorldSpace({0, 0}));
-    const float bigH = scroll_->getInnerContainerSize().height;
-    const float h = scroll_->getContentSize().height;
+    const float bigH = widgets_->scroll->getInnerContainerSize().height;
+    const float h = widgets_->scroll->getContentSize().height;
     const float offset = std::max(0.0F, bigH - p.y - h + kJumpOffset);
-    scroll_->jumpToPercentVertical(bigH > h ? offset / (bigH - h) * 100.0F : 0.0F);
+    widgets_->scroll->jumpToPercentVertical(bigH > h ? offset / (bigH - h) * 100.0F : 0.0F);
     // The second pass settles the size change of the first.
     updateMapScale();
     updateMapScale();
 }
 
 void TrainChapterUI::updateMapScale() {
-    if (mapPanel_ == nullptr) {
+    if (!map_) {
         return;
     }
-    const engine::Vec2 position = scroll_->getInnerContainerPosition();
+    const engine::Vec2 position = widgets_->scroll->getInnerContainerPosition();
     const auto s = static_cast<float>(tiltFactor(std::min(0.0F, position.y)));
-    scroll_->setInnerContainerSize({baseSize_.width, baseSize_.height * s});
+    widgets_->scroll->setInnerContainerSize({baseSize_.width, baseSize_.height * s});
     // A resize puts the content back at its top: the view stays where it was.
-    scroll_->setInnerContainerPosition(position);
-    mapPanel_->setScale(s);
+    widgets_->scroll->setInnerContainerPosition(position);
+    map_->panel->setScale(s);
 }
 
 // --- Events ---
@@ -589,7 +588,7 @@ int TrainChapterUI::litStars(int place) const {
 }
 
 engine::ui::Button* TrainChapterUI::gateButton(int n) const {
-    return n >= 1 && static_cast<std::size_t>(n) <= gateButtons_.size()
-               ? gateButtons_[static_cast<std::size_t>(n - 1)]
+    return n >= 1 && static_cast<std::size_t>(n) <= gates_.size()
+               ? gates_[static_cast<std::size_t>(n - 1)].button.get()
                : nullptr;
 }

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,9 +51,9 @@ class TrainChapterUI : public GameUI {
     engine::ui::Widget* figurePicture(int place) const;
     // Stars lit on figure `place`.
     int litStars(int place) const;
-    engine::ui::Button* shopButton() const { return shop_; }
+    engine::ui::Button* shopButton() const { return widgets_->shop; }
     engine::ui::Button* gateButton(int n) const;
-    engine::ui::ScrollView* scroll() const { return scroll_; }
+    engine::ui::ScrollView* scroll() const { return widgets_->scroll; }
 
   private:
     struct Figure {
@@ -66,10 +67,28 @@ class TrainChapterUI : public GameUI {
         engine::ui::Widget* picture = nullptr;
     };
 
+    struct Widgets {
+        WidgetRef<engine::ui::ScrollView> scroll;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Button> shop;
+    };
+    // The chapter's stage map, when its file has one: the figures' anchors and the gate boxes' places,
+    // each numbered from 1.
+    struct MapWidgets {
+        WidgetRef<engine::ui::Widget> panel;
+        std::vector<WidgetRef<engine::Node>> anchors;
+        std::vector<WidgetRef<engine::Node>> boxes;
+    };
+    // A gate box's button, made here, and the glow it shows while its reward waits.
+    struct GateBox {
+        std::shared_ptr<engine::ui::Button> button;
+        engine::Node::Ptr glow;
+    };
+
     void build() override;
     void teardown() override;
     void loadMap();
-    void playSceneAnim(engine::Node* panel, const std::string& prefix);
+    void playSceneAnim(engine::Node& panel, const std::string& prefix);
     void refreshEnemyInfo();
     void addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure);
     void updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
@@ -78,7 +97,7 @@ class TrainChapterUI : public GameUI {
     void playTargetAnim(Figure& figure);
     void removeTargetEffect();
     void updateCurrentTarget();
-    void updateGateBox(const ChapterDataPool::CheckpointInfo& record, engine::ui::Button* button);
+    void updateGateBox(const ChapterDataPool::CheckpointInfo& record, GateBox& gate);
     void refreshGateBox(std::int64_t checkpointId);
     void updateShopState();
     void jumpToEnemy(int place);
@@ -93,16 +112,12 @@ class TrainChapterUI : public GameUI {
 
     Args args_;
     const gamedata::DupChapterRow* chapterRow_ = nullptr;
-    engine::ui::ScrollView* scroll_ = nullptr;
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Button* shop_ = nullptr;
+    std::optional<Widgets> widgets_;
+    std::optional<MapWidgets> map_;
     engine::Node::Ptr figureTemplate_;
-    engine::ui::Widget* mapPanel_ = nullptr;
-    engine::Node* renWu_ = nullptr;
     engine::Size baseSize_;
     std::vector<Figure> figures_;
-    std::vector<engine::Node*> boxNodes_;
-    std::vector<engine::ui::Button*> gateButtons_;
+    std::vector<GateBox> gates_;
     int currentTarget_ = 0;
     bool built_ = false;
     std::optional<ChapterDataPool::CheckpointInfo> pendingStar_;

@@ -53,20 +53,26 @@ void TrainInfoUI::build() {
         engine::log::error("trial stage: no layout {}", kLayout);
         return;
     }
-    wind_ = binder.need<engine::Node>("//Panel_wind");
+    constexpr std::array<const char*, 4> kRecords{"//Text_name1", "//Text_atk1", "//Text_name2",
+                                                  "//Text_atk2"};
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+        .topStars = refsOf<engine::ui::ImageView, 3>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::ImageView>("//Image_star" + std::to_string(i + 1));
+        }),
+        .records = refsOf<engine::ui::Text, 4>([&](std::size_t k) -> auto& {
+            return binder.ref<engine::ui::Text>(kRecords[k]);
+        }),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_buzhen", [this] { showUI(eUI::UI_BuZhen); });
     binder.onClick("//Button_attack", [this] { onAttack(); });
     auto* name = binder.need<engine::ui::Text>("//Text_stagename");
-    constexpr std::array<const char*, 4> kRecords{"//Text_name1", "//Text_atk1", "//Text_name2",
-                                                  "//Text_atk2"};
     for (std::size_t k = 0; k < kRecords.size(); ++k) {
-        records_[k] = binder.need<engine::ui::Text>(kRecords[k]);
-        records_[k]->setString("");
+        widgets_->records[k]->setString("");
     }
     for (std::size_t i = 0; i < conditions_.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        topStars_[i] = binder.need<engine::ui::ImageView>("//Image_star" + n);
         auto* panel = binder.need<engine::Node>("//Panel_condition" + n);
         WidgetBinder parts = binderFor(*panel, std::string(kLayout) + " condition " + n);
         Condition& c = conditions_[i];
@@ -100,7 +106,7 @@ void TrainInfoUI::build() {
     for (std::size_t i = 0; i < conditions_.size(); ++i) {
         Condition& c = conditions_[i];
         const bool passed = i < record_.PassedStar.size() && record_.PassedStar[i] > 0;
-        topStars_[i]->loadTexture(passed ? kStarOn : kStarOff);
+        widgets_->topStars[i]->loadTexture(passed ? kStarOn : kStarOff);
         c.sign->loadTexture(passed ? kStarOn : kStarOff);
         c.finished->setVisible(passed);
         if (i < row_->DropView.size()) {
@@ -122,19 +128,19 @@ void TrainInfoUI::build() {
 
 void TrainInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (!popped_ && wind_ != nullptr) {
+    if (!popped_ && widgets_) {
         popped_ = true;
-        GlobalFun::AttachMsgBoxAni(wind_);
+        GlobalFun::AttachMsgBoxAni(widgets_->wind);
     }
 }
 
 void TrainInfoUI::updateHeroInfo(const evt::TRAIN_INFOUPDATE& update) {
     const pkt::SeaTrialsPassRecord& r = update.record;
     // Player names from the server are plain text in Text widgets.
-    records_[0]->setString(r.HighestPlayerName);
-    records_[1]->setString(GlobalFun::GetWan(r.HighestBattleVar));
-    records_[2]->setString(r.LowestPlayerName);
-    records_[3]->setString(GlobalFun::GetWan(r.LowestBattleVar));
+    widgets_->records[0]->setString(r.HighestPlayerName);
+    widgets_->records[1]->setString(GlobalFun::GetWan(r.HighestBattleVar));
+    widgets_->records[2]->setString(r.LowestPlayerName);
+    widgets_->records[3]->setString(GlobalFun::GetWan(r.LowestBattleVar));
 }
 
 void TrainInfoUI::onAttack() {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class TrainInfoUI : public GameUI {
   public:
@@ -47,9 +48,12 @@ class TrainInfoUI : public GameUI {
 
     Args record_;
     const gamedata::DupCheckPointRow* row_ = nullptr;
-    engine::Node* wind_ = nullptr;
-    std::array<engine::ui::ImageView*, 3> topStars_{};
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+        std::array<WidgetRef<engine::ui::ImageView>, 3> topStars;
+        std::array<WidgetRef<engine::ui::Text>, 4> records;
+    };
+    std::optional<Widgets> widgets_;
     std::array<Condition, 3> conditions_{};
-    std::array<engine::ui::Text*, 4> records_{};
     bool popped_ = false;
 };

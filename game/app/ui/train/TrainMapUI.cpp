@@ -38,8 +38,10 @@ void TrainMapUI::build() {
         engine::log::error("trials map: no layout {}", kLayout);
         return;
     }
-    scroll_ = binder.need<engine::ui::ScrollView>("//ScrollView_map");
-    topBar_ = binder.need<engine::Node>("//Node_TopBar");
+    widgets_ = Widgets{
+        .scroll = binder.ref<engine::ui::ScrollView>("//ScrollView_map"),
+        .topBar = binder.ref<engine::Node>("//Node_TopBar"),
+    };
     auto* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
     template_ = model->sharedPtr();
@@ -69,8 +71,8 @@ void TrainMapUI::teardown() {
 
 void TrainMapUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (topBar_ != nullptr) {
-        TopBarUI::entrance(topBar_, this, kTopBarStyle, true);
+    if (widgets_) {
+        TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
     }
 }
 
@@ -81,20 +83,20 @@ void TrainMapUI::onChapters(const evt::FUBEN_INIT_CHAPTER_MAP& arrived) {
 }
 
 engine::ui::Widget* TrainMapUI::icon(int k) const {
-    return k >= 1 && static_cast<std::size_t>(k) <= icons_.size() ? icons_[static_cast<std::size_t>(k - 1)]
-                                                                  : nullptr;
+    return k >= 1 && static_cast<std::size_t>(k) <= icons_.size()
+               ? icons_[static_cast<std::size_t>(k - 1)].get()
+               : nullptr;
 }
 
 void TrainMapUI::initMap() {
-    if (scroll_ == nullptr || template_ == nullptr) {
+    if (!widgets_ || template_ == nullptr) {
         return;
     }
     built_ = true;
-    scroll_->setInnerContainerSize(kInner);
+    widgets_->scroll->setInnerContainerSize(kInner);
     for (const gamedata::TrainMapRow& row : TrainDataPool::get().getTrainCfg()) {
-        engine::Node::Ptr made = template_->clone();
-        auto* widget = dynamic_cast<engine::ui::Widget*>(made.get());
-        if (widget == nullptr) {
+        std::shared_ptr<engine::ui::Widget> made = engine::ui::cloneAs<engine::ui::Widget>(*template_);
+        if (made == nullptr) {
             engine::log::error("trials map: the icon template is no widget");
             return;
         }
@@ -103,8 +105,8 @@ void TrainMapUI::initMap() {
         auto* bg = parts.need<engine::ui::ImageView>("Image_bg");
         bg->loadTexture("train/icon" + std::to_string(row.icon) + ".png");
         made->setPosition({static_cast<float>(row.x), static_cast<float>(row.y) - kIconDrop});
-        scroll_->addChild(made);
-        icons_.push_back(widget);
+        widgets_->scroll->addChild(made);
+        icons_.push_back(made);
     }
     updateInfo();
     updateScroll();
@@ -117,7 +119,7 @@ void TrainMapUI::updateInfo() {
     for (std::size_t i = 0; i < icons_.size() && i < rows.size(); ++i) {
         const int k = static_cast<int>(i + 1);
         const std::int64_t chapterId = rows[i].mapid;
-        engine::ui::Widget* item = icons_[i];
+        engine::ui::Widget* item = icons_[i].get();
         WidgetBinder parts = binderFor(*item, std::string(kLayout) + " icon");
         auto* bg = parts.need<engine::ui::ImageView>("Image_bg");
         auto* number = parts.need<engine::ui::Text>("Text_num");
@@ -168,12 +170,12 @@ void TrainMapUI::updateScroll() {
         return;
     }
     const engine::Vec2 p = newest->getPosition();
-    const float inner = scroll_->getInnerContainerSize().height;
-    const float view = scroll_->getContentSize().height;
+    const float inner = widgets_->scroll->getInnerContainerSize().height;
+    const float view = widgets_->scroll->getContentSize().height;
     if (inner <= view) {
         return;
     }
-    const float innerY = scroll_->getInnerContainerPosition().y;
+    const float innerY = widgets_->scroll->getInnerContainerPosition().y;
     // Below the middle of the view, or with its top edge above the view's top: bring it to the middle.
     const bool below = p.y + innerY < kViewMiddle;
     const bool above = p.y + kIconHeight + innerY > view;
@@ -181,7 +183,7 @@ void TrainMapUI::updateScroll() {
         return;
     }
     const float percent = std::clamp(100.0F * (1.0F - (p.y - kViewMiddle) / (inner - view)), 0.0F, 100.0F);
-    scroll_->jumpToPercentVertical(percent);
+    widgets_->scroll->jumpToPercentVertical(percent);
 }
 
 void TrainMapUI::showCheckpointUI(std::int64_t chapterId, int k) {

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class TrainMapUI : public GameUI {
@@ -30,7 +32,7 @@ class TrainMapUI : public GameUI {
     engine::ui::Widget* icon(int k) const;
     // The icon the target effect stands on (from 1), or 0.
     int targetOn() const { return targetOn_; }
-    engine::ui::ScrollView* scroll() const { return scroll_; }
+    engine::ui::ScrollView* scroll() const { return widgets_->scroll; }
 
   private:
     void build() override;
@@ -42,10 +44,14 @@ class TrainMapUI : public GameUI {
     void onChapters(const evt::FUBEN_INIT_CHAPTER_MAP& arrived);
     void onCheckpoints(const evt::FUBEN_INIT_CHECKPOINT& arrived);
 
-    engine::ui::ScrollView* scroll_ = nullptr;
-    engine::Node* topBar_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ScrollView> scroll;
+        WidgetRef<engine::Node> topBar;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr template_;
-    std::vector<engine::ui::Widget*> icons_;
+    // The chapter icons, copies of the layout's model made here.
+    std::vector<std::shared_ptr<engine::ui::Widget>> icons_;
     engine::Armature::Ptr targetAnim_;
     int targetOn_ = 0;
     bool built_ = false;

@@ -60,7 +60,9 @@ void TrainShopUI::build() {
         engine::log::error("trial shop: no layout {}", kLayout);
         return;
     }
-    wind_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     auto* panel = binder.need<engine::Node>("//Panel_table");
     auto* model = binder.need<engine::Node>("//Panel_item");
@@ -82,8 +84,9 @@ void TrainShopUI::build() {
             row->setPosition({0, 0});
             cell->addChild(row);
         }
-        if (engine::Node* row = cell->getChildByName("row"); row != nullptr && index < goods_.size()) {
-            setModelInfo(*row, *goods_[index], static_cast<int>(index + 1));
+        // A cell holds the one row it was made with.
+        if (!cell->getChildren().empty() && index < goods_.size()) {
+            setModelInfo(*cell->getChildren().front(), *goods_[index], static_cast<int>(index + 1));
         }
         return cell;
     };
@@ -94,9 +97,9 @@ void TrainShopUI::build() {
 
 void TrainShopUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (!popped_ && wind_ != nullptr) {
+    if (!popped_ && widgets_) {
         popped_ = true;
-        GlobalFun::AttachMsgBoxAni(wind_);
+        GlobalFun::AttachMsgBoxAni(widgets_->wind);
     }
 }
 

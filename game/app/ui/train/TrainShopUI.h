@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TrainShopUI : public GameUI {
@@ -43,7 +44,10 @@ class TrainShopUI : public GameUI {
 
     Args args_;
     std::vector<const gamedata::SeaTrialsShopRow*> goods_;
-    engine::Node* wind_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr model_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;

@@ -34,7 +34,9 @@ void TrainTipsUI::build() {
         engine::log::error("trial tips: no layout {}", kLayout);
         return;
     }
-    wind_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+    };
     binder.onClick("//Panel_Bg", [this] { close(); });
     binder.onClick("//Panel_wind", [this] { close(); });
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
@@ -57,8 +59,8 @@ void TrainTipsUI::build() {
 
 void TrainTipsUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (!popped_ && wind_ != nullptr) {
+    if (!popped_ && widgets_) {
         popped_ = true;
-        GlobalFun::AttachMsgBoxAni(wind_);
+        GlobalFun::AttachMsgBoxAni(widgets_->wind);
     }
 }

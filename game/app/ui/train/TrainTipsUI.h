@@ -6,6 +6,8 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/train/TrainDataPool.h"
 
+#include <optional>
+
 class TrainTipsUI : public GameUI {
   public:
     static constexpr const char* kLayout = "train_TipsLayer.csb";
@@ -23,6 +25,9 @@ class TrainTipsUI : public GameUI {
     void build() override;
 
     Args args_;
-    engine::Node* wind_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+    };
+    std::optional<Widgets> widgets_;
     bool popped_ = false;
 };

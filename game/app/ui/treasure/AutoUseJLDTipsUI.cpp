@@ -24,20 +24,22 @@ void AutoUseJLDTipsUI::init(const UIArgs& args) {
 
 void AutoUseJLDTipsUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .check = binder.ref<engine::ui::CheckBox>("//CheckBox_auto"),
+    };
     binder.need<engine::ui::Text>("//Label_text")
         ->setString(gamedata::getConsStr(kTextAsk, {GlobalFun::getFaBaoIconName(args_.defineid).name}));
-    check_ = binder.need<engine::ui::CheckBox>("//CheckBox_auto");
-    check_->setTouchEnabled(false);
+    widgets_->check->setTouchEnabled(false);
     binder.onClick<engine::ui::Widget>("//Panel_check", [this] { setAutouse(!autouse()); });
     binder.onClick<engine::ui::Widget>("//Button_ok", [this] { confirm(); });
     binder.onClick<engine::ui::Widget>("//Button_cancel",
-                                       [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
 }
 
 void AutoUseJLDTipsUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void AutoUseJLDTipsUI::confirm() {

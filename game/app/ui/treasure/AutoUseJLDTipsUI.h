@@ -5,6 +5,7 @@
 #include "engine/ui/Controls.h"
 
 #include <cstdint>
+#include <optional>
 
 // Confirms a one-key snatch of a treasure (`UI_AutoUseJLDTips`), with the choice whether the server may
 // spend energy items when the energy runs short.
@@ -21,8 +22,8 @@ class AutoUseJLDTipsUI : public GameUI {
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
 
-    bool autouse() const { return check_->isSelected(); }
-    void setAutouse(bool on) { check_->setSelected(on); }
+    bool autouse() const { return widgets_->check->isSelected(); }
+    void setAutouse(bool on) { widgets_->check->setSelected(on); }
     // Starts the run when the energy or (with auto-use) an energy item allows a snatch, else offers energy.
     void confirm();
 
@@ -30,6 +31,9 @@ class AutoUseJLDTipsUI : public GameUI {
     void build() override;
 
     Args args_;
-    engine::Node* content_ = nullptr;
-    engine::ui::CheckBox* check_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::CheckBox> check;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -30,7 +30,7 @@ void TreasureChooseHg::init(const UIArgs& args) {
 
 void TreasureChooseHg::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    name_ = binder.need<engine::ui::Text>("//Label_selName");
+    widgets_ = Widgets{.name = binder.ref<engine::ui::Text>("//Label_selName"), .ticks = {}};
     auto* view = binder.need<engine::ui::ListView>("//ListView_list");
     engine::Node* cellNode = binder.need<engine::Node>("//Panel_cell");
     engine::Node::Ptr cell = cellNode->sharedPtr();
@@ -74,9 +74,9 @@ void TreasureChooseHg::build() {
             parts.need<engine::ui::Text>("//Label_attrName" + std::to_string(rest))->setVisible(false);
             parts.need<engine::ui::Text>("//Label_attrValue" + std::to_string(rest))->setVisible(false);
         }
-        auto* tick = parts.need<engine::ui::CheckBox>("//CheckBox_tick");
-        tick->setTouchEnabled(false);
-        ticks_.push_back(tick);
+        auto& tick = parts.ref<engine::ui::CheckBox>("//CheckBox_tick");
+        tick.setTouchEnabled(false);
+        widgets_->ticks.emplace_back(tick);
         const int index = static_cast<int>(i);
         parts.onClick<engine::ui::Widget>("//Panel_cell", [this, index] { select(index); });
         view->pushBackCustomItem(item);
@@ -86,14 +86,14 @@ void TreasureChooseHg::build() {
 
 void TreasureChooseHg::select(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= list_.size()) {
-        name_->setString("");
+        widgets_->name->setString("");
         return;
     }
     selected_ = index;
-    for (std::size_t i = 0; i < ticks_.size(); ++i) {
-        ticks_[i]->setSelected(static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < widgets_->ticks.size(); ++i) {
+        widgets_->ticks[i]->setSelected(static_cast<int>(i) == index);
     }
-    name_->setString(list_[static_cast<std::size_t>(index)]->row->name);
+    widgets_->name->setString(list_[static_cast<std::size_t>(index)]->row->name);
 }
 
 void TreasureChooseHg::confirm() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,12 @@ class TreasureChooseHg : public GameUI {
 
     Args args_;
     std::vector<bag::FabaoPtr> list_;
-    std::vector<engine::ui::CheckBox*> ticks_;
+    struct Widgets {
+        WidgetRef<engine::ui::Text> name;
+        // The tick of each listed treasure, in list order.
+        std::vector<WidgetRef<engine::ui::CheckBox>> ticks;
+    };
+
+    std::optional<Widgets> widgets_;
     int selected_ = -1;
-    engine::ui::Text* name_ = nullptr;
 };

@@ -333,7 +333,8 @@ void TreasureComposeUI::onSmelted(const evt::RONGLIAN_GETHG& got) {
     }
     item->setVisible(false);
     engine::Node::Ptr copy = item->clone();
-    if (engine::Node* mark = copy->getChildByName("Image_canCompose")) {
+    if (engine::Node* mark =
+            binderFor(*copy, std::string(kLayout) + " strip copy").maybe<engine::Node>("Image_canCompose")) {
         mark->setVisible(false);
     }
     copy->setVisible(true);

@@ -339,21 +339,22 @@ void TreasureComposeUI::evaluate() {
     w_->compose->setVisible(copies <= 1);
     PageWidgets& widgets = pageWidgets_[static_cast<std::size_t>(index)];
     strip_[static_cast<std::size_t>(index)].canCompose->setVisible(canCompose_);
-    engine::Node* light = widgets.icon != nullptr ? widgets.icon->getChildByName(kLightUp) : nullptr;
     if (canCompose_) {
         composeTarget_ = page.treasure;
-        if (light == nullptr && widgets.icon != nullptr) {
+        if (widgets.light == nullptr && widgets.icon != nullptr) {
             engine::Armature::Ptr effect = GlobalFun::createUiEffect(kLightUp);
             effect->setName(kLightUp);
             const engine::Size size = widgets.icon->getContentSize();
             effect->setPosition({size.width / 2, size.height / 2});
             widgets.icon->addChild(effect);
+            widgets.light = effect;
         }
     } else {
         w_->compose->stopAllActions();
         w_->compose->setScale(1);
-        if (light != nullptr) {
-            light->removeFromParent();
+        if (widgets.light != nullptr) {
+            widgets.light->removeFromParent();
+            widgets.light.reset();
         }
     }
     setTreasureIsCanCompose(canCompose_);
@@ -398,8 +399,9 @@ void TreasureComposeUI::flyToTreasure() {
             return;
         }
         PageWidgets& shown = pageWidgets_[static_cast<std::size_t>(kept().currentPage)];
-        if (engine::Node* light = shown.icon->getChildByName(kLightUp)) {
-            light->removeFromParent();
+        if (shown.light != nullptr) {
+            shown.light->removeFromParent();
+            shown.light.reset();
         }
         const auto done = [this] {
             sendMsg_ItemSPCompose(composeTarget_, 1);

@@ -113,6 +113,8 @@ class TreasureComposeUI : public GameUI {
         engine::ui::Text* name = nullptr;
         engine::ui::ImageView* icon = nullptr;
         engine::Node* complete = nullptr;
+        // The glow made on the icon while the page can be composed.
+        engine::Node::Ptr light;
         struct Slot {
             engine::ui::Widget* root = nullptr;
             engine::ui::ImageView* bg = nullptr;

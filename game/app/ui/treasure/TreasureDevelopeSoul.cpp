@@ -108,8 +108,9 @@ void TreasureDevelopeUI::buildSoul(WidgetBinder& binder) {
     hw_.heading = binder.need<engine::ui::ImageView>("//Image_heading");
     hw_.leftHeading = binder.need<engine::ui::Text>("//Label_leftHeading");
     hw_.rightHeading = binder.need<engine::ui::Text>("//Label_rightHeading");
-    const auto column = [this](const std::string& panel, SoulColumn& into) {
-        WidgetBinder parts = binderFor(*hw_.panel->getChildByName(panel), std::string(kLayout) + " " + panel);
+    const auto column = [this, &binder](const std::string& panel, SoulColumn& into) {
+        WidgetBinder parts =
+            binderFor(binder.ref<engine::Node>("//Panel_soul/" + panel), std::string(kLayout) + " " + panel);
         into.name = parts.need<engine::ui::Text>("//Label_name");
         into.picture = parts.need<engine::ui::ImageView>("//Image_treasure");
         into.qhLevel = parts.need<engine::ui::Text>("//Label_qhLevel");

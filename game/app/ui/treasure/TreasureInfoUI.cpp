@@ -109,12 +109,38 @@ void TreasureInfoUI::init(const UIArgs& args) {
 
 void TreasureInfoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = &binder.root();
+    const auto bindSection = [&binder, this](const std::string& panel, const char* value, int rows,
+                                             int page) {
+        Section bound{.value = binder.ref<engine::ui::Text>(panel + "//" + value),
+                      .rows = {},
+                      .go = binder.ref<engine::ui::Widget>(panel + "//Button_go")};
+        UIExtends::onClicked(bound.go, [this, page](engine::ui::Widget*) { jump(page); });
+        for (int i = 2; i <= rows; ++i) {
+            bound.rows.emplace_back(binder.ref<engine::ui::Text>(panel + "//Label_attr" + std::to_string(i)));
+        }
+        return bound;
+    };
+    widgets_ = Widgets{
+        .kind = binder.ref<engine::ui::Text>("//Label_kind"),
+        .picture = binder.ref<engine::ui::ImageView>("//Image_treasure"),
+        .quality = binder.ref<engine::ui::ImageView>("//Image_quality"),
+        .aptitude = binder.ref<engine::ui::Text>("//Label_aptitude"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .strengthen = bindSection("//Panel_Strengthen", "Label_level", 3, 1),
+        .refine = bindSection("//Panel_Refine", "Label_level", 3, 2),
+        .infusion = bindSection("//Panel_Infusion", "Label_value", 3, 5),
+        .tempering = bindSection("//Panel_Tempering", "Label_value", 4, 5),
+        .skills = binder.ref<engine::Node>("//Panel_Skills"),
+        .skillLine = binder.ref<engine::Node>("//Panel_Skills//Panel_line"),
+        .activeFlag = binder.ref<engine::ui::Text>("//Panel_Skills//Text_colorFlag"),
+        .description = binder.ref<engine::ui::Text>("//Panel_Description//Label_desc"),
+        .changeRed = binder.ref<engine::Node>("//Button_genghuan//Image_red"),
+    };
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_genghuan", [this] { change(); });
     binder.onClick<engine::ui::Widget>("//Button_xiexia", [this] { takeOff(); });
-    binder.need<engine::Node>("//Panel_Skills//Panel_line")->setVisible(false);
-    binder.need<engine::Node>("//Panel_Skills//Text_colorFlag")->setVisible(false);
+    widgets_->skillLine->setVisible(false);
+    widgets_->activeFlag->setVisible(false);
     if (!data_ || data_->row == nullptr) {
         engine::log::error("TreasureInfoUI: no treasure {} in the inventory; the window closes", guid_);
         close();
@@ -140,88 +166,75 @@ void TreasureInfoUI::onShow(const UIArgs& args) {
 }
 
 void TreasureInfoUI::draw() {
-    if (!data_ || data_->row == nullptr || root_ == nullptr) {
+    if (!data_ || data_->row == nullptr) {
         return;
     }
-    WidgetBinder binder = binderFor(*root_, kLayout);
+    const Widgets& w = *widgets_;
     const auto& row = *data_->row;
     const auto& record = data_->data;
     const std::int64_t quality = std::clamp<std::int64_t>(row.color, 1, 8);
-    binder.need<engine::ui::Text>("//Label_kind")->setString(infoVertical(infoKindName(row.pos)));
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_treasure"),
-                        GlobalFun::getTreasurePictureByIconID(std::to_string(row.icon)), true);
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_quality"),
-                        std::string(GlobaVar::ColorKnight[static_cast<std::size_t>(quality - 1)]), false);
-    auto* aptitude = binder.need<engine::ui::Text>("//Label_aptitude");
-    aptitude->setString(
+    w.kind->setString(infoVertical(infoKindName(row.pos)));
+    UIExtends::setImage(w.picture, GlobalFun::getTreasurePictureByIconID(std::to_string(row.icon)), true);
+    UIExtends::setImage(w.quality, std::string(GlobaVar::ColorKnight[static_cast<std::size_t>(quality - 1)]),
+                        false);
+    w.aptitude->setString(
         gamedata::getConsStr(kTextAptitude, {kTreasureAptitude[static_cast<std::size_t>(quality - 1)]}));
-    auto* name = binder.need<engine::ui::Text>("//Label_name");
-    name->setString(row.name);
-    for (engine::ui::Text* label : {aptitude, name}) {
+    w.name->setString(row.name);
+    for (engine::ui::Text* label : {w.aptitude.get(), w.name.get()}) {
         if (quality >= 8) {
             GlobalFun::setLableTintAction(label);
         } else {
             UIExtends::setColor(label, infoQualityColour(quality));
         }
     }
-    const auto fillRows = [&binder](const std::string& panel, const gamedata::AttrMap& attributes,
-                                    bool byKind, int rows) {
-        for (int i = 2; i <= rows; ++i) {
-            binder.need<engine::Node>(panel + "//Label_attr" + std::to_string(i))->setVisible(false);
+    const auto fillRows = [](const Section& shown, const gamedata::AttrMap& attributes, bool byKind) {
+        for (const WidgetRef<engine::ui::Text>& label : shown.rows) {
+            label->setVisible(false);
         }
-        int next = 2;
+        std::size_t next = 0;
         for (const auto& [key, text] : GlobalFun::getAttributeShowValue(attributes)) {
-            const int rowIndex = byKind ? (GlobalFun::isFirstAttr(key) ? 2 : 3) : next++;
-            if (rowIndex > rows) {
+            const std::size_t rowIndex = byKind ? (GlobalFun::isFirstAttr(key) ? 0 : 1) : next++;
+            if (rowIndex >= shown.rows.size()) {
                 continue;
             }
-            auto* label = binder.need<engine::ui::Text>(panel + "//Label_attr" + std::to_string(rowIndex));
+            const WidgetRef<engine::ui::Text>& label = shown.rows[rowIndex];
             label->setVisible(true);
             label->setString(GlobalFun::ProtyName(key) + "+" + text);
         }
     };
     const std::int64_t level = PlayerData::get().level;
-    const auto button = [&binder, this](const std::string& panel, bool enabled, int page) {
-        auto* go = binder.need<engine::ui::Widget>(panel + "//Button_go");
-        UIExtends::setBtnStateEnable(go, enabled);
-        UIExtends::onClicked(go, [this, page](engine::ui::Widget*) { jump(page); });
-    };
-    binder.need<engine::ui::Text>("//Panel_Strengthen//Label_level")
-        ->setString(std::to_string(record.level) + "/" + std::to_string(TreasureDevelopeUI::strengthenCap()));
-    fillRows("//Panel_Strengthen",
+    w.strengthen.value->setString(std::to_string(record.level) + "/" +
+                                  std::to_string(TreasureDevelopeUI::strengthenCap()));
+    fillRows(w.strengthen,
              itemloader::GetItemValueAndFactor(record.defineid, record.level, 0, 0, 0,
                                                itemloader::ValueKind::treasure)
                  .attributes,
-             true, 3);
-    button("//Panel_Strengthen", level >= GlobalFun::getOpenLevel(kSnatchFunction), 1);
-    binder.need<engine::ui::Text>("//Panel_Refine//Label_level")
-        ->setString(std::to_string(record.jllevel) + "/" + std::to_string(TreasureDevelopeUI::refineCap()));
-    fillRows("//Panel_Refine", itemloader::GetItemValueJL(record.defineid, record.jllevel), true, 3);
-    button("//Panel_Refine", level >= GlobalFun::getOpenLevel(kRefineFunction), 2);
-    binder.need<engine::ui::Text>("//Panel_Infusion//Label_value")
-        ->setString(GlobalFun::getFLLevelStr(record.fllevel));
-    fillRows("//Panel_Infusion", itemloader::GetItemValueFL(record.defineid, record.fllevel), false, 3);
-    button("//Panel_Infusion", GlobalFun::getFLLevel(record.fllevel).first < 3, 5);
-    binder.need<engine::ui::Text>("//Panel_Tempering//Label_value")
-        ->setString(std::to_string(record.dclevel) + "/" + std::to_string(TreasureDevelopeUI::kTemperLimit));
-    fillRows("//Panel_Tempering", itemloader::GetItemValueDC(record.defineid, record.dclevel), false, 4);
-    button("//Panel_Tempering", level >= GlobalFun::getOpenLevel(kTemperFunction), 5);
+             true);
+    UIExtends::setBtnStateEnable(w.strengthen.go, level >= GlobalFun::getOpenLevel(kSnatchFunction));
+    w.refine.value->setString(std::to_string(record.jllevel) + "/" +
+                              std::to_string(TreasureDevelopeUI::refineCap()));
+    fillRows(w.refine, itemloader::GetItemValueJL(record.defineid, record.jllevel), true);
+    UIExtends::setBtnStateEnable(w.refine.go, level >= GlobalFun::getOpenLevel(kRefineFunction));
+    w.infusion.value->setString(GlobalFun::getFLLevelStr(record.fllevel));
+    fillRows(w.infusion, itemloader::GetItemValueFL(record.defineid, record.fllevel), false);
+    UIExtends::setBtnStateEnable(w.infusion.go, GlobalFun::getFLLevel(record.fllevel).first < 3);
+    w.tempering.value->setString(std::to_string(record.dclevel) + "/" +
+                                 std::to_string(TreasureDevelopeUI::kTemperLimit));
+    fillRows(w.tempering, itemloader::GetItemValueDC(record.defineid, record.dclevel), false);
+    UIExtends::setBtnStateEnable(w.tempering.go, level >= GlobalFun::getOpenLevel(kTemperFunction));
     // Lines of an earlier show go first.
-    for (engine::Node* line : skillNodes_) {
+    for (const engine::Node::Ptr& line : skillNodes_) {
         line->removeFromParent();
     }
     skillNodes_.clear();
-    auto* skills = binder.need<engine::Node>("//Panel_Skills");
-    auto* templateLine = binder.need<engine::Node>("//Panel_Skills//Panel_line");
-    const engine::Color4B active =
-        binder.need<engine::ui::Text>("//Panel_Skills//Text_colorFlag")->getTextColor();
+    const engine::Color4B active = w.activeFlag->getTextColor();
     for (std::size_t n = 0; n < skillCount_; ++n) {
         const auto* skill = gamedata::loader().row<gamedata::JinglianSkillRow>(row.jlskills[n]);
         const std::int64_t stage = equipdev::TREASURE_SKILL_LEVELSTAGE[n];
-        engine::Node::Ptr line = templateLine->clone();
+        engine::Node::Ptr line = w.skillLine->clone();
         line->setVisible(true);
-        line->setPositionY(templateLine->getPositionY() - 40 * static_cast<float>(n));
-        skills->addChild(line);
+        line->setPositionY(w.skillLine->getPositionY() - 40 * static_cast<float>(n));
+        w.skills->addChild(line);
         WidgetBinder part = binderFor(*line, std::string(kLayout) + " skill");
         auto* text = part.need<engine::ui::Text>("//Text_line");
         text->setString(
@@ -231,10 +244,10 @@ void TreasureInfoUI::draw() {
         if (stage <= static_cast<std::int64_t>(record.jllevel)) {
             text->setTextColor(active);
         }
-        skillNodes_.push_back(line.get());
+        skillNodes_.push_back(line);
     }
-    binder.need<engine::ui::Text>("//Panel_Description//Label_desc")->setString(row.describe);
-    binder.need<engine::Node>("//Button_genghuan//Image_red")->setVisible(showRedPoint_);
+    w.description->setString(row.describe);
+    w.changeRed->setVisible(showRedPoint_);
 }
 
 void TreasureInfoUI::jump(int page) {

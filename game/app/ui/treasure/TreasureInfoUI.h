@@ -7,6 +7,9 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +50,30 @@ class TreasureInfoUI : public GameUI {
     std::optional<std::pair<int, int>> worn_;
     bool showRedPoint_ = false;
     std::vector<std::string> sections_;
-    engine::Node* root_ = nullptr;
-    std::vector<engine::Node*> skillNodes_;
+    // A development section: its level or value, its attribute rows from the second on, and its way there.
+    struct Section {
+        WidgetRef<engine::ui::Text> value;
+        std::vector<WidgetRef<engine::ui::Text>> rows;
+        WidgetRef<engine::ui::Widget> go;
+    };
+    struct Widgets {
+        WidgetRef<engine::ui::Text> kind;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::ImageView> quality;
+        WidgetRef<engine::ui::Text> aptitude;
+        WidgetRef<engine::ui::Text> name;
+        Section strengthen;
+        Section refine;
+        Section infusion;
+        Section tempering;
+        WidgetRef<engine::Node> skills;
+        WidgetRef<engine::Node> skillLine;
+        WidgetRef<engine::ui::Text> activeFlag;
+        WidgetRef<engine::ui::Text> description;
+        WidgetRef<engine::Node> changeRed;
+    };
+
+    std::optional<Widgets> widgets_;
+    // The skill lines made from the layout's template on the last draw.
+    std::vector<engine::Node::Ptr> skillNodes_;
 };

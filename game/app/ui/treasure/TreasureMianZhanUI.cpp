@@ -29,33 +29,38 @@ void TreasureMianZhanUI::init(const UIArgs& args) {
 
 void TreasureMianZhanUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
     static constexpr const char* kPanels[] = {"//Panel_large", "//Panel_small"};
-    for (std::size_t i = 0; i < tokens().size(); ++i) {
-        const std::int64_t token = tokens()[i];
-        auto* panel = binder.need<engine::Node>(kPanels[i]);
-        WidgetBinder part = binderFor(*panel, std::string(kLayout) + " token");
-        const auto* row = gamedata::loader().row<gamedata::CommodityRow>(token);
-        UIExtends::setImage(part.need<engine::ui::ImageView>("//Image_quality"),
-                            "common/" + std::to_string(row != nullptr ? row->color : 0) + ".png", false);
-        counts_[i] = part.need<engine::ui::Text>("//Label_count");
-        auto* icon = part.onClick<engine::ui::ImageView>("//Image_icon", [this, token] { useToken(token); });
-        UIExtends::setImage(icon, GlobalFun::getItemIcon(std::to_string(row != nullptr ? row->icon : 0)),
-                            true);
-    }
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .counts = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            const std::int64_t token = tokens()[i];
+            auto* panel = binder.need<engine::Node>(kPanels[i]);
+            WidgetBinder part = binderFor(*panel, std::string(kLayout) + " token");
+            const auto* row = gamedata::loader().row<gamedata::CommodityRow>(token);
+            UIExtends::setImage(part.need<engine::ui::ImageView>("//Image_quality"),
+                                "common/" + std::to_string(row != nullptr ? row->color : 0) + ".png", false);
+            auto& count = part.ref<engine::ui::Text>("//Label_count");
+            auto* icon =
+                part.onClick<engine::ui::ImageView>("//Image_icon", [this, token] { useToken(token); });
+            UIExtends::setImage(icon, GlobalFun::getItemIcon(std::to_string(row != nullptr ? row->icon : 0)),
+                                true);
+            return count;
+        }),
+    };
     binder.onClick<engine::ui::Widget>("//Button_close",
-                                       [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     showCounts();
 }
 
 void TreasureMianZhanUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void TreasureMianZhanUI::showCounts() {
     for (std::size_t i = 0; i < tokens().size(); ++i) {
-        counts_[i]->setString(std::to_string(GlobalFun::getCountById(ItemShowType::nomalcom, tokens()[i])));
+        widgets_->counts[i]->setString(
+            std::to_string(GlobalFun::getCountById(ItemShowType::nomalcom, tokens()[i])));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The truce tokens (`UI_TREASUREMIANZHANUI`): the large and the small one with the counts held; a token's
 // button buys or uses it.
@@ -25,6 +26,10 @@ class TreasureMianZhanUI : public GameUI {
     void build() override;
     void showCounts();
 
-    engine::Node* content_ = nullptr;
-    std::array<engine::ui::Text*, 2> counts_{};
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        std::array<WidgetRef<engine::ui::Text>, 2> counts;
+    };
+
+    std::optional<Widgets> widgets_;
 };

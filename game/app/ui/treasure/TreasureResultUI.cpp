@@ -81,22 +81,25 @@ ResultRow resultLevelRow(std::string title, std::int64_t before, std::int64_t af
 
 void TreasureResultUI::build() {
     WidgetBinder binder = bindLayout(layout());
-    hint_ = binder.need<engine::Node>("//Image_continue");
-    title_ = binder.need<engine::Node>("//Image_title");
-    decor_ = binder.need<engine::Node>("//Panel_decor");
+    widgets_ = Widgets{
+        .hint = binder.ref<engine::Node>("//Image_continue"),
+        .title = binder.ref<engine::Node>("//Image_title"),
+        .decor = binder.ref<engine::Node>("//Panel_decor"),
+        .rows = {},
+    };
     rows_ = makeRows();
     drawHeader(binder);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Row& row = rows_[i];
-        auto* head = binder.need<engine::Node>("//Panel_row" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*head, std::string(layout()) + " row");
+        auto& head = binder.ref<engine::Node>("//Panel_row" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(head, std::string(layout()) + " row");
         part.need<engine::ui::Text>("//Label_title")->setString(row.title);
         part.need<engine::ui::Text>("//Label_old")->setString(row.oldText);
         auto* newTitle = part.need<engine::ui::Text>("//Label_newTitle");
         newTitle->setString(row.newTitle);
         newTitle->setVisible(!row.newTitle.empty());
-        auto* newValue = part.need<engine::ui::Text>("//Label_new");
-        newValue->setString(row.newText);
+        auto& newValue = part.ref<engine::ui::Text>("//Label_new");
+        newValue.setString(row.newText);
         auto* arrow = part.need<engine::ui::ImageView>("//Image_arrow");
         arrow->setVisible(row.arrow != 0);
         if (row.arrow < 0) {
@@ -105,8 +108,7 @@ void TreasureResultUI::build() {
         } else if (row.arrow > 0) {
             GlobalFun::UpAni(arrow);
         }
-        heads_.push_back(head);
-        newValues_.push_back(newValue);
+        widgets_->rows.push_back({.head = head, .newValue = newValue});
     }
     auto* root = binder.need<engine::ui::Widget>("//Panel_root");
     root->setTouchEnabled(true);
@@ -115,19 +117,20 @@ void TreasureResultUI::build() {
 }
 
 void TreasureResultUI::startMotion() {
-    GlobalFun::clickContinueAni(hint_);
-    hint_->setVisible(false);
-    title_->setVisible(false);
-    decor_->setVisible(false);
-    engine::Node* root = heads_.empty() ? title_ : heads_.front()->getParent();
+    GlobalFun::clickContinueAni(widgets_->hint);
+    widgets_->hint->setVisible(false);
+    widgets_->title->setVisible(false);
+    widgets_->decor->setVisible(false);
+    const std::vector<RowWidgets>& rows = widgets_->rows;
+    engine::Node* root = rows.empty() ? widgets_->title.get() : rows.front().head->getParent();
     const float width = root != nullptr ? root->getContentSize().width : 640;
     const float distance = 2 * std::max(width, 640.0f);
-    for (std::size_t i = 0; i < heads_.size(); ++i) {
-        engine::Node* head = heads_[i];
-        engine::ui::Text* value = newValues_[i];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        engine::Node* head = rows[i].head;
+        engine::ui::Text* value = rows[i].newValue;
         head->setPositionX(head->getPositionX() - distance);
         value->setVisible(false);
-        const bool last = i + 1 == heads_.size();
+        const bool last = i + 1 == rows.size();
         const double slide = 1 + 0.08 * static_cast<double>(i);
         head->runAction(engine::Sequence::create(
             engine::DelayTime::create(kSlideStart), engine::MoveBy::create(slide, {distance, 0}),
@@ -138,20 +141,21 @@ void TreasureResultUI::startMotion() {
                                                           engine::CallFunc::create([this, last] {
                                                               if (last) {
                                                                   ready_ = true;
-                                                                  hint_->setVisible(true);
+                                                                  widgets_->hint->setVisible(true);
                                                               }
                                                           })));
             })));
     }
-    title_->runAction(engine::Sequence::create(
+    widgets_->title->runAction(engine::Sequence::create(
         engine::DelayTime::create(kSlideStart + 0.5), engine::CallFunc::create([this] {
-            title_->setVisible(true);
-            title_->setScale(2);
+            widgets_->title->setVisible(true);
+            widgets_->title->setScale(2);
         }),
-        engine::ScaleTo::create(0.3, 1), engine::CallFunc::create([this] { decor_->setVisible(true); })));
-    if (heads_.empty()) {
+        engine::ScaleTo::create(0.3, 1),
+        engine::CallFunc::create([this] { widgets_->decor->setVisible(true); })));
+    if (rows.empty()) {
         ready_ = true;
-        hint_->setVisible(true);
+        widgets_->hint->setVisible(true);
     }
 }
 
@@ -335,10 +339,12 @@ void TreasureFuLingPreviewUI::init(const UIArgs& args) {
 
 void TreasureFuLingPreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .header = binder.ref<engine::ui::Text>("//Text_header"),
+        .hint = binder.ref<engine::Node>("//Image_continue"),
+    };
     binder.need<engine::ui::Text>("//Text_headerTitle")->setString("");
-    header_ = binder.need<engine::ui::Text>("//Text_header");
-    hint_ = binder.need<engine::Node>("//Image_continue");
     auto* list = binder.need<engine::ui::ListView>("//ListView_skill");
     auto* item = binder.need<engine::Node>("//Panel_item");
     item->setVisible(false);
@@ -360,14 +366,15 @@ void TreasureFuLingPreviewUI::build() {
         text->setTextColor(lines_[i].reached ? active : normal);
     }
     list->jumpToTop();
-    header_->setString(titleOf(args_.level));
+    widgets_->header->setString(titleOf(args_.level));
     auto* root = binder.need<engine::ui::Widget>("//Panel_Root");
     root->setTouchEnabled(true);
-    UIExtends::onClicked(root, [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, content_); });
+    UIExtends::onClicked(root,
+                         [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
 }
 
 void TreasureFuLingPreviewUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
-    GlobalFun::clickContinueAni(hint_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
+    GlobalFun::clickContinueAni(widgets_->hint);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,20 @@ class TreasureResultUI : public GameUI {
     void build() override;
     void startMotion();
 
+    // A row's panel, which slides in, and its new value, which pulses after.
+    struct RowWidgets {
+        WidgetRef<engine::Node> head;
+        WidgetRef<engine::ui::Text> newValue;
+    };
+    struct Widgets {
+        WidgetRef<engine::Node> hint;
+        WidgetRef<engine::Node> title;
+        WidgetRef<engine::Node> decor;
+        std::vector<RowWidgets> rows;
+    };
+
     std::vector<Row> rows_;
-    std::vector<engine::Node*> heads_;
-    std::vector<engine::ui::Text*> newValues_;
-    engine::Node* hint_ = nullptr;
-    engine::Node* title_ = nullptr;
-    engine::Node* decor_ = nullptr;
+    std::optional<Widgets> widgets_;
     bool ready_ = false;
 };
 
@@ -134,8 +143,12 @@ class TreasureFuLingPreviewUI : public GameUI {
     void build() override;
 
     Args args_;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> header;
+        WidgetRef<engine::Node> hint;
+    };
+
     std::vector<Line> lines_;
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* header_ = nullptr;
-    engine::Node* hint_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -28,44 +28,46 @@ std::string UserRegUI::dateOf(std::int64_t time) {
 
 void UserRegUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .get = binder.onClickRef<engine::ui::Widget>("//Button_Get", [] { sendUserRegGet(); }),
+        .got = binder.ref<engine::Node>("//Image_16"),
+        .period = binder.ref<engine::ui::Text>("//Text_23_0"),
+        .model = binder.ref<engine::ui::Widget>("//Panel_icon"),
+        .row = binder.ref<engine::ui::ScrollView>("//ScrollView_reward"),
+    };
     binder.onClick("//Button_back", [this] { close(); });
-    get_ = binder.onClick("//Button_Get", [] { sendUserRegGet(); });
-    got_ = binder.need<engine::Node>("//Image_16");
-    got_->setVisible(false);
-    period_ = binder.need<engine::ui::Text>("//Text_23_0");
-    template_ = binder.need<engine::ui::Widget>("//Panel_icon");
-    template_->setVisible(false);
-    row_ = binder.need<engine::ui::ScrollView>("//ScrollView_reward");
+    widgets_->got->setVisible(false);
+    widgets_->model->setVisible(false);
     registEvent(EVT::USERREG_GET_OK, EventHandler([this](const EventArgs&) { getRewardOk(); }), this);
     showReward();
 }
 
 void UserRegUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1, true);
+    TopBarUI::entrance(widgets_->topBar, this, 1, true);
 }
 
 void UserRegUI::showReward() {
     const auto& record = UserRegDataPool::get().getBaseData();
-    row_->setTouchEnabled(false);
+    widgets_->row->setTouchEnabled(false);
     const std::size_t n = record ? record->enclist.size() : 0;
-    const engine::Size cell = template_->getContentSize();
+    const engine::Size cell = widgets_->model->getContentSize();
     const float total = kMargin * 2 + kGap * (static_cast<float>(n) - 1) + cell.width * static_cast<float>(n);
-    const float frame = row_->getContentSize().width;
+    const float frame = widgets_->row->getContentSize().width;
     if (total < frame) {
-        row_->setContentSize({total, cell.height});
-        row_->setPositionX(row_->getPositionX() + std::abs(total - frame) / 2);
+        widgets_->row->setContentSize({total, cell.height});
+        widgets_->row->setPositionX(widgets_->row->getPositionX() + std::abs(total - frame) / 2);
     }
-    row_->setInnerContainerSize({total, cell.height});
+    widgets_->row->setInnerContainerSize({total, cell.height});
     if (!record) {
-        period_->setString("");
+        widgets_->period->setString("");
         showGetOrGetted();
         return;
     }
     for (std::size_t i = 0; i < n; ++i) {
         const pkt::OneReward& reward = record->enclist[i];
-        engine::Node::Ptr item = template_->clone();
+        engine::Node::Ptr item = widgets_->model->clone();
         item->setVisible(true);
         item->setPosition(kMargin + (cell.width + kGap) * static_cast<float>(i), 0);
         WidgetBinder part = binderFor(*item, std::string(kLayout) + " reward");
@@ -78,17 +80,17 @@ void UserRegUI::showReward() {
         engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlow, SignInViews::glowMovement(look.color));
         glow->setPosition(cell.width / 2, cell.height / 2);
         item->addChild(glow);
-        row_->addChild(item);
+        widgets_->row->addChild(item);
     }
-    period_->setString(dateOf(record->sarttime) + " - " + dateOf(record->endtime));
+    widgets_->period->setString(dateOf(record->sarttime) + " - " + dateOf(record->endtime));
     showGetOrGetted();
 }
 
 void UserRegUI::showGetOrGetted() {
     const auto& record = UserRegDataPool::get().getBaseData();
     const bool claimed = record && record->encstate != 0;
-    get_->setVisible(!claimed);
-    got_->setVisible(claimed);
+    widgets_->get->setVisible(!claimed);
+    widgets_->got->setVisible(claimed);
 }
 
 void UserRegUI::getRewardOk() {

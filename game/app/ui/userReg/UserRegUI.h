@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine::ui {
@@ -32,10 +33,13 @@ class UserRegUI : public GameUI {
     void build() override;
     void showReward();
 
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Widget* get_ = nullptr;
-    engine::Node* got_ = nullptr;
-    engine::ui::Text* period_ = nullptr;
-    engine::ui::Widget* template_ = nullptr;
-    engine::ui::ScrollView* row_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Widget> get;
+        WidgetRef<engine::Node> got;
+        WidgetRef<engine::ui::Text> period;
+        WidgetRef<engine::ui::Widget> model;
+        WidgetRef<engine::ui::ScrollView> row;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -8,17 +8,19 @@ HG_REGISTER_WINDOW(VelkarisActivityUI);
 
 void VelkarisActivityUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_Content");
-    binder.onClick("//Button_Close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+    };
+    binder.onClick("//Button_Close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick("//Button_JiHuo", [this] {
         sendVelkarMain(true);
         sendVelkarTask();
         sendCS_VelkarShop();
-        GlobalFun::closeMsgBoxAni(this, content_);
+        GlobalFun::closeMsgBoxAni(this, widgets_->content);
     });
 }
 
 void VelkarisActivityUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }

@@ -2,6 +2,8 @@
 
 #include "app/ui/GameUI/GameUI.h"
 
+#include <optional>
+
 // The season announcement `VelkarisActivityUI` (`UI_VELKARIS_ACTIVITYUI`): shown by the pass's entry while
 // the player's pass is not active yet; its activate button asks for the pass, whose main-data reply opens it.
 class VelkarisActivityUI : public GameUI {
@@ -13,5 +15,8 @@ class VelkarisActivityUI : public GameUI {
   private:
     void build() override;
 
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -27,7 +27,11 @@ constexpr std::array<int, 2> kBundles{10, 30};
 
 void VelkarisBuyLevelUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    wind_ = binder.need<engine::Node>("//Panel_wind");
+    widgets_ = Widgets{
+        .wind = binder.ref<engine::Node>("//Panel_wind"),
+        .countLabel = binder.ref<engine::ui::Text>("//Label_count"),
+        .countRow = binder.ref<engine::Node>("//Node_1"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     const char* const buttons[] = {"Button_Buy_10", "Button_Buy_30", "Button_Buy"};
     for (std::size_t i = 0; i < offers_.size(); ++i) {
@@ -47,8 +51,6 @@ void VelkarisBuyLevelUI::build() {
     DialogParts::onClick(offers_[0].buy, [this] { buy(kBundles[0], kBundles[0]); });
     DialogParts::onClick(offers_[1].buy, [this] { buy(kBundles[1], kBundles[1]); });
     DialogParts::onClick(offers_[2].buy, [this] { buy(kSingleRow, count_); });
-    countLabel_ = binder.need<engine::ui::Text>("//Label_count");
-    countRow_ = binder.need<engine::Node>("//Node_1");
     countTemplate_ = VelkarisViews::takeOut(binder.need<engine::Node>("//Image_yi_1"));
     iconTemplate_ = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_icon1"));
     binder.onClick("//Button_subtract01", [this] {
@@ -80,7 +82,7 @@ void VelkarisBuyLevelUI::build() {
 
 void VelkarisBuyLevelUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(wind_);
+    GlobalFun::AttachMsgBoxAni(widgets_->wind);
     drawBundle(offers_[0], kBundles[0]);
     drawBundle(offers_[1], kBundles[1]);
     drawCount();
@@ -123,8 +125,8 @@ void VelkarisBuyLevelUI::drawBundle(Offer& offer, int levels) {
 
 void VelkarisBuyLevelUI::drawCount() {
     Offer& offer = offers_[2];
-    countLabel_->setString(std::to_string(count_));
-    countRow_->removeAllChildren();
+    widgets_->countLabel->setString(std::to_string(count_));
+    widgets_->countRow->removeAllChildren();
     std::vector<std::string> images{""};
     for (const char digit : std::to_string(count_)) {
         images.push_back(std::string("velkaris/xueyuan_goumaidao_") + digit + ".png");
@@ -146,7 +148,7 @@ void VelkarisBuyLevelUI::drawCount() {
     }
     for (const engine::Node::Ptr& part : parts) {
         part->setPositionX(part->getPosition().x - width / 2);
-        countRow_->addChild(part);
+        widgets_->countRow->addChild(part);
     }
     offer.desc->setString("当前等级为" + std::to_string(VelkarisDataPool::get().getShowLevel()) +
                           "级，购买后直接升至" + std::to_string(level_ + count_) + "级，可直接解锁以下奖励:");

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // The pass level purchase `VelkarisBuyLevelUI` (`UI_VELKARIS_BUYLEVELUI`): a 10-level and a 30-level bundle
@@ -50,9 +51,12 @@ class VelkarisBuyLevelUI : public GameUI {
     void onMainUpdate();
 
     std::array<Offer, 3> offers_{};
-    engine::Node* wind_ = nullptr;
-    engine::ui::Text* countLabel_ = nullptr;
-    engine::Node* countRow_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> wind;
+        WidgetRef<engine::ui::Text> countLabel;
+        WidgetRef<engine::Node> countRow;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr countTemplate_;
     engine::Node::Ptr iconTemplate_;
     int count_ = 1;

@@ -35,7 +35,9 @@ constexpr std::size_t kBadgeSlots = 4;
 
 void VelkarisBuyMoneyUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//Node_TopBar");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Node_TopBar"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_ask", [] { GlobalFun::showHelp(VelkarisViews::kHelpRow); });
     for (std::size_t i = 0; i < badges_.size(); ++i) {
@@ -71,7 +73,7 @@ void VelkarisBuyMoneyUI::build() {
 
 void VelkarisBuyMoneyUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 6, true);
+    TopBarUI::entrance(widgets_->topBar, this, 6, true);
     drawOffers();
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The senior badge purchase `VelkarisBuyMoneyUI` (`UI_VELKARIS_BUYMONEYUI`): two badges for real money, each
 // with the rewards it shows; the purchase goes through the server's confirmation and the recharge road.
@@ -40,5 +41,8 @@ class VelkarisBuyMoneyUI : public GameUI {
     static void choose(int badge);
 
     std::array<Badge, 2> badges_{};
-    engine::Node* topBar_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -374,16 +374,17 @@ void VelkarisMainUI::drawTrack(Cell& cell, Track& track, int index, int lv) {
     if (track.lock != nullptr) {
         track.lock->setVisible(!badge);
     }
-    engine::Node* glow = track.panel->getChildByName(kGlowChild);
     const bool glowing = m == CanGet && !rewards.empty() && state != XueQiState::End;
-    if (glowing && glow == nullptr) {
+    if (glowing && track.glow == nullptr) {
         engine::Armature::Ptr effect = GlobalFun::createUiEffect(kGlow, 0);
         effect->setName(kGlowChild);
         const engine::Size size = track.panel->getContentSize();
         effect->setPosition({size.width / 2, size.height / 2 + 5});
         track.panel->addChild(effect);
-    } else if (!glowing && glow != nullptr) {
-        glow->removeFromParent();
+        track.glow = effect;
+    } else if (!glowing && track.glow != nullptr) {
+        track.glow->removeFromParent();
+        track.glow.reset();
     }
 }
 
@@ -400,8 +401,8 @@ std::optional<VelkarisMainUI::CellLook> VelkarisMainUI::cellLook(int lv) const {
     look.freeStamp = cell.free.stamp->isVisible();
     look.badgeStamp = cell.badge.stamp->isVisible();
     look.badgeLock = cell.badge.lock != nullptr && cell.badge.lock->isVisible();
-    look.freeGlow = cell.free.panel->getChildByName(kGlowChild) != nullptr;
-    look.badgeGlow = cell.badge.panel->getChildByName(kGlowChild) != nullptr;
+    look.freeGlow = cell.free.glow != nullptr;
+    look.badgeGlow = cell.badge.glow != nullptr;
     return look;
 }
 

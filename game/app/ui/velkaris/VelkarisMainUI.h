@@ -61,6 +61,8 @@ class VelkarisMainUI : public GameUI {
         engine::Node* stamp = nullptr;
         engine::ui::ImageView* floor = nullptr;
         engine::Node* lock = nullptr;
+        // The glow made on the panel while the reward can be taken.
+        engine::Node::Ptr glow;
     };
     struct Cell {
         int level = 0;

@@ -43,16 +43,18 @@ void VelkarisRewardPreviewUI::init(const UIArgs& args) {
 
 void VelkarisRewardPreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    box_ = binder.need<engine::Node>("//ImageView_145");
-    rowTemplate_ = binder.need<engine::Node>("//Panel_76");
-    rowTemplate_->setVisible(false);
-    list_ = binder.need<engine::ui::ListView>("//Panel_ListView");
-    ok_ = binder.need<engine::ui::Button>("//Button_ok");
-    cancel_ = binder.need<engine::ui::Button>("//Button_cancel");
-    const auto closeBox = [this] { GlobalFun::closeMsgBoxAni(this, box_); };
+    widgets_ = Widgets{
+        .box = binder.ref<engine::Node>("//ImageView_145"),
+        .rowTemplate = binder.ref<engine::Node>("//Panel_76"),
+        .list = binder.ref<engine::ui::ListView>("//Panel_ListView"),
+        .ok = binder.ref<engine::ui::Button>("//Button_ok"),
+        .cancel = binder.ref<engine::ui::Button>("//Button_cancel"),
+    };
+    widgets_->rowTemplate->setVisible(false);
+    const auto closeBox = [this] { GlobalFun::closeMsgBoxAni(this, widgets_->box); };
     binder.onClick("//Button_close", closeBox);
-    DialogParts::onClick(cancel_, closeBox);
-    DialogParts::onClick(ok_, [this] {
+    DialogParts::onClick(widgets_->cancel, closeBox);
+    DialogParts::onClick(widgets_->ok, [this] {
         if (args_.confirm) {
             args_.confirm();
         }
@@ -72,20 +74,20 @@ void VelkarisRewardPreviewUI::build() {
 
 void VelkarisRewardPreviewUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(box_);
-    ok_->setVisible(args_.showConfirm);
-    cancel_->setPositionX(args_.showConfirm ? kCancelBeside : kCancelAlone);
+    GlobalFun::AttachMsgBoxAni(widgets_->box);
+    widgets_->ok->setVisible(args_.showConfirm);
+    widgets_->cancel->setPositionX(args_.showConfirm ? kCancelBeside : kCancelAlone);
 }
 
 void VelkarisRewardPreviewUI::drawItems() {
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     engine::Node* row = nullptr;
     std::size_t slot = kPerRow;
     for (std::size_t k = 1; k <= items_.size(); ++k) {
         if (k % kPerRow == 1 || kPerRow == 1) {
-            engine::Node::Ptr copy = rowTemplate_->clone();
+            engine::Node::Ptr copy = widgets_->rowTemplate->clone();
             copy->setVisible(true);
-            list_->pushBackCustomItem(copy);
+            widgets_->list->pushBackCustomItem(copy);
             row = copy.get();
             slot = 0;
         }

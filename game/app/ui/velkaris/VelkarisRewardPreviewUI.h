@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 
+#include <optional>
 #include <vector>
 
 // The reward preview `VelkarisRewardPreviewUI` (`UI_VELKARIS_REWARDPREVIEWUI`): the rewards about to be
@@ -38,9 +39,12 @@ class VelkarisRewardPreviewUI : public GameUI {
 
     Args args_;
     std::vector<VlkReward> items_;
-    engine::Node* box_ = nullptr;
-    engine::Node* rowTemplate_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Button* ok_ = nullptr;
-    engine::ui::Button* cancel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> box;
+        WidgetRef<engine::Node> rowTemplate;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Button> ok;
+        WidgetRef<engine::ui::Button> cancel;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -28,7 +28,12 @@ constexpr std::int64_t kShopAmountText = 110229;
 
 void VelkarisShopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .credits = binder.ref<engine::ui::Text>("//Label_xuefen_num"),
+        .refreshes = binder.ref<engine::ui::Text>("//Label_freeCount"),
+        .refreshPrice = binder.ref<engine::ui::Text>("//Label_cur_refresh_num"),
+    };
     binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_get_essence", [this] {
         if (VelkarisDataPool::get().clickMainUIBtn()) {
@@ -36,9 +41,6 @@ void VelkarisShopUI::build() {
         }
     });
     binder.onClick("//Button_Refresh", [this] { refresh(); });
-    credits_ = binder.need<engine::ui::Text>("//Label_xuefen_num");
-    refreshes_ = binder.need<engine::ui::Text>("//Label_freeCount");
-    refreshPrice_ = binder.need<engine::ui::Text>("//Label_cur_refresh_num");
     for (std::size_t i = 0; i < kGoods; ++i) {
         engine::Node* panel = binder.need<engine::Node>("//Panel_content/Panel_item" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*panel, std::string(kLayout) + " goods " + std::to_string(i + 1));
@@ -68,7 +70,7 @@ void VelkarisShopUI::build() {
 
 void VelkarisShopUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 4, false);
+    TopBarUI::entrance(widgets_->topBar, this, 4, false);
     GlobalFun::SaveKey(VelkarisDataPool::shopKey(), VelkarisDataPool::todayMark());
     VelkarisDataPool::get().setVelkarisShopRedPoint();
 }
@@ -84,13 +86,13 @@ void VelkarisShopUI::drawHeader() {
         return;
     }
     const PlayerData& player = PlayerData::get();
-    credits_->setString(std::to_string(static_cast<std::int64_t>(player.getXueFen())));
-    refreshes_->setString(std::to_string(shop->upcount));
-    refreshPrice_->setString(std::to_string(refreshCost));
+    widgets_->credits->setString(std::to_string(static_cast<std::int64_t>(player.getXueFen())));
+    widgets_->refreshes->setString(std::to_string(shop->upcount));
+    widgets_->refreshPrice->setString(std::to_string(refreshCost));
     const bool short_ = player.getUnbind() < static_cast<double>(refreshCost);
-    refreshPrice_->setTextColor(short_ ? engine::Color4B{255, 0, 0, 255}
-                                       : engine::Color4B{255, 255, 255, 255});
-    refreshPrice_->disableEffect();
+    widgets_->refreshPrice->setTextColor(short_ ? engine::Color4B{255, 0, 0, 255}
+                                                : engine::Color4B{255, 255, 255, 255});
+    widgets_->refreshPrice->disableEffect();
 }
 
 void VelkarisShopUI::drawGoods() {

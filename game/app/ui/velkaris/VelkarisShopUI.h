@@ -45,8 +45,11 @@ class VelkarisShopUI : public GameUI {
     void refresh();
 
     std::array<Goods, kGoods> goods_{};
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Text* credits_ = nullptr;
-    engine::ui::Text* refreshes_ = nullptr;
-    engine::ui::Text* refreshPrice_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Text> credits;
+        WidgetRef<engine::ui::Text> refreshes;
+        WidgetRef<engine::ui::Text> refreshPrice;
+    };
+    std::optional<Widgets> widgets_;
 };

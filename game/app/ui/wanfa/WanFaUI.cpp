@@ -129,23 +129,25 @@ void WanFaUI::init(const UIArgs& args) {
 
 void WanFaUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBarNode_ = binder.need<engine::Node>("//ProjectNode_1");
     WidgetBinder buttons =
         binderFor(*binder.need<engine::Node>("//Panel_btns"), std::string(kLayout) + " buttons");
-    modeList_ = buttons.need<engine::ui::ListView>("//button_listview");
-    strip_ = buttons.need<engine::ui::ListView>("//ListView_top");
-    modeList_->refreshView();
-    WidgetBinder list = binderFor(*modeList_, std::string(kLayout) + " modes");
+    widgets_ = Widgets{
+        .topBarNode = binder.ref<engine::Node>("//ProjectNode_1"),
+        .modeList = buttons.ref<engine::ui::ListView>("//button_listview"),
+        .strip = buttons.ref<engine::ui::ListView>("//ListView_top"),
+    };
+    widgets_->modeList->refreshView();
+    WidgetBinder list = binderFor(*widgets_->modeList, std::string(kLayout) + " modes");
     for (std::size_t index = 0; index < kModeCount; ++index) {
         bindPanel(list, index);
     }
     engine::Node* item = buttons.need<engine::Node>("//Panel_topListViewItem");
     const engine::Node::Ptr model = item->clone();
     model->setVisible(true);
-    strip_->setItemModel(model);
+    widgets_->strip->setItemModel(model);
     item->setVisible(false);
-    strip_->removeAllItems();
-    strip_->setVisible(false);
+    widgets_->strip->removeAllItems();
+    widgets_->strip->setVisible(false);
 }
 
 void WanFaUI::bindPanel(WidgetBinder& list, std::size_t index) {
@@ -324,7 +326,7 @@ void WanFaUI::onShow(const UIArgs& args) {
     postDemonInvasionEntries();
     postWorldBossEntry();
     updateQuickEntry();
-    TopBarUI::entrance(topBarNode_, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBarNode, this, kTopBarStyle, false);
     reqRelatedMessage();
 }
 
@@ -382,13 +384,13 @@ void WanFaUI::updateQuickEntry() {
     const std::vector<const FenZhengquickEntry::Entry*> entries = FenZhengquickEntry::getDisplayData();
     const std::size_t count = entries.size();
     AdjustListViewSize(count > 0);
-    strip_->setVisible(count > 0);
+    widgets_->strip->setVisible(count > 0);
     if (count == 0) {
         return;
     }
-    GlobalFun::ListViewFitNum(strip_, count);
+    GlobalFun::ListViewFitNum(widgets_->strip, count);
     for (std::size_t i = 0; i < count; ++i) {
-        engine::Node* item = strip_->getItem(i);
+        engine::Node* item = widgets_->strip->getItem(i);
         if (item == nullptr) {
             continue;
         }
@@ -434,8 +436,8 @@ const WanFaUI::StripItem& WanFaUI::stripItem(engine::Node& item) {
 }
 
 void WanFaUI::AdjustListViewSize(bool hasEntries) {
-    const bool stripShown = strip_->isVisible();
-    engine::Size size = modeList_->getContentSize();
+    const bool stripShown = widgets_->strip->isVisible();
+    engine::Size size = widgets_->modeList->getContentSize();
     if (hasEntries && !stripShown) {
         size.height -= kStripHeight;
     } else if (!hasEntries && stripShown) {
@@ -443,11 +445,11 @@ void WanFaUI::AdjustListViewSize(bool hasEntries) {
     } else {
         return;
     }
-    modeList_->setContentSize(size);
+    widgets_->modeList->setContentSize(size);
 }
 
 void WanFaUI::updateQuickEntry1(const EventArgs&) {
-    if (modeList_ == nullptr) {
+    if (!widgets_) {
         return;
     }
     updateQuickEntry();
@@ -494,18 +496,18 @@ engine::Node* WanFaUI::getBtn(std::int64_t index) {
 }
 
 void WanFaUI::jumpToSelfPos(const Panel& panel) {
-    if (modeList_ == nullptr) {
+    if (!widgets_) {
         return;
     }
-    const float contentHeight = modeList_->getInnerContainerSize().height;
-    const float listHeight = modeList_->getContentSize().height;
+    const float contentHeight = widgets_->modeList->getInnerContainerSize().height;
+    const float listHeight = widgets_->modeList->getContentSize().height;
     const float range = contentHeight - listHeight;
     if (range <= 0) {
         return;
     }
     const float offset =
         std::max(0.0f, contentHeight - panel.startPosition.y - listHeight + kScrollTargetHeight);
-    modeList_->jumpToPercentVertical(std::min(100.0f, offset / range * 100));
+    widgets_->modeList->jumpToPercentVertical(std::min(100.0f, offset / range * 100));
 }
 
 void WanFaUI::teardown() {

@@ -63,8 +63,8 @@ class WanFaUI : public GameUI {
     void updateQuickEntry1(const EventArgs& args);
 
     bool enterAnimPlayFinish() const { return enterAnimPlayFinish_; }
-    engine::ui::ListView* modeList() const { return modeList_; }
-    engine::ui::ListView* strip() const { return strip_; }
+    engine::ui::ListView* modeList() const { return widgets_->modeList; }
+    engine::ui::ListView* strip() const { return widgets_->strip; }
 
   private:
     struct Panel {
@@ -103,8 +103,11 @@ class WanFaUI : public GameUI {
 
     bool enterAnimPlayFinish_ = false;
     bool listening_ = false;
-    engine::Node* topBarNode_ = nullptr;
-    engine::ui::ListView* modeList_ = nullptr;
-    engine::ui::ListView* strip_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBarNode;
+        WidgetRef<engine::ui::ListView> modeList;
+        WidgetRef<engine::ui::ListView> strip;
+    };
+    std::optional<Widgets> widgets_;
     std::array<Panel, kModeCount> panels_{};
 };

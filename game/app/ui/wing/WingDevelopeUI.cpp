@@ -45,8 +45,8 @@ const engine::Color3B kWingDevRed{255, 0, 0};
 const engine::Color3B kWingDevGreen{0, 255, 0};
 
 // The wing's effect in its area, made once; a wing whose effect file is missing shows none.
-engine::Node* wingDevEffect(engine::Node* area, engine::Node* made, const std::string& name) {
-    if (made != nullptr || area == nullptr || name.empty()) {
+engine::Node::Ptr wingDevEffect(engine::Node& area, engine::Node::Ptr made, const std::string& name) {
+    if (made != nullptr || name.empty()) {
         return made;
     }
     if (engine::FileUtils::get().fullPathForFilename(GlobalFun::effectFilePath(name)).empty()) {
@@ -54,8 +54,8 @@ engine::Node* wingDevEffect(engine::Node* area, engine::Node* made, const std::s
         return nullptr;
     }
     engine::Armature::Ptr effect = GlobalFun::createUiEffect(name, 0);
-    area->addChild(effect);
-    return effect.get();
+    area.addChild(effect);
+    return effect;
 }
 
 std::vector<std::pair<std::string, double>> wingDevRows(const gamedata::AttrMap& attributes,
@@ -126,12 +126,16 @@ void WingDevelopeUI::init(const UIArgs& args) {
 
 void WingDevelopeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .buttons = refsOf<engine::ui::Widget, kTabs>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Widget>("//Button_tab" + std::to_string(i + 1));
+        }),
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     std::vector<CheckPageBtn> list;
     for (int i = 0; i < kTabs; ++i) {
-        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i + 1));
+        engine::ui::Widget* tab = widgets_->buttons[static_cast<std::size_t>(i)];
         WidgetBinder part = binderFor(*tab, std::string(kLayout) + " tab");
-        buttons_[static_cast<std::size_t>(i)] = tab;
         list.push_back({tab, part.need<engine::Node>("//Image_check"),
                         part.need<engine::Node>("//Image_uncheck"), nullptr,
                         part.need<engine::Node>("//Image_disable")});
@@ -173,7 +177,7 @@ void WingDevelopeUI::refresh() {
             continue;
         }
         const bool open = WingDataPool::get().checkTabEnabled(tab, uuid_).enabled;
-        engine::ui::Widget* button = buttons_[static_cast<std::size_t>(tab - 1)];
+        engine::ui::Widget* button = widgets_->buttons[static_cast<std::size_t>(tab - 1)];
         button->setVisible(open);
     }
     tabs_->updateStatus();
@@ -211,8 +215,8 @@ void WingDevelopeUI::onFuncEvent(int index) {
             return;
         }
         engine::Node* root = made->getRootCtrl();
-        root->setContentSize(content_->getContentSize());
-        content_->addChild(root->sharedPtr());
+        root->setContentSize(widgets_->content->getContentSize());
+        widgets_->content->addChild(root->sharedPtr());
         shown = made.get();
         pages_[index] = std::move(made);
     }
@@ -231,23 +235,27 @@ WingStrengthUI::WingStrengthUI(WingDevelopeUI& host) : host_(host) {
         root_ = engine::ui::Layout::create();
     }
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
-    name_ = binder.need<engine::ui::Text>("//Label_name");
-    wingArea_ = binder.need<engine::Node>("//Panel_wing");
+    widgets_ = Widgets{
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .wingArea = binder.ref<engine::Node>("//Panel_wing"),
+        .max = binder.ref<engine::Node>("//Image_max"),
+        .cost = binder.ref<engine::Node>("//Panel_cost"),
+        .coin = binder.ref<engine::ui::Text>("//Label_coin"),
+        .itemIcon = binder.onClickRef<engine::ui::ImageView>("//Image_itemIcon",
+                                                             [this] {
+                                                                 if (costItem_ > 0) {
+                                                                     GlobalFun::showInfo(
+                                                                         costItem_, ItemShowType::nomalcom);
+                                                                 }
+                                                             }),
+        .itemFrame = binder.ref<engine::ui::ImageView>("//Image_itemFrame"),
+        .itemName = binder.ref<engine::ui::Text>("//Label_itemName"),
+        .itemCount = binder.ref<engine::ui::Text>("//Label_itemCount"),
+        .qh = binder.onClickRef<engine::ui::Widget>("//Button_qh", [this] { sendQhMessage(1); }),
+        .qhTen = binder.onClickRef<engine::ui::Widget>("//Button_qhTen", [this] { sendQhMessage(10); }),
+        .tp = binder.onClickRef<engine::ui::Widget>("//Button_tp", [this] { sendQhMessage(2); }),
+    };
     panel_.bind(binder);
-    max_ = binder.need<engine::Node>("//Image_max");
-    cost_ = binder.need<engine::Node>("//Panel_cost");
-    coin_ = binder.need<engine::ui::Text>("//Label_coin");
-    itemIcon_ = binder.onClick<engine::ui::ImageView>("//Image_itemIcon", [this] {
-        if (costItem_ > 0) {
-            GlobalFun::showInfo(costItem_, ItemShowType::nomalcom);
-        }
-    });
-    itemFrame_ = binder.need<engine::ui::ImageView>("//Image_itemFrame");
-    itemName_ = binder.need<engine::ui::Text>("//Label_itemName");
-    itemCount_ = binder.need<engine::ui::Text>("//Label_itemCount");
-    qh_ = binder.onClick<engine::ui::Widget>("//Button_qh", [this] { sendQhMessage(1); });
-    qhTen_ = binder.onClick<engine::ui::Widget>("//Button_qhTen", [this] { sendQhMessage(10); });
-    tp_ = binder.onClick<engine::ui::Widget>("//Button_tp", [this] { sendQhMessage(2); });
     tips_ = AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"));
     EventManager::registEvent(
         EventHandler([this](const evt::WINGQIANGHUA_OK& done) { onStrengthened(done); }), this);
@@ -271,7 +279,7 @@ void WingStrengthUI::updateUI(const bag::WingPtr& wing) {
     panel_.curLevel->setString("当前强化等级：" + std::to_string(level) + "级");
     wingDevFill(pool.calcBasicProp(defineid, level, tplevel), panel_.curTitle, panel_.curValue, true);
     const bool top = level >= pool.wingMaxQhLevel && tplevel >= pool.wingMaxTpLevel;
-    max_->setVisible(top);
+    widgets_->max->setVisible(top);
     panel_.nextLevel->setVisible(!top);
     const bool due = WingDataPool::isNeedBreakout(level, tplevel);
     if (top) {
@@ -286,17 +294,17 @@ void WingStrengthUI::updateUI(const bag::WingPtr& wing) {
                     true);
         panel_.nextLevel->setString("下级强化等级：" + std::to_string(level + 1) + "级");
     }
-    for (engine::ui::Widget* button : {qh_, qhTen_}) {
+    for (engine::ui::Widget* button : {widgets_->qh, widgets_->qhTen}) {
         button->setVisible(!due);
         button->setTouchEnabled(!due);
     }
-    tp_->setVisible(due);
-    tp_->setTouchEnabled(due);
+    widgets_->tp->setVisible(due);
+    widgets_->tp->setTouchEnabled(due);
     fillCost();
     upgrade_ = false;
-    name_->setString(wing->row->wingsname);
-    UIExtends::setColor(name_, wingDevColour(wing->row->color));
-    effect_ = wingDevEffect(wingArea_, effect_, wing->row->effect);
+    widgets_->name->setString(wing->row->wingsname);
+    UIExtends::setColor(widgets_->name, wingDevColour(wing->row->color));
+    effect_ = wingDevEffect(*widgets_->wingArea, effect_, wing->row->effect);
 }
 
 void WingStrengthUI::fillCost() {
@@ -304,31 +312,31 @@ void WingStrengthUI::fillCost() {
     const bool top =
         wingData_->data.level >= pool.wingMaxQhLevel && wingData_->data.tplevel >= pool.wingMaxTpLevel;
     if (top) {
-        cost_->setVisible(false);
+        widgets_->cost->setVisible(false);
         return;
     }
     if (qhData_ == nullptr) {
         engine::log::error("神翼强化配置不存在");
         return;
     }
-    cost_->setVisible(true);
+    widgets_->cost->setVisible(true);
     for (const bag::WingCost& cost : qhData_->use) {
         if (cost.enctype == RewardType::bind) {
-            coin_->setString(std::to_string(cost.num));
-            UIExtends::setColor(coin_, PlayerData::get().getBind() < static_cast<double>(cost.num)
-                                           ? kWingDevRed
-                                           : kWingDevWhite);
+            widgets_->coin->setString(std::to_string(cost.num));
+            UIExtends::setColor(widgets_->coin, PlayerData::get().getBind() < static_cast<double>(cost.num)
+                                                    ? kWingDevRed
+                                                    : kWingDevWhite);
             continue;
         }
         costItem_ = cost.id;
         const GlobalFun::ShowInfo shown = GlobalFun::getCommodityIconName(cost.id);
-        UIExtends::setImage(itemIcon_, shown.icon, false);
-        GlobalFun::setFrameImg(itemFrame_, shown.color, ItemShowType::nomalcom);
-        itemName_->setString(shown.name);
-        UIExtends::setColor(itemName_, wingDevColour(shown.color));
+        UIExtends::setImage(widgets_->itemIcon, shown.icon, false);
+        GlobalFun::setFrameImg(widgets_->itemFrame, shown.color, ItemShowType::nomalcom);
+        widgets_->itemName->setString(shown.name);
+        UIExtends::setColor(widgets_->itemName, wingDevColour(shown.color));
         const std::int64_t held = InventoryData::get().GetItemCount(ItemShowType::nomalcom, cost.id);
-        itemCount_->setString(std::to_string(held) + "/" + std::to_string(cost.num));
-        UIExtends::setColor(itemCount_, held < cost.num ? kWingDevRed : kWingDevWhite);
+        widgets_->itemCount->setString(std::to_string(held) + "/" + std::to_string(cost.num));
+        UIExtends::setColor(widgets_->itemCount, held < cost.num ? kWingDevRed : kWingDevWhite);
     }
 }
 
@@ -435,27 +443,42 @@ WingRefiningUI::WingRefiningUI(WingDevelopeUI& host) : host_(host) {
         root_ = engine::ui::Layout::create();
     }
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
-    name_ = binder.need<engine::ui::Text>("//Label_name");
-    wingArea_ = binder.need<engine::Node>("//Panel_wing");
+    widgets_ = Widgets{
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .wingArea = binder.ref<engine::Node>("//Panel_wing"),
+        .max = binder.ref<engine::Node>("//Image_max"),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_exp"),
+        .exp = binder.ref<engine::ui::Text>("//Label_exp"),
+        .stones = binder.ref<engine::Node>("//Panel_stones"),
+        .stoneLevel = binder.ref<engine::ui::Text>("//Label_stoneLevel"),
+        .slots = refsOf<engine::ui::ImageView, 4>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::ImageView>("//Panel_stone" + std::to_string(i + 1) +
+                                                     "//Image_icon");
+        }),
+        .slotCounts = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Text>("//Panel_stone" + std::to_string(i + 1) + "//Label_count");
+        }),
+        .refine = binder.onClickRef<engine::ui::Widget>("//Button_refine", [this] { oneKey(); }),
+        .awake = binder.onClickRef<engine::ui::Widget>("//Button_awake",
+                                                       [this] {
+                                                           if (wingData_) {
+                                                               host_.showUI(eUI::UI_WingjueXingUI,
+                                                                            wingData_->data);
+                                                           }
+                                                       }),
+    };
     panel_.bind(binder);
-    max_ = binder.need<engine::Node>("//Image_max");
-    bar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
-    exp_ = binder.need<engine::ui::Text>("//Label_exp");
-    stones_ = binder.need<engine::Node>("//Panel_stones");
-    stoneLevel_ = binder.need<engine::ui::Text>("//Label_stoneLevel");
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
-        slots_[i] = binder.need<engine::ui::ImageView>("//Panel_stone" + n + "//Image_icon");
-        slotCounts_[i] = binder.need<engine::ui::Text>("//Panel_stone" + n + "//Label_count");
         binder.need<engine::ui::Text>("//Panel_stone" + n + "//Label_exp")
             ->setString("+" + std::to_string(WingRules::kStoneExp[i]));
         const GlobalFun::ShowInfo shown = GlobalFun::getCommodityIconName(WingRules::kStoneIds[i]);
-        UIExtends::setImage(slots_[i], shown.icon, false);
+        UIExtends::setImage(widgets_->slots[i], shown.icon, false);
         GlobalFun::setFrameImg(binder.need<engine::ui::ImageView>("//Panel_stone" + n + "//Image_frame"),
                                shown.color, ItemShowType::nomalcom);
         const int grade = static_cast<int>(i + 1);
-        slots_[i]->setTouchEnabled(true);
-        slots_[i]->addTouchEventListener(
+        widgets_->slots[i]->setTouchEnabled(true);
+        widgets_->slots[i]->addTouchEventListener(
             [this, grade](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
                 const engine::Vec2 at =
                     type == engine::ui::TouchEventType::Began   ? widget->getTouchBeganPosition()
@@ -464,12 +487,6 @@ WingRefiningUI::WingRefiningUI(WingDevelopeUI& host) : host_(host) {
                 touchSlot(grade, type, at);
             });
     }
-    refine_ = binder.onClick<engine::ui::Widget>("//Button_refine", [this] { oneKey(); });
-    awake_ = binder.onClick<engine::ui::Widget>("//Button_awake", [this] {
-        if (wingData_) {
-            host_.showUI(eUI::UI_WingjueXingUI, wingData_->data);
-        }
-    });
     tips_ = AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"));
     EventManager::registEvent(EventHandler([this](const evt::WINGREFINE_OK& done) { onRefined(done); }),
                               this);
@@ -478,7 +495,7 @@ WingRefiningUI::WingRefiningUI(WingDevelopeUI& host) : host_(host) {
         if (holding_ == 0 || !hold_.holding()) {
             return;
         }
-        if (isUpgrade_ || !slots_[static_cast<std::size_t>(holding_ - 1)]->isTouchEnabled()) {
+        if (isUpgrade_ || !widgets_->slots[static_cast<std::size_t>(holding_ - 1)]->isTouchEnabled()) {
             hold_.end();
             return;
         }
@@ -519,28 +536,28 @@ void WingRefiningUI::updateUI(const bag::WingPtr& wing) {
     wingDevFill(pool.calcJinglianProp(defineid, level), panel_.curTitle, panel_.curValue, true);
     const bool top = atTop();
     panel_.nextLevel->setVisible(!top);
-    max_->setVisible(top);
+    widgets_->max->setVisible(top);
     wingDevFill(pool.calcJinglianProp(defineid, level + 1), panel_.nextTitle, panel_.nextValue, !top);
-    name_->setString(wing->row->wingsname);
-    UIExtends::setColor(name_, wingDevColour(wing->row->color));
-    effect_ = wingDevEffect(wingArea_, effect_, wing->row->effect);
+    widgets_->name->setString(wing->row->wingsname);
+    UIExtends::setColor(widgets_->name, wingDevColour(wing->row->color));
+    effect_ = wingDevEffect(*widgets_->wingArea, effect_, wing->row->effect);
     if (top) {
         needExp_ = 0;
-        bar_->setPercent(0);
-        exp_->setString("");
-        stones_->setVisible(false);
+        widgets_->bar->setPercent(0);
+        widgets_->exp->setString("");
+        widgets_->stones->setVisible(false);
         return;
     }
     needExp_ = pool.jlNeed(level + 1, wing->row->color);
     const auto exp = static_cast<std::int64_t>(wing->data.jlexp);
-    bar_->setPercent(needExp_ > 0 ? static_cast<float>(100 * exp / needExp_) : 0);
-    exp_->setString(std::to_string(exp) + "/" + std::to_string(needExp_));
-    stones_->setVisible(true);
-    stoneLevel_->setString(std::to_string(level) + "级");
+    widgets_->bar->setPercent(needExp_ > 0 ? static_cast<float>(100 * exp / needExp_) : 0);
+    widgets_->exp->setString(std::to_string(exp) + "/" + std::to_string(needExp_));
+    widgets_->stones->setVisible(true);
+    widgets_->stoneLevel->setString(std::to_string(level) + "级");
     for (std::size_t i = 0; i < 4; ++i) {
         jlsCount_[i] = InventoryData::get().GetItemCount(ItemShowType::nomalcom, WingRules::kStoneIds[i]);
         status_[i] = jlsCount_[i] > 0;
-        slotCounts_[i]->setString(std::to_string(jlsCount_[i]));
+        widgets_->slotCounts[i]->setString(std::to_string(jlsCount_[i]));
     }
 }
 
@@ -588,8 +605,8 @@ void WingRefiningUI::feed(int grade) {
     auto rising = engine::ui::Text::create(
         gamedata::getConsStr(kTextStoneExp, {WingRules::kStoneExp[static_cast<std::size_t>(grade - 1)]}), "",
         22);
-    rising->setPosition(exp_->getPosition());
-    if (engine::Node* parent = exp_->getParent()) {
+    rising->setPosition(widgets_->exp->getPosition());
+    if (engine::Node* parent = widgets_->exp->getParent()) {
         parent->addChild(rising);
         rising->runAction(engine::Sequence::create(
             engine::Spawn::create(engine::MoveBy::create(0.5, {0, 200}), engine::ScaleTo::create(0.5, 0.3f),
@@ -636,10 +653,10 @@ void WingRefiningUI::onRefined(const evt::WINGREFINE_OK& done) {
     }
     isUpgrade_ = true;
     hold_.end();
-    for (engine::ui::ImageView* slot : slots_) {
+    for (engine::ui::ImageView* slot : widgets_->slots) {
         slot->setTouchEnabled(false);
     }
-    refine_->setTouchEnabled(false);
+    widgets_->refine->setTouchEnabled(false);
     const WingDataPool& pool = WingDataPool::get();
     const gamedata::AttrMap newProp = pool.calcJinglianProp(now->data.defineid, now->data.jllevel);
     const gamedata::AttrMap gain =
@@ -655,7 +672,7 @@ void WingRefiningUI::onRefined(const evt::WINGREFINE_OK& done) {
             "<font color=\"FFFFFF\" size=\"24\">[</font><font color=\"FFFF00\" size=\"24\">" +
                 SafeMarkup::escape(skill != nullptr ? skill->skillname : std::string()) +
                 "</font><font color=\"FFFFFF\" size=\"24\">]激活</font>",
-            kWingDevWhite, 24, AttrTipsUI::Target{"skill", awake_->sharedPtr()}));
+            kWingDevWhite, 24, AttrTipsUI::Target{"skill", widgets_->awake->sharedPtr()}));
     }
     lines.push_back(AttrTipsUI::makeTextData(1, "精炼等级+" + std::to_string(gained), kWingDevGreen, 24,
                                              AttrTipsUI::Target{"level", panel_.curLevel->sharedPtr()}));
@@ -684,10 +701,10 @@ void WingRefiningUI::onRefined(const evt::WINGREFINE_OK& done) {
                     }
                     updateUI(now);
                     isUpgrade_ = false;
-                    for (engine::ui::ImageView* slot : slots_) {
+                    for (engine::ui::ImageView* slot : widgets_->slots) {
                         slot->setTouchEnabled(true);
                     }
-                    refine_->setTouchEnabled(true);
+                    widgets_->refine->setTouchEnabled(true);
                     EventManager::sendEvent(EVT::WINGDEVELOPEUI_UPDATE);
                 });
             }
@@ -716,21 +733,23 @@ void WingAutoRefine::init(const UIArgs& args) {
 
 void WingAutoRefine::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    addText_ = binder.need<engine::ui::Text>("//Label_addLevel");
-    target_ = binder.need<engine::ui::Text>("//Label_targetLevel");
-    for (std::size_t i = 0; i < 4; ++i) {
-        rows_[i] = binder.need<engine::ui::Text>("//Label_stone" + std::to_string(i + 1));
-    }
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .addText = binder.ref<engine::ui::Text>("//Label_addLevel"),
+        .target = binder.ref<engine::ui::Text>("//Label_targetLevel"),
+        .rows = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Text>("//Label_stone" + std::to_string(i + 1));
+        }),
+    };
     binder.onClick<engine::ui::Widget>("//Button_add1", [this] { change(1); });
     binder.onClick<engine::ui::Widget>("//Button_add10", [this] { change(10); });
     binder.onClick<engine::ui::Widget>("//Button_sub1", [this] { change(-1); });
     binder.onClick<engine::ui::Widget>("//Button_sub10", [this] { change(-10); });
     binder.onClick<engine::ui::Widget>("//Button_ok", [this] { confirm(); });
     binder.onClick<engine::ui::Widget>("//Button_cancel",
-                                       [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick<engine::ui::Widget>("//Button_close",
-                                       [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     auto* icon = binder.onClick<engine::ui::ImageView>("//Image_icon", [this] {
         if (wing_) {
             GlobalFun::showInfo(wing_->data.defineid, ItemShowType::wing);
@@ -755,7 +774,7 @@ void WingAutoRefine::build() {
 
 void WingAutoRefine::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void WingAutoRefine::change(std::int64_t by) {
@@ -777,10 +796,10 @@ void WingAutoRefine::drawSplit() {
     if (const auto split = WingRules::splitStones(level, wing_->data.jlexp, colour_, addLevel_, held_)) {
         use_ = *split;
     }
-    addText_->setString(std::to_string(addLevel_));
-    target_->setString(gamedata::getConsStr(kTextLevel, {level + addLevel_}));
+    widgets_->addText->setString(std::to_string(addLevel_));
+    widgets_->target->setString(gamedata::getConsStr(kTextLevel, {level + addLevel_}));
     for (std::size_t i = 0; i < 4; ++i) {
-        rows_[i]->setString(gamedata::getConsStr(kTextStones, {use_[i], held_[i]}));
+        widgets_->rows[i]->setString(gamedata::getConsStr(kTextStones, {use_[i], held_[i]}));
     }
 }
 

@@ -91,8 +91,11 @@ class WingDevelopeUI : public GameUI, public CheckPageHost {
     std::string uuid_;
     bag::WingPtr wingData_;
     std::shared_ptr<CheckPageUI> tabs_;
-    std::array<engine::ui::Widget*, kTabs> buttons_{};
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        std::array<WidgetRef<engine::ui::Widget>, kTabs> buttons;
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
     std::map<int, std::unique_ptr<WingPage>> pages_;
 };
 
@@ -122,20 +125,24 @@ class WingStrengthUI : public WingPage {
     bag::WingPtr wingData_;
     const bag::WingsQianghuaRow* qhData_ = nullptr;
     bool upgrade_ = false;
-    engine::ui::Text* name_ = nullptr;
-    engine::Node* wingArea_ = nullptr;
-    engine::Node* effect_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> wingArea;
+        WidgetRef<engine::Node> max;
+        WidgetRef<engine::Node> cost;
+        WidgetRef<engine::ui::Text> coin;
+        WidgetRef<engine::ui::ImageView> itemIcon;
+        WidgetRef<engine::ui::ImageView> itemFrame;
+        WidgetRef<engine::ui::Text> itemName;
+        WidgetRef<engine::ui::Text> itemCount;
+        WidgetRef<engine::ui::Widget> qh;
+        WidgetRef<engine::ui::Widget> qhTen;
+        WidgetRef<engine::ui::Widget> tp;
+    };
+    std::optional<Widgets> widgets_;
+    // The wing's effect, made here.
+    engine::Node::Ptr effect_;
     WingLevelPanel<4> panel_;
-    engine::Node* max_ = nullptr;
-    engine::Node* cost_ = nullptr;
-    engine::ui::Text* coin_ = nullptr;
-    engine::ui::ImageView* itemIcon_ = nullptr;
-    engine::ui::ImageView* itemFrame_ = nullptr;
-    engine::ui::Text* itemName_ = nullptr;
-    engine::ui::Text* itemCount_ = nullptr;
-    engine::ui::Widget* qh_ = nullptr;
-    engine::ui::Widget* qhTen_ = nullptr;
-    engine::ui::Widget* tp_ = nullptr;
     AttrTipsUI::Ptr tips_;
     std::int64_t costItem_ = 0;
 };
@@ -177,19 +184,23 @@ class WingRefiningUI : public WingPage {
     WingRules::StoneHold hold_;
     int holding_ = 0;
     std::int64_t countAtPress_ = 0;
-    engine::ui::Text* name_ = nullptr;
-    engine::Node* wingArea_ = nullptr;
-    engine::Node* effect_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> wingArea;
+        WidgetRef<engine::Node> max;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> exp;
+        WidgetRef<engine::Node> stones;
+        WidgetRef<engine::ui::Text> stoneLevel;
+        std::array<WidgetRef<engine::ui::ImageView>, 4> slots;
+        std::array<WidgetRef<engine::ui::Text>, 4> slotCounts;
+        WidgetRef<engine::ui::Widget> refine;
+        WidgetRef<engine::ui::Widget> awake;
+    };
+    std::optional<Widgets> widgets_;
+    // The wing's effect, made here.
+    engine::Node::Ptr effect_;
     WingLevelPanel<2> panel_;
-    engine::Node* max_ = nullptr;
-    engine::ui::LoadingBar* bar_ = nullptr;
-    engine::ui::Text* exp_ = nullptr;
-    engine::Node* stones_ = nullptr;
-    engine::ui::Text* stoneLevel_ = nullptr;
-    std::array<engine::ui::ImageView*, 4> slots_{};
-    std::array<engine::ui::Text*, 4> slotCounts_{};
-    engine::ui::Widget* refine_ = nullptr;
-    engine::ui::Widget* awake_ = nullptr;
     AttrTipsUI::Ptr tips_;
 };
 
@@ -221,10 +232,13 @@ class WingAutoRefine : public GameUI {
     std::int64_t addLevel_ = 1;
     std::int64_t maxAddLevel_ = 0;
     WingRules::Stones use_{};
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* addText_ = nullptr;
-    engine::ui::Text* target_ = nullptr;
-    std::array<engine::ui::Text*, 4> rows_{};
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> addText;
+        WidgetRef<engine::ui::Text> target;
+        std::array<WidgetRef<engine::ui::Text>, 4> rows;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 // One cost of a feathering or advance step as the pages draw and check it.
@@ -273,25 +287,29 @@ class WingEclosionLayer : public WingPage {
     std::vector<WingCostStatus> costs_;
     bool isAutoUpStar_ = false;
     bool iswaiting_ = false;
-    engine::ui::Text* name_ = nullptr;
-    engine::Node* wingArea_ = nullptr;
-    engine::Node* effect_ = nullptr;
-    std::array<engine::Node*, 7> stars_{};
-    std::array<engine::Node*, 7> lights_{};
-    engine::Node* current_ = nullptr;
-    std::array<engine::ui::Text*, 4> curLines_{};
-    engine::Node* next_ = nullptr;
-    std::array<engine::ui::Text*, 4> nextLines_{};
-    engine::ui::LoadingBar* bar_ = nullptr;
-    engine::ui::Text* exp_ = nullptr;
-    engine::Node* max_ = nullptr;
-    engine::ui::Text* maxText_ = nullptr;
-    engine::Node* costPanel_ = nullptr;
-    engine::ui::Widget* feather_ = nullptr;
-    engine::ui::Widget* auto_ = nullptr;
-    engine::ui::ImageView* autoTitle_ = nullptr;
-    engine::Node* starUp_ = nullptr;
-    engine::Node* floatArea_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> wingArea;
+        std::array<WidgetRef<engine::Node>, 7> stars;
+        std::array<WidgetRef<engine::Node>, 7> lights;
+        WidgetRef<engine::Node> current;
+        std::array<WidgetRef<engine::ui::Text>, 4> curLines;
+        WidgetRef<engine::Node> next;
+        std::array<WidgetRef<engine::ui::Text>, 4> nextLines;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> exp;
+        WidgetRef<engine::Node> max;
+        WidgetRef<engine::ui::Text> maxText;
+        WidgetRef<engine::Node> costPanel;
+        WidgetRef<engine::ui::Widget> feather;
+        WidgetRef<engine::ui::Widget> autoButton;
+        WidgetRef<engine::ui::ImageView> autoTitle;
+        WidgetRef<engine::Node> starUp;
+        WidgetRef<engine::Node> floatArea;
+    };
+    std::optional<Widgets> widgets_;
+    // The wing's effect, made here.
+    engine::Node::Ptr effect_;
 };
 
 // Tab 4: a fully feathered wing becomes the next wing of its line.
@@ -317,10 +335,13 @@ class WingAdvanceLayer : public WingPage {
     gamedata::AttrMap oldProp_;
     gamedata::AttrMap curProp_;
     std::vector<WingCostStatus> costs_;
-    engine::Node* nextSide_ = nullptr;
-    engine::Node* costPanel_ = nullptr;
-    engine::Node* max_ = nullptr;
-    engine::ui::Widget* advance_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> nextSide;
+        WidgetRef<engine::Node> costPanel;
+        WidgetRef<engine::Node> max;
+        WidgetRef<engine::ui::Widget> advance;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 // The advance result: the old and the new wing, their attributes side by side; a tap closes it.
@@ -389,9 +410,13 @@ class WingInsetLayer : public WingPage {
     bag::WingPtr wing_;
     std::vector<WingBagGem> gemList_;
     std::vector<WingGemStatus> statuses_;
-    engine::ui::Text* name_ = nullptr;
-    engine::Node* wingArea_ = nullptr;
-    engine::Node* effect_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> wingArea;
+    };
+    std::optional<Widgets> widgets_;
+    // The wing's effect, made here.
+    engine::Node::Ptr effect_;
 };
 
 class WingGemSelLayer : public GameUI {
@@ -463,5 +488,8 @@ class WingjueXingUI : public GameUI {
   private:
     void build() override;
     pkt::InventoryWing wing_;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
 };

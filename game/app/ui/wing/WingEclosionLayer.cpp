@@ -41,8 +41,8 @@ void eclosionAdd(gamedata::AttrMap& into, const gamedata::AttrMap& add, double f
 }
 
 // "name:+value" lines of a map, at most `count`.
-template <std::size_t N>
-void eclosionLines(const gamedata::AttrMap& attributes, std::array<engine::ui::Text*, N>& lines) {
+template <class Line, std::size_t N>
+void eclosionLines(const gamedata::AttrMap& attributes, const std::array<Line, N>& lines) {
     const auto shown = GlobalFun::getAttributeShowValue(attributes);
     std::size_t i = 0;
     for (const auto& [key, text] : shown) {
@@ -128,19 +128,19 @@ std::vector<WingCostStatus> eclosionDrawCosts(
     return statuses;
 }
 
-engine::Node* eclosionEffect(engine::Node* area, engine::Node* old, const std::string& name,
-                             float scale = 1) {
+engine::Node::Ptr eclosionEffect(engine::Node& area, const engine::Node::Ptr& old, const std::string& name,
+                                 float scale = 1) {
     if (old != nullptr) {
         old->removeFromParent();
     }
-    if (area == nullptr || name.empty() ||
+    if (name.empty() ||
         engine::FileUtils::get().fullPathForFilename(GlobalFun::effectFilePath(name)).empty()) {
         return nullptr;
     }
     engine::Armature::Ptr effect = GlobalFun::createUiEffect(name, 0);
     effect->setScale(scale);
-    area->addChild(effect);
-    return effect.get();
+    area.addChild(effect);
+    return effect;
 }
 
 // The `advanced` column of a wing row: the next wing of its line, 0 on the last.
@@ -165,30 +165,35 @@ WingEclosionLayer::WingEclosionLayer(WingDevelopeUI& host) : host_(host) {
         root_ = engine::ui::Layout::create();
     }
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
-    name_ = binder.need<engine::ui::Text>("//Label_name");
-    wingArea_ = binder.need<engine::Node>("//Panel_wing");
-    for (std::size_t i = 0; i < stars_.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        stars_[i] = binder.need<engine::Node>("//Image_star" + n);
-        lights_[i] = binder.need<engine::Node>("//Image_star" + n + "//Image_light");
-    }
-    current_ = binder.need<engine::Node>("//Panel_current");
-    next_ = binder.need<engine::Node>("//Panel_next");
-    for (std::size_t i = 0; i < 4; ++i) {
-        curLines_[i] = binder.need<engine::ui::Text>("//Panel_current//Label_attr" + std::to_string(i + 1));
-        nextLines_[i] = binder.need<engine::ui::Text>("//Panel_next//Label_attr" + std::to_string(i + 1));
-    }
-    bar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
-    exp_ = binder.need<engine::ui::Text>("//Label_exp");
-    max_ = binder.need<engine::Node>("//Image_max");
-    maxText_ = binder.need<engine::ui::Text>("//Label_max");
-    costPanel_ = binder.need<engine::Node>("//Panel_costs");
-    feather_ = binder.onClick<engine::ui::Widget>("//Button_yh", [this] { onEclosion(); });
-    auto_ = binder.onClick<engine::ui::Widget>("//Button_auto", [this] { onEclosionAuto(); });
-    autoTitle_ = binder.need<engine::ui::ImageView>("//Image_autoTitle");
-    starUp_ = binder.need<engine::Node>("//Panel_starUp");
-    starUp_->setVisible(false);
-    floatArea_ = binder.need<engine::Node>("//Panel_float");
+    widgets_ = Widgets{
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .wingArea = binder.ref<engine::Node>("//Panel_wing"),
+        .stars = refsOf<engine::Node, 7>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Image_star" + std::to_string(i + 1));
+        }),
+        .lights = refsOf<engine::Node, 7>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Image_star" + std::to_string(i + 1) + "//Image_light");
+        }),
+        .current = binder.ref<engine::Node>("//Panel_current"),
+        .curLines = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Text>("//Panel_current//Label_attr" + std::to_string(i + 1));
+        }),
+        .next = binder.ref<engine::Node>("//Panel_next"),
+        .nextLines = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Text>("//Panel_next//Label_attr" + std::to_string(i + 1));
+        }),
+        .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_exp"),
+        .exp = binder.ref<engine::ui::Text>("//Label_exp"),
+        .max = binder.ref<engine::Node>("//Image_max"),
+        .maxText = binder.ref<engine::ui::Text>("//Label_max"),
+        .costPanel = binder.ref<engine::Node>("//Panel_costs"),
+        .feather = binder.onClickRef<engine::ui::Widget>("//Button_yh", [this] { onEclosion(); }),
+        .autoButton = binder.onClickRef<engine::ui::Widget>("//Button_auto", [this] { onEclosionAuto(); }),
+        .autoTitle = binder.ref<engine::ui::ImageView>("//Image_autoTitle"),
+        .starUp = binder.ref<engine::Node>("//Panel_starUp"),
+        .floatArea = binder.ref<engine::Node>("//Panel_float"),
+    };
+    widgets_->starUp->setVisible(false);
     EventManager::registEvent(EventHandler([this](const evt::WINGYUHUA_OK& done) { onEclosionResp(done); }),
                               this);
 }
@@ -227,42 +232,42 @@ void WingEclosionLayer::refreshLayer() {
     if (!wing_ || wing_->row == nullptr) {
         return;
     }
-    effect_ = eclosionEffect(wingArea_, effect_, wing_->row->effect);
-    name_->setString(wing_->row->wingsname);
-    UIExtends::setColor(name_, eclosionColour(wing_->row->color));
+    effect_ = eclosionEffect(*widgets_->wingArea, effect_, wing_->row->effect);
+    widgets_->name->setString(wing_->row->wingsname);
+    UIExtends::setColor(widgets_->name, eclosionColour(wing_->row->color));
     const std::int64_t colour = wing_->row->color;
     const std::int64_t stars = wing_->data.exdata.empty() ? 0 : wing_->data.exdata.front().upstarlevel;
     const double exp = wing_->data.exdata.empty() ? 0 : wing_->data.exdata.front().upstarexp;
-    for (std::size_t i = 0; i < stars_.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->stars.size(); ++i) {
         const auto slot = static_cast<std::int64_t>(i + 1);
-        stars_[i]->setVisible(slot <= colour);
-        lights_[i]->setVisible(slot <= stars);
+        widgets_->stars[i]->setVisible(slot <= colour);
+        widgets_->lights[i]->setVisible(slot <= stars);
     }
-    current_->setVisible(stars > 0 || exp > 0);
-    eclosionLines(currentAttributes(rows_, colour, stars, exp), curLines_);
+    widgets_->current->setVisible(stars > 0 || exp > 0);
+    eclosionLines(currentAttributes(rows_, colour, stars, exp), widgets_->curLines);
     const bool full = stars >= colour;
-    bar_->setVisible(!full);
-    exp_->setVisible(!full);
-    costPanel_->setVisible(!full);
-    next_->setVisible(!full);
-    max_->setVisible(full);
-    feather_->setVisible(!full);
-    auto_->setVisible(!full);
+    widgets_->bar->setVisible(!full);
+    widgets_->exp->setVisible(!full);
+    widgets_->costPanel->setVisible(!full);
+    widgets_->next->setVisible(!full);
+    widgets_->max->setVisible(full);
+    widgets_->feather->setVisible(!full);
+    widgets_->autoButton->setVisible(!full);
     if (full) {
-        maxText_->setString(colour >= 7 ? "已羽化至最高等级" : "进阶至更高品质后可继续羽化");
+        widgets_->maxText->setString(colour >= 7 ? "已羽化至最高等级" : "进阶至更高品质后可继续羽化");
         costs_.clear();
         return;
     }
-    eclosionLines(currentAttributes(rows_, colour, colour, 0), nextLines_);
+    eclosionLines(currentAttributes(rows_, colour, colour, 0), widgets_->nextLines);
     const bag::WingsUpstarRow* starRow = colour >= 1 && colour <= static_cast<std::int64_t>(rows_.size())
                                              ? rows_[static_cast<std::size_t>(colour - 1)]
                                              : nullptr;
     const double cap = starRow != nullptr ? starRow->equip_maxexp : 0;
-    bar_->setPercent(cap > 0 ? static_cast<float>(std::floor(exp / cap * 100)) : 0);
-    exp_->setString("Exp:" + std::to_string(static_cast<std::int64_t>(exp)) + "/" +
-                    std::to_string(static_cast<std::int64_t>(cap)));
-    UIExtends::setBtnStateEnable(feather_, true);
-    UIExtends::setBtnStateEnable(auto_, true);
+    widgets_->bar->setPercent(cap > 0 ? static_cast<float>(std::floor(exp / cap * 100)) : 0);
+    widgets_->exp->setString("Exp:" + std::to_string(static_cast<std::int64_t>(exp)) + "/" +
+                             std::to_string(static_cast<std::int64_t>(cap)));
+    UIExtends::setBtnStateEnable(widgets_->feather, true);
+    UIExtends::setBtnStateEnable(widgets_->autoButton, true);
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     costs_ = eclosionDrawCosts(binder,
                                starRow != nullptr ? eclosionCostList("wings_upstar", starRow->defineid, "use")
@@ -270,16 +275,16 @@ void WingEclosionLayer::refreshLayer() {
                                host_);
     // Short costs only dim the buttons: a press still leads to the source window.
     if (std::any_of(costs_.begin(), costs_.end(), [](const WingCostStatus& c) { return !c.enough; })) {
-        UIExtends::setBtnStateEnable(feather_, false);
-        UIExtends::setBtnStateEnable(auto_, false);
-        feather_->setTouchEnabled(true);
-        auto_->setTouchEnabled(true);
+        UIExtends::setBtnStateEnable(widgets_->feather, false);
+        UIExtends::setBtnStateEnable(widgets_->autoButton, false);
+        widgets_->feather->setTouchEnabled(true);
+        widgets_->autoButton->setTouchEnabled(true);
     }
 }
 
 void WingEclosionLayer::setAuto(bool on) {
     isAutoUpStar_ = on;
-    UIExtends::setImage(autoTitle_, on ? kStopImage : kAutoImage, false);
+    UIExtends::setImage(widgets_->autoTitle, on ? kStopImage : kAutoImage, false);
 }
 
 void WingEclosionLayer::sendUpStarMsg() {
@@ -324,9 +329,9 @@ void WingEclosionLayer::onEclosionResp(const evt::WINGYUHUA_OK& done) {
     iswaiting_ = false;
     if (done.uptype == 2) {
         setAuto(false);
-        starUp_->setVisible(true);
+        widgets_->starUp->setVisible(true);
         const auto finish = [this] {
-            starUp_->setVisible(false);
+            widgets_->starUp->setVisible(false);
             refreshLayer();
         };
         if (engine::FileUtils::get().fullPathForFilename(GlobalFun::effectFilePath(kStarEffect)).empty()) {
@@ -340,7 +345,7 @@ void WingEclosionLayer::onEclosionResp(const evt::WINGYUHUA_OK& done) {
                 node->removeFromParent();
                 finish();
             });
-        starUp_->addChild(effect);
+        widgets_->starUp->addChild(effect);
         return;
     }
     refreshLayer();
@@ -351,7 +356,7 @@ void WingEclosionLayer::onEclosionResp(const evt::WINGYUHUA_OK& done) {
     UIExtends::setColor(text.get(), lucky ? engine::Color3B{155, 155, 0} : engine::Color3B{21, 155, 0});
     text->enableOutline({0, 0, 0, 255}, 1);
     text->setScale(0);
-    floatArea_->addChild(text);
+    widgets_->floatArea->addChild(text);
     text->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1, 1.0f),
                                              engine::DelayTime::create(0.2), engine::Hide::create(),
                                              engine::RemoveSelf::create()));
@@ -376,10 +381,12 @@ WingAdvanceLayer::WingAdvanceLayer(WingDevelopeUI& host) : host_(host) {
         root_ = engine::ui::Layout::create();
     }
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
-    nextSide_ = binder.need<engine::Node>("//Panel_next");
-    costPanel_ = binder.need<engine::Node>("//Panel_costs");
-    max_ = binder.need<engine::Node>("//Image_max");
-    advance_ = binder.onClick<engine::ui::Widget>("//Button_advance", [this] { onClickAdvance(); });
+    widgets_ = Widgets{
+        .nextSide = binder.ref<engine::Node>("//Panel_next"),
+        .costPanel = binder.ref<engine::Node>("//Panel_costs"),
+        .max = binder.ref<engine::Node>("//Image_max"),
+        .advance = binder.onClickRef<engine::ui::Widget>("//Button_advance", [this] { onClickAdvance(); }),
+    };
     EventManager::registEvent(EventHandler([this](const evt::WINGJINJIE_OK& done) { onAdvanceResp(done); }),
                               this);
 }
@@ -415,10 +422,10 @@ void WingAdvanceLayer::updateUI(const bag::WingPtr& wing) {
     eclosionLines(oldProp_, lines);
     next_ = eclosionAdvanced(wing->data.defineid);
     const bool last = next_ == 0;
-    nextSide_->setVisible(!last);
-    costPanel_->setVisible(!last);
-    advance_->setVisible(!last);
-    max_->setVisible(last);
+    widgets_->nextSide->setVisible(!last);
+    widgets_->costPanel->setVisible(!last);
+    widgets_->advance->setVisible(!last);
+    widgets_->max->setVisible(last);
     if (last) {
         costs_.clear();
         return;
@@ -480,7 +487,7 @@ void WingAdvanceOK::build() {
     auto* newName = binder.need<engine::ui::Text>("//Label_newName");
     newName->setString(after != nullptr ? after->wingsname : std::string());
     UIExtends::setColor(newName, eclosionColour(after != nullptr ? after->color : 1));
-    eclosionEffect(binder.need<engine::Node>("//Panel_wing"), nullptr, after != nullptr ? after->effect : "");
+    eclosionEffect(binder.ref<engine::Node>("//Panel_wing"), nullptr, after != nullptr ? after->effect : "");
     const auto oldShown = GlobalFun::getAttributeShowValue(args_.oldProp);
     const auto newShown = GlobalFun::getAttributeShowValue(args_.curProp);
     std::size_t i = 0;

@@ -68,7 +68,37 @@ void WingInfoUI::init(const UIArgs& args) {
 
 void WingInfoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = &binder.root();
+    widgets_ = Widgets{
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .description = binder.ref<engine::ui::Text>("//Label_desc"),
+        .quality = binder.ref<engine::ui::ImageView>("//Image_quality"),
+        .aptitude = binder.ref<engine::Node>("//Label_aptitude"),
+        .changeRed = binder.ref<engine::Node>("//Button_change//Image_red"),
+        .buttons = binder.ref<engine::Node>("//Panel_buttons"),
+        .strengthenRows = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Text>("//Label_qhAttr" + std::to_string(i + 1));
+        }),
+        .refineRows = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::Text>("//Label_jlAttr" + std::to_string(i + 1));
+        }),
+        .starCount = binder.ref<engine::ui::Text>("//Label_stars"),
+        .stars = refsOf<engine::Node, 7>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//Image_star" + std::to_string(i + 1));
+        }),
+        .colours = refsOf<engine::ui::ImageView, 7>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::ui::ImageView>("//Image_color" + std::to_string(i + 1));
+        }),
+        .gems = {},
+    };
+    for (int slot = 1; slot <= 7; ++slot) {
+        const std::string panel = "//Panel_gem" + std::to_string(slot);
+        widgets_->gems.push_back({
+            .icon = binder.ref<engine::ui::ImageView>(panel + "//Image_icon"),
+            .value = binder.ref<engine::ui::Text>(panel + "//Label_value"),
+            .name = binder.ref<engine::ui::Text>(panel + "//Label_name"),
+            .lock = binder.ref<engine::Node>(panel + "//Image_lock"),
+        });
+    }
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
     binder.onClick<engine::ui::Widget>("//Button_change", [this] { change(); });
     binder.onClick<engine::ui::Widget>("//Button_down", [this] { takeOff(); });
@@ -91,32 +121,29 @@ void WingInfoUI::updateUI() {
     if (!wing_ || wing_->row == nullptr) {
         return;
     }
-    WidgetBinder binder = binderFor(*root_, kLayout);
+    const Widgets& w = *widgets_;
     const bag::WingsRow& row = *wing_->row;
-    auto* name = binder.need<engine::ui::Text>("//Label_name");
-    name->setString(row.wingsname);
-    UIExtends::setColor(name, wingInfoColour(row.color));
+    w.name->setString(row.wingsname);
+    UIExtends::setColor(w.name, wingInfoColour(row.color));
     const gamedata::ConfigTable* wings = gamedata::loader().getTable("wings");
     const gamedata::Json* raw = wings != nullptr ? wings->row(row.defineid) : nullptr;
-    binder.need<engine::ui::Text>("//Label_desc")
-        ->setString(raw != nullptr && raw->is_object() ? raw->value("describe", std::string())
-                                                       : std::string());
+    w.description->setString(raw != nullptr && raw->is_object() ? raw->value("describe", std::string())
+                                                                : std::string());
     UIExtends::setImage(
-        binder.need<engine::ui::ImageView>("//Image_quality"),
+        w.quality,
         std::string(
             GlobaVar::ColorKnight[static_cast<std::size_t>(std::clamp<std::int64_t>(row.color, 1, 8) - 1)]),
         false);
-    binder.need<engine::Node>("//Label_aptitude")->setVisible(false);
-    binder.need<engine::Node>("//Button_change//Image_red")->setVisible(false);
-    binder.need<engine::Node>("//Panel_buttons")->setVisible(buttons_);
+    w.aptitude->setVisible(false);
+    w.changeRed->setVisible(false);
+    w.buttons->setVisible(buttons_);
     const WingDataPool& pool = WingDataPool::get();
-    const auto fill = [&binder](const std::string& prefix, std::size_t rows,
-                                const std::vector<std::pair<std::string, std::string>>& lines) {
-        for (std::size_t i = 0; i < rows; ++i) {
-            auto* label = binder.need<engine::ui::Text>(prefix + std::to_string(i + 1));
-            label->setVisible(i < lines.size());
+    const auto fill = []<std::size_t N>(const std::array<WidgetRef<engine::ui::Text>, N>& labels,
+                                        const std::vector<std::pair<std::string, std::string>>& lines) {
+        for (std::size_t i = 0; i < N; ++i) {
+            labels[i]->setVisible(i < lines.size());
             if (i < lines.size()) {
-                label->setString(lines[i].first + ":+" + lines[i].second);
+                labels[i]->setString(lines[i].first + ":+" + lines[i].second);
             }
         }
     };
@@ -125,27 +152,26 @@ void WingInfoUI::updateUI() {
          pool.calcBasicProp(wing_->data.defineid, wing_->data.level, wing_->data.tplevel)) {
         basic.emplace_back(GlobalFun::ProtyName(key), std::to_string(static_cast<std::int64_t>(value)));
     }
-    fill("//Label_qhAttr", 4, basic);
+    fill(w.strengthenRows, basic);
     std::vector<std::pair<std::string, std::string>> refine;
     for (const auto& [key, text] :
          GlobalFun::getAttributeShowValue(pool.calcJinglianProp(wing_->data.defineid, wing_->data.jllevel))) {
         refine.emplace_back(GlobalFun::ProtyName(key), text);
     }
-    fill("//Label_jlAttr", 2, refine);
+    fill(w.refineRows, refine);
     const std::int64_t stars = wingInfoStars(*wing_);
-    binder.need<engine::ui::Text>("//Label_stars")->setString(std::to_string(stars) + "星");
+    w.starCount->setString(std::to_string(stars) + "星");
     for (int i = 1; i <= 7; ++i) {
-        binder.need<engine::Node>("//Image_star" + std::to_string(i))->setVisible(i <= stars);
-        UIExtends::setGray(binder.need<engine::ui::ImageView>("//Image_color" + std::to_string(i)),
-                           i > row.color ? 1 : 0);
+        w.stars[static_cast<std::size_t>(i - 1)]->setVisible(i <= stars);
+        UIExtends::setGray(w.colours[static_cast<std::size_t>(i - 1)], i > row.color ? 1 : 0);
     }
     const std::int64_t open = wingInfoNumber("wings_xiangqian", wing_->data.defineid, "gemstone");
     for (int slot = 1; slot <= 7; ++slot) {
-        const std::string panel = "//Panel_gem" + std::to_string(slot);
-        auto* icon = binder.need<engine::ui::ImageView>(panel + "//Image_icon");
-        auto* value = binder.need<engine::ui::Text>(panel + "//Label_value");
-        auto* gemName = binder.need<engine::ui::Text>(panel + "//Label_name");
-        binder.need<engine::Node>(panel + "//Image_lock")->setVisible(slot > open);
+        const Gem& shown = w.gems[static_cast<std::size_t>(slot - 1)];
+        engine::ui::ImageView* icon = shown.icon;
+        engine::ui::Text* value = shown.value;
+        engine::ui::Text* gemName = shown.name;
+        shown.lock->setVisible(slot > open);
         const std::uint32_t gem = static_cast<std::size_t>(slot) <= wing_->data.gem.size()
                                       ? wing_->data.gem[static_cast<std::size_t>(slot - 1)]
                                       : 0;
@@ -220,13 +246,15 @@ void WingSelectUI::init(const UIArgs& args) {
 void WingSelectUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick<engine::ui::Widget>("//Button_return", [this] { close(); });
-    hideWorn_ = binder.need<engine::ui::CheckBox>("//CheckBox_show");
-    hideWorn_->addEventListener(
+    widgets_ = Widgets{
+        .hideWorn = binder.ref<engine::ui::CheckBox>("//CheckBox_show"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_wings"),
+        .item = binder.ref<engine::Node>("//Panel_item"),
+    };
+    widgets_->hideWorn->addEventListener(
         [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { reloadData(); });
-    list_ = binder.need<engine::ui::ListView>("//ListView_wings");
-    item_ = binder.need<engine::Node>("//Panel_item");
-    item_->setVisible(false);
-    list_->setItemModel(item_->sharedPtr());
+    widgets_->item->setVisible(false);
+    widgets_->list->setItemModel(widgets_->item->sharedPtr());
 }
 
 void WingSelectUI::onShow(const UIArgs& args) {
@@ -236,7 +264,7 @@ void WingSelectUI::onShow(const UIArgs& args) {
 
 void WingSelectUI::reloadData() {
     entries_.clear();
-    const bool hide = hideWorn_ != nullptr && hideWorn_->isSelected();
+    const bool hide = widgets_ && widgets_->hideWorn->isSelected();
     for (const auto& [uuid, wing] : InventoryData::get().wings()) {
         const WornAt worn = isFormationWing(uuid);
         if (!wing || wing->row == nullptr || (hide && worn.found)) {
@@ -245,12 +273,12 @@ void WingSelectUI::reloadData() {
         entries_.push_back({wing, worn.found ? worn.position : 0});
     }
     sortEntries(entries_);
-    if (list_ == nullptr) {
+    if (!widgets_) {
         return;
     }
-    GlobalFun::ListViewFitNum(list_, entries_.size());
+    GlobalFun::ListViewFitNum(widgets_->list, entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        engine::Node* cell = list_->getItem(i);
+        engine::Node* cell = widgets_->list->getItem(i);
         if (cell == nullptr) {
             continue;
         }

@@ -9,9 +9,13 @@
 #include "app/ui/knight/LineupOpenRequests.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +37,29 @@ class WingInfoUI : public GameUI {
     std::string uuid_;
     bool buttons_ = false;
     int wearing_ = 0;
+    struct Gem {
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> lock;
+    };
+    struct Widgets {
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> description;
+        WidgetRef<engine::ui::ImageView> quality;
+        WidgetRef<engine::Node> aptitude;
+        WidgetRef<engine::Node> changeRed;
+        WidgetRef<engine::Node> buttons;
+        std::array<WidgetRef<engine::ui::Text>, 4> strengthenRows;
+        std::array<WidgetRef<engine::ui::Text>, 2> refineRows;
+        WidgetRef<engine::ui::Text> starCount;
+        std::array<WidgetRef<engine::Node>, 7> stars;
+        std::array<WidgetRef<engine::ui::ImageView>, 7> colours;
+        std::vector<Gem> gems;
+    };
+
     bag::WingPtr wing_;
-    engine::Node* root_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 class WingSelectUI : public GameUI {
@@ -60,7 +85,10 @@ class WingSelectUI : public GameUI {
 
     LineupOpen::WingSelect args_;
     std::vector<Entry> entries_;
-    engine::ui::CheckBox* hideWorn_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* item_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::CheckBox> hideWorn;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> item;
+    };
+    std::optional<Widgets> widgets_;
 };

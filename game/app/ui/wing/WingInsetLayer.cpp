@@ -109,8 +109,10 @@ WingInsetLayer::WingInsetLayer(WingDevelopeUI& host) : host_(host) {
         root_ = engine::ui::Layout::create();
     }
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
-    name_ = binder.need<engine::ui::Text>("//Label_name");
-    wingArea_ = binder.need<engine::Node>("//Panel_wing");
+    widgets_ = Widgets{
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .wingArea = binder.ref<engine::Node>("//Panel_wing"),
+    };
     for (int pos = 1; pos <= kSlots; ++pos) {
         binder.onClick<engine::ui::Widget>("//Panel_slot" + std::to_string(pos),
                                            [this, pos] { onClickedGemPos(pos); });
@@ -208,18 +210,18 @@ void WingInsetLayer::refreshLayer() {
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     if (effect_ != nullptr) {
         effect_->removeFromParent();
-        effect_ = nullptr;
+        effect_.reset();
     }
     if (!wing_->row->effect.empty() &&
         !engine::FileUtils::get()
              .fullPathForFilename(GlobalFun::effectFilePath(wing_->row->effect))
              .empty()) {
         engine::Armature::Ptr made = GlobalFun::createUiEffect(wing_->row->effect, 0);
-        wingArea_->addChild(made);
-        effect_ = made.get();
+        widgets_->wingArea->addChild(made);
+        effect_ = made;
     }
-    name_->setString(wing_->row->wingsname);
-    UIExtends::setColor(name_, insetColour(wing_->row->color));
+    widgets_->name->setString(wing_->row->wingsname);
+    UIExtends::setColor(widgets_->name, insetColour(wing_->row->color));
     statuses_.clear();
     struct Inlaid {
         std::string name;
@@ -510,13 +512,16 @@ void WingjueXingUI::init(const UIArgs& args) {
 
 void WingjueXingUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     insetFillList(binder, lines(wing_.defineid, wing_.jllevel), kLayout, *this);
     binder.need<engine::ui::Text>("//Text_header")
         ->setString(gamedata::getConsStr(kTextLevel, {static_cast<std::int64_t>(wing_.jllevel)}));
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_continue"));
     auto* root = binder.need<engine::ui::Widget>("//Panel_root");
     root->setTouchEnabled(true);
-    UIExtends::onClicked(root, [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, content_); });
+    UIExtends::onClicked(root,
+                         [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
 }

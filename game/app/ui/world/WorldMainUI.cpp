@@ -62,9 +62,11 @@ void WorldMainUI::init(const UIArgs& args) {
 
 void WorldMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = binder.need<engine::Node>("//Panel_Root");
-    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
-    empty_ = binder.need<engine::Node>("//noActive_img");
+    widgets_ = Widgets{
+        .root = binder.ref<engine::Node>("//Panel_Root"),
+        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .empty = binder.ref<engine::Node>("//noActive_img"),
+    };
     binder.onClick("//Button_return", [this] { hide(); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     std::vector<CheckPageBtn> buttons;
@@ -118,10 +120,10 @@ void WorldMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     g_worldShown = this;
     openList_.clear();
-    TopBarUI::entrance(topBar_, this, 1, true);
+    TopBarUI::entrance(widgets_->topBar, this, 1, true);
     tabs_->setShowPage(1);
     if (tick_ == 0) {
-        tick_ = root_->schedule(
+        tick_ = widgets_->root->schedule(
             [](double) {
                 if (g_worldShown != nullptr) {
                     g_worldShown->tick();
@@ -138,7 +140,7 @@ void WorldMainUI::onHide() {
 
 void WorldMainUI::stopTick() {
     if (tick_ != 0) {
-        root_->unschedule(tick_);
+        widgets_->root->unschedule(tick_);
         tick_ = 0;
     }
     if (g_worldShown == this) {
@@ -150,7 +152,7 @@ void WorldMainUI::stopTick() {
 void WorldMainUI::onFuncEvent(int index) {
     pageIndex_ = index;
     localData_ = index == 2 ? WorldData::get().getClientZwData() : WorldData::get().getLocalData();
-    empty_->setVisible(localData_.empty());
+    widgets_->empty->setVisible(localData_.empty());
     table_.reload();
 }
 
@@ -251,33 +253,38 @@ void WorldPopUI::init(const UIArgs& args) {
 
 void WorldPopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_32");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_32"),
+        .select1 = binder.ref<engine::Node>("//select1"),
+        .select2 = binder.ref<engine::Node>("//select2"),
+        .timedown = binder.ref<engine::ui::Text>("//timedown"),
+        .button = binder.onClickRef("//Button_zw", [this] { cheer(); }),
+        .stamp = binder.ref<engine::Node>("//yizhuwei_img"),
+        .sideLabels = refsOf<engine::Node, 2>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//label" + std::to_string(i + 1));
+        }),
+        .sideTexts = refsOf<engine::Node, 2>([&](std::size_t i) -> auto& {
+            return binder.ref<engine::Node>("//yzw" + std::to_string(i + 1) + "_txt");
+        }),
+    };
     const WorldRow& row = args_.row;
     binder.need<engine::ui::ImageView>("//icon1")->loadTexture(worldTeamIcon(row.teamnumber1));
     binder.need<engine::ui::ImageView>("//icon2")->loadTexture(worldTeamIcon(row.teamnumber2));
     binder.need<engine::ui::Text>("//name1")->setString(row.team1);
     binder.need<engine::ui::Text>("//name2")->setString(row.team2);
     binder.need<engine::ui::Text>("//shuoming")->setString(gamedata::getConsStr(kRulesText));
-    select1_ = binder.need<engine::Node>("//select1");
-    select2_ = binder.need<engine::Node>("//select2");
-    select1_->setVisible(false);
-    select2_->setVisible(false);
+    widgets_->select1->setVisible(false);
+    widgets_->select2->setVisible(false);
     isOpen_ = WorldData::get().checkIsOpenTime(args_.id);
     binder.need<engine::Node>("//time")->setVisible(isOpen_);
-    timedown_ = binder.need<engine::ui::Text>("//timedown");
-    timedown_->setVisible(isOpen_);
-    timedown_->setString("0");
-    button_ = binder.onClick("//Button_zw", [this] { cheer(); });
-    stamp_ = binder.need<engine::Node>("//yizhuwei_img");
+    widgets_->timedown->setVisible(isOpen_);
+    widgets_->timedown->setString("0");
     const bool backedAlready = WorldData::get().checkIsZhuweied(args_.id);
-    button_->setVisible(!backedAlready);
-    stamp_->setVisible(backedAlready);
+    widgets_->button->setVisible(!backedAlready);
+    widgets_->stamp->setVisible(backedAlready);
     for (int side = 1; side <= 2; ++side) {
-        auto& marks = sideMarks_[static_cast<std::size_t>(side - 1)];
-        marks[0] = binder.need<engine::Node>("//label" + std::to_string(side));
-        marks[1] = binder.need<engine::Node>("//yzw" + std::to_string(side) + "_txt");
-        marks[0]->setVisible(false);
-        marks[1]->setVisible(false);
+        widgets_->sideLabels[static_cast<std::size_t>(side - 1)]->setVisible(false);
+        widgets_->sideTexts[static_cast<std::size_t>(side - 1)]->setVisible(false);
         auto* picture = binder.need<engine::ui::Widget>("//Image_" + std::to_string(side));
         picture->setTouchEnabled(true);
         picture->addTouchEventListener([this, side](engine::ui::Widget*, engine::ui::TouchEventType type) {
@@ -303,9 +310,9 @@ void WorldPopUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     g_worldPop = this;
     WorldData::get().setCountDownTimes1();
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
     if (tick_ == 0) {
-        tick_ = panel_->schedule(
+        tick_ = widgets_->panel->schedule(
             [](double) {
                 if (g_worldPop != nullptr) {
                     g_worldPop->tick();
@@ -321,7 +328,7 @@ void WorldPopUI::onHide() {
 
 void WorldPopUI::stopTick() {
     if (tick_ != 0) {
-        panel_->unschedule(tick_);
+        widgets_->panel->unschedule(tick_);
         tick_ = 0;
     }
     if (g_worldPop == this) {
@@ -330,8 +337,8 @@ void WorldPopUI::stopTick() {
 }
 
 void WorldPopUI::pick(int side) {
-    select1_->setVisible(side == 1);
-    select2_->setVisible(side == 2);
+    widgets_->select1->setVisible(side == 1);
+    widgets_->select2->setVisible(side == 2);
     teamid_ = side == 1 ? args_.row.teamnumber1 : args_.row.teamnumber2;
 }
 
@@ -348,11 +355,11 @@ void WorldPopUI::cheer() {
 }
 
 void WorldPopUI::backed(std::uint32_t team) {
-    button_->setVisible(false);
-    stamp_->setVisible(true);
+    widgets_->button->setVisible(false);
+    widgets_->stamp->setVisible(true);
     const std::size_t side = static_cast<std::int64_t>(team) == args_.row.teamnumber1 ? 0 : 1;
-    sideMarks_[side][0]->setVisible(true);
-    sideMarks_[side][1]->setVisible(true);
+    widgets_->sideLabels[side]->setVisible(true);
+    widgets_->sideTexts[side]->setVisible(true);
     closeWithAni();
 }
 
@@ -362,7 +369,7 @@ void WorldPopUI::closeWithAni() {
         return;
     }
     closing_ = true;
-    GlobalFun::closeMsgBoxAni(this, panel_);
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel);
 }
 
 void WorldPopUI::tick() {
@@ -376,7 +383,7 @@ void WorldPopUI::tick() {
         closeWithAni();
         return;
     }
-    timedown_->setString(*left);
+    widgets_->timedown->setString(*left);
     if (left->size() == 1 && std::stoi(*left) <= 1) {
         closeWithAni();
     }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class WorldMainUI : public GameUI, public CheckPageHost {
@@ -75,9 +76,12 @@ class WorldMainUI : public GameUI, public CheckPageHost {
     int pageIndex_ = 1;
     std::vector<WorldRow> localData_;
     std::vector<Open> openList_;
-    engine::Node* root_ = nullptr;
-    engine::Node* topBar_ = nullptr;
-    engine::Node* empty_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> empty;
+    };
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
     ClonedRows<Cell> table_;
     engine::Scheduler::Handle tick_ = 0;
@@ -115,12 +119,17 @@ class WorldPopUI : public GameUI {
     std::int64_t teamid_ = 0;
     bool isOpen_ = false;
     bool closing_ = false;
-    engine::Node* panel_ = nullptr;
-    engine::Node* select1_ = nullptr;
-    engine::Node* select2_ = nullptr;
-    engine::ui::Text* timedown_ = nullptr;
-    engine::Node* button_ = nullptr;
-    engine::Node* stamp_ = nullptr;
-    std::array<std::array<engine::Node*, 2>, 2> sideMarks_{};
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> select1;
+        WidgetRef<engine::Node> select2;
+        WidgetRef<engine::ui::Text> timedown;
+        WidgetRef<engine::ui::Widget> button;
+        WidgetRef<engine::Node> stamp;
+        // Per side, the backed label and its text.
+        std::array<WidgetRef<engine::Node>, 2> sideLabels;
+        std::array<WidgetRef<engine::Node>, 2> sideTexts;
+    };
+    std::optional<Widgets> widgets_;
     engine::Scheduler::Handle tick_ = 0;
 };

@@ -45,35 +45,37 @@ void ActivityGlazeBallRankUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
     rewardList_ = GlazeBallTables::rankRewards();
-    for (int tab = 1; tab <= kGlazeRankTabs; ++tab) {
-        auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
-        btnList_[static_cast<std::size_t>(tab - 1)] = box;
-        box->addEventListener([this, tab](engine::ui::CheckBox* self, engine::ui::CheckBoxEventType type) {
-            if (type == engine::ui::CheckBoxEventType::Unselected) {
-                self->setSelected(true);
-                return;
-            }
-            checkBoxEvent(tab);
-        });
-    }
-    ownInfo_ = binder.need<engine::Node>("//Panel_own_info");
-    ownRank_ = binder.need<engine::ui::Text>("//Value_rank");
-    tip1_ = binder.need<engine::Node>("//Text_tip_1");
-    auto* tip2 = binder.need<engine::ui::Text>("//Text_tip_2");
-    tip2->setString(gamedata::getConsStr(kEliteNote, {kEliteNoteValue}));
-    tip2_ = tip2;
-    tipTxt_ = binder.need<engine::Node>("//Text_tip_txt");
-    rankArea_ = binder.need<engine::Node>("//Panel_paihang");
-    rewardPage_ = binder.need<engine::Node>("//Panel_page1");
-    playerModel_ = binder.need<engine::ui::Widget>("//Panel_playerModel");
-    playerModel_->setVisible(false);
-    rewardModel_ = binder.need<engine::ui::Widget>("//Panel_rewardModel");
-    rewardModel_->setVisible(false);
+    widgets_ = Widgets{
+        .btnList = refsOf<engine::ui::CheckBox, 3>([&](std::size_t i) -> auto& {
+            const int tab = static_cast<int>(i) + 1;
+            auto& box = binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
+            box.addEventListener([this, tab](engine::ui::CheckBox* self, engine::ui::CheckBoxEventType type) {
+                if (type == engine::ui::CheckBoxEventType::Unselected) {
+                    self->setSelected(true);
+                    return;
+                }
+                checkBoxEvent(tab);
+            });
+            return box;
+        }),
+        .ownInfo = binder.ref<engine::Node>("//Panel_own_info"),
+        .ownRank = binder.ref<engine::ui::Text>("//Value_rank"),
+        .tip1 = binder.ref<engine::Node>("//Text_tip_1"),
+        .tip2 = binder.ref<engine::ui::Text>("//Text_tip_2"),
+        .tipTxt = binder.ref<engine::Node>("//Text_tip_txt"),
+        .rankArea = binder.ref<engine::Node>("//Panel_paihang"),
+        .rewardPage = binder.ref<engine::Node>("//Panel_page1"),
+        .playerModel = binder.ref<engine::ui::Widget>("//Panel_playerModel"),
+        .rewardModel = binder.ref<engine::ui::Widget>("//Panel_rewardModel"),
+    };
+    widgets_->tip2->setString(gamedata::getConsStr(kEliteNote, {kEliteNoteValue}));
+    widgets_->playerModel->setVisible(false);
+    widgets_->rewardModel->setVisible(false);
 
     auto rankDelegate = std::make_shared<engine::ui::TableViewCallbacks>();
     rankDelegate->numberOfCells = [this](engine::ui::TableView*) { return data_.size(); };
     rankDelegate->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return playerModel_->getContentSize();
+        return widgets_->playerModel->getContentSize();
     };
     rankDelegate->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         return rankCell(table, index);
@@ -85,7 +87,7 @@ void ActivityGlazeBallRankUI::build() {
         auto rewardDelegate = std::make_shared<engine::ui::TableViewCallbacks>();
         rewardDelegate->numberOfCells = [this](engine::ui::TableView*) { return rewardList_.size(); };
         rewardDelegate->cellSize = [this](engine::ui::TableView*, std::size_t) {
-            return rewardModel_->getContentSize();
+            return widgets_->rewardModel->getContentSize();
         };
         rewardDelegate->cellAtIndex = [this, list](engine::ui::TableView* table, std::size_t index) {
             return rewardCell(table, index, list);
@@ -108,33 +110,33 @@ void ActivityGlazeBallRankUI::checkBoxEvent(int tab) {
         return;
     }
     for (int other = 1; other <= kGlazeRankTabs; ++other) {
-        btnList_[static_cast<std::size_t>(other - 1)]->setSelected(other == tab);
+        widgets_->btnList[static_cast<std::size_t>(other - 1)]->setSelected(other == tab);
     }
     curPage_ = tab;
     const ActivityGlazeBallDataPool& pool = ActivityGlazeBallDataPool::get();
     if (tab == 3) {
-        ownInfo_->setVisible(false);
-        rankArea_->setVisible(false);
-        rewardPage_->setVisible(true);
+        widgets_->ownInfo->setVisible(false);
+        widgets_->rankArea->setVisible(false);
+        widgets_->rewardPage->setVisible(true);
         ordinaryTable_->reloadData();
         eliteTable_->reloadData();
     } else {
         data_ = tab == 1 ? pool.getNormalRankData() : pool.getHighRankData();
         const int own = tab == 1 ? pool.getNormalRank() : pool.getHighRank();
-        ownRank_->setString(own > 0 ? std::to_string(own) : "未上榜");
-        ownInfo_->setVisible(true);
-        rankArea_->setVisible(true);
-        rewardPage_->setVisible(false);
-        tip1_->setVisible(tab == 1);
-        tip2_->setVisible(tab == 2);
+        widgets_->ownRank->setString(own > 0 ? std::to_string(own) : "未上榜");
+        widgets_->ownInfo->setVisible(true);
+        widgets_->rankArea->setVisible(true);
+        widgets_->rewardPage->setVisible(false);
+        widgets_->tip1->setVisible(tab == 1);
+        widgets_->tip2->setVisible(tab == 2);
         rankTable_->reloadData();
     }
-    tipTxt_->setVisible(tab == 2);
+    widgets_->tipTxt->setVisible(tab == 2);
 }
 
 engine::ui::TableViewCell::Ptr ActivityGlazeBallRankUI::rankCell(engine::ui::TableView* table,
                                                                  std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*playerModel_);
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*widgets_->playerModel);
     if (index < data_.size() && !cell->getChildren().empty()) {
         setModel(*cell->getChildren().front(), index + 1);
     }
@@ -181,7 +183,7 @@ void ActivityGlazeBallRankUI::setModel(engine::Node& row, std::size_t rank) {
 
 engine::ui::TableViewCell::Ptr ActivityGlazeBallRankUI::rewardCell(engine::ui::TableView* table,
                                                                    std::size_t index, int list) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*rewardModel_);
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*widgets_->rewardModel);
     if (index < rewardList_.size() && !cell->getChildren().empty()) {
         setModelInfo(*cell->getChildren().front(), rewardList_[index], list);
     }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,17 +51,20 @@ class ActivityGlazeBallRankUI : public GameUI {
 
     int curPage_ = 0;
     std::vector<pkt::FiveBaoLiuLISort> data_;
-    std::array<engine::ui::CheckBox*, 3> btnList_{};
+    struct Widgets {
+        std::array<WidgetRef<engine::ui::CheckBox>, 3> btnList;
+        WidgetRef<engine::Node> ownInfo;
+        WidgetRef<engine::ui::Text> ownRank;
+        WidgetRef<engine::Node> tip1;
+        WidgetRef<engine::ui::Text> tip2;
+        WidgetRef<engine::Node> tipTxt;
+        WidgetRef<engine::Node> rankArea;
+        WidgetRef<engine::Node> rewardPage;
+        WidgetRef<engine::ui::Widget> playerModel;
+        WidgetRef<engine::ui::Widget> rewardModel;
+    };
+    std::optional<Widgets> widgets_;
     std::vector<BallRankingAwardRow> rewardList_;
-    engine::Node* ownInfo_ = nullptr;
-    engine::ui::Text* ownRank_ = nullptr;
-    engine::Node* tip1_ = nullptr;
-    engine::Node* tip2_ = nullptr;
-    engine::Node* tipTxt_ = nullptr;
-    engine::Node* rankArea_ = nullptr;
-    engine::Node* rewardPage_ = nullptr;
-    engine::ui::Widget* playerModel_ = nullptr;
-    engine::ui::Widget* rewardModel_ = nullptr;
     engine::ui::TableView::Ptr rankTable_;
     engine::ui::TableView::Ptr ordinaryTable_;
     engine::ui::TableView::Ptr eliteTable_;

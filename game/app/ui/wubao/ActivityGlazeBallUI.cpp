@@ -93,6 +93,7 @@ int ActivityGlazeBallUI::glowMovement(std::int64_t quality) {
 void ActivityGlazeBallUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     w_ = Widgets{
+        .slots = {},
         .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
         .jifen = binder.ref<engine::ui::Text>("//jifen_v"),
         .rank = binder.ref<engine::ui::Text>("//paiming_v"),
@@ -116,16 +117,17 @@ void ActivityGlazeBallUI::build() {
     w_->touch->setVisible(false);
     w_->highlight->setVisible(false);
     for (int n = 1; n <= kSlots; ++n) {
-        Slot& s = slots_[static_cast<std::size_t>(n - 1)];
         const std::string item = "//Panel_item" + std::to_string(n);
-        s.panel = binder.need<engine::ui::Widget>(item);
-        s.board = binder.need<engine::ui::ImageView>(item + "/Image_board");
-        s.icon = binder.need<engine::ui::ImageView>(item + "/Image_Icon");
-        s.color = binder.need<engine::ui::ImageView>(item + "/Image_color");
-        s.num = binder.need<engine::ui::Text>(item + "/Text_num");
         const std::string pos = "//Image_pos_" + std::to_string(n);
-        s.pos = binder.need<engine::ui::ImageView>(pos);
-        s.copy = binder.need<engine::ui::ImageView>(pos + "/Image_fuzhi");
+        w_->slots.push_back({
+            .panel = binder.ref<engine::ui::Widget>(item),
+            .board = binder.ref<engine::ui::ImageView>(item + "/Image_board"),
+            .icon = binder.ref<engine::ui::ImageView>(item + "/Image_Icon"),
+            .color = binder.ref<engine::ui::ImageView>(item + "/Image_color"),
+            .num = binder.ref<engine::ui::Text>(item + "/Text_num"),
+            .pos = binder.ref<engine::ui::ImageView>(pos),
+            .copy = binder.ref<engine::ui::ImageView>(pos + "/Image_fuzhi"),
+        });
     }
     w_->skip->setVisible(false);
     for (engine::Node* effect : {w_->ball, w_->fire, w_->hit, w_->burst}) {
@@ -213,7 +215,7 @@ void ActivityGlazeBallUI::teardown() {
 }
 
 ActivityGlazeBallUI::Slot* ActivityGlazeBallUI::slot(int n) {
-    return n >= 1 && n <= kSlots ? &slots_[static_cast<std::size_t>(n - 1)] : nullptr;
+    return n >= 1 && n <= kSlots && w_ ? &w_->slots[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
 void ActivityGlazeBallUI::swipe(engine::Vec2 from, engine::Vec2 to) {
@@ -411,14 +413,16 @@ void ActivityGlazeBallUI::loadIconData(int n, const pkt::OneReward& reward) {
     const std::string wheelImage = "wubaonew/lw_" + std::to_string(info.color) + ".png";
     s->pos->loadTexture(wheelImage);
     s->copy->loadTexture(wheelImage);
-    if (engine::Node* old = s->panel->getChildByName(kGlowName)) {
-        old->removeFromParent();
+    engine::Node::Ptr& shown = glows_[static_cast<std::size_t>(n - 1)];
+    if (shown != nullptr) {
+        shown->removeFromParent();
     }
     engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlowEffect, glowMovement(info.color));
     glow->setName(kGlowName);
     const engine::Size size = s->panel->getContentSize();
     glow->setPosition(size.width / 2, size.height / 2);
     s->panel->addChild(glow);
+    shown = glow;
     const DialogParts::ItemLook look = DialogParts::lookOf(reward.RewardType, reward.defineid);
     s->icon->setTouchEnabled(true);
     GlobalFun::minMoveClick(

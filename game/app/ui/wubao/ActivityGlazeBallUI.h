@@ -58,15 +58,16 @@ class ActivityGlazeBallUI : public GameUI {
 
   private:
     struct Slot {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* board = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* color = nullptr;
-        engine::ui::Text* num = nullptr;
-        engine::ui::ImageView* pos = nullptr;
-        engine::ui::ImageView* copy = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> board;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> color;
+        WidgetRef<engine::ui::Text> num;
+        WidgetRef<engine::ui::ImageView> pos;
+        WidgetRef<engine::ui::ImageView> copy;
     };
     struct Widgets {
+        std::vector<Slot> slots;
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::Text> jifen;
         WidgetRef<engine::ui::Text> rank;
@@ -111,7 +112,8 @@ class ActivityGlazeBallUI : public GameUI {
     inline static int lastDirection_ = kClockwise;
 
     std::optional<Widgets> w_;
-    std::array<Slot, kSlots> slots_{};
+    // The glow made under each slot's reward, by its quality.
+    std::array<engine::Node::Ptr, kSlots> glows_{};
     std::map<int, pkt::OneReward> rewardList_;
     int curShow_ = 0;
     gamedata::RewardEntry oneMoney_;

@@ -38,9 +38,11 @@ void XinFaDetailInfo::build() {
         showUI(eUI::UI_XINFA_STRENGTHEN, XinFaStrengthenInfo::Args{args_.record, args_.position});
         close();
     });
-    icon_ = binder.need<engine::ui::ImageView>("//Image_icon");
-    cooldown_ = binder.need<engine::ui::Text>("//Text_cd");
-    cooldown_->setVisible(false);
+    widgets_ = Widgets{
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .cooldown = binder.ref<engine::ui::Text>("//Text_cd"),
+    };
+    widgets_->cooldown->setVisible(false);
     for (std::size_t index = 0; index < lines_.size(); ++index) {
         const int slot = static_cast<int>(index) + 1;
         const std::string panel = "//Panel_line" + std::to_string(slot);
@@ -62,9 +64,9 @@ void XinFaDetailInfo::build() {
     }
     registEvent(EVT::XINFA_CHANGE_TIME, EventHandler([this](const EventArgs&) {
                     const std::int64_t left = XinfaDataPool::get().getChangeTime();
-                    cooldown_->setVisible(left > 0);
+                    widgets_->cooldown->setVisible(left > 0);
                     if (left > 0) {
-                        cooldown_->setString(GlobalFun::changeCDStr_new(left));
+                        widgets_->cooldown->setString(GlobalFun::changeCDStr_new(left));
                     }
                 }));
     registEvent(EVT::XINFA_CHANGEBACK, EventHandler([this](const EventArgs&) { draw(); }));
@@ -76,7 +78,7 @@ void XinFaDetailInfo::draw() {
     bought_ = xinfa::boughtPrivileges(record);
     working_ = switched_ ? *switched_ : record.threeattr;
     const std::int64_t n = static_cast<std::int64_t>(record.breachlevel) + 1;
-    icon_->loadTexture("xinfa/icon_" + std::to_string(n) + ".png");
+    widgets_->icon->loadTexture("xinfa/widgets_->icon" + std::to_string(n) + ".png");
     for (const pkt::HearSystype& row : working_) {
         if (row.row < 1 || row.row > lines_.size()) {
             engine::log::error("heart method row in slot {}; not shown", row.row);

@@ -49,8 +49,11 @@ class XinFaDetailInfo : public GameUI {
 
     Args args_;
     std::array<Line, 3> lines_{};
-    engine::ui::ImageView* icon_ = nullptr;
-    engine::ui::Text* cooldown_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> cooldown;
+    };
+    std::optional<Widgets> widgets_;
     std::optional<std::vector<pkt::HearSystype>> switched_;
     std::vector<pkt::HearSystype> working_;
     int bought_ = 0;
