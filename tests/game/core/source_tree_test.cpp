@@ -137,7 +137,15 @@ std::string_view quotedInclude(std::string_view line) {
     return end == std::string_view::npos ? std::string_view() : line.substr(0, end);
 }
 
+// The player state: its module stays in LoginModule, where the game's layout puts it, and every floor reads it.
+constexpr std::string_view kPlayerState = "app/ui/LoginModule/PlayerData.h";
+
 bool allowed(const std::string& from, const std::string& to) {
+    // Only features and the client shell that starts them include a feature: every floor below talks to
+    // features through ports, events and registrations.
+    if (isFeatureFolder(to) && to != kPlayerState && !isFeatureFolder(from) && !from.starts_with("shell/")) {
+        return false;
+    }
     const Layer source = layerOf(from);
     const Layer target = layerOf(to);
     const bool engine = to.starts_with("engine/");
@@ -147,9 +155,8 @@ bool allowed(const std::string& from, const std::string& to) {
         case Layer::Config:
             return engine || target == Layer::Protocol || target == Layer::Config;
         case Layer::Global:
-            return target != Layer::Scene && target != Layer::Ui && target != Layer::UiCommon;
-        case Layer::UiCommon:
-            return !isFeatureFolder(to);
+            return target != Layer::Scene && (target != Layer::Ui || to == kPlayerState) &&
+                   target != Layer::UiCommon;
         default:
             return true;
     }
@@ -408,22 +415,14 @@ TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
     // Today's crossings, file by file. The list may only shrink: a new crossing fails, and so does a
     // listed one that is gone.
     const std::set<std::string> exceptions{
-        "app/global/helper/Checks.cpp -> app/ui/LoginModule/PlayerData.h",
-        "app/global/helper/HeroRules.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/HeroRules.cpp -> app/ui/common/dropinfo/DropinfoComposeData.h",
         "app/global/helper/HeroRules.cpp -> app/ui/helper/GlobalFunLayout.h",
         "app/global/helper/HeroRules.cpp -> app/ui/knight/FormationStore.h",
-        "app/global/helper/ItemDisplay.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/ItemDisplay.cpp -> app/ui/boxEquipment/service/BoxEquip_Service.h",
         "app/global/helper/ItemDisplay.cpp -> app/ui/knight/FormationStore.h",
-        "app/global/helper/TimeFormats.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/TopStatus.cpp -> app/scene/GameScene.h",
-        "app/global/helper/TopStatus.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/TopStatus.cpp -> app/ui/extends/UIExtends.h",
         "app/global/helper/TopStatus.cpp -> app/ui/helper/GlobalFunLayout.h",
-        "app/ui/common/BarrageData.cpp -> app/ui/LoginModule/PlayerData.h",
-        "app/ui/common/SystemSetUp.cpp -> app/ui/LoginModule/PlayerData.h",
-        "app/ui/common/TopBarUI.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/baseInfo/BaseInfoData.cpp -> app/ui/battle/data/BattleTypes.h",
         "app/ui/common/baseInfo/BaseInfoKnightMainUI.cpp -> app/ui/battle/data/BattleTypes.h",
         "app/ui/common/baseInfo/BaseInfoTreasureMainUI.cpp -> app/ui/guide/GuideManager.h",
@@ -431,22 +430,16 @@ TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
         "app/ui/common/dropinfo/DropInfoJueXingUI.cpp -> app/ui/bag/InventoryMsg.h",
         "app/ui/common/dropinfo/DropInfoJueXingUI.cpp -> app/ui/shenjiang_shop/ShopScoreDataMgr.h",
         "app/ui/common/dropinfo/DropinfoAcquireUI.cpp -> app/ui/FubenModule/CleanupExDataPool.h",
-        "app/ui/common/dropinfo/DropinfoComposeUI.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/dropinfo/DropinfoComposeUI.cpp -> app/ui/midas/MidasDataPool.h",
         "app/ui/common/dropinfo/DropinfoComposeUI.cpp -> app/ui/shenjiang_shop/ShopScoreDataMgr.h",
         "app/ui/common/quickuse/QuickComposeUI.cpp -> app/ui/bag/InventoryMsg.h",
         "app/ui/common/quickuse/QuickComposeUI.cpp -> app/ui/boxEquipment/service/BoxEquip_Service.h",
-        "app/ui/common/quickuse/QuickUseTypeOneUI.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/quickuse/QuickUseTypeOneUI.cpp -> app/ui/bag/InventoryMsg.h",
         "app/ui/common/quickuse/QuickUseTypeThreeUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/quickuse/QuickUseTypeTwoUI.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/quickuse/QuickUseTypeTwoUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/shop/ShopPurchasePowerUI.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/shop/ShopPurchasePowerUI.h -> app/ui/shenjiang_shop/ShopMgr.h",
-        "app/ui/common/shop/ShopPurchaseUI.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/shop/ShopPurchaseUI.cpp -> app/ui/guide/GuideManager.h",
         "app/ui/common/shop/ShopPurchaseUI.cpp -> app/ui/guide/GuideTargets.h",
-        "app/ui/common/transition/ItemSources.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/transition/ItemSources.cpp -> app/ui/legion/LegionActor.h",
     };
     std::set<std::string> crossings;
@@ -483,10 +476,18 @@ TEST(SourceTree, TheLayerRulesCatchEachDirection) {
         {"app/public/enum/RewardEnums.h", "app/public/config/ConfigRow.h", true},
         {"app/public/enum/RewardEnums.h", "app/global/EventManager.h", false},
         {"app/global/helper/Checks.cpp", "app/public/enum/RewardEnums.h", true},
-        {"app/public/bagsystem/InventoryData.cpp", "app/ui/bag/InventoryMsg.h", true},
+        {"app/public/bagsystem/InventoryData.cpp", "app/ui/bag/InventoryMsg.h", false},
+        {"app/public/bagsystem/InventoryData.cpp", "app/ui/LoginModule/PlayerData.h", true},
+        {"app/scene/MainScene.h", "app/ui/battle/BattleEvents.h", false},
+        {"app/ui/helper/Openers.cpp", "app/ui/chat/ChatDataPool.h", false},
+        {"app/ui/GameUI/GameUI.cpp", "app/ui/knight/KnightEvents.h", false},
+        {"app/ui/common/TopBarUI.cpp", "app/ui/LoginModule/PlayerData.h", true},
+        {"app/ui/common/TopBarUI.cpp", "app/ui/LoginModule/LoginState.h", false},
+        {"shell/ClientShell.cpp", "app/ui/guide/GuideManager.h", true},
         {"app/global/EventManager.cpp", "app/scene/GameScene.h", false},
         {"app/global/helper/Checks.cpp", "app/ui/common/TopBarUI.h", false},
         {"app/global/helper/Checks.cpp", "app/network/NetInit.h", true},
+        {"app/global/helper/Checks.cpp", "app/ui/LoginModule/PlayerData.h", true},
         {"app/ui/common/TopBarUI.cpp", "app/ui/helper/GlobalFunLayout.h", true},
         {"app/ui/common/TopBarUI.cpp", "app/ui/MainModule/RedPoint.h", false},
         {"app/ui/common/TopBarUI.cpp", "app/ui/GameUI/GameUI.h", true},
