@@ -137,7 +137,8 @@ std::string_view quotedInclude(std::string_view line) {
     return end == std::string_view::npos ? std::string_view() : line.substr(0, end);
 }
 
-// The player state: its module stays in LoginModule, where the game's layout puts it, and every floor reads it.
+// The player state: its module stays in LoginModule, where the game's layout puts it, and every floor reads
+// it.
 constexpr std::string_view kPlayerState = "app/ui/LoginModule/PlayerData.h";
 
 bool allowed(const std::string& from, const std::string& to) {
