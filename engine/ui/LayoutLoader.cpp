@@ -89,7 +89,12 @@ class Value {
             const dom::object object = element_.get_object().value_unsafe();
             for (const dom::key_value_pair pair : object) {
                 fields_.emplace_back(pair.key, pair.value);
+                present_ |= keyBit(pair.key);
             }
+        }
+        // Most keys asked for are absent from a node: those are told by one test, without a comparison.
+        if ((present_ & keyBit(key)) == 0) {
+            return std::nullopt;
         }
         for (auto it = fields_.rbegin(); it != fields_.rend(); ++it) {
             if (it->first == key) {
@@ -128,8 +133,15 @@ class Value {
 
   private:
     dom::element_type type() const { return element_.type(); }
+    static std::uint64_t keyBit(std::string_view key) {
+        const std::size_t mix = key.empty() ? 0
+                                            : key.size() * 7 + static_cast<unsigned char>(key.front()) * 3 +
+                                                  static_cast<unsigned char>(key.back());
+        return std::uint64_t{1} << (mix & 63);
+    }
 
     dom::element element_;
+    mutable std::uint64_t present_ = 0;
     mutable bool indexed_ = false;
     mutable std::vector<std::pair<std::string_view, dom::element>> fields_;
 };
@@ -268,15 +280,26 @@ class NodeKinds {
         return ((dynamic_cast<Kinds*>(&node) != nullptr ? bit<Kinds>() : 0U) | ...);
     }
     static std::uint32_t bitsOf(Node& node) {
+        // Asked for every node made: the few classes seen are first looked for by the address of their type
+        // (hashing a type hashes its name); a type known under another address is still found by name.
+        static std::vector<std::pair<const std::type_info*, std::uint32_t>> seen;
+        const std::type_info& info = typeid(node);
+        for (const auto& [address, bits] : seen) {
+            if (address == &info) {
+                return bits;
+            }
+        }
         static std::unordered_map<std::type_index, std::uint32_t> known;
-        const std::type_index type(typeid(node));
+        const std::type_index type(info);
         if (const auto found = known.find(type); found != known.end()) {
+            seen.emplace_back(&info, found->second);
             return found->second;
         }
         const std::uint32_t bits = castBits<Layout, ScrollView, ListView, PageView, ImageView, Button, Text,
                                             TextAtlas, TextBMFont, TextField, EditBox, RichText, CheckBox,
                                             LoadingBar, Slider, Sprite, ClippingNode, Widget>(node);
         known.emplace(type, bits);
+        seen.emplace_back(&info, bits);
         return bits;
     }
 
@@ -993,12 +1016,14 @@ Node::Ptr buildFromDocument(const dom::document* parsed, const std::string& sour
 Node::Ptr LayoutLoader::load(const std::string& fileName, const NodeCallback& onNode) {
     const std::string jsonName = jsonNameFor(fileName);
     FileUtils& files = FileUtils::get();
-    if (files.fullPathForFilename(jsonName).empty()) {
+    const std::string fullPath = files.fullPathForFilename(jsonName);
+    if (fullPath.empty()) {
         log::error("LayoutLoader: layout '{}' not found (looked for '{}' in the search paths)", fileName,
                    jsonName);
         return nullptr;
     }
-    const std::optional<std::string> content = files.getStringFromFile(jsonName);
+    // The file found, rather than a second walk over the search paths.
+    const std::optional<std::string> content = files.getStringFromFile(fullPath);
     if (!content) {
         log::error("LayoutLoader: layout '{}' could not be read", jsonName);
         return nullptr;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fuzz {
@@ -99,9 +100,20 @@ class Harness {
                 }
             }
         }
+        // A window opened with arguments of another type than its own shows its defaults instead of what the
+        // message carried (a restored month card once showed an empty box).
+        if (client_.log().containsError(kWrongWindowArgs)) {
+            for (const engine::LogCapture::Line& line : client_.log().lines()) {
+                if (line.text.find(kWrongWindowArgs) != std::string::npos) {
+                    fail(fmt::format("a window was opened with arguments it does not take: {}", line.text));
+                }
+            }
+        }
         client_.peer().takeSentFrames();
         client_.log().clear();
     }
+
+    static constexpr std::string_view kWrongWindowArgs = "its defaults are used";
 
     TestClient client_;
     std::vector<std::uint16_t> ids_;

@@ -83,9 +83,10 @@ void shapeValue(ByteSource& in, T& value, int depth) {
 
 // The schemas that travel, and the login phase's, decode and encode through the codecs the client registered
 // (engine/net/ErasedCodec.h): the code the client runs, and these units need not compile some twelve
-// hundred codecs again. Records are checked through their own.
+// hundred codecs again. Records are checked through their own, kept out of checkSchema, whose own branches
+// have no coverage counters: inlined there, a record's codec would lose its counters too.
 template <engine::net::Schema S, bool Registered>
-bool decodeChecked(std::span<const std::uint8_t> payload, S& msg, std::string& error) {
+[[gnu::noinline]] bool decodeChecked(std::span<const std::uint8_t> payload, S& msg, std::string& error) {
     if constexpr (Registered) {
         if (engine::net::findErasedCodec(typeid(S)) == nullptr) {
             fail(engine::net::missingCodecError(engine::net::schemaName<S>()));
@@ -97,7 +98,7 @@ bool decodeChecked(std::span<const std::uint8_t> payload, S& msg, std::string& e
 }
 
 template <engine::net::Schema S, bool Registered>
-bool encodeChecked(const S& msg, std::vector<std::uint8_t>& out, std::string& error) {
+[[gnu::noinline]] bool encodeChecked(const S& msg, std::vector<std::uint8_t>& out, std::string& error) {
     if constexpr (Registered) {
         return engine::net::encodeRegisteredPayload(msg, out, error);
     } else {

@@ -1,8 +1,11 @@
 #include "game/store/StoreFixture.h"
 
+#include "app/public/CommonPacketRecharge.h"
+
 #include "engine/platform/Native.h"
 #include "engine/platform/UserDefault.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -186,6 +189,30 @@ TEST_F(StoreTest, ReChargeOnTheDesktopSendsTheShortOrderTextAndNullGoodsNothing)
     push(PktType::SC_ApplyMkOrderReq, answer(sent.at("nonce").get<std::string>()));
     ASSERT_EQ(SdkMgr::desktopPayments().size(), 1U);
     EXPECT_EQ(SdkMgr::desktopPayments().front().goods, "p30");
+}
+
+TEST_F(StoreTest, TheMonthCardRestoreShowsWhatWasRestoredInTheMessageBox) {
+    struct Case {
+        std::uint32_t yueka25;
+        std::uint32_t yueka50;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3, 0, "已恢复25元月卡，剩余3天没有可恢复的50元月卡"},
+        {0, 12, "没有可恢复的25元月卡已恢复50元月卡，剩余12天"},
+        {0, 0, "没有可恢复的25元月卡没有可恢复的50元月卡"},
+    };
+    for (const Case& c : cases) {
+        pkt::SC_AppStoreRestore restore;
+        restore.yueka25 = c.yueka25;
+        restore.yueka50 = c.yueka50;
+        client_.log().clear();
+        push(PktType::SC_AppStoreRestore, restore);
+        ASSERT_TRUE(client_.isShown(eUI::UI_CommonNewMessage)) << c.text;
+        EXPECT_EQ(client_.text("//Label_content"), c.text);
+        EXPECT_FALSE(client_.log().contains("its defaults are used")) << c.text;
+        client_.close(eUI::UI_CommonNewMessage);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/public/ShopPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 
@@ -213,7 +214,7 @@ void RecvSC_AppStoreRestore(const pkt::SC_AppStoreRestore& msg) {
         msg.yueka25 > 0 ? GlobalFun::getConsStr(110413, msg.yueka25) : GlobalFun::getConsStr(110415);
     const std::string second =
         msg.yueka50 > 0 ? GlobalFun::getConsStr(110414, msg.yueka50) : GlobalFun::getConsStr(110416);
-    openWindow(eUI::UI_CommonNewMessage, first + second);
+    openWindow(eUI::UI_CommonNewMessage, CommonNewMessageBox::Args{.text = first + second});
 }
 
 void RecvSC_ZrkOrderRePay(const pkt::SC_ZrkOrderRePay& msg) {
