@@ -630,6 +630,109 @@ TEST(SourceTree, TheSampleChainRuleCatchesArgumentsMadeByName) {
     }
 }
 
+// The sources of app/ui by path, and the files of its windows: the header and source of each class that
+// derives from the window base.
+struct UiSources {
+    std::map<std::string, std::string> texts;
+    std::set<std::string> windowFiles;
+};
+
+UiSources uiSources() {
+    UiSources ui;
+    for (const std::filesystem::path& file : sourceFiles()) {
+        const std::string path = relativeToGame(file);
+        if (path.starts_with("app/ui/")) {
+            std::ifstream in(file);
+            ui.texts[path] =
+                std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        }
+    }
+    std::vector<std::string> all;
+    for (const auto& [path, text] : ui.texts) {
+        all.push_back(text);
+    }
+    const std::set<std::string> windows = windowClasses(all);
+    for (const auto& [path, text] : ui.texts) {
+        const std::vector<ClassDeclaration> declared = classDeclarations(text);
+        if (std::none_of(declared.begin(), declared.end(),
+                         [&](const ClassDeclaration& d) { return windows.contains(d.name); })) {
+            continue;
+        }
+        ui.windowFiles.insert(path);
+        const std::string stem = path.substr(0, path.rfind('.'));
+        for (const char* extension : {".h", ".cpp"}) {
+            if (ui.texts.contains(stem + extension)) {
+                ui.windowFiles.insert(stem + extension);
+            }
+        }
+    }
+    return ui;
+}
+
+// The lines that send a packet (`SendGamePacket(`) outside comments.
+std::vector<std::size_t> packetSendLines(std::string_view text) {
+    std::vector<std::size_t> found;
+    std::size_t lineNo = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNo;
+        line = line.substr(0, std::min(line.size(), line.find("//")));
+        if (line.find("SendGamePacket(") != std::string_view::npos) {
+            found.push_back(lineNo);
+        }
+    }
+    return found;
+}
+
+TEST(SourceTree, AWindowSendsItsRequestsThroughItsFeaturesMessageModule) {
+    // Window files that still send packets themselves, while their requests move to their message modules.
+    // It may only shrink: another window file that sends fails, and so does a listed one that no longer does.
+    // One file a line, so that each leaves the list in a line of its own.
+    // clang-format off
+    const std::set<std::string> stillSending{
+        "app/ui/ConsumeRank/ConsumeRankUI.cpp",
+        "app/ui/FirstTitle/FirstTitleMainUI.cpp",
+        "app/ui/MainModule/AvatarChooserUI.cpp",
+        "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.cpp",
+        "app/ui/bag/ComposeWindows.cpp",
+        "app/ui/cumulativeCharge/CumulativeCharge.cpp",
+        "app/ui/roulette/RouletteNormalMainUI.cpp",
+        "app/ui/shenjiang_shop/ShenJiangShopUI.cpp",
+        "app/ui/shenjiang_shop/ShenYuWindows.cpp",
+        "app/ui/wujiangchengzhang/WJHunLingUI.cpp",
+        "app/ui/wujiangchengzhang/WJPeiYangUI.cpp",
+        "app/ui/wujiangchengzhang/WJTianMingUI.cpp",
+    };
+    // clang-format on
+    const UiSources ui = uiSources();
+    ASSERT_GT(ui.windowFiles.size(), 400u) << "the window classes were not found";
+    std::set<std::string> sending;
+    for (const std::string& path : ui.windowFiles) {
+        const std::vector<std::size_t> lines = packetSendLines(ui.texts.at(path));
+        if (lines.empty()) {
+            continue;
+        }
+        sending.insert(path);
+        if (!stillSending.contains(path)) {
+            for (const std::size_t line : lines) {
+                ADD_FAILURE() << "game/" << path << ":" << line
+                              << ": a window sends a packet; send it through the feature's message module";
+            }
+        }
+    }
+    for (const std::string& path : stillSending) {
+        EXPECT_TRUE(sending.contains(path)) << path << " sends no packet any more, take it off the list";
+    }
+}
+
+TEST(SourceTree, ThePacketRuleSkipsComments) {
+    EXPECT_EQ(packetSendLines("SendGamePacket(msg);\n// SendGamePacket(old);\nx(); // SendGamePacket(y)\n"
+                              "    SendGamePacket(pkt::CS_A{}, awaits<pkt::SC_A>);\n"),
+              (std::vector<std::size_t>{1, 4}));
+}
+
 TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
     // Folders of app/ui whose windows still hold loose widget pointers or look widgets up by name or tag,
     // while they are converted. It may only shrink: a window outside them that breaks the rule fails, and so
@@ -649,34 +752,9 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "wujiangchengzhang",
     };
     // clang-format on
-    std::map<std::string, std::string> texts;
-    for (const std::filesystem::path& file : sourceFiles()) {
-        const std::string path = relativeToGame(file);
-        if (path.starts_with("app/ui/")) {
-            std::ifstream in(file);
-            texts[path] = std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        }
-    }
-    std::vector<std::string> all;
-    for (const auto& [path, text] : texts) {
-        all.push_back(text);
-    }
-    const std::set<std::string> windows = windowClasses(all);
-    std::set<std::string> windowFiles;
-    for (const auto& [path, text] : texts) {
-        const std::vector<ClassDeclaration> declared = classDeclarations(text);
-        if (std::none_of(declared.begin(), declared.end(),
-                         [&](const ClassDeclaration& d) { return windows.contains(d.name); })) {
-            continue;
-        }
-        windowFiles.insert(path);
-        const std::string stem = path.substr(0, path.rfind('.'));
-        for (const char* extension : {".h", ".cpp"}) {
-            if (texts.contains(stem + extension)) {
-                windowFiles.insert(stem + extension);
-            }
-        }
-    }
+    UiSources ui = uiSources();
+    std::map<std::string, std::string>& texts = ui.texts;
+    const std::set<std::string>& windowFiles = ui.windowFiles;
     ASSERT_GT(windowFiles.size(), 400u) << "the window classes were not found";
     std::set<std::string> breaking;
     for (const std::string& path : windowFiles) {

@@ -9,6 +9,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/activity/ActivityHelpers.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -133,7 +134,7 @@ void ActivityGoldDay::onList(const pkt::SC_GoldDayList& list) {
 }
 
 void ActivityGoldDay::onClaimReply(const pkt::SC_GoldDayEncRet& reply) {
-    SendGamePacket(pkt::CS_GoldDayMain{}, awaits<pkt::SC_GoldDayList>);
+    sendGoldDayMain();
     if (reply.OneEncState > 0 || reply.TwoEncState > 0) {
         openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = state().reqRewardsTable});
     }
@@ -162,7 +163,7 @@ void ActivityGoldDay::sendGoldDayClaimReward(bool isDaily, std::int64_t day, std
     }
     pkt::CS_GoldGetEnc request;
     (isDaily ? request.OneAward : request.TwoAward).push_back(entry);
-    SendGamePacket(request, awaits<pkt::SC_GoldDayEncRet>);
+    sendGoldDayClaim(request);
 }
 
 ActivityGoldDay::Slot ActivityGoldDay::bindSlot(WidgetBinder& binder, const std::string& path) {
@@ -268,7 +269,7 @@ void ActivityGoldDay::onShow(const UIArgs& args) {
     TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
     row_ = SignInTables::goldDayRow(state().defineid);
     listen(true);
-    SendGamePacket(pkt::CS_GoldDayMain{}, awaits<pkt::SC_GoldDayList>);
+    sendGoldDayMain();
 }
 
 void ActivityGoldDay::onHide() {

@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketNightFair.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityEvents.h"
@@ -109,3 +110,42 @@ void onModuleLoad() {
 }  // namespace ActivityMsg
 
 HG_REGISTER_MODULE("app/ui/activity/ActivityMsg", ActivityMsg::onModuleLoad);
+
+void SendCS_GMStoreMain() {
+    SendGamePacket(pkt::CS_GMStoreMain{}, awaits<pkt::SC_GMStoreMain>);
+}
+
+void SendCS_InfiniteUnbindMain() {
+    SendGamePacket(pkt::CS_InfiniteUnbindMain{}, awaits<pkt::SC_InfiniteUnbindMain>);
+}
+
+void SendCS_InfiniteUnbindGe() {
+    SendGamePacket(pkt::CS_InfiniteUnbindGet{});
+}
+
+void SendCS_InfiniteShopMain() {
+    SendGamePacket(pkt::CS_InfiniteShopMain{}, awaits<pkt::SC_InfiniteShopMain>);
+}
+
+void send_CS_PrivilegeInvestmentMain() {
+    SendGamePacket(pkt::CS_NewPrivilegeInvestmentMain{}, awaits<pkt::SC_NewPrivilegeInvestmentMainRet>);
+}
+
+void send_CS_PrivilegeActivate(int vip) {
+    SendGamePacket(pkt::CS_NewPrivilegeActivate{static_cast<std::uint8_t>(vip)},
+                   awaits<pkt::SC_NewPrivilegeActivate>);
+}
+
+void send_CS_GetPrivilegeInvestmentReward(int vip, std::int64_t day) {
+    SendGamePacket(pkt::CS_GetNewPrivilegeInvestmentReward{static_cast<std::uint8_t>(vip),
+                                                           static_cast<std::uint8_t>(day)},
+                   awaits<pkt::SC_GetNewPrivilegeInvestmentRewardRet>);
+}
+
+void sendGoldDayMain() {
+    SendGamePacket(pkt::CS_GoldDayMain{}, awaits<pkt::SC_GoldDayList>);
+}
+
+void sendGoldDayClaim(const pkt::CS_GoldGetEnc& request) {
+    SendGamePacket(request, awaits<pkt::SC_GoldDayEncRet>);
+}

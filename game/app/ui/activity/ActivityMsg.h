@@ -4,6 +4,8 @@
 // flag: 1 the activity centre's common activities, 2 the festival activities, 3 the lucky-draw activities;
 // replies are routed by it.
 
+#include "app/public/CommonPacketQuiz.h"
+
 #include <cstdint>
 
 namespace ActivityMsg {
@@ -19,3 +21,18 @@ void sendLianXuPreview(std::uint32_t activityId, std::uint32_t no);
 void onModuleLoad();
 
 }  // namespace ActivityMsg
+
+// The requests of the centre's own pages, under the names they are known by: the GM shop, the infinite
+// resources and their shop, the privilege investment, the golden week.
+
+// The enter-main request whose reply shows or hides top button 47.
+void SendCS_GMStoreMain();
+void SendCS_InfiniteUnbindMain();
+void SendCS_InfiniteUnbindGe();
+void SendCS_InfiniteShopMain();
+void send_CS_PrivilegeInvestmentMain();
+void send_CS_PrivilegeActivate(int vip);
+void send_CS_GetPrivilegeInvestmentReward(int vip, std::int64_t day);
+// The golden week's list (waits for SC_GoldDayList) and a claim (waits for SC_GoldDayEncRet).
+void sendGoldDayMain();
+void sendGoldDayClaim(const pkt::CS_GoldGetEnc& request);

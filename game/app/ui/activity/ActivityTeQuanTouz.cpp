@@ -17,6 +17,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/WelfareItems.h"
 #include "app/ui/activity/d_activity.h"
@@ -253,21 +254,6 @@ ActivityTequanTouzi* instance() {
     return teQuanSlot().instance().get();
 }
 }  // namespace ActivityTequanTouziPage
-
-void send_CS_PrivilegeInvestmentMain() {
-    SendGamePacket(pkt::CS_NewPrivilegeInvestmentMain{}, awaits<pkt::SC_NewPrivilegeInvestmentMainRet>);
-}
-
-void send_CS_PrivilegeActivate(int vip) {
-    SendGamePacket(pkt::CS_NewPrivilegeActivate{static_cast<std::uint8_t>(vip)},
-                   awaits<pkt::SC_NewPrivilegeActivate>);
-}
-
-void send_CS_GetPrivilegeInvestmentReward(int vip, std::int64_t day) {
-    SendGamePacket(pkt::CS_GetNewPrivilegeInvestmentReward{static_cast<std::uint8_t>(vip),
-                                                           static_cast<std::uint8_t>(day)},
-                   awaits<pkt::SC_GetNewPrivilegeInvestmentRewardRet>);
-}
 
 void ActivityTeQuanRedPoint() {
     const TeQuanData& data = TeQuanData::get();

@@ -78,9 +78,6 @@ struct TeQuanData {
     void reset() { *this = TeQuanData{}; }
 };
 
-void send_CS_PrivilegeInvestmentMain();
-void send_CS_PrivilegeActivate(int vip);
-void send_CS_GetPrivilegeInvestmentReward(int vip, std::int64_t day);
 void ActivityTeQuanRedPoint();
 
 class ActivityTequanTouzi : public engine::ui::Layout {

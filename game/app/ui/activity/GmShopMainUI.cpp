@@ -16,6 +16,7 @@
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/GmShopData.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -97,10 +98,6 @@ std::optional<double> remaining(const gamedata::ShopGoodsRow& row, const std::ma
 }
 
 }  // namespace GmShopRules
-
-void SendCS_GMStoreMain() {
-    SendGamePacket(pkt::CS_GMStoreMain{}, awaits<pkt::SC_GMStoreMain>);
-}
 
 void GmShopMainUI::init(const UIArgs& args) {
     GameUI::init(args);

@@ -26,9 +26,6 @@ std::optional<double> remaining(const gamedata::ShopGoodsRow& row, const std::ma
                                 std::int64_t vipLevel);
 }  // namespace GmShopRules
 
-// The enter-main request whose reply shows or hides top button 47.
-void SendCS_GMStoreMain();
-
 class GmShopMainUI : public GameUI, public PurchaseHost {
   public:
     static constexpr const char* kLayout = "gmStore_MainLayer";

@@ -7,6 +7,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/WxShopData.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -15,14 +16,6 @@
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 
 HG_REGISTER_WINDOW(WuXianZiYuanUI);
-
-void SendCS_InfiniteUnbindMain() {
-    SendGamePacket(pkt::CS_InfiniteUnbindMain{}, awaits<pkt::SC_InfiniteUnbindMain>);
-}
-
-void SendCS_InfiniteUnbindGe() {
-    SendGamePacket(pkt::CS_InfiniteUnbindGet{});
-}
 
 void WuXianZiYuanUI::init(const UIArgs& args) {
     GameUI::init(args);

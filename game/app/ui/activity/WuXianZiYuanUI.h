@@ -10,9 +10,6 @@
 
 #include <optional>
 
-void SendCS_InfiniteUnbindMain();
-void SendCS_InfiniteUnbindGe();
-
 class WuXianZiYuanUI : public GameUI {
   public:
     static constexpr const char* kLayout = "WuXianZiYuan";

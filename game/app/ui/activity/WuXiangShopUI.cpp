@@ -15,6 +15,7 @@
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/WxShopData.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -117,10 +118,6 @@ std::string refusal(int reason, std::int64_t threshold, std::int64_t chargecount
 }
 
 }  // namespace WuXiangShopRules
-
-void SendCS_InfiniteShopMain() {
-    SendGamePacket(pkt::CS_InfiniteShopMain{}, awaits<pkt::SC_InfiniteShopMain>);
-}
 
 void WuXiangShopUI::init(const UIArgs& args) {
     GameUI::init(args);

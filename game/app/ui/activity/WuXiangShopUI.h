@@ -26,8 +26,6 @@ std::string limitText(const gamedata::ShopGoodsRow& row, std::optional<double> l
 std::string refusal(int reason, std::int64_t threshold, std::int64_t chargecount);
 }  // namespace WuXiangShopRules
 
-void SendCS_InfiniteShopMain();
-
 class WuXiangShopUI : public GameUI, public PurchaseHost {
   public:
     static constexpr const char* kLayout = "gmStore_MainLayer";

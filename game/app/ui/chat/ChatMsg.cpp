@@ -76,6 +76,10 @@ void Recv_SC_OpenChatRet(const pkt::SC_OpenChatRet& msg) {
     EventManager::sendEvent(evt::CHAT_PRIVATE{name});
 }
 
+void reqVoucherList() {
+    SendGamePacket(pkt::CS_DJQListQuest{});
+}
+
 void onModuleLoad() {
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(Recv_S2C_ChatRespone);

@@ -14,6 +14,8 @@ inline constexpr const char* kRefusedTip = "Vashtor别慌，累计充值98元开
 
 void Recv_S2C_ChatRespone(const pkt::S2C_ChatRespone& msg);
 void Recv_SC_OpenChatRet(const pkt::SC_OpenChatRet& msg);
+// The voucher list without a wait (the chat slot asks for it as it opens, for the voucher button).
+void reqVoucherList();
 void onModuleLoad();
 
 }  // namespace ChatMsg

@@ -9,6 +9,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/chat/ChatDataPool.h"
+#include "app/ui/chat/ChatMsg.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -64,7 +65,7 @@ void ChatSlotUI::build() {
                 }),
                 this);
     if (Config::get().USEOFFICIAL) {
-        SendGamePacket(pkt::CS_DJQListQuest{});
+        ChatMsg::reqVoucherList();
     }
 }
 

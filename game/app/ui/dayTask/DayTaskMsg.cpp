@@ -32,6 +32,11 @@ void onModuleLoad() {
 }
 
 }  // namespace
+
+void reqMissionBoxReward(std::uint32_t missionType, std::uint32_t defineId) {
+    SendGamePacket(pkt::C2S_GetMissionCDReward{missionType, defineId});
+}
+
 }  // namespace DayTaskMsg
 
 namespace {

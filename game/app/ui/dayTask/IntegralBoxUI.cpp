@@ -6,6 +6,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/dayTask/DayTaskMsg.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -100,8 +101,7 @@ void IntegralBoxUI::claim() {
         return;
     }
     const std::int64_t type = args_.record.cfg != nullptr ? args_.record.cfg->MissionType : args_.record.Type;
-    // No waiting layer: the window stays until the pool reports the box claimed.
-    SendGamePacket(pkt::C2S_GetMissionCDReward{static_cast<std::uint32_t>(type), args_.record.DefineID});
+    DayTaskMsg::reqMissionBoxReward(static_cast<std::uint32_t>(type), args_.record.DefineID);
 }
 
 void IntegralBoxUI::closeBack() {

@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
+#include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 HG_REGISTER_WINDOW(DragonBattleReplay);
@@ -23,7 +24,7 @@ void DragonBattleReplay::build() {
     widgets_->list->setItemModel(item->sharedPtr());
     item->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
-    SendGamePacket(pkt::CS_GetTeamLogList{}, awaits<pkt::SC_GetTeamLogList>);
+    reqTeamLogList();
 }
 
 void DragonBattleReplay::recvLogList(const std::vector<pkt::OneTeamLog>& loglist) {
@@ -63,9 +64,7 @@ void DragonBattleReplay::updateModelPanelData(engine::Node& item, const pkt::One
         updateStringSate(text, upper != upperWon);
     }
     const auto pos = static_cast<std::uint8_t>(place);
-    parts.onClick("//Button_replay", [pos] {
-        SendGamePacket(pkt::CS_GetTeamOneLogInfo{pos}, awaits<pkt::SC_GetTeamOneLogInfo>);
-    });
+    parts.onClick("//Button_replay", [pos] { reqTeamOneLog(pos); });
 }
 
 void DragonBattleReplay::updateSate(engine::ui::ImageView* picture, bool won, bool small) {

@@ -309,3 +309,11 @@ namespace {
     return true;
 }();
 }  // namespace
+
+void reqTeamLogList() {
+    SendGamePacket(pkt::CS_GetTeamLogList{}, awaits<pkt::SC_GetTeamLogList>);
+}
+
+void reqTeamOneLog(std::uint8_t position) {
+    SendGamePacket(pkt::CS_GetTeamOneLogInfo{position}, awaits<pkt::SC_GetTeamOneLogInfo>);
+}

@@ -38,3 +38,7 @@ void sendTeamBattleBack();
 void send_TeamDisagreeOne(int kind, const std::string& playerId);
 // The purchase of battles with reward: the allowance of the VIP level, the dialog, the price check.
 void tryBuyDragonTimes();
+// The team battle records (waits for SC_GetTeamLogList) and one record's replay (waits for
+// SC_GetTeamOneLogInfo).
+void reqTeamLogList();
+void reqTeamOneLog(std::uint8_t position);

@@ -200,4 +200,8 @@ void onModuleLoad() {
                         [] { FriendDataPool::get().clear(); });
 }
 
+void reqSuggistRefresh() {
+    SendGamePacket(pkt::CS_SuggistRequest{});
+}
+
 }  // namespace FriendMsg

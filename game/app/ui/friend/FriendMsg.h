@@ -28,4 +28,8 @@ void reqPalyerInfo(const std::string& playerid);
 // scene's exit.
 void onModuleLoad();
 
+// The suggestions again without a wait or the friend-limit check (the suggestion window's refresh, the
+// rebel hunt's friend button); the reply restarts the window's countdown.
+void reqSuggistRefresh();
+
 }  // namespace FriendMsg

@@ -98,7 +98,7 @@ void SuggistFriendUI::stopCountdown() {
 
 // Sent by the window itself: no wait and no friend-limit check; the reply restarts the countdown.
 void SuggistFriendUI::refresh() {
-    SendGamePacket(pkt::CS_SuggistRequest{});
+    FriendMsg::reqSuggistRefresh();
 }
 
 void SuggistFriendUI::add(std::size_t index) {

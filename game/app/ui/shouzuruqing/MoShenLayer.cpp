@@ -19,6 +19,7 @@
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/friend/FriendMsg.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shouzuruqing/MoShenEvents.h"
 #include "app/ui/shouzuruqing/MoShenInfoDialog.h"
@@ -72,7 +73,7 @@ void MoShenLayer::build() {
     binder.onClick("//Panel_head/Button_set", [this] { showUI(eUI::UI_CleanupSet2UI); });
     binder.onClick("//Panel_zero/Label_dianjiqianwang", [this] { showUI(eUI::UI_CHAPTER); });
     binder.onClick("//Button_rank", [this] { showUI(eUI::UI_MOSHENTOP, ranking_); });
-    binder.onClick("//Button_friend", [] { SendGamePacket(pkt::CS_SuggistRequest{}); });
+    binder.onClick("//Button_friend", [] { FriendMsg::reqSuggistRefresh(); });
     binder.onClick("//Button_boss", [] {
         WorldBossActor& boss = g_getWorldBossActor();
         if (boss.funIsOpen()) {
