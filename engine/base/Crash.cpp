@@ -82,9 +82,9 @@ class ReadOnlyFile {
 };
 
 struct UnnamedFrame {
-    std::size_t line;
+    std::size_t line = 0;
     // The return address in the file's own terms.
-    std::uint64_t address;
+    std::uint64_t address = 0;
     std::uint64_t start = 0;
     std::string name;
 };
@@ -161,8 +161,9 @@ void nameUnnamedFrames(void* const* frames, int count, std::vector<std::string>&
         if (file == files.end()) {
             file = files.insert(files.end(), {path, {}});
         }
-        file->second.push_back(
-            {static_cast<std::size_t>(i), reinterpret_cast<std::uintptr_t>(frames[i]) - map->l_addr});
+        UnnamedFrame& frame = file->second.emplace_back();
+        frame.line = static_cast<std::size_t>(i);
+        frame.address = reinterpret_cast<std::uintptr_t>(frames[i]) - map->l_addr;
     }
     for (auto& [path, unnamed] : files) {
         nameFromSymbolTable(path, unnamed);

@@ -34,8 +34,8 @@ TEST(CrashBoundary, EscapingErrorReachesHandlerWithRaiseSiteTraceAndCallerGoesOn
 
 TEST(CrashBoundary, AFrameWithoutADynamicSymbolIsNamedFromTheBinarysSymbolTable) {
     const std::string trace = traceFromAFileLocalFunction();
-    EXPECT_NE(trace.find("(anonymous namespace)::traceFromAFileLocalFunction()+0x"), std::string::npos)
-        << trace;
+    // GCC writes the name as "...traceFromAFileLocalFunction()+0x2d", clang with an [abi:cxx11] tag.
+    EXPECT_NE(trace.find("((anonymous namespace)::traceFromAFileLocalFunction"), std::string::npos) << trace;
     // So is the caller, the test body, another file-local function.
     EXPECT_NE(trace.find("AFrameWithoutADynamicSymbolIsNamedFromTheBinarysSymbolTable"), std::string::npos)
         << trace;
