@@ -158,9 +158,9 @@ void BM_SimdjsonTypedRows(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonTypedRows)->Unit(benchmark::kMillisecond);
 
-// The loader's typed load at most 1.5 times simdjson's (a ratio of at least 1 / 1.5).
+// The loader's typed load at most 1.2 times simdjson's (a ratio of at least 1 / 1.2).
 const benchratio::Ratio kRatios[] = {
-    {"typed rows: loader vs simdjson", "BM_LoaderTypedTable", "BM_SimdjsonTypedRows", 1.0 / 1.5},
+    {"typed rows: loader vs simdjson", "BM_LoaderTypedTable", "BM_SimdjsonTypedRows", 1.0 / 1.2},
 };
 
 // Once loaded, a lookup is one map access.

@@ -24,6 +24,23 @@ TEST(CrashBoundary, EscapingErrorReachesHandlerWithRaiseSiteTraceAndCallerGoesOn
     EXPECT_TRUE(engine::guardedCall("touch", [] {}));
 }
 
+// File-local, so no binary holds it in its dynamic symbol table; the append keeps the call from being a tail
+// call, whose frame would be gone.
+[[gnu::noinline]] std::string traceFromAFileLocalFunction() {
+    std::string trace = engine::currentStackTrace();
+    trace += '\n';
+    return trace;
+}
+
+TEST(CrashBoundary, AFrameWithoutADynamicSymbolIsNamedFromTheBinarysSymbolTable) {
+    const std::string trace = traceFromAFileLocalFunction();
+    // GCC writes the name as "...traceFromAFileLocalFunction()+0x2d", clang with an [abi:cxx11] tag.
+    EXPECT_NE(trace.find("((anonymous namespace)::traceFromAFileLocalFunction"), std::string::npos) << trace;
+    // So is the caller, the test body, another file-local function.
+    EXPECT_NE(trace.find("AFrameWithoutADynamicSymbolIsNamedFromTheBinarysSymbolTable"), std::string::npos)
+        << trace;
+}
+
 TEST(CrashBoundary, FailingHandlerFallsBackToTheDefaultLog) {
     CrashHandlerGuard guard;
     engine::LogCapture capture;

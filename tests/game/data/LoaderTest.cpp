@@ -31,6 +31,16 @@ struct Sample {
 };
 HG_CONFIG_ROW(Sample, defineid, big, rate, label, flag, ids, attrs);
 
+// A large data file is parsed into a document of its own and a small one copied out of the shared parser's
+// (from 1 MB on): trailing spaces take the same JSON through the large files' road.
+constexpr std::size_t kLargePadding = std::size_t{4} << 20;
+const std::size_t kPaddings[] = {0, kLargePadding};
+
+std::string padded(std::string text, std::size_t padding) {
+    text.append(padding, ' ');
+    return text;
+}
+
 TEST_F(LoaderTest, KeyFormsOfTheDataFile) {
     table("listed", R"([{"defineid": 7}, {"defineid": 9}, null, {"defineid": 11}])");
     table("keyed", R"({"7204": {"v": 1}, "14310": {"v": 2}, "Group": [{"Group": 1}]})");
@@ -212,43 +222,46 @@ TEST_F(LoaderTest, RawRowsAreWhatAJsonParseOfTheFileGives) {
         R"({"1": {"v": 123456789012345678901234567890}})",
     };
     int number = 0;
-    for (const auto& text : cases) {
-        const std::string name = "raw" + std::to_string(++number);
-        table(name, text);
-        const Json parsed = Json::parse(text);
-        std::map<std::int64_t, Json> expectedRows;
-        std::map<std::string, Json> expectedSections;
-        if (parsed.is_array()) {
-            for (std::size_t i = 0; i < parsed.size(); ++i) {
-                if (!parsed[i].is_null()) {
-                    expectedRows.emplace(static_cast<std::int64_t>(i + 1), parsed[i]);
+    for (const std::size_t padding : kPaddings) {
+        for (const auto& text : cases) {
+            const std::string name = "raw" + std::to_string(++number);
+            table(name, padded(text, padding));
+            const Json parsed = Json::parse(text);
+            std::map<std::int64_t, Json> expectedRows;
+            std::map<std::string, Json> expectedSections;
+            if (parsed.is_array()) {
+                for (std::size_t i = 0; i < parsed.size(); ++i) {
+                    if (!parsed[i].is_null()) {
+                        expectedRows.emplace(static_cast<std::int64_t>(i + 1), parsed[i]);
+                    }
+                }
+            } else {
+                for (const auto& [key, value] : parsed.items()) {
+                    if (const auto id = numericKey(key)) {
+                        expectedRows.emplace(*id, value);
+                    } else {
+                        expectedSections.emplace(key, value);
+                    }
                 }
             }
-        } else {
-            for (const auto& [key, value] : parsed.items()) {
-                if (const auto id = numericKey(key)) {
-                    expectedRows.emplace(*id, value);
-                } else {
-                    expectedSections.emplace(key, value);
-                }
+            const ConfigTable* raw = loader().getTable(name);
+            ASSERT_NE(raw, nullptr) << name;
+            EXPECT_EQ(raw->size(), expectedRows.size()) << name;
+            // One row asked for alone first, then the whole table.
+            ASSERT_NE(raw->row(expectedRows.begin()->first), nullptr) << name;
+            EXPECT_TRUE(sameJson(*raw->row(expectedRows.begin()->first), expectedRows.begin()->second))
+                << name;
+            ASSERT_EQ(raw->rows().size(), expectedRows.size()) << name;
+            for (const auto& [key, value] : expectedRows) {
+                ASSERT_NE(raw->row(key), nullptr) << name << " row " << key;
+                EXPECT_TRUE(sameJson(*raw->row(key), value))
+                    << name << " row " << key << ": " << raw->row(key)->dump();
             }
-        }
-        const ConfigTable* raw = loader().getTable(name);
-        ASSERT_NE(raw, nullptr) << name;
-        EXPECT_EQ(raw->size(), expectedRows.size()) << name;
-        // One row asked for alone first, then the whole table.
-        ASSERT_NE(raw->row(expectedRows.begin()->first), nullptr) << name;
-        EXPECT_TRUE(sameJson(*raw->row(expectedRows.begin()->first), expectedRows.begin()->second)) << name;
-        ASSERT_EQ(raw->rows().size(), expectedRows.size()) << name;
-        for (const auto& [key, value] : expectedRows) {
-            ASSERT_NE(raw->row(key), nullptr) << name << " row " << key;
-            EXPECT_TRUE(sameJson(*raw->row(key), value))
-                << name << " row " << key << ": " << raw->row(key)->dump();
-        }
-        EXPECT_EQ(raw->sections().size(), expectedSections.size()) << name;
-        for (const auto& [key, value] : expectedSections) {
-            ASSERT_NE(raw->section(key), nullptr) << name << " section " << key;
-            EXPECT_TRUE(sameJson(*raw->section(key), value)) << name << " section " << key;
+            EXPECT_EQ(raw->sections().size(), expectedSections.size()) << name;
+            for (const auto& [key, value] : expectedSections) {
+                ASSERT_NE(raw->section(key), nullptr) << name << " section " << key;
+                EXPECT_TRUE(sameJson(*raw->section(key), value)) << name << " section " << key;
+            }
         }
     }
     EXPECT_TRUE(log_.lines().empty());
@@ -267,36 +280,41 @@ TEST_F(LoaderTest, TypedRowsReadTheSameFromTheParsedFileAsFromTheirJson) {
       "7": {"big": 2.5, "rate": true, "label": true, "flag": "", "ids": [[1], null, "4", 1e2], "attrs": "atk"},
       "8": {"big": {}, "rate": null, "label": [], "flag": {}, "ids": {}, "attrs": {"hit": "0.5", "hit": 1}}
     })";
-    table("sample", text);
-    const auto& typed = loader().table<Sample>();
-    typed.rows();
-    auto parsedReports = log_.lines();
-    log_.clear();
+    for (const std::size_t padding : kPaddings) {
+        SCOPED_TRACE(padding == 0 ? "a small file" : "a large file");
+        log_.clear();
+        table("sample", padded(text, padding));
+        loader().reloadConfig("sample");
+        const auto& typed = loader().table<Sample>();
+        typed.rows();
+        auto parsedReports = log_.lines();
+        log_.clear();
 
-    std::vector<std::string> jsonReports;
-    int budget = 100;
-    for (const auto& [key, value] : loader().getTable("sample")->rows()) {
-        const auto fromJson = buildRow<Sample>(*value, "sample", std::to_string(key), budget);
-        const Sample* fromFile = typed.find(key);
-        ASSERT_NE(fromFile, nullptr) << "row " << key;
-        const auto columns = [](const Sample& row) {
-            return std::tie(row.defineid, row.big, row.rate, row.label, row.flag, row.ids, row.attrs);
-        };
-        EXPECT_TRUE(columns(*fromFile) == columns(*fromJson)) << "row " << key;
+        std::vector<std::string> jsonReports;
+        int budget = 100;
+        for (const auto& [key, value] : loader().getTable("sample")->rows()) {
+            const auto fromJson = buildRow<Sample>(*value, "sample", std::to_string(key), budget);
+            const Sample* fromFile = typed.find(key);
+            ASSERT_NE(fromFile, nullptr) << "row " << key;
+            const auto columns = [](const Sample& row) {
+                return std::tie(row.defineid, row.big, row.rate, row.label, row.flag, row.ids, row.attrs);
+            };
+            EXPECT_TRUE(columns(*fromFile) == columns(*fromJson)) << "row " << key;
+        }
+        EXPECT_EQ(typed.size(), 8u);
+        std::vector<std::string> parsed;
+        std::vector<std::string> json;
+        for (const auto& line : parsedReports) {
+            parsed.push_back(line.text);
+        }
+        for (const auto& line : log_.lines()) {
+            json.push_back(line.text);
+        }
+        std::sort(parsed.begin(), parsed.end());
+        std::sort(json.begin(), json.end());
+        EXPECT_EQ(parsed, json);
+        EXPECT_GE(parsed.size(), 12u) << "the bad cells are reported";
     }
-    EXPECT_EQ(typed.size(), 8u);
-    std::vector<std::string> parsed;
-    std::vector<std::string> json;
-    for (const auto& line : parsedReports) {
-        parsed.push_back(line.text);
-    }
-    for (const auto& line : log_.lines()) {
-        json.push_back(line.text);
-    }
-    std::sort(parsed.begin(), parsed.end());
-    std::sort(json.begin(), json.end());
-    EXPECT_EQ(parsed, json);
-    EXPECT_GE(parsed.size(), 12u) << "the bad cells are reported";
 }
 
 TEST_F(LoaderTest, AReloadReadsTheFileAsItNowStands) {
@@ -308,10 +326,19 @@ TEST_F(LoaderTest, AReloadReadsTheFileAsItNowStands) {
         }
         return text + "}";
     };
-    const std::pair<int, std::string> versions[] = {
-        {3000, "long label text "}, {5, "b"}, {2000, "c"}, {2000, "d"}};
-    for (const auto& [count, label] : versions) {
-        table("sample", rowsOf(count, label));
+    // Large files after small ones and the other way round: a large table dropped leaves its document to a
+    // later large file, which must read as itself.
+    const std::tuple<int, std::string, std::size_t> versions[] = {{3000, "long label text ", 0},
+                                                                  {5, "b", 0},
+                                                                  {2000, "c", 0},
+                                                                  {2000, "d", 0},
+                                                                  {3000, "large ", kLargePadding},
+                                                                  {5, "e", kLargePadding},
+                                                                  {2000, "f", 0},
+                                                                  {2000, "g", 2 * kLargePadding},
+                                                                  {40, "h", kLargePadding}};
+    for (const auto& [count, label, padding] : versions) {
+        table("sample", padded(rowsOf(count, label), padding));
         loader().reloadConfig("sample");
         const auto& rows = loader().table<Sample>();
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(count)) << label;

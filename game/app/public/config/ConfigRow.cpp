@@ -79,7 +79,7 @@ std::optional<TapeValue> TapeValue::member(std::string_view key) const {
     return found;
 }
 
-TapeMembers::TapeMembers(const TapeValue& record) {
+TapeMembers::TapeMembers(const TapeValue& record) : record_(record) {
     count_ = record.size();
     if (count_ <= kInline) {
         members_ = inline_.data();
@@ -89,12 +89,20 @@ TapeMembers::TapeMembers(const TapeValue& record) {
     }
     std::size_t at = 0;
     record.forEachMember([&](std::string_view key, const TapeValue& value) {
-        members_[at++] = {key, value, true};
+        Member& member = members_[at++];
+        member.key = key.data();
+        member.keySize = static_cast<std::uint32_t>(key.size());
+        member.live = true;
+        member.value = value.index();
     });
+    const auto sameKey = [&](std::size_t a, std::size_t b) {
+        return members_[a].keySize == members_[b].keySize &&
+               std::memcmp(members_[a].key, members_[b].key, members_[a].keySize) == 0;
+    };
     if (count_ <= kInline) {
         for (std::size_t i = 0; i + 1 < count_; ++i) {
             for (std::size_t j = i + 1; j < count_; ++j) {
-                if (members_[i].key.size() == members_[j].key.size() && members_[i].key == members_[j].key) {
+                if (sameKey(i, j)) {
                     members_[i].live = false;
                     break;
                 }
@@ -102,15 +110,15 @@ TapeMembers::TapeMembers(const TapeValue& record) {
         }
         return;
     }
+    const auto key = [&](std::size_t i) { return std::string_view(members_[i].key, members_[i].keySize); };
     std::vector<std::size_t> order(count_);
     for (std::size_t i = 0; i < count_; ++i) {
         order[i] = i;
     }
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return members_[a].key != members_[b].key ? members_[a].key < members_[b].key : a < b;
-    });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return key(a) != key(b) ? key(a) < key(b) : a < b; });
     for (std::size_t i = 0; i + 1 < count_; ++i) {
-        if (members_[order[i]].key == members_[order[i + 1]].key) {
+        if (sameKey(order[i], order[i + 1])) {
             members_[order[i]].live = false;
         }
     }

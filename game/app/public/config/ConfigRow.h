@@ -120,6 +120,8 @@ class TapeValue {
     }
     // Where the value stands in its tape.
     std::size_t index() const { return index_; }
+    // The value at another place of the same tape.
+    TapeValue at(std::size_t index) const { return {tape_, texts_, index}; }
 
     // Each entry of a list, in order.
     template <class Body>
@@ -177,25 +179,30 @@ class TapeMembers {
     TapeMembers(const TapeMembers&) = delete;
     TapeMembers& operator=(const TapeMembers&) = delete;
 
-    const TapeValue* find(std::string_view key) {
+    std::optional<TapeValue> find(std::string_view key) {
         for (std::size_t step = 0; step < count_; ++step) {
             const std::size_t at = cursor_ + step < count_ ? cursor_ + step : cursor_ + step - count_;
-            if (members_[at].live && members_[at].key == key) {
+            const Member& member = members_[at];
+            if (member.live && member.keySize == key.size() &&
+                std::memcmp(member.key, key.data(), key.size()) == 0) {
                 cursor_ = at + 1 == count_ ? 0 : at + 1;
-                return &members_[at].value;
+                return record_.at(member.value);
             }
         }
-        return nullptr;
+        return std::nullopt;
     }
 
   private:
+    // Written field by field: a whole record built on the stack and copied in stalled every row's listing.
     struct Member {
-        std::string_view key;
-        TapeValue value;
+        const char* key;
+        std::uint32_t keySize;
         bool live;
+        std::size_t value;
     };
     static constexpr std::size_t kInline = 24;
 
+    TapeValue record_;
     std::array<Member, kInline> inline_;
     std::vector<Member> spill_;
     Member* members_ = nullptr;
@@ -434,7 +441,7 @@ void readValue(const V& value, Row& out, ReadContext& context) {
         } else {
             TapeMembers members(value);
             visitColumns(out, [&](const char* column, auto& member) {
-                if (const TapeValue* found = members.find(column)) {
+                if (const auto found = members.find(column)) {
                     auto scope = context.enter(column);
                     readValue(*found, member, context);
                 }

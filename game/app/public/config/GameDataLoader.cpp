@@ -107,6 +107,62 @@ struct CopiedFile final : ParsedFile {
     std::size_t textCapacity = 0;
 };
 
+// From this size on a file is parsed into a document of its own, kept with its table: copying the used part
+// out of the shared parser was a tenth of a large table's load. Smaller files are copied, so that a table
+// holds no more than it uses.
+constexpr std::size_t kOwnDocumentBytes = std::size_t{1} << 20;
+
+// Documents of dropped large tables, for the next large files (a reload of the same table, mostly).
+class DocumentPool {
+  public:
+    // One that takes the file without growing and without holding much more than it needs; an empty
+    // document (the parse sizes it) otherwise.
+    simdjson::dom::document take(std::size_t bytes) {
+        for (auto at = free_.begin(); at != free_.end(); ++at) {
+            if (at->capacity() >= bytes && at->capacity() <= 2 * bytes) {
+                simdjson::dom::document document = std::move(*at);
+                held_ -= document.capacity();
+                free_.erase(at);
+                return document;
+            }
+        }
+        return {};
+    }
+
+    void give(simdjson::dom::document document) {
+        if (document.capacity() == 0 || held_ + document.capacity() > kMaxHeldBytes) {
+            return;
+        }
+        held_ += document.capacity();
+        free_.push_back(std::move(document));
+    }
+
+  private:
+    // In bytes of JSON; a document holds about ten times as much, most of it never touched.
+    static constexpr std::size_t kMaxHeldBytes = std::size_t{32} << 20;
+
+    std::vector<simdjson::dom::document> free_;
+    std::size_t held_ = 0;
+};
+
+// Never destroyed, as the buffer pool.
+DocumentPool& documentPool() {
+    static auto* pool = new DocumentPool;
+    return *pool;
+}
+
+struct DocumentFile final : ParsedFile {
+    explicit DocumentFile(simdjson::dom::document parsed) : document(std::move(parsed)) {
+        tape = document.tape.get();
+        texts = document.string_buf.get();
+    }
+    ~DocumentFile() override { documentPool().give(std::move(document)); }
+    DocumentFile(const DocumentFile&) = delete;
+    DocumentFile& operator=(const DocumentFile&) = delete;
+
+    simdjson::dom::document document;
+};
+
 // One parser for every file: its buffers grow to the largest file once instead of per load.
 simdjson::dom::parser& fileParser() {
     static simdjson::dom::parser parser;
@@ -315,14 +371,24 @@ std::shared_ptr<ConfigTable> GameDataLoader::loadFile(std::string_view name) {
         fail(name, "no readable data file '" + path + "'");
     }
     simdjson::dom::parser& parser = fileParser();
-    simdjson::dom::element root;
     const bool padded = text->capacity() - text->size() >= simdjson::SIMDJSON_PADDING;
-    if (parser.parse(text->data(), text->size(), !padded).get(root) != simdjson::SUCCESS) {
-        // The JSON parse takes the few files simdjson refuses (whole numbers past 64 bits, a byte-order mark)
-        // and names the place of a real fault.
-        return loadJson(name, path, *text);
+    std::shared_ptr<ParsedFile> file;
+    // The JSON parse takes the few files simdjson refuses (whole numbers past 64 bits, a byte-order mark) and
+    // names the place of a real fault.
+    if (text->size() >= kOwnDocumentBytes) {
+        simdjson::dom::document document = documentPool().take(text->size());
+        if (parser.parse_into_document(document, text->data(), text->size(), !padded).error() !=
+            simdjson::SUCCESS) {
+            documentPool().give(std::move(document));
+            return loadJson(name, path, *text);
+        }
+        file = std::make_shared<DocumentFile>(std::move(document));
+    } else {
+        if (parser.parse(text->data(), text->size(), !padded).error() != simdjson::SUCCESS) {
+            return loadJson(name, path, *text);
+        }
+        file = std::make_shared<CopiedFile>(parser.doc);
     }
-    auto file = std::make_shared<CopiedFile>(parser.doc);
     const TapeValue top(file->tape, file->texts, 1);
     ConfigTable::ParsedRows rows;
     ConfigTable::Sections sections;
