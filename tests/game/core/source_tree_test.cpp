@@ -642,7 +642,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "boxEquipment",
         "common",
         "hunbing",
-        "knight",
         "recuperation",
         "wujiangchengzhang",
     };

@@ -66,14 +66,16 @@ void StrengthenMasterUI::loadData() {
 
 void StrengthenMasterUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::ui::Layout>("//Panel_content");
     binder.onClick<engine::ui::Button>("//Button_close", [this] { closeAnimated(); });
     binder.onClick<engine::ui::Button>("//Button_close_1", [this] { closeAnimated(); });
-    title_ = binder.need<engine::ui::Text>("//Label_equip_title");
-    desc_ = binder.need<engine::ui::Text>("//Label_desc");
-    descTitle_ = binder.need<engine::ui::Text>("//Label_desc_title");
-    left_ = binder.need<engine::ui::Text>("//Text_left");
-    right_ = binder.need<engine::ui::Text>("//Text_right");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::ui::Layout>("//Panel_content"),
+        .title = binder.ref<engine::ui::Text>("//Label_equip_title"),
+        .desc = binder.ref<engine::ui::Text>("//Label_desc"),
+        .descTitle = binder.ref<engine::ui::Text>("//Label_desc_title"),
+        .left = binder.ref<engine::ui::Text>("//Text_left"),
+        .right = binder.ref<engine::ui::Text>("//Text_right"),
+    };
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         Piece& piece = pieces_[i];
         piece.button = binder.need<engine::ui::Button>("//Button_equip_" + std::to_string(i + 1));
@@ -110,7 +112,7 @@ void StrengthenMasterUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     loadData();
     tabs_->setShowPage(pageIndex_);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void StrengthenMasterUI::drawPage() {
@@ -137,13 +139,13 @@ void StrengthenMasterUI::drawPage() {
     }
     const auto found = group.desc.find(block);
     const MasterBlock texts = found != group.desc.end() ? found->second : MasterBlock{};
-    title_->setString(texts.topTitleText);
-    desc_->setString(texts.descText);
-    descTitle_->setString(texts.titleText);
-    left_->setString(texts.leftAttrText);
-    left_->setTextVerticalAlignment(alignmentOf(texts.leftAlignment));
-    right_->setString(texts.rightAttrText);
-    right_->setTextVerticalAlignment(alignmentOf(texts.rightAlignment));
+    widgets_->title->setString(texts.topTitleText);
+    widgets_->desc->setString(texts.descText);
+    widgets_->descTitle->setString(texts.titleText);
+    widgets_->left->setString(texts.leftAttrText);
+    widgets_->left->setTextVerticalAlignment(alignmentOf(texts.leftAlignment));
+    widgets_->right->setString(texts.rightAttrText);
+    widgets_->right->setTextVerticalAlignment(alignmentOf(texts.rightAlignment));
 }
 
 std::size_t StrengthenMasterUI::piecesShown() const {
@@ -193,5 +195,5 @@ void StrengthenMasterUI::pressPiece(std::size_t index) {
 }
 
 void StrengthenMasterUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }
