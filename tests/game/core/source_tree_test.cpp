@@ -643,7 +643,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "common",
         "hunbing",
         "recuperation",
-        "wujiangchengzhang",
     };
     // clang-format on
     std::map<std::string, std::string> texts;

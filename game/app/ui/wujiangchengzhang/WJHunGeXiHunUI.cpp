@@ -41,7 +41,6 @@ void WJHunGeXiHunUI::init(const UIArgs& args) {
 
 void WJHunGeXiHunUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_bg");
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         engine::Node* panel = binder.need<engine::Node>("//Panel_row_" + std::to_string(i + 1));
         WidgetBinder inner = binderFor(*panel, std::string(kLayout) + " row");
@@ -53,27 +52,32 @@ void WJHunGeXiHunUI::build() {
             tick(i + 1, type == engine::ui::CheckBoxEventType::Selected);
         });
     }
-    icon_ = binder.onClick<engine::ui::ImageView>("//Image_icon", [this] {
-        showUI(eUI::UI_DropinfoAcquire,
-               DropinfoAcquireUI::Args{.defineid = hunge::kWashStone, .rewardType = RewardType::commodity});
-    });
-    frame_ = binder.need<engine::ui::ImageView>("//Image_frame");
-    stoneName_ = binder.need<engine::ui::Text>("//Text_stone_name");
-    stoneCount_ = binder.need<engine::ui::Text>("//Text_stone_count");
-    washButton_ = binder.onClick<engine::ui::Button>("//Button_LianHun", [this] { wash(); });
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_bg"),
+        .icon = binder.onClickRef<engine::ui::ImageView>(
+            "//Image_icon",
+            [this] {
+                showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = hunge::kWashStone,
+                                                                        .rewardType = RewardType::commodity});
+            }),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+        .stoneName = binder.ref<engine::ui::Text>("//Text_stone_name"),
+        .stoneCount = binder.ref<engine::ui::Text>("//Text_stone_count"),
+        .washButton = binder.onClickRef<engine::ui::Button>("//Button_LianHun", [this] { wash(); }),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     registEvent([this](const evt::HUNGE_RANDON& reply) {
         if (!reply.ok) {
             GlobalFun::showErroTips(reply.failure);
-            washButton_->setTouchEnabled(true);
+            widgets_->washButton->setTouchEnabled(true);
             return;
         }
         const std::weak_ptr<GameUI> self = weak_from_this();
         GlobalFun::delayPerform(
-            panel_,
+            widgets_->panel,
             [self] {
                 if (const auto window = std::dynamic_pointer_cast<WJHunGeXiHunUI>(self.lock())) {
-                    window->washButton_->setTouchEnabled(true);
+                    window->widgets_->washButton->setTouchEnabled(true);
                 }
             },
             kReleaseDelay);
@@ -84,7 +88,7 @@ void WJHunGeXiHunUI::build() {
 
 void WJHunGeXiHunUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void WJHunGeXiHunUI::fill() {
@@ -114,13 +118,13 @@ void WJHunGeXiHunUI::fill() {
 
 void WJHunGeXiHunUI::drawCost() {
     const GlobalFun::ShowInfo stone = GlobalFun::getCommodityIconName(hunge::kWashStone);
-    stoneName_->setString(stone.name);
-    stoneName_->setTextColor(qualityColor(stone.color));
-    icon_->loadTexture(stone.icon);
-    frame_->loadTexture(GlobalFun::getQuilityBorder(stone.color));
+    widgets_->stoneName->setString(stone.name);
+    widgets_->stoneName->setTextColor(qualityColor(stone.color));
+    widgets_->icon->loadTexture(stone.icon);
+    widgets_->frame->loadTexture(GlobalFun::getQuilityBorder(stone.color));
     const std::int64_t held = washStonesHeld();
-    stoneCount_->setString(std::to_string(held) + "/" + std::to_string(needed()));
-    stoneCount_->setTextColor(held < needed() ? kTextRed : kTextBrown);
+    widgets_->stoneCount->setString(std::to_string(held) + "/" + std::to_string(needed()));
+    widgets_->stoneCount->setTextColor(held < needed() ? kTextRed : kTextBrown);
 }
 
 void WJHunGeXiHunUI::tick(std::size_t slot, bool locked) {
@@ -169,7 +173,7 @@ void WJHunGeXiHunUI::wash() {
                    }});
         return;
     }
-    washButton_->setTouchEnabled(false);
+    widgets_->washButton->setTouchEnabled(false);
     send();
 }
 
