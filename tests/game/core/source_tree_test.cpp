@@ -641,7 +641,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "bag",
         "boxEquipment",
         "common",
-        "hunbing",
         "recuperation",
     };
     // clang-format on
