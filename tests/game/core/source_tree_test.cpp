@@ -639,7 +639,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "LoginModule",
         "PeakArena",
         "bag",
-        "boxEquipment",
         "common",
         "recuperation",
     };
