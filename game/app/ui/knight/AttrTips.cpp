@@ -315,20 +315,10 @@ engine::Node* AttrTips::target(const std::string& key) const {
     return found == targets_.end() ? nullptr : found->second.lock().get();
 }
 
-engine::ui::Text* AttrTips::attributeLine(std::string_view key) const {
-    if (key == "maxhp") {
-        return widgets_->lines[2];
-    }
-    if (key == "atk") {
-        return widgets_->lines[3];
-    }
-    if (key == "def") {
-        return widgets_->lines[4];
-    }
-    if (key == "mdef") {
-        return widgets_->lines[5];
-    }
-    return nullptr;
+engine::ui::Text& AttrTips::attributeLine(std::size_t attribute) const {
+    // The line of each of kAttributes.
+    static constexpr std::array<std::size_t, kAttributes.size()> kLineOf{3, 2, 4, 5};
+    return widgets_->lines[kLineOf[attribute]];
 }
 
 void AttrTips::runBranch() {
@@ -389,16 +379,14 @@ void AttrTips::flyOrRise(engine::ui::Text* line, std::string_view attribute, con
 void AttrTips::differenceLines(const AttrMap& after, const AttrMap& before, std::string_view keySuffix,
                                bool boxWeapon) {
     std::size_t slot = 3;
-    for (std::string_view key : kAttributes) {
+    for (std::size_t attribute = 0; attribute < kAttributes.size(); ++attribute) {
+        const std::string_view key = kAttributes[attribute];
         const auto found = after.find(key);
         if (found == after.end()) {
             continue;
         }
-        engine::ui::Text* text = attributeLine(key);
+        engine::ui::Text* text = &attributeLine(attribute);
         const std::size_t position = slot++;
-        if (text == nullptr) {
-            continue;
-        }
         text->setPosition(slotPositions_[position - 1]);
         if (boxWeapon) {
             text->setVisible(true);
@@ -424,16 +412,14 @@ void AttrTips::differenceLines(const AttrMap& after, const AttrMap& before, std:
 void AttrTips::gainLines(const AttrMap& after, const AttrMap& before) {
     const bool defenceWording = callingWindow_ == eUI::UI_Knight || callingWindow_ == eUI::UI_KnightLingYu;
     std::size_t slot = 3;
-    for (std::string_view key : kAttributes) {
+    for (std::size_t attribute = 0; attribute < kAttributes.size(); ++attribute) {
+        const std::string_view key = kAttributes[attribute];
         const auto found = after.find(key);
         if (found == after.end()) {
             continue;
         }
-        engine::ui::Text* text = attributeLine(key);
+        engine::ui::Text* text = &attributeLine(attribute);
         const std::size_t position = slot++;
-        if (text == nullptr) {
-            continue;
-        }
         text->setPosition(slotPositions_[position - 1]);
         const std::string value = formatNumber(found->second);
         if (defenceWording && key == "def") {

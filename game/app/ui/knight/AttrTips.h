@@ -92,7 +92,7 @@ class AttrTips : public GameUI {
     void branchWorldBoss();
     void branchShenYu();
 
-    engine::ui::Text* attributeLine(std::string_view key) const;
+    engine::ui::Text& attributeLine(std::size_t attribute) const;
     // A live label the calling window registered under key, or null.
     engine::Node* target(const std::string& key) const;
     void differenceLines(const gamedata::AttrMap& after, const gamedata::AttrMap& before,

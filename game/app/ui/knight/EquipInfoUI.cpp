@@ -150,7 +150,7 @@ void EquipmentInfo::build() {
     activeColor_ = binder.need<engine::ui::Text>("//Text_colorFlag")->getTextColor();
     binder.onClick<engine::ui::Button>("//Button_xiexia", [this] { pressTakeOff(); });
     binder.onClick<engine::ui::Button>("//Button_genghuan", [this] { pressChange(); });
-    const auto row = [&](const char* panel, std::size_t i) -> engine::ui::Text& {
+    const auto rowLabel = [&](const char* panel, std::size_t i) -> engine::ui::Text& {
         return binder.ref<engine::ui::Text>(std::string("//") + panel + "/Text_row_" + std::to_string(i + 1));
     };
     const auto bonusPair = [&](std::size_t i) {
@@ -187,9 +187,9 @@ void EquipmentInfo::build() {
         .temper = binder.onClickRef<engine::ui::Button>("//Button_cl", [this] { jump(4); }),
         .forging = binder.onClickRef<engine::ui::Button>("//Button_duanjin", [this] { pressForging(); }),
         .strengthenRows = refsOf<engine::ui::Text, 3>(
-            [&](std::size_t i) -> engine::ui::Text& { return row("Panel_attr_qh", i); }),
+            [&](std::size_t i) -> engine::ui::Text& { return rowLabel("Panel_attr_qh", i); }),
         .refineRows = refsOf<engine::ui::Text, 3>(
-            [&](std::size_t i) -> engine::ui::Text& { return row("Panel_attr_jl", i); }),
+            [&](std::size_t i) -> engine::ui::Text& { return rowLabel("Panel_attr_jl", i); }),
         .skillPanel = binder.ref<engine::ui::Layout>("//Panel_skill"),
         .skillHeader = binder.ref<engine::ui::Text>("//Panel_skill/Label_header"),
         .setName = binder.ref<engine::ui::Text>("//Panel_suite/Text_suite_name"),
