@@ -45,12 +45,11 @@ class StrengthenMasterUI : public GameUI, public CheckPageHost {
 
   private:
     struct Piece {
-        engine::ui::Button* button = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* progress = nullptr;
-        std::string uuid;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> progress;
     };
 
     void build() override;
@@ -70,8 +69,10 @@ class StrengthenMasterUI : public GameUI, public CheckPageHost {
         WidgetRef<engine::ui::Text> descTitle;
         WidgetRef<engine::ui::Text> left;
         WidgetRef<engine::ui::Text> right;
+        std::array<Piece, 4> pieces;
     };
     std::optional<Widgets> widgets_;
-    std::array<Piece, 4> pieces_{};
+    // The item each piece opens; empty for a hidden piece.
+    std::array<std::string, 4> pieceUuids_{};
     std::shared_ptr<CheckPageUI> tabs_;
 };
