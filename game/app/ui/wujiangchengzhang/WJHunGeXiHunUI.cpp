@@ -41,17 +41,15 @@ void WJHunGeXiHunUI::init(const UIArgs& args) {
 
 void WJHunGeXiHunUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        engine::Node* panel = binder.need<engine::Node>("//Panel_row_" + std::to_string(i + 1));
-        WidgetBinder inner = binderFor(*panel, std::string(kLayout) + " row");
-        Row& row = rows_[i];
-        row.panel = panel;
-        row.text = inner.need<engine::ui::Text>("//Text_desc");
-        row.lock = inner.need<engine::ui::CheckBox>("//CheckBox_lock");
-        row.lock->addEventListener([this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
-            tick(i + 1, type == engine::ui::CheckBoxEventType::Selected);
-        });
-    }
+    const auto row = [&](std::size_t i) {
+        auto& panel = binder.ref<engine::Node>("//Panel_row_" + std::to_string(i + 1));
+        WidgetBinder inner = binderFor(panel, std::string(kLayout) + " row");
+        return Row{
+            .panel = panel,
+            .text = inner.ref<engine::ui::Text>("//Text_desc"),
+            .lock = inner.ref<engine::ui::CheckBox>("//CheckBox_lock"),
+        };
+    };
     widgets_ = Widgets{
         .panel = binder.ref<engine::Node>("//Panel_bg"),
         .icon = binder.onClickRef<engine::ui::ImageView>(
@@ -64,7 +62,14 @@ void WJHunGeXiHunUI::build() {
         .stoneName = binder.ref<engine::ui::Text>("//Text_stone_name"),
         .stoneCount = binder.ref<engine::ui::Text>("//Text_stone_count"),
         .washButton = binder.onClickRef<engine::ui::Button>("//Button_LianHun", [this] { wash(); }),
+        .rows = {row(0), row(1), row(2), row(3), row(4)},
     };
+    for (std::size_t i = 0; i < widgets_->rows.size(); ++i) {
+        widgets_->rows[i].lock->addEventListener(
+            [this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
+                tick(i + 1, type == engine::ui::CheckBoxEventType::Selected);
+            });
+    }
     binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     registEvent([this](const evt::HUNGE_RANDON& reply) {
         if (!reply.ok) {
@@ -95,8 +100,8 @@ void WJHunGeXiHunUI::fill() {
     const bag::HeroPtr hero = InventoryData::get().GetHeroDataWithUUID(args_.uuid);
     grids_ = hero ? hunge::gridsOf(*hero) : std::vector<hunge::Entry>{};
     const WJHunGet_Service& service = WJHunGet_Service::getInstance();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
+    for (std::size_t i = 0; i < widgets_->rows.size(); ++i) {
+        const Row& row = widgets_->rows[i];
         row.panel->setVisible(i < grids_.size());
         if (i >= grids_.size()) {
             continue;
@@ -128,20 +133,20 @@ void WJHunGeXiHunUI::drawCost() {
 }
 
 void WJHunGeXiHunUI::tick(std::size_t slot, bool locked) {
-    if (slot < 1 || slot > rows_.size()) {
+    if (slot < 1 || slot > widgets_->rows.size()) {
         return;
     }
     const auto value = static_cast<std::int64_t>(slot);
     if (locked) {
         if (static_cast<std::int64_t>(locked_.size()) >= static_cast<std::int64_t>(grids_.size()) - 1) {
-            rows_[slot - 1].lock->setSelected(false);
+            widgets_->rows[slot - 1].lock->setSelected(false);
             GlobalFun::showTips(kLockLimitText);
         } else if (std::find(locked_.begin(), locked_.end(), value) == locked_.end()) {
-            rows_[slot - 1].lock->setSelected(true);
+            widgets_->rows[slot - 1].lock->setSelected(true);
             locked_.push_back(value);
         }
     } else {
-        rows_[slot - 1].lock->setSelected(false);
+        widgets_->rows[slot - 1].lock->setSelected(false);
         std::erase(locked_, value);
     }
     drawCost();

@@ -41,9 +41,9 @@ class WJHunGeXiHunUI : public GameUI {
 
   private:
     struct Row {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* text = nullptr;
-        engine::ui::CheckBox* lock = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> text;
+        WidgetRef<engine::ui::CheckBox> lock;
     };
 
     void build() override;
@@ -54,7 +54,6 @@ class WJHunGeXiHunUI : public GameUI {
     Args args_;
     std::vector<hunge::Entry> grids_;
     std::vector<std::int64_t> locked_;
-    std::array<Row, hunge::kSlots> rows_{};
     struct Widgets {
         WidgetRef<engine::Node> panel;
         WidgetRef<engine::ui::ImageView> icon;
@@ -62,6 +61,7 @@ class WJHunGeXiHunUI : public GameUI {
         WidgetRef<engine::ui::Text> stoneName;
         WidgetRef<engine::ui::Text> stoneCount;
         WidgetRef<engine::ui::Button> washButton;
+        std::array<Row, hunge::kSlots> rows;
     };
     std::optional<Widgets> widgets_;
 };
