@@ -16,12 +16,23 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 HG_REGISTER_WINDOW(HunBingXiLianUI);
 // "sample-soulwp" is the soul weapon that the every-window test puts in the bag.
 HG_WINDOW_SAMPLE(HunBingXiLianUI, [] { return UIArgs::of(std::string("sample-soulwp")); });
 
 namespace {
+
+// The rows of a list, made in index order.
+template <class Row, std::size_t N, class Make>
+std::array<Row, N> rowsOf(Make&& make) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Row, N>{make(I)...};
+    }
+    (std::make_index_sequence<N>{});
+}
 
 constexpr std::uint8_t kXiLianOnce = 1;
 constexpr std::uint8_t kXiLianLoop = 2;
@@ -83,15 +94,17 @@ void HunBingXiLianUI::build() {
         close();
         return;
     }
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const auto row = [&](std::size_t i) {
         const std::string path = "//Row_" + std::to_string(i + 1);
-        Row& row = rows_[i];
-        row.node = binder.onClick<engine::ui::Widget>(path, [this, i] { touchRow(static_cast<int>(i) + 1); });
-        row.lock = binder.need<engine::Node>(path + "//Image_lock");
-        row.now = binder.need<engine::ui::Text>(path + "//Label_now");
-        row.arrow = binder.need<engine::Node>(path + "//Image_arrow");
-        row.wait = binder.need<engine::ui::Text>(path + "//Label_wait");
-    }
+        return Row{
+            .node =
+                binder.onClickRef<engine::ui::Widget>(path, [this, i] { touchRow(static_cast<int>(i) + 1); }),
+            .lock = binder.ref<engine::Node>(path + "//Image_lock"),
+            .now = binder.ref<engine::ui::Text>(path + "//Label_now"),
+            .arrow = binder.ref<engine::Node>(path + "//Image_arrow"),
+            .wait = binder.ref<engine::ui::Text>(path + "//Label_wait"),
+        };
+    };
     binder.onClick("//Button_wash", [this] { pressWash(); });
     binder.onClick("//Button_onekey", [this] { pressOneKey(); });
     widgets_ = Widgets{
@@ -100,6 +113,7 @@ void HunBingXiLianUI::build() {
         .stoneIcon = binder.ref<engine::ui::ImageView>("//Image_stone"),
         .replace = binder.onClickRef<engine::ui::Widget>("//Button_replace", [this] { pressReplace(); }),
         .face = binder.ref<engine::ui::ImageView>("//Button_onekey//Image_label"),
+        .rows = rowsOf<Row, kRows>(row),
     };
     widgets_->replace->setVisible(false);
     UIExtends::setImage(widgets_->stoneIcon,
@@ -137,8 +151,8 @@ void HunBingXiLianUI::draw() {
     UIExtends::setColor(widgets_->coupons, coupons < static_cast<double>(cost.coupons)
                                                ? engine::Color3B{255, 0, 0}
                                                : engine::Color3B{255, 255, 255});
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
+    for (std::size_t i = 0; i < widgets_->rows.size(); ++i) {
+        const Row& row = widgets_->rows[i];
         row.node->setVisible(i < data.washs.size());
         if (i >= data.washs.size()) {
             continue;

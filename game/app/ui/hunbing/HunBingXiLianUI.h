@@ -59,11 +59,11 @@ class HunBingXiLianUI : public GameUI {
 
   private:
     struct Row {
-        engine::Node* node = nullptr;
-        engine::Node* lock = nullptr;
-        engine::ui::Text* now = nullptr;
-        engine::Node* arrow = nullptr;
-        engine::ui::Text* wait = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::Node> lock;
+        WidgetRef<engine::ui::Text> now;
+        WidgetRef<engine::Node> arrow;
+        WidgetRef<engine::ui::Text> wait;
     };
 
     void build() override;
@@ -85,13 +85,13 @@ class HunBingXiLianUI : public GameUI {
 
     std::string uuid_;
     bag::SoulWpPtr record_;
-    std::array<Row, kRows> rows_{};
     struct Widgets {
         WidgetRef<engine::ui::Text> stones;
         WidgetRef<engine::ui::Text> coupons;
         WidgetRef<engine::ui::ImageView> stoneIcon;
         WidgetRef<engine::Node> replace;
         WidgetRef<engine::ui::ImageView> face;
+        std::array<Row, kRows> rows;
     };
     std::optional<Widgets> widgets_;
     bool looping_ = false;
