@@ -55,22 +55,25 @@ void BoxEquip_JinjieResultUI::init(const UIArgs& uiArgs) {
 
 void BoxEquip_JinjieResultUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    const auto row = [&](std::size_t i) {
+        auto& panel = binder.ref<engine::Node>(std::string("//Panel_") + kJinjieRowKeys[i]);
+        WidgetBinder part = binderFor(panel, kJinjieRowKeys[i]);
+        return Row{
+            .panel = panel,
+            .name = part.ref<engine::ui::Text>("//Text_name"),
+            .before = part.ref<engine::ui::Text>("//Text_before"),
+            .after = part.ref<engine::ui::Text>("//Text_after"),
+            .arrow = part.ref<engine::Node>("//Image_arrow"),
+        };
+    };
     widgets_ = Widgets{
         .title = binder.ref<engine::Node>("//Image_title"),
         .starPanel = binder.ref<engine::Node>("//Panel_star"),
         .attrPanel = binder.ref<engine::Node>("//Panel_attr"),
         .hint = binder.ref<engine::Node>("//Text_continue"),
         .gain = binder.ref<engine::ui::Text>("//Text_gain"),
+        .rows = {row(0), row(1), row(2), row(3), row(4)},
     };
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
-        row.panel = binder.need<engine::Node>(std::string("//Panel_") + kJinjieRowKeys[i]);
-        WidgetBinder part = binderFor(*row.panel, kJinjieRowKeys[i]);
-        row.name = part.need<engine::ui::Text>("//Text_name");
-        row.before = part.need<engine::ui::Text>("//Text_before");
-        row.after = part.need<engine::ui::Text>("//Text_after");
-        row.arrow = part.need<engine::Node>("//Image_arrow");
-    }
     // Any touch closes it, the animation running or not.
     binder.onClick("//Panel_touch", [this] { close(); });
     if (!BoxEquip_boxData::getInstance().getBoxEquipByUUID(args_.uuid)) {
@@ -88,8 +91,11 @@ void BoxEquip_JinjieResultUI::teardown() {
 
 int BoxEquip_JinjieResultUI::rowsShown() const {
     int shown = 0;
-    for (const Row& row : rows_) {
-        shown += row.panel != nullptr && row.panel->isVisible() ? 1 : 0;
+    if (!widgets_) {
+        return shown;
+    }
+    for (const Row& row : widgets_->rows) {
+        shown += row.panel->isVisible() ? 1 : 0;
     }
     return shown;
 }
@@ -107,7 +113,7 @@ void BoxEquip_JinjieResultUI::showData(WidgetBinder& binder) {
     UIExtends::setImage(dynamic_cast<engine::ui::ImageView*>(widgets_->title.get()),
                         breakthrough ? kJinjieTitleBreak : kJinjieTitleAdvance, false);
     for (std::size_t i = 0; i < 4; ++i) {
-        Row& row = rows_[i];
+        const Row& row = widgets_->rows[i];
         const double from = jinjieValueOf(before, kJinjieRowKeys[i]);
         const double to = jinjieValueOf(now, kJinjieRowKeys[i]);
         for (const S::AttrEntry& attr : now) {
@@ -119,7 +125,7 @@ void BoxEquip_JinjieResultUI::showData(WidgetBinder& binder) {
         row.after->setString(jinjieNumber(to));
         row.panel->setVisible(from != to);
     }
-    Row& bonus = rows_[4];
+    const Row& bonus = widgets_->rows[4];
     bonus.panel->setVisible(false);
     if (breakthrough) {
         const double from =
@@ -175,15 +181,15 @@ void BoxEquip_JinjieResultUI::showAnim() {
     widgets_->attrPanel->runAction(Sequence::create(DelayTime::create(1.3), Show::create()));
     widgets_->gain->runAction(Sequence::create(DelayTime::create(1.3), Show::create(),
                                                ScaleTo::create(0.4, 1.2), ScaleTo::create(0.4, 1)));
-    std::vector<Row*> moving;
-    for (Row& row : rows_) {
+    std::vector<const Row*> moving;
+    for (const Row& row : widgets_->rows) {
         if (row.panel->isVisible()) {
             moving.push_back(&row);
         }
     }
     double lastArrival = 1.5;
     for (std::size_t i = 0; i < moving.size(); ++i) {
-        Row& row = *moving[i];
+        const Row& row = *moving[i];
         const Vec2 place = row.panel->getPosition();
         row.panel->setPosition({-600, place.y});
         row.after->setVisible(false);
@@ -194,14 +200,14 @@ void BoxEquip_JinjieResultUI::showAnim() {
             DelayTime::create(at), MoveTo::create(0.2, {place.x + 20, place.y}), MoveTo::create(0.1, place)));
     }
     for (std::size_t i = 0; i < moving.size(); ++i) {
-        Row& row = *moving[i];
+        const Row& row = *moving[i];
         const bool first = i == 0;
         std::vector<FiniteTimeActionPtr> steps{DelayTime::create(lastArrival + 0.1 * static_cast<double>(i)),
                                                Show::create(), ScaleTo::create(0.1, 2),
                                                ScaleTo::create(0.1, 1)};
         if (first) {
             steps.push_back(CallFunc::create([this, moving] {
-                for (Row* shown : moving) {
+                for (const Row* shown : moving) {
                     shown->arrow->setVisible(true);
                     GlobalFun::UpAni(shown->arrow);
                 }

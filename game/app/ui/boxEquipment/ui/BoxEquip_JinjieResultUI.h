@@ -33,11 +33,11 @@ class BoxEquip_JinjieResultUI : public GameUI {
 
   private:
     struct Row {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* before = nullptr;
-        engine::ui::Text* after = nullptr;
-        engine::Node* arrow = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> before;
+        WidgetRef<engine::ui::Text> after;
+        WidgetRef<engine::Node> arrow;
     };
 
     void build() override;
@@ -46,13 +46,13 @@ class BoxEquip_JinjieResultUI : public GameUI {
     void showAnim();
 
     Args args_;
-    std::array<Row, 5> rows_{};
     struct Widgets {
         WidgetRef<engine::Node> title;
         WidgetRef<engine::Node> starPanel;
         WidgetRef<engine::Node> attrPanel;
         WidgetRef<engine::Node> hint;
         WidgetRef<engine::ui::Text> gain;
+        std::array<Row, 5> rows;
     };
     std::optional<Widgets> widgets_;
     std::vector<engine::ui::ImageView::Ptr> stars_;
