@@ -744,12 +744,8 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "LoginModule",
         "PeakArena",
         "bag",
-        "boxEquipment",
         "common",
-        "hunbing",
-        "knight",
         "recuperation",
-        "wujiangchengzhang",
     };
     // clang-format on
     UiSources ui = uiSources();

@@ -41,14 +41,17 @@ void HunBingStrongestUI::build() {
                                close();
                            }
                        });
-    pages_ = binder.need<engine::ui::PageView>("//PageView_pages");
-    pages_->addEventListener([this](engine::ui::PageView*, engine::ui::PageViewEventType) { drawHeader(); });
-    pageTemplate_ = binder.need<engine::Node>("//Panel_page");
-    pageTemplate_->setVisible(false);
-    power_ = binder.need<engine::ui::Text>("//Label_power");
-    name_ = binder.need<engine::ui::Text>("//Label_name");
-    left_ = binder.onClick<engine::ui::Widget>("//Button_left", [this] { turn(-1); });
-    right_ = binder.onClick<engine::ui::Widget>("//Button_right", [this] { turn(1); });
+    widgets_ = Widgets{
+        .pages = binder.ref<engine::ui::PageView>("//PageView_pages"),
+        .pageTemplate = binder.ref<engine::Node>("//Panel_page"),
+        .power = binder.ref<engine::ui::Text>("//Label_power"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .left = binder.onClickRef<engine::ui::Widget>("//Button_left", [this] { turn(-1); }),
+        .right = binder.onClickRef<engine::ui::Widget>("//Button_right", [this] { turn(1); }),
+    };
+    widgets_->pages->addEventListener(
+        [this](engine::ui::PageView*, engine::ui::PageViewEventType) { drawHeader(); });
+    widgets_->pageTemplate->setVisible(false);
     binder.need<engine::Node>("//Label_continue")
         ->runAction(engine::RepeatForever::create(
             engine::Sequence::create(engine::FadeOut::create(0.8), engine::FadeIn::create(0.8))));
@@ -56,11 +59,11 @@ void HunBingStrongestUI::build() {
 }
 
 void HunBingStrongestUI::onList(const evt::HUNBING_STRONGEST_UPDATE& list) {
-    if (pages_ == nullptr) {
+    if (!widgets_) {
         return;
     }
     for (const HunBingStrongestEntry& entry : list.list) {
-        engine::Node::Ptr page = pageTemplate_->clone();
+        engine::Node::Ptr page = widgets_->pageTemplate->clone();
         page->setVisible(true);
         page->setPosition({0, 0});
         WidgetBinder parts = binderFor(*page, std::string(kLayout) + " page");
@@ -71,47 +74,47 @@ void HunBingStrongestUI::onList(const evt::HUNBING_STRONGEST_UPDATE& list) {
         skeleton->setName(HunBingDataPool::getHunbingShowSpineByLevel(entry.defineid, entry.jjlevel));
         skeleton->setScale(0.75f);
         parts.need<engine::Node>("//Panel_spine")->addChild(skeleton);
-        pages_->addPage(page);
+        widgets_->pages->addPage(page);
         entries_.push_back(entry);
     }
     drawHeader();
 }
 
 bool HunBingStrongestUI::leftShown() const {
-    return left_ != nullptr && left_->isVisible();
+    return widgets_ && widgets_->left->isVisible();
 }
 
 bool HunBingStrongestUI::rightShown() const {
-    return right_ != nullptr && right_->isVisible();
+    return widgets_ && widgets_->right->isVisible();
 }
 
 void HunBingStrongestUI::turn(int by) {
-    if (pages_ == nullptr || entries_.empty()) {
+    if (!widgets_ || entries_.empty()) {
         return;
     }
-    const long target = pages_->getCurrentPageIndex() + by;
+    const long target = widgets_->pages->getCurrentPageIndex() + by;
     if (target >= 0 && target < static_cast<long>(entries_.size())) {
-        pages_->setCurrentPageIndex(target);
+        widgets_->pages->setCurrentPageIndex(target);
         drawHeader();
     }
 }
 
 void HunBingStrongestUI::drawHeader() {
-    const long index = pages_ != nullptr ? pages_->getCurrentPageIndex() : 0;
+    const long index = widgets_->pages->getCurrentPageIndex();
     const bool any = !entries_.empty() && index >= 0 && index < static_cast<long>(entries_.size());
-    left_->setVisible(any && index > 0);
-    right_->setVisible(any && index + 1 < static_cast<long>(entries_.size()));
-    power_->setVisible(any);
-    name_->setVisible(any);
+    widgets_->left->setVisible(any && index > 0);
+    widgets_->right->setVisible(any && index + 1 < static_cast<long>(entries_.size()));
+    widgets_->power->setVisible(any);
+    widgets_->name->setVisible(any);
     if (!any || headerOf_ == index) {
         return;
     }
     headerOf_ = index;
     const HunBingStrongestEntry& entry = entries_[static_cast<std::size_t>(index)];
-    power_->setString(GlobalFun::GetWan(entry.zdl));
-    name_->setString(headerName(entry));
+    widgets_->power->setString(GlobalFun::GetWan(entry.zdl));
+    widgets_->name->setString(headerName(entry));
     const std::int64_t colour = HunBingDataPool::getHunbingShowColorByLevel(entry.defineid, entry.jjlevel);
     const auto& rgb =
         GlobaVar::COLOR_ARRAY[colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0];
-    UIExtends::setColor(name_, {rgb.r, rgb.g, rgb.b});
+    UIExtends::setColor(widgets_->name, {rgb.r, rgb.g, rgb.b});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/hunbing/HunBingEvents.h"
 
 #include "engine/ui/PageView.h"
@@ -33,10 +34,13 @@ class HunBingStrongestUI : public GameUI {
 
     std::vector<HunBingStrongestEntry> entries_;
     std::optional<long> headerOf_;
-    engine::ui::PageView* pages_ = nullptr;
-    engine::Node* pageTemplate_ = nullptr;
-    engine::ui::Text* power_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::Node* left_ = nullptr;
-    engine::Node* right_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::PageView> pages;
+        WidgetRef<engine::Node> pageTemplate;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> left;
+        WidgetRef<engine::Node> right;
+    };
+    std::optional<Widgets> widgets_;
 };

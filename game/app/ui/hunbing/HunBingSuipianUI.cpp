@@ -86,11 +86,14 @@ void HunBingSuipianUI::build() {
                 GlobalFun::getEveryAttrShowValue(key, found != weapon->basevalue.end() ? found->second : 0)
                     .second);
     }
-    dots_ = {binder.need<engine::ui::ImageView>("//Image_dot1"),
-             binder.need<engine::ui::ImageView>("//Image_dot2")};
-    pages_ = binder.need<engine::ui::PageView>("//PageView_pages");
-    pages_->setCurrentPageIndex(args_.page - 1);
-    pages_->addEventListener([this](engine::ui::PageView*, engine::ui::PageViewEventType) { drawDots(); });
+    widgets_ = Widgets{
+        .pages = binder.ref<engine::ui::PageView>("//PageView_pages"),
+        .dots = {binder.ref<engine::ui::ImageView>("//Image_dot1"),
+                 binder.ref<engine::ui::ImageView>("//Image_dot2")},
+    };
+    widgets_->pages->setCurrentPageIndex(args_.page - 1);
+    widgets_->pages->addEventListener(
+        [this](engine::ui::PageView*, engine::ui::PageViewEventType) { drawDots(); });
     auto* hint = binder.need<engine::Node>("//Label_continue");
     hint->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::FadeOut::create(0.8), engine::FadeIn::create(0.8))));
@@ -98,13 +101,13 @@ void HunBingSuipianUI::build() {
 }
 
 int HunBingSuipianUI::page() const {
-    return pages_ != nullptr ? static_cast<int>(pages_->getCurrentPageIndex()) + 1 : args_.page;
+    return widgets_ ? static_cast<int>(widgets_->pages->getCurrentPageIndex()) + 1 : args_.page;
 }
 
 void HunBingSuipianUI::drawDots() {
-    for (std::size_t i = 0; i < dots_.size(); ++i) {
-        UIExtends::setImage(dots_[i], static_cast<int>(i) + 1 == page() ? kSuipianDotOn : kSuipianDotOff,
-                            false);
+    for (std::size_t i = 0; i < widgets_->dots.size(); ++i) {
+        UIExtends::setImage(widgets_->dots[i],
+                            static_cast<int>(i) + 1 == page() ? kSuipianDotOn : kSuipianDotOff, false);
     }
 }
 

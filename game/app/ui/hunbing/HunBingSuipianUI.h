@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/PageView.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // `UI_HunBingSuipianUI`: the info window of a soul-weapon fragment (page 1) and of the soul weapon it makes
 // (page 2); the obtain button leads to the forging pavilion.
@@ -29,6 +31,9 @@ class HunBingSuipianUI : public GameUI {
     void drawDots();
 
     Args args_;
-    engine::ui::PageView* pages_ = nullptr;
-    std::array<engine::ui::ImageView*, 2> dots_{};
+    struct Widgets {
+        WidgetRef<engine::ui::PageView> pages;
+        std::array<WidgetRef<engine::ui::ImageView>, 2> dots;
+    };
+    std::optional<Widgets> widgets_;
 };

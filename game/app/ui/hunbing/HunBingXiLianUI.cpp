@@ -16,12 +16,23 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 HG_REGISTER_WINDOW(HunBingXiLianUI);
 // "sample-soulwp" is the soul weapon that the every-window test puts in the bag.
 HG_WINDOW_SAMPLE(HunBingXiLianUI, [] { return UIArgs::of(std::string("sample-soulwp")); });
 
 namespace {
+
+// The rows of a list, made in index order.
+template <class Row, std::size_t N, class Make>
+std::array<Row, N> rowsOf(Make&& make) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Row, N>{make(I)...};
+    }
+    (std::make_index_sequence<N>{});
+}
 
 constexpr std::uint8_t kXiLianOnce = 1;
 constexpr std::uint8_t kXiLianLoop = 2;
@@ -83,25 +94,30 @@ void HunBingXiLianUI::build() {
         close();
         return;
     }
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const auto row = [&](std::size_t i) {
         const std::string path = "//Row_" + std::to_string(i + 1);
-        Row& row = rows_[i];
-        row.node = binder.onClick<engine::ui::Widget>(path, [this, i] { touchRow(static_cast<int>(i) + 1); });
-        row.lock = binder.need<engine::Node>(path + "//Image_lock");
-        row.now = binder.need<engine::ui::Text>(path + "//Label_now");
-        row.arrow = binder.need<engine::Node>(path + "//Image_arrow");
-        row.wait = binder.need<engine::ui::Text>(path + "//Label_wait");
-    }
-    stoneIcon_ = binder.need<engine::ui::ImageView>("//Image_stone");
-    UIExtends::setImage(stoneIcon_, GlobalFun::getRewardUiInfo(RewardType::commodity, ITEM_ID_SWPWHS).icon,
-                        false);
-    stones_ = binder.need<engine::ui::Text>("//Label_stones");
-    coupons_ = binder.need<engine::ui::Text>("//Label_coupons");
+        return Row{
+            .node =
+                binder.onClickRef<engine::ui::Widget>(path, [this, i] { touchRow(static_cast<int>(i) + 1); }),
+            .lock = binder.ref<engine::Node>(path + "//Image_lock"),
+            .now = binder.ref<engine::ui::Text>(path + "//Label_now"),
+            .arrow = binder.ref<engine::Node>(path + "//Image_arrow"),
+            .wait = binder.ref<engine::ui::Text>(path + "//Label_wait"),
+        };
+    };
     binder.onClick("//Button_wash", [this] { pressWash(); });
     binder.onClick("//Button_onekey", [this] { pressOneKey(); });
-    face_ = binder.need<engine::ui::ImageView>("//Button_onekey//Image_label");
-    replace_ = binder.onClick<engine::ui::Widget>("//Button_replace", [this] { pressReplace(); });
-    replace_->setVisible(false);
+    widgets_ = Widgets{
+        .stones = binder.ref<engine::ui::Text>("//Label_stones"),
+        .coupons = binder.ref<engine::ui::Text>("//Label_coupons"),
+        .stoneIcon = binder.ref<engine::ui::ImageView>("//Image_stone"),
+        .replace = binder.onClickRef<engine::ui::Widget>("//Button_replace", [this] { pressReplace(); }),
+        .face = binder.ref<engine::ui::ImageView>("//Button_onekey//Image_label"),
+        .rows = rowsOf<Row, kRows>(row),
+    };
+    widgets_->replace->setVisible(false);
+    UIExtends::setImage(widgets_->stoneIcon,
+                        GlobalFun::getRewardUiInfo(RewardType::commodity, ITEM_ID_SWPWHS).icon, false);
     binder.onClick("//Button_close", [this] { close(); });
     setFace(false);
     draw();
@@ -113,7 +129,7 @@ void HunBingXiLianUI::teardown() {
 }
 
 bool HunBingXiLianUI::replaceShown() const {
-    return replace_ != nullptr && replace_->isVisible();
+    return widgets_ && widgets_->replace->isVisible();
 }
 
 void HunBingXiLianUI::reread() {
@@ -126,17 +142,17 @@ void HunBingXiLianUI::draw() {
     const pkt::InventorySoulWp& data = record_->data;
     const Cost cost = washCost(data);
     const std::int64_t held = InventoryData::get().GetItemCount(ItemShowType::nomalcom, ITEM_ID_SWPWHS);
-    stones_->setString(std::to_string(held) + "/" + std::to_string(cost.stones));
-    UIExtends::setColor(stones_,
+    widgets_->stones->setString(std::to_string(held) + "/" + std::to_string(cost.stones));
+    UIExtends::setColor(widgets_->stones,
                         held < cost.stones ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
     const double coupons = PlayerData::get().getUnbind();
-    coupons_->setString(std::to_string(static_cast<std::int64_t>(coupons)) + "/" +
-                        std::to_string(cost.coupons));
-    UIExtends::setColor(coupons_, coupons < static_cast<double>(cost.coupons)
-                                      ? engine::Color3B{255, 0, 0}
-                                      : engine::Color3B{255, 255, 255});
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
+    widgets_->coupons->setString(std::to_string(static_cast<std::int64_t>(coupons)) + "/" +
+                                 std::to_string(cost.coupons));
+    UIExtends::setColor(widgets_->coupons, coupons < static_cast<double>(cost.coupons)
+                                               ? engine::Color3B{255, 0, 0}
+                                               : engine::Color3B{255, 255, 255});
+    for (std::size_t i = 0; i < widgets_->rows.size(); ++i) {
+        const Row& row = widgets_->rows[i];
         row.node->setVisible(i < data.washs.size());
         if (i >= data.washs.size()) {
             continue;
@@ -157,13 +173,13 @@ void HunBingXiLianUI::draw() {
 
 void HunBingXiLianUI::applyReplaceRule() {
     if (record_->data.isreplace) {
-        replace_->setVisible(locksMatch(record_->data));
+        widgets_->replace->setVisible(locksMatch(record_->data));
     }
 }
 
 void HunBingXiLianUI::setFace(bool cancel) {
     cancelFace_ = cancel;
-    UIExtends::setImage(face_, cancel ? kCancelFace : kOneKeyFace, false);
+    UIExtends::setImage(widgets_->face, cancel ? kCancelFace : kOneKeyFace, false);
 }
 
 bool HunBingXiLianUI::washOnce(std::uint8_t type) {
@@ -214,7 +230,7 @@ void HunBingXiLianUI::pressOneKey() {
 
 void HunBingXiLianUI::startLoop() {
     looping_ = true;
-    replace_->setVisible(false);
+    widgets_->replace->setVisible(false);
     setFace(true);
     stopTimer();
     ticks_ = 0;
@@ -276,7 +292,7 @@ void HunBingXiLianUI::onWashed(const evt::HUNBING_WASH_UPDATE&) {
     reread();
     draw();
     if (!looping_) {
-        replace_->setVisible(record_->data.isreplace);
+        widgets_->replace->setVisible(record_->data.isreplace);
     }
 }
 
@@ -295,7 +311,7 @@ void HunBingXiLianUI::onAccepted(const evt::HUNBING_RPATTR_UPDATE&) {
     }
     reread();
     draw();
-    replace_->setVisible(record_->data.isreplace);
+    widgets_->replace->setVisible(record_->data.isreplace);
 }
 
 void HunBingXiLianUI::onStopped(const evt::STOP_ONEKEY_XILIAN&) {

@@ -3,6 +3,7 @@
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/hunbing/HunBingEvents.h"
 
 #include "engine/ui/ImageView.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // `UI_HunBingXiLianUI`: re-rolls a soul weapon's unlocked wash lines. A wash brings a waiting result that the
@@ -57,11 +59,11 @@ class HunBingXiLianUI : public GameUI {
 
   private:
     struct Row {
-        engine::Node* node = nullptr;
-        engine::Node* lock = nullptr;
-        engine::ui::Text* now = nullptr;
-        engine::Node* arrow = nullptr;
-        engine::ui::Text* wait = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::Node> lock;
+        WidgetRef<engine::ui::Text> now;
+        WidgetRef<engine::Node> arrow;
+        WidgetRef<engine::ui::Text> wait;
     };
 
     void build() override;
@@ -83,12 +85,15 @@ class HunBingXiLianUI : public GameUI {
 
     std::string uuid_;
     bag::SoulWpPtr record_;
-    std::array<Row, kRows> rows_{};
-    engine::ui::Text* stones_ = nullptr;
-    engine::ui::Text* coupons_ = nullptr;
-    engine::ui::ImageView* stoneIcon_ = nullptr;
-    engine::Node* replace_ = nullptr;
-    engine::ui::ImageView* face_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Text> stones;
+        WidgetRef<engine::ui::Text> coupons;
+        WidgetRef<engine::ui::ImageView> stoneIcon;
+        WidgetRef<engine::Node> replace;
+        WidgetRef<engine::ui::ImageView> face;
+        std::array<Row, kRows> rows;
+    };
+    std::optional<Widgets> widgets_;
     bool looping_ = false;
     bool cancelFace_ = false;
     int timer_ = 0;

@@ -104,7 +104,6 @@ void HunBingYJJLUI::build() {
         close();
         return;
     }
-    content_ = binder.need<engine::Node>("//Panel_content");
     const GlobalFun::ShowInfo shown =
         GlobalFun::getShowInfoWithShowType(record_->data.defineid, ItemShowType::soulwp);
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_icon"), shown.icon, false);
@@ -116,12 +115,15 @@ void HunBingYJJLUI::build() {
     if (auto* title = binder.maybe<engine::ui::ImageView>("//Image_title")) {
         UIExtends::setImage(title, "hunbing_yijianqianghua.png", false);
     }
-    curLevel_ = binder.need<engine::ui::Text>("//Text_curLevel");
-    targetLevel_ = binder.need<engine::ui::Text>("//Text_targetLevel");
-    count_ = binder.need<engine::ui::Text>("//Text_count");
-    for (std::size_t i = 0; i < stones_.size(); ++i) {
-        stones_[i] = binder.need<engine::ui::Text>("//Text_stone" + std::to_string(i + 1));
-    }
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_content"),
+        .curLevel = binder.ref<engine::ui::Text>("//Text_curLevel"),
+        .targetLevel = binder.ref<engine::ui::Text>("//Text_targetLevel"),
+        .count = binder.ref<engine::ui::Text>("//Text_count"),
+        .stones = refsOf<engine::ui::Text, kMaterials>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_stone" + std::to_string(i + 1));
+        }),
+    };
     binder.onClick("//Button_m10", [this] { step(-10); });
     binder.onClick("//Button_m1", [this] { step(-1); });
     binder.onClick("//Button_p1", [this] { step(1); });
@@ -134,13 +136,13 @@ void HunBingYJJLUI::build() {
 
 void HunBingYJJLUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (content_ != nullptr) {
-        GlobalFun::AttachMsgBoxAni(content_);
+    if (widgets_) {
+        GlobalFun::AttachMsgBoxAni(widgets_->content);
     }
 }
 
 void HunBingYJJLUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }
 
 void HunBingYJJLUI::step(std::int64_t by) {
@@ -157,11 +159,11 @@ void HunBingYJJLUI::step(std::int64_t by) {
 
 void HunBingYJJLUI::draw() {
     const std::int64_t level = record_->data.qhlevel;
-    curLevel_->setString(gamedata::getConsStr(kTextLevel, {level}));
-    targetLevel_->setString(gamedata::getConsStr(kTextLevel, {level + plan_.levels}));
-    count_->setString(std::to_string(plan_.levels));
-    for (std::size_t i = 0; i < stones_.size(); ++i) {
-        stones_[i]->setString(
+    widgets_->curLevel->setString(gamedata::getConsStr(kTextLevel, {level}));
+    widgets_->targetLevel->setString(gamedata::getConsStr(kTextLevel, {level + plan_.levels}));
+    widgets_->count->setString(std::to_string(plan_.levels));
+    for (std::size_t i = 0; i < widgets_->stones.size(); ++i) {
+        widgets_->stones[i]->setString(
             gamedata::getConsStr(kTextSpend, {std::to_string(plan_.spend[i]), std::to_string(held_[i])}));
     }
 }

@@ -3,12 +3,14 @@
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/hunbing/HunBingMsg.h"
 
 #include "engine/ui/Text.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +65,12 @@ class HunBingYJJLUI : public GameUI {
     std::int64_t reachable_ = 0;
     std::int64_t requested_ = 1;
     Plan plan_;
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* curLevel_ = nullptr;
-    engine::ui::Text* targetLevel_ = nullptr;
-    engine::ui::Text* count_ = nullptr;
-    std::array<engine::ui::Text*, kMaterials> stones_{};
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> curLevel;
+        WidgetRef<engine::ui::Text> targetLevel;
+        WidgetRef<engine::ui::Text> count;
+        std::array<WidgetRef<engine::ui::Text>, kMaterials> stones;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -238,25 +238,34 @@ void AttrTips::build() {
     registMember<&AttrTips::onCloseAttrTips>(EVT::CLOSE_ATTR_TIPS_UI);
     WidgetBinder binder = bindLayout(kLayout);
     root_ = binder.root().sharedPtr();
-    background_ = binder.need<engine::Node>("//Panel_bg");
-    for (std::size_t i = 0; i < kLines; ++i) {
-        lines_[i] = binder.need<engine::ui::Text>("//Text_tips_" + std::to_string(i + 1));
-        lines_[i]->setString("");
+    widgets_ = Widgets{
+        .background = binder.ref<engine::Node>("//Panel_bg"),
+        .lines = refsOf<engine::ui::Text, kLines>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_tips_" + std::to_string(i + 1));
+        }),
+        .extraLines = refsOf<engine::ui::Text, kExtraLines>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_tips_ext" + std::to_string(i + 1));
+        }),
+    };
+    for (engine::ui::Text* line : widgets_->lines) {
+        line->setString("");
     }
-    for (std::size_t i = 0; i < kExtraLines; ++i) {
-        extraLines_[i] = binder.need<engine::ui::Text>("//Text_tips_ext" + std::to_string(i + 1));
-        extraLines_[i]->setString("");
+    for (engine::ui::Text* line : widgets_->extraLines) {
+        line->setString("");
     }
     // Slots 3 to 6 are where the lines of atk, maxhp, def and mdef stand in the layout.
-    const std::array<engine::ui::Text*, kLines> slotLines{lines_[0], lines_[1], lines_[3],
-                                                          lines_[2], lines_[4], lines_[5]};
+    const std::array<engine::ui::Text*, kLines> slotLines{widgets_->lines[0], widgets_->lines[1],
+                                                          widgets_->lines[3], widgets_->lines[2],
+                                                          widgets_->lines[4], widgets_->lines[5]};
     for (std::size_t i = 0; i < kLines; ++i) {
         slotPositions_[i] = slotLines[i]->getPosition();
     }
-    widgets_ = getWigetByUiType(callingWindow_);
+    for (const auto& [key, label] : getWigetByUiType(callingWindow_)) {
+        targets_.emplace(key, label->weak_from_this());
+    }
     engine::guardedCall("AttrTips " + std::to_string(static_cast<int>(callingWindow_)),
                         [this] { runBranch(); });
-    lines_[0]->setTextColor(kTipWhite);
+    widgets_->lines[0]->setTextColor(kTipWhite);
 }
 
 void AttrTips::onShow(const UIArgs& args) {
@@ -294,27 +303,22 @@ void AttrTips::onCloseAttrTips(const EventArgs& args) {
 }
 
 engine::ui::Text* AttrTips::line(std::size_t number) const {
-    return number >= 1 && number <= kLines ? lines_[number - 1] : nullptr;
+    return number >= 1 && number <= kLines ? widgets_->lines[number - 1].get() : nullptr;
 }
 
 engine::ui::Text* AttrTips::extraLine(std::size_t number) const {
-    return number >= 1 && number <= kExtraLines ? extraLines_[number - 1] : nullptr;
+    return number >= 1 && number <= kExtraLines ? widgets_->extraLines[number - 1].get() : nullptr;
 }
 
-engine::ui::Text* AttrTips::attributeLine(std::string_view key) const {
-    if (key == "maxhp") {
-        return lines_[2];
-    }
-    if (key == "atk") {
-        return lines_[3];
-    }
-    if (key == "def") {
-        return lines_[4];
-    }
-    if (key == "mdef") {
-        return lines_[5];
-    }
-    return nullptr;
+engine::Node* AttrTips::target(const std::string& key) const {
+    const auto found = targets_.find(key);
+    return found == targets_.end() ? nullptr : found->second.lock().get();
+}
+
+engine::ui::Text& AttrTips::attributeLine(std::size_t attribute) const {
+    // The line of each of kAttributes.
+    static constexpr std::array<std::size_t, kAttributes.size()> kLineOf{3, 2, 4, 5};
+    return widgets_->lines[kLineOf[attribute]];
 }
 
 void AttrTips::runBranch() {
@@ -363,28 +367,26 @@ std::string AttrTips::rollSuffix(std::string_view attribute) const {
 
 void AttrTips::flyOrRise(engine::ui::Text* line, std::string_view attribute, const std::string& labelKey,
                          double after, double before) {
-    const auto label = widgets_.find(labelKey);
-    if (label == widgets_.end()) {
+    engine::Node* label = target(labelKey);
+    if (label == nullptr) {
         popAndRise(line);
         return;
     }
-    showNumber(label->second, floorOf(before), rollSuffix(attribute));
-    popAndFly(line, label->second, labelKey, after);
+    showNumber(label, floorOf(before), rollSuffix(attribute));
+    popAndFly(line, label, labelKey, after);
 }
 
 void AttrTips::differenceLines(const AttrMap& after, const AttrMap& before, std::string_view keySuffix,
                                bool boxWeapon) {
     std::size_t slot = 3;
-    for (std::string_view key : kAttributes) {
+    for (std::size_t attribute = 0; attribute < kAttributes.size(); ++attribute) {
+        const std::string_view key = kAttributes[attribute];
         const auto found = after.find(key);
         if (found == after.end()) {
             continue;
         }
-        engine::ui::Text* text = attributeLine(key);
+        engine::ui::Text* text = &attributeLine(attribute);
         const std::size_t position = slot++;
-        if (text == nullptr) {
-            continue;
-        }
         text->setPosition(slotPositions_[position - 1]);
         if (boxWeapon) {
             text->setVisible(true);
@@ -410,16 +412,14 @@ void AttrTips::differenceLines(const AttrMap& after, const AttrMap& before, std:
 void AttrTips::gainLines(const AttrMap& after, const AttrMap& before) {
     const bool defenceWording = callingWindow_ == eUI::UI_Knight || callingWindow_ == eUI::UI_KnightLingYu;
     std::size_t slot = 3;
-    for (std::string_view key : kAttributes) {
+    for (std::size_t attribute = 0; attribute < kAttributes.size(); ++attribute) {
+        const std::string_view key = kAttributes[attribute];
         const auto found = after.find(key);
         if (found == after.end()) {
             continue;
         }
-        engine::ui::Text* text = attributeLine(key);
+        engine::ui::Text* text = &attributeLine(attribute);
         const std::size_t position = slot++;
-        if (text == nullptr) {
-            continue;
-        }
         text->setPosition(slotPositions_[position - 1]);
         const std::string value = formatNumber(found->second);
         if (defenceWording && key == "def") {
@@ -446,10 +446,7 @@ std::optional<std::int64_t> AttrTips::firstNewLink(const std::vector<std::int64_
 
 void AttrTips::fateLinkLine(int position, std::int64_t linkId, const std::string& labelKey,
                             bool pulseOnArrival) {
-    engine::Node* panel = background_ != nullptr ? background_ : root_.get();
-    if (panel == nullptr) {
-        return;
-    }
+    engine::Node* panel = widgets_->background;
     const bag::HeroPtr hero = getOnePartner(position);
     const std::string heroName = hero && hero->row != nullptr ? hero->row->name : "";
     auto text = engine::ui::RichText::create();
@@ -469,20 +466,17 @@ void AttrTips::fateLinkLine(int position, std::int64_t linkId, const std::string
     text->setPosition(panelSize.width / 2 + text->getContentSize().width / 2, panelSize.height);
     panel->addChild(text);
     fateLink_ = text;
-    const auto label = widgets_.find(labelKey);
-    if (label == widgets_.end()) {
+    engine::Node* label = target(labelKey);
+    if (label == nullptr) {
         popAndRise(panel);
         return;
     }
     // Only `yuanfen` labels pulse when the panel arrives.
-    popAndFly(panel, label->second, pulseOnArrival ? labelKey : std::string("base_right"), std::nullopt);
+    popAndFly(panel, label, pulseOnArrival ? labelKey : std::string("base_right"), std::nullopt);
 }
 
 void AttrTips::domainLevelLine(std::int64_t level, std::string_view group, Movement movement) {
-    engine::ui::Text* text = lines_[1];
-    if (text == nullptr) {
-        return;
-    }
+    engine::ui::Text* text = widgets_->lines[1];
     text->setString(std::string(group) + std::to_string(getLingYuNeedLevel(level)) + "级！上阵英雄");
     text->setTextColor(kTipWhite);
     if (movement == Movement::fade) {
@@ -508,25 +502,20 @@ void AttrTips::branchHeroLevelUp() {
     const pkt::InventoryPartner& now = hero->data;
     const pkt::InventoryPartner& old = temp->partner.data;
     if (now.level == old.level) {
-        if (lines_[0] != nullptr) {
-            lines_[0]->setString(GlobalFun::getConsStr(
-                kTextExpGained,
-                static_cast<std::int64_t>(now.curexp) - static_cast<std::int64_t>(old.curexp)));
-            popAndRise(lines_[0]);
-        }
+        widgets_->lines[0]->setString(GlobalFun::getConsStr(
+            kTextExpGained, static_cast<std::int64_t>(now.curexp) - static_cast<std::int64_t>(old.curexp)));
+        popAndRise(widgets_->lines[0]);
     } else {
         const AttrMap after = itemloader::GetPartnerAttr(now.defineid, now.level, now.tplevel, now.fslevel);
         const AttrMap before = itemloader::GetPartnerAttr(old.defineid, old.level, old.tplevel, old.fslevel);
         differenceLines(after, before);
-        if (engine::ui::Text* text = lines_[1]) {
-            text->setString(GlobalFun::getConsStr(kTextLevelReached, static_cast<std::int64_t>(now.level)));
-            text->setTextColor(kTipWhite);
-            const auto label = widgets_.find("level");
-            if (label != widgets_.end()) {
-                popAndFly(text, label->second, "level", std::nullopt);
-            } else {
-                popAndRise(text);
-            }
+        engine::ui::Text* text = widgets_->lines[1];
+        text->setString(GlobalFun::getConsStr(kTextLevelReached, static_cast<std::int64_t>(now.level)));
+        text->setTextColor(kTipWhite);
+        if (engine::Node* label = target("level")) {
+            popAndFly(text, label, "level", std::nullopt);
+        } else {
+            popAndRise(text);
         }
     }
     const std::int64_t domainLevel = getLingYuLevel();
@@ -540,11 +529,10 @@ void AttrTips::branchHeroLevelUp() {
         "防御+" + formatNumber(valueOf(bonuses, "def")),
         "防御+" + formatNumber(valueOf(bonuses, "mdef")) + "%"};
     for (std::size_t i = 0; i < kExtraLines; ++i) {
-        if (engine::ui::Text* text = extraLines_[i]) {
-            text->setString(texts[i]);
-            text->setTextColor(i == 0 ? kTipWhite : kGain);
-            popAndRise(text);
-        }
+        engine::ui::Text* text = widgets_->extraLines[i];
+        text->setString(texts[i]);
+        text->setTextColor(i == 0 ? kTipWhite : kGain);
+        popAndRise(text);
     }
 }
 
@@ -592,9 +580,7 @@ void AttrTips::branchKnightOther() {
         domainLevelLine(temp->curlevel, "所有伙伴", Movement::fade);
         gainLines(domainBonuses(temp->curlevel), domainBonuses(temp->oldlevel));
     }
-    if (background_ != nullptr) {
-        background_->setPositionY(background_->getPositionY() + 20);
-    }
+    widgets_->background->setPositionY(widgets_->background->getPositionY() + 20);
 }
 
 void AttrTips::branchLingYu() {
@@ -613,10 +599,10 @@ void AttrTips::branchAwake() {
         engine::log::error("AttrTips: no awakening snapshot");
         return;
     }
-    if (temp->_operate == "jxlevelup" && lines_[1] != nullptr) {
-        lines_[1]->setString(GlobalFun::getConsStr(kTextAwakeLevelUp));
-        lines_[1]->setTextColor(kTipWhite);
-        popAndRise(lines_[1]);
+    if (temp->_operate == "jxlevelup") {
+        widgets_->lines[1]->setString(GlobalFun::getConsStr(kTextAwakeLevelUp));
+        widgets_->lines[1]->setTextColor(kTipWhite);
+        popAndRise(widgets_->lines[1]);
     }
     differenceLines(temp->cur, temp->old);
 }
@@ -632,18 +618,18 @@ void AttrTips::branchSacrifice() {
         std::string text;
         engine::Color4B colour;
     } shown[] = {
-        {lines_[1], GlobalFun::getConsStr(kTextSacrificeDone), kTipWhite},
-        {lines_[4], GlobalFun::getConsStr(kTextSacrificeProgress, LegionActor::getSfcAddPro(*type)), kGain},
-        {lines_[3], GlobalFun::getConsStr(kTextSacrificeGuildExp, LegionActor::getSfcAddExp(*type)), kGain},
-        {lines_[2], GlobalFun::getConsStr(kTextSacrificeContribution, LegionActor::getSfcAddGX(*type)),
+        {widgets_->lines[1], GlobalFun::getConsStr(kTextSacrificeDone), kTipWhite},
+        {widgets_->lines[4], GlobalFun::getConsStr(kTextSacrificeProgress, LegionActor::getSfcAddPro(*type)),
          kGain},
+        {widgets_->lines[3], GlobalFun::getConsStr(kTextSacrificeGuildExp, LegionActor::getSfcAddExp(*type)),
+         kGain},
+        {widgets_->lines[2],
+         GlobalFun::getConsStr(kTextSacrificeContribution, LegionActor::getSfcAddGX(*type)), kGain},
     };
     for (const auto& entry : shown) {
-        if (entry.line != nullptr) {
-            entry.line->setString(entry.text);
-            entry.line->setTextColor(entry.colour);
-            popAndRise(entry.line);
-        }
+        entry.line->setString(entry.text);
+        entry.line->setTextColor(entry.colour);
+        popAndRise(entry.line);
     }
 }
 
@@ -654,7 +640,8 @@ void AttrTips::branchPeiYang() {
         return;
     }
     // Non-zero changes take the lines in the attribute order.
-    const std::array<engine::ui::Text*, 5> sequence{lines_[1], lines_[3], lines_[2], lines_[4], lines_[5]};
+    const std::array<engine::ui::Text*, 5> sequence{
+        widgets_->lines[1], widgets_->lines[3], widgets_->lines[2], widgets_->lines[4], widgets_->lines[5]};
     std::size_t next = 0;
     for (std::string_view key : kAttributes) {
         const double change = valueOf(temp->change, key);
@@ -662,9 +649,6 @@ void AttrTips::branchPeiYang() {
             continue;
         }
         engine::ui::Text* text = sequence[next++];
-        if (text == nullptr) {
-            continue;
-        }
         if (change < 0) {
             text->setString(attributeName(key) + formatNumber(change));
             text->setTextColor(kLoss);
@@ -678,13 +662,14 @@ void AttrTips::branchPeiYang() {
 
 void AttrTips::branchWorldBoss() {
     const auto* temp = ItemTempMgr::get().tempAs<WorldBossTemp>();
-    if (temp == nullptr || lines_[3] == nullptr) {
+    if (temp == nullptr) {
         engine::log::error("AttrTips: no world-boss broadcast stored");
         return;
     }
-    lines_[3]->setString(gamedata::formatText("%s产生了%d点伤害", {temp->playername, temp->hurtvalue}));
-    lines_[3]->setTextColor(kGain);
-    popAndRise(lines_[3]);
+    widgets_->lines[3]->setString(
+        gamedata::formatText("%s产生了%d点伤害", {temp->playername, temp->hurtvalue}));
+    widgets_->lines[3]->setTextColor(kGain);
+    popAndRise(widgets_->lines[3]);
 }
 
 void AttrTips::branchShenYu() {
@@ -699,12 +684,9 @@ void AttrTips::branchShenYu() {
         engine::log::error("AttrTips: recruit item {} has no row", entry.spid);
         return;
     }
-    engine::ui::Text* bought = lines_[3];
-    engine::ui::Text* itemLine = lines_[4];
-    engine::ui::Text* luckyLine = lines_[5];
-    if (bought == nullptr || itemLine == nullptr || luckyLine == nullptr) {
-        return;
-    }
+    engine::ui::Text* bought = widgets_->lines[3];
+    engine::ui::Text* itemLine = widgets_->lines[4];
+    engine::ui::Text* luckyLine = widgets_->lines[5];
     bought->setString("购买成功");
     bought->setFontSize(22);
     bought->setTextColor(kTipWhite);

@@ -2,6 +2,7 @@
 
 #include "app/public/config/ConfigRow.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/base/Scheduler.h"
 #include "engine/ui/Text.h"
@@ -64,7 +65,7 @@ class AttrTips : public GameUI {
     eUI callingWindow() const { return callingWindow_; }
     engine::ui::Text* line(std::size_t number) const;
     engine::ui::Text* extraLine(std::size_t number) const;
-    engine::Node* background() const { return background_; }
+    engine::Node* background() const { return widgets_->background; }
     // The fate-link text, when one was announced.
     engine::Node* fateLinkText() const { return fateLink_.get(); }
     // Texts the faction-recruit branch adds beside its lines.
@@ -91,7 +92,9 @@ class AttrTips : public GameUI {
     void branchWorldBoss();
     void branchShenYu();
 
-    engine::ui::Text* attributeLine(std::string_view key) const;
+    engine::ui::Text& attributeLine(std::size_t attribute) const;
+    // A live label the calling window registered under key, or null.
+    engine::Node* target(const std::string& key) const;
     void differenceLines(const gamedata::AttrMap& after, const gamedata::AttrMap& before,
                          std::string_view keySuffix = "", bool boxWeapon = false);
     void gainLines(const gamedata::AttrMap& after, const gamedata::AttrMap& before);
@@ -116,13 +119,18 @@ class AttrTips : public GameUI {
     std::string uuid_;
     bool boxWeapon_ = false;
 
+    struct Widgets {
+        WidgetRef<engine::Node> background;
+        std::array<WidgetRef<engine::ui::Text>, kLines> lines;
+        std::array<WidgetRef<engine::ui::Text>, kExtraLines> extraLines;
+    };
+
     engine::Node::Ptr root_;
-    engine::Node* background_ = nullptr;
-    std::array<engine::ui::Text*, kLines> lines_{};
-    std::array<engine::ui::Text*, kExtraLines> extraLines_{};
+    std::optional<Widgets> widgets_;
     // Where the six lines stand in the layout, as slot positions 1-6.
     std::array<engine::Vec2, kLines> slotPositions_{};
-    std::map<std::string, engine::Node*> widgets_;
+    // The calling window's labels; held weakly, as a label may go with its page while a line flies.
+    std::map<std::string, std::weak_ptr<engine::Node>> targets_;
     engine::Node::Ptr fateLink_;
     std::vector<engine::ui::Text::Ptr> added_;
     std::vector<engine::Scheduler::Handle> rolls_;

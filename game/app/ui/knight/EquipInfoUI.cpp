@@ -147,66 +147,82 @@ void EquipmentInfo::build() {
     }
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick<engine::ui::Button>("//Button_back", [this] { close(); });
-    list_ = binder.need<engine::ui::ListView>("//ListView_info");
-    name_ = binder.need<engine::ui::Text>("//Text_name");
     activeColor_ = binder.need<engine::ui::Text>("//Text_colorFlag")->getTextColor();
-    buttons_ = binder.need<engine::ui::Layout>("//Panel_btns");
     binder.onClick<engine::ui::Button>("//Button_xiexia", [this] { pressTakeOff(); });
     binder.onClick<engine::ui::Button>("//Button_genghuan", [this] { pressChange(); });
-    changeTip_ = binder.need<engine::ui::ImageView>("//Button_genghuan/Image_tip");
-    strengthen_ = binder.onClick<engine::ui::Button>("//Button_strength", [this] {
-        jump(1);
-        GuideManager::get().touchEnd(eUI::UI_EquipmentInfo);
-    });
-    refine_ = binder.onClick<engine::ui::Button>("//Button_jinglian", [this] { jump(2); });
-    star_ = binder.onClick<engine::ui::Button>("//Button_sx", [this] { jump(3); });
-    temper_ = binder.onClick<engine::ui::Button>("//Button_cl", [this] { jump(4); });
-    forging_ = binder.onClick<engine::ui::Button>("//Button_duanjin", [this] { pressForging(); });
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        strengthenRows_[i] = binder.need<engine::ui::Text>("//Panel_attr_qh/Text_row_" + n);
-        refineRows_[i] = binder.need<engine::ui::Text>("//Panel_attr_jl/Text_row_" + n);
-        for (std::size_t j = 0; j < 2; ++j) {
-            setBonus_[i][j] =
-                binder.need<engine::ui::Text>("//Panel_suite/Text_bonus_" + n + "_" + std::to_string(j + 1));
-        }
-    }
-    skillPanel_ = binder.need<engine::ui::Layout>("//Panel_skill");
-    skillHeader_ = binder.need<engine::ui::Text>("//Panel_skill/Label_header");
+    const auto rowLabel = [&](const char* panel, std::size_t i) -> engine::ui::Text& {
+        return binder.ref<engine::ui::Text>(std::string("//") + panel + "/Text_row_" + std::to_string(i + 1));
+    };
+    const auto bonusPair = [&](std::size_t i) {
+        const auto bonus = [&, i](std::size_t j) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Panel_suite/Text_bonus_" + std::to_string(i + 1) + "_" +
+                                                std::to_string(j + 1));
+        };
+        return refsOf<engine::ui::Text, 2>(bonus);
+    };
+    const auto setIcon = [&](std::size_t i) {
+        auto& panel = binder.ref<engine::ui::Layout>("//Panel_suite/Panel_icon_" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(panel, "set icon");
+        return SetIcon{
+            .panel = panel,
+            .back = part.ref<engine::ui::ImageView>("//Image_bg"),
+            .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+            .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+            .name = part.ref<engine::ui::Text>("//Text_name"),
+        };
+    };
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_info"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .buttons = binder.ref<engine::ui::Layout>("//Panel_btns"),
+        .changeTip = binder.ref<engine::ui::ImageView>("//Button_genghuan/Image_tip"),
+        .strengthen =
+            binder.onClickRef<engine::ui::Button>("//Button_strength",
+                                                  [this] {
+                                                      jump(1);
+                                                      GuideManager::get().touchEnd(eUI::UI_EquipmentInfo);
+                                                  }),
+        .refine = binder.onClickRef<engine::ui::Button>("//Button_jinglian", [this] { jump(2); }),
+        .star = binder.onClickRef<engine::ui::Button>("//Button_sx", [this] { jump(3); }),
+        .temper = binder.onClickRef<engine::ui::Button>("//Button_cl", [this] { jump(4); }),
+        .forging = binder.onClickRef<engine::ui::Button>("//Button_duanjin", [this] { pressForging(); }),
+        .strengthenRows = refsOf<engine::ui::Text, 3>(
+            [&](std::size_t i) -> engine::ui::Text& { return rowLabel("Panel_attr_qh", i); }),
+        .refineRows = refsOf<engine::ui::Text, 3>(
+            [&](std::size_t i) -> engine::ui::Text& { return rowLabel("Panel_attr_jl", i); }),
+        .skillPanel = binder.ref<engine::ui::Layout>("//Panel_skill"),
+        .skillHeader = binder.ref<engine::ui::Text>("//Panel_skill/Label_header"),
+        .setName = binder.ref<engine::ui::Text>("//Panel_suite/Text_suite_name"),
+        .setIcons = {setIcon(0), setIcon(1), setIcon(2), setIcon(3)},
+        .setBonus = {bonusPair(0), bonusPair(1), bonusPair(2)},
+        .desc = binder.ref<engine::ui::Text>("//Panel_desc/Label_desc"),
+        .picture = binder.ref<engine::ui::ImageView>("//Panel_topbar/Image_picture"),
+        .typeName = binder.ref<engine::ui::Text>("//Panel_topbar/Text_type"),
+        .quality = binder.ref<engine::ui::ImageView>("//Panel_topbar/Image_quality"),
+        .aptitude = binder.ref<engine::ui::Text>("//Panel_topbar/Text_zizhi"),
+    };
     auto* line = binder.need<engine::ui::Text>("//Panel_skill/Text_line");
     skillLine_ = line->shared_from_this();
     line->removeFromParent(false);
-    setName_ = binder.need<engine::ui::Text>("//Panel_suite/Text_suite_name");
-    for (std::size_t i = 0; i < setIcons_.size(); ++i) {
-        SetIcon& icon = setIcons_[i];
-        icon.panel = binder.need<engine::ui::Layout>("//Panel_suite/Panel_icon_" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*icon.panel, "set icon");
-        icon.back = part.need<engine::ui::ImageView>("//Image_bg");
-        icon.frame = part.need<engine::ui::ImageView>("//Image_frame");
-        icon.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        icon.name = part.need<engine::ui::Text>("//Text_name");
-        icon.panel->setTouchEnabled(true);
-        GlobalFun::BindClickEventWithCtrl(icon.panel, [this, i] {
-            if (setIcons_[i].defineid != 0) {
-                GlobalFun::showInfo(setIcons_[i].defineid, ItemShowType::equipment);
+    for (std::size_t i = 0; i < widgets_->setIcons.size(); ++i) {
+        engine::ui::Layout* panel = widgets_->setIcons[i].panel;
+        panel->setTouchEnabled(true);
+        GlobalFun::BindClickEventWithCtrl(panel, [this, i] {
+            if (setIconStates_[i].defineid != 0) {
+                GlobalFun::showInfo(setIconStates_[i].defineid, ItemShowType::equipment);
             }
         });
     }
-    desc_ = binder.need<engine::ui::Text>("//Panel_desc/Label_desc");
-    picture_ = binder.need<engine::ui::ImageView>("//Panel_topbar/Image_picture");
-    typeName_ = binder.need<engine::ui::Text>("//Panel_topbar/Text_type");
-    quality_ = binder.need<engine::ui::ImageView>("//Panel_topbar/Image_quality");
-    aptitude_ = binder.need<engine::ui::Text>("//Panel_topbar/Text_zizhi");
     fillStarSection(binder);
     fillJewelSection(binder);
     fillForgingSection(binder);
     removeSections(binder);
-    buttons_->setVisible(args_.isShowDown);
+    widgets_->buttons->setVisible(args_.isShowDown);
     if (args_.isShowDown) {
-        const engine::Size size = list_->getContentSize();
-        const float shorten = buttons_->getContentSize().height - 15;
-        list_->setContentSize({size.width, size.height - shorten});
-        list_->setPositionY(list_->getPositionY() + shorten);
+        const engine::Size size = widgets_->list->getContentSize();
+        const float shorten = widgets_->buttons->getContentSize().height - 15;
+        widgets_->list->setContentSize({size.width, size.height - shorten});
+        widgets_->list->setPositionY(widgets_->list->getPositionY() + shorten);
     }
 }
 
@@ -222,9 +238,9 @@ void EquipmentInfo::removeSections(WidgetBinder& binder) {
     for (std::size_t i = 0; i < kSections.size(); ++i) {
         if (!shown[i]) {
             auto* section = binder.need<engine::ui::Layout>(std::string("//") + kSections[i]);
-            const long index = list_->getIndex(section);
+            const long index = widgets_->list->getIndex(section);
             if (index >= 0) {
-                list_->removeItem(static_cast<std::size_t>(index));
+                widgets_->list->removeItem(static_cast<std::size_t>(index));
             }
         }
     }
@@ -232,8 +248,8 @@ void EquipmentInfo::removeSections(WidgetBinder& binder) {
 
 std::vector<std::string> EquipmentInfo::sectionNames() const {
     std::vector<std::string> names;
-    if (list_ != nullptr) {
-        for (const engine::Node::Ptr& item : list_->getItems()) {
+    if (widgets_) {
+        for (const engine::Node::Ptr& item : widgets_->list->getItems()) {
             names.push_back(item->getName());
         }
     }
@@ -269,7 +285,7 @@ void EquipmentInfo::fillStarSection(WidgetBinder& binder) {
         }
         auto star = engine::ui::ImageView::create(image);
         star->setScale(0.5f);
-        star->setName("star_" + std::to_string(i));
+        star->setName("widgets_->star" + std::to_string(i));
         star->setPosition({static_cast<float>(i - 1) * 30 + 15, stars->getContentSize().height / 2});
         stars->addChild(star);
     }
@@ -344,10 +360,10 @@ void EquipmentInfo::draw() {
     drawRefine();
     drawSkills();
     drawSet();
-    GlobalFun::FitLabelHeight(desc_, data_->row->describe, desc_->getContentSize().width);
+    GlobalFun::FitLabelHeight(widgets_->desc, data_->row->describe, widgets_->desc->getContentSize().width);
     drawTop();
     drawButtons();
-    list_->refreshView();
+    widgets_->list->refreshView();
 }
 
 void EquipmentInfo::drawStrengthen() {
@@ -357,26 +373,27 @@ void EquipmentInfo::drawStrengthen() {
         shownPairs(itemloader::GetItemValueAndFactor(piece.defineid, piece.level, 0, 0, 0,
                                                      itemloader::ValueKind::equipment, &record)
                        .attributes);
-    strengthenRows_[0]->setString(GlobalFun::getConsStr(kTextLevel, std::to_string(piece.level),
-                                                        std::to_string(PlayerData::get().getLevel() * 2)));
+    widgets_->strengthenRows[0]->setString(GlobalFun::getConsStr(
+        kTextLevel, std::to_string(piece.level), std::to_string(PlayerData::get().getLevel() * 2)));
     for (std::size_t i = 1; i < 3; ++i) {
         const bool shown = i - 1 < values.size();
-        strengthenRows_[i]->setVisible(shown);
+        widgets_->strengthenRows[i]->setVisible(shown);
         if (shown) {
-            strengthenRows_[i]->setString(GlobalFun::ProtyName(values[i - 1].first) +
-                                          GlobalFun::getConsStr(kTextValue, values[i - 1].second));
+            widgets_->strengthenRows[i]->setString(GlobalFun::ProtyName(values[i - 1].first) +
+                                                   GlobalFun::getConsStr(kTextValue, values[i - 1].second));
         }
     }
 }
 
 void EquipmentInfo::drawRefine() {
     const pkt::InventoryEquipment& piece = data_->data;
-    refineRows_[0]->setString(
+    widgets_->refineRows[0]->setString(
         GlobalFun::getConsStr(kTextLevel, std::to_string(piece.jllevel), std::to_string(kMaxRefineLevel)));
-    refineRows_[1]->setString("");
-    refineRows_[2]->setString("");
+    widgets_->refineRows[1]->setString("");
+    widgets_->refineRows[2]->setString("");
     for (const auto& [key, value] : shownPairs(itemloader::GetItemValueJL(piece.defineid, piece.jllevel))) {
-        engine::ui::Text* row = GlobalFun::isFirstAttr(key) ? refineRows_[1] : refineRows_[2];
+        engine::ui::Text* row =
+            GlobalFun::isFirstAttr(key) ? widgets_->refineRows[1] : widgets_->refineRows[2];
         row->setString(GlobalFun::ProtyName(key) + GlobalFun::getConsStr(kTextValue, value));
     }
 }
@@ -389,7 +406,7 @@ void EquipmentInfo::drawSkills() {
     if (skillCount_ == 0) {
         return;
     }
-    const float width = skillPanel_->getContentSize().width;
+    const float width = widgets_->skillPanel->getContentSize().width;
     float height = 0;
     for (std::size_t i = 0; i < skillCount_; ++i) {
         const auto* skill = gamedata::loader().row<gamedata::JinglianSkillRow>(data_->row->jlskills[i]);
@@ -410,17 +427,17 @@ void EquipmentInfo::drawSkills() {
         height += label->getContentSize().height;
         skillLabels_.push_back(node);
     }
-    const float header = skillHeader_->getContentSize().height;
+    const float header = widgets_->skillHeader->getContentSize().height;
     const float total = 15 + header + 8 + height + 15;
-    skillPanel_->setContentSize({width, total});
-    skillHeader_->setPosition({skillHeader_->getPositionX(), total - 15 - header / 2});
+    widgets_->skillPanel->setContentSize({width, total});
+    widgets_->skillHeader->setPosition({widgets_->skillHeader->getPositionX(), total - 15 - header / 2});
     float top = total - 15 - header - 8;
     for (const engine::Node::Ptr& node : skillLabels_) {
         node->setAnchorPoint({0, 1});
         node->setPosition({10, top});
         node->setVisible(true);
         top -= node->getContentSize().height;
-        skillPanel_->addChild(node);
+        widgets_->skillPanel->addChild(node);
     }
 }
 
@@ -433,11 +450,14 @@ void EquipmentInfo::drawSet() {
         engine::log::error("equipment {} names set {}, which the set table does not have",
                            data_->data.defineid, setId);
     }
-    setName_->setString(text ? text->name : std::string());
-    setName_->setTextColor(colourOf(quality));
-    for (SetIcon& icon : setIcons_) {
-        icon.defineid = 0;
-        icon.panel->removeChildByName(kGlow);
+    widgets_->setName->setString(text ? text->name : std::string());
+    widgets_->setName->setTextColor(colourOf(quality));
+    for (SetIconState& state : setIconStates_) {
+        state.defineid = 0;
+        if (state.glow) {
+            state.glow->removeFromParent();
+            state.glow.reset();
+        }
     }
     glows_ = 0;
     if (text) {
@@ -447,8 +467,8 @@ void EquipmentInfo::drawSet() {
             if (slot == 0) {
                 continue;
             }
-            SetIcon& icon = setIcons_[static_cast<std::size_t>(slot - 1)];
-            icon.defineid = member;
+            const SetIcon& icon = widgets_->setIcons[static_cast<std::size_t>(slot - 1)];
+            setIconStates_[static_cast<std::size_t>(slot - 1)].defineid = member;
             UIExtends::setImage(icon.back, std::string(GlobaVar::icon_equip_bg[qualityIndex(quality)]),
                                 false);
             UIExtends::setImage(icon.frame, baseinfo::qualityFrame(quality), false);
@@ -478,25 +498,27 @@ void EquipmentInfo::drawSet() {
             if (slot < 1 || slot > 4) {
                 continue;
             }
-            engine::ui::Layout* panel = setIcons_[static_cast<std::size_t>(slot - 1)].panel;
-            if (panel->getChildByName(kGlow) != nullptr) {
+            engine::ui::Layout* panel = widgets_->setIcons[static_cast<std::size_t>(slot - 1)].panel;
+            SetIconState& state = setIconStates_[static_cast<std::size_t>(slot - 1)];
+            if (state.glow) {
                 continue;
             }
             if (engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlow, glowVariant(quality))) {
                 glow->setName(kGlow);
                 glow->setPosition({panel->getContentSize().width / 2, panel->getContentSize().height / 2});
                 panel->addChild(glow);
+                state.glow = glow;
                 ++glows_;
             }
         }
     }
-    for (std::size_t i = 0; i < setBonus_.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->setBonus.size(); ++i) {
         const std::vector<std::pair<std::string, std::string>> values =
             bonus != nullptr && i < bonus->taozhuangvalue.size()
                 ? shownPairs(bonus->taozhuangvalue[i])
                 : std::vector<std::pair<std::string, std::string>>{};
         for (std::size_t j = 0; j < 2; ++j) {
-            engine::ui::Text* label = setBonus_[i][j];
+            engine::ui::Text* label = widgets_->setBonus[i][j];
             label->setVisible(j < values.size());
             if (j < values.size()) {
                 label->setString(GlobalFun::ProtyName(values[j].first) + "+" + values[j].second);
@@ -511,11 +533,11 @@ void EquipmentInfo::drawSet() {
 std::vector<std::string> EquipmentInfo::setBonusTexts(bool activeOnly) const {
     std::vector<std::string> texts;
     const std::int64_t active = data_ ? activeSetRows(partnerPos_, data_->row->taozhuangid) : 0;
-    for (std::size_t i = 0; i < setBonus_.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_->setBonus.size(); ++i) {
         if (activeOnly && static_cast<std::int64_t>(i + 1) > active) {
             continue;
         }
-        for (const engine::ui::Text* label : setBonus_[i]) {
+        for (const engine::ui::Text* label : widgets_->setBonus[i]) {
             if (label->isVisible()) {
                 texts.push_back(label->getString());
             }
@@ -526,27 +548,27 @@ std::vector<std::string> EquipmentInfo::setBonusTexts(bool activeOnly) const {
 
 void EquipmentInfo::drawTop() {
     const std::int64_t quality = data_->row->color;
-    UIExtends::setImage(picture_, GlobalFun::getEquipmentPictureByIconID(std::to_string(data_->row->icon)),
-                        false);
-    typeName_->setString(baseinfo::equipmentSlotName(data_->row->pos));
-    UIExtends::setImage(quality_, std::string(GlobaVar::ColorKnight[qualityIndex(quality)]), false);
-    aptitude_->setString(
+    UIExtends::setImage(widgets_->picture,
+                        GlobalFun::getEquipmentPictureByIconID(std::to_string(data_->row->icon)), false);
+    widgets_->typeName->setString(baseinfo::equipmentSlotName(data_->row->pos));
+    UIExtends::setImage(widgets_->quality, std::string(GlobaVar::ColorKnight[qualityIndex(quality)]), false);
+    widgets_->aptitude->setString(
         GlobalFun::getConsStr(kTextAptitude, std::to_string(gamedata::heroAptitude(quality, false))));
-    aptitude_->setTextColor(colourOf(quality));
-    name_->setString(data_->row->name);
-    name_->setTextColor(colourOf(quality));
+    widgets_->aptitude->setTextColor(colourOf(quality));
+    widgets_->name->setString(data_->row->name);
+    widgets_->name->setTextColor(colourOf(quality));
 }
 
 void EquipmentInfo::drawButtons() {
-    UIExtends::setBtnStateEnable(
-        refine_, PlayerData::get().getLevel() >= GlobalFun::getOpenLevel(gamedata::FUNC_EQUIP_REFINE));
-    UIExtends::setBtnStateEnable(star_, GlobalFun::funcIsOpen(gamedata::FUNC_EQUIP_STARUP));
-    UIExtends::setBtnStateEnable(temper_, GlobalFun::funcIsOpen(gamedata::FUNC_EQUIP_JEWEL));
-    changeTip_->setVisible(args_.isShowDown && showRedPoint_);
+    UIExtends::setBtnStateEnable(widgets_->refine, PlayerData::get().getLevel() >=
+                                                       GlobalFun::getOpenLevel(gamedata::FUNC_EQUIP_REFINE));
+    UIExtends::setBtnStateEnable(widgets_->star, GlobalFun::funcIsOpen(gamedata::FUNC_EQUIP_STARUP));
+    UIExtends::setBtnStateEnable(widgets_->temper, GlobalFun::funcIsOpen(gamedata::FUNC_EQUIP_JEWEL));
+    widgets_->changeTip->setVisible(args_.isShowDown && showRedPoint_);
 }
 
 bool EquipmentInfo::buttonBarShown() const {
-    return buttons_ != nullptr && buttons_->isVisible();
+    return widgets_ && widgets_->buttons->isVisible();
 }
 
 void EquipmentInfo::jump(int tab) {

@@ -7,6 +7,8 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
+#include "engine/armature/Armature.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -45,7 +47,7 @@ class EquipmentInfo : public GameUI {
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
 
-    engine::ui::Button* getBtn() const { return strengthen_; }
+    engine::ui::Button* getBtn() const { return widgets_ ? widgets_->strengthen.get() : nullptr; }
     // The names of the sections the list holds, in order.
     std::vector<std::string> sectionNames() const;
     std::size_t skillCount() const { return skillCount_; }
@@ -81,35 +83,44 @@ class EquipmentInfo : public GameUI {
     engine::Color4B activeColor_{};
     std::size_t glows_ = 0;
 
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::Layout* buttons_ = nullptr;
-    engine::ui::ImageView* changeTip_ = nullptr;
-    engine::ui::Button* strengthen_ = nullptr;
-    engine::ui::Button* refine_ = nullptr;
-    engine::ui::Button* star_ = nullptr;
-    engine::ui::Button* temper_ = nullptr;
-    engine::ui::Button* forging_ = nullptr;
-    std::array<engine::ui::Text*, 3> strengthenRows_{};
-    std::array<engine::ui::Text*, 3> refineRows_{};
-    engine::ui::Layout* skillPanel_ = nullptr;
-    engine::Node* skillHeader_ = nullptr;
+    struct SetIcon {
+        WidgetRef<engine::ui::Layout> panel;
+        WidgetRef<engine::ui::ImageView> back;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> name;
+    };
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Layout> buttons;
+        WidgetRef<engine::ui::ImageView> changeTip;
+        WidgetRef<engine::ui::Button> strengthen;
+        WidgetRef<engine::ui::Button> refine;
+        WidgetRef<engine::ui::Button> star;
+        WidgetRef<engine::ui::Button> temper;
+        WidgetRef<engine::ui::Button> forging;
+        std::array<WidgetRef<engine::ui::Text>, 3> strengthenRows;
+        std::array<WidgetRef<engine::ui::Text>, 3> refineRows;
+        WidgetRef<engine::ui::Layout> skillPanel;
+        WidgetRef<engine::ui::Text> skillHeader;
+        WidgetRef<engine::ui::Text> setName;
+        std::array<SetIcon, 4> setIcons;
+        std::array<std::array<WidgetRef<engine::ui::Text>, 2>, 3> setBonus;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::Text> typeName;
+        WidgetRef<engine::ui::ImageView> quality;
+        WidgetRef<engine::ui::Text> aptitude;
+    };
+    // What a set icon shows beyond its widgets: the piece it opens and the glow this window added.
+    struct SetIconState {
+        std::int64_t defineid = 0;
+        engine::Armature::Ptr glow;
+    };
+
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr skillLine_;
     std::vector<engine::Node::Ptr> skillLabels_;
-    engine::ui::Text* setName_ = nullptr;
-    struct SetIcon {
-        engine::ui::Layout* panel = nullptr;
-        engine::ui::ImageView* back = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* name = nullptr;
-        std::int64_t defineid = 0;
-    };
-    std::array<SetIcon, 4> setIcons_{};
-    std::array<std::array<engine::ui::Text*, 2>, 3> setBonus_{};
-    engine::ui::Text* desc_ = nullptr;
-    engine::ui::ImageView* picture_ = nullptr;
-    engine::ui::Text* typeName_ = nullptr;
-    engine::ui::ImageView* quality_ = nullptr;
-    engine::ui::Text* aptitude_ = nullptr;
+    std::array<SetIconState, 4> setIconStates_{};
 };

@@ -108,23 +108,26 @@ void KnightDetailInfomationUI::init(const UIArgs& args) {
 
 void KnightDetailInfomationUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::ui::ImageView>("//Image_content");
-    binder.onClick<engine::ui::Button>("//Button_ok", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
-    pager_ = binder.need<engine::ui::PageView>("//Panel_pageView");
+    binder.onClick<engine::ui::Button>("//Button_ok",
+                                       [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     auto* page = binder.need<engine::ui::Layout>("//Panel_pageViewItem");
     page->setVisible(false);
     pageTemplate_ = page->clone();
     pageTemplate_->setVisible(true);
-    back_ = binder.need<engine::ui::ImageView>("//Image_diban");
-    icon_ = binder.need<engine::ui::ImageView>("//Image_icon");
-    frame_ = binder.need<engine::ui::ImageView>("//Image_frame");
-    name_ = binder.need<engine::ui::Text>("//Text_name");
-    power_ = binder.need<engine::ui::Text>("//Text_power");
-    group_ = binder.need<engine::ui::ImageView>("//Image_group");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::ui::ImageView>("//Image_content"),
+        .pager = binder.ref<engine::ui::PageView>("//Panel_pageView"),
+        .back = binder.ref<engine::ui::ImageView>("//Image_diban"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .power = binder.ref<engine::ui::Text>("//Text_power"),
+        .group = binder.ref<engine::ui::ImageView>("//Image_group"),
+    };
     binder.onClick<engine::ui::Button>("//Button_leftArrow", [this] { pressArrow(false); });
     binder.onClick<engine::ui::Button>("//Button_rightArrow", [this] { pressArrow(true); });
-    UIExtends::onEvent(pager_, [this](const UIExtends::PageEvent&) {
-        updateHead(static_cast<std::size_t>(std::max(0L, pager_->getCurrentPageIndex())) + 1);
+    UIExtends::onEvent(widgets_->pager, [this](const UIExtends::PageEvent&) {
+        updateHead(static_cast<std::size_t>(std::max(0L, widgets_->pager->getCurrentPageIndex())) + 1);
     });
 }
 
@@ -134,7 +137,7 @@ void KnightDetailInfomationUI::onShow(const UIArgs& args) {
         built_ = true;
         refreshDisplayInfo();
     }
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void KnightDetailInfomationUI::refreshDisplayInfo() {
@@ -142,14 +145,14 @@ void KnightDetailInfomationUI::refreshDisplayInfo() {
     for (std::size_t k = 0; k < count; ++k) {
         engine::Node::Ptr page = pageTemplate_->clone();
         updatePageItem(*page, *kngitData_[k], partnerAttr_[k]);
-        pager_->addPage(page);
+        widgets_->pager->addPage(page);
     }
     if (count == 0) {
         return;
     }
     const std::size_t shown = std::clamp<std::size_t>(static_cast<std::size_t>(partnerPos_), 1, count);
     updateHead(shown);
-    pager_->setCurrentPageIndex(static_cast<long>(shown) - 1);
+    widgets_->pager->setCurrentPageIndex(static_cast<long>(shown) - 1);
 }
 
 void KnightDetailInfomationUI::updatePageItem(engine::Node& page, const bag::HeroRecord& hero,
@@ -205,43 +208,43 @@ void KnightDetailInfomationUI::updateHead(std::size_t page) {
         }
         info.name = GlobalFun::getNameByTpLevel(hero.row != nullptr ? hero.row->name : "", hero.data.tplevel);
     }
-    UIExtends::setImage(icon_, info.icon, false);
+    UIExtends::setImage(widgets_->icon, info.icon, false);
     const std::int64_t colour = bag::colorOf(hero) + (hero.data.jinjiang == 1 ? 1 : 0);
-    name_->setString(info.name);
+    widgets_->name->setString(info.name);
     const Color3B text = GlobaVar::qualityColor(static_cast<int>(colour));
-    name_->setTextColor({text.r, text.g, text.b, 255});
-    UIExtends::setImage(back_, baseinfo::qualityBackground(colour), false);
-    GlobalFun::setFrameImg(frame_, colour, ItemShowType::partner);
+    widgets_->name->setTextColor({text.r, text.g, text.b, 255});
+    UIExtends::setImage(widgets_->back, baseinfo::qualityBackground(colour), false);
+    GlobalFun::setFrameImg(widgets_->frame, colour, ItemShowType::partner);
     const std::int64_t occupation = hero.row != nullptr ? hero.row->occupation : 0;
-    UIExtends::setImage(group_,
+    UIExtends::setImage(widgets_->group,
                         occupation >= 1 && occupation <= 4
                             ? std::string(GlobaVar::OccupationType[static_cast<std::size_t>(occupation - 1)])
                             : std::string(),
                         false);
-    power_->setString(GlobalFun::GetWan(std::floor(valueOf(attributes, "zdl"))));
+    widgets_->power->setString(GlobalFun::GetWan(std::floor(valueOf(attributes, "zdl"))));
 }
 
 void KnightDetailInfomationUI::pressArrow(bool right) {
-    const long current = pager_->getCurrentPageIndex();
+    const long current = widgets_->pager->getCurrentPageIndex();
     const long target = right ? current + 1 : current - 1;
-    if (target < 0 || target >= static_cast<long>(pager_->getPageCount())) {
+    if (target < 0 || target >= static_cast<long>(widgets_->pager->getPageCount())) {
         return;
     }
-    pager_->scrollToPage(target);
+    widgets_->pager->scrollToPage(target);
 }
 
 std::size_t KnightDetailInfomationUI::pageCount() const {
-    return pager_ != nullptr ? pager_->getPageCount() : 0;
+    return widgets_ ? widgets_->pager->getPageCount() : 0;
 }
 
 long KnightDetailInfomationUI::currentPage() const {
-    return pager_ != nullptr ? pager_->getCurrentPageIndex() : -1;
+    return widgets_ ? widgets_->pager->getCurrentPageIndex() : -1;
 }
 
 const std::string& KnightDetailInfomationUI::headName() const {
-    return name_->getString();
+    return widgets_->name->getString();
 }
 
 const std::string& KnightDetailInfomationUI::headPower() const {
-    return power_->getString();
+    return widgets_->power->getString();
 }

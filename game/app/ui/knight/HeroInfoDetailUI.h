@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,13 +62,16 @@ class KnightDetailInfomationUI : public GameUI {
     std::vector<bag::HeroPtr> kngitData_;  // (sic) the name callers know
     std::vector<gamedata::AttrMap> partnerAttr_;
     bool built_ = false;
-    engine::Node* content_ = nullptr;
-    engine::ui::PageView* pager_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::PageView> pager;
+        WidgetRef<engine::ui::ImageView> back;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::ImageView> group;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr pageTemplate_;
-    engine::ui::ImageView* back_ = nullptr;
-    engine::ui::ImageView* icon_ = nullptr;
-    engine::ui::ImageView* frame_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::Text* power_ = nullptr;
-    engine::ui::ImageView* group_ = nullptr;
 };

@@ -309,9 +309,6 @@ void KnightInfoUI::newPageViewItem() {
             picture->setScale(kPictureScale);
         } else if (entry.weaponUuid) {
             picture->setVisible(false);
-            if (engine::Node* old = page->getChildByName("BoxEquipAni")) {
-                old->removeFromParent();
-            }
             const pkt::AQItem* weapon = weaponOf(*entry.weaponUuid);
             if (engine::Armature::Ptr figure =
                     weapon != nullptr ? BoxEquip_Service::createBoxEquipArmatureByDefineid(weapon->defineid)
@@ -437,7 +434,7 @@ void KnightInfoUI::getCtrl(const bag::HeroRecord& hero) {
         for (const char* name : {"Button_strengthen", "Button_jingjie", "Button_xilian", "Button_shenci",
                                  "Button_juexing", "Button_fengshen", "Button_jingsheng", "Button_hl"}) {
             if (auto* found = section.get<engine::ui::Button>(name)) {
-                buttons_[name] = found;
+                buttons_.insert_or_assign(name, WidgetRef<engine::ui::Button>(*found));
             }
         }
     }

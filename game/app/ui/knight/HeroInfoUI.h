@@ -137,5 +137,5 @@ class KnightInfoUI : public GameUI {
     std::map<int, engine::Node::Ptr> templates_;
     std::map<int, engine::Node::Ptr> anqiTemplates_;
     std::vector<Section> sections_;
-    std::map<std::string, engine::ui::Button*> buttons_;
+    std::map<std::string, WidgetRef<engine::ui::Button>> buttons_;
 };

@@ -103,13 +103,15 @@ void KnightSelectEquipUI::init(const UIArgs& args) {
 
 void KnightSelectEquipUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
     engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
     cellTemplate_ = cell->sharedPtr();
     cell->removeFromParent(false);
-    showAll_ = binder.need<engine::ui::CheckBox>("//CheckBox_all");
-    showAll_->setSelected(false);
-    showAll_->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .showAll = binder.ref<engine::ui::CheckBox>("//CheckBox_all"),
+    };
+    widgets_->showAll->setSelected(false);
+    widgets_->showAll->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
         hideWorn_ = !box->isSelected();
         fill();
     });
@@ -119,15 +121,15 @@ void KnightSelectEquipUI::build() {
 
 void KnightSelectEquipUI::fill() {
     candidates_ = LineupPick::equipCandidates(args_.position, args_.slot, hideWorn_);
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     selectButtons_.clear();
     for (const LineupPick::EquipCandidate& candidate : candidates_) {
         engine::Node::Ptr made = cellTemplate_->clone();
         made->setVisible(true);
         drawCell(*made, candidate);
-        list_->pushBackCustomItem(made);
+        widgets_->list->pushBackCustomItem(made);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
 }
 
 void KnightSelectEquipUI::drawCell(engine::Node& cell, const LineupPick::EquipCandidate& candidate) {
@@ -212,7 +214,7 @@ void KnightSelectEquipUI::drawCell(engine::Node& cell, const LineupPick::EquipCa
     }
     UIExtends::setBtnStateEnable(select, !wornShown);
     UIExtends::onClicked(select, [this, uuid](engine::ui::Widget*) { choose(uuid); });
-    selectButtons_.push_back(select);
+    selectButtons_.emplace_back(*select);
 }
 
 void KnightSelectEquipUI::choose(const std::string& uuid) {

@@ -6,12 +6,14 @@
 // Show-all adds the items worn by battle heroes, with the wearer's name, not choosable.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/knight/LineupPickRules.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ListView.h"
 
+#include <optional>
 #include <vector>
 
 class KnightSelectEquipUI : public GameUI {
@@ -41,9 +43,12 @@ class KnightSelectEquipUI : public GameUI {
 
     Args args_;
     bool hideWorn_ = true;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::CheckBox* showAll_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::CheckBox> showAll;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cellTemplate_;
     std::vector<LineupPick::EquipCandidate> candidates_;
-    std::vector<engine::ui::Button*> selectButtons_;
+    std::vector<WidgetRef<engine::ui::Button>> selectButtons_;
 };

@@ -43,13 +43,15 @@ void KnightSelectPartnerUI::init(const UIArgs& args) {
 
 void KnightSelectPartnerUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
     engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
     cellTemplate_ = cell->sharedPtr();
     cell->removeFromParent(false);
-    showAll_ = binder.need<engine::ui::CheckBox>("//CheckBox_all");
-    showAll_->setSelected(false);
-    showAll_->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .showAll = binder.ref<engine::ui::CheckBox>("//CheckBox_all"),
+    };
+    widgets_->showAll->setSelected(false);
+    widgets_->showAll->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
         hideLineup_ = !box->isSelected();
         fill();
     });
@@ -59,15 +61,15 @@ void KnightSelectPartnerUI::build() {
 
 void KnightSelectPartnerUI::fill() {
     candidates_ = LineupPick::heroCandidates(args_.position, args_.operate, hideLineup_);
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     selectButtons_.clear();
     for (const LineupPick::HeroCandidate& candidate : candidates_) {
         engine::Node::Ptr made = cellTemplate_->clone();
         made->setVisible(true);
         drawCell(*made, candidate);
-        list_->pushBackCustomItem(made);
+        widgets_->list->pushBackCustomItem(made);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
 }
 
 void KnightSelectPartnerUI::drawCell(engine::Node& cell, const LineupPick::HeroCandidate& candidate) {
@@ -130,7 +132,7 @@ void KnightSelectPartnerUI::drawCell(engine::Node& cell, const LineupPick::HeroC
     worn->setVisible(standing);
     UIExtends::setBtnStateEnable(select, !standing);
     UIExtends::onClicked(select, [this, uuid](engine::ui::Widget*) { choose(uuid); });
-    selectButtons_.push_back(select);
+    selectButtons_.emplace_back(*select);
 }
 
 void KnightSelectPartnerUI::choose(const std::string& uuid) {

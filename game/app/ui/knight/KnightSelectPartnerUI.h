@@ -6,12 +6,14 @@
 // in the lineup that could be offered, marked and not choosable.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/knight/LineupPickRules.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ListView.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +43,12 @@ class KnightSelectPartnerUI : public GameUI {
 
     Args args_;
     bool hideLineup_ = true;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::CheckBox* showAll_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::CheckBox> showAll;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr cellTemplate_;
     std::vector<LineupPick::HeroCandidate> candidates_;
-    std::vector<engine::ui::Button*> selectButtons_;
+    std::vector<WidgetRef<engine::ui::Button>> selectButtons_;
 };

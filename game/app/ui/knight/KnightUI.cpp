@@ -190,15 +190,15 @@ void KnightUI::build() {
     for (engine::Node* node : std::initializer_list<engine::Node*>{
              w_->slotPanel, w_->baseInfo, w_->left, w_->right, w_->fatePanel, w_->strip, w_->pages,
              w_->master, w_->dress, w_->change, w_->mainHead.root.get()}) {
-        rest_[node] = node->getPosition();
+        keepRest(*node);
     }
     for (const auto& [slot, widgets] : slots_) {
-        rest_[widgets.button] = widgets.button->getPosition();
+        keepRest(*widgets.button);
     }
     for (engine::Node* node : w_->boxFlyIns) {
-        rest_[node] = node->getPosition();
+        keepRest(*node);
     }
-    rest_[w_->boxChange] = w_->boxChange->getPosition();
+    keepRest(*w_->boxChange);
     w_->boxInfo->setVisible(false);
 
     showToolbar();
@@ -697,10 +697,19 @@ bool KnightUI::onBoxPage() const {
     return boxPage_ && currentPage_ != nullptr && currentPage_ == boxPage_->root.get();
 }
 
+void KnightUI::keepRest(engine::Node& node) {
+    rest_.insert_or_assign(&node, Rest{node, node.getPosition()});
+}
+
+engine::Vec2 KnightUI::restOf(const engine::Node* node) const {
+    const auto found = rest_.find(node);
+    return found == rest_.end() ? engine::Vec2{} : found->second.position;
+}
+
 void KnightUI::playEntrance() {
-    for (const auto& [node, position] : rest_) {
-        node->stopAllActions();
-        node->setPosition(position);
+    for (const auto& [key, rest] : rest_) {
+        rest.node->stopAllActions();
+        rest.node->setPosition(rest.position);
     }
     w_->heads->jumpToLeft();
     GlobalFun::leftEaseEnterAction(w_->mainHead.root.get(), 0, kMoveSeconds);
@@ -735,7 +744,7 @@ void KnightUI::playSlotFlyIn() {
     for (const FlyIn& move : moves) {
         if (const auto rest = rest_.find(move.node); rest != rest_.end()) {
             move.node->stopAllActions();
-            move.node->setPosition(rest->second);
+            move.node->setPosition(rest->second.position);
         }
         if (move.fromLeft) {
             GlobalFun::leftEaseEnterAction(move.node, move.delay, kMoveSeconds);
@@ -751,7 +760,7 @@ void KnightUI::playPageDrop(bool atOnce) {
         return;
     }
     engine::Node* pages = w_->pages;
-    const engine::Vec2 rest = rest_[pages];
+    const engine::Vec2 rest = restOf(pages);
     pages->stopAllActions();
     pages->setPosition(rest + engine::Vec2{0, kPageDropRise});
     pages->setVisible(false);

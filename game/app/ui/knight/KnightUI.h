@@ -234,6 +234,8 @@ class KnightUI : public GameUI {
     void setHeroPanelsVisible(bool visible);
     void closeAttrTips();
     void playEntrance();
+    void keepRest(engine::Node& node);
+    engine::Vec2 restOf(const engine::Node* node) const;
     void playSlotFlyIn();
     void playPageDrop(bool atOnce);
     void onMainHeroModel();
@@ -292,9 +294,14 @@ class KnightUI : public GameUI {
     std::optional<BoxPage> boxPage_;
     std::optional<PartnerPage> partnerPage_;
     bool partnerHeadEnabled_ = false;
-    engine::Node* currentPage_ = nullptr;
+    const engine::Node* currentPage_ = nullptr;
     engine::Node::Ptr pageTemplate_;
     std::map<int, SlotWidgets> slots_;
     std::map<int, SlotState> slotState_;
-    std::map<engine::Node*, engine::Vec2> rest_;
+    // Where the widgets that fly in stand at rest.
+    struct Rest {
+        WidgetRef<engine::Node> node;
+        engine::Vec2 position;
+    };
+    std::map<const engine::Node*, Rest> rest_;
 };

@@ -501,10 +501,10 @@ void KnightUI::onBoxBattleOn(const evt::on_box_battle_on& change) {
 void KnightUI::playBoxFlyIn() {
     for (engine::Node* node : w_->boxFlyIns) {
         node->stopAllActions();
-        node->setPosition(rest_[node]);
+        node->setPosition(restOf(node));
     }
     w_->boxChange->stopAllActions();
-    w_->boxChange->setPosition(rest_[w_->boxChange]);
+    w_->boxChange->setPosition(restOf(w_->boxChange));
     GlobalFun::leftEaseEnterAction(w_->boxFlyIns[0], 0, kMoveSeconds);
     GlobalFun::leftEaseEnterAction(w_->boxFlyIns[2], 0, kMoveSeconds);
     GlobalFun::rightEaseEnterAction(w_->boxFlyIns[1], 0, kMoveSeconds);

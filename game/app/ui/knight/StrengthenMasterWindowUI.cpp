@@ -66,23 +66,30 @@ void StrengthenMasterUI::loadData() {
 
 void StrengthenMasterUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::ui::Layout>("//Panel_content");
     binder.onClick<engine::ui::Button>("//Button_close", [this] { closeAnimated(); });
     binder.onClick<engine::ui::Button>("//Button_close_1", [this] { closeAnimated(); });
-    title_ = binder.need<engine::ui::Text>("//Label_equip_title");
-    desc_ = binder.need<engine::ui::Text>("//Label_desc");
-    descTitle_ = binder.need<engine::ui::Text>("//Label_desc_title");
-    left_ = binder.need<engine::ui::Text>("//Text_left");
-    right_ = binder.need<engine::ui::Text>("//Text_right");
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        Piece& piece = pieces_[i];
-        piece.button = binder.need<engine::ui::Button>("//Button_equip_" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*piece.button, "piece " + std::to_string(i + 1));
-        piece.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        piece.name = part.need<engine::ui::Text>("//Text_name");
-        piece.bar = part.need<engine::ui::LoadingBar>("//LoadingBar_progress");
-        piece.progress = part.need<engine::ui::Text>("//Text_progress");
-        GlobalFun::BindClickEventWithCtrl(piece.button, [this, i] { pressPiece(i); });
+    const auto piece = [&](std::size_t i) {
+        auto& button = binder.ref<engine::ui::Button>("//Button_equip_" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(button, "piece " + std::to_string(i + 1));
+        return Piece{
+            .button = button,
+            .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+            .name = part.ref<engine::ui::Text>("//Text_name"),
+            .bar = part.ref<engine::ui::LoadingBar>("//LoadingBar_progress"),
+            .progress = part.ref<engine::ui::Text>("//Text_progress"),
+        };
+    };
+    widgets_ = Widgets{
+        .content = binder.ref<engine::ui::Layout>("//Panel_content"),
+        .title = binder.ref<engine::ui::Text>("//Label_equip_title"),
+        .desc = binder.ref<engine::ui::Text>("//Label_desc"),
+        .descTitle = binder.ref<engine::ui::Text>("//Label_desc_title"),
+        .left = binder.ref<engine::ui::Text>("//Text_left"),
+        .right = binder.ref<engine::ui::Text>("//Text_right"),
+        .pieces = {piece(0), piece(1), piece(2), piece(3)},
+    };
+    for (std::size_t i = 0; i < widgets_->pieces.size(); ++i) {
+        GlobalFun::BindClickEventWithCtrl(widgets_->pieces[i].button, [this, i] { pressPiece(i); });
     }
     std::vector<CheckPageBtn> buttons;
     for (int tab = 1; tab <= kTabs; ++tab) {
@@ -110,18 +117,18 @@ void StrengthenMasterUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     loadData();
     tabs_->setShowPage(pageIndex_);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void StrengthenMasterUI::drawPage() {
     const bool treasure = pageIndex_ == 3 || pageIndex_ == 4;
     const MasterShowData& group = treasure ? faBaoShowData_ : equipShowData_;
     const std::string block = blockOf(pageIndex_);
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        Piece& piece = pieces_[i];
+    for (std::size_t i = 0; i < widgets_->pieces.size(); ++i) {
+        const Piece& piece = widgets_->pieces[i];
         const bool shown = i < group.goods.size();
         piece.button->setVisible(shown);
-        piece.uuid = shown ? group.goods[i].uuid : std::string();
+        pieceUuids_[i] = shown ? group.goods[i].uuid : std::string();
         if (!shown) {
             continue;
         }
@@ -137,28 +144,28 @@ void StrengthenMasterUI::drawPage() {
     }
     const auto found = group.desc.find(block);
     const MasterBlock texts = found != group.desc.end() ? found->second : MasterBlock{};
-    title_->setString(texts.topTitleText);
-    desc_->setString(texts.descText);
-    descTitle_->setString(texts.titleText);
-    left_->setString(texts.leftAttrText);
-    left_->setTextVerticalAlignment(alignmentOf(texts.leftAlignment));
-    right_->setString(texts.rightAttrText);
-    right_->setTextVerticalAlignment(alignmentOf(texts.rightAlignment));
+    widgets_->title->setString(texts.topTitleText);
+    widgets_->desc->setString(texts.descText);
+    widgets_->descTitle->setString(texts.titleText);
+    widgets_->left->setString(texts.leftAttrText);
+    widgets_->left->setTextVerticalAlignment(alignmentOf(texts.leftAlignment));
+    widgets_->right->setString(texts.rightAttrText);
+    widgets_->right->setTextVerticalAlignment(alignmentOf(texts.rightAlignment));
 }
 
 std::size_t StrengthenMasterUI::piecesShown() const {
     std::size_t shown = 0;
-    for (const Piece& piece : pieces_) {
+    for (const Piece& piece : widgets_->pieces) {
         shown += piece.button->isVisible() ? 1 : 0;
     }
     return shown;
 }
 
 void StrengthenMasterUI::pressPiece(std::size_t index) {
-    if (index >= pieces_.size() || pieces_[index].uuid.empty()) {
+    if (index >= pieceUuids_.size() || pieceUuids_[index].empty()) {
         return;
     }
-    const std::string uuid = pieces_[index].uuid;
+    const std::string uuid = pieceUuids_[index];
     int jump = kJumpEquipmentDevelop;
     int tab = 1;
     switch (pageIndex_) {
@@ -193,5 +200,5 @@ void StrengthenMasterUI::pressPiece(std::size_t index) {
 }
 
 void StrengthenMasterUI::closeAnimated() {
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_->content);
 }

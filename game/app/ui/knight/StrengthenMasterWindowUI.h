@@ -6,6 +6,7 @@
 // development window tab that raises it.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/knight/StrengthenMasterData.h"
 
@@ -38,18 +39,17 @@ class StrengthenMasterUI : public GameUI, public CheckPageHost {
     int pageIndex() const { return pageIndex_; }
     // The piece buttons now shown.
     std::size_t piecesShown() const;
-    const std::string& leftText() const { return left_->getString(); }
-    const std::string& rightText() const { return right_->getString(); }
+    const std::string& leftText() const { return widgets_->left->getString(); }
+    const std::string& rightText() const { return widgets_->right->getString(); }
     void pressPiece(std::size_t index);
 
   private:
     struct Piece {
-        engine::ui::Button* button = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* progress = nullptr;
-        std::string uuid;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> progress;
     };
 
     void build() override;
@@ -62,12 +62,17 @@ class StrengthenMasterUI : public GameUI, public CheckPageHost {
     MasterShowData equipShowData_;
     MasterShowData faBaoShowData_;
     bool activeFaBao_ = false;
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* title_ = nullptr;
-    engine::ui::Text* desc_ = nullptr;
-    engine::ui::Text* descTitle_ = nullptr;
-    engine::ui::Text* left_ = nullptr;
-    engine::ui::Text* right_ = nullptr;
-    std::array<Piece, 4> pieces_{};
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::ui::Text> descTitle;
+        WidgetRef<engine::ui::Text> left;
+        WidgetRef<engine::ui::Text> right;
+        std::array<Piece, 4> pieces;
+    };
+    std::optional<Widgets> widgets_;
+    // The item each piece opens; empty for a hidden piece.
+    std::array<std::string, 4> pieceUuids_{};
     std::shared_ptr<CheckPageUI> tabs_;
 };

@@ -16,20 +16,22 @@ HG_REGISTER_WINDOW(AwakePreview);
 
 void AwakePreview::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_panel");
-    list_ = binder.need<engine::ui::ListView>("//ListView_rows");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_rows"),
+        .panel = binder.ref<engine::Node>("//Image_panel"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = model->clone();
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     binder.onClick("//Button_close",
-                   [this] { GlobalFun::closeMsgBoxAni(this, panel_, [this] { close(); }); });
+                   [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel, [this] { close(); }); });
     registMember<&AwakePreview::onHero>();
 }
 
 void AwakePreview::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    list_->jumpToTop();
-    GlobalFun::AttachMsgBoxAni(panel_);
+    widgets_->list->jumpToTop();
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void AwakePreview::onHero(const evt::OPEN_WJJX_DATA& data) {
@@ -40,7 +42,7 @@ void AwakePreview::onHero(const evt::OPEN_WJJX_DATA& data) {
 }
 
 void AwakePreview::fill() {
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     if (!hero_ || hero_->row == nullptr) {
         return;
     }
@@ -68,6 +70,6 @@ void AwakePreview::fill() {
                 ->setString(GlobalFun::getConsStr(
                     110357, InventoryData::get().GetItemCount(ItemShowType::jxcom, item)));
         }
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
     }
 }

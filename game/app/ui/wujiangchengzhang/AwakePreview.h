@@ -6,6 +6,7 @@
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/ListView.h"
 
@@ -16,7 +17,7 @@ class AwakePreview : public GameUI {
 
     void onShow(const UIArgs& args) override;
 
-    std::size_t rowCount() const { return list_ == nullptr ? 0 : list_->getItemCount(); }
+    std::size_t rowCount() const { return widgets_ ? widgets_->list->getItemCount() : 0; }
 
   private:
     void build() override;
@@ -24,7 +25,10 @@ class AwakePreview : public GameUI {
     void fill();
 
     bag::HeroPtr hero_;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* panel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> panel;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
 };

@@ -116,14 +116,16 @@ void ChooseHeroUI::init(const UIArgs& args) {
 
 void ChooseHeroUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
     engine::Node* model = binder.need<engine::Node>("//Panel_item");
     template_ = model->clone();
     model->removeFromParent();
-    ok_ = binder.onClick<engine::ui::Button>("//Button_ok", [this] { confirm(); });
     binder.onClick("//Button_back", [this] { close(); });
-    needLabel_ = binder.need<engine::ui::Text>("//Text_need");
-    totalLabel_ = binder.need<engine::ui::Text>("//Text_total");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .ok = binder.onClickRef<engine::ui::Button>("//Button_ok", [this] { confirm(); }),
+        .needLabel = binder.ref<engine::ui::Text>("//Text_need"),
+        .totalLabel = binder.ref<engine::ui::Text>("//Text_total"),
+    };
     registEvent([this](const evt::OPEN_CHOOSE& open) {
         if (open.chosen.index() == chosen_.index()) {
             chosen_ = open.chosen;
@@ -193,12 +195,12 @@ void ChooseHeroUI::fill() {
             return views;
         },
         candidates_);
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     rows_.clear();
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const EntryView& view = views_[i];
         const engine::Node::Ptr node = template_->clone();
-        list_->pushBackCustomItem(node);
+        widgets_->list->pushBackCustomItem(node);
         WidgetBinder binder = binderFor(*node, std::string(kLayout) + " row");
         auto* name = binder.need<engine::ui::Text>("//Text_name");
         name->setString(view.name);
@@ -222,8 +224,8 @@ void ChooseHeroUI::fill() {
         }
         rows_.push_back({node.get(), check});
     }
-    needLabel_->setString(std::to_string(needExp_));
-    totalLabel_->setString(std::to_string(totalExp()));
+    widgets_->needLabel->setString(std::to_string(needExp_));
+    widgets_->totalLabel->setString(std::to_string(totalExp()));
 }
 
 void ChooseHeroUI::toggle(std::size_t n) {
@@ -238,7 +240,7 @@ void ChooseHeroUI::toggle(std::size_t n) {
             },
             chosen_);
         rows_[n - 1].check->setSelected(false);
-        totalLabel_->setString(std::to_string(totalExp()));
+        widgets_->totalLabel->setString(std::to_string(totalExp()));
         return;
     }
     if (static_cast<std::int64_t>(chosenCount()) >= max_) {
@@ -278,7 +280,7 @@ void ChooseHeroUI::add(std::size_t n) {
             list.push_back(std::get<List>(candidates_)[n - 1]);
         },
         chosen_);
-    totalLabel_->setString(std::to_string(totalExp()));
+    widgets_->totalLabel->setString(std::to_string(totalExp()));
     GuideManager::getInstance().touchEnd(eUI::UI_ChooseHeroUI);
 }
 

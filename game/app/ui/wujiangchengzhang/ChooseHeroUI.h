@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +55,7 @@ class ChooseHeroUI : public GameUI {
     void toggle(std::size_t n);
     void confirm();
     engine::Node* getObjectBtn(std::size_t n) const;
-    engine::ui::Button* getBtn() const { return ok_; }
+    engine::ui::Button* getBtn() const { return widgets_ ? widgets_->ok.get() : nullptr; }
 
     std::size_t chosenCount() const;
     std::size_t candidateCount() const;
@@ -77,11 +79,14 @@ class ChooseHeroUI : public GameUI {
     bool isChosen(const std::string& uuid) const;
 
     Args args_;
-    engine::ui::ListView* list_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Button> ok;
+        WidgetRef<engine::ui::Text> needLabel;
+        WidgetRef<engine::ui::Text> totalLabel;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr template_;
-    engine::ui::Button* ok_ = nullptr;
-    engine::ui::Text* needLabel_ = nullptr;
-    engine::ui::Text* totalLabel_ = nullptr;
     std::vector<Row> rows_;
     // Both hold lists of the window's kind.
     ChooseList chosen_;

@@ -61,8 +61,10 @@ void WJHunGeShowAllUI::init(const UIArgs& args) {
 
 void WJHunGeShowAllUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_bg");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_bg"),
+    };
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     std::array<engine::ui::Text*, 5> grids{};
     for (std::size_t i = 0; i < grids.size(); ++i) {
         grids[i] = binder.need<engine::ui::Text>("//Text_hunge_" + std::to_string(i + 1));
@@ -92,5 +94,5 @@ void WJHunGeShowAllUI::build() {
 
 void WJHunGeShowAllUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }

@@ -5,8 +5,10 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,5 +32,8 @@ class WJHunGeShowAllUI : public GameUI {
     void build() override;
 
     Args args_;
-    engine::Node* panel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+    std::optional<Widgets> widgets_;
 };

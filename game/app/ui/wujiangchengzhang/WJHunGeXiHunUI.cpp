@@ -41,39 +41,48 @@ void WJHunGeXiHunUI::init(const UIArgs& args) {
 
 void WJHunGeXiHunUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_bg");
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        engine::Node* panel = binder.need<engine::Node>("//Panel_row_" + std::to_string(i + 1));
-        WidgetBinder inner = binderFor(*panel, std::string(kLayout) + " row");
-        Row& row = rows_[i];
-        row.panel = panel;
-        row.text = inner.need<engine::ui::Text>("//Text_desc");
-        row.lock = inner.need<engine::ui::CheckBox>("//CheckBox_lock");
-        row.lock->addEventListener([this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
-            tick(i + 1, type == engine::ui::CheckBoxEventType::Selected);
-        });
+    const auto row = [&](std::size_t i) {
+        auto& panel = binder.ref<engine::Node>("//Panel_row_" + std::to_string(i + 1));
+        WidgetBinder inner = binderFor(panel, std::string(kLayout) + " row");
+        return Row{
+            .panel = panel,
+            .text = inner.ref<engine::ui::Text>("//Text_desc"),
+            .lock = inner.ref<engine::ui::CheckBox>("//CheckBox_lock"),
+        };
+    };
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_bg"),
+        .icon = binder.onClickRef<engine::ui::ImageView>(
+            "//Image_icon",
+            [this] {
+                showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = hunge::kWashStone,
+                                                                        .rewardType = RewardType::commodity});
+            }),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+        .stoneName = binder.ref<engine::ui::Text>("//Text_stone_name"),
+        .stoneCount = binder.ref<engine::ui::Text>("//Text_stone_count"),
+        .washButton = binder.onClickRef<engine::ui::Button>("//Button_LianHun", [this] { wash(); }),
+        .rows = {row(0), row(1), row(2), row(3), row(4)},
+    };
+    for (std::size_t i = 0; i < widgets_->rows.size(); ++i) {
+        widgets_->rows[i].lock->addEventListener(
+            [this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
+                tick(i + 1, type == engine::ui::CheckBoxEventType::Selected);
+            });
     }
-    icon_ = binder.onClick<engine::ui::ImageView>("//Image_icon", [this] {
-        showUI(eUI::UI_DropinfoAcquire,
-               DropinfoAcquireUI::Args{.defineid = hunge::kWashStone, .rewardType = RewardType::commodity});
-    });
-    frame_ = binder.need<engine::ui::ImageView>("//Image_frame");
-    stoneName_ = binder.need<engine::ui::Text>("//Text_stone_name");
-    stoneCount_ = binder.need<engine::ui::Text>("//Text_stone_count");
-    washButton_ = binder.onClick<engine::ui::Button>("//Button_LianHun", [this] { wash(); });
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     registEvent([this](const evt::HUNGE_RANDON& reply) {
         if (!reply.ok) {
             GlobalFun::showErroTips(reply.failure);
-            washButton_->setTouchEnabled(true);
+            widgets_->washButton->setTouchEnabled(true);
             return;
         }
         const std::weak_ptr<GameUI> self = weak_from_this();
         GlobalFun::delayPerform(
-            panel_,
+            widgets_->panel,
             [self] {
                 if (const auto window = std::dynamic_pointer_cast<WJHunGeXiHunUI>(self.lock())) {
-                    window->washButton_->setTouchEnabled(true);
+                    window->widgets_->washButton->setTouchEnabled(true);
                 }
             },
             kReleaseDelay);
@@ -84,15 +93,15 @@ void WJHunGeXiHunUI::build() {
 
 void WJHunGeXiHunUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void WJHunGeXiHunUI::fill() {
     const bag::HeroPtr hero = InventoryData::get().GetHeroDataWithUUID(args_.uuid);
     grids_ = hero ? hunge::gridsOf(*hero) : std::vector<hunge::Entry>{};
     const WJHunGet_Service& service = WJHunGet_Service::getInstance();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
+    for (std::size_t i = 0; i < widgets_->rows.size(); ++i) {
+        const Row& row = widgets_->rows[i];
         row.panel->setVisible(i < grids_.size());
         if (i >= grids_.size()) {
             continue;
@@ -114,30 +123,30 @@ void WJHunGeXiHunUI::fill() {
 
 void WJHunGeXiHunUI::drawCost() {
     const GlobalFun::ShowInfo stone = GlobalFun::getCommodityIconName(hunge::kWashStone);
-    stoneName_->setString(stone.name);
-    stoneName_->setTextColor(qualityColor(stone.color));
-    icon_->loadTexture(stone.icon);
-    frame_->loadTexture(GlobalFun::getQuilityBorder(stone.color));
+    widgets_->stoneName->setString(stone.name);
+    widgets_->stoneName->setTextColor(qualityColor(stone.color));
+    widgets_->icon->loadTexture(stone.icon);
+    widgets_->frame->loadTexture(GlobalFun::getQuilityBorder(stone.color));
     const std::int64_t held = washStonesHeld();
-    stoneCount_->setString(std::to_string(held) + "/" + std::to_string(needed()));
-    stoneCount_->setTextColor(held < needed() ? kTextRed : kTextBrown);
+    widgets_->stoneCount->setString(std::to_string(held) + "/" + std::to_string(needed()));
+    widgets_->stoneCount->setTextColor(held < needed() ? kTextRed : kTextBrown);
 }
 
 void WJHunGeXiHunUI::tick(std::size_t slot, bool locked) {
-    if (slot < 1 || slot > rows_.size()) {
+    if (slot < 1 || slot > widgets_->rows.size()) {
         return;
     }
     const auto value = static_cast<std::int64_t>(slot);
     if (locked) {
         if (static_cast<std::int64_t>(locked_.size()) >= static_cast<std::int64_t>(grids_.size()) - 1) {
-            rows_[slot - 1].lock->setSelected(false);
+            widgets_->rows[slot - 1].lock->setSelected(false);
             GlobalFun::showTips(kLockLimitText);
         } else if (std::find(locked_.begin(), locked_.end(), value) == locked_.end()) {
-            rows_[slot - 1].lock->setSelected(true);
+            widgets_->rows[slot - 1].lock->setSelected(true);
             locked_.push_back(value);
         }
     } else {
-        rows_[slot - 1].lock->setSelected(false);
+        widgets_->rows[slot - 1].lock->setSelected(false);
         std::erase(locked_, value);
     }
     drawCost();
@@ -169,7 +178,7 @@ void WJHunGeXiHunUI::wash() {
                    }});
         return;
     }
-    washButton_->setTouchEnabled(false);
+    widgets_->washButton->setTouchEnabled(false);
     send();
 }
 

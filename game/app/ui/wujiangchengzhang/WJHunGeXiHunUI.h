@@ -5,6 +5,7 @@
 // (`ITEM_ID_XHS`) and the server rerolls every unlocked grid's kind. At least one grid stays unlocked.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/wujiangchengzhang/WJHunGeUI.h"
 
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +41,9 @@ class WJHunGeXiHunUI : public GameUI {
 
   private:
     struct Row {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* text = nullptr;
-        engine::ui::CheckBox* lock = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> text;
+        WidgetRef<engine::ui::CheckBox> lock;
     };
 
     void build() override;
@@ -52,11 +54,14 @@ class WJHunGeXiHunUI : public GameUI {
     Args args_;
     std::vector<hunge::Entry> grids_;
     std::vector<std::int64_t> locked_;
-    std::array<Row, hunge::kSlots> rows_{};
-    engine::Node* panel_ = nullptr;
-    engine::ui::ImageView* icon_ = nullptr;
-    engine::ui::ImageView* frame_ = nullptr;
-    engine::ui::Text* stoneName_ = nullptr;
-    engine::ui::Text* stoneCount_ = nullptr;
-    engine::ui::Button* washButton_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> stoneName;
+        WidgetRef<engine::ui::Text> stoneCount;
+        WidgetRef<engine::ui::Button> washButton;
+        std::array<Row, hunge::kSlots> rows;
+    };
+    std::optional<Widgets> widgets_;
 };

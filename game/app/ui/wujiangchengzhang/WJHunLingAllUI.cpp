@@ -24,9 +24,11 @@ void WJHunLingAllUI::init(const UIArgs& args) {
 
 void WJHunLingAllUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_panel");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_panel"),
+    };
     binder.onClick("//Button_close",
-                   [this] { GlobalFun::closeMsgBoxAni(this, panel_, [this] { close(); }); });
+                   [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel, [this] { close(); }); });
     const std::size_t reached = hero_ ? hero_->data.jjlist.size() : 0;
     for (std::size_t type = 0; type < kPairs.size(); ++type) {
         const bool shown = type < reached;
@@ -44,7 +46,7 @@ void WJHunLingAllUI::build() {
 
 void WJHunLingAllUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void WJHunLingOkUI::init(const UIArgs& args) {

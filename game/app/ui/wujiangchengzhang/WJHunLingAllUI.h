@@ -5,6 +5,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 class WJHunLingAllUI : public GameUI {
   public:
@@ -17,7 +18,10 @@ class WJHunLingAllUI : public GameUI {
     void build() override;
 
     bag::HeroPtr hero_;
-    engine::Node* panel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 // The gold promotion result `UI_WJHunLingOkUI` (hero record): the four attributes before and after the

@@ -31,7 +31,9 @@ void WJTianMingTipsUI::init(const UIArgs& args) {
 
 void WJTianMingTipsUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_bg");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_bg"),
+    };
     binder.onClick("//Button_leave", [this] { leave(); });
     binder.onClick("//Button_continue", [this] { keepGoing(); });
 }
@@ -41,7 +43,7 @@ void WJTianMingTipsUI::onShow(const UIArgs& args) {
     if (!args.empty()) {
         args_ = readArgs<Args>(args);
     }
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void WJTianMingTipsUI::leave() {

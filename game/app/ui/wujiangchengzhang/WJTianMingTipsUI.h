@@ -6,6 +6,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 class WJTianMingTipsUI : public GameUI {
   public:
@@ -27,5 +28,8 @@ class WJTianMingTipsUI : public GameUI {
     void build() override;
 
     Args args_;
-    engine::Node* panel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+    std::optional<Widgets> widgets_;
 };

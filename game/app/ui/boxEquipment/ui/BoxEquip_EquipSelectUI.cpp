@@ -62,23 +62,25 @@ void BoxEquip_EquipSelectUI::init(const UIArgs& uiArgs) {
 void BoxEquip_EquipSelectUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_return", [this] { close(); });
-    rowTemplate_ = binder.need<engine::Node>("//Panel_row");
-    rowTemplate_->setVisible(false);
-    check_ = binder.need<engine::ui::CheckBox>("//CheckBox_show");
-    check_->setSelected(true);
-    check_->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
+    widgets_ = Widgets{
+        .rowTemplate = binder.ref<engine::Node>("//Panel_row"),
+        .check = binder.ref<engine::ui::CheckBox>("//CheckBox_show"),
+    };
+    widgets_->rowTemplate->setVisible(false);
+    widgets_->check->setSelected(true);
+    widgets_->check->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
         setHidePlaced(box->isSelected());
     });
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rowTemplate_->getContentSize();
+        return widgets_->rowTemplate->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = rowTemplate_->clone();
+            engine::Node::Ptr row = widgets_->rowTemplate->clone();
             row->setVisible(true);
             row->setPosition({0, 0});
             made->addChild(row);
@@ -115,8 +117,8 @@ void BoxEquip_EquipSelectUI::build() {
 
 void BoxEquip_EquipSelectUI::setHidePlaced(bool hide) {
     hidePlaced_ = hide;
-    if (check_ != nullptr) {
-        check_->setSelected(hide);
+    if (widgets_) {
+        widgets_->check->setSelected(hide);
     }
     rebuildRows();
 }

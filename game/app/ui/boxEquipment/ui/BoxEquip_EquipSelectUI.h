@@ -2,6 +2,7 @@
 
 #include "app/public/AQPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 
 #include "engine/ui/Controls.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +73,11 @@ class BoxEquip_EquipSelectUI : public GameUI {
     int slot_ = 7;
     bool hidePlaced_ = true;
     std::vector<pkt::AQItem> rows_;
-    engine::Node* rowTemplate_ = nullptr;
-    engine::ui::CheckBox* check_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> rowTemplate;
+        WidgetRef<engine::ui::CheckBox> check;
+    };
+    std::optional<Widgets> widgets_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;
 };

@@ -433,15 +433,17 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateStageUpPage() {
 }
 
 void BoxEquip_EquipmentDevelopeLayerUI::setGlow(engine::ui::Button* button, bool on) {
-    engine::Node* glow = button->getChildByName(kGlow);
-    if (on && glow == nullptr) {
+    const auto glow = glows_.find(button);
+    if (on && glow == glows_.end()) {
         if (engine::Armature::Ptr effect = GlobalFun::createUiEffect(kGlow, 0)) {
             effect->setName(kGlow);
             effect->setPosition({button->getContentSize().width / 2, button->getContentSize().height / 2});
             button->addChild(effect);
+            glows_.emplace(button, effect);
         }
-    } else if (!on && glow != nullptr) {
-        glow->removeFromParent();
+    } else if (!on && glow != glows_.end()) {
+        glow->second->removeFromParent();
+        glows_.erase(glow);
     }
 }
 

@@ -6,12 +6,14 @@
 #include "app/ui/common/AttrTipsUI.h"
 #include "app/ui/common/CheckPageUI.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -146,6 +148,8 @@ class BoxEquip_EquipmentDevelopeLayerUI : public GameUI, public CheckPageHost {
     Args args_;
     int tab_ = 1;
     std::optional<Widgets> w_;
+    // The glow this window put on a button, while it shows.
+    std::map<const engine::ui::Button*, engine::Armature::Ptr> glows_;
     std::shared_ptr<CheckPageUI> tabs_;
     std::shared_ptr<AttrTipsUI> qhTips_;
     std::shared_ptr<AttrTipsUI> jlTips_;

@@ -26,9 +26,11 @@ void BoxEquip_GotShowUI::build() {
         return;
     }
     WidgetBinder binder = bindLayout(kLayout);
-    top_ = binder.need<engine::Node>("//Panel_top");
-    des_ = binder.need<engine::Node>("//Panel_des");
-    ani_ = binder.need<engine::Node>("//Panel_ani");
+    widgets_ = Widgets{
+        .top = binder.ref<engine::Node>("//Panel_top"),
+        .des = binder.ref<engine::Node>("//Panel_des"),
+        .ani = binder.ref<engine::Node>("//Panel_ani"),
+    };
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_name"),
                         std::string(config::dirRes::ui) + "anqi/" + std::to_string(args_.defineid) + ".png");
     const std::int64_t quality = S::getBoxEquipQualityByDefineid(args_.defineid);
@@ -37,7 +39,7 @@ void BoxEquip_GotShowUI::build() {
                             std::string(GlobaVar::ColorKnight[static_cast<std::size_t>(quality - 1)]), false);
     }
     if (engine::Armature::Ptr figure = S::createBoxEquipArmatureByDefineid(args_.defineid)) {
-        ani_->addChild(figure);
+        widgets_->ani->addChild(figure);
         hasFigure_ = true;
     }
     engine::Node* hint = binder.need<engine::Node>("//Text_continue");
@@ -48,7 +50,7 @@ void BoxEquip_GotShowUI::build() {
 
 void BoxEquip_GotShowUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    for (engine::Node* node : {top_, des_, ani_}) {
+    for (engine::Node* node : {widgets_->top, widgets_->des, widgets_->ani}) {
         if (node != nullptr) {
             node->setVisible(true);
         }

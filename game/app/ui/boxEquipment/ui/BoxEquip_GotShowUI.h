@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include <cstdint>
+#include <optional>
 
 // `BoxEquip_GotShowUI`: presents a newly composed hidden-weapon type; a touch anywhere closes it.
 class BoxEquip_GotShowUI : public GameUI {
@@ -23,8 +25,11 @@ class BoxEquip_GotShowUI : public GameUI {
     void build() override;
 
     Args args_;
-    engine::Node* top_ = nullptr;
-    engine::Node* des_ = nullptr;
-    engine::Node* ani_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::Node> des;
+        WidgetRef<engine::Node> ani;
+    };
+    std::optional<Widgets> widgets_;
     bool hasFigure_ = false;
 };

@@ -55,20 +55,25 @@ void BoxEquip_JinjieResultUI::init(const UIArgs& uiArgs) {
 
 void BoxEquip_JinjieResultUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    title_ = binder.need<engine::Node>("//Image_title");
-    starPanel_ = binder.need<engine::Node>("//Panel_star");
-    attrPanel_ = binder.need<engine::Node>("//Panel_attr");
-    hint_ = binder.need<engine::Node>("//Text_continue");
-    gain_ = binder.need<engine::ui::Text>("//Text_gain");
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
-        row.panel = binder.need<engine::Node>(std::string("//Panel_") + kJinjieRowKeys[i]);
-        WidgetBinder part = binderFor(*row.panel, kJinjieRowKeys[i]);
-        row.name = part.need<engine::ui::Text>("//Text_name");
-        row.before = part.need<engine::ui::Text>("//Text_before");
-        row.after = part.need<engine::ui::Text>("//Text_after");
-        row.arrow = part.need<engine::Node>("//Image_arrow");
-    }
+    const auto row = [&](std::size_t i) {
+        auto& panel = binder.ref<engine::Node>(std::string("//Panel_") + kJinjieRowKeys[i]);
+        WidgetBinder part = binderFor(panel, kJinjieRowKeys[i]);
+        return Row{
+            .panel = panel,
+            .name = part.ref<engine::ui::Text>("//Text_name"),
+            .before = part.ref<engine::ui::Text>("//Text_before"),
+            .after = part.ref<engine::ui::Text>("//Text_after"),
+            .arrow = part.ref<engine::Node>("//Image_arrow"),
+        };
+    };
+    widgets_ = Widgets{
+        .title = binder.ref<engine::Node>("//Image_title"),
+        .starPanel = binder.ref<engine::Node>("//Panel_star"),
+        .attrPanel = binder.ref<engine::Node>("//Panel_attr"),
+        .hint = binder.ref<engine::Node>("//Text_continue"),
+        .gain = binder.ref<engine::ui::Text>("//Text_gain"),
+        .rows = {row(0), row(1), row(2), row(3), row(4)},
+    };
     // Any touch closes it, the animation running or not.
     binder.onClick("//Panel_touch", [this] { close(); });
     if (!BoxEquip_boxData::getInstance().getBoxEquipByUUID(args_.uuid)) {
@@ -86,8 +91,11 @@ void BoxEquip_JinjieResultUI::teardown() {
 
 int BoxEquip_JinjieResultUI::rowsShown() const {
     int shown = 0;
-    for (const Row& row : rows_) {
-        shown += row.panel != nullptr && row.panel->isVisible() ? 1 : 0;
+    if (!widgets_) {
+        return shown;
+    }
+    for (const Row& row : widgets_->rows) {
+        shown += row.panel->isVisible() ? 1 : 0;
     }
     return shown;
 }
@@ -102,10 +110,10 @@ void BoxEquip_JinjieResultUI::showData(WidgetBinder& binder) {
         breakthrough
             ? S::calculateBoxEquipPropertyAt(item.defineid, stage, std::max<std::int64_t>(level - 1, 0))
             : S::calculateBoxEquipPropertyAt(item.defineid, std::max<std::int64_t>(stage - 1, 0), level);
-    UIExtends::setImage(dynamic_cast<engine::ui::ImageView*>(title_),
+    UIExtends::setImage(dynamic_cast<engine::ui::ImageView*>(widgets_->title.get()),
                         breakthrough ? kJinjieTitleBreak : kJinjieTitleAdvance, false);
     for (std::size_t i = 0; i < 4; ++i) {
-        Row& row = rows_[i];
+        const Row& row = widgets_->rows[i];
         const double from = jinjieValueOf(before, kJinjieRowKeys[i]);
         const double to = jinjieValueOf(now, kJinjieRowKeys[i]);
         for (const S::AttrEntry& attr : now) {
@@ -117,7 +125,7 @@ void BoxEquip_JinjieResultUI::showData(WidgetBinder& binder) {
         row.after->setString(jinjieNumber(to));
         row.panel->setVisible(from != to);
     }
-    Row& bonus = rows_[4];
+    const Row& bonus = widgets_->rows[4];
     bonus.panel->setVisible(false);
     if (breakthrough) {
         const double from =
@@ -128,8 +136,8 @@ void BoxEquip_JinjieResultUI::showData(WidgetBinder& binder) {
         bonus.after->setString(gamedata::formatText("%.1f%%", {to * 100}));
         bonus.panel->setVisible(from != to);
         const S::MasterEntry master = S::getBoxEquipUpstageInfoAtGivenLevel(item.defineid, level);
-        gain_->setString(gamedata::formatText("【突破%d】伤害加成提升%.1f%%",
-                                              {master.masterLevel, master.plusAttr.value * 100}));
+        widgets_->gain->setString(gamedata::formatText("【突破%d】伤害加成提升%.1f%%",
+                                                       {master.masterLevel, master.plusAttr.value * 100}));
     } else {
         std::string text;
         for (const S::StageEntry& row : S::getBoxEquipUpstageInfos(item.defineid)) {
@@ -137,51 +145,51 @@ void BoxEquip_JinjieResultUI::showData(WidgetBinder& binder) {
                 text = row.upDescription;
             }
         }
-        gain_->setString(text);
-        stars_ = static_cast<int>(stage);
-        const float width = starPanel_->getContentSize().width;
-        const float start = width / 2 - kJinjieStarWidth * static_cast<float>(stars_ - 1) / 2;
-        for (int i = 0; i < stars_; ++i) {
+        widgets_->gain->setString(text);
+        const int stars = static_cast<int>(stage);
+        const float width = widgets_->starPanel->getContentSize().width;
+        const float start = width / 2 - kJinjieStarWidth * static_cast<float>(stars - 1) / 2;
+        for (int i = 0; i < stars; ++i) {
             auto star = engine::ui::ImageView::create(kJinjieStar);
             star->setName("star_" + std::to_string(i + 1));
-            star->setPosition(
-                {start + kJinjieStarWidth * static_cast<float>(i), starPanel_->getContentSize().height / 2});
+            star->setPosition({start + kJinjieStarWidth * static_cast<float>(i),
+                               widgets_->starPanel->getContentSize().height / 2});
             star->setVisible(false);
-            starPanel_->addChild(star);
+            widgets_->starPanel->addChild(star);
+            stars_.push_back(star);
         }
     }
     if (engine::Armature::Ptr figure = S::createBoxEquipArmatureByUUID(args_.uuid)) {
         binder.need<engine::Node>("//Panel_ani")->addChild(figure);
     }
-    gain_->setVisible(false);
-    attrPanel_->setVisible(false);
-    hint_->setVisible(false);
+    widgets_->gain->setVisible(false);
+    widgets_->attrPanel->setVisible(false);
+    widgets_->hint->setVisible(false);
 }
 
 void BoxEquip_JinjieResultUI::showAnim() {
     using namespace engine;
-    title_->setVisible(false);
-    title_->setScale(2);
-    title_->runAction(Sequence::create(DelayTime::create(1), Show::create(), ScaleTo::create(0.5, 1)));
-    for (int i = 1; i <= stars_; ++i) {
-        if (Node* star = starPanel_->getChildByName("star_" + std::to_string(i))) {
-            star->setScale(2);
-            star->runAction(Sequence::create(DelayTime::create(1 + 0.5 * (i - 1)), Show::create(),
-                                             ScaleTo::create(0.2, 1)));
-        }
+    widgets_->title->setVisible(false);
+    widgets_->title->setScale(2);
+    widgets_->title->runAction(
+        Sequence::create(DelayTime::create(1), Show::create(), ScaleTo::create(0.5, 1)));
+    for (std::size_t i = 0; i < stars_.size(); ++i) {
+        stars_[i]->setScale(2);
+        stars_[i]->runAction(Sequence::create(DelayTime::create(1 + 0.5 * static_cast<double>(i)),
+                                              Show::create(), ScaleTo::create(0.2, 1)));
     }
-    attrPanel_->runAction(Sequence::create(DelayTime::create(1.3), Show::create()));
-    gain_->runAction(Sequence::create(DelayTime::create(1.3), Show::create(), ScaleTo::create(0.4, 1.2),
-                                      ScaleTo::create(0.4, 1)));
-    std::vector<Row*> moving;
-    for (Row& row : rows_) {
+    widgets_->attrPanel->runAction(Sequence::create(DelayTime::create(1.3), Show::create()));
+    widgets_->gain->runAction(Sequence::create(DelayTime::create(1.3), Show::create(),
+                                               ScaleTo::create(0.4, 1.2), ScaleTo::create(0.4, 1)));
+    std::vector<const Row*> moving;
+    for (const Row& row : widgets_->rows) {
         if (row.panel->isVisible()) {
             moving.push_back(&row);
         }
     }
     double lastArrival = 1.5;
     for (std::size_t i = 0; i < moving.size(); ++i) {
-        Row& row = *moving[i];
+        const Row& row = *moving[i];
         const Vec2 place = row.panel->getPosition();
         row.panel->setPosition({-600, place.y});
         row.after->setVisible(false);
@@ -192,19 +200,19 @@ void BoxEquip_JinjieResultUI::showAnim() {
             DelayTime::create(at), MoveTo::create(0.2, {place.x + 20, place.y}), MoveTo::create(0.1, place)));
     }
     for (std::size_t i = 0; i < moving.size(); ++i) {
-        Row& row = *moving[i];
+        const Row& row = *moving[i];
         const bool first = i == 0;
         std::vector<FiniteTimeActionPtr> steps{DelayTime::create(lastArrival + 0.1 * static_cast<double>(i)),
                                                Show::create(), ScaleTo::create(0.1, 2),
                                                ScaleTo::create(0.1, 1)};
         if (first) {
             steps.push_back(CallFunc::create([this, moving] {
-                for (Row* shown : moving) {
+                for (const Row* shown : moving) {
                     shown->arrow->setVisible(true);
                     GlobalFun::UpAni(shown->arrow);
                 }
-                hint_->setVisible(true);
-                GlobalFun::BlinkAni(hint_);
+                widgets_->hint->setVisible(true);
+                GlobalFun::BlinkAni(widgets_->hint);
             }));
         }
         row.after->runAction(Sequence::create(std::move(steps)));

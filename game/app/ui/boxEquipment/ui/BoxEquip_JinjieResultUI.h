@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 // `BoxEquip_JinjieResultUI`: celebrates a successful advance (mode 1) or breakthrough (mode 2) of a hidden
 // weapon with the attributes before and after the step; any touch closes it.
@@ -24,16 +28,16 @@ class BoxEquip_JinjieResultUI : public GameUI {
     int mode() const { return args_.mode; }
     // The rows shown: atk, maxhp, def, mdef and, for a breakthrough, the damage bonus.
     int rowsShown() const;
-    int starsShown() const { return stars_; }
-    const std::string& gainText() const { return gain_->getString(); }
+    int starsShown() const { return static_cast<int>(stars_.size()); }
+    const std::string& gainText() const { return widgets_->gain->getString(); }
 
   private:
     struct Row {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* before = nullptr;
-        engine::ui::Text* after = nullptr;
-        engine::Node* arrow = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> before;
+        WidgetRef<engine::ui::Text> after;
+        WidgetRef<engine::Node> arrow;
     };
 
     void build() override;
@@ -42,11 +46,14 @@ class BoxEquip_JinjieResultUI : public GameUI {
     void showAnim();
 
     Args args_;
-    std::array<Row, 5> rows_{};
-    engine::Node* title_ = nullptr;
-    engine::Node* starPanel_ = nullptr;
-    engine::Node* attrPanel_ = nullptr;
-    engine::Node* hint_ = nullptr;
-    engine::ui::Text* gain_ = nullptr;
-    int stars_ = 0;
+    struct Widgets {
+        WidgetRef<engine::Node> title;
+        WidgetRef<engine::Node> starPanel;
+        WidgetRef<engine::Node> attrPanel;
+        WidgetRef<engine::Node> hint;
+        WidgetRef<engine::ui::Text> gain;
+        std::array<Row, 5> rows;
+    };
+    std::optional<Widgets> widgets_;
+    std::vector<engine::ui::ImageView::Ptr> stars_;
 };

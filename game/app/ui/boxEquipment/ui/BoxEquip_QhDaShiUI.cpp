@@ -29,20 +29,22 @@ void BoxEquip_QhDaShiUI::init(const UIArgs& uiArgs) {
 
 void BoxEquip_QhDaShiUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_content");
-    list_ = binder.need<engine::ui::ListView>("//ListView_master");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_master"),
+        .content = binder.ref<engine::Node>("//Panel_content"),
+    };
     // The prototype is kept out of the list, which clearing it would destroy.
     prototype_ = binder.need<engine::Node>("//Panel_item")->shared_from_this();
     prototype_->setVisible(false);
     prototype_->removeFromParent();
-    binder.onClick("//Panel_content", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick("//Panel_content", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
     __updateListView();
 }
 
 void BoxEquip_QhDaShiUI::__updateListView() {
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     active_.clear();
     if (S::getBoxEquipQualityByDefineid(args_.defineid) == 0) {
         engine::log::error("BoxEquip_QhDaShiUI: no hidden weapon type {}", args_.defineid);
@@ -82,6 +84,6 @@ void BoxEquip_QhDaShiUI::__updateListView() {
                 text->setTextColor(kQhDaShiActive);
             }
         }
-        list_->pushBackCustomItem(item);
+        widgets_->list->pushBackCustomItem(item);
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/ListView.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // `BoxEquip_QhDaShiUI`: every strengthen-master level of a hidden-weapon type, with its bonuses and whether
@@ -29,8 +31,11 @@ class BoxEquip_QhDaShiUI : public GameUI {
     void __updateListView();
 
     Args args_;
-    engine::ui::ListView* list_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr prototype_;
-    engine::Node* content_ = nullptr;
     std::vector<bool> active_;
 };
