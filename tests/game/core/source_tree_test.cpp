@@ -640,7 +640,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "PeakArena",
         "bag",
         "boxEquipment",
-        "common",
         "hunbing",
         "knight",
         "recuperation",
