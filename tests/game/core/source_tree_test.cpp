@@ -636,7 +636,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
     // clang-format off
     const std::set<std::string> foldersStillToConvert{
         "PeakArena",
-        "bag",
         "boxEquipment",
         "hunbing",
         "knight",
