@@ -635,7 +635,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
     // One folder a line, so that each leaves the list in a line of its own.
     // clang-format off
     const std::set<std::string> foldersStillToConvert{
-        "PeakArena",
         "boxEquipment",
         "hunbing",
         "knight",
