@@ -638,7 +638,6 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         "boxEquipment",
         "hunbing",
         "knight",
-        "recuperation",
         "wujiangchengzhang",
     };
     // clang-format on
