@@ -734,42 +734,12 @@ TEST(SourceTree, ThePacketRuleSkipsComments) {
 }
 
 TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
-    // Folders of app/ui whose windows still hold loose widget pointers or look widgets up by name or tag,
-    // while they are converted. It may only shrink: a window outside them that breaks the rule fails, and so
-    // does a listed folder whose windows all keep it.
-    // One folder a line, so that each leaves the list in a line of its own.
-    // clang-format off
-    const std::set<std::string> foldersStillToConvert{
-        "FubenModule",
-        "LoginModule",
-        "PeakArena",
-        "bag",
-        "common",
-        "recuperation",
-    };
-    // clang-format on
-    UiSources ui = uiSources();
-    std::map<std::string, std::string>& texts = ui.texts;
-    const std::set<std::string>& windowFiles = ui.windowFiles;
-    ASSERT_GT(windowFiles.size(), 400u) << "the window classes were not found";
-    std::set<std::string> breaking;
-    for (const std::string& path : windowFiles) {
-        const std::vector<LooseLine> lines = looseLines(texts[path]);
-        if (lines.empty()) {
-            continue;
+    const UiSources ui = uiSources();
+    ASSERT_GT(ui.windowFiles.size(), 400u) << "the window classes were not found";
+    for (const std::string& path : ui.windowFiles) {
+        for (const LooseLine& line : looseLines(ui.texts.at(path))) {
+            ADD_FAILURE() << "game/" << path << ":" << line.line << ": " << describe(line.what);
         }
-        const std::string inUi = path.substr(std::string_view("app/ui/").size());
-        const std::string folder = inUi.substr(0, inUi.find('/'));
-        breaking.insert(folder);
-        if (!foldersStillToConvert.contains(folder)) {
-            for (const LooseLine& line : lines) {
-                ADD_FAILURE() << "game/" << path << ":" << line.line << ": " << describe(line.what);
-            }
-        }
-    }
-    for (const std::string& folder : foldersStillToConvert) {
-        EXPECT_TRUE(breaking.contains(folder))
-            << "the windows of app/ui/" << folder << " keep the rule now, take it off the list";
     }
 }
 

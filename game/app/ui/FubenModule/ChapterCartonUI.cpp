@@ -87,46 +87,54 @@ void ChapterCartonUI::build() {
         frameNode->runAction(engine::CallFunc::create([this] { close(); }));
         return;
     }
-    topBar_ = binder.need<engine::Node>("//Node_TopBar");
+    widgets_ = Widgets{
+        .nodePage = binder.ref<engine::Node>("//Node_Page"),
+        .nodeYema = binder.ref<engine::Node>("//Node_Yema"),
+        .topBar = binder.ref<engine::Node>("//Node_TopBar"),
+        .trustButton = binder.onClickRef("//Button_trust",
+                                         [this] {
+                                             if (isPassedAllCheckpoints()) {
+                                                 showTip(*this, kAllPassed);
+                                                 return;
+                                             }
+                                             showUI(eUI::UI_FubenTrustUI,
+                                                    FubenTrustUI::Args{.state = eTrustState::eStartTrust});
+                                         }),
+        .foeTemplate = binder.ref<engine::ui::Widget>("//Panel_enemyItem"),
+    };
     if (auto* functions = binder.maybe<engine::ui::Layout>("//Panel_Function")) {
         functions->setClippingEnabled(false);
     }
-    foeTemplate_ = binder.need<engine::ui::Widget>("//Panel_enemyItem");
-    foeTemplate_->setVisible(false);
+    widgets_->foeTemplate->setVisible(false);
 
-    trustButton_ = binder.onClick("//Button_trust", [this] {
-        if (isPassedAllCheckpoints()) {
-            showTip(*this, kAllPassed);
-            return;
-        }
-        showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = eTrustState::eStartTrust});
-    });
     binder.onClick("//Button_saodang", [this] {
         TeQuanMsg::sendTequanPlanData();
         showUI(eUI::UI_TEQQUANDUP_MAIN_UI);
     });
-    buttons_.dungeon = binder.onClick("//Button_Dungeon", [this] { onManLineClicked(); });
+    auto& dungeon = binder.onClickRef("//Button_Dungeon", [this] { onManLineClicked(); });
     binder.onClick("//Button_StoryDungeon", [this] {
         if (GlobalFun::funcIsOpen(kStoryFunction, true)) {
             showUI(eUI::UI_STORY_CHAPTER);
         }
     });
-    buttons_.elite = binder.onClick("//Button_Elite", [this] {
+    auto& elite = binder.onClickRef("//Button_Elite", [this] {
         if (GlobalFun::funcIsOpen(kEliteFunction, true)) {
             onEliteClicked();
         }
     });
-    buttons_.dungeonName = binder.need<engine::ui::ImageView>("//Button_Dungeon//Image_Name");
-    buttons_.eliteName = binder.need<engine::ui::ImageView>("//Button_Elite//Image_Name");
-    redPoint = {{DT_General, binder.need<engine::Node>("//Image_Tips_1")},
-                {DT_Normal, binder.need<engine::Node>("//Image_Tips_2")},
-                {DT_Elite, binder.need<engine::Node>("//Image_Tips_4")}};
+    buttons_ = Buttons{
+        .dungeon = dungeon,
+        .elite = elite,
+        .dungeonName = binder.ref<engine::ui::ImageView>("//Button_Dungeon//Image_Name"),
+        .eliteName = binder.ref<engine::ui::ImageView>("//Button_Elite//Image_Name"),
+        .book = binder.ref<engine::ui::ImageView>("//Image_zhi"),
+    };
+    redPoint = {{DT_General, binder.ref<engine::Node>("//Image_Tips_1")},
+                {DT_Normal, binder.ref<engine::Node>("//Image_Tips_2")},
+                {DT_Elite, binder.ref<engine::Node>("//Image_Tips_4")}};
     for (const auto& [type, dot] : redPoint) {
         dot->setVisible(false);
     }
-    nodePage_ = binder.need<engine::Node>("//Node_Page");
-    buttons_.book = binder.need<engine::ui::ImageView>("//Image_zhi");
-    nodeYema_ = binder.need<engine::Node>("//Node_Yema");
     auto* centre = binder.need<engine::Node>("//Panel_Center");
     centre_ = centre->getParent() != nullptr ? centre->getParent()->convertToWorldSpace(centre->getPosition())
                                              : centre->getPosition();
@@ -199,12 +207,12 @@ void EliteChapterUI::teardown() {
 
 void EliteChapterUI::initFuben() {
     // The elite book: the main-line and elite buttons swap places, and the book and captions change.
-    const float dungeonY = buttons_.dungeon->getPositionY();
-    buttons_.dungeon->setPositionY(buttons_.elite->getPositionY());
-    buttons_.elite->setPositionY(dungeonY);
-    buttons_.book->loadTexture("fuben/di_jingying.png");
-    buttons_.eliteName->loadTexture("fuben/jingying.png");
-    buttons_.dungeonName->loadTexture("fuben/zhuxian1.png");
+    const float dungeonY = buttons_->dungeon->getPositionY();
+    buttons_->dungeon->setPositionY(buttons_->elite->getPositionY());
+    buttons_->elite->setPositionY(dungeonY);
+    buttons_->book->loadTexture("fuben/di_jingying.png");
+    buttons_->eliteName->loadTexture("fuben/jingying.png");
+    buttons_->dungeonName->loadTexture("fuben/zhuxian1.png");
 }
 
 void ChapterCartonUI::onEliteClicked() {
@@ -218,7 +226,7 @@ void EliteChapterUI::onManLineClicked() {
 // --- The view and its pages ---
 
 void ChapterCartonUI::initView() {
-    trustButton_->setVisible(isBookType(curShowDupType_));
+    widgets_->trustButton->setVisible(isBookType(curShowDupType_));
     const std::int64_t open = ChapterDataPool::get().getChapterOpenNum(curShowDupType_);
     const int page = ChapterBook::lastPage(open);
     if (page < 1) {
@@ -263,7 +271,7 @@ std::optional<std::pair<ChapterCartonUI::Page*, bool>> ChapterCartonUI::getOrCre
     if (auto* panel = dynamic_cast<engine::ui::Layout*>(content)) {
         panel->setClippingEnabled(false);
     }
-    nodePage_->addChild(kept, maxDesignPage_ - p);
+    widgets_->nodePage->addChild(kept, maxDesignPage_ - p);
     content->setVisible(false);
 
     Page page;
@@ -303,8 +311,10 @@ std::optional<std::pair<ChapterCartonUI::Page*, bool>> ChapterCartonUI::getOrCre
         slot->addChild(border, kBorderZ);
         widgets.border = border.get();
         std::vector<engine::Vec2>& polygon = page.polygons[static_cast<std::size_t>(i - 1)];
+        WidgetBinder star = binderFor(*widgets.panelStar, *layout + " slot stars");
         for (int k = 1;; ++k) {
-            engine::Node* corner = widgets.panelStar->getChildByName("Node_" + std::to_string(k));
+            // The corners of the slot's hit polygon, as many as the page drew.
+            engine::Node* corner = star.maybe<engine::Node>("Node_" + std::to_string(k));
             if (corner == nullptr) {
                 break;
             }
@@ -468,7 +478,7 @@ void ChapterCartonUI::addEnemyIcon(std::int64_t chapterId, int chapterIndex) {
                            chapterId);
         return;
     }
-    engine::Node::Ptr icon = foeTemplate_->clone();
+    engine::Node::Ptr icon = widgets_->foeTemplate->clone();
     WidgetBinder cell = binderFor(*icon, std::string(kLayout) + " foe");
     auto* face = cell.need<engine::ui::ImageView>("//Image_icon");
     face->loadTexture(
@@ -552,10 +562,10 @@ void ChapterCartonUI::updateRedPoint(std::int64_t type, bool on) {
 
 void ChapterCartonUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (topBar_ == nullptr) {
+    if (!widgets_) {
         return;
     }
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, true);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, true);
     playNewOpenAnim();
     showChapterTrusting();
     afterShow();
@@ -946,9 +956,9 @@ void ChapterCartonUI::updatePageShow() {
     // Under the shown page's chapter block.
     const engine::Size size = page->block->getContentSize();
     const engine::Vec2 bottom = page->block->convertToWorldSpace({size.width / 2, 0});
-    const engine::Vec2 d = nodeYema_->convertToNodeSpace(bottom);
+    const engine::Vec2 d = widgets_->nodeYema->convertToNodeSpace(bottom);
     bar->setPosition({d.x, d.y / 2});
-    nodeYema_->addChild(bar);
+    widgets_->nodeYema->addChild(bar);
     panelPage = bar;
 }
 

@@ -94,14 +94,15 @@ class ChapterCartonUI : public GameUI {
 
     std::int64_t curShowDupType_ = gamedata::eDupType::DT_Normal;
 
+    // What the elite book changes (its initFuben swaps the two buttons and their captions).
     struct Buttons {
-        engine::ui::Widget* dungeon = nullptr;
-        engine::ui::Widget* elite = nullptr;
-        engine::ui::ImageView* dungeonName = nullptr;
-        engine::ui::ImageView* eliteName = nullptr;
-        engine::ui::ImageView* book = nullptr;
+        WidgetRef<engine::ui::Widget> dungeon;
+        WidgetRef<engine::ui::Widget> elite;
+        WidgetRef<engine::ui::ImageView> dungeonName;
+        WidgetRef<engine::ui::ImageView> eliteName;
+        WidgetRef<engine::ui::ImageView> book;
     };
-    Buttons buttons_;
+    std::optional<Buttons> buttons_;
 
   private:
     struct ChapterWidgets {
@@ -152,16 +153,19 @@ class ChapterCartonUI : public GameUI {
     const std::map<std::int64_t, std::int64_t>& orderChapters();
 
     std::map<int, Page> mapCach;
-    engine::Node* nodePage_ = nullptr;
-    engine::Node* nodeYema_ = nullptr;
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Widget* trustButton_ = nullptr;
-    engine::ui::Widget* foeTemplate_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> nodePage;
+        WidgetRef<engine::Node> nodeYema;
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Widget> trustButton;
+        WidgetRef<engine::ui::Widget> foeTemplate;
+    };
+    std::optional<Widgets> widgets_;
     engine::Vec2 centre_;
     std::map<std::int64_t, engine::Node::Ptr> enemyTable;
     std::map<std::int64_t, std::int64_t> orderChapters_;
     bool ordered_ = false;
-    std::map<std::int64_t, engine::Node*> redPoint;
+    std::map<std::int64_t, WidgetRef<engine::Node>> redPoint;
     int curPageIndex_ = 0;
     int maxDesignPage_ = 0;
     bool viewBuilt_ = false;

@@ -175,12 +175,18 @@ void CheckpointUI::build() {
                                                  "//Label_GoldStar"};
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
         const auto box = static_cast<std::int64_t>(i + 1);
-        progressBoxTable[i].button = binder.onClick<engine::ui::Button>(kBoxes[i], [this, box] {
-            showUI(eUI::UI_BOX,
-                   BoxUI::Args{.dupType = args_.dupType, .chapterId = args_.chapterId, .boxType = box});
-            GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+        progressBoxTable.push_back(StarBox{
+            .button = binder.onClickRef<engine::ui::Button>(
+                kBoxes[i],
+                [this, box] {
+                    showUI(
+                        eUI::UI_BOX,
+                        BoxUI::Args{.dupType = args_.dupType, .chapterId = args_.chapterId, .boxType = box});
+                    GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+                }),
+            .label = binder.ref<engine::ui::Text>(kLabels[i]),
+            .glow = nullptr,
         });
-        progressBoxTable[i].label = binder.need<engine::ui::Text>(kLabels[i]);
     }
 
     registerEvents();
@@ -293,7 +299,6 @@ void CheckpointUI::loadMap() {
         safeRemoveTargetEffect();
         enemyTable.clear();
         gateButtons_.clear();
-        nodeGateBoxTable.clear();
         map_->panel->removeFromParent();
         map_.reset();
     }
@@ -321,18 +326,26 @@ void CheckpointUI::loadMap() {
                       .anims = map.ref<engine::Node>("Panel_Map"),
                       .effects = map.ref<engine::Node>("Panel_Effect"),
                       .renWu = map.ref<engine::Node>("Panel_RenWu")};
-    playSceneAnim(map_->anims, "anim_");
-    playSceneAnim(map_->effects, "effect_");
+    const auto numbered = [&](engine::Node& holder, const std::string& prefix) {
+        WidgetBinder children = binderFor(holder, "stagemap/" + mapRes + " " + holder.getName());
+        std::vector<WidgetRef<engine::Node>> found;
+        while (auto* child = children.maybe<engine::Node>(prefix + std::to_string(found.size() + 1))) {
+            found.emplace_back(*child);
+        }
+        return found;
+    };
+    map_->sceneAnims = numbered(map_->anims, "anim_");
+    map_->sceneEffects = numbered(map_->effects, "effect_");
+    map_->boxSpots = numbered(map_->renWu, "Box_");
+    map_->checkpointSpots = numbered(map_->renWu, "Node_");
+    playSceneAnim(map_->sceneAnims);
+    playSceneAnim(map_->sceneEffects);
 }
 
-void CheckpointUI::playSceneAnim(engine::Node* panel, const std::string& prefix) {
+void CheckpointUI::playSceneAnim(const std::vector<WidgetRef<engine::Node>>& scenery) {
     const std::string setting = GlobalFun::GetKey("UIEffect");
     const bool on = setting.empty() || setting == "1";
-    for (int k = 1;; ++k) {
-        engine::Node* child = panel->getChildByName(prefix + std::to_string(k));
-        if (child == nullptr) {
-            break;
-        }
+    for (engine::Node* child : scenery) {
         child->setVisible(on);
         if (auto* armature = dynamic_cast<engine::Armature*>(child); armature != nullptr && on) {
             armature->getAnimation().playWithIndex(0, -1, 1);
@@ -348,19 +361,11 @@ void CheckpointUI::refreshEnemyInfo() {
         figure.root->removeFromParent();
     }
     enemyTable.clear();
-    for (engine::ui::Button* button : gateButtons_) {
-        button->removeFromParent();
+    for (const GateBox& box : gateButtons_) {
+        box.button->removeFromParent();
     }
     gateButtons_.clear();
-    nodeGateBoxTable.clear();
     markerOn_ = 0;
-    for (int k = 1;; ++k) {
-        engine::Node* box = map_->renWu->getChildByName("Box_" + std::to_string(k));
-        if (box == nullptr) {
-            break;
-        }
-        nodeGateBoxTable.push_back(box);
-    }
     const std::vector<ChapterDataPool::CheckpointInfo>* records =
         ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
     if (records == nullptr) {
@@ -376,8 +381,7 @@ void CheckpointUI::refreshEnemyInfo() {
         if (record.Star > 0) {
             ++target;
         }
-        engine::Node* anchor = map_->renWu->getChildByName("Node_" + std::to_string(place));
-        if (anchor == nullptr) {
+        if (i >= map_->checkpointSpots.size()) {
             engine::log::error(" 配置关卡数和地图中的关卡数不匹配 dupType: {}  chapterId: {} ", args_.dupType,
                                args_.chapterId);
             currentTarget_ = target;
@@ -386,7 +390,7 @@ void CheckpointUI::refreshEnemyInfo() {
         engine::Node::Ptr made = figureTemplate_->clone();
         Figure& figure = enemyTable.emplace_back();
         figure.place = place;
-        placeOnAnchor(*anchor, made, figure);
+        placeOnAnchor(map_->checkpointSpots[i], made, figure);
         const bool isTarget = target == place;
         found = found || isTarget;
         if (record.Star > 0 || isTarget) {
@@ -399,7 +403,7 @@ void CheckpointUI::refreshEnemyInfo() {
             continue;
         }
         ++boxes;
-        if (boxes > nodeGateBoxTable.size()) {
+        if (boxes > map_->boxSpots.size()) {
             engine::log::error(" 配置关卡中的宝箱数与关卡地图中不匹配 dupType: {}  chapterId: {}",
                                args_.dupType, args_.chapterId);
             currentTarget_ = target;
@@ -416,9 +420,8 @@ void CheckpointUI::refreshEnemyInfo() {
                                             .checkpointId = checkpointId});
             GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
         });
-        nodeGateBoxTable[boxes - 1]->addChild(button, 1);
-        gateButtons_.push_back(button.get());
-        updateGateBox(record, button.get());
+        map_->boxSpots[boxes - 1]->addChild(button, 1);
+        updateGateBox(record, gateButtons_.emplace_back(GateBox{.button = button, .glow = nullptr}));
     }
     currentTarget_ = target;
     jumpToEnemy(found ? target : target - 1);
@@ -653,12 +656,13 @@ void CheckpointUI::refreshStarInfo() {
     }
 }
 
-void CheckpointUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record, engine::ui::Button* button) {
-    engine::Node* glow = button->getChildByName("glow");
+void CheckpointUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record, GateBox& box) {
+    engine::ui::Button* button = box.button.get();
     const engine::Vec2 centre = button->getAnchorPointInPoints();
     if (record.TakeBoxReward) {
-        if (glow != nullptr) {
-            glow->removeFromParent();
+        if (box.glow) {
+            box.glow->removeFromParent();
+            box.glow.reset();
             auto open = GlobalFun::createUiEffect("effect_baoxiang_open", 0,
                                                   [](engine::Armature* done) { done->removeFromParent(); });
             open->setPosition(centre);
@@ -667,11 +671,12 @@ void CheckpointUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record, 
         setTextures(button, kGateLook.empty);
     } else if (record.Star > 0) {
         setTextures(button, kGateLook.open);
-        if (glow == nullptr) {
+        if (!box.glow) {
             auto made = GlobalFun::createUiEffect("effect_baoxiang_normal");
             made->setName("glow");
             made->setPosition(centre);
             button->addChild(made);
+            box.glow = made;
         }
     } else {
         setTextures(button, kGateLook.closed);
@@ -974,11 +979,14 @@ engine::Node* CheckpointUI::getEnemyWidget(std::int64_t checkpointId) {
 }
 
 engine::Node* CheckpointUI::getBoxWidget(int n) {
-    return n >= 1 && static_cast<std::size_t>(n) <= gateButtons_.size() ? gateButtons_[n - 1] : nullptr;
+    return n >= 1 && static_cast<std::size_t>(n) <= gateButtons_.size() ? gateButtons_[n - 1].button.get()
+                                                                        : nullptr;
 }
 
 engine::Node* CheckpointUI::getBottomBox(int n) {
-    return n >= 1 && n <= 3 ? progressBoxTable[n - 1].button : nullptr;
+    return n >= 1 && static_cast<std::size_t>(n) <= progressBoxTable.size()
+               ? progressBoxTable[n - 1].button.get()
+               : nullptr;
 }
 
 engine::Node* CheckpointUI::getEnemy(int n) {

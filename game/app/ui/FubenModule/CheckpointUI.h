@@ -101,8 +101,8 @@ class CheckpointUI : public GameUI {
         float bubbleSign = 1;
     };
     struct StarBox {
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* label = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::Text> label;
         engine::Armature::Ptr glow;
     };
     struct Widgets {
@@ -120,6 +120,17 @@ class CheckpointUI : public GameUI {
         WidgetRef<engine::Node> anims;
         WidgetRef<engine::Node> effects;
         WidgetRef<engine::Node> renWu;
+        // Numbered from 1, as many as the map drew: the looping scenery, the gate box spots and the
+        // checkpoint spots.
+        std::vector<WidgetRef<engine::Node>> sceneAnims{};
+        std::vector<WidgetRef<engine::Node>> sceneEffects{};
+        std::vector<WidgetRef<engine::Node>> boxSpots{};
+        std::vector<WidgetRef<engine::Node>> checkpointSpots{};
+    };
+    // A gate box button the window puts on a box spot, with its glow while the box waits to be opened.
+    struct GateBox {
+        engine::ui::Button::Ptr button;
+        engine::Node::Ptr glow;
     };
 
     void build() override;
@@ -130,7 +141,7 @@ class CheckpointUI : public GameUI {
     // False (logged) when the asked chapter has no row.
     bool switchChapter(const Args& asked);
     void loadMap();
-    void playSceneAnim(engine::Node* panel, const std::string& prefix);
+    static void playSceneAnim(const std::vector<WidgetRef<engine::Node>>& scenery);
     void refreshEnemyInfo();
     void updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
                          std::optional<bool> target);
@@ -138,7 +149,7 @@ class CheckpointUI : public GameUI {
     void onFigureTapped(int place);
     void startBubbleFlip(Figure& figure);
     void refreshStarInfo();
-    void updateGateBox(const ChapterDataPool::CheckpointInfo& record, engine::ui::Button* button);
+    void updateGateBox(const ChapterDataPool::CheckpointInfo& record, GateBox& box);
     void refreshGateBox(std::int64_t checkpointId);
     void playTargetAnim(Figure& figure);
     void safeRemoveTargetEffect();
@@ -175,9 +186,9 @@ class CheckpointUI : public GameUI {
     std::optional<MapWidgets> map_;
     engine::Node::Ptr figureTemplate_;
     std::vector<Figure> enemyTable;
-    std::vector<engine::Node*> nodeGateBoxTable;
-    std::vector<engine::ui::Button*> gateButtons_;
-    std::array<StarBox, 3> progressBoxTable{};
+    std::vector<GateBox> gateButtons_;
+    // Copper, silver and gold.
+    std::vector<StarBox> progressBoxTable;
     int currentTarget_ = 0;
     bool built_ = false;
     bool shownOnce_ = false;

@@ -95,18 +95,20 @@ void CleanUpUI::build() {
         close();
         return;
     }
-    listView = binder.need<engine::ui::ListView>("//ListView");
+    widgets_ = Widgets{
+        .listView = binder.ref<engine::ui::ListView>("//ListView"),
+        .dropPanel = binder.ref<engine::Node>("//panel_drop"),
+        .dropBackground = binder.ref<engine::Node>("//panel_drop//Image_bg"),
+        .stopBtn = binder.ref<engine::ui::Widget>("//Button_Stop"),
+        .cleanuping = binder.ref<engine::Node>("//Label_SaoDang"),
+    };
     templete1 = takeOut(binder.need<engine::Node>("//Panel_Temp1"));
     templete2 = takeOut(binder.need<engine::Node>("//Panel_Temp2"));
-    dropPanel = binder.need<engine::Node>("//panel_drop");
-    dropBackground = binder.need<engine::Node>("//panel_drop//Image_bg");
     panelTemp = takeOut(binder.need<engine::Node>("//panel_drop//panel_temp"));
-    stopBtn = binder.need<engine::ui::Widget>("//Button_Stop");
-    cleanuping = binder.need<engine::Node>("//Label_SaoDang");
-    stopBtn->setVisible(false);
-    dropPanel->setVisible(false);
+    widgets_->stopBtn->setVisible(false);
+    widgets_->dropPanel->setVisible(false);
     DialogParts::onClick(binder, "//Button_Close", [this] { close(); });
-    DialogParts::onClick(stopBtn, [this] { close(); });
+    DialogParts::onClick(widgets_->stopBtn, [this] { close(); });
 
     registMember<&CleanUpUI::showCleanupResult>();
     registMember<&CleanUpUI::onFragment>(kFragmentEvent);
@@ -117,7 +119,7 @@ void CleanUpUI::build() {
 }
 
 std::size_t CleanUpUI::rowCount() const {
-    return listView->getItems().size();
+    return widgets_->listView->getItems().size();
 }
 
 void CleanUpUI::onCloseEvent(const EventArgs& /*args*/) {
@@ -154,8 +156,8 @@ void CleanUpUI::requestNext() {
 
 void CleanUpUI::cleanupFinish() {
     finished_ = true;
-    stopBtn->setVisible(true);
-    cleanuping->setVisible(false);
+    widgets_->stopBtn->setVisible(true);
+    widgets_->cleanuping->setVisible(false);
 }
 
 void CleanUpUI::showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept) {
@@ -197,10 +199,10 @@ void CleanUpUI::showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept) {
     {
         engine::Node::Ptr row = templ->clone();
         row->setVisible(true);
-        listView->pushBackCustomItem(row);
+        widgets_->listView->pushBackCustomItem(row);
         initRewardBar(*row, result, entries, curTimes);
-        listView->refreshView();
-        listView->jumpToBottom();
+        widgets_->listView->refreshView();
+        widgets_->listView->jumpToBottom();
     }
     frameNode->runAction(engine::Sequence::create(engine::DelayTime::create(kNextSweepDelay),
                                                   engine::CallFunc::create([this] { requestNext(); })));
@@ -270,8 +272,8 @@ void CleanUpUI::initDropSuiPian() {
     if (ids.empty()) {
         return;
     }
-    dropPanel->setVisible(true);
-    engine::Node* background = dropBackground;
+    widgets_->dropPanel->setVisible(true);
+    engine::Node* background = widgets_->dropBackground;
     const engine::Size size = background->getContentSize();
     background->setContentSize({size.width, size.height * static_cast<float>(ids.size())});
     for (std::size_t i = 0; i < ids.size(); ++i) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,13 +74,16 @@ class CleanUpUI : public GameUI {
     std::int64_t dupType = 0;
     std::int64_t checkpointId = 0;
 
-    engine::ui::ListView* listView = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> listView;
+        WidgetRef<engine::Node> dropPanel;
+        WidgetRef<engine::Node> dropBackground;
+        WidgetRef<engine::ui::Widget> stopBtn;
+        WidgetRef<engine::Node> cleanuping;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr templete1;
     engine::Node::Ptr templete2;
-    engine::Node* dropPanel = nullptr;
-    engine::Node* dropBackground = nullptr;
     engine::Node::Ptr panelTemp;
-    engine::ui::Widget* stopBtn = nullptr;
-    engine::Node* cleanuping = nullptr;
     std::map<std::int64_t, TrackedFragment> fragments_;
 };

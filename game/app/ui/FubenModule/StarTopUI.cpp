@@ -11,13 +11,15 @@ std::string StarTopUI::rankPicture(std::int64_t rank) {
 
 void StarTopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//bg");
-    list_ = binder.need<engine::ui::ListView>("//ListView");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//bg"),
+        .list = binder.ref<engine::ui::ListView>("//ListView"),
+    };
     ownRow_ = bindRow(*binder.need<engine::Node>("//ImageView_Info"), "own row");
     engine::Node* bar = binder.need<engine::Node>("//Panel_Bar");
     bar_ = bar->sharedPtr();
     bar->removeFromParent(false);
-    const auto shut = [this] { GlobalFun::closeMsgBoxAni(this, panel_); };
+    const auto shut = [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); };
     binder.onClick("//closebtn", shut);
     binder.onClick("//Button_TopClose", shut);
     registMember<&StarTopUI::onRank>();
@@ -40,13 +42,13 @@ void StarTopUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     if (!popped_) {
         popped_ = true;
-        GlobalFun::AttachMsgBoxAni(panel_);
+        GlobalFun::AttachMsgBoxAni(widgets_->panel);
     }
 }
 
 void StarTopUI::onRank(const evt::FUBEN_STAR_RANK& ranking) {
     const pkt::S2C_DupStarRank& reply = ranking.reply;
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     ownRank_.reset();
     for (std::size_t i = 0; i < reply.List.size(); ++i) {
         const auto rank = static_cast<std::int64_t>(i + 1);
@@ -55,10 +57,10 @@ void StarTopUI::onRank(const evt::FUBEN_STAR_RANK& ranking) {
         }
         engine::Node::Ptr row = bar_->clone();
         row->setVisible(true);
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
         fillRow(bindRow(*row, "row"), reply.List[i], rank);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
     fillRow(ownRow_, reply.Mine, ownRank_);
 }
 

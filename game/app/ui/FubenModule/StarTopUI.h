@@ -43,8 +43,11 @@ class StarTopUI : public GameUI {
     void onRank(const evt::FUBEN_STAR_RANK& ranking);
     static void fillRow(const Row& row, const pkt::StarRankPlayer& player, std::optional<std::int64_t> rank);
 
-    engine::Node* panel_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ListView> list;
+    };
+    std::optional<Widgets> widgets_;
     Row ownRow_;
     // The row template, out of the tree and kept for cloning while the window lives.
     engine::Node::Ptr bar_;

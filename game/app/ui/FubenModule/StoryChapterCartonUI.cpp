@@ -560,16 +560,17 @@ void StoryChapterCartonUI::initSpecialMapView(Card& card, const ChapterDataPool:
     if (!pool.isCheckPointsExsited(DT_General, tale.DefineID)) {
         ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(DT_General), tale.DefineID);
     }
-    engine::Node* effect = card.battle->getChildByTag(kEffectTag);
     if (fatherDone && !cleared) {
-        if (effect == nullptr) {
+        if (!card.effect) {
             engine::Armature::Ptr opening = GlobalFun::createUiEffect(kOpeningEffect, 0);
             const engine::Size size = card.battle->getContentSize();
             opening->setPosition(size.width / 2, size.height / 2);
             card.battle->addChild(opening, 1, kEffectTag);
+            card.effect = opening;
         }
-    } else if (effect != nullptr) {
-        effect->removeFromParent();
+    } else if (card.effect) {
+        card.effect->removeFromParent();
+        card.effect.reset();
     }
 }
 

@@ -75,6 +75,8 @@ class StoryChapterCartonUI : public GameUI {
         engine::ui::Button* battle = nullptr;
         engine::ui::Text* battleName = nullptr;
         engine::Node* pass = nullptr;
+        // The opening effect on the tale's battle button while it waits to be fought.
+        engine::Node::Ptr effect;
         const gamedata::DupChapterRow* row = nullptr;
         const gamedata::DupChapterRow* taleRow = nullptr;
         std::int64_t taleId = 0;

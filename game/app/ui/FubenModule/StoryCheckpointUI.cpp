@@ -182,35 +182,42 @@ void StoryCheckpointUI::loadMap() {
     }
     WidgetBinder binder = binderFor(*map, file);
     engine::Node* panel = binder.need<engine::Node>("//Panel_Bg");
-    mapAnims_ = binder.need<engine::Node>("//Panel_Map");
-    mapEffects_ = binder.need<engine::Node>("//Panel_Effect");
-    anchors_ = binder.need<engine::Node>("//Panel_RenWu");
     engine::Node::Ptr kept = panel->sharedPtr();
+    const auto numbered = [&](engine::Node& holder, const std::string& prefix) {
+        WidgetBinder children = binderFor(holder, file + " " + holder.getName());
+        std::vector<WidgetRef<engine::Node>> found;
+        while (auto* child = children.maybe<engine::Node>(prefix + std::to_string(found.size() + 1))) {
+            found.emplace_back(*child);
+        }
+        return found;
+    };
+    map_ = MapWidgets{
+        .scene = *kept,
+        .anims = binder.ref<engine::Node>("//Panel_Map"),
+        .effects = binder.ref<engine::Node>("//Panel_Effect"),
+        .anchors = binder.ref<engine::Node>("//Panel_RenWu"),
+    };
+    map_->scenery = numbered(map_->anims, "anim_");
+    for (const WidgetRef<engine::Node>& effect : numbered(map_->effects, "effect_")) {
+        map_->scenery.push_back(effect);
+    }
+    map_->boxSpots = numbered(map_->anchors, "Box_");
+    map_->checkpointSpots = numbered(map_->anchors, "Node_");
     panel->removeFromParent(false);
     kept->setPosition(0, 0);
     innerSize_ = kept->getContentSize();
     widgets_->scroll->setInnerContainerSize(innerSize_);
     widgets_->scroll->addChild(kept);
-    scenePanel_ = kept.get();
     playSceneAnim();
 }
 
 void StoryCheckpointUI::playSceneAnim() {
     const std::string setting = GlobalFun::GetKey("UIEffect");
     const bool on = setting.empty() || setting == "1";
-    for (const auto& [holder, prefix] : {std::pair{mapAnims_, "anim_"}, std::pair{mapEffects_, "effect_"}}) {
-        if (holder == nullptr) {
-            continue;
-        }
-        for (int n = 1;; ++n) {
-            engine::Node* node = holder->getChildByName(prefix + std::to_string(n));
-            if (node == nullptr) {
-                break;
-            }
-            node->setVisible(on);
-            if (auto* armature = dynamic_cast<engine::Armature*>(node); armature != nullptr && on) {
-                armature->getAnimation().playWithIndex(0, -1, 1);
-            }
+    for (engine::Node* node : map_->scenery) {
+        node->setVisible(on);
+        if (auto* armature = dynamic_cast<engine::Armature*>(node); armature != nullptr && on) {
+            armature->getAnimation().playWithIndex(0, -1, 1);
         }
     }
 }
@@ -219,18 +226,10 @@ void StoryCheckpointUI::refreshEnemyInfo() {
     const ChapterDataPool& pool = ChapterDataPool::get();
     const std::vector<ChapterDataPool::CheckpointInfo>* list =
         pool.getAllCheckPoints(args_.dupType, args_.chapterId);
-    if (list == nullptr || built_ || anchors_ == nullptr || !figureTemplate_) {
+    if (list == nullptr || built_ || !map_ || !figureTemplate_) {
         return;
     }
     built_ = true;
-    boxAnchors_.clear();
-    for (int n = 1;; ++n) {
-        engine::Node* box = anchors_->getChildByName("Box_" + std::to_string(n));
-        if (box == nullptr) {
-            break;
-        }
-        boxAnchors_.push_back(box);
-    }
     target_ = 1;
     int lastCleared = 0;
     bool complete = true;
@@ -241,29 +240,31 @@ void StoryCheckpointUI::refreshEnemyInfo() {
             ++target_;
             lastCleared = place;
         }
-        engine::Node* anchor = anchors_->getChildByName("Node_" + std::to_string(place));
-        if (anchor == nullptr) {
+        if (i >= map_->checkpointSpots.size()) {
             engine::log::info(kFigureAnchorMissing, args_.dupType, args_.chapterId);
             complete = false;
             break;
         }
-        Figure figure;
-        figure.node = figureTemplate_->clone();
-        figure.node->setVisible(true);
-        figure.place = place;
-        WidgetBinder binder = binderFor(*figure.node, std::string(kLayout) + " figure");
-        figure.name = binder.need<engine::ui::Text>("//text_name");
-        figure.picture = binder.need<engine::ui::Widget>("//anim_panel");
-        figure.bubble = binder.need<engine::Node>("//img_hanhua");
-        figure.bubbleText = binder.need<engine::ui::Text>("//img_hanhua//label_hanhua");
+        engine::Node::Ptr node = figureTemplate_->clone();
+        node->setVisible(true);
+        WidgetBinder binder = binderFor(*node, std::string(kLayout) + " figure");
+        Figure figure{
+            .node = node,
+            .anchor = map_->checkpointSpots[i],
+            .name = binder.ref<engine::ui::Text>("//text_name"),
+            .picture = binder.ref<engine::ui::Widget>("//anim_panel"),
+            .bubble = binder.ref<engine::Node>("//img_hanhua"),
+            .bubbleText = binder.ref<engine::ui::Text>("//img_hanhua//label_hanhua"),
+            .place = place,
+        };
         for (int star = 1; star <= 3; ++star) {
             binder.need<engine::Node>("//star_" + std::to_string(star))->setVisible(false);
         }
-        addEnemyModal(figure, *anchor);
+        addEnemyModal(figure, map_->checkpointSpots[i]);
         GlobalFun::minMoveClick(
             figure.picture, [this, place](engine::ui::Widget*) { onFigureTap(place); }, kTapDistance);
         const bool isTarget = target_ == place;
-        Figure& kept = figures_[place] = std::move(figure);
+        Figure& kept = figures_.insert_or_assign(place, std::move(figure)).first->second;
         updateEnemyInfo(kept, record, isTarget, record.Star == 0 && !isTarget);
         if (place == static_cast<int>(list->size())) {
             kept.node->setScaleX(kept.node->getScaleX() * kLastFigureScale);
@@ -274,17 +275,18 @@ void StoryCheckpointUI::refreshEnemyInfo() {
         if (row == nullptr || !row->Box) {
             continue;
         }
-        if (chests_.size() >= boxAnchors_.size()) {
+        if (chests_.size() >= map_->boxSpots.size()) {
             engine::log::info(kBoxAnchorMissing, args_.dupType, args_.chapterId);
             complete = false;
             break;
         }
-        engine::Node* boxAnchor = boxAnchors_[chests_.size()];
+        engine::Node* boxAnchor = map_->boxSpots[chests_.size()];
         auto button = engine::ui::Button::create(kChestClosed);
         button->ignoreContentAdaptWithSize(false);
         button->setContentSize(kChestSize);
         boxAnchor->addChild(button);
-        chests_.push_back({button.get(), record.DefineID, false});
+        chests_.push_back(
+            {.button = button, .checkpointId = record.DefineID, .glowing = false, .glow = nullptr});
         const std::int64_t checkpointId = record.DefineID;
         DialogParts::onClick(button.get(), [this, checkpointId] {
             showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
@@ -348,27 +350,28 @@ void StoryCheckpointUI::addEnemyModal(Figure& figure, engine::Node& anchor) {
     anchor.removeAllChildren();
     figure.node->setPosition(0, 0);
     anchor.addChild(figure.node);
-    figure.anchor = &anchor;
+    figure.anchor = anchor;
     if (anchor.getScaleX() < 0) {
         // The hero faces the other way; the bubble moves across and still reads normally.
         figure.node->setScaleX(-1);
         figure.picture->setScaleX(-figure.picture->getScaleX());
         figure.bubble->setPositionX(-figure.bubble->getPositionX());
     }
-    if (scenePanel_ == nullptr) {
+    if (!map_) {
         return;
     }
-    const float f = perspective(heightIn(anchor, *scenePanel_));
+    const float f = perspective(heightIn(anchor, map_->scene));
     anchor.setScaleX(anchor.getScaleX() / f);
     anchor.setScaleY(1 / f);
 }
 
 void StoryCheckpointUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record, Chest& chest) {
-    engine::ui::Button* button = chest.button;
+    engine::ui::Button* button = chest.button.get();
     if (record.TakeBoxReward) {
         button->loadTextureNormal(kChestClaimed);
-        if (engine::Node* glow = button->getChildByTag(kGlowTag)) {
-            glow->removeFromParent();
+        if (chest.glow) {
+            chest.glow->removeFromParent();
+            chest.glow.reset();
             const engine::Size size = button->getContentSize();
             engine::Armature::Ptr opening =
                 GlobalFun::createUiEffect(kChestOpen, 0, [](engine::Armature* played) {
@@ -383,11 +386,12 @@ void StoryCheckpointUI::updateGateBox(const ChapterDataPool::CheckpointInfo& rec
     }
     if (record.Star > 0) {
         button->loadTextureNormal(kChestOpenable);
-        if (button->getChildByTag(kGlowTag) == nullptr) {
+        if (!chest.glow) {
             engine::Armature::Ptr glow = GlobalFun::createUiEffect(kChestGlow, 0);
             const engine::Size size = button->getContentSize();
             glow->setPosition(size.width / 2, size.height / 2);
             button->addChild(glow, 1, kGlowTag);
+            chest.glow = glow;
         }
         chest.glowing = true;
         return;
@@ -440,7 +444,7 @@ void StoryCheckpointUI::jumpToNewestTarget(const engine::Node& anchor) {
 
 void StoryCheckpointUI::jumpToEnemy(int place) {
     const auto found = figures_.find(place);
-    if (found == figures_.end() || found->second.anchor == nullptr) {
+    if (found == figures_.end()) {
         return;
     }
     jumpToNewestTarget(*found->second.anchor);
@@ -449,7 +453,7 @@ void StoryCheckpointUI::jumpToEnemy(int place) {
 }
 
 void StoryCheckpointUI::updateMapScale() {
-    if (scenePanel_ == nullptr) {
+    if (!map_) {
         return;
     }
     const engine::Vec2 position = widgets_->scroll->getInnerContainerPosition();
@@ -457,7 +461,7 @@ void StoryCheckpointUI::updateMapScale() {
     // A new size shows the content's top; the bottom edge stays where it was.
     widgets_->scroll->setInnerContainerSize({innerSize_.width, innerSize_.height * f});
     widgets_->scroll->setInnerContainerPosition(position);
-    scenePanel_->setScale(f);
+    map_->scene->setScale(f);
 }
 
 // ---- description, attempts, taps

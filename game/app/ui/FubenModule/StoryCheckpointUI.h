@@ -49,23 +49,38 @@ class StoryCheckpointUI : public GameUI {
     // The figure of a checkpoint place and the chest of the n-th boxed checkpoint; null when absent.
     engine::Node* figureNode(int place) const;
     engine::ui::Button* chestButton(std::size_t n) const {
-        return n >= 1 && n <= chests_.size() ? chests_[n - 1].button : nullptr;
+        return n >= 1 && n <= chests_.size() ? chests_[n - 1].button.get() : nullptr;
     }
 
   private:
     struct Figure {
         engine::Node::Ptr node;
-        engine::Node* anchor = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Widget* picture = nullptr;
-        engine::Node* bubble = nullptr;
-        engine::ui::Text* bubbleText = nullptr;
+        // The checkpoint spot it stands on.
+        WidgetRef<engine::Node> anchor;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Widget> picture;
+        WidgetRef<engine::Node> bubble;
+        WidgetRef<engine::ui::Text> bubbleText;
         int place = 0;
     };
     struct Chest {
-        engine::ui::Button* button = nullptr;
+        engine::ui::Button::Ptr button;
         std::int64_t checkpointId = 0;
         bool glowing = false;
+        // While the chest waits to be opened.
+        engine::Node::Ptr glow;
+    };
+    // The chapter's stage map, when it loaded.
+    struct MapWidgets {
+        WidgetRef<engine::Node> scene;
+        WidgetRef<engine::Node> anims;
+        WidgetRef<engine::Node> effects;
+        WidgetRef<engine::Node> anchors;
+        // Numbered from 1, as many as the map drew: the looping scenery, the chest spots and the checkpoint
+        // spots.
+        std::vector<WidgetRef<engine::Node>> scenery{};
+        std::vector<WidgetRef<engine::Node>> boxSpots{};
+        std::vector<WidgetRef<engine::Node>> checkpointSpots{};
     };
     struct Widgets {
         WidgetRef<engine::ui::ScrollView> scroll;
@@ -111,13 +126,9 @@ class StoryCheckpointUI : public GameUI {
     const gamedata::DupChapterRow* chapter_ = nullptr;
     std::optional<Widgets> widgets_;
     engine::Node::Ptr figureTemplate_;
-    engine::Node* scenePanel_ = nullptr;
+    std::optional<MapWidgets> map_;
     engine::Size innerSize_{};
-    engine::Node* mapEffects_ = nullptr;
-    engine::Node* mapAnims_ = nullptr;
-    engine::Node* anchors_ = nullptr;
     std::map<int, Figure> figures_;
-    std::vector<engine::Node*> boxAnchors_;
     std::vector<Chest> chests_;
     engine::Armature::Ptr targetEffect_;
     int target_ = 0;

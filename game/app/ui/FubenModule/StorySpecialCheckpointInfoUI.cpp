@@ -54,7 +54,9 @@ void StorySpecialCheckpointInfoUI::build() {
         frameNode->runAction(engine::CallFunc::create([this] { close(); }));
         return;
     }
-    panel_ = binder.need<engine::Node>("//ImageView_Bg");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//ImageView_Bg"),
+    };
     binder.need<engine::ui::Text>("//Label_GateName")->setString(row_->Name);
     binder.need<engine::ui::Text>("//Label_Desc")->setString(row_->Dialog);
     binder.need<engine::ui::ImageView>("//Image_MapBg")
@@ -78,7 +80,7 @@ void StorySpecialCheckpointInfoUI::build() {
     }
     pass->setVisible(fatherDone && passed);
     battle->setVisible(fatherDone && !passed);
-    binder.onClick("//Button_Close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    binder.onClick("//Button_Close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     DialogParts::onClick(battle, [this] { onBattle(); });
 }
 
@@ -119,13 +121,13 @@ void StorySpecialCheckpointInfoUI::drawDrops(WidgetBinder& binder) {
 
 void StorySpecialCheckpointInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void StorySpecialCheckpointInfoUI::onBattle() {
     const pkt::S2C_GetCheckPointInfo checkpoint = args_.checkpoint;
     const std::int64_t stamina = row_->Stamina;
-    GlobalFun::closeMsgBoxAni(this, panel_, [checkpoint, stamina] {
+    GlobalFun::closeMsgBoxAni(this, widgets_->panel, [checkpoint, stamina] {
         if (checkpoint.Star >= 3) {
             return;
         }

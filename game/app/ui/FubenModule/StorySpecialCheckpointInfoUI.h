@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 
 #include <cstdint>
+#include <optional>
 
 class StorySpecialCheckpointInfoUI : public GameUI {
   public:
@@ -34,5 +35,8 @@ class StorySpecialCheckpointInfoUI : public GameUI {
 
     Args args_;
     const gamedata::DupCheckPointRow* row_ = nullptr;
-    engine::Node* panel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -30,11 +30,13 @@ void FubenTrustUI::build() {
         close();
         return;
     }
-    root_ = &binder.root();
     binder.need<engine::Node>("//start_panel")->setVisible(state_ == eTrustState::eStartTrust);
     binder.need<engine::Node>("//trusting_panel")->setVisible(state_ == eTrustState::eTrusting);
     binder.need<engine::Node>("//continue_panel")->setVisible(state_ == eTrustState::eEndTrust);
-    times_ = binder.need<engine::ui::Text>("//Label_times");
+    widgets_ = Widgets{
+        .times = binder.ref<engine::ui::Text>("//Label_times"),
+        .root = binder.root(),
+    };
 
     auto* potions = binder.need<engine::ui::CheckBox>("//checkbox");
     DialogParts::onClick(binder, "//Button_start", [this, potions] {
@@ -63,17 +65,17 @@ void FubenTrustUI::build() {
     if (state_ == eTrustState::eEndTrust) {
         remaining_ = kCountdown;
         counting_ = true;
-        times_->setString(std::to_string(remaining_));
+        widgets_->times->setString(std::to_string(remaining_));
         auto ticking = engine::RepeatForever::create(engine::Sequence::create(
             engine::DelayTime::create(1.0), engine::CallFunc::create([this] { tick(); })));
         ticking->setTag(kTickTag);
-        root_->runAction(ticking);
+        widgets_->root->runAction(ticking);
     }
 }
 
 void FubenTrustUI::tick() {
     --remaining_;
-    times_->setString(std::to_string(remaining_));
+    widgets_->times->setString(std::to_string(remaining_));
     if (remaining_ <= 0) {
         continueTrust();
     }
@@ -81,9 +83,7 @@ void FubenTrustUI::tick() {
 
 void FubenTrustUI::stopTick() {
     counting_ = false;
-    if (root_ != nullptr) {
-        root_->stopActionByTag(kTickTag);
-    }
+    widgets_->root->stopActionByTag(kTickTag);
 }
 
 void FubenTrustUI::continueTrust() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace eTrustState {
 inline constexpr std::int64_t eStartTrust = 1;
@@ -38,6 +39,9 @@ class FubenTrustUI : public GameUI {
     std::int64_t state_ = eTrustState::eStartTrust;
     int remaining_ = kCountdown;
     bool counting_ = false;
-    engine::ui::Text* times_ = nullptr;
-    engine::Node* root_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::Node> root;
+    };
+    std::optional<Widgets> widgets_;
 };

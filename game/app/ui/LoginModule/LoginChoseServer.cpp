@@ -32,37 +32,43 @@ bool LoginChoseServer::__isVBServerData(std::int64_t serverid) {
 void LoginChoseServer::build() {
     registMember<&LoginChoseServer::onConnect>(EVT::CONNECT);
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_ = Widgets{
-        .titles = binder.ref<engine::ui::ListView>("//ListView_title"),
-    };
-    binder.onClick("//Panel_3", [this] { close(); });
+    std::vector<TabButton> tabs;
     const char* tabNames[] = {"//Button_KVR", "//Button_VB"};
     for (int i = 0; i < 2; ++i) {
-        auto* button = binder.onClick<engine::ui::Button>(tabNames[i], [this, i] { switchTab(i + 1); });
-        WidgetBinder tab = binderFor(*button, binder.layout() + " tab");
-        widgets_->tabs[static_cast<std::size_t>(i)] = TabButton{
+        auto& button = binder.onClickRef<engine::ui::Button>(tabNames[i], [this, i] { switchTab(i + 1); });
+        WidgetBinder tab = binderFor(button, binder.layout() + " tab");
+        tabs.push_back(TabButton{
             .button = button,
-            .check = tab.need<engine::Node>("Label_check"),
-            .uncheck = tab.need<engine::Node>("Label_uncheck"),
-            .disable = tab.need<engine::Node>("Label_disable"),
-        };
+            .check = tab.ref<engine::Node>("Label_check"),
+            .uncheck = tab.ref<engine::Node>("Label_uncheck"),
+            .disable = tab.ref<engine::Node>("Label_disable"),
+        });
     }
+    std::vector<RecentButton> recents;
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto& button = binder.ref<engine::ui::Button>(fmt::format("//Panel_recent/Button_{}", i + 1));
+        WidgetBinder recent = binderFor(button, binder.layout() + " recent server");
+        recents.push_back(RecentButton{
+            ServerButton{
+                .button = button,
+                .name = recent.ref<engine::ui::Text>("Label_name"),
+                .icon = recent.ref<engine::ui::ImageView>("Image_icon"),
+            },
+            recent.ref<engine::ui::Text>("Label_name_0"),
+        });
+    }
+    widgets_ = Widgets{
+        .tabs = std::move(tabs),
+        .titles = binder.ref<engine::ui::ListView>("//ListView_title"),
+        .recent = std::move(recents),
+    };
+    binder.onClick("//Panel_3", [this] { close(); });
     if (Config::get().ISPL_PACKAGE) {
         widgets_->tabs[1].button->setVisible(SdkMgr::getChannelId() == "appstore-j");
     }
     engine::Node* titleModel = binder.need<engine::Node>("//Panel_model");
     titleModel_ = titleModel->clone();
     titleModel->removeFromParent();
-    for (std::size_t i = 0; i < widgets_->recent.size(); ++i) {
-        auto* button = binder.need<engine::ui::Button>(fmt::format("//Panel_recent/Button_{}", i + 1));
-        WidgetBinder recent = binderFor(*button, binder.layout() + " recent server");
-        widgets_->recent[i] = ServerButton{
-            .button = button,
-            .name = recent.need<engine::ui::Text>("Label_name"),
-            .icon = recent.need<engine::ui::ImageView>("Image_icon"),
-            .role = recent.need<engine::ui::Text>("Label_name_0"),
-        };
-    }
     binder.need<engine::ui::Text>("//ver")->setString("ver" + LoginState::get().clientVersion);
 
     auto* panel = binder.need<engine::Node>("//Panel_datalist");
@@ -81,27 +87,25 @@ void LoginChoseServer::build() {
 }
 
 engine::ui::TableViewCell::Ptr LoginChoseServer::makeCell(engine::ui::TableView& table, std::size_t index) {
-    // A cell keeps its row template under a fixed tag and is refilled, not rebuilt.
+    // A cell keeps its row's widgets in its user data and is refilled, not rebuilt.
     engine::ui::TableViewCell::Ptr cell = table.dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
         auto row = rowModel_->clone();
-        row->setTag(kRowTag);
         row->setPosition(0, 0);
         WidgetBinder binder = binderFor(*row, std::string(kLayout) + " row");
         const auto half = [&binder](const std::string& name) {
             return ServerButton{
-                .button = binder.need<engine::ui::Button>(name),
-                .name = binder.need<engine::ui::Text>(name + "/Label_name"),
-                .icon = binder.need<engine::ui::ImageView>(name + "/Image_icon"),
+                .button = binder.ref<engine::ui::Button>(name),
+                .name = binder.ref<engine::ui::Text>(name + "/Label_name"),
+                .icon = binder.ref<engine::ui::ImageView>(name + "/Image_icon"),
             };
         };
-        row->setUserData(Row{.left = half("Button_bg"), .right = half("Button_bg2")});
+        cell->setUserData(Row{.left = half("Button_bg"), .right = half("Button_bg2")});
         cell->addChild(row);
     }
-    engine::Node* row = cell->getChildByTag(kRowTag);
     if (index < rows_.size()) {
-        const auto& halves = std::any_cast<const Row&>(row->getUserData());
+        const auto& halves = std::any_cast<const Row&>(cell->getUserData());
         const auto [left, right] = rows_[index];
         fillCell(halves.left, &tabList_[left - 1]);
         fillCell(halves.right, right == 0 ? nullptr : &tabList_[right - 1]);
@@ -192,7 +196,7 @@ void LoginChoseServer::fillCell(const ServerButton& cell, const ServerEntry* ent
 }
 
 void LoginChoseServer::fillRecent() {
-    for (const ServerButton& recent : widgets_->recent) {
+    for (const RecentButton& recent : widgets_->recent) {
         recent.button->setVisible(false);
     }
     recent_.clear();
@@ -209,7 +213,7 @@ void LoginChoseServer::fillRecent() {
         if (entry == nullptr || !(white || entry->visible == 1)) {
             continue;
         }
-        const ServerButton& recent = widgets_->recent[recent_.size()];
+        const RecentButton& recent = widgets_->recent[recent_.size()];
         recent_.push_back(*entry);
         recent.button->setVisible(true);
         recent.name->setString(entry->name);

@@ -22,7 +22,6 @@ class LoginChoseServer : public GameUI {
   public:
     static constexpr const char* kLayout = "login_ServerListLayer.csb";
     static constexpr std::size_t kPageSize = 100;
-    static constexpr int kRowTag = 1001;
 
     // Tab 1 (`Button_KVR`): ids up to 1000 and from 3000; tab 2 (`Button_VB`): 1001 to 2999.
     static bool __isKVRServerData(std::int64_t serverid);
@@ -47,26 +46,31 @@ class LoginChoseServer : public GameUI {
   private:
     // A server button: a half of a table row, or one of the recent ones.
     struct ServerButton {
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* role = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> icon;
+    };
+    // A recent one names the player's role there too.
+    struct RecentButton : ServerButton {
+        WidgetRef<engine::ui::Text> role;
     };
     struct TabButton {
-        engine::ui::Button* button = nullptr;
-        engine::Node* check = nullptr;
-        engine::Node* uncheck = nullptr;
-        engine::Node* disable = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::Node> check;
+        WidgetRef<engine::Node> uncheck;
+        WidgetRef<engine::Node> disable;
     };
-    // Kept in each row's user data.
+    // Kept in each cell's user data.
     struct Row {
-        ServerButton left{};
-        ServerButton right{};
+        ServerButton left;
+        ServerButton right;
     };
     struct Widgets {
-        std::array<TabButton, 2> tabs{};
+        // Tab 1 and tab 2.
+        std::vector<TabButton> tabs;
         WidgetRef<engine::ui::ListView> titles;
-        std::array<ServerButton, 4> recent{};
+        // The four most recent servers.
+        std::vector<RecentButton> recent;
     };
 
     void build() override;

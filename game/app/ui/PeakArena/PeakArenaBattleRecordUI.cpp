@@ -94,44 +94,46 @@ void PeakArenaBattleRecordUI::init(const UIArgs& args) {
 
 void PeakArenaBattleRecordUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_panel");
-    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_panel"),
+        .battleAnim = binder.ref<engine::Node>("//Armature_battle"),
+        .empty = binder.ref<engine::Node>("//Text_empty"),
+        .listView = binder.ref<engine::ui::ListView>("//ListView_record"),
+        .myButton = binder.onClickRef("//myRecordsBtn", [this] { showMine(true); }),
+        .allButton = binder.onClickRef("//allRecordsBtn", [this] { showMine(false); }),
+    };
+    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
-    battleAnim_ = binder.need<engine::Node>("//Armature_battle");
-    empty_ = binder.need<engine::Node>("//Text_empty");
-    listView_ = binder.need<engine::ui::ListView>("//ListView_record");
-    myButton_ = binder.onClick("//myRecordsBtn", [this] { showMine(true); });
-    allButton_ = binder.onClick("//allRecordsBtn", [this] { showMine(false); });
-    myButton_->setVisible(true);
-    allButton_->setVisible(false);
-    list_.bind(*this, listView_, std::string(kLayout) + " record row", [this](std::size_t index) {
+    widgets_->myButton->setVisible(true);
+    widgets_->allButton->setVisible(false);
+    list_.bind(*this, widgets_->listView, std::string(kLayout) + " record row", [this](std::size_t index) {
         if (index < shown_->size()) {
             reqPeakArenaReplayBattle((*shown_)[index].key);
         }
     });
     if (!records_.isBattle) {
-        battleAnim_->setVisible(false);
-        listView_->setContentSize(kListWithoutAnimation);
+        widgets_->battleAnim->setVisible(false);
+        widgets_->listView->setContentSize(kListWithoutAnimation);
     }
     draw();
 }
 
 void PeakArenaBattleRecordUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void PeakArenaBattleRecordUI::showMine(bool mine) {
     shown_ = mine ? &records_.mine : &records_.all;
-    myButton_->setVisible(!mine);
-    allButton_->setVisible(mine);
+    widgets_->myButton->setVisible(!mine);
+    widgets_->allButton->setVisible(mine);
     draw();
 }
 
 void PeakArenaBattleRecordUI::draw() {
     const std::vector<Record>& shown = *shown_;
-    empty_->setVisible(shown.empty());
-    listView_->setVisible(!shown.empty());
+    widgets_->empty->setVisible(shown.empty());
+    widgets_->listView->setVisible(!shown.empty());
     std::vector<PeakArenaRecordRows::Row>& rows = list_.fit(shown.size());
     for (std::size_t i = 0; i < rows.size() && i < shown.size(); ++i) {
         PeakArenaRecordRows::drawPair(rows[i], shown[i].pair, true);

@@ -8,6 +8,7 @@
 #include "app/ui/PeakArena/PeakArenaRecordRows.h"
 #include "app/ui/PeakArena/PeakArenaRounds.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ class PeakArenaBattleRecordUI : public GameUI {
     void showMine(bool mine);
     const Records& records() const { return records_; }
     const std::vector<Record>& shown() const { return *shown_; }
-    bool animationShown() const { return battleAnim_->isVisible(); }
-    bool emptyShown() const { return empty_->isVisible(); }
+    bool animationShown() const { return widgets_->battleAnim->isVisible(); }
+    bool emptyShown() const { return widgets_->empty->isVisible(); }
 
   private:
     void build() override;
@@ -47,11 +48,14 @@ class PeakArenaBattleRecordUI : public GameUI {
     Args args_;
     Records records_;
     const std::vector<Record>* shown_ = &records_.all;
-    engine::Node* panel_ = nullptr;
-    engine::Node* battleAnim_ = nullptr;
-    engine::Node* empty_ = nullptr;
-    engine::ui::ListView* listView_ = nullptr;
-    engine::Node* myButton_ = nullptr;
-    engine::Node* allButton_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> battleAnim;
+        WidgetRef<engine::Node> empty;
+        WidgetRef<engine::ui::ListView> listView;
+        WidgetRef<engine::Node> myButton;
+        WidgetRef<engine::Node> allButton;
+    };
+    std::optional<Widgets> widgets_;
     PeakArenaRecordRows list_;
 };

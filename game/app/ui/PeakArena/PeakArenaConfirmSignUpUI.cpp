@@ -20,7 +20,9 @@ HG_REGISTER_WINDOW(PeakArenaConfirmSignUpUI);
 
 void PeakArenaConfirmSignUpUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_panel");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_panel"),
+    };
     binder.onClick("//Button_cancel", [this] { close(); });
     binder.onClick("//Button_confirm", [this] {
         reqPeakArenaSignUp();
@@ -32,7 +34,7 @@ void PeakArenaConfirmSignUpUI::build() {
         WidgetBinder slot(*this, *binder.need<engine::Node>("//Panel_hero" + std::to_string(i)),
                           std::string(kLayout) + " hero");
         auto* icon = slot.need<engine::ui::ImageView>("//Image_icon");
-        icons_[static_cast<std::size_t>(i - 1)] = icon;
+        widgets_->icons.emplace_back(*icon);
         icon->setVisible(false);
         if (static_cast<std::size_t>(i) > order.size()) {
             continue;
@@ -80,12 +82,12 @@ void PeakArenaConfirmSignUpUI::build() {
 
 void PeakArenaConfirmSignUpUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 int PeakArenaConfirmSignUpUI::heroesShown() const {
     int shown = 0;
-    for (const engine::Node* icon : icons_) {
+    for (const engine::Node* icon : widgets_->icons) {
         shown += icon->isVisible() ? 1 : 0;
     }
     return shown;

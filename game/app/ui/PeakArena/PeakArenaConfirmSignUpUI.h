@@ -7,6 +7,8 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class PeakArenaConfirmSignUpUI : public GameUI {
   public:
@@ -20,6 +22,10 @@ class PeakArenaConfirmSignUpUI : public GameUI {
   private:
     void build() override;
 
-    engine::Node* panel_ = nullptr;
-    std::array<engine::Node*, 6> icons_{};
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        // One per formation place, six.
+        std::vector<WidgetRef<engine::Node>> icons{};
+    };
+    std::optional<Widgets> widgets_;
 };

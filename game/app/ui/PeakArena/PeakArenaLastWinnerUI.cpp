@@ -17,26 +17,29 @@ void PeakArenaLastWinnerUI::init(const UIArgs& args) {
 
 void PeakArenaLastWinnerUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_panel");
-    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    auto& pageModel = binder.ref<engine::Node>("//PageModel");
+    WidgetBinder page(*this, pageModel, std::string(kLayout) + " PageModel");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_panel"),
+        .listView = binder.ref<engine::ui::ListView>("//ListView_winner"),
+        .page = pageModel,
+        .pageHero = page.ref<engine::ui::Widget>("//Panel_hero"),
+        .pageName = page.ref<engine::ui::Text>("//Text_title"),
+    };
+    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
-    listView_ = binder.need<engine::ui::ListView>("//ListView_winner");
-    page_ = binder.need<engine::Node>("//PageModel");
-    WidgetBinder page(*this, *page_, std::string(kLayout) + " PageModel");
-    pageHero_ = page.need<engine::ui::Widget>("//Panel_hero");
-    pageName_ = page.need<engine::ui::Text>("//Text_title");
     page.onClick("//Button_pageClose", [this] {
-        page_->setVisible(false);
-        listView_->setVisible(true);
+        widgets_->page->setVisible(false);
+        widgets_->listView->setVisible(true);
     });
-    page_->setVisible(false);
-    if (listView_->getItemCount() > 0) {
-        listView_->setItemModel(listView_->getItems().front());
-        listView_->removeAllItems();
+    widgets_->page->setVisible(false);
+    if (widgets_->listView->getItemCount() > 0) {
+        widgets_->listView->setItemModel(widgets_->listView->getItems().front());
+        widgets_->listView->removeAllItems();
     }
-    for (std::size_t i = 0; i < args_.list.size() && listView_->getItemModel(); ++i) {
-        listView_->pushBackDefaultItem();
-        engine::Node* item = listView_->getItem(i);
+    for (std::size_t i = 0; i < args_.list.size() && widgets_->listView->getItemModel(); ++i) {
+        widgets_->listView->pushBackDefaultItem();
+        engine::Node* item = widgets_->listView->getItem(i);
         WidgetBinder row(*this, *item, std::string(kLayout) + " winner row");
         const pkt::TopArenaPlayerData& winner = args_.list[i];
         PeakArenaView::drawHead(PeakArenaView::bindHead(row), winner);
@@ -52,7 +55,7 @@ void PeakArenaLastWinnerUI::build() {
 
 void PeakArenaLastWinnerUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void PeakArenaLastWinnerUI::onChampion(const evt::PEAKARENA_UPDATE_LASTCHAMPION& champion) {
@@ -66,8 +69,8 @@ void PeakArenaLastWinnerUI::onChampion(const evt::PEAKARENA_UPDATE_LASTCHAMPION&
             GlobalFun::getFashionFaceModeByJob(champion.formation.dressid, champion.formation.job)) {
         model = dress->model;
     }
-    GlobalFun::setHeroModle(pageHero_, model);
-    PeakArenaView::drawName(pageName_, champion.formation.name, row != nullptr ? row->color : 1);
-    listView_->setVisible(false);
-    page_->setVisible(true);
+    GlobalFun::setHeroModle(widgets_->pageHero, model);
+    PeakArenaView::drawName(widgets_->pageName, champion.formation.name, row != nullptr ? row->color : 1);
+    widgets_->listView->setVisible(false);
+    widgets_->page->setVisible(true);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <vector>
 
 class PeakArenaLastWinnerUI : public GameUI {
@@ -25,17 +26,20 @@ class PeakArenaLastWinnerUI : public GameUI {
     void onShow(const UIArgs& args) override;
     void onChampion(const evt::PEAKARENA_UPDATE_LASTCHAMPION& champion);
 
-    std::size_t rows() const { return listView_->getItemCount(); }
-    bool detailShown() const { return page_->isVisible(); }
-    std::string detailName() const { return pageName_->getString(); }
+    std::size_t rows() const { return widgets_->listView->getItemCount(); }
+    bool detailShown() const { return widgets_->page->isVisible(); }
+    std::string detailName() const { return widgets_->pageName->getString(); }
 
   private:
     void build() override;
 
     Args args_;
-    engine::Node* panel_ = nullptr;
-    engine::ui::ListView* listView_ = nullptr;
-    engine::Node* page_ = nullptr;
-    engine::ui::Widget* pageHero_ = nullptr;
-    engine::ui::Text* pageName_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ListView> listView;
+        WidgetRef<engine::Node> page;
+        WidgetRef<engine::ui::Widget> pageHero;
+        WidgetRef<engine::ui::Text> pageName;
+    };
+    std::optional<Widgets> widgets_;
 };

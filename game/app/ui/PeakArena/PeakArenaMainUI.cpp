@@ -90,7 +90,6 @@ void PeakArenaMainUI::init(const UIArgs& args) {
 
 void PeakArenaMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpRow); });
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(ShopType::RongYu)); });
@@ -98,70 +97,86 @@ void PeakArenaMainUI::build() {
 
     static constexpr std::array<const char*, 4> kPanels{"//Panel_signUp", "//Panel_audition",
                                                         "//Panel_top64or32", "//Panel_top16"};
-    for (std::size_t i = 0; i < kPanels.size(); ++i) {
-        Page& page = pages_[i];
-        page.panel = binder.need<engine::Node>(kPanels[i]);
-        page.panel->setVisible(false);
-        WidgetBinder parts = binderFor(*page.panel, std::string(kLayout) + " " + (kPanels[i] + 2));
-        page.cd = parts.need<engine::ui::Text>("//Text_cd");
-        if (i >= 2) {
-            page.cdTip = parts.need<engine::ui::Text>("//Text_cdTip");
-            page.title = parts.need<engine::ui::Text>("//Text_title");
-        }
-        const int pageNumber = static_cast<int>(i) + 1;
-        if (i == 0) {
-            signTip_ = parts.need<engine::ui::Text>("//Text_tip");
-            prepare_ = parts.need<engine::ui::Text>("//Text_prepare");
-            signCount_ = parts.need<engine::ui::Text>("//Text_signCount");
-            signPicture_ = parts.need<engine::Node>("//Image_middle");
-            parts.onClick("//Button_lastWinner", [] { reqPeakArenaLastFinalList(); });
-        } else {
-            recordButtons_.push_back(
-                parts.onClick("//Button_record", [this, pageNumber] { onRecordButton(pageNumber); }));
-        }
-        if (i == 1 || i == 2) {
-            parts.onClick("//Button_schedule", [this] { showUI(eUI::UI_PEAKARENA_SCHEDULE_PREVIEWUI); });
-        }
-        if (i >= 2) {
-            recordButtons_.push_back(
-                parts.onClick("//Button_powerRecord", [this] { showUI(eUI::UI_PEAKARENA_POWER_RECORDUI); }));
-        }
-        if (i == 1) {
-            myScore_ = parts.need<engine::ui::Text>("//Text_myScore");
-            winScore_ = parts.need<engine::ui::Text>("//Text_winScore");
-            auditionDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-            auditionDelegate_->numberOfCells = [this](engine::ui::TableView*) { return auditionRows(); };
-            auditionDelegate_->cellSize = [](engine::ui::TableView*, std::size_t) {
-                return engine::Size{kRowWidth, kRowHeight};
-            };
-            auditionDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-                return auditionCell(table, index);
-            };
-            auditionTable_ = GlobalFun::addTableView(parts.need<engine::Node>("//Panel_list"));
-            auditionTable_->setDelegate(auditionDelegate_);
-        }
-        if (i == 2) {
-            matchDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-            matchDelegate_->numberOfCells = [this](engine::ui::TableView*) { return pairs_.size(); };
-            matchDelegate_->cellSize = [](engine::ui::TableView*, std::size_t) {
-                return engine::Size{kRowWidth, kRowHeight};
-            };
-            matchDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-                return matchCell(table, index);
-            };
-            matchTable_ = GlobalFun::addTableView(parts.need<engine::Node>("//Panel_list"));
-            matchTable_->setDelegate(matchDelegate_);
-        }
-        if (i == 3) {
-            bindBracket(parts);
-        }
+    std::vector<WidgetBinder> parts;
+    std::vector<Page> pages;
+    for (const char* name : kPanels) {
+        auto& panel = binder.ref<engine::Node>(name);
+        WidgetBinder& page = parts.emplace_back(binderFor(panel, std::string(kLayout) + " " + (name + 2)));
+        pages.push_back(Page{.panel = panel, .cd = page.ref<engine::ui::Text>("//Text_cd")});
     }
+    WidgetBinder& signUp = parts[0];
+    WidgetBinder& audition = parts[1];
+    WidgetBinder& matches = parts[2];
+    WidgetBinder& bracket = parts[3];
+    const auto recordButton = [this](WidgetBinder& page, int pageNumber) -> engine::Node& {
+        return page.onClickRef("//Button_record", [this, pageNumber] { onRecordButton(pageNumber); });
+    };
+    const auto powerRecordButton = [this](WidgetBinder& page) -> engine::Node& {
+        return page.onClickRef("//Button_powerRecord", [this] { showUI(eUI::UI_PEAKARENA_POWER_RECORDUI); });
+    };
+    auto& champion = bracket.ref<engine::ui::ImageView>("//ChampionImg");
+    WidgetBinder championParts = binderFor(champion, std::string(kLayout) + " ChampionImg");
+    const auto round = [](WidgetBinder& page) {
+        return Round{.cdTip = page.ref<engine::ui::Text>("//Text_cdTip"),
+                     .title = page.ref<engine::ui::Text>("//Text_title")};
+    };
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
+        .pages = std::move(pages),
+        .rounds = {round(matches), round(bracket)},
+        .signTip = signUp.ref<engine::ui::Text>("//Text_tip"),
+        .prepare = signUp.ref<engine::ui::Text>("//Text_prepare"),
+        .signCount = signUp.ref<engine::ui::Text>("//Text_signCount"),
+        .signPicture = signUp.ref<engine::Node>("//Image_middle"),
+        .myScore = audition.ref<engine::ui::Text>("//Text_myScore"),
+        .winScore = audition.ref<engine::ui::Text>("//Text_winScore"),
+        .bracket = bracket.ref<engine::Node>("//Image_bracket"),
+        .likeButtons = refsOf<engine::ui::Button, 14>([&](std::size_t at) -> engine::ui::Button& {
+            const int k = static_cast<int>(at) + 1;
+            return bracket.onClickRef<engine::ui::Button>("//likeBtn" + std::to_string(k),
+                                                          [this, k] { onLikeButton(k); });
+        }),
+        .champion = champion,
+        .championModel = championParts.ref<engine::ui::Widget>("//Panel_model"),
+        .championName = championParts.ref<engine::ui::Text>("//Text_name"),
+        .championFinal = championParts.ref<engine::Node>("//Image_final"),
+        .recordButtons = {recordButton(audition, 2), recordButton(matches, 3), powerRecordButton(matches),
+                          recordButton(bracket, 4), powerRecordButton(bracket)},
+    };
+    for (const Page& page : widgets_->pages) {
+        page.panel->setVisible(false);
+    }
+    signUp.onClick("//Button_lastWinner", [] { reqPeakArenaLastFinalList(); });
+    for (WidgetBinder* page : {&audition, &matches}) {
+        page->onClick("//Button_schedule", [this] { showUI(eUI::UI_PEAKARENA_SCHEDULE_PREVIEWUI); });
+    }
+    auditionDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    auditionDelegate_->numberOfCells = [this](engine::ui::TableView*) { return auditionRows(); };
+    auditionDelegate_->cellSize = [](engine::ui::TableView*, std::size_t) {
+        return engine::Size{kRowWidth, kRowHeight};
+    };
+    auditionDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        return auditionCell(table, index);
+    };
+    auditionTable_ = GlobalFun::addTableView(audition.need<engine::Node>("//Panel_list"));
+    auditionTable_->setDelegate(auditionDelegate_);
+    matchDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    matchDelegate_->numberOfCells = [this](engine::ui::TableView*) { return pairs_.size(); };
+    matchDelegate_->cellSize = [](engine::ui::TableView*, std::size_t) {
+        return engine::Size{kRowWidth, kRowHeight};
+    };
+    matchDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        return matchCell(table, index);
+    };
+    matchTable_ = GlobalFun::addTableView(matches.need<engine::Node>("//Panel_list"));
+    matchTable_->setDelegate(matchDelegate_);
+    bindBracket(bracket);
     auditionModel_ = takeOut(binder.need<engine::Node>("//Panel_auditionRow"));
     matchModel_ = takeOut(binder.need<engine::Node>("//Panel_matchRow"));
     if (GlobalFun::isWideScene()) {
-        signPicture_->setScale(0.95f);
-        bracket_->setScale(0.85f);
-        for (engine::Node* button : recordButtons_) {
+        widgets_->signPicture->setScale(0.95f);
+        widgets_->bracket->setScale(0.85f);
+        for (engine::Node* button : widgets_->recordButtons) {
             button->setScale(0.9f);
         }
     }
@@ -180,14 +195,11 @@ PeakArenaMainUI::Slot PeakArenaMainUI::bindSlot(WidgetBinder& binder, const std:
 }
 
 void PeakArenaMainUI::bindBracket(WidgetBinder& binder) {
-    bracket_ = binder.need<engine::Node>("//Image_bracket");
     for (int i = 1; i <= 16; ++i) {
         players_[static_cast<std::size_t>(i - 1)] = bindSlot(binder, "Player" + std::to_string(i), false);
     }
     for (int k = 1; k <= 14; ++k) {
         winners_[static_cast<std::size_t>(k - 1)] = bindSlot(binder, "Winner" + std::to_string(k), false);
-        likeButtons_[static_cast<std::size_t>(k - 1)] = binder.onClick<engine::ui::Button>(
-            "//likeBtn" + std::to_string(k), [this, k] { onLikeButton(k); });
     }
     for (int i = 1; i <= 3; ++i) {
         specials_[static_cast<std::size_t>(i - 1)] =
@@ -202,18 +214,13 @@ void PeakArenaMainUI::bindBracket(WidgetBinder& binder) {
             }
         });
     }
-    champion_ = binder.need<engine::ui::ImageView>("//ChampionImg");
-    WidgetBinder championParts = binderFor(*champion_, std::string(kLayout) + " ChampionImg");
-    championModel_ = championParts.need<engine::ui::Widget>("//Panel_model");
-    championName_ = championParts.need<engine::ui::Text>("//Text_name");
-    championFinal_ = championParts.need<engine::Node>("//Image_final");
-    UIExtends::onClicked(champion_, [this](engine::ui::Widget*) { onChampionTouched(); });
+    UIExtends::onClicked(widgets_->champion, [this](engine::ui::Widget*) { onChampionTouched(); });
 }
 
 void PeakArenaMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     reqInitPeakArenaData();
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
 }
 
 void PeakArenaMainUI::teardown() {
@@ -269,24 +276,24 @@ void PeakArenaMainUI::showPage() {
             drawBracket();
             break;
     }
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        pages_[i].panel->setVisible(static_cast<int>(i) + 1 == pageIndex_);
+    for (std::size_t i = 0; i < widgets_->pages.size(); ++i) {
+        widgets_->pages[i].panel->setVisible(static_cast<int>(i) + 1 == pageIndex_);
     }
 }
 
 void PeakArenaMainUI::drawSignUp() {
     const pkt::SC_TopAreanGetMain& info = PeakArenaDataPool::get().baseInfo();
-    const Page& page = pages_[0];
+    const Page& page = widgets_->pages[0];
     const bool none = is(info.NowState, eNone);
-    signTip_->setVisible(!none);
+    widgets_->signTip->setVisible(!none);
     page.cd->setVisible(!none);
-    prepare_->setVisible(none);
-    signCount_->setVisible(is(info.NowState, eSignUp));
+    widgets_->prepare->setVisible(none);
+    widgets_->signCount->setVisible(is(info.NowState, eSignUp));
     if (is(info.NowState, eBegin)) {
-        signTip_->setString("报名即将开始：");
+        widgets_->signTip->setString("报名即将开始：");
     } else if (is(info.NowState, eSignUp)) {
-        signTip_->setString("报名倒计时：");
-        signCount_->setString("报名人数：" + std::to_string(info.SignCount) + "人");
+        widgets_->signTip->setString("报名倒计时：");
+        widgets_->signCount->setString("报名人数：" + std::to_string(info.SignCount) + "人");
     }
     if (info.LastTime > 0) {
         page.cd->setString(PeakArenaRounds::getCDString(info.LastTime));
@@ -298,11 +305,11 @@ void PeakArenaMainUI::drawSignUp() {
 
 void PeakArenaMainUI::drawAudition() {
     const pkt::SC_TopAreanGetMain& info = PeakArenaDataPool::get().baseInfo();
-    const Page& page = pages_[1];
+    const Page& page = widgets_->pages[1];
     page.cd->setString(PeakArenaRounds::getCDString(info.LastTime));
     createCDTimer(page.cd, info.LastTime);
-    myScore_->setString(info.MySignState == 1 ? std::to_string(info.MySeaSelectScore) : "未报名");
-    winScore_->setString(std::to_string(info.SeaSelectWinScore));
+    widgets_->myScore->setString(info.MySignState == 1 ? std::to_string(info.MySeaSelectScore) : "未报名");
+    widgets_->winScore->setString(std::to_string(info.SeaSelectWinScore));
     audition_ = info.SeaSelectList;
     auditionTable_->reloadData();
     auditionTable_->setContentOffset(auditionTable_->offsetForCellIndex(0));
@@ -310,14 +317,15 @@ void PeakArenaMainUI::drawAudition() {
 
 void PeakArenaMainUI::drawMatches() {
     const pkt::SC_TopAreanGetMain& info = PeakArenaDataPool::get().baseInfo();
-    const Page& page = pages_[2];
+    const Page& page = widgets_->pages[2];
+    const Round& round = widgets_->rounds[0];
     page.cd->setString(PeakArenaRounds::getCDString(info.LastTime));
     maxBattledCount_ = PeakArenaRounds::getMaxBattledCount(info.LastTime);
     createCDTimer(page.cd, info.LastTime);
     const bool round64 = is(info.NowState, eTop64Bet) || is(info.NowState, eTop64Battle);
-    page.title->setString(round64 ? "64  强" : "32  强");
-    page.cdTip->setString(PeakArenaRounds::isBetState(info.NowState) ? "战斗开始倒计时："
-                                                                     : "战斗结束倒计时：");
+    round.title->setString(round64 ? "64  强" : "32  强");
+    round.cdTip->setString(PeakArenaRounds::isBetState(info.NowState) ? "战斗开始倒计时："
+                                                                      : "战斗结束倒计时：");
     pairs_ =
         round64 ? PeakArenaRounds::getTop64Data(info.TopList) : PeakArenaRounds::getTop32Data(info.TopList);
     groupNames_ = round64 ? getGroup64Desc() : getGroup32Desc();
@@ -467,7 +475,7 @@ void PeakArenaMainUI::setSpecialWinner(Slot& slot, const Player& player) {
 }
 
 void PeakArenaMainUI::setLikeButton(int k, ButtonState state) {
-    engine::ui::Button* button = likeButtons_[static_cast<std::size_t>(k - 1)];
+    engine::ui::Button* button = widgets_->likeButtons[static_cast<std::size_t>(k - 1)];
     likeStates_[static_cast<std::size_t>(k - 1)] = state;
     button->setVisible(state != ButtonState::Hidden);
     UIExtends::setBtnStateEnable(button, state == ButtonState::Active);
@@ -477,23 +485,24 @@ void PeakArenaMainUI::drawBracket() {
     const pkt::SC_TopAreanGetMain& info = PeakArenaDataPool::get().baseInfo();
     const std::uint32_t state = info.NowState;
     const PeakArenaRounds::Groups& groups = info.TopList;
-    const Page& page = pages_[3];
+    const Page& page = widgets_->pages[3];
+    const Round& round = widgets_->rounds[1];
 
     if (is(state, eTop16Bet) || is(state, eTop16Battle)) {
-        page.title->setString("16  强");
+        round.title->setString("16  强");
     } else if (is(state, eTop8Bet) || is(state, eTop8Battle)) {
-        page.title->setString("8  强");
+        round.title->setString("8  强");
     } else if (is(state, eTop4Bet) || is(state, eTop4Battle)) {
-        page.title->setString("4  强");
+        round.title->setString("4  强");
     } else if (is(state, eTop2Bet) || is(state, eTop2Battle)) {
-        page.title->setString("决  赛");
+        round.title->setString("决  赛");
     } else {
-        page.title->setString("冠  军");
+        round.title->setString("冠  军");
     }
     if (PeakArenaRounds::isBetState(state)) {
-        page.cdTip->setString("战斗开始倒计时：");
+        round.cdTip->setString("战斗开始倒计时：");
     } else if (PeakArenaRounds::isBattleState(state)) {
-        page.cdTip->setString("战斗结束倒计时：");
+        round.cdTip->setString("战斗结束倒计时：");
     }
     page.cd->setString(PeakArenaRounds::getCDString(info.LastTime));
     maxBattledCount_ = is(state, eTop2Battle) ? PeakArenaRounds::getFinalMaxBattledCount(info.LastTime)
@@ -600,11 +609,12 @@ void PeakArenaMainUI::drawBracket() {
 
     championGrey_ = state < eTop2Bet;
     const engine::Color3B tone = championGrey_ ? engine::Color3B{128, 128, 128} : engine::Color3B::white();
-    for (engine::Node* part : {static_cast<engine::Node*>(champion_),
-                               static_cast<engine::Node*>(championModel_), championFinal_}) {
+    for (engine::Node* part :
+         {static_cast<engine::Node*>(widgets_->champion), static_cast<engine::Node*>(widgets_->championModel),
+          static_cast<engine::Node*>(widgets_->championFinal)}) {
         part->setColor(tone);
     }
-    champion_->setTouchEnabled(!championGrey_);
+    widgets_->champion->setTouchEnabled(!championGrey_);
     if (state >= eTop2Battle && revealed >= 2 && !champions.empty()) {
         const bool decided = std::any_of(f_.begin(), f_.end(), [](const Player& p) { return p.win > 5; });
         if (decided) {
@@ -625,8 +635,8 @@ void PeakArenaMainUI::updateChampion(const evt::PEAKARENA_UPDATE_CHAMPION& champ
             GlobalFun::getFashionFaceModeByJob(champion.formation.dressid, champion.formation.job)) {
         model = dress->model;
     }
-    GlobalFun::setHeroModle(championModel_, model);
-    PeakArenaView::drawName(championName_, champion.formation.name, color);
+    GlobalFun::setHeroModle(widgets_->championModel, model);
+    PeakArenaView::drawName(widgets_->championName, champion.formation.name, color);
 }
 
 void PeakArenaMainUI::openPower(const Player& one, const Player& two) {

@@ -78,10 +78,38 @@ class PeakArenaMainUI : public GameUI {
         std::size_t row = 0;
     };
     struct Page {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* cd = nullptr;
-        engine::ui::Text* cdTip = nullptr;
-        engine::ui::Text* title = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> cd;
+    };
+    // What the two knockout pages add.
+    struct Round {
+        WidgetRef<engine::ui::Text> cdTip;
+        WidgetRef<engine::ui::Text> title;
+    };
+
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        // Sign-up, audition, the round of 64 or 32 and the bracket.
+        std::vector<Page> pages;
+        // The round of 64 or 32 and the bracket.
+        std::vector<Round> rounds;
+        // Sign-up page.
+        WidgetRef<engine::ui::Text> signTip;
+        WidgetRef<engine::ui::Text> prepare;
+        WidgetRef<engine::ui::Text> signCount;
+        WidgetRef<engine::Node> signPicture;
+        // Audition page.
+        WidgetRef<engine::ui::Text> myScore;
+        WidgetRef<engine::ui::Text> winScore;
+        // Bracket page.
+        WidgetRef<engine::Node> bracket;
+        std::array<WidgetRef<engine::ui::Button>, 14> likeButtons;
+        WidgetRef<engine::ui::ImageView> champion;
+        WidgetRef<engine::ui::Widget> championModel;
+        WidgetRef<engine::ui::Text> championName;
+        WidgetRef<engine::Node> championFinal;
+        // The record buttons of the pages after the sign-up.
+        std::vector<WidgetRef<engine::Node>> recordButtons;
     };
 
     void build() override;
@@ -109,8 +137,7 @@ class PeakArenaMainUI : public GameUI {
     engine::ui::TableViewCell::Ptr matchCell(engine::ui::TableView* table, std::size_t index);
     Cell& partsOf(engine::ui::TableViewCell& cell);
 
-    engine::Node* topBar_ = nullptr;
-    std::array<Page, 4> pages_{};
+    std::optional<Widgets> widgets_;
     int pageIndex_ = 0;
     std::uint32_t shownState_ = 0;
     int cdTimer_ = 0;
@@ -118,13 +145,7 @@ class PeakArenaMainUI : public GameUI {
     int maxBattledCount_ = 0;
 
     // Sign-up page.
-    engine::ui::Text* signTip_ = nullptr;
-    engine::ui::Text* prepare_ = nullptr;
-    engine::ui::Text* signCount_ = nullptr;
-    engine::Node* signPicture_ = nullptr;
     // Audition page.
-    engine::ui::Text* myScore_ = nullptr;
-    engine::ui::Text* winScore_ = nullptr;
     engine::ui::TableView::Ptr auditionTable_;
     std::shared_ptr<engine::ui::TableViewCallbacks> auditionDelegate_;
     std::vector<PeakArenaRounds::Player> audition_;
@@ -136,17 +157,10 @@ class PeakArenaMainUI : public GameUI {
     std::vector<std::string> groupNames_;
     engine::Node::Ptr matchModel_;
     // Bracket page.
-    engine::Node* bracket_ = nullptr;
     std::array<Slot, 16> players_{};
     std::array<Slot, 14> winners_{};
     std::array<Slot, 3> specials_{};
-    std::array<engine::ui::Button*, 14> likeButtons_{};
     std::array<ButtonState, 14> likeStates_{};
     std::vector<PeakArenaRounds::Player> r_, q_, s_, f_, t_;
-    engine::ui::ImageView* champion_ = nullptr;
-    engine::ui::Widget* championModel_ = nullptr;
-    engine::ui::Text* championName_ = nullptr;
-    engine::Node* championFinal_ = nullptr;
     bool championGrey_ = true;
-    std::vector<engine::Node*> recordButtons_;
 };

@@ -99,7 +99,9 @@ void PeakArenaPowerRecordUI::build() {
     const PeakArenaDataPool& pool = PeakArenaDataPool::get();
     const pkt::SC_TopAreanGetMain& info = pool.baseInfo();
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
     binder.need<engine::ui::Text>("//Label_gold")->setString(std::to_string(pool.getPoolCounte()));
     binder.need<engine::ui::Text>("//Lable_myzwScore")
@@ -133,5 +135,5 @@ void PeakArenaPowerRecordUI::build() {
 
 void PeakArenaPowerRecordUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
 }

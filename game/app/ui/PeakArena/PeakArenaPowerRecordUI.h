@@ -9,6 +9,7 @@
 #include "app/ui/PeakArena/PeakArenaRounds.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,10 @@ class PeakArenaPowerRecordUI : public GameUI {
   private:
     void build() override;
 
-    engine::Node* topBar_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+    };
+    std::optional<Widgets> widgets_;
     std::vector<PeakArenaRounds::Pair> pairs_;
     PeakArenaRecordRows list_;
     std::vector<PeakArenaRecordRows::Row> rows_;

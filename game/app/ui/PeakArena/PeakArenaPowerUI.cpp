@@ -46,10 +46,12 @@ void PeakArenaPowerUI::init(const UIArgs& args) {
 
 void PeakArenaPowerUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
+        .slider = binder.ref<engine::ui::Slider>("//likeSlider"),
+    };
     binder.onClick("//Button_close", [this] { close(); });
-    slider_ = binder.need<engine::ui::Slider>("//likeSlider");
-    slider_->setTouchEnabled(false);
+    widgets_->slider->setTouchEnabled(false);
     for (int s = 1; s <= 2; ++s) {
         Side& side = sides_[static_cast<std::size_t>(s - 1)];
         const std::string n = std::to_string(s);
@@ -83,7 +85,7 @@ void PeakArenaPowerUI::build() {
 
 void PeakArenaPowerUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
     reqPeakArenaFormation(args_.one.pid, args_.two.pid);
 }
 
@@ -161,7 +163,7 @@ std::size_t PeakArenaPowerUI::heroesShown(int s) const {
 }
 
 void PeakArenaPowerUI::drawShare() {
-    slider_->setPercent(sharePercent(sides_[0].count, sides_[1].count));
+    widgets_->slider->setPercent(sharePercent(sides_[0].count, sides_[1].count));
 }
 
 void PeakArenaPowerUI::cheer(int s) {

@@ -43,7 +43,7 @@ class PeakArenaPowerUI : public GameUI {
 
     bool hadBet() const { return hadBet_; }
     std::int32_t cheerCount(int side) const { return sides_[static_cast<std::size_t>(side - 1)].count; }
-    float shareShown() const { return slider_->getPercent(); }
+    float shareShown() const { return widgets_->slider->getPercent(); }
     bool drawn(int side) const { return sides_[static_cast<std::size_t>(side - 1)].drawn; }
     std::size_t heroesShown(int side) const;
 
@@ -75,6 +75,9 @@ class PeakArenaPowerUI : public GameUI {
     Args args_;
     std::array<Side, 2> sides_{};
     bool hadBet_ = false;
-    engine::Node* topBar_ = nullptr;
-    engine::ui::Slider* slider_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::ui::Slider> slider;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -34,8 +34,10 @@ std::string PeakArenaAwardPreviewUI::titleOf(std::int64_t rank) {
 
 void PeakArenaAwardPreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_panel");
-    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_panel"),
+    };
+    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
     auto* list = binder.need<engine::ui::ListView>("//ListView_award");
     if (list->getItemCount() > 0) {
@@ -99,17 +101,19 @@ void PeakArenaAwardPreviewUI::build() {
 
 void PeakArenaAwardPreviewUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void PeakArenaSchedulePreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_panel");
-    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_panel"),
+    };
+    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
 }
 
 void PeakArenaSchedulePreviewUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/ListView.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,10 @@ class PeakArenaAwardPreviewUI : public GameUI {
   private:
     void build() override;
 
-    engine::Node* panel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+    std::optional<Widgets> widgets_;
     std::vector<std::string> titles_;
     std::vector<std::size_t> itemCounts_;
 };
@@ -57,5 +61,8 @@ class PeakArenaSchedulePreviewUI : public GameUI {
   private:
     void build() override;
 
-    engine::Node* panel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+    std::optional<Widgets> widgets_;
 };

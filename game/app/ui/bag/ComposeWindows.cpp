@@ -80,7 +80,9 @@ void ItemsComposeMain::init(const UIArgs& args) {
 
 void ItemsComposeMain::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//Panel_topbar");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Panel_topbar"),
+    };
     std::vector<CheckPageBtn> buttons;
     engine::Node* top = binder.need<engine::Node>("//Panel_top");
     engine::Node* tabTemplate = binder.need<engine::Node>("//Button_tabTemplate");
@@ -135,7 +137,7 @@ void ItemsComposeMain::build() {
 
 void ItemsComposeMain::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
     if (tabs_) {
         tabs_->setShowPage(page_);
     } else {

@@ -73,7 +73,10 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
     engine::Node::Ptr cellTemplate_;
     std::unique_ptr<UITableViewEx> table_;
     // Where the status bar binds (style 1) on every show.
-    engine::Node* topBar_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 class ItemsCompose : public GameUI {

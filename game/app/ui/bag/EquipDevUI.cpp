@@ -124,7 +124,6 @@ void EquipmentDevelopUI::init(const UIArgs& args) {
 
 void EquipmentDevelopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = &binder.root();
     Widgets w{
         .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
         .topView = binder.ref<engine::ui::Layout>("//Panel_topView"),
@@ -159,6 +158,8 @@ void EquipmentDevelopUI::build() {
                                                               eUI::UI_EquipmentDevelopUI);
                                                       }),
         .blocker = binder.ref<engine::ui::Layout>("//Panel_block"),
+        .root = binder.root(),
+        .guideButton = binder.ref<engine::ui::Button>("//Panel_qh/Button_qh5"),
     };
     for (int slot = 1; slot <= equipdev::kSlots; ++slot) {
         auto* panel = binder.onClick<engine::ui::Layout>("//Panel_slot" + std::to_string(slot),
@@ -186,7 +187,6 @@ void EquipmentDevelopUI::build() {
             w.pagePanels[page].push_back(binder.ref<engine::Node>(std::string("//") + name));
         }
     }
-    guideButton_ = binder.need<engine::ui::Button>("//Panel_qh/Button_qh5");
     widgets_ = w;
 
     // The template stays in the layout, hidden, as the source of the pager's panels.
@@ -235,7 +235,7 @@ void EquipmentDevelopUI::build() {
             return;
         }
         std::weak_ptr<GameUI> weak = weak_from_this();
-        root_->scheduleOnce(
+        widgets_->root->scheduleOnce(
             [weak] {
                 if (const auto self = weak.lock()) {
                     for (auto& [index, page] : static_cast<EquipmentDevelopUI&>(*self).pages_) {
@@ -332,7 +332,7 @@ AttrTipsUI_new* EquipmentDevelopUI::animator(const std::string& tag) {
 }
 
 engine::ui::Button* EquipmentDevelopUI::getBtn() const {
-    return guideButton_;
+    return widgets_->guideButton;
 }
 
 void EquipmentDevelopUI::setClickBlocker(bool blocking) {
@@ -445,7 +445,7 @@ void EquipmentDevelopUI::refreshDisplayInfo() {
         pager_->removePageAtIndex(1);
     }
     if (pager_->getPageCount() == 0) {
-        pager_->addPage(std::static_pointer_cast<engine::ui::Widget>(widgets_->panelTemplate->clone()));
+        pager_->addPage(makePanel());
     }
     pager_->getPages().front()->setVisible(true);
     pager_->setCurPageIndex(1);
@@ -511,12 +511,20 @@ void EquipmentDevelopUI::fillPanels() {
         pager_->removePageAtIndex(1);
     }
     while (pager_->getPageCount() < wanted) {
-        auto panel = std::static_pointer_cast<engine::ui::Widget>(widgets_->panelTemplate->clone());
+        engine::ui::Widget::Ptr panel = makePanel();
         panel->setVisible(true);
         pager_->addPage(panel);
     }
     pager_->setCurPageIndex(pageViewData_.previous ? 2 : 1);
     redrawPanels();
+}
+
+engine::ui::Widget::Ptr EquipmentDevelopUI::makePanel() {
+    auto panel = std::static_pointer_cast<engine::ui::Widget>(widgets_->panelTemplate->clone());
+    // Each panel keeps its picture in its user data.
+    WidgetBinder parts = binderFor(*panel, std::string(kLayout) + " item panel");
+    panel->setUserData(WidgetRef<engine::ui::ImageView>(parts.ref<engine::ui::ImageView>("Image_picture")));
+    return panel;
 }
 
 void EquipmentDevelopUI::redrawPanels() {
@@ -539,9 +547,8 @@ void EquipmentDevelopUI::redrawPanels() {
         if (!record) {
             continue;
         }
-        auto pictures = panel.getChildByName("Image_picture");
-        auto* picture = dynamic_cast<engine::ui::ImageView*>(pictures);
-        if (picture != nullptr) {
+        if (const auto* kept = std::any_cast<WidgetRef<engine::ui::ImageView>>(&panel.getUserData())) {
+            engine::ui::ImageView* picture = *kept;
             UIExtends::setImage(
                 picture, GlobalFun::getEquipmentPictureByIconID(std::to_string(record->row->icon)), false);
             picture->setTouchEnabled(true);

@@ -41,7 +41,7 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
 
     // EquipDevFrame.
     GameUI& window() override { return *this; }
-    engine::Node& layoutRoot() override { return *root_; }
+    engine::Node& layoutRoot() override { return *widgets_->root; }
     const std::string& uuid() const override { return uuid_; }
     const bag::EquipPtr& record() const override { return data_; }
     void updateData() override;
@@ -79,6 +79,8 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
     bool blockerTouchable() const;
 
   private:
+    // A copy of the item panel template for the pager.
+    engine::ui::Widget::Ptr makePanel();
     struct SlotIcon {
         engine::ui::Layout* panel = nullptr;
         engine::ui::ImageView* back = nullptr;
@@ -111,6 +113,8 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
         WidgetRef<engine::ui::Layout> blocker;
         // By page: the panels only that page shows.
         std::array<std::vector<WidgetRef<engine::Node>>, equipdev::kPages> pagePanels{};
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::Button> guideButton;
     };
 
     void build() override;
@@ -136,7 +140,6 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
     std::optional<int> equipmentPos_;
     int curPageIdx_ = 1;
     equipdev::PagerEntries pageViewData_;
-    engine::Node* root_ = nullptr;
     std::optional<Widgets> widgets_;
     std::shared_ptr<SSPageView> pager_;
     std::vector<engine::ui::Widget::Ptr> panels_;
@@ -144,5 +147,4 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
     std::shared_ptr<AttrTipsUIDelegate> delegate_;
     std::map<std::string, AttrTipsUI_new::Ptr> animators_;
     std::map<int, std::unique_ptr<EquipDevPage>> pages_;
-    engine::ui::Button* guideButton_ = nullptr;
 };

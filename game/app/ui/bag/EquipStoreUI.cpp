@@ -312,11 +312,13 @@ void EquipmentStoreUI::pressSubMenu(int n) {
 
 engine::ui::Widget* EquipmentStoreUI::getMenuBtn(int n) const {
     const auto found = menuTb_.find(n);
-    return found == menuTb_.end() ? nullptr : found->second;
+    return found == menuTb_.end() ? nullptr : found->second.get();
 }
 
 engine::ui::Widget* EquipmentStoreUI::getSubMenuBtn(int n) const {
-    return n >= 1 && n <= 5 ? subMenu_[static_cast<std::size_t>(n - 1)] : nullptr;
+    return n >= 1 && static_cast<std::size_t>(n) <= subMenu_.size()
+               ? subMenu_[static_cast<std::size_t>(n - 1)].get()
+               : nullptr;
 }
 
 std::optional<std::size_t> EquipmentStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
@@ -446,7 +448,7 @@ void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::Equi
     const bool actionBelow = equipList_.actionRow == row;
     cell.expand->setVisible(!actionBelow);
     cell.collapse->setVisible(actionBelow);
-    menuTb_[static_cast<int>(row + 1)] = cell.expand;
+    menuTb_.insert_or_assign(static_cast<int>(row + 1), *cell.expand);
     cell.name->setString(piece.row != nullptr ? piece.row->name : std::string());
     HeroStoreParts::setQualityColor(cell.name, quality);
     cell.kind->setString(kindText(piece.row != nullptr ? piece.row->pos : std::string()));
@@ -492,8 +494,9 @@ void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::Equi
 
 void EquipmentStoreUI::drawActionRow(EquipCell& cell, const bag::EquipRecord& piece) {
     const std::int64_t playerLevel = PlayerData::get().getLevel();
+    subMenu_.clear();
     for (std::size_t i = 0; i < cell.sub.size(); ++i) {
-        subMenu_[i] = cell.sub[i];
+        subMenu_.emplace_back(*cell.sub[i]);
         cell.status[i]->setVisible(false);
     }
     const auto openLevelTip = [&](std::size_t i, std::int64_t functionId) {

@@ -122,8 +122,9 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
     StoreListParts::ActionRowList<EquipStoreRules::EquipEntry, &EquipStoreRules::EquipEntry::equip>
         equipList_;
     std::vector<bag::StackPtr> fragments_;
-    std::map<int, engine::ui::Widget*> menuTb_;
-    std::array<engine::ui::Widget*, 5> subMenu_{};
+    // The guide's handles on the shown rows' buttons.
+    std::map<int, WidgetRef<engine::ui::Widget>> menuTb_;
+    std::vector<WidgetRef<engine::ui::Widget>> subMenu_;
     std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
     engine::Node::Ptr equipTemplate_;

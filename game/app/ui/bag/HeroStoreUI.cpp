@@ -376,11 +376,13 @@ void HeroStoreUI::pressSubMenu(int n) {
 
 engine::ui::Widget* HeroStoreUI::getMenuBtn(int n) const {
     const auto found = menuTb_.find(n);
-    return found == menuTb_.end() ? nullptr : found->second;
+    return found == menuTb_.end() ? nullptr : found->second.get();
 }
 
 engine::ui::Widget* HeroStoreUI::getSubMenuBtn(int n) const {
-    return n >= 1 && n <= 8 ? subMenu_[static_cast<std::size_t>(n - 1)] : nullptr;
+    return n >= 1 && static_cast<std::size_t>(n) <= subMenu_.size()
+               ? subMenu_[static_cast<std::size_t>(n - 1)].get()
+               : nullptr;
 }
 
 std::string HeroStoreUI::countText() const {
@@ -514,7 +516,7 @@ void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& e
     const bool actionBelow = heroList_.actionRow == row;
     cell.expand->setVisible(!actionBelow);
     cell.collapse->setVisible(actionBelow);
-    menuTb_[static_cast<int>(row + 1)] = cell.expand;
+    menuTb_.insert_or_assign(static_cast<int>(row + 1), *cell.expand);
 
     GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::partner, data.defineid, data.fslevel);
     std::string name = info.name;
@@ -586,8 +588,9 @@ void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
     const std::int64_t playerLevel = PlayerData::get().getLevel();
     const bag::HeroPtr main = getMainPartner();
     const bool isMain = main && main->data.uuid == data.uuid;
+    subMenu_.clear();
     for (std::size_t i = 0; i < cell.sub.size(); ++i) {
-        subMenu_[i] = cell.sub[i];
+        subMenu_.emplace_back(*cell.sub[i]);
         cell.sub[i]->setVisible(true);
         cell.sub[i]->setEnabled(true);
         cell.status[i]->setVisible(true);

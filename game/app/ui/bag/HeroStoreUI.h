@@ -132,8 +132,9 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::set<std::int64_t> battleHeroDefineidList_;
     StoreListParts::ActionRowList<HeroStoreRules::HeroEntry, &HeroStoreRules::HeroEntry::hero> heroList_;
     std::vector<bag::StackPtr> fragments_;
-    std::map<int, engine::ui::Widget*> menuTb_;
-    std::array<engine::ui::Widget*, 8> subMenu_{};
+    // The guide's handles on the shown rows' buttons.
+    std::map<int, WidgetRef<engine::ui::Widget>> menuTb_;
+    std::vector<WidgetRef<engine::ui::Widget>> subMenu_;
     FragmentCell* curOperatorCell_ = nullptr;
     std::optional<std::size_t> curOperatorIndex_;
     std::optional<Widgets> widgets_;

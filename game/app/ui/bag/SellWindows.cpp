@@ -248,21 +248,21 @@ std::int64_t BagShenShiSellUI::countTotal() const {
 void BagShenShiSellUI::build() {
     SellWindow::build();
     WidgetBinder& layout = binder();
-    confirmPanel_ = layout.need<engine::Node>("//Panel_confirm");
+    widgets_ = Widgets{.confirmPanel = layout.ref<engine::Node>("//Panel_confirm")};
     layout.need<engine::ui::Text>("//Label_confirm")->setString("Vashtor，是否出售已选中的所有神石？");
     layout.onClick("//Button_yes", [this] { answerConfirm(true); });
     layout.onClick("//Button_no", [this] { answerConfirm(false); });
 }
 
 void BagShenShiSellUI::confirmAndSend() {
-    confirmPanel_->setVisible(true);
+    widgets_->confirmPanel->setVisible(true);
 }
 
 void BagShenShiSellUI::answerConfirm(bool yes) {
     if (yes) {
         send();
     }
-    confirmPanel_->setVisible(false);
+    widgets_->confirmPanel->setVisible(false);
 }
 
 void SellByPinJi::init(const UIArgs& args) {

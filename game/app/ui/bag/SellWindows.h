@@ -111,7 +111,11 @@ class BagShenShiSellUI : public SellWindow {
     void confirmAndSend() override;
 
   private:
-    engine::Node* confirmPanel_ = nullptr;
+    // Its own handles, beside the sell window's.
+    struct Widgets {
+        WidgetRef<engine::Node> confirmPanel;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 class SellByPinJi : public GameUI {

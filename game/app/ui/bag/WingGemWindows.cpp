@@ -98,8 +98,10 @@ void WingBaoShiComposeUI::build() {
         slots_[i].plus->addClickEventListener([this](engine::ui::Widget*) { pressSlot(); });
     }
     result_ = slotOf("//Panel_result");
-    effect_ = binder.need<engine::Node>("//Panel_effect");
-    compose_ = binder.onClick<engine::ui::Button>("//Button_compose", [this] { pressCompose(); });
+    widgets_ = Widgets{
+        .effect = binder.ref<engine::Node>("//Panel_effect"),
+        .compose = binder.onClickRef<engine::ui::Button>("//Button_compose", [this] { pressCompose(); }),
+    };
     binder.onClick("//Button_back", [this] { close(); });
     registMember<&WingBaoShiComposeUI::chooseBack>();
     registMember<&WingBaoShiComposeUI::compooseOK>();
@@ -167,7 +169,7 @@ void WingBaoShiComposeUI::chooseBack(const evt::WINGBAOSHI_CHOOSE_OK& back) {
 }
 
 bool WingBaoShiComposeUI::composeTouchable() const {
-    return compose_->isTouchEnabled();
+    return widgets_->compose->isTouchEnabled();
 }
 
 void WingBaoShiComposeUI::pressCompose() {
@@ -195,7 +197,7 @@ void WingBaoShiComposeUI::pressCompose() {
 
 void WingBaoShiComposeUI::send() {
     // Only the compose reply's effect ends the window: without a reply the button stays untouchable.
-    compose_->setTouchEnabled(false);
+    widgets_->compose->setTouchEnabled(false);
     std::vector<WingGemEntry> entries;
     for (const auto& [gem, count] : chosen_) {
         entries.push_back({gem, count});
@@ -216,7 +218,7 @@ void WingBaoShiComposeUI::compooseOK(const evt::WINGBAOSHI_COMPOOSE_OK& reply) {
         slot.level->setVisible(false);
     }
     const std::weak_ptr<GameUI> self = weak_from_this();
-    effect_->runAction(engine::Sequence::create(
+    widgets_->effect->runAction(engine::Sequence::create(
         engine::DelayTime::create(kEffectSeconds), engine::CallFunc::create([self, made] {
             const auto window = self.lock();
             if (!window) {
@@ -238,7 +240,9 @@ void WingBaoShiChooseUI::init(const UIArgs& args) {
 
 void WingBaoShiChooseUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    list_ = binder.need<engine::ui::Layout>("//Panel_list");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::Layout>("//Panel_list"),
+    };
     engine::Node* row = binder.need<engine::Node>("//Panel_row");
     rowTemplate_ = row->clone();
     row->removeFromParent();
@@ -265,13 +269,13 @@ void WingBaoShiChooseUI::drawRows() {
         row.node->removeFromParent();
     }
     rows_.clear();
-    const float top = list_->getContentSize().height;
+    const float top = widgets_->list->getContentSize().height;
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
         const std::int64_t gem = candidates_[i];
         const engine::Node::Ptr node = rowTemplate_->clone();
         node->setVisible(true);
         node->setPosition({0, top - kRowHeight * static_cast<float>(i + 1)});
-        list_->addChild(node);
+        widgets_->list->addChild(node);
         WidgetBinder binder = binderFor(*node, std::string(kLayout) + " row");
         const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, gem);
         UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_iconBg"),
@@ -339,21 +343,23 @@ void WingBaoShiBatchComposeUI::init(const UIArgs& args) {
 
 void WingBaoShiBatchComposeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Panel_main");
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_title"),
                         "text/txt-common/pilianghecheng.png", false);
-    iconBg_ = binder.need<engine::ui::ImageView>("//Image_iconBg");
-    icon_ = binder.need<engine::ui::ImageView>("//Image_icon");
-    frame_ = binder.need<engine::ui::ImageView>("//Image_frame");
-    name_ = binder.need<engine::ui::Text>("//Label_name");
-    desc_ = binder.need<engine::ui::RichText>("//RichText_desc");
-    countLabel_ = binder.need<engine::ui::Text>("//Label_count");
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Panel_main"),
+        .iconBg = binder.ref<engine::ui::ImageView>("//Image_iconBg"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .desc = binder.ref<engine::ui::RichText>("//RichText_desc"),
+        .countLabel = binder.ref<engine::ui::Text>("//Label_count"),
+    };
     for (auto [name, by] : {std::pair{"//Button_minus10", -10}, std::pair{"//Button_minus1", -1},
                             std::pair{"//Button_plus1", 1}, std::pair{"//Button_plus10", 10}}) {
         binder.onClick(name, [this, by = by] { step(by); });
     }
     binder.onClick("//Button_ok", [this] { pressOk(); });
-    const auto dismiss = [this] { GlobalFun::closeMsgBoxAni(this, panel_); };
+    const auto dismiss = [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); };
     binder.onClick("//Button_cancel", dismiss);
     binder.onClick("//Button_close", dismiss);
     registMember<&WingBaoShiBatchComposeUI::compooseOK>();
@@ -362,27 +368,27 @@ void WingBaoShiBatchComposeUI::build() {
 void WingBaoShiBatchComposeUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     initData();
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void WingBaoShiBatchComposeUI::initData() {
     const std::int64_t result = defineid_ + 1;
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, result);
-    UIExtends::setImage(iconBg_, HeroStoreParts::qualityBackground(info.color), false);
-    UIExtends::setImage(icon_, info.icon, false);
-    GlobalFun::setFrameImg(frame_, info.color, std::nullopt);
-    name_->setString(info.name);
-    HeroStoreParts::setQualityColor(name_, info.color);
+    UIExtends::setImage(widgets_->iconBg, HeroStoreParts::qualityBackground(info.color), false);
+    UIExtends::setImage(widgets_->icon, info.icon, false);
+    GlobalFun::setFrameImg(widgets_->frame, info.color, std::nullopt);
+    widgets_->name->setString(info.name);
+    HeroStoreParts::setQualityColor(widgets_->name, info.color);
     maximum_ = WingGemRules::batchMaximum(owned(defineid_));
     const auto* own = gamedata::loader().row<gamedata::CommodityRow>(defineid_);
     const std::string ownName = own != nullptr ? own->name : std::string();
     description_ = "需要消耗3颗" + ownName + "合成1颗" + info.name;
     const std::string colour(GlobaVar::COLOR_VALUE[static_cast<std::size_t>(
         info.color >= 1 && info.color <= GlobaVar::kQualityCount ? info.color - 1 : 0)]);
-    SafeMarkup::setString(*desc_, "<font color=\"FFFFFF\">需要消耗3颗" + SafeMarkup::escape(ownName) +
-                                      "合成1颗</font><font color=\"" + colour + "\">" +
-                                      SafeMarkup::escape(info.name) + "</font>");
-    countLabel_->setString(std::to_string(count_));
+    SafeMarkup::setString(*widgets_->desc, "<font color=\"FFFFFF\">需要消耗3颗" +
+                                               SafeMarkup::escape(ownName) + "合成1颗</font><font color=\"" +
+                                               colour + "\">" + SafeMarkup::escape(info.name) + "</font>");
+    widgets_->countLabel->setString(std::to_string(count_));
 }
 
 std::string WingBaoShiBatchComposeUI::description() const {
@@ -391,7 +397,7 @@ std::string WingBaoShiBatchComposeUI::description() const {
 
 void WingBaoShiBatchComposeUI::step(std::int64_t by) {
     count_ = WingGemRules::stepBatch(count_, by, maximum_);
-    countLabel_->setString(std::to_string(count_));
+    widgets_->countLabel->setString(std::to_string(count_));
 }
 
 void WingBaoShiBatchComposeUI::pressOk() {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine::ui {
@@ -67,8 +68,11 @@ class WingBaoShiComposeUI : public GameUI {
     std::map<std::int64_t, std::int64_t> chosen_;
     std::array<Slot, WingGemRules::kSlots> slots_{};
     Slot result_{};
-    engine::ui::Button* compose_ = nullptr;
-    engine::Node* effect_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> effect;
+        WidgetRef<engine::ui::Button> compose;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 class WingBaoShiChooseUI : public GameUI {
@@ -105,7 +109,10 @@ class WingBaoShiChooseUI : public GameUI {
     std::vector<WingGemRules::Use> chosenList_;
     std::vector<std::int64_t> candidates_;
     std::vector<Row> rows_;
-    engine::ui::Layout* list_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Layout> list;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
 };
 
@@ -135,12 +142,15 @@ class WingBaoShiBatchComposeUI : public GameUI {
     std::int64_t defineid_ = 0;
     std::int64_t count_ = 1;
     std::int64_t maximum_ = 0;
-    engine::Node* panel_ = nullptr;
-    engine::ui::ImageView* iconBg_ = nullptr;
-    engine::ui::ImageView* icon_ = nullptr;
-    engine::ui::ImageView* frame_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::RichText* desc_ = nullptr;
-    engine::ui::Text* countLabel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> iconBg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::RichText> desc;
+        WidgetRef<engine::ui::Text> countLabel;
+    };
+    std::optional<Widgets> widgets_;
     std::string description_;
 };

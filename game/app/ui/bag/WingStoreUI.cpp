@@ -66,12 +66,15 @@ void WingStoreUI::init(const UIArgs& args) {
 
 void WingStoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//Panel_topbar");
-    countPanel_ = binder.need<engine::Node>("//Panel_count");
-    // The fragment row's template holds a count label too: the store's own is the count panel's.
-    count_ = binderFor(*countPanel_, binder.layout() + " count").need<engine::ui::Text>("//Label_count");
-    wingArea_ = binder.need<engine::ui::Layout>("//Panel_wingList");
-    fragmentArea_ = binder.need<engine::ui::Layout>("//Panel_fragList");
+    auto& countPanel = binder.ref<engine::Node>("//Panel_count");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Panel_topbar"),
+        .countPanel = countPanel,
+        .wingArea = binder.ref<engine::ui::Layout>("//Panel_wingList"),
+        .fragmentArea = binder.ref<engine::ui::Layout>("//Panel_fragList"),
+        // The fragment row's template holds a count label too: the store's own is the count panel's.
+        .count = binderFor(countPanel, binder.layout() + " count").ref<engine::ui::Text>("//Label_count"),
+    };
     binder.onClick("//Button_back", [this] {
         hide(eUI::UI_NoGoods);
         close();
@@ -87,9 +90,9 @@ void WingStoreUI::build() {
         (*slot)->setVisible(true);
         node->removeFromParent();
     }
-    wingTable_ = UITableViewEx::create(*wingArea_, {kRowWidth, kWingRowHeight});
+    wingTable_ = UITableViewEx::create(*widgets_->wingArea, {kRowWidth, kWingRowHeight});
     wingTable_->setDelegate(this);
-    fragmentTable_ = UITableViewEx::create(*fragmentArea_, {kRowWidth, kFragmentRowHeight});
+    fragmentTable_ = UITableViewEx::create(*widgets_->fragmentArea, {kRowWidth, kFragmentRowHeight});
     fragmentTable_->setDelegate(this);
     tabs_ = StoreListParts::createTabs(*this, *this, binder);
     registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
@@ -105,7 +108,7 @@ void WingStoreUI::teardown() {
 
 void WingStoreUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, 1);
+    TopBarUI::entrance(widgets_->topBar, this, 1);
     initData();
     tabs_->setShowPage(page_);
 }
@@ -145,12 +148,12 @@ void WingStoreUI::updateWingUI(bool fromTop) {
     for (const Row& row : wingRows_) {
         wings += std::holds_alternative<WingRow>(row) ? 1 : 0;
     }
-    countPanel_->setVisible(true);
-    count_->setString(std::to_string(wings) + "/" +
-                      std::to_string(InventoryData::get().getBagLimit(ItemShowType::wing)));
+    widgets_->countPanel->setVisible(true);
+    widgets_->count->setString(std::to_string(wings) + "/" +
+                               std::to_string(InventoryData::get().getBagLimit(ItemShowType::wing)));
     GlobalFun::showNoGoodsUI(kNoWingsPage, static_cast<std::int64_t>(wings));
-    fragmentArea_->setVisible(false);
-    wingArea_->setVisible(true);
+    widgets_->fragmentArea->setVisible(false);
+    widgets_->wingArea->setVisible(true);
     engine::ui::TableView* view = wingTable_->getTableView();
     const engine::Vec2 offset = view->getContentOffset();
     view->reloadData();
@@ -160,10 +163,10 @@ void WingStoreUI::updateWingUI(bool fromTop) {
 }
 
 void WingStoreUI::updateWingSpUI(bool fromTop) {
-    countPanel_->setVisible(false);
+    widgets_->countPanel->setVisible(false);
     GlobalFun::showNoGoodsUI(kNoFragmentsPage, static_cast<std::int64_t>(fragments_.size()));
-    wingArea_->setVisible(false);
-    fragmentArea_->setVisible(true);
+    widgets_->wingArea->setVisible(false);
+    widgets_->fragmentArea->setVisible(true);
     engine::ui::TableView* view = fragmentTable_->getTableView();
     const engine::Vec2 offset = view->getContentOffset();
     view->reloadData();

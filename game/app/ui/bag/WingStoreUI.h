@@ -56,7 +56,7 @@ class WingStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     int page() const { return page_; }
     const std::vector<Row>& wingRows() const { return wingRows_; }
     const std::vector<WingStoreRules::FragmentEntry>& fragments() const { return fragments_; }
-    std::string countText() const { return count_->getString(); }
+    std::string countText() const { return widgets_->count->getString(); }
 
     std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
     std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
@@ -91,11 +91,14 @@ class WingStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::vector<Row> wingRows_;
     std::vector<WingStoreRules::FragmentEntry> fragments_;
     std::shared_ptr<CheckPageUI> tabs_;
-    engine::Node* topBar_ = nullptr;
-    engine::Node* countPanel_ = nullptr;
-    engine::ui::Text* count_ = nullptr;
-    engine::ui::Layout* wingArea_ = nullptr;
-    engine::ui::Layout* fragmentArea_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+        WidgetRef<engine::Node> countPanel;
+        WidgetRef<engine::ui::Layout> wingArea;
+        WidgetRef<engine::ui::Layout> fragmentArea;
+        WidgetRef<engine::ui::Text> count;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr wingTemplate_;
     engine::Node::Ptr devTemplate_;
     engine::Node::Ptr fragmentTemplate_;

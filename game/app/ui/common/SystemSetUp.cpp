@@ -67,17 +67,17 @@ void SystemSetUp::build() {
     for (int id = 1; id <= SystemSettings::count(); ++id) {
         engine::Node* item = widgets_->list->getItem(static_cast<std::size_t>(id - 1));
         if (item == nullptr) {
-            widgets_->rows.emplace_back();
+            widgets_->rows.emplace_back(std::nullopt);
             continue;
         }
         WidgetBinder row = binderFor(*item, std::string(kLayout) + " row");
         widgets_->rows.push_back(Row{
-            .button = row.need<engine::ui::Widget>("//Button_item"),
-            .name = row.need<engine::ui::Text>("//Label_item_name"),
-            .tip = row.maybe<engine::ui::Text>("//Label_item_tip"),
-            .image = row.need<engine::ui::ImageView>("//Image_item_open"),
-            .sub = row.need<engine::ui::Widget>("//Button_item_sub"),
-            .subImage = row.need<engine::ui::ImageView>("//Button_item_sub/Image_item_btn"),
+            .button = row.ref<engine::ui::Widget>("//Button_item"),
+            .name = row.ref<engine::ui::Text>("//Label_item_name"),
+            .tip = row.ref<engine::ui::Text>("//Label_item_tip"),
+            .image = row.ref<engine::ui::ImageView>("//Image_item_open"),
+            .sub = row.ref<engine::ui::Widget>("//Button_item_sub"),
+            .subImage = row.ref<engine::ui::ImageView>("//Button_item_sub/Image_item_btn"),
         });
     }
     updateData();
@@ -101,19 +101,17 @@ void SystemSetUp::updateData() {
     for (int id = 1; id <= SystemSettings::count(); ++id) {
         const SystemSettings::Row* row = SystemSettings::row(id);
         const auto slot = static_cast<std::size_t>(id - 1);
-        if (row == nullptr || slot >= widgets_->rows.size() || widgets_->rows[slot].button == nullptr) {
+        if (row == nullptr || slot >= widgets_->rows.size() || !widgets_->rows[slot].has_value()) {
             continue;
         }
-        const Row& widgets = widgets_->rows[slot];
+        const Row& widgets = *widgets_->rows[slot];
         UIExtends::onTouch(widgets.button, handler);
         widgets.button->setTag(id);
         widgets.name->setString(row->des);
         widgets.name->enableOutline({0, 0, 0, 255});
-        if (widgets.tip != nullptr) {
-            widgets.tip->setString(row->tips);
-        }
+        widgets.tip->setString(row->tips);
         widgets.image->setVisible(false);
-        rowImages_[widgets.button] = widgets.image;
+        rowImages_.insert_or_assign(widgets.button.get(), widgets.image);
         widgets.sub->setVisible(false);
         if (row->Type == 1) {
             widgets.image->setVisible(true);
@@ -167,8 +165,8 @@ std::int64_t SettingKeFuUI::textId() {
 
 void SettingKeFuUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_2");
-    const auto closeBox = [this] { GlobalFun::closeMsgBoxAni(this, panel_); };
+    widgets_ = Widgets{.panel = binder.ref<engine::Node>("//Image_2")};
+    const auto closeBox = [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); };
     binder.onClick("//Button_ok", closeBox);
     binder.onClick("//Button_close", closeBox);
     binder.need<engine::ui::Text>("//Image_3/Text_1")->setString(gamedata::getConsStr(textId()));
@@ -176,14 +174,16 @@ void SettingKeFuUI::build() {
 
 void SettingKeFuUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void SettingShareDetailUi::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_2");
-    text_ = binder.need<engine::ui::Text>("//Image_2/Text_1");
-    binder.onClick("//Image_2/Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_2"),
+        .text = binder.ref<engine::ui::Text>("//Image_2/Text_1"),
+    };
+    binder.onClick("//Image_2/Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     for (const char* share : {"//Image_2/Button_to_weibo", "//Image_2/Button_to_wechat"}) {
         binder.onClick(share, [] {});
     }
@@ -193,6 +193,6 @@ void SettingShareDetailUi::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     const std::string text =
         gamedata::getConsStr(110202, {PlayerData::get().getName(), LoginMgr::get().curSelectArea.name});
-    GlobalFun::FitLabelHeight(text_, text, text_->getContentSize().width);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::FitLabelHeight(widgets_->text, text, widgets_->text->getContentSize().width);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }

@@ -31,20 +31,20 @@ class SystemSetUp : public GameUI {
 
   private:
     struct Row {
-        engine::ui::Widget* button = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* tip = nullptr;
-        engine::ui::ImageView* image = nullptr;
-        engine::ui::Widget* sub = nullptr;
-        engine::ui::ImageView* subImage = nullptr;
+        WidgetRef<engine::ui::Widget> button;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> tip;
+        WidgetRef<engine::ui::ImageView> image;
+        WidgetRef<engine::ui::Widget> sub;
+        WidgetRef<engine::ui::ImageView> subImage;
     };
     struct Widgets {
         WidgetRef<engine::Node> back;
         WidgetRef<engine::ui::ListView> list;
         WidgetRef<engine::ui::Text> userId;
         WidgetRef<engine::ui::Text> server;
-        // One per setting row, in id order.
-        std::vector<Row> rows{};
+        // One per setting row, in id order; empty where the list made no item.
+        std::vector<std::optional<Row>> rows{};
     };
 
     void build() override;
@@ -52,7 +52,7 @@ class SystemSetUp : public GameUI {
 
     std::optional<Widgets> widgets_;
     // The image each switch row's button updates.
-    std::map<const engine::ui::Widget*, engine::ui::ImageView*> rowImages_;
+    std::map<const engine::ui::Widget*, WidgetRef<engine::ui::ImageView>> rowImages_;
 };
 
 class SettingKeFuUI : public GameUI {
@@ -64,9 +64,13 @@ class SettingKeFuUI : public GameUI {
     static std::int64_t textId();
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+
     void build() override;
 
-    engine::Node* panel_ = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 class SettingShareDetailUi : public GameUI {
@@ -76,8 +80,12 @@ class SettingShareDetailUi : public GameUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> text;
+    };
+
     void build() override;
 
-    engine::Node* panel_ = nullptr;
-    engine::ui::Text* text_ = nullptr;
+    std::optional<Widgets> widgets_;
 };

@@ -44,8 +44,10 @@ void CSAwardUI::init(const UIArgs& args) {
 
 void CSAwardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_panel");
-    const auto close = [this] { GlobalFun::closeMsgBoxAni(this, panel_); };
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_panel"),
+    };
+    const auto close = [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); };
     binder.onClick("//Button_close", close);
     binder.onClick("//Button_cancel", close);
     binder.onClick("//Button_ok", [this] { confirm(); });
@@ -55,12 +57,14 @@ void CSAwardUI::build() {
     engine::Node* model = binder.need<engine::Node>("//Panel_item");
     const engine::Node::Ptr slotTemplate = model->clone();
     model->removeFromParent();
-    slots_ = RecycleView::fillGrid(*this, *grid, *slotTemplate, data_, true);
+    for (engine::Node* slot : RecycleView::fillGrid(*this, *grid, *slotTemplate, data_, true)) {
+        widgets_->slots.emplace_back(*slot);
+    }
 }
 
 void CSAwardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void CSAwardUI::confirm() {

@@ -7,6 +7,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/recuperation/RecycleData.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ class CSAwardUI : public GameUI {
     void confirm();
 
     std::int64_t needUnbind() const { return needUnbind_; }
-    const std::vector<engine::Node*>& slots() const { return slots_; }
+    const std::vector<WidgetRef<engine::Node>>& slots() const { return widgets_->slots; }
 
   private:
     void build() override;
@@ -32,6 +33,9 @@ class CSAwardUI : public GameUI {
     std::vector<std::string> chooseList_;
     int pageIndex_ = 0;
     std::int64_t needUnbind_ = RecycleData::kRebirthPrice;
-    engine::Node* panel_ = nullptr;
-    std::vector<engine::Node*> slots_;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        std::vector<WidgetRef<engine::Node>> slots{};
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -79,22 +79,27 @@ void RecycleDecomposeUI::init(const UIArgs& args) {
 
 void RecycleDecomposeUI::build() {
     WidgetBinder binder = bindLayout(config_.layout);
+    widgets_ = Widgets{
+        .collect = binder.ref<engine::Node>("//Node_collect"),
+        .currencyCount = binder.ref<engine::ui::Text>("//Text_currencyCount"),
+        .autoBtn = binder.onClickRef<engine::ui::Button>("//Button_auto", [this] { autoFill(); }),
+        .decomposeBtn = binder.onClickRef<engine::ui::Button>("//Button_decompose", [this] { decompose(); }),
+    };
     for (std::size_t i = 0; i < kSlots; ++i) {
         const std::string n = std::to_string(i + 1);
-        Slot& slot = slots_[i];
-        slot.panel = binder.need<engine::Node>("//Panel_slot" + n);
-        slot.add = binder.onClick<engine::ui::Button>("//Button_add" + n, [this] { pressAdd(); });
-        slot.name = binder.need<engine::ui::Text>("//Text_name" + n);
-        slot.picture = binder.onClick<engine::ui::ImageView>("//Image_pic" + n, [this] { openPicker(); });
-        slot.cancel = binder.onClick<engine::ui::Button>("//Button_cancel" + n, [this, i] { cancelSlot(i); });
-        slot.stand = binder.maybe<engine::Node>("//Image_stand" + n);
-        slot.standLight = binder.maybe<engine::Node>("//Image_standLight" + n);
-        slot.frame = binder.maybe<engine::Node>("//Image_frame" + n);
-        slot.circle = binder.maybe<engine::Node>("//Node_circle" + n);
+        widgets_->slots.push_back(Slot{
+            .panel = binder.ref<engine::Node>("//Panel_slot" + n),
+            .add = binder.onClickRef<engine::ui::Button>("//Button_add" + n, [this] { pressAdd(); }),
+            .name = binder.ref<engine::ui::Text>("//Text_name" + n),
+            .picture = binder.onClickRef<engine::ui::ImageView>("//Image_pic" + n, [this] { openPicker(); }),
+            .cancel =
+                binder.onClickRef<engine::ui::Button>("//Button_cancel" + n, [this, i] { cancelSlot(i); }),
+            .stand = binder.ref<engine::Node>("//Image_stand" + n),
+            .standLight = binder.ref<engine::Node>("//Image_standLight" + n),
+            .frame = binder.ref<engine::ui::ImageView>("//Image_frame" + n),
+            .circle = binder.ref<engine::Node>("//Node_circle" + n),
+        });
     }
-    collect_ = binder.need<engine::Node>("//Node_collect");
-    autoBtn_ = binder.onClick<engine::ui::Button>("//Button_auto", [this] { autoFill(); });
-    decomposeBtn_ = binder.onClick<engine::ui::Button>("//Button_decompose", [this] { decompose(); });
     auto* help = binder.need<engine::ui::Button>("//Button_help");
     if (config_.helpRow) {
         binder.onClick("//Button_help", [row = *config_.helpRow] { GlobalFun::showHelp(row); });
@@ -105,7 +110,6 @@ void RecycleDecomposeUI::build() {
     description->setString(config_.description.textId != 0 ? GlobalFun::getConsStr(config_.description.textId)
                                                            : config_.description.text);
     engine::Node* currencyLine = binder.need<engine::Node>("//Panel_currency");
-    currencyCount_ = binder.need<engine::ui::Text>("//Text_currencyCount");
     currencyLine->setVisible(config_.currency.has_value());
     if (config_.currency) {
         const std::int64_t rewardType = *config_.currency;
@@ -156,36 +160,30 @@ void RecycleDecomposeUI::setChoice(RecycleSelection choice) {
 
 void RecycleDecomposeUI::drawSlots() {
     for (std::size_t i = 0; i < kSlots; ++i) {
-        Slot& slot = slots_[i];
+        const Slot& slot = widgets_->slots[i];
         const bool filled = i < chooselist_.size();
         slot.add->setVisible(!filled);
         slot.name->setVisible(filled);
         slot.picture->setVisible(filled);
         slot.cancel->setVisible(filled);
-        for (engine::Node* extra : {slot.standLight, slot.frame, slot.circle}) {
-            if (extra != nullptr) {
-                extra->setVisible(filled);
-            }
-        }
-        if (slot.stand != nullptr) {
-            slot.stand->setVisible(!filled);
-        }
+        slot.standLight->setVisible(filled);
+        slot.frame->setVisible(filled);
+        slot.circle->setVisible(filled);
+        slot.stand->setVisible(!filled);
         if (!filled) {
             continue;
         }
         const RecycleView::Look look = RecycleView::lookOf(chooselist_[i]);
         RecycleView::setName(slot.name, look.name, look.color);
         RecycleView::setPicture(slot.picture, look.picture);
-        if (auto* frame = dynamic_cast<engine::ui::ImageView*>(slot.frame)) {
-            RecycleView::setPicture(frame, RecycleView::frameOf(look.color));
-        }
+        RecycleView::setPicture(slot.frame, RecycleView::frameOf(look.color));
     }
     drawCurrency();
 }
 
 void RecycleDecomposeUI::drawCurrency() {
-    if (config_.currency && currencyCount_ != nullptr) {
-        currencyCount_->setString(GlobalFun::GetWan(PlayerData::get().getMoney(*config_.currency)));
+    if (config_.currency) {
+        widgets_->currencyCount->setString(GlobalFun::GetWan(PlayerData::get().getMoney(*config_.currency)));
     }
 }
 
@@ -260,14 +258,14 @@ void RecycleDecomposeUI::onComplete(const evt::HUISHOU_FJ_OPERATOR_COMPLETE& don
 }
 
 void RecycleDecomposeUI::fly(std::size_t index) {
-    engine::ui::ImageView* picture = slots_[index].picture;
+    engine::ui::ImageView* picture = widgets_->slots[index].picture;
     engine::Node* parent = picture->getParent();
     if (parent == nullptr) {
         return;
     }
     const engine::Vec2 start = picture->getPosition();
     const float scale = picture->getScale();
-    const engine::Vec2 target = parent->convertToNodeSpace(collect_->convertToWorldSpace({0, 0}));
+    const engine::Vec2 target = parent->convertToNodeSpace(widgets_->collect->convertToWorldSpace({0, 0}));
     std::vector<engine::FiniteTimeActionPtr> shrink{engine::ScaleTo::create(kGrowSeconds, scale + 0.05f),
                                                     engine::ScaleTo::create(kShrinkSeconds, kFlightEndScale)};
     std::vector<engine::FiniteTimeActionPtr> steps{
@@ -283,8 +281,9 @@ void RecycleDecomposeUI::fly(std::size_t index) {
 }
 
 engine::ui::Button* RecycleDecomposeUI::getAddBtn(int slot) const {
-    return slot >= 1 && slot <= static_cast<int>(kSlots) ? slots_[static_cast<std::size_t>(slot - 1)].add
-                                                         : nullptr;
+    return slot >= 1 && slot <= static_cast<int>(kSlots)
+               ? widgets_->slots[static_cast<std::size_t>(slot - 1)].add.get()
+               : nullptr;
 }
 
 // ---- heroes ----
@@ -322,18 +321,23 @@ std::optional<RecycleSelection> WJRecoverUI::guidedFill(const RecycleSelection& 
 }
 
 void WJRecoverUI::bindExtras(WidgetBinder& binder) {
-    shopBtn_ = binder.onClick<engine::ui::Button>("//Button_shop", [this] {
-        TransitionManager::jump_(std::int64_t{kPrivateShopJump});
-        reportGuide();
-    });
-    success_ = binder.need<engine::Node>("//Node_success");
-    success_->setVisible(false);
+    widgets_ = Widgets{
+        .shop = binder.onClickRef<engine::ui::Button>("//Button_shop",
+                                                      [this] {
+                                                          TransitionManager::jump_(
+                                                              std::int64_t{kPrivateShopJump});
+                                                          reportGuide();
+                                                      }),
+        .success = binder.ref<engine::Node>("//Node_success"),
+    };
+    widgets_->success->setVisible(false);
 }
 
 void WJRecoverUI::onCompleted() {
-    success_->setVisible(true);
+    engine::Node* success = widgets_->success;
+    success->setVisible(true);
     GlobalFun::delayPerform(
-        success_, [node = success_] { node->setVisible(false); }, 1.0);
+        success, [success] { success->setVisible(false); }, 1.0);
 }
 
 // ---- equipment ----
@@ -357,8 +361,7 @@ bool ZBRecoverUI::fillRule(const RecycleEntry& entry) const {
 }
 
 void ZBRecoverUI::bindExtras(WidgetBinder& binder) {
-    shopBtn_ = binder.onClick<engine::ui::Button>("//Button_shop1",
-                                                  [] { openMarket(toInt(Enum_Shop::chuangguan)); });
+    binder.onClick("//Button_shop1", [] { openMarket(toInt(Enum_Shop::chuangguan)); });
     binder.need<engine::Node>("//Button_shop2")->setVisible(false);
 }
 
@@ -383,8 +386,7 @@ bool AQRecoverUI::fillRule(const RecycleEntry& entry) const {
 }
 
 void AQRecoverUI::bindExtras(WidgetBinder& binder) {
-    shopBtn_ =
-        binder.onClick<engine::ui::Button>("//Button_shop2", [] { openMarket(toInt(Enum_Shop::anqi)); });
+    binder.onClick("//Button_shop2", [] { openMarket(toInt(Enum_Shop::anqi)); });
     binder.need<engine::Node>("//Button_shop1")->setVisible(false);
 }
 
@@ -463,11 +465,13 @@ void HQRecoverUI::openPicker() {
 }
 
 void HQRecoverUI::bindExtras(WidgetBinder& binder) {
+    std::vector<WidgetRef<engine::Node>> checks;
     for (int kind = 1; kind <= 3; ++kind) {
         const std::string n = std::to_string(kind);
         binder.onClick("//Button_kind" + n, [this, kind] { selectKind(kind); });
-        checks_[static_cast<std::size_t>(kind - 1)] = binder.need<engine::Node>("//Image_check" + n);
+        checks.emplace_back(binder.ref<engine::Node>("//Image_check" + n));
     }
+    widgets_ = Widgets{.checks = std::move(checks)};
 }
 
 void HQRecoverUI::selectKind(int kind) {
@@ -478,6 +482,6 @@ void HQRecoverUI::selectKind(int kind) {
     slotKind_ = kind;
     candidates_ = takeCandidates();
     for (int k = 1; k <= 3; ++k) {
-        checks_[static_cast<std::size_t>(k - 1)]->setVisible(k == kind);
+        widgets_->checks[static_cast<std::size_t>(k - 1)]->setVisible(k == kind);
     }
 }

@@ -57,24 +57,11 @@ class RecycleDecomposeUI : public GameUI {
     const RecycleSelection& chooselist() const { return chooselist_; }
     const RecycleSelection& storedCandidates() const { return candidates_; }
     engine::ui::Button* getAddBtn(int slot) const;
-    engine::ui::Button* getAutoBtn() const { return autoBtn_; }
-    engine::ui::Button* getBtn() const { return decomposeBtn_; }
-    engine::ui::Button* getShopBtn() const { return shopBtn_; }
-    engine::Node* picture(std::size_t slot) const { return slots_[slot].picture; }
+    engine::ui::Button* getAutoBtn() const { return widgets_->autoBtn; }
+    engine::ui::Button* getBtn() const { return widgets_->decomposeBtn; }
+    engine::Node* picture(std::size_t slot) const { return widgets_->slots[slot].picture; }
 
   protected:
-    struct Slot {
-        engine::Node* panel = nullptr;
-        engine::ui::Button* add = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* picture = nullptr;
-        engine::ui::Button* cancel = nullptr;
-        engine::Node* stand = nullptr;
-        engine::Node* standLight = nullptr;
-        engine::Node* frame = nullptr;
-        engine::Node* circle = nullptr;
-    };
-
     virtual Config config() const = 0;
     // Whether the automatic fill takes this entry (the walk stops at five).
     virtual bool fillRule(const RecycleEntry& entry) const = 0;
@@ -94,22 +81,42 @@ class RecycleDecomposeUI : public GameUI {
     Config config_;
     RecycleSelection candidates_;
     RecycleSelection chooselist_;
-    std::array<Slot, kSlots> slots_{};
-    engine::Node* collect_ = nullptr;
-    engine::ui::Text* currencyCount_ = nullptr;
-    engine::ui::Button* autoBtn_ = nullptr;
-    engine::ui::Button* decomposeBtn_ = nullptr;
-    engine::ui::Button* shopBtn_ = nullptr;
 
   private:
+    struct Slot {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Button> add;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::Button> cancel;
+        WidgetRef<engine::Node> stand;
+        WidgetRef<engine::Node> standLight;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::Node> circle;
+    };
+    // What every member's layout has; a member keeps the handles of its own additions.
+    struct Widgets {
+        WidgetRef<engine::Node> collect;
+        WidgetRef<engine::ui::Text> currencyCount;
+        WidgetRef<engine::ui::Button> autoBtn;
+        WidgetRef<engine::ui::Button> decomposeBtn;
+        // kSlots of them.
+        std::vector<Slot> slots{};
+    };
+
     void build() override;
     void teardown() override;
     void onList(const evt::HUISHOU_UPDATE_CHECKBOXLIST& list);
     void onComplete(const evt::HUISHOU_FJ_OPERATOR_COMPLETE& done);
     void fly(std::size_t slot);
+
+    std::optional<Widgets> widgets_;
 };
 
 class WJRecoverUI : public RecycleDecomposeUI {
+  public:
+    engine::ui::Button* getShopBtn() const { return widgets_->shop; }
+
   protected:
     Config config() const override;
     bool fillRule(const RecycleEntry& entry) const override;
@@ -118,7 +125,11 @@ class WJRecoverUI : public RecycleDecomposeUI {
     void onCompleted() override;
 
   private:
-    engine::Node* success_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Button> shop;
+        WidgetRef<engine::Node> success;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 class ZBRecoverUI : public RecycleDecomposeUI {
@@ -165,6 +176,10 @@ class HQRecoverUI : public RecycleDecomposeUI {
     void afterBuild() override { selectKind(1); }
 
   private:
+    struct Widgets {
+        // Kinds 1 to 3.
+        std::vector<WidgetRef<engine::Node>> checks{};
+    };
     int slotKind_ = 1;
-    std::array<engine::Node*, 3> checks_{};
+    std::optional<Widgets> widgets_;
 };

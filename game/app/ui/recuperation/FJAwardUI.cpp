@@ -106,11 +106,13 @@ void FJAwardUI::init(const UIArgs& args) {
 
 void FJAwardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::Node>("//Image_panel");
-    const auto close = [this] { GlobalFun::closeMsgBoxAni(this, panel_); };
+    widgets_ = Widgets{
+        .panel = binder.ref<engine::Node>("//Image_panel"),
+        .confirm = binder.onClickRef<engine::ui::Button>("//Button_ok", [this] { confirm(); }),
+    };
+    const auto close = [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); };
     binder.onClick("//Button_close", close);
     binder.onClick("//Button_cancel", close);
-    confirm_ = binder.onClick<engine::ui::Button>("//Button_ok", [this] { confirm(); });
     const Texts texts = textsOf(recycletype_);
     auto* warning = binder.need<engine::ui::Text>("//Text_warning");
     warning->setVisible(isHightQuality_);
@@ -120,12 +122,14 @@ void FJAwardUI::build() {
     engine::Node* model = binder.need<engine::Node>("//Panel_item");
     const engine::Node::Ptr slotTemplate = model->clone();
     model->removeFromParent();
-    slots_ = RecycleView::fillGrid(*this, *grid, *slotTemplate, data_, false);
+    for (engine::Node* slot : RecycleView::fillGrid(*this, *grid, *slotTemplate, data_, false)) {
+        widgets_->slots.emplace_back(*slot);
+    }
 }
 
 void FJAwardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
 }
 
 void FJAwardUI::confirm() {

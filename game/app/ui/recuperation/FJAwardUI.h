@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,11 @@ class FJAwardUI : public GameUI {
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
     void confirm();
-    engine::Node* getBtn() const { return confirm_; }
+    engine::Node* getBtn() const { return widgets_->confirm; }
 
     bool highQuality() const { return isHightQuality_; }
     std::int64_t needCost() const { return needCost_; }
-    const std::vector<engine::Node*>& slots() const { return slots_; }
+    const std::vector<WidgetRef<engine::Node>>& slots() const { return widgets_->slots; }
 
   private:
     void build() override;
@@ -44,7 +45,10 @@ class FJAwardUI : public GameUI {
     int pageIndex_ = 0;
     std::int64_t needCost_ = RecycleData::kDecomposePrice;
     bool isHightQuality_ = false;
-    engine::Node* panel_ = nullptr;
-    engine::ui::Button* confirm_ = nullptr;
-    std::vector<engine::Node*> slots_;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Button> confirm;
+        std::vector<WidgetRef<engine::Node>> slots{};
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -35,17 +35,19 @@ void MagicStoneRecoverUI::init(const UIArgs& args) {
 
 void MagicStoneRecoverUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    add_ = binder.onClick<engine::ui::Button>("//Button_add", [this] { pressAdd(); });
-    touch_ = binder.onClick<engine::ui::Widget>("//Panel_touch", [this] { openPicker(); });
-    nameBox_ = binder.need<engine::Node>("//Panel_nameBox");
-    name_ = binder.need<engine::ui::Text>("//Text_name");
-    icon_ = binder.need<engine::ui::ImageView>("//Image_icon");
-    icon_->setScale(2);
-    description_ = binder.need<engine::ui::Text>("//Text_desc");
-    before_ = binder.need<engine::Node>("//Panel_before");
-    after_ = binder.need<engine::Node>("//Panel_after");
-    priceLabel_ = binder.need<engine::ui::Text>("//Text_price");
-    priceLabel_->setString("0");
+    widgets_ = Widgets{
+        .add = binder.onClickRef<engine::ui::Button>("//Button_add", [this] { pressAdd(); }),
+        .touch = binder.onClickRef<engine::ui::Widget>("//Panel_touch", [this] { openPicker(); }),
+        .nameBox = binder.ref<engine::Node>("//Panel_nameBox"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .description = binder.ref<engine::ui::Text>("//Text_desc"),
+        .before = binder.ref<engine::Node>("//Panel_before"),
+        .after = binder.ref<engine::Node>("//Panel_after"),
+        .priceLabel = binder.ref<engine::ui::Text>("//Text_price"),
+    };
+    widgets_->icon->setScale(2);
+    widgets_->priceLabel->setString("0");
     binder.onClick("//Button_decompose", [this] { decompose(); });
     binder.need<engine::Node>("//Button_help")->setVisible(false);
 }
@@ -64,28 +66,29 @@ void MagicStoneRecoverUI::onList(const evt::HUISHOU_UPDATE_CHECKBOXLIST& list) {
 
 void MagicStoneRecoverUI::drawSlot() {
     const bool filled = !chooselist_.empty();
-    nameBox_->setVisible(filled);
-    touch_->setVisible(filled);
-    icon_->setVisible(filled);
-    description_->setVisible(filled);
-    after_->setVisible(filled);
-    add_->setVisible(!filled);
-    before_->setVisible(!filled);
+    widgets_->nameBox->setVisible(filled);
+    widgets_->touch->setVisible(filled);
+    widgets_->icon->setVisible(filled);
+    widgets_->description->setVisible(filled);
+    widgets_->after->setVisible(filled);
+    widgets_->add->setVisible(!filled);
+    widgets_->before->setVisible(!filled);
     if (!filled) {
         return;
     }
     const RecycleEntry& gem = chooselist_.front();
     const RecycleView::Look look = RecycleView::lookOf(gem);
-    RecycleView::setName(name_, look.name, look.color);
-    RecycleView::setPicture(icon_, look.icon);
+    RecycleView::setName(widgets_->name, look.name, look.color);
+    RecycleView::setPicture(widgets_->icon, look.icon);
     const auto* stack = gem.as<bag::StackPtr>();
-    description_->setString(stack != nullptr && (*stack)->row != nullptr ? (*stack)->row->describe : "");
+    widgets_->description->setString(stack != nullptr && (*stack)->row != nullptr ? (*stack)->row->describe
+                                                                                  : "");
     idlist_.clear();
     for (const RecycleEntry& entry : chooselist_) {
         idlist_.push_back(static_cast<std::uint32_t>(entry.defineid));
     }
     price_ = RecycleData::wingGemPrice(RecycleData::wingGemLevel(idlist_.front()));
-    priceLabel_->setString(std::to_string(price_));
+    widgets_->priceLabel->setString(std::to_string(price_));
 }
 
 void MagicStoneRecoverUI::pressAdd() {

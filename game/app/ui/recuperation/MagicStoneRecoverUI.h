@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,13 +46,16 @@ class MagicStoneRecoverUI : public GameUI {
     RecycleSelection chooselist_;
     std::vector<std::uint32_t> idlist_;
     std::int64_t price_ = 0;
-    engine::ui::Button* add_ = nullptr;
-    engine::Node* nameBox_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::Node* touch_ = nullptr;
-    engine::ui::ImageView* icon_ = nullptr;
-    engine::ui::Text* description_ = nullptr;
-    engine::Node* before_ = nullptr;
-    engine::Node* after_ = nullptr;
-    engine::ui::Text* priceLabel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Button> add;
+        WidgetRef<engine::Node> touch;
+        WidgetRef<engine::Node> nameBox;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> description;
+        WidgetRef<engine::Node> before;
+        WidgetRef<engine::Node> after;
+        WidgetRef<engine::ui::Text> priceLabel;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -53,14 +53,19 @@ void RecycleRebirthUI::init(const UIArgs& args) {
 
 void RecycleRebirthUI::build() {
     WidgetBinder binder = bindLayout(config_.layout);
-    add_ = binder.onClick<engine::ui::Button>("//Button_add", [this] { pressAdd(); });
-    picture_ = binder.onClick<engine::ui::ImageView>("//Image_pic", [this] { openPicker(); });
+    widgets_ = Widgets{
+        .add = binder.onClickRef<engine::ui::Button>("//Button_add", [this] { pressAdd(); }),
+        .picture = binder.onClickRef<engine::ui::ImageView>("//Image_pic", [this] { openPicker(); }),
+        .nameBox = binder.ref<engine::Node>("//Panel_nameBox"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .before = binder.ref<engine::Node>("//Panel_before"),
+        .after = binder.ref<engine::Node>("//Panel_after"),
+        .starRow = binder.ref<engine::Node>("//Panel_stars"),
+        .stars = refsOf<engine::ui::ImageView, kStars>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_star" + std::to_string(i + 1));
+        }),
+    };
     binder.onClick<engine::ui::Widget>("//Panel_touch", [this] { openPicker(); })->setVisible(false);
-    nameBox_ = binder.need<engine::Node>("//Panel_nameBox");
-    name_ = binder.need<engine::ui::Text>("//Text_name");
-    before_ = binder.need<engine::Node>("//Panel_before");
-    after_ = binder.need<engine::Node>("//Panel_after");
-    starRow_ = binder.need<engine::Node>("//Panel_stars");
     for (std::size_t i = 0; i < kRows; ++i) {
         const std::string n = std::to_string(i + 1);
         rows_[i] = Row{.panel = binder.need<engine::Node>("//Panel_row" + n),
@@ -69,8 +74,7 @@ void RecycleRebirthUI::build() {
                        .stage = binder.need<engine::ui::ImageView>("//Image_rowStage" + n)};
     }
     for (std::size_t i = 0; i < kStars; ++i) {
-        stars_[i] = binder.need<engine::ui::ImageView>("//Image_star" + std::to_string(i + 1));
-        stars_[i]->setVisible(false);
+        widgets_->stars[i]->setVisible(false);
     }
     const std::string hint =
         config_.hint.textId != 0 ? GlobalFun::getConsStr(config_.hint.textId) : config_.hint.text;
@@ -97,18 +101,18 @@ void RecycleRebirthUI::onList(const evt::HUISHOU_UPDATE_CHECKBOXLIST& list) {
 
 void RecycleRebirthUI::drawSlot() {
     const bool filled = !chooselist_.empty();
-    add_->setVisible(!filled);
-    before_->setVisible(!filled);
-    nameBox_->setVisible(filled);
-    after_->setVisible(filled);
-    picture_->setVisible(filled);
+    widgets_->add->setVisible(!filled);
+    widgets_->before->setVisible(!filled);
+    widgets_->nameBox->setVisible(filled);
+    widgets_->after->setVisible(filled);
+    widgets_->picture->setVisible(filled);
     if (!filled) {
         return;
     }
     const RecycleEntry& entry = chooselist_.front();
     const RecycleView::Look look = RecycleView::lookOf(entry);
-    RecycleView::setName(name_, look.name, look.color);
-    RecycleView::setPicture(picture_, look.picture);
+    RecycleView::setName(widgets_->name, look.name, look.color);
+    RecycleView::setPicture(widgets_->picture, look.picture);
     const Facts facts = factsOf(entry);
     for (std::size_t i = 0; i < kRows; ++i) {
         Row& row = rows_[i];
@@ -123,12 +127,12 @@ void RecycleRebirthUI::drawSlot() {
             RecycleView::setPicture(row.stage, *facts.stageImage);
         }
     }
-    starRow_->setVisible(facts.starPlaces > 0);
+    widgets_->starRow->setVisible(facts.starPlaces > 0);
     for (std::size_t i = 0; i < kStars; ++i) {
         const bool place = i < facts.starPlaces;
-        stars_[i]->setVisible(place);
+        widgets_->stars[i]->setVisible(place);
         if (place) {
-            stars_[i]->loadTexture(i < facts.starsLit ? facts.litStar : kGrayStar);
+            widgets_->stars[i]->loadTexture(i < facts.starsLit ? facts.litStar : kGrayStar);
         }
     }
 }

@@ -74,15 +74,18 @@ class RecycleRebirthUI : public GameUI {
     void onComplete(const evt::HUISHOU_CS_OPERATOR_COMPLETE& done);
     void openPicker();
 
-    engine::ui::Button* add_ = nullptr;
-    engine::ui::ImageView* picture_ = nullptr;
-    engine::Node* nameBox_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::Node* before_ = nullptr;
-    engine::Node* after_ = nullptr;
-    engine::Node* starRow_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Button> add;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::Node> nameBox;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> before;
+        WidgetRef<engine::Node> after;
+        WidgetRef<engine::Node> starRow;
+        std::array<WidgetRef<engine::ui::ImageView>, kStars> stars;
+    };
+    std::optional<Widgets> widgets_;
     std::array<Row, kRows> rows_{};
-    std::array<engine::ui::ImageView*, kStars> stars_{};
 };
 
 class WJRebornUI : public RecycleRebirthUI {

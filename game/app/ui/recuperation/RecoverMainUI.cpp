@@ -19,7 +19,9 @@ void RecoverMainUI::init(const UIArgs& args) {
 
 void RecoverMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
+    };
     binder.onClick("//Button_back", [this] {
         showUI(eUI::UI_Main);
         close();
@@ -37,7 +39,7 @@ void RecoverMainUI::build() {
 
 void RecoverMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
 }
 
 void RecoverMainUI::updatePageByIndex(const evt::HUISHOU_UPDATE_MAINPAGE& page) {

@@ -46,7 +46,10 @@ class RecoverMainUI : public GameUI, public CheckPageHost {
     void build() override;
     void teardown() override;
 
-    engine::Node* topBar_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> topBar;
+    };
+    std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> checkBtn_;
     std::optional<int> pageIndex_;
 };

@@ -66,45 +66,44 @@ void DropInfoJueXingUI::build() {
 }
 
 void DropInfoJueXingUI::bindControls(WidgetBinder& binder) {
-    content_ = binder.need<engine::Node>("//Panel_Content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .desc = binder.ref<engine::ui::Text>("//Label_desc"),
+        .have = binder.ref<engine::ui::Text>("//Label_have_value"),
+        .attributes = refsOf<engine::ui::Text, 3>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Label_attr_" + std::to_string(i + 1));
+        }),
+        .markPanel = binder.ref<engine::Node>("//Panel_mark"),
+        .markName = binder.ref<engine::ui::Text>("//Label_mark_name"),
+        .mark = binder.ref<engine::ui::CheckBox>("//CheckBox_mark"),
+        .ok = binder.ref<engine::ui::Button>("//Button_ok"),
+        .equip = binder.ref<engine::ui::Button>("//Button_equip"),
+        .get = binder.ref<engine::ui::Button>("//Button_get"),
+        .compose = binder.ref<engine::ui::Button>("//Button_compose"),
+    };
     head_ = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
                                    "//Label_item_name");
-    desc_ = binder.need<engine::ui::Text>("//Label_desc");
-    have_ = binder.need<engine::ui::Text>("//Label_have_value");
-    for (std::size_t i = 0; i < attributes_.size(); ++i) {
-        attributes_[i] = binder.need<engine::ui::Text>("//Label_attr_" + std::to_string(i + 1));
-    }
-    markPanel_ = binder.need<engine::Node>("//Panel_mark");
-    markName_ = binder.need<engine::ui::Text>("//Label_mark_name");
-    mark_ = binder.need<engine::ui::CheckBox>("//CheckBox_mark");
-    ok_ = binder.need<engine::ui::Button>("//Button_ok");
-    equip_ = binder.need<engine::ui::Button>("//Button_equip");
-    get_ = binder.need<engine::ui::Button>("//Button_get");
-    compose_ = binder.need<engine::ui::Button>("//Button_compose");
-    getHomeX_ = get_->getPositionX();
+    getHomeX_ = widgets_->get->getPositionX();
 
     binder.onClick("//Button_close",
                    [this] { closeAnimated([] { EventManager::sendEvent(EVT::UPDATE_JUEXING_UI); }); });
-    GlobalFun::BindClickEventWithCtrl(ok_, [this] { closeAnimated(); });
-    GlobalFun::BindClickEventWithCtrl(equip_, [this] { sendMsg_PartnerAddJXItem(partnerId_, slot_); });
-    GlobalFun::BindClickEventWithCtrl(get_, [this] {
+    GlobalFun::BindClickEventWithCtrl(widgets_->ok, [this] { closeAnimated(); });
+    GlobalFun::BindClickEventWithCtrl(widgets_->equip,
+                                      [this] { sendMsg_PartnerAddJXItem(partnerId_, slot_); });
+    GlobalFun::BindClickEventWithCtrl(widgets_->get, [this] {
         const auto* row = rowOf(defineid_);
         const std::int64_t kind =
             row != nullptr ? GlobalFun::getShowTypeWithCommodity(defineid_).value_or(ItemShowType::jxcom)
                            : ItemShowType::jxcom;
         showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = defineid_, .showType = kind});
     });
-    GlobalFun::BindClickEventWithCtrl(compose_, [this] {
+    GlobalFun::BindClickEventWithCtrl(widgets_->compose, [this] {
         showUI(eUI::UI_DropinfoCompose,
                DropinfoComposeUI::Args{.rootId = defineid_, .enterType = enterType_});
-        if (markPanel_ != nullptr) {
-            markPanel_->setVisible(false);
-        }
+        widgets_->markPanel->setVisible(false);
     });
-    if (mark_ != nullptr) {
-        mark_->addEventListener(
-            [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { toggleMark(); });
-    }
+    widgets_->mark->addEventListener(
+        [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { toggleMark(); });
 }
 
 void DropInfoJueXingUI::registerEvents() {
@@ -112,26 +111,21 @@ void DropInfoJueXingUI::registerEvents() {
         pageType_ = turn.page;
         haveCount_ = held(defineid_);
         draw();
-        if (markPanel_ != nullptr) {
-            markPanel_->setVisible(true);
-        }
+        widgets_->markPanel->setVisible(true);
     });
     registEvent(EVT::OPEN_JXITEM_DATA,
                 [this](const EventArgs& args) { partnerId_ = args.get<std::string>(0); });
     registEvent(EVT::CLOSE_JXITEM, [this](const EventArgs&) { close(); });
     registEvent(EVT::JUEXING_HECHENG_ENTERTYPE,
                 [this](const EventArgs& args) { enterType_ = enterTypeArg(args); });
-    registEvent(EVT::TIANQIMARK_NOTICE, [this](const EventArgs& args) {
-        if (mark_ != nullptr) {
-            mark_->setSelected(args.get<bool>(0));
-        }
-    });
+    registEvent(EVT::TIANQIMARK_NOTICE,
+                [this](const EventArgs& args) { widgets_->mark->setSelected(args.get<bool>(0)); });
 }
 
 void DropInfoJueXingUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     draw();
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void DropInfoJueXingUI::draw() {
@@ -139,57 +133,35 @@ void DropInfoJueXingUI::draw() {
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, defineid_);
     DropinfoView::drawHead(head_, info, defineid_, RewardType::commodity, ItemShowType::jxcom);
     const gamedata::CommodityRow* row = rowOf(defineid_);
-    if (desc_ != nullptr) {
-        desc_->setString(row != nullptr ? row->describe : std::string());
-    }
-    if (have_ != nullptr) {
-        have_->setString(std::to_string(haveCount_));
-    }
-    for (std::size_t i = 0; i < attributes_.size(); ++i) {
-        if (attributes_[i] == nullptr) {
-            continue;
-        }
+    widgets_->desc->setString(row != nullptr ? row->describe : std::string());
+    widgets_->have->setString(std::to_string(haveCount_));
+    for (std::size_t i = 0; i < widgets_->attributes.size(); ++i) {
         const double value = row != nullptr && i < row->attribute.size() ? row->attribute[i] : 0;
-        attributes_[i]->setString(gamedata::formatText(kAttributeLines[i], {engine::floorWhole(value)}));
+        widgets_->attributes[i]->setString(
+            gamedata::formatText(kAttributeLines[i], {engine::floorWhole(value)}));
     }
-    DropinfoView::setQualityName(markName_, info.name, info.color);
-    if (mark_ != nullptr) {
-        mark_->setSelected(ShopScoreDataMgr::get().tianqiIsSelected(defineid_));
-    }
+    DropinfoView::setQualityName(widgets_->markName, info.name, info.color);
+    widgets_->mark->setSelected(ShopScoreDataMgr::get().tianqiIsSelected(defineid_));
 }
 
 void DropInfoJueXingUI::drawButtons() {
-    const auto show = [](engine::ui::Button* button, bool shown) {
-        if (button != nullptr) {
-            button->setVisible(shown);
-        }
-    };
-    show(ok_, pageType_ == 1);
-    show(equip_, pageType_ == 2);
-    show(get_, pageType_ == 3);
-    show(compose_, pageType_ == 3 && isCompose_);
-    if (get_ == nullptr || !getHomeX_) {
-        return;
-    }
-    const engine::Node* panel = get_->getParent();
+    Widgets& widgets = *widgets_;
+    widgets.ok->setVisible(pageType_ == 1);
+    widgets.equip->setVisible(pageType_ == 2);
+    widgets.get->setVisible(pageType_ == 3);
+    widgets.compose->setVisible(pageType_ == 3 && isCompose_);
+    const engine::Node* panel = widgets.get->getParent();
     const bool alone = pageType_ == 3 && !isCompose_;
-    get_->setPositionX(alone && panel != nullptr ? panel->getContentSize().width / 2 : *getHomeX_);
+    widgets.get->setPositionX(alone && panel != nullptr ? panel->getContentSize().width / 2 : getHomeX_);
 }
 
 void DropInfoJueXingUI::toggleMark() {
     // The engine has flipped the box already; it shows the mark list, so it waits for the notice.
-    const bool wasTicked = !mark_->isSelected();
-    mark_->setSelected(wasTicked);
+    const bool wasTicked = !widgets_->mark->isSelected();
+    widgets_->mark->setSelected(wasTicked);
     SendCS_MarkItem(defineid_, !wasTicked);
 }
 
 void DropInfoJueXingUI::closeAnimated(std::function<void()> then) {
-    if (content_ == nullptr) {
-        close();
-        if (then) {
-            then();
-        }
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, content_, std::move(then));
+    GlobalFun::closeMsgBoxAni(this, widgets_->content, std::move(then));
 }

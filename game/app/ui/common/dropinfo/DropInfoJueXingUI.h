@@ -39,6 +39,20 @@ class DropInfoJueXingUI : public GameUI {
     const std::string& partnerId() const { return partnerId_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::ui::Text> have;
+        std::array<WidgetRef<engine::ui::Text>, 3> attributes;
+        WidgetRef<engine::Node> markPanel;
+        WidgetRef<engine::ui::Text> markName;
+        WidgetRef<engine::ui::CheckBox> mark;
+        WidgetRef<engine::ui::Button> ok;
+        WidgetRef<engine::ui::Button> equip;
+        WidgetRef<engine::ui::Button> get;
+        WidgetRef<engine::ui::Button> compose;
+    };
+
     void build() override;
     void bindControls(WidgetBinder& binder);
     void registerEvents();
@@ -55,17 +69,7 @@ class DropInfoJueXingUI : public GameUI {
     int enterType_ = 1;
     std::string partnerId_;
 
-    engine::Node* content_ = nullptr;
+    std::optional<Widgets> widgets_;
     DropinfoView::ItemHead head_;
-    engine::ui::Text* desc_ = nullptr;
-    engine::ui::Text* have_ = nullptr;
-    std::array<engine::ui::Text*, 3> attributes_{};
-    engine::Node* markPanel_ = nullptr;
-    engine::ui::Text* markName_ = nullptr;
-    engine::ui::CheckBox* mark_ = nullptr;
-    engine::ui::Button* ok_ = nullptr;
-    engine::ui::Button* equip_ = nullptr;
-    engine::ui::Button* get_ = nullptr;
-    engine::ui::Button* compose_ = nullptr;
-    std::optional<float> getHomeX_;
+    float getHomeX_ = 0;
 };

@@ -51,11 +51,16 @@ void DropinfoAcquireUI::init(const UIArgs& args) {
 
 void DropinfoAcquireUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_Content");
+    engine::Node* project = binder.need<engine::Node>("//ProjectNode_1");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .haveLabel = binder.ref<engine::ui::Text>("//Label_have_value"),
+        .emptyHint = binder.ref<engine::Node>("//Label_not_open_tip"),
+        .rowTemplate = binder.ref<engine::Node>("//ProjectNode_1//Panel_sub"),
+    };
+    project->setVisible(false);
     head_ = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
                                    "//Label_item_name");
-    haveLabel_ = binder.need<engine::ui::Text>("//Label_have_value");
-    emptyHint_ = binder.need<engine::Node>("//Label_not_open_tip");
 
     const bool sweep = hasSweep(showType_);
     binder.onClick("//Button_close", [this] { closeAnimated(); })->setVisible(!sweep);
@@ -65,13 +70,12 @@ void DropinfoAcquireUI::build() {
 }
 
 void DropinfoAcquireUI::bindRows(WidgetBinder& binder) {
-    engine::Node* project = binder.need<engine::Node>("//ProjectNode_1");
-    rowTemplate_ = binder.need<engine::Node>("//ProjectNode_1//Panel_sub");
-    project->setVisible(false);
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_Tailor"));
     rows_ = std::make_shared<engine::ui::TableViewCallbacks>();
     rows_->numberOfCells = [this](engine::ui::TableView*) { return sources_.size(); };
-    rows_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowTemplate_->getContentSize(); };
+    rows_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return widgets_->rowTemplate->getContentSize();
+    };
     rows_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         return makeRow(table, index);
     };
@@ -87,7 +91,7 @@ void DropinfoAcquireUI::bindRows(WidgetBinder& binder) {
 }
 
 engine::ui::TableViewCell::Ptr DropinfoAcquireUI::makeRow(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = DropinfoView::sourceCell(*this, *table, *rowTemplate_);
+    engine::ui::TableViewCell::Ptr cell = DropinfoView::sourceCell(*this, *table, *widgets_->rowTemplate);
     const TransitionManager::GetWayItem& source = sources_[index];
     DropinfoView::drawSourceRow(DropinfoView::sourceRowOf(*cell), source,
                                 [this, args = source.args] { follow(args); });
@@ -98,17 +102,17 @@ void DropinfoAcquireUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     drawHeader();
     const bool any = !sources_.empty();
-    emptyHint_->setVisible(!any);
+    widgets_->emptyHint->setVisible(!any);
     table_->setVisible(any);
     if (any) {
         table_->reloadData();
     }
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void DropinfoAcquireUI::drawHeader() {
     DropinfoView::drawHead(head_, info_, defineid_, rewardType_, showType_);
-    haveLabel_->setString(std::to_string(engine::floorWhole(held_)));
+    widgets_->haveLabel->setString(std::to_string(engine::floorWhole(held_)));
 }
 
 void DropinfoAcquireUI::follow(std::vector<std::int64_t> args) {
@@ -117,7 +121,7 @@ void DropinfoAcquireUI::follow(std::vector<std::int64_t> args) {
 }
 
 void DropinfoAcquireUI::closeAnimated(std::function<void()> then) {
-    GlobalFun::closeMsgBoxAni(this, content_, std::move(then));
+    GlobalFun::closeMsgBoxAni(this, widgets_->content, std::move(then));
 }
 
 void DropinfoAcquireUI::startSweep() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // The item-source window `UI_DropinfoAcquire` (definition id, item kind, reward type): the item with the
 // count the player holds and one row per source, each leading to its feature. Either the kind or the reward
@@ -51,11 +52,14 @@ class DropinfoAcquireUI : public GameUI {
     double held_ = 0;
     TransitionManager::GetWayList sources_;
 
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::Text> haveLabel;
+        WidgetRef<engine::Node> emptyHint;
+        WidgetRef<engine::Node> rowTemplate;
+    };
+    std::optional<Widgets> widgets_;
     DropinfoView::ItemHead head_;
-    engine::ui::Text* haveLabel_ = nullptr;
-    engine::Node* emptyHint_ = nullptr;
-    engine::Node* rowTemplate_ = nullptr;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> rows_;
 };

@@ -51,48 +51,61 @@ void DropinfoComposeUI::init(const UIArgs& args) {
 
 void DropinfoComposeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_Content");
-    levels_ = binder.need<engine::ui::ListView>("//ListView_level");
-    if (levels_->getItemCount() > 0) {
-        headTemplate_ = levels_->getItem(0)->clone();
-        bindHead(levels_->getItem(0), 0);
+    auto& composePanel = binder.ref<engine::Node>("//Panel_compose");
+    auto& sourcePanel = binder.ref<engine::Node>("//Panel_source");
+    WidgetBinder compose = binderFor(composePanel, std::string(kLayout) + " compose panel");
+    WidgetBinder source = binderFor(sourcePanel, std::string(kLayout) + " source panel");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+        .levels = binder.ref<engine::ui::ListView>("//ListView_level"),
+        .composePanel = composePanel,
+        .composeCount = compose.ref<engine::ui::Text>("//Label_item_count"),
+        .price = compose.ref<engine::ui::Text>("//Label_price"),
+        .sourcePanel = sourcePanel,
+        .extraCaption = source.ref<engine::Node>("//Label_extra"),
+        .rowTemplate = source.ref<engine::Node>("//Panel_sub"),
+        .mark = binder.ref<engine::ui::CheckBox>("//CheckBox_mark"),
+        .markLabel = binder.ref<engine::ui::Text>("//Label_mark"),
+    };
+    if (widgets_->levels->getItemCount() > 0) {
+        headTemplate_ = widgets_->levels->getItem(0)->clone();
+        bindHead(widgets_->levels->getItem(0), 0);
     }
-    bindCompose(binder);
-    bindSources(binder);
-    mark_ = binder.need<engine::ui::CheckBox>("//CheckBox_mark");
-    markLabel_ = binder.need<engine::ui::Text>("//Label_mark");
-    mark_->addEventListener([this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { toggleMark(); });
+    bindCompose(compose);
+    bindSources(source);
+    widgets_->mark->addEventListener(
+        [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { toggleMark(); });
     binder.onClick("//Button_close",
                    [this] { closeAnimated([] { EventManager::sendEvent(evt::JUEXING_COMPOSE_PAGE{3}); }); });
     registEvent([this](const evt::JUEXING_COMPOSE_RESULT&) { onComposeResult(); });
     registEvent(EVT::TIANQIMARK_NOTICE, [this](const EventArgs& args) { onMarkNotice(args.get<bool>(0)); });
 }
 
-void DropinfoComposeUI::bindCompose(WidgetBinder& binder) {
-    composePanel_ = binder.need<engine::Node>("//Panel_compose");
-    WidgetBinder panel = binderFor(*composePanel_, std::string(kLayout) + " compose panel");
+void DropinfoComposeUI::bindCompose(WidgetBinder& panel) {
     composeHead_ = DropinfoView::findHead(panel, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
                                           "//Label_item_name");
-    composeCount_ = panel.need<engine::ui::Text>("//Label_item_count");
-    price_ = panel.need<engine::ui::Text>("//Label_price");
     for (auto [row, name, count] : {std::tuple{&row3_, "//Panel_slot3", std::size_t{3}},
                                     std::tuple{&row4_, "//Panel_slot4", std::size_t{4}}}) {
-        row->root = panel.need<engine::Node>(name);
-        WidgetBinder rowBinder = binderFor(*row->root, std::string(kLayout) + " material row");
+        auto& rowRoot = panel.ref<engine::Node>(name);
+        WidgetBinder rowBinder = binderFor(rowRoot, std::string(kLayout) + " material row");
+        std::vector<Slot> slots;
         for (std::size_t i = 0; i < count; ++i) {
-            Slot slot;
-            slot.root = rowBinder.need<engine::Node>("//Panel_slot_" + std::to_string(i + 1));
-            WidgetBinder slotBinder = binderFor(*slot.root, std::string(kLayout) + " material slot");
+            auto& slotRoot = rowBinder.ref<engine::Node>("//Panel_slot_" + std::to_string(i + 1));
+            WidgetBinder slotBinder = binderFor(slotRoot, std::string(kLayout) + " material slot");
             // A material shows no name, only its count.
-            slot.head = DropinfoView::findHead(slotBinder, "//Image_slot_bg", "//Image_slot_icon",
-                                               "//Image_slot_frame", "");
-            slot.count = slotBinder.need<engine::ui::Text>("//Label_slot_count");
-            if (auto* touch = dynamic_cast<engine::ui::Widget*>(slot.root)) {
+            Slot slot{
+                .root = slotRoot,
+                .head = DropinfoView::findHead(slotBinder, "//Image_slot_bg", "//Image_slot_icon",
+                                               "//Image_slot_frame", ""),
+                .count = slotBinder.ref<engine::ui::Text>("//Label_slot_count"),
+            };
+            if (auto* touch = dynamic_cast<engine::ui::Widget*>(&slotRoot)) {
                 touch->setTouchEnabled(true);
                 GlobalFun::BindClickEventWithCtrl(touch, [this, i] { walkDown(i); });
             }
-            row->slots.push_back(slot);
+            slots.push_back(slot);
         }
+        row->emplace(SlotRow{.root = rowRoot, .slots = std::move(slots)});
     }
     panel.onClick("//Button_compose", [this] { compose(); });
     panel.onClick("//Button_get", [this] {
@@ -103,14 +116,10 @@ void DropinfoComposeUI::bindCompose(WidgetBinder& binder) {
     });
 }
 
-void DropinfoComposeUI::bindSources(WidgetBinder& binder) {
-    sourcePanel_ = binder.need<engine::Node>("//Panel_source");
-    WidgetBinder panel = binderFor(*sourcePanel_, std::string(kLayout) + " source panel");
+void DropinfoComposeUI::bindSources(WidgetBinder& panel) {
     sourceHead_ = DropinfoView::findHead(panel, "//Image_src_bg", "//Image_src_icon", "//Image_src_frame",
                                          "//Label_src_name");
-    extraCaption_ = panel.need<engine::Node>("//Label_extra");
-    rowTemplate_ = panel.need<engine::Node>("//Panel_sub");
-    rowTemplate_->setVisible(false);
+    widgets_->rowTemplate->setVisible(false);
     panel.onClick("//Button_back", [this] {
         if (curItemIndex_ > 0) {
             popTo(curItemIndex_ - 1);
@@ -119,9 +128,11 @@ void DropinfoComposeUI::bindSources(WidgetBinder& binder) {
     table_ = GlobalFun::addTableView(panel.need<engine::Node>("//Panel_Tailor"));
     rows_ = std::make_shared<engine::ui::TableViewCallbacks>();
     rows_->numberOfCells = [this](engine::ui::TableView*) { return sources_.size(); };
-    rows_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowTemplate_->getContentSize(); };
+    rows_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return widgets_->rowTemplate->getContentSize();
+    };
     rows_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = DropinfoView::sourceCell(*this, *table, *rowTemplate_);
+        engine::ui::TableViewCell::Ptr cell = DropinfoView::sourceCell(*this, *table, *widgets_->rowTemplate);
         const TransitionManager::GetWayItem& source = sources_[index];
         DropinfoView::drawSourceRow(DropinfoView::sourceRowOf(*cell), source,
                                     [args = source.args] { DropinfoView::followSource(args); });
@@ -135,7 +146,7 @@ void DropinfoComposeUI::bindHead(engine::Node* head, std::size_t level) {
     head->setUserData(Head{
         .item =
             DropinfoView::findHead(binder, "//Image_head_bg", "//Image_head_icon", "//Image_head_frame", ""),
-        .selected = binder.maybe<engine::Node>("//Image_head_select"),
+        .selected = binder.ref<engine::Node>("//Image_head_select"),
     });
     auto* touch = dynamic_cast<engine::ui::Widget*>(head);
     if (touch == nullptr) {
@@ -152,7 +163,7 @@ void DropinfoComposeUI::bindHead(engine::Node* head, std::size_t level) {
 void DropinfoComposeUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     displayLevel();
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void DropinfoComposeUI::teardown() {
@@ -160,7 +171,7 @@ void DropinfoComposeUI::teardown() {
 }
 
 std::size_t DropinfoComposeUI::headCount() const {
-    return levels_ != nullptr ? levels_->getItemCount() : 0;
+    return widgets_->levels->getItemCount();
 }
 
 ComposeView* DropinfoComposeUI::current() {
@@ -180,12 +191,8 @@ void DropinfoComposeUI::displayLevel() {
         return;
     }
     drawHeads();
-    if (composePanel_ != nullptr) {
-        composePanel_->setVisible(view->isCompose);
-    }
-    if (sourcePanel_ != nullptr) {
-        sourcePanel_->setVisible(!view->isCompose);
-    }
+    widgets_->composePanel->setVisible(view->isCompose);
+    widgets_->sourcePanel->setVisible(!view->isCompose);
     if (view->isCompose) {
         drawCompose(*view);
     } else {
@@ -195,11 +202,8 @@ void DropinfoComposeUI::displayLevel() {
 }
 
 void DropinfoComposeUI::drawHeads() {
-    if (levels_ == nullptr) {
-        return;
-    }
-    for (std::size_t level = 0; level < levels_->getItemCount(); ++level) {
-        const auto* head = std::any_cast<Head>(&levels_->getItem(level)->getUserData());
+    for (std::size_t level = 0; level < widgets_->levels->getItemCount(); ++level) {
+        const auto* head = std::any_cast<Head>(&widgets_->levels->getItem(level)->getUserData());
         if (head == nullptr) {
             continue;
         }
@@ -210,9 +214,7 @@ void DropinfoComposeUI::drawHeads() {
             DropinfoView::drawHead(head->item, info, view->item.defineid, RewardType::commodity,
                                    ItemShowType::jxcom);
         }
-        if (head->selected != nullptr) {
-            head->selected->setVisible(level == curItemIndex_);
-        }
+        head->selected->setVisible(level == curItemIndex_);
     }
 }
 
@@ -220,20 +222,12 @@ void DropinfoComposeUI::drawCompose(const ComposeView& view) {
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, view.item.defineid);
     DropinfoView::drawHead(composeHead_, info, view.item.defineid, RewardType::commodity,
                            ItemShowType::jxcom);
-    if (composeCount_ != nullptr) {
-        composeCount_->setString(countText(view.item.haveCount, view.item.shouldCount));
-    }
-    if (price_ != nullptr) {
-        price_->setString(std::to_string(view.price));
-    }
+    widgets_->composeCount->setString(countText(view.item.haveCount, view.item.shouldCount));
+    widgets_->price->setString(std::to_string(view.price));
     const bool four = view.materials.size() > 3;
-    if (row3_.root != nullptr) {
-        row3_.root->setVisible(!four);
-    }
-    if (row4_.root != nullptr) {
-        row4_.root->setVisible(four);
-    }
-    const SlotRow& row = four ? row4_ : row3_;
+    row3_->root->setVisible(!four);
+    row4_->root->setVisible(four);
+    const SlotRow& row = four ? *row4_ : *row3_;
     for (std::size_t i = 0; i < row.slots.size(); ++i) {
         const Slot& slot = row.slots[i];
         const bool used = i < view.materials.size();
@@ -246,21 +240,15 @@ void DropinfoComposeUI::drawCompose(const ComposeView& view) {
             GlobalFun::getRewardUiInfo(RewardType::commodity, material.defineid);
         DropinfoView::drawHead(slot.head, materialInfo, material.defineid, RewardType::commodity,
                                ItemShowType::jxcom);
-        if (slot.count != nullptr) {
-            slot.count->setString(countText(material.haveCount, material.shouldCount));
-            const auto colour = material.haveCount >= material.shouldCount ? GlobaVar::COLOR_3B::WHITE
-                                                                           : GlobaVar::COLOR_3B::RED;
-            UIExtends::setColor(slot.count, {colour.r, colour.g, colour.b});
-        }
+        slot.count->setString(countText(material.haveCount, material.shouldCount));
+        const auto colour =
+            material.haveCount >= material.shouldCount ? GlobaVar::COLOR_3B::WHITE : GlobaVar::COLOR_3B::RED;
+        UIExtends::setColor(slot.count, {colour.r, colour.g, colour.b});
     }
-    if (extraCaption_ != nullptr) {
-        extraCaption_->setVisible(false);
-    }
-    if (markLabel_ != nullptr) {
-        markLabel_->stopAllActions();
-        markLabel_->setString(GlobalFun::getConsStr(kTextMarkMaterials));
-        UIExtends::setColor(markLabel_, {255, 255, 255});
-    }
+    widgets_->extraCaption->setVisible(false);
+    widgets_->markLabel->stopAllActions();
+    widgets_->markLabel->setString(GlobalFun::getConsStr(kTextMarkMaterials));
+    UIExtends::setColor(widgets_->markLabel, {255, 255, 255});
 }
 
 void DropinfoComposeUI::drawSources(const ComposeView& view) {
@@ -270,10 +258,8 @@ void DropinfoComposeUI::drawSources(const ComposeView& view) {
     if (table_) {
         table_->reloadData();
     }
-    if (extraCaption_ != nullptr) {
-        extraCaption_->setVisible(true);
-    }
-    DropinfoView::setQualityName(markLabel_, info.name, info.color);
+    widgets_->extraCaption->setVisible(true);
+    DropinfoView::setQualityName(widgets_->markLabel, info.name, info.color);
 }
 
 std::vector<std::int64_t> DropinfoComposeUI::shownMaterials(const ComposeView& view) const {
@@ -285,17 +271,15 @@ std::vector<std::int64_t> DropinfoComposeUI::shownMaterials(const ComposeView& v
 }
 
 void DropinfoComposeUI::drawMark(const ComposeView& view) {
-    if (mark_ == nullptr) {
-        return;
-    }
     const ShopScoreDataMgr& marks = ShopScoreDataMgr::get();
     if (!view.isCompose) {
-        mark_->setSelected(marks.tianqiIsSelected(view.item.defineid));
+        widgets_->mark->setSelected(marks.tianqiIsSelected(view.item.defineid));
         return;
     }
     const std::vector<std::int64_t> materials = shownMaterials(view);
-    mark_->setSelected(std::all_of(materials.begin(), materials.end(),
-                                   [&marks](std::int64_t id) { return marks.tianqiIsSelected(id); }));
+    widgets_->mark->setSelected(std::all_of(materials.begin(), materials.end(), [&marks](std::int64_t id) {
+        return marks.tianqiIsSelected(id);
+    }));
 }
 
 void DropinfoComposeUI::walkDown(std::size_t slot) {
@@ -304,18 +288,16 @@ void DropinfoComposeUI::walkDown(std::size_t slot) {
         return;
     }
     const ComposeItem material = view->materials[slot];
-    if (levels_ != nullptr && headTemplate_) {
+    if (headTemplate_) {
         engine::Node::Ptr head = headTemplate_->clone();
-        levels_->pushBackCustomItem(head);
-        bindHead(head.get(), levels_->getItemCount() - 1);
+        widgets_->levels->pushBackCustomItem(head);
+        bindHead(head.get(), widgets_->levels->getItemCount() - 1);
     }
     DropinfoComposeData::get().insert(DropinfoComposeData::makeData(material.defineid, material.shouldCount));
     curItemIndex_ += 1;
     displayLevel();
-    if (levels_ != nullptr) {
-        levels_->refreshView();
-        levels_->scrollToRight(kLevelScrollSeconds);
-    }
+    widgets_->levels->refreshView();
+    widgets_->levels->scrollToRight(kLevelScrollSeconds);
 }
 
 void DropinfoComposeUI::popTo(std::size_t level) {
@@ -325,10 +307,8 @@ void DropinfoComposeUI::popTo(std::size_t level) {
     }
     curItemIndex_ = level;
     stack.remove(level + 1);
-    if (levels_ != nullptr) {
-        while (levels_->getItemCount() > level + 1) {
-            levels_->removeLastItem();
-        }
+    while (widgets_->levels->getItemCount() > level + 1) {
+        widgets_->levels->removeLastItem();
     }
     displayLevel();
 }
@@ -372,8 +352,8 @@ void DropinfoComposeUI::onComposeResult() {
 void DropinfoComposeUI::toggleMark() {
     const ComposeView* view = current();
     // The engine has flipped the box already; it shows the mark list, so it waits for the notice.
-    const bool wasTicked = !mark_->isSelected();
-    mark_->setSelected(wasTicked);
+    const bool wasTicked = !widgets_->mark->isSelected();
+    widgets_->mark->setSelected(wasTicked);
     if (view == nullptr) {
         return;
     }
@@ -388,11 +368,8 @@ void DropinfoComposeUI::toggleMark() {
 }
 
 void DropinfoComposeUI::onMarkNotice(bool marked) {
-    if (mark_ == nullptr) {
-        return;
-    }
     if (!marked) {
-        mark_->setSelected(false);
+        widgets_->mark->setSelected(false);
         return;
     }
     const ComposeView* view = current();
@@ -402,17 +379,10 @@ void DropinfoComposeUI::onMarkNotice(bool marked) {
     if (view->isCompose) {
         drawMark(*view);
     } else {
-        mark_->setSelected(true);
+        widgets_->mark->setSelected(true);
     }
 }
 
 void DropinfoComposeUI::closeAnimated(std::function<void()> then) {
-    if (content_ == nullptr) {
-        close();
-        if (then) {
-            then();
-        }
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, content_, std::move(then));
+    GlobalFun::closeMsgBoxAni(this, widgets_->content, std::move(then));
 }

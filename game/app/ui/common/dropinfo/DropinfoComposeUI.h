@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The awakening compose window `UI_DropinfoCompose` (root defineid, enter type). It shows one level of the
@@ -48,24 +49,24 @@ class DropinfoComposeUI : public GameUI {
 
   private:
     struct Slot {
-        engine::Node* root = nullptr;
+        WidgetRef<engine::Node> root;
         DropinfoView::ItemHead head;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::Text> count;
     };
     struct SlotRow {
-        engine::Node* root = nullptr;
+        WidgetRef<engine::Node> root;
         std::vector<Slot> slots;
     };
     // A level head of the chain, kept in the head's user data.
     struct Head {
         DropinfoView::ItemHead item;
-        engine::Node* selected = nullptr;
+        WidgetRef<engine::Node> selected;
     };
 
     void build() override;
     void teardown() override;
-    void bindCompose(WidgetBinder& binder);
-    void bindSources(WidgetBinder& binder);
+    void bindCompose(WidgetBinder& panel);
+    void bindSources(WidgetBinder& panel);
     void bindHead(engine::Node* head, std::size_t level);
     ComposeView* current();
     void displayLevel();
@@ -87,21 +88,24 @@ class DropinfoComposeUI : public GameUI {
     std::size_t curItemIndex_ = 0;
     TransitionManager::GetWayList sources_;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::ListView* levels_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::ui::ListView> levels;
+        WidgetRef<engine::Node> composePanel;
+        WidgetRef<engine::ui::Text> composeCount;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::Node> sourcePanel;
+        WidgetRef<engine::Node> extraCaption;
+        WidgetRef<engine::Node> rowTemplate;
+        WidgetRef<engine::ui::CheckBox> mark;
+        WidgetRef<engine::ui::Text> markLabel;
+    };
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr headTemplate_;
-    engine::Node* composePanel_ = nullptr;
     DropinfoView::ItemHead composeHead_;
-    engine::ui::Text* composeCount_ = nullptr;
-    engine::ui::Text* price_ = nullptr;
-    SlotRow row3_;
-    SlotRow row4_;
-    engine::Node* sourcePanel_ = nullptr;
+    std::optional<SlotRow> row3_;
+    std::optional<SlotRow> row4_;
     DropinfoView::ItemHead sourceHead_;
-    engine::Node* extraCaption_ = nullptr;
-    engine::Node* rowTemplate_ = nullptr;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> rows_;
-    engine::ui::CheckBox* mark_ = nullptr;
-    engine::ui::Text* markLabel_ = nullptr;
 };

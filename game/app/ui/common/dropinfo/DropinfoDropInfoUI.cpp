@@ -46,8 +46,10 @@ bool DropinfoDropInfoUI::showsCount() const {
 
 void DropinfoDropInfoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = binder.need<engine::ui::Widget>("//Panel_Root");
-    content_ = binder.need<engine::Node>("//Panel_Content");
+    widgets_ = Widgets{
+        .root = binder.ref<engine::ui::Widget>("//Panel_Root"),
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+    };
     head_ = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
                                    "//Label_item_name");
     binder.need<engine::ui::Text>("//Label_desc")->setString(describe_);
@@ -60,14 +62,15 @@ void DropinfoDropInfoUI::build() {
     count->setString(
         std::to_string(engine::floorWhole(GlobalFun::getGoodsCount(ItemShowType::nomalcom, defineid_))));
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Label_continue"));
-    root_->setTouchEnabled(true);
-    root_->addClickEventListener([this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, content_); });
+    widgets_->root->setTouchEnabled(true);
+    widgets_->root->addClickEventListener(
+        [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
 }
 
 void DropinfoDropInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     draw();
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
 }
 
 void DropinfoDropInfoUI::draw() {

@@ -4,6 +4,7 @@
 #include "app/ui/common/dropinfo/DropinfoView.h"
 
 #include <cstdint>
+#include <optional>
 
 // The plain item info window `UI_DropinfoDropInfo` (commodity definition id): the item, its description and,
 // for ordinary items, how many the player holds. A tap anywhere closes it.
@@ -31,7 +32,10 @@ class DropinfoDropInfoUI : public GameUI {
     std::string describe_;
     GlobalFun::ShowInfo info_;
 
-    engine::ui::Widget* root_ = nullptr;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
     DropinfoView::ItemHead head_;
 };

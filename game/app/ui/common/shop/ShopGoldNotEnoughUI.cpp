@@ -16,7 +16,9 @@ void ShopGoldNotEnoughUI::init(const UIArgs& args) {
 
 void ShopGoldNotEnoughUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.need<engine::Node>("//Panel_Content");
+    widgets_ = Widgets{
+        .content = binder.ref<engine::Node>("//Panel_Content"),
+    };
     auto* title = binder.need<engine::ui::Text>("//Panel_26//Label_title");
     if (args_.title) {
         title->setString(*args_.title);
@@ -29,14 +31,15 @@ void ShopGoldNotEnoughUI::build() {
     if (diamonds) {
         title->setString(kDiamondTitle);
     }
-    DialogParts::onClick(binder, "//Button_01", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    DialogParts::onClick(binder, "//Button_01",
+                         [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
 }
 
 void ShopGoldNotEnoughUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     if (!popped_) {
         popped_ = true;
-        GlobalFun::AttachMsgBoxAni(content_);
+        GlobalFun::AttachMsgBoxAni(widgets_->content);
     }
 }
 

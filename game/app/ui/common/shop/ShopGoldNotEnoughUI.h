@@ -30,5 +30,8 @@ class ShopGoldNotEnoughUI : public GameUI {
 
     Args args_;
     bool popped_ = false;
-    engine::Node* content_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+    std::optional<Widgets> widgets_;
 };

@@ -39,17 +39,22 @@ const NoGoodsUI::Page* NoGoodsUI::page(std::int64_t pageType) {
 
 void NoGoodsUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    background_ = binder.need<engine::Node>("//Image_25");
-    tips_ = binder.need<engine::ui::Text>("//Text_tips");
-    role_ = binder.need<engine::Node>("//Image_role");
-    roleScale_ = role_->getScale();
+    widgets_ = Widgets{
+        .background = binder.ref<engine::Node>("//Image_25"),
+        .tips = binder.ref<engine::ui::Text>("//Text_tips"),
+        .role = binder.ref<engine::Node>("//Image_role"),
+    };
+    roleScale_ = widgets_->role->getScale();
     for (std::size_t i = 0; i < kSlots; ++i) {
         const std::string slotName = "//Image_func_" + std::to_string(i + 1);
-        Slot& slot = slots_[i];
-        slot.root = binder.need<engine::Node>(slotName);
-        slot.icon = binder.need<engine::ui::ImageView>(slotName + "//Image_icon");
-        slot.name = binder.onClick<engine::ui::Text>(slotName + "//Text_name", [this, i] { useShortcut(i); });
+        Slot slot{
+            .root = binder.ref<engine::Node>(slotName),
+            .icon = binder.ref<engine::ui::ImageView>(slotName + "//Image_icon"),
+            .name =
+                binder.onClickRef<engine::ui::Text>(slotName + "//Text_name", [this, i] { useShortcut(i); }),
+        };
         slot.name->setTouchEnabled(true);
+        widgets_->slots.push_back(slot);
     }
     registEvent([this](const evt::NOGOODS_NOTIFY_PAGETYPE& page) { drawPage(page.pageType); });
 }
@@ -61,30 +66,21 @@ void NoGoodsUI::drawPage(std::int64_t pageType) {
         return;
     }
     pageType_ = pageType;
-    GlobalFun::breatheAni(role_, roleScale_);
-    if (tips_ != nullptr) {
-        tips_->setString(std::string(shown->tip));
-        if (shown->shortcuts.empty() && background_ != nullptr) {
-            tips_->setPositionY(background_->getContentSize().height / 2);
-        }
+    GlobalFun::breatheAni(widgets_->role, roleScale_);
+    widgets_->tips->setString(std::string(shown->tip));
+    if (shown->shortcuts.empty()) {
+        widgets_->tips->setPositionY(widgets_->background->getContentSize().height / 2);
     }
     for (std::size_t i = 0; i < kSlots; ++i) {
-        const Slot& slot = slots_[i];
-        if (slot.root == nullptr) {
-            continue;
-        }
+        const Slot& slot = widgets_->slots[i];
         const bool used = i < shown->shortcuts.size();
         slot.root->setVisible(used);
         if (!used) {
             continue;
         }
         const Shortcut& shortcut = shown->shortcuts[i];
-        if (slot.icon != nullptr) {
-            slot.icon->loadTexture(GlobalFun::getBasicIcon(std::to_string(shortcut.icon)));
-        }
-        if (slot.name != nullptr) {
-            slot.name->setString(std::string(shortcut.name));
-        }
+        slot.icon->loadTexture(GlobalFun::getBasicIcon(std::to_string(shortcut.icon)));
+        slot.name->setString(std::string(shortcut.name));
     }
 }
 

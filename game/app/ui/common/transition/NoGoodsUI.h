@@ -40,15 +40,19 @@ class NoGoodsUI : public GameUI {
     void useShortcut(std::size_t slot);
 
     std::optional<std::int64_t> pageType_;
-    engine::Node* background_ = nullptr;
-    engine::ui::Text* tips_ = nullptr;
-    engine::Node* role_ = nullptr;
+    struct Slot {
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> name;
+    };
+    struct Widgets {
+        WidgetRef<engine::Node> background;
+        WidgetRef<engine::ui::Text> tips;
+        WidgetRef<engine::Node> role;
+        // kSlots of them.
+        std::vector<Slot> slots{};
+    };
+    std::optional<Widgets> widgets_;
     // The breathing goes around the picture's scale in the layout.
     float roleScale_ = 1;
-    struct Slot {
-        engine::Node* root = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* name = nullptr;
-    };
-    std::array<Slot, kSlots> slots_{};
 };
