@@ -138,7 +138,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/newshouchong/NewShouChongMsg",
             "app/ui/timeDiscount/TimeDiscountMsg",
             "app/ui/timeGift/TimeGiftInit",
-            "app/ui/FirstTitle/FirstTitleMainUI",
+            "app/ui/FirstTitle/FirstTitleMsg",
             "app/ui/cumulativeCharge/CumulativeCharge",
             "app/ui/ConsumeRank/ConsumeRankUI",
             "app/ui/levelPackage/LevelPackageInit",
