@@ -139,7 +139,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/timeDiscount/TimeDiscountMsg",
             "app/ui/timeGift/TimeGiftInit",
             "app/ui/FirstTitle/FirstTitleMsg",
-            "app/ui/cumulativeCharge/CumulativeCharge",
+            "app/ui/cumulativeCharge/CumulativeChargeMsg",
             "app/ui/ConsumeRank/ConsumeRankUI",
             "app/ui/levelPackage/LevelPackageInit",
             "app/ui/vip/Init",
