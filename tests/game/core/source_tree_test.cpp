@@ -695,7 +695,6 @@ TEST(SourceTree, AWindowSendsItsRequestsThroughItsFeaturesMessageModule) {
         "app/ui/MainModule/AvatarChooserUI.cpp",
         "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.cpp",
         "app/ui/bag/ComposeWindows.cpp",
-        "app/ui/roulette/RouletteNormalMainUI.cpp",
         "app/ui/shenjiang_shop/ShenJiangShopUI.cpp",
         "app/ui/shenjiang_shop/ShenYuWindows.cpp",
         "app/ui/wujiangchengzhang/WJHunLingUI.cpp",
