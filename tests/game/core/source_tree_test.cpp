@@ -694,8 +694,6 @@ TEST(SourceTree, AWindowSendsItsRequestsThroughItsFeaturesMessageModule) {
     const std::set<std::string> stillSending{
         "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.cpp",
         "app/ui/bag/ComposeWindows.cpp",
-        "app/ui/shenjiang_shop/ShenJiangShopUI.cpp",
-        "app/ui/shenjiang_shop/ShenYuWindows.cpp",
         "app/ui/wujiangchengzhang/WJHunLingUI.cpp",
         "app/ui/wujiangchengzhang/WJPeiYangUI.cpp",
         "app/ui/wujiangchengzhang/WJTianMingUI.cpp",
