@@ -692,7 +692,6 @@ TEST(SourceTree, AWindowSendsItsRequestsThroughItsFeaturesMessageModule) {
     // One file a line, so that each leaves the list in a line of its own.
     // clang-format off
     const std::set<std::string> stillSending{
-        "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.cpp",
         "app/ui/bag/ComposeWindows.cpp",
         "app/ui/wujiangchengzhang/WJHunLingUI.cpp",
         "app/ui/wujiangchengzhang/WJPeiYangUI.cpp",
