@@ -693,9 +693,6 @@ TEST(SourceTree, AWindowSendsItsRequestsThroughItsFeaturesMessageModule) {
     // clang-format off
     const std::set<std::string> stillSending{
         "app/ui/bag/ComposeWindows.cpp",
-        "app/ui/wujiangchengzhang/WJHunLingUI.cpp",
-        "app/ui/wujiangchengzhang/WJPeiYangUI.cpp",
-        "app/ui/wujiangchengzhang/WJTianMingUI.cpp",
     };
     // clang-format on
     const UiSources ui = uiSources();
