@@ -692,18 +692,7 @@ TEST(SourceTree, AWindowSendsItsRequestsThroughItsFeaturesMessageModule) {
     // One file a line, so that each leaves the list in a line of its own.
     // clang-format off
     const std::set<std::string> stillSending{
-        "app/ui/ConsumeRank/ConsumeRankUI.cpp",
-        "app/ui/FirstTitle/FirstTitleMainUI.cpp",
-        "app/ui/MainModule/AvatarChooserUI.cpp",
-        "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.cpp",
         "app/ui/bag/ComposeWindows.cpp",
-        "app/ui/cumulativeCharge/CumulativeCharge.cpp",
-        "app/ui/roulette/RouletteNormalMainUI.cpp",
-        "app/ui/shenjiang_shop/ShenJiangShopUI.cpp",
-        "app/ui/shenjiang_shop/ShenYuWindows.cpp",
-        "app/ui/wujiangchengzhang/WJHunLingUI.cpp",
-        "app/ui/wujiangchengzhang/WJPeiYangUI.cpp",
-        "app/ui/wujiangchengzhang/WJTianMingUI.cpp",
     };
     // clang-format on
     const UiSources ui = uiSources();

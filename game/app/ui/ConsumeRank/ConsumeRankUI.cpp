@@ -9,6 +9,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ShopTables.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/ConsumeRank/ConsumeRankMsg.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
@@ -47,10 +48,6 @@ std::string twoDigits(std::int64_t value) {
 }
 
 }  // namespace
-
-void SendConsumeRankingMain() {
-    SendGamePacket(pkt::CS_ConsumeRankingMain{});
-}
 
 std::string localKey() {
     return PlayerData::get().getName() + "_isClickConsumeRank";

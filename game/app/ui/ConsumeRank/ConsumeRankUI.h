@@ -42,7 +42,6 @@ inline constexpr int kRanks = 50;
 inline constexpr const char* kOpened = "101";
 inline constexpr std::int64_t kSettleSeconds = 300;
 
-void SendConsumeRankingMain();
 void RecvSC_ConsumeRankingMain(const pkt::SC_ConsumeRankingMain& state);
 void showMainUIConsumeRankBtnRedPoint();
 // "<role name>_isClickConsumeRank".

@@ -1,7 +1,7 @@
 #pragma once
 
-// The first-charge title event (`app/ui/FirstTitle/FirstTitleMainUI`): its requests and handlers, top button
-// 37 and the window's red point, and the one-screen window `FirstTitleMainUI` (`UI_FirstTitleMainUI`).
+// The first-charge title event's one-screen window `FirstTitleMainUI` (`UI_FirstTitleMainUI`); its requests
+// and handlers are in `FirstTitleMsg`.
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCarnival.h"
@@ -19,11 +19,6 @@
 HG_EVENT(FIRSTTITLE_REFRESH, (pkt::SC_TheFirstCharge, reply));
 // Every claim reply.
 HG_EVENT(FIRSTTITLE_GET, (pkt::SC_FirstChargeLingQu, reply));
-
-void SendTheFirstCharge();
-void RecvSC_TheFirstCharge(const pkt::SC_TheFirstCharge& reply);
-void SendCS_FirstChargeLingQu();
-void RecvSC_FirstChargeLingQu(const pkt::SC_FirstChargeLingQu& reply);
 
 class FirstTitleMainUI : public GameUI {
   public:

@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/AvatarFrames.h"
+#include "app/ui/MainModule/MainCityMsg.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -64,7 +65,7 @@ void SelectHeadTipsUI::init(const UIArgs& args) {
     registEvent([this](const evt::GET_HEAD_STATE& heads) { onHeadList(heads); });
     registEvent([this](const evt::SET_HEAD_STATE& answer) { onHeadAnswer(answer); });
     registEvent([this](const evt::SELECT_HEAD& answer) { onFrameAnswer(answer); });
-    SendGamePacket(pkt::CS_AvatarList{}, awaits<pkt::SC_AvatarListRet>);
+    sendAvatarList();
 }
 
 void SelectHeadTipsUI::build() {
@@ -263,10 +264,8 @@ void SelectHeadTipsUI::onHeadList(const evt::GET_HEAD_STATE& heads) {
         GlobalFun::BindClickEventWithCtrl(cell.select, [this, index] { onHeadSelect(index); });
         GlobalFun::BindClickEventWithCtrl(cell.jihuo, [this, index] {
             const HeadRow& head = heads_.at(index);
-            pkt::CS_ChangeAvatar request;
-            request.id = static_cast<std::uint32_t>(head.row->defineid);
-            request.state = static_cast<std::uint8_t>(head.state);
-            SendGamePacket(request, awaits<pkt::SC_ChangeAvatarRet>);
+            sendChangeAvatar(static_cast<std::uint32_t>(head.row->defineid),
+                             static_cast<std::uint8_t>(head.state));
         });
         headList->pushBackCustomItem(cell.cell);
     }
@@ -293,25 +292,19 @@ void SelectHeadTipsUI::onHeadSelect(std::size_t index) {
 
 void SelectHeadTipsUI::onConfirm() {
     if (tab_ == kFramesTab) {
-        pkt::C2S_ChangeAvatarBox request;
-        request.ID = static_cast<std::uint32_t>(frameNumber_);
-        SendGamePacket(request, awaits<pkt::S2C_ChangeAvatarBox>);
+        sendChangeAvatarBox(static_cast<std::uint32_t>(frameNumber_));
         return;
     }
-    pkt::CS_ChangeAvatar request;
     if (const auto head = selectedHead()) {
-        request.id = static_cast<std::uint32_t>(*head);
-        request.state = 1;
+        sendChangeAvatar(static_cast<std::uint32_t>(*head), 1);
     } else {
         const std::optional<std::int64_t> face = AvatarFrames::ownFace();
         if (!face) {
             engine::log::error("avatar chooser: no main hero, so no own face to go back to");
             return;
         }
-        request.id = static_cast<std::uint32_t>(*face);
-        request.state = 0;
+        sendChangeAvatar(static_cast<std::uint32_t>(*face), 0);
     }
-    SendGamePacket(request, awaits<pkt::SC_ChangeAvatarRet>);
 }
 
 void SelectHeadTipsUI::onHeadAnswer(const evt::SET_HEAD_STATE& answer) {

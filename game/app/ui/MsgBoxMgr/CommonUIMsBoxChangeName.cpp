@@ -2,13 +2,13 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
-#include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/MsgBoxMgr/MsgBoxMsg.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -87,10 +87,7 @@ void CommonUIMsBoxChangeName::onConfirm() {
         GlobalFun::showErroTips("请输入角色名");
         return;
     }
-    pkt::C2S_ChangeName msg;
-    msg.ChangeType = 1;
-    msg.Name = name;
-    SendGamePacket(msg, awaits<pkt::S2C_ChangeName>);
+    sendChangeName(name);
 }
 
 void CommonUIMsBoxChangeName::onCloseButton() {

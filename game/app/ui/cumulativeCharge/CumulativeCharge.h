@@ -1,7 +1,7 @@
 #pragma once
 
-// The cumulative spend event (`app/ui/cumulativeCharge/CumulativeCharge`): its requests and handlers, top
-// button 30 and the window's red point, and the window `CumulativeCharge` (`UI_CumulativeCharge`).
+// The cumulative spend event's window `CumulativeCharge` (`UI_CumulativeCharge`); its requests and handlers,
+// which drive top button 30 and the window's red point, are in `CumulativeChargeMsg`.
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketRuins.h"
@@ -40,15 +40,6 @@ struct CalSpendRow {
     std::vector<CalSpendReward> enc;
 };
 HG_CONFIG_ROW(CalSpendRow, defineid, continueday, price, enc);
-
-void SendC2S_Openflag();
-void SendCS_Open();
-void SendCS_Supflag();
-void SendCS_GetEnc();
-void RecvS2C_CalSpendOpen(const pkt::S2C_CalSpendOpen& reply);
-void RecvS2C_CalSpendGoodsList(const pkt::S2C_CalSpendGoodsList& state);
-void RecvSC_Supflag(const pkt::SC_Supflag& result);
-void RecvSC_GetEnc(const pkt::SC_GetEnc& result);
 
 class CumulativeCharge : public GameUI {
   public:

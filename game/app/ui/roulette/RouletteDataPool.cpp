@@ -246,4 +246,14 @@ void sendWeekendRecordEvent(int tp) {
     SendGamePacket(pkt::CS_WeekendRecord{static_cast<std::uint8_t>(tp)}, awaits<pkt::SC_WeekendRecord>);
 }
 
+void sendTicketDraw() {
+    SendGamePacket(pkt::CS_SignUpItem{}, awaits<pkt::SC_SignUpOk>);
+}
+
+void sendLuxuryDraw(const pkt::SignOneData& info) {
+    SendGamePacket(
+        pkt::CS_SignUp{static_cast<std::uint8_t>(SignType::High), info.alreaydtimes, info.curtimes},
+        awaits<pkt::SC_SignUpOk>);
+}
+
 HG_REGISTER_POOL("RouletteDataPool", [] { RouletteDataPool::reset(); });

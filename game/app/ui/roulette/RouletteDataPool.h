@@ -91,3 +91,7 @@ void reset();
 void sendWeekendSignEvent(int stage);
 // 1 fills record list 1; any other list opens the record window when it arrives.
 void sendWeekendRecordEvent(int tp);
+// The weekday wheel's two draws: one paid with a draw ticket, and the luxury draw of the sign-in entry's
+// counts. Both wait for SC_SignUpOk.
+void sendTicketDraw();
+void sendLuxuryDraw(const pkt::SignOneData& info);

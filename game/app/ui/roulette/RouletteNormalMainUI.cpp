@@ -1,7 +1,6 @@
 #include "app/ui/roulette/RouletteNormalMainUI.h"
 
 #include "app/global/helper/Openers.h"
-#include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
@@ -130,7 +129,7 @@ void RouletteNormalMainUI::pressDraw() {
             GlobalFun::showTips(kTextNoTicket);
             return;
         }
-        SendGamePacket(pkt::CS_SignUpItem{}, awaits<pkt::SC_SignUpOk>);
+        sendTicketDraw();
         RouletteDataPool::setChou(true);
         return;
     }
@@ -146,9 +145,7 @@ void RouletteNormalMainUI::pressDraw() {
     if (data->charge != 1) {
         return;
     }
-    SendGamePacket(pkt::CS_SignUp{static_cast<std::uint8_t>(SignType::High), data->info->alreaydtimes,
-                                  data->info->curtimes},
-                   awaits<pkt::SC_SignUpOk>);
+    sendLuxuryDraw(*data->info);
     RouletteDataPool::setChou(true);
 }
 

@@ -310,9 +310,7 @@ void ShenJiangShopUI::buy(std::size_t index) {
         return;
     }
     // The cell number is the goods' position in the purchase request.
-    SendGamePacket(
-        pkt::CS_ShopBuyGoods{static_cast<std::uint8_t>(kind_), static_cast<std::uint8_t>(index + 1)},
-        awaits<pkt::SC_ShopBuyGoodsOk>);
+    sendShopBuyGoods(kind_, index + 1);
 }
 
 void ShenJiangShopUI::purchaseRemembered() {
@@ -322,9 +320,7 @@ void ShenJiangShopUI::purchaseRemembered() {
     }
     const std::size_t index = *couponCell_;
     couponCell_.reset();
-    SendGamePacket(
-        pkt::CS_ShopBuyGoods{static_cast<std::uint8_t>(kind_), static_cast<std::uint8_t>(index + 1)},
-        awaits<pkt::SC_ShopBuyGoodsOk>);
+    sendShopBuyGoods(kind_, index + 1);
 }
 
 void ShenJiangShopUI::refresh() {

@@ -255,10 +255,7 @@ void ShenYu::pray(int count) {
     kind_ = count == 1 ? 1 : 2;
     praying_ = true;
     result_.reset();
-    pkt::CS_ZhaoJiang request;
-    request.zjtype = static_cast<std::uint8_t>(kind_);
-    request.pooltype = static_cast<std::uint8_t>(PoolType::Shan);
-    SendGamePacket(request, awaits<pkt::SC_ZhaoJiang_zhenying>);
+    sendFactionZhaoJiang(kind_);
 }
 
 void ShenYu::endPrayer() {
@@ -298,9 +295,7 @@ void ShenYu::onChoice(int chosen) {
     if (GlobalFun::bagIsFull(ItemShowType::partner)) {
         return;
     }
-    SendGamePacket(
-        pkt::CS_ZYZJ_buy{static_cast<std::uint32_t>(heroes_[static_cast<std::size_t>(chosen) - 1])},
-        awaits<pkt::SC_ZYZJ_buyRet>);
+    sendFactionExchange(heroes_[static_cast<std::size_t>(chosen) - 1]);
 }
 
 std::vector<pkt::OneZhenyingGet> ShenYuResult::merged(const std::vector<pkt::OneZhenyingGet>& results) {

@@ -425,6 +425,22 @@ void sendZhaoJiang(int zjtype, int pooltype) {
     SendGamePacket(request, awaits<pkt::SC_ZhaoJiang>);
 }
 
+void sendFactionZhaoJiang(int zjtype) {
+    pkt::CS_ZhaoJiang request;
+    request.zjtype = static_cast<std::uint8_t>(zjtype);
+    request.pooltype = static_cast<std::uint8_t>(PoolType::Shan);
+    SendGamePacket(request, awaits<pkt::SC_ZhaoJiang_zhenying>);
+}
+
+void sendFactionExchange(std::int64_t heroId) {
+    SendGamePacket(pkt::CS_ZYZJ_buy{static_cast<std::uint32_t>(heroId)}, awaits<pkt::SC_ZYZJ_buyRet>);
+}
+
+void sendShopBuyGoods(int shopType, std::size_t cell) {
+    SendGamePacket(pkt::CS_ShopBuyGoods{static_cast<std::uint8_t>(shopType), static_cast<std::uint8_t>(cell)},
+                   awaits<pkt::SC_ShopBuyGoodsOk>);
+}
+
 void SendOpenMarket(int shopType, int page) {
     shopPage() = page;
     openMarket(shopType, page);

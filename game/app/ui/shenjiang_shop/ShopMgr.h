@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/ShopPacket.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -93,6 +94,13 @@ void openShenYuMsg();
 // `CS_OpenStore`: shoptype 0 answers with the pools, 1 with the item store.
 void sendOpenStore(int shopType);
 void sendZhaoJiang(int zjtype, int pooltype);
+// The faction pool's prayer (zjtype 1 one hero, 2 ten), which the server answers with
+// `SC_ZhaoJiang_zhenying` rather than `SC_ZhaoJiang`.
+void sendFactionZhaoJiang(int zjtype);
+// Exchanges a full faction pool's luck for the hero.
+void sendFactionExchange(std::int64_t heroId);
+// Buys the goods at a 1-based cell of a hero shop.
+void sendShopBuyGoods(int shopType, std::size_t cell);
 
 // `SendOpenMarket`: the currency shop of that type, remembering the page for the shop window.
 void SendOpenMarket(int shopType, int page = 1);

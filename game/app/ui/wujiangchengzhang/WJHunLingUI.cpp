@@ -22,6 +22,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
+#include "app/ui/wujiangchengzhang/WuJiangMsg.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -78,14 +79,6 @@ void onModuleLoad() {
 }();
 
 }  // namespace
-
-void Send_CS_HunLingUp(const std::string& heroUuid, int type) {
-    SendGamePacket(pkt::CS_HunLingUp{heroUuid, static_cast<std::uint8_t>(type)}, awaits<pkt::SC_HunLingUp>);
-}
-
-void Send_CS_HunLingInit(const std::string& heroUuid) {
-    SendGamePacket(pkt::CS_HunLingInit{heroUuid}, awaits<pkt::SC_HunLingInit>);
-}
 
 gamedata::AttrMap WJHunLingUI::typeValues(int type, std::int64_t level, double exp) {
     gamedata::AttrMap values;

@@ -2,7 +2,8 @@
 
 // The soul spirit tab `UI_WJHunLingUI` (hero record): six types of six levels, each attempt pouring a
 // material, soul coins and the hero's own fragments into the selected type; a one-key run repeats attempts
-// until one is refused or the type is full. Its module holds the two requests and their reply handlers.
+// until one is refused or the type is full. Its module holds the two replies' handlers; the requests are in
+// `WuJiangMsg`.
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/bagsystem/ItemRecords.h"
@@ -18,9 +19,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-
-void Send_CS_HunLingUp(const std::string& heroUuid, int type);
-void Send_CS_HunLingInit(const std::string& heroUuid);
 
 namespace hunling {
 

@@ -4,7 +4,6 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/network/NetInit.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"
@@ -20,6 +19,7 @@
 #include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/wujiangchengzhang/WuJiangMsg.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -113,8 +113,7 @@ void WJPeiYangUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     const auto send = [this] {
         if (hero_) {
-            SendGamePacket(pkt::CS_PartnerPeiyangMakesure{hero_->data.uuid},
-                           awaits<pkt::SC_PartnerPeiyangMakesure>);
+            sendPeiyangMakesure(hero_->data.uuid);
         }
     };
     const auto modePanel = [](std::size_t index) { return "//Panel_mode" + std::to_string(index + 1); };
@@ -268,9 +267,7 @@ void WJPeiYangUI::onCultivate() {
     if (mode.coupons > 0 && !player.UnbindEnough(static_cast<double>(mode.coupons * times_))) {
         return;
     }
-    SendGamePacket(pkt::CS_PartnerPeiyangRandom{hero_->data.uuid, static_cast<std::uint8_t>(mode_),
-                                                static_cast<std::uint32_t>(times_)},
-                   awaits<pkt::SC_PartnerPeiyangRandom>);
+    sendPeiyangRandom(hero_->data.uuid, mode_, times_);
 }
 
 void WJPeiYangUI::onAccepted() {

@@ -5,7 +5,6 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/network/NetInit.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
@@ -26,6 +25,7 @@
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJTianMingOkUI.h"
 #include "app/ui/wujiangchengzhang/WJTianMingTipsUI.h"
+#include "app/ui/wujiangchengzhang/WuJiangMsg.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -362,8 +362,7 @@ void WJTianMingUI::attempt(double speed) {
         if (!tab) {
             return;
         }
-        // No reply id: an attempt shows no waiting layer.
-        SendGamePacket(pkt::CS_PartnerTianming{uuid, "1"});
+        sendTianming(uuid);
         tab->inFlight_ = false;
     });
 }
