@@ -687,32 +687,13 @@ std::vector<std::size_t> packetSendLines(std::string_view text) {
 }
 
 TEST(SourceTree, AWindowSendsItsRequestsThroughItsFeaturesMessageModule) {
-    // Window files that still send packets themselves, while their requests move to their message modules.
-    // It may only shrink: another window file that sends fails, and so does a listed one that no longer does.
-    // One file a line, so that each leaves the list in a line of its own.
-    // clang-format off
-    const std::set<std::string> stillSending{
-        "app/ui/bag/ComposeWindows.cpp",
-    };
-    // clang-format on
     const UiSources ui = uiSources();
     ASSERT_GT(ui.windowFiles.size(), 400u) << "the window classes were not found";
-    std::set<std::string> sending;
     for (const std::string& path : ui.windowFiles) {
-        const std::vector<std::size_t> lines = packetSendLines(ui.texts.at(path));
-        if (lines.empty()) {
-            continue;
+        for (const std::size_t line : packetSendLines(ui.texts.at(path))) {
+            ADD_FAILURE() << "game/" << path << ":" << line
+                          << ": a window sends a packet; send it through the feature's message module";
         }
-        sending.insert(path);
-        if (!stillSending.contains(path)) {
-            for (const std::size_t line : lines) {
-                ADD_FAILURE() << "game/" << path << ":" << line
-                              << ": a window sends a packet; send it through the feature's message module";
-            }
-        }
-    }
-    for (const std::string& path : stillSending) {
-        EXPECT_TRUE(sending.contains(path)) << path << " sends no packet any more, take it off the list";
     }
 }
 

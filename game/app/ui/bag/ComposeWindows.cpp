@@ -367,9 +367,7 @@ void ItemsCompose::minus(std::int64_t step) {
 
 void ItemsCompose::ok() {
     if (mode_ == 1) {
-        SendGamePacket(
-            pkt::CS_NightFairMix{static_cast<std::uint32_t>(recipeId_), static_cast<std::uint32_t>(count_)},
-            awaits<pkt::SC_NightFairMixRet>);
+        sendMsg_NightFairMix(recipeId_, count_);
         closeAnimated();
         return;
     }

@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketNightFair.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagServices.h"
@@ -395,6 +396,12 @@ void sendMsg_ItemDJCompose(std::int64_t recipe, std::int64_t count) {
     SendGamePacket(
         pkt::CS_CommodityCompose{static_cast<std::uint16_t>(recipe), static_cast<std::uint8_t>(count)},
         awaits<pkt::SC_CommodityCompose>);
+}
+
+void sendMsg_NightFairMix(std::int64_t recipe, std::int64_t count) {
+    SendGamePacket(
+        pkt::CS_NightFairMix{static_cast<std::uint32_t>(recipe), static_cast<std::uint32_t>(count)},
+        awaits<pkt::SC_NightFairMixRet>);
 }
 
 void reqWingGemComound(const std::vector<WingGemEntry>& entries) {

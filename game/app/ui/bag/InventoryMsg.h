@@ -44,6 +44,8 @@ void sendMsg_PartnerPeiyangMakesure(const std::string& uuid);
 void sendMsg_PartnerTianming(const std::string& uuid, const std::string& count);
 void sendMsg_ItemSPCompose(std::int64_t target, std::int64_t count = 1);
 void sendMsg_ItemDJCompose(std::int64_t recipe, std::int64_t count);
+// The night fair's mix of a recipe (waits for SC_NightFairMixRet).
+void sendMsg_NightFairMix(std::int64_t recipe, std::int64_t count);
 struct WingGemEntry {
     std::int64_t defineid = 0;
     std::int64_t count = 0;
