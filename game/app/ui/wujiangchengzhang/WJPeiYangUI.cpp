@@ -13,13 +13,13 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"
-#include "app/ui/wujiangchengzhang/WuJiangMsg.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -113,7 +113,7 @@ void WJPeiYangUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     const auto send = [this] {
         if (hero_) {
-            sendPeiyangMakesure(hero_->data.uuid);
+            sendMsg_PartnerPeiyangMakesure(hero_->data.uuid);
         }
     };
     const auto modePanel = [](std::size_t index) { return "//Panel_mode" + std::to_string(index + 1); };
@@ -267,7 +267,7 @@ void WJPeiYangUI::onCultivate() {
     if (mode.coupons > 0 && !player.UnbindEnough(static_cast<double>(mode.coupons * times_))) {
         return;
     }
-    sendPeiyangRandom(hero_->data.uuid, mode_, times_);
+    sendMsg_PartnerPeiyangRandom(hero_->data.uuid, mode_, times_);
 }
 
 void WJPeiYangUI::onAccepted() {

@@ -14,16 +14,6 @@ void Send_CS_HunLingInit(const std::string& heroUuid) {
     SendGamePacket(pkt::CS_HunLingInit{heroUuid}, awaits<pkt::SC_HunLingInit>);
 }
 
-void sendPeiyangRandom(const std::string& heroUuid, int mode, int times) {
-    SendGamePacket(pkt::CS_PartnerPeiyangRandom{heroUuid, static_cast<std::uint8_t>(mode),
-                                                static_cast<std::uint32_t>(times)},
-                   awaits<pkt::SC_PartnerPeiyangRandom>);
-}
-
-void sendPeiyangMakesure(const std::string& heroUuid) {
-    SendGamePacket(pkt::CS_PartnerPeiyangMakesure{heroUuid}, awaits<pkt::SC_PartnerPeiyangMakesure>);
-}
-
 void sendTianming(const std::string& heroUuid) {
     SendGamePacket(pkt::CS_PartnerTianming{heroUuid, "1"});
 }
