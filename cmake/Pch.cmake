@@ -3,7 +3,9 @@
 # with the same flags; the other targets of a group reuse its precompiled file instead of building their own.
 option(HG_PCH "Build with precompiled headers" ON)
 
-# hg_pch(TARGET HEADER): TARGET builds and uses the precompiled HEADER.
+# hg_pch(TARGET <HEADER>): TARGET builds and uses the precompiled HEADER, named in angle brackets as found on the
+# include path: CMake writes such a name as it stands, where it would write a file's absolute path, and a
+# precompiled header that names its headers by a checkout's path cannot be shared with a clone elsewhere.
 function(hg_pch target header)
   if(HG_PCH)
     target_precompile_headers(${target} PRIVATE ${header})
