@@ -3,7 +3,9 @@
 // state and write a label of their window every frame (text that changes only on events). Every frame is
 // timed on its own; the median, the 99th percentile and the longest frame are reported, in milliseconds and
 // as a share of the 33 ms budget of 30 frames a second (target: at most 1 % at the 99th percentile and the
-// longest).
+// longest). Each frame is timed twice: on the wall clock, and on the thread's own processor clock, which
+// leaves out the time a shared host gave the thread's core to another program (the wall clock's longest frame
+// is then that wait, not the frame's work).
 
 #include "app/global/TimerMgr.h"
 
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +105,12 @@ struct BusyScreen {
     std::vector<engine::Scheduler::Handle> frameTimers;
 };
 
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double>& sorted, double share) {
     const auto at = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
     return sorted[std::min(at, sorted.size() - 1)];
@@ -112,11 +121,14 @@ void BM_FrameBusyScreen(benchmark::State& state) {
     auto& director = engine::Director::get();
     using Clock = std::chrono::steady_clock;
     std::vector<double> frames;
+    std::vector<double> cpuFrames;
     // Each iteration is one second of frames, so every iteration has one tick of the countdowns.
     for (auto _ : state) {
         for (int f = 0; f < 30; ++f) {
             const auto start = Clock::now();
+            const double cpuStart = threadMs();
             director.mainLoop(kFrame);
+            cpuFrames.push_back(threadMs() - cpuStart);
             frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
     }
@@ -131,6 +143,9 @@ void BM_FrameBusyScreen(benchmark::State& state) {
     state.counters["max_ms"] = frames.back();
     state.counters["p99_budget_pct"] = 100 * p99 / kBudgetMs;
     state.counters["max_budget_pct"] = 100 * frames.back() / kBudgetMs;
+    std::sort(cpuFrames.begin(), cpuFrames.end());
+    state.counters["cpu_p99_budget_pct"] = 100 * percentile(cpuFrames, 0.99) / kBudgetMs;
+    state.counters["cpu_max_budget_pct"] = 100 * cpuFrames.back() / kBudgetMs;
 }
 BENCHMARK(BM_FrameBusyScreen)->Unit(benchmark::kMillisecond);
 
