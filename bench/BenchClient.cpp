@@ -22,7 +22,7 @@
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/WindowLayer.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/extends/NodeExtras.h"
 #include "app/ui/helper/GlobalFunLayout.h"

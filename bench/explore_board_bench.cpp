@@ -13,7 +13,7 @@
 #include "app/scene/MainScene.h"
 #include "app/ui/GameUI/WindowLayer.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/MysteryExploreUI.h"
 #include "launcher/Boot.h"

@@ -17,7 +17,7 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/WindowLayer.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "launcher/Boot.h"
 
 #include "engine/base/Clock.h"

@@ -9,7 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainScene.h"
 #include "app/ui/GameUI/WindowLayer.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/SourceRoot.h"

@@ -11,7 +11,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneEvents.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"

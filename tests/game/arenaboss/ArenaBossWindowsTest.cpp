@@ -10,7 +10,7 @@
 #include "app/public/ArenaPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaLookDownServiceRankUI.h"
 #include "app/ui/arena/ArenaLookDownServiceUI.h"

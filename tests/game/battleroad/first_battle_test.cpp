@@ -12,7 +12,7 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/FirstBattle.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/data/BattleDataPool.h"

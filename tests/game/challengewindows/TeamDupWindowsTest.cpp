@@ -12,7 +12,7 @@
 #include "app/ui/GroupDup/GroupDupMsg.h"
 #include "app/ui/GroupDup/GroupDupPreviewUI.h"
 #include "app/ui/GroupDup/GroupDupRankUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"

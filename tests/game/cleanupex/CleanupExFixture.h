@@ -24,7 +24,7 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/shouzuruqing/GlMonsterUpData.h"
 
 #include <nlohmann/json.hpp>

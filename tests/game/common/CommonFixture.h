@@ -12,7 +12,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"

@@ -12,7 +12,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/BarrageData.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/knight/FormationStore.h"

@@ -1,6 +1,7 @@
 #include "CommonFixture.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/ui/LoginModule/PlayerData.h"
 
 #include <string>
 #include <vector>
@@ -114,7 +115,7 @@ TEST_F(TimeFormatsTest, NumeralListsAreBuiltOnceAndMissingWordsAreEmpty) {
 }
 
 TEST_F(TimeFormatsTest, RelativeTimeUsesTheServerClock) {
-    PlayerData::get().onInitData(kNow + 500, kNow);
+    PlayerDataHandlers::onInitData(kNow + 500, kNow);
     EXPECT_EQ(getServerTime(), kNow + 500);
     const std::int64_t now = getServerTime();
     const std::vector<std::pair<std::int64_t, std::string>> cases{

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -137,9 +138,9 @@ std::string_view quotedInclude(std::string_view line) {
     return end == std::string_view::npos ? std::string_view() : line.substr(0, end);
 }
 
-// The player state: its module stays in LoginModule, where the game's layout puts it, and every floor reads
-// it.
-constexpr std::string_view kPlayerState = "app/ui/LoginModule/PlayerData.h";
+// The player state's records and queries: its module stays in LoginModule, where the game's layout puts it,
+// and every floor reads it. The handlers that fill it (PlayerData.h) are the feature's own.
+constexpr std::string_view kPlayerState = "app/ui/LoginModule/PlayerRecords.h";
 
 bool allowed(const std::string& from, const std::string& to) {
     // Only features and the client shell that starts them include a feature: every floor below talks to
@@ -478,17 +479,21 @@ TEST(SourceTree, TheLayerRulesCatchEachDirection) {
         {"app/public/enum/RewardEnums.h", "app/global/EventManager.h", false},
         {"app/global/helper/Checks.cpp", "app/public/enum/RewardEnums.h", true},
         {"app/public/bagsystem/InventoryData.cpp", "app/ui/bag/InventoryMsg.h", false},
-        {"app/public/bagsystem/InventoryData.cpp", "app/ui/LoginModule/PlayerData.h", true},
+        {"app/public/bagsystem/InventoryData.cpp", "app/ui/LoginModule/PlayerRecords.h", true},
+        {"app/public/bagsystem/InventoryData.cpp", "app/ui/LoginModule/PlayerData.h", false},
         {"app/scene/MainScene.h", "app/ui/battle/BattleEvents.h", false},
         {"app/ui/helper/Openers.cpp", "app/ui/chat/ChatDataPool.h", false},
         {"app/ui/GameUI/GameUI.cpp", "app/ui/knight/KnightEvents.h", false},
-        {"app/ui/common/TopBarUI.cpp", "app/ui/LoginModule/PlayerData.h", true},
+        {"app/ui/common/TopBarUI.cpp", "app/ui/LoginModule/PlayerRecords.h", true},
+        {"app/ui/common/TopBarUI.cpp", "app/ui/LoginModule/PlayerData.h", false},
         {"app/ui/common/TopBarUI.cpp", "app/ui/LoginModule/LoginState.h", false},
         {"shell/ClientShell.cpp", "app/ui/guide/GuideManager.h", true},
         {"app/global/EventManager.cpp", "app/scene/GameScene.h", false},
         {"app/global/helper/Checks.cpp", "app/ui/common/TopBarUI.h", false},
         {"app/global/helper/Checks.cpp", "app/network/NetInit.h", true},
-        {"app/global/helper/Checks.cpp", "app/ui/LoginModule/PlayerData.h", true},
+        {"app/global/helper/Checks.cpp", "app/ui/LoginModule/PlayerRecords.h", true},
+        {"app/global/helper/Checks.cpp", "app/ui/LoginModule/PlayerData.h", false},
+        {"app/ui/knight/KnightMsg.cpp", "app/ui/LoginModule/PlayerData.h", true},
         {"app/ui/common/TopBarUI.cpp", "app/ui/helper/GlobalFunLayout.h", true},
         {"app/ui/common/TopBarUI.cpp", "app/ui/MainModule/RedPoint.h", false},
         {"app/ui/common/TopBarUI.cpp", "app/ui/GameUI/GameUI.h", true},
@@ -512,6 +517,30 @@ TEST(SourceTree, AnIncludeInQuotesIsReadAsTheLayerRulesSeeIt) {
     for (const auto& [line, expected] : cases) {
         EXPECT_EQ(quotedInclude(line), expected) << line;
     }
+}
+
+// A change to the handlers recompiles every file that includes their header; a file that only reads the
+// player state takes the records header.
+TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
+    constexpr std::string_view kHandlers = "app/ui/LoginModule/PlayerData.h";
+    std::size_t includers = 0;
+    for (const std::filesystem::path& file : sourceFiles()) {
+        std::ifstream in(file);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::istringstream lines(text);
+        bool includes = false;
+        for (std::string line; !includes && std::getline(lines, line);) {
+            includes = quotedInclude(line) == kHandlers;
+        }
+        if (!includes) {
+            continue;
+        }
+        ++includers;
+        EXPECT_NE(text.find("PlayerDataHandlers::"), std::string::npos)
+            << "game/" << relativeToGame(file) << " includes PlayerData.h but calls no handler; include "
+            << kPlayerState;
+    }
+    EXPECT_GT(includers, 0U) << "nothing includes the handlers' header: the rule above checked nothing";
 }
 
 TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {

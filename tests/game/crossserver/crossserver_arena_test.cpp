@@ -11,7 +11,7 @@
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/crossserver/ArenaWinRewardUI.h"
 #include "app/ui/crossserver/CrossServerArenaUI.h"

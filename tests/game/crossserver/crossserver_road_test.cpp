@@ -10,7 +10,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerEntryUI.h"
 #include "app/ui/crossserver/CrossServerMsg.h"

@@ -12,7 +12,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerEntryUI.h"
 #include "app/ui/crossserver/CrossServerEvents.h"

@@ -11,7 +11,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 

@@ -19,7 +19,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 
 #include "engine/ui/Text.h"

@@ -11,7 +11,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/TeamPacket.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/friend/FriendDataPool.h"

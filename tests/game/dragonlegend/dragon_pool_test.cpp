@@ -10,7 +10,7 @@
 #include "app/public/TeamPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonEvents.h"

@@ -12,7 +12,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/TeamPacket.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/DragonFightUI.h"

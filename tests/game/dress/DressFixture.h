@@ -12,7 +12,7 @@
 #include "app/public/FormationPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/XingMing/XMData.h"
 #include "app/ui/dress/DressData.h"
 #include "app/ui/dress/DressEvents.h"

@@ -50,7 +50,7 @@ namespace {
 void resetRoad() {
     EnterMainCall::reset();
     BattleManager::setFirstBattle(false);
-    PlayerData::mainPartnerSource() = nullptr;
+    PlayerDataHandlers::mainPartnerSource() = nullptr;
 }
 
 class DevelopRoadTest : public ::testing::Test {

@@ -13,7 +13,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideManager.h"

@@ -14,7 +14,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -11,7 +11,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 
 #include "engine/base/Clock.h"

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "app/public/bagsystem/InventoryData.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
 #include "app/ui/enccenter/EncCenterData.h"
 #include "app/ui/knight/FormationStore.h"

@@ -17,7 +17,7 @@
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/MainMsg.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleManager.h"
 
 #include <gtest/gtest.h>

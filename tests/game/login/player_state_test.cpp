@@ -9,13 +9,16 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/config/CounterTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "app/network/LoginMgr.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/activity/KaiFuJJ.h"
 #include "app/ui/common/NoticeLayer.h"
+#include "app/ui/common/TopBarFields.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
 #include "engine/base/Clock.h"
@@ -186,11 +189,11 @@ TEST_F(PlayerStateTest, AVipLevelOutsideTheTableIsTakenAsItsTopLevel) {
     EXPECT_EQ(player.getVipLevel(), top);
     EXPECT_TRUE(log.containsError("VIP level (rows of the vip table) 4294967295 is outside 0 to"));
 
-    player.onRecvVipData(VipRecord{.level = 3});
+    PlayerDataHandlers::onRecvVipData(VipRecord{.level = 3});
     EXPECT_EQ(player.getVipLevel(), 3) << "a level of the table is taken as sent";
-    player.onRecvVipData(VipRecord{.level = top + 1});
+    PlayerDataHandlers::onRecvVipData(VipRecord{.level = top + 1});
     EXPECT_EQ(player.getVipLevel(), top);
-    player.onRecvVipData(VipRecord{.level = -1});
+    PlayerDataHandlers::onRecvVipData(VipRecord{.level = -1});
     EXPECT_EQ(player.getVipLevel(), 0);
 }
 
@@ -201,7 +204,7 @@ TEST_F(PlayerStateTest, AnUnknownCounterKindFromTheServerIsSkippedAndTheRestAppl
     engine::LogCapture log;
     pkt::SC_PlayerAutoInc list =
         counters({counter(kStamina, 10, 0, 0), counter(42, 1, 0, 0), counter(kEnergy, 9, 0, 0)});
-    EXPECT_NO_THROW(player.parseAutoIn(list));
+    EXPECT_NO_THROW(PlayerDataHandlers::parseAutoIn(list));
     EXPECT_TRUE(log.containsError("counter kind 42 is unknown"));
     EXPECT_EQ(player.getTiLi(), 10);
     EXPECT_EQ(player.getJingLi(), 9) << "entries after the unknown one still apply";

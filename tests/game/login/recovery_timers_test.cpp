@@ -3,6 +3,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/LoginModule/PlayerData.h"
 
 #include "engine/base/Clock.h"
 
@@ -25,7 +26,7 @@ class RecoveryTimersTest : public LoginFixture {
         value.recovertime = static_cast<std::uint32_t>(std::max<std::int64_t>(dueIn, 0));
         value.recoverutc = static_cast<std::uint32_t>(engine::Clock::nowSeconds() + dueIn);
         msg.AutoIncList = {value};
-        PlayerData::get().parseAutoIn(msg);
+        PlayerDataHandlers::parseAutoIn(msg);
     }
     bool armed(int handle) const { return handle != 0 && TimerMgr::GetTimerByHand(handle) != nullptr; }
 

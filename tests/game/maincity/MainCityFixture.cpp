@@ -4,7 +4,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 
 HG_REGISTER_WINDOW(MainCityProbeUI);
 

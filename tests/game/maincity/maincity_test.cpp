@@ -7,7 +7,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/InventoryUI.h"

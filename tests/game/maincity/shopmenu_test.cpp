@@ -4,7 +4,7 @@
 
 #include "app/public/ShenHePacket.h"
 #include "app/public/ShopPacket.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"

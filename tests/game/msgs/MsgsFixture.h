@@ -7,7 +7,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/activity/ActivityWineMsg.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"

@@ -4,6 +4,7 @@
 
 #include "app/global/TimerMgr.h"
 #include "app/public/FormationPacket.h"
+#include "app/ui/common/TopBarFields.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Clock.h"
 

@@ -10,7 +10,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/PeakArena/PeakArenaBattleRecordUI.h"
 #include "app/ui/PeakArena/PeakArenaLastWinnerUI.h"
 #include "app/ui/PeakArena/PeakArenaMainUI.h"

@@ -12,7 +12,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 

@@ -13,7 +13,7 @@
 #include "app/public/KFArenaPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"

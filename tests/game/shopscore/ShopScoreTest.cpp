@@ -5,7 +5,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/activity/GmShopData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"

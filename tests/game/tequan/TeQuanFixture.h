@@ -18,7 +18,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
 #include "app/ui/tequan/TeQuanMsg.h"

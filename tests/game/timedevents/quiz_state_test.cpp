@@ -8,7 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/LoginEvents.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/chat/ChatEvents.h"
 #include "app/ui/friend/FriendDataPool.h"

@@ -5,7 +5,7 @@
 
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/MainMsg.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/answer/AnswerMainUI.h"
 #include "app/ui/answer/AnswerRankUI.h"
 #include "app/ui/chat/ChatDataPool.h"

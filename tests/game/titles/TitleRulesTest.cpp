@@ -4,7 +4,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "support/TestClient.h"
 
 namespace titlestest {

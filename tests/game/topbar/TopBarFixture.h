@@ -13,7 +13,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationData.h"

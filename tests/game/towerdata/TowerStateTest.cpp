@@ -8,7 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/config/LevelLimit.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"

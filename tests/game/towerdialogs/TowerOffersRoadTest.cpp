@@ -9,7 +9,7 @@
 #include "devserver/DevServerTowerOffers.h"
 
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"

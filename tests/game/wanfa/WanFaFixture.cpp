@@ -3,7 +3,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
 #include "engine/base/Clock.h"

@@ -5,7 +5,7 @@
 #include "app/public/WanFaPackets.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"

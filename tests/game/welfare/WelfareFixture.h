@@ -14,7 +14,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityEvents.h"

@@ -4,7 +4,7 @@
 
 #include "app/global/PoolRegistry.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/wing/WingDataPool.h"

@@ -13,7 +13,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/SkillTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"

@@ -10,7 +10,7 @@
 #include "app/public/config/SoulToolTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/knight/FormationStore.h"
 #include "engine/base/Crash.h"

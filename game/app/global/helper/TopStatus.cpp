@@ -7,7 +7,7 @@
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/base/Log.h"

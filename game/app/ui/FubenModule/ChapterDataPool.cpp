@@ -12,7 +12,7 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/battle/BattleEvents.h"

@@ -16,7 +16,7 @@
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/battle/data/BattleDataPool.h"

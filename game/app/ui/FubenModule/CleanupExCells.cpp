@@ -12,7 +12,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shouzuruqing/GlMonsterUpData.h"

@@ -14,7 +14,7 @@
 #include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/CleanupExMsg.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -10,7 +10,7 @@
 #include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"

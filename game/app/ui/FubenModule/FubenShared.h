@@ -8,7 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterTables.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Geometry.h"

@@ -12,7 +12,7 @@
 #include "app/ui/FubenModule/StoryCheckpointUI.h"
 #include "app/ui/FubenModule/StorySpecialCheckpointInfoUI.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -6,7 +6,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupRewardCells.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/fightend/FightEndCells.h"
 

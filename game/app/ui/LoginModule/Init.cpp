@@ -18,7 +18,7 @@
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/MainMsg.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 
 namespace LoginModule {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginWindows.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"

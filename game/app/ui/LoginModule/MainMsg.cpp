@@ -25,6 +25,7 @@
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/NoticeLayer.h"
+#include "app/ui/common/TopBarFields.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "launcher/Launcher.h"
 
@@ -97,7 +98,7 @@ void onInitData(const pkt::S2C_InitData& msg) {
     player.name = msg.name;
     player.job = msg.job;
     player.level = msg.level;
-    player.onInitData(msg.ostime, engine::Clock::nowSeconds());
+    PlayerDataHandlers::onInitData(msg.ostime, engine::Clock::nowSeconds());
     player.gmcommand = msg.gmcommand;
     player.guide = msg.guide;
     player.avatarbox = msg.avatarbox;
@@ -355,13 +356,13 @@ void registerHandlers() {
     RegistScriptPacket(SCPing);
     RegistScriptPacket(onInitData);
     RegistScriptPacket(onEnterMain);
-    RegistScriptPacket([](const pkt::SC_PlayerMoney& msg) { PlayerData::get().parseMoney(msg); });
+    RegistScriptPacket([](const pkt::SC_PlayerMoney& msg) { PlayerDataHandlers::parseMoney(msg); });
     RegistScriptPacket(RecvSC_PlayerMoneyModify);
-    RegistScriptPacket([](const pkt::SC_PlayerAutoInc& msg) { PlayerData::get().parseAutoIn(msg); });
+    RegistScriptPacket([](const pkt::SC_PlayerAutoInc& msg) { PlayerDataHandlers::parseAutoIn(msg); });
     RegistScriptPacket(RecvSC_SC_PlayerComData);
     RegistScriptPacket(RecvSC_PlayerNumericAttr);
     RegistScriptPacket(
-        [](const pkt::SC_VipLevelAnsEnterGame& msg) { PlayerData::get().parseVIP(vipOf(msg)); });
+        [](const pkt::SC_VipLevelAnsEnterGame& msg) { PlayerDataHandlers::parseVIP(vipOf(msg)); });
     RegistScriptPacket(
         [](const pkt::SC_PlayerChatRespone& msg) { Recv_ChatRespone(msg.channel, msg.msg, msg.from); });
     RegistScriptPacket(onForbidLogin);

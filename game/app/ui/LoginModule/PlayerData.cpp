@@ -4,12 +4,14 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/config/CounterTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/TopBarFields.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
@@ -68,6 +70,27 @@ VipRecord withKnownLevel(VipRecord record) {
     return record;
 }
 
+// The settings row of the kind, or null when it is not one of the three.
+const gamedata::PartnerAutoIncRow* findConfig(std::int64_t kind) {
+    switch (kind) {
+        case RewardType::stamina:
+            return gamedata::loader().row<gamedata::PartnerAutoIncRow>(gamedata::kCounterStamina);
+        case RewardType::jingli:
+            return gamedata::loader().row<gamedata::PartnerAutoIncRow>(gamedata::kCounterEnergy);
+        case RewardType::ztl:
+            return gamedata::loader().row<gamedata::PartnerAutoIncRow>(gamedata::kCounterWarToken);
+        default:
+            return nullptr;
+    }
+}
+
+const gamedata::PartnerAutoIncRow* configOf(std::int64_t kind) {
+    if (const gamedata::PartnerAutoIncRow* row = findConfig(kind)) {
+        return row;
+    }
+    throw engine::ScriptError("type类型错误");
+}
+
 }  // namespace
 
 PlayerData& PlayerData::get() {
@@ -81,10 +104,12 @@ void PlayerData::reload() {
     for (std::int64_t type : MoneyType::all()) {
         data.MoneyBag[type] = 0;
     }
-    data.init();
+    PlayerDataHandlers::init();
 }
 
-void PlayerData::init() {
+namespace PlayerDataHandlers {
+
+void init() {
     // Checked here so that missing settings are reported at the start; the rows are looked up again on each
     // use (findConfig), since a table read again frees the rows a kept pointer would name.
     try {
@@ -96,24 +121,26 @@ void PlayerData::init() {
     }
 }
 
-std::function<std::optional<MainPartnerInfo>()>& PlayerData::mainPartnerSource() {
+std::function<std::optional<MainPartnerInfo>()>& mainPartnerSource() {
     static std::function<std::optional<MainPartnerInfo>()> source;
     return source;
 }
 
-void PlayerData::parseMoney(const pkt::SC_PlayerMoney& msg) {
+void parseMoney(const pkt::SC_PlayerMoney& msg) {
+    PlayerData& player = PlayerData::get();
     PlayerDataCache& cache = PlayerDataCache::get();
-    cache.unbind = getUnbind();
-    cache.bind = getBind();
-    cache.newUnbind = getNewUnBind();
+    cache.unbind = player.getUnbind();
+    cache.bind = player.getBind();
+    cache.newUnbind = player.getNewUnBind();
     // In the full list `change` is the whole balance.
     for (const auto& entry : msg.list) {
-        MoneyBag[entry.mtype] = entry.change;
+        player.MoneyBag[entry.mtype] = entry.change;
     }
     sendUpdate({TopBarField::BIND, TopBarField::liquan});
 }
 
-void PlayerData::parseAutoIn(const pkt::SC_PlayerAutoInc& msg) {
+void parseAutoIn(const pkt::SC_PlayerAutoInc& msg) {
+    std::map<std::int64_t, AutoIncRecord>& AutoIncValue = PlayerData::get().AutoIncValue;
     PlayerDataCache::get().AutoIncValue = AutoIncValue;
     for (const auto& entry : msg.AutoIncList) {
         const std::int64_t kind = entry.oritype;
@@ -140,34 +167,39 @@ void PlayerData::parseAutoIn(const pkt::SC_PlayerAutoInc& msg) {
     AutoRecoverMgr::get().trigger();
 }
 
-void PlayerData::parseVIP(const VipRecord& record) {
-    vip = withKnownLevel(record);
+void parseVIP(const VipRecord& record) {
+    PlayerData::get().vip = withKnownLevel(record);
 }
 
-void PlayerData::onRecvVipData(const VipRecord& record) {
-    PlayerDataCache::get().vip = vip;
-    vip = withKnownLevel(record);
+void onRecvVipData(const VipRecord& record) {
+    PlayerData& player = PlayerData::get();
+    PlayerDataCache::get().vip = player.vip;
+    player.vip = withKnownLevel(record);
     sendUpdate({TopBarField::VIP});
 }
 
-void PlayerData::parseBaseInfo() {
+void parseBaseInfo() {
+    PlayerData& player = PlayerData::get();
     const auto& source = mainPartnerSource();
     const std::optional<MainPartnerInfo> hero = source ? source() : std::nullopt;
-    if (!hero || (hero->level == level && hero->curexp == exp)) {
+    if (!hero || (hero->level == player.level && hero->curexp == player.exp)) {
         return;
     }
     PlayerDataCache& cache = PlayerDataCache::get();
-    cache.level = level;
-    cache.exp = exp;
-    level = hero->level;
-    exp = hero->curexp;
+    cache.level = player.level;
+    cache.exp = player.exp;
+    player.level = hero->level;
+    player.exp = hero->curexp;
     sendUpdate({TopBarField::LEVEL, TopBarField::EXP});
 }
 
-void PlayerData::onInitData(std::int64_t serverTime, std::int64_t deviceNow) {
-    ostime = serverTime;
-    diffTime = serverTime - deviceNow;
+void onInitData(std::int64_t serverTime, std::int64_t deviceNow) {
+    PlayerData& player = PlayerData::get();
+    player.ostime = serverTime;
+    player.diffTime = serverTime - deviceNow;
 }
+
+}  // namespace PlayerDataHandlers
 
 std::int64_t PlayerData::serverTime() const {
     return engine::Clock::nowSeconds() + diffTime.value_or(0);
@@ -188,26 +220,6 @@ std::optional<std::int64_t> PlayerData::energyKind() const {
 }
 std::optional<std::int64_t> PlayerData::warTokenKind() const {
     return findConfig(RewardType::ztl) ? std::optional<std::int64_t>(RewardType::ztl) : std::nullopt;
-}
-
-const gamedata::PartnerAutoIncRow* PlayerData::findConfig(std::int64_t kind) const {
-    switch (kind) {
-        case RewardType::stamina:
-            return gamedata::loader().row<gamedata::PartnerAutoIncRow>(gamedata::kCounterStamina);
-        case RewardType::jingli:
-            return gamedata::loader().row<gamedata::PartnerAutoIncRow>(gamedata::kCounterEnergy);
-        case RewardType::ztl:
-            return gamedata::loader().row<gamedata::PartnerAutoIncRow>(gamedata::kCounterWarToken);
-        default:
-            return nullptr;
-    }
-}
-
-const gamedata::PartnerAutoIncRow* PlayerData::configOf(std::int64_t kind) const {
-    if (const gamedata::PartnerAutoIncRow* row = findConfig(kind)) {
-        return row;
-    }
-    throw engine::ScriptError("type类型错误");
 }
 
 AutoIncRecord* PlayerData::getAutoIncInfo(std::int64_t kind) {

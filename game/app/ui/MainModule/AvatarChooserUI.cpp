@@ -8,7 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/AvatarFrames.h"
 #include "app/ui/MainModule/MainCityMsg.h"
 #include "app/ui/common/CommonEvents.h"

@@ -18,7 +18,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/LoginModule/LoginEvents.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/activity/KaiFuJJ.h"

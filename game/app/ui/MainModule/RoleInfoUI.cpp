@@ -13,7 +13,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/AvatarFrames.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"

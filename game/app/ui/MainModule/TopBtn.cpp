@@ -8,7 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/LoginModule/LoginWindows.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/MainUI.h"

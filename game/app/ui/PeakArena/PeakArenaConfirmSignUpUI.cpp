@@ -5,7 +5,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/PeakArena/PeakArenaView.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"

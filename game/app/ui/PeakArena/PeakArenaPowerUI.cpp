@@ -5,7 +5,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
 #include "app/ui/PeakArena/PeakArenaMsg.h"

@@ -17,7 +17,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"

@@ -5,7 +5,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"

@@ -6,7 +6,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"

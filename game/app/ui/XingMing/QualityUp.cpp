@@ -5,7 +5,7 @@
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/FormationStore.h"
 

@@ -15,7 +15,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"

@@ -7,7 +7,7 @@
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/d_activity.h"

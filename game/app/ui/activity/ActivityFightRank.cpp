@@ -9,7 +9,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/WelfareItems.h"

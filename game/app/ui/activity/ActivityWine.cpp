@@ -7,7 +7,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityDataPool.h"

@@ -10,7 +10,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityPage.h"

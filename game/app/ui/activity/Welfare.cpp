@@ -9,7 +9,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/ActivityCommon.h"
 #include "app/ui/activity/ActivityDataPool.h"

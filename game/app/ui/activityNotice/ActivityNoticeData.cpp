@@ -8,7 +8,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 

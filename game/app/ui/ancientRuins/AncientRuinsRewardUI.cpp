@@ -6,7 +6,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"

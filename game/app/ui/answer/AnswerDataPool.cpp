@@ -7,7 +7,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/answer/AnswerMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -7,7 +7,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/battle/data/BattleDataPool.h"

@@ -8,7 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/MainMsg.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"

@@ -4,7 +4,7 @@
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipDevRules.h"

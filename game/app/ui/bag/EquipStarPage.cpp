@@ -10,7 +10,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipStarSucShowUI.h"

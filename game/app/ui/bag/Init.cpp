@@ -49,7 +49,7 @@ void installPlayerHooks() {
     hooks.energy = [] { return PlayerData::get().getJingLi(); };
     hooks.serverTime = [] { return PlayerData::get().serverTime(); };
     hooks.setCachedPower = [](double power) { PlayerDataCache::get().power = power; };
-    hooks.parseBaseInfo = [] { PlayerData::get().parseBaseInfo(); };
+    hooks.parseBaseInfo = [] { PlayerDataHandlers::parseBaseInfo(); };
     hooks.setPlayerLevelExp = [](std::int64_t level, std::int64_t exp) {
         PlayerData& player = PlayerData::get();
         PlayerDataCache::get().level = player.level;

@@ -5,7 +5,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/chat/ChatMsg.h"
 #include "app/ui/common/SystemSettings.h"

@@ -6,7 +6,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/chat/ChatMarkup.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"

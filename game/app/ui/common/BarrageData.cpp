@@ -5,7 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/BarrageUI.h"
 #include "app/ui/common/CommonEvents.h"
 #include "engine/base/Clock.h"

@@ -7,7 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/extends/UIExtends.h"

@@ -10,7 +10,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "config/Config.h"

@@ -3,7 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"

@@ -11,7 +11,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginState.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/designation/DesignationEvents.h"
 

@@ -5,7 +5,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/ShopType.h"

@@ -8,7 +8,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"

@@ -9,7 +9,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonEvents.h"

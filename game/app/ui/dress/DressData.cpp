@@ -16,7 +16,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/dress/DressEvents.h"
 #include "app/ui/dress/DressMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -5,7 +5,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/Openers.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"

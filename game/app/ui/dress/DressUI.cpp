@@ -14,7 +14,7 @@
 #include "app/public/config/OutfitTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/TopBarUI.h"

@@ -6,7 +6,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/famousPerson/FamousPersonShared.h"
 #include "app/ui/friend/FriendMsg.h"

@@ -7,7 +7,7 @@
 #include "app/public/enum/ActivityEnums.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/activity/ActivityCommon.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/shop/DialogParts.h"

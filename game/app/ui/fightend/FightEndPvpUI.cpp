@@ -4,7 +4,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/battle/data/BattleDataPool.h"

@@ -6,7 +6,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/LoginModule/LoginState.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"

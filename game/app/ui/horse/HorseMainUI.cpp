@@ -9,7 +9,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/chat/ChatBubbleCell.h"
 #include "app/ui/chat/ChatDataPool.h"

@@ -11,7 +11,7 @@
 #include "app/public/enum/AttributeWeight.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/TopBarUI.h"

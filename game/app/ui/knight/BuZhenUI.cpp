@@ -4,7 +4,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/extends/UIExtends.h"

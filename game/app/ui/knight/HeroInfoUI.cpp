@@ -20,7 +20,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"

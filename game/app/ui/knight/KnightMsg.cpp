@@ -18,6 +18,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/TopBarFields.h"
 #include "app/ui/dress/DressData.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
@@ -71,7 +72,7 @@ SlotRecord slotRecord(int slot, const std::string& uuid) {
 
 void RecvS2C_PlayerFormation(const pkt::FormationPartnerPacket& msg) {
     table().applyFullLineup(msg);
-    PlayerData::get().parseBaseInfo();
+    PlayerDataHandlers::parseBaseInfo();
     StrengthenMasterData::get().initBattleHeroStrengMasterLevel();
     const DressState& dress = table().dress();
     DressData::get().initData(dress.qianghua, dress.tupo);

@@ -9,7 +9,7 @@
 #include "app/public/config/LevelLimit.h"
 #include "app/public/enum/LineupEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"

@@ -12,7 +12,7 @@
 #include "app/public/config/HiddenWeaponTables.h"
 #include "app/public/enum/LineupEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/battle/actor/ActorTables.h"
 #include "app/ui/battle/data/BattleTypes.h"

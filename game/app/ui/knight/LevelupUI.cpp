@@ -5,7 +5,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuideTable.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"

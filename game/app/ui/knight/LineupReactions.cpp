@@ -33,7 +33,7 @@ bool lineupScreenExists() {
 void onOneChanged(const evt::FORMATION_ONE_CHANGED&) {
     isFormationShowRedPoint();
     if (lineupScreenExists()) {
-        PlayerData::get().parseBaseInfo();
+        PlayerDataHandlers::parseBaseInfo();
     }
 }
 
@@ -55,7 +55,7 @@ void installHooks() {
     lineup.lineupUuid = [](int position, int slot) { return FormationTable::get().uuidAt(position, slot); };
     lineup.setMainPartnerUID = [](const std::string& uuid) { FormationTable::get().setMainPartnerUID(uuid); };
     lineup.isFormationShowRedPoint = [] { isFormationShowRedPoint(); };
-    PlayerData::mainPartnerSource() = []() -> std::optional<MainPartnerInfo> {
+    PlayerDataHandlers::mainPartnerSource() = []() -> std::optional<MainPartnerInfo> {
         const bag::HeroPtr hero = getMainPartner();
         if (!hero) {
             return std::nullopt;

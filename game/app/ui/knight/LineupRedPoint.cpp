@@ -9,7 +9,7 @@
 #include "app/public/enum/LineupEnums.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
 #include "app/ui/knight/FormationStore.h"

@@ -6,7 +6,7 @@
 #include "app/public/config/LevelLimit.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"

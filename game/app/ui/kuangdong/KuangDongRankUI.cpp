@@ -4,7 +4,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/arena/CheckLineupMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/fightend/FightEndCells.h"

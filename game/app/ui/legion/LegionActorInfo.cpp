@@ -11,7 +11,7 @@
 #include "app/public/config/GuildTables.h"
 #include "app/public/config/OutfitTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"

@@ -11,7 +11,7 @@
 #include "app/public/config/LevelLimit.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"

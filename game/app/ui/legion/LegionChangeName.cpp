@@ -4,7 +4,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"

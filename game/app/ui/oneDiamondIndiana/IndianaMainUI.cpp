@@ -4,7 +4,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/TopBarUI.h"

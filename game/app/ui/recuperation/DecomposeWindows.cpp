@@ -8,7 +8,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/guide/GuideManager.h"

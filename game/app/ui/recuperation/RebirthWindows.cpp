@@ -6,7 +6,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -2,7 +2,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/shenHe/ShenHeAltarUI.h"
 #include "app/ui/shenHe/ShenHeMsg.h"

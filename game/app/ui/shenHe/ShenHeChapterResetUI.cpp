@@ -3,7 +3,7 @@
 #include "app/public/config/EventTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"
 

@@ -9,7 +9,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/MonthCard.h"
 #include "app/ui/common/SafeMarkup.h"

@@ -212,7 +212,7 @@ void RecvSC_VipLevelAns(const pkt::SC_VipLevelAns& msg) {
     record.curnum = msg.curnum;
     record.allnum = msg.allnum;
     record.nextnum = msg.nextnum;
-    PlayerData::get().onRecvVipData(record);
+    PlayerDataHandlers::onRecvVipData(record);
 }
 
 void RecvSC_StoreBuyVipData(const pkt::SC_StoreBuyVipData& msg) {

@@ -9,7 +9,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/InventoryMsg.h"

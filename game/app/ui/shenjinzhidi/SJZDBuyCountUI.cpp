@@ -4,7 +4,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/wanfa/WanFaMsg.h"

@@ -6,7 +6,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/MainMsg.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/wanfa/WanFaEvents.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
 

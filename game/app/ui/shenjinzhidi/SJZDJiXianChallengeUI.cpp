@@ -9,7 +9,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"

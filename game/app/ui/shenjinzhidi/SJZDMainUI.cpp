@@ -13,7 +13,7 @@
 #include "app/public/config/SjzdTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"

@@ -6,7 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"

@@ -7,7 +7,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"

@@ -15,7 +15,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginWindows.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"

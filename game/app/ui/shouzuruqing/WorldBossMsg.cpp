@@ -8,7 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginWindows.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/ItemTempMgr.h"

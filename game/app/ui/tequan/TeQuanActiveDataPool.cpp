@@ -9,7 +9,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/tequan/TeQuanMsg.h"
 
 #include "config/Config.h"

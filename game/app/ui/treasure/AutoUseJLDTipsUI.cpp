@@ -6,7 +6,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/treasure/TreasureYJSDListUI.h"

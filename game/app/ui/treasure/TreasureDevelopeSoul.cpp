@@ -12,7 +12,7 @@
 #include "app/public/config/GrowthTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/extends/UIExtends.h"

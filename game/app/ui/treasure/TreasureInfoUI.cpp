@@ -11,7 +11,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/EquipDevRules.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"

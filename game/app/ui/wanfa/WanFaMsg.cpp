@@ -11,7 +11,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"

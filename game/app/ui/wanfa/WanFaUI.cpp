@@ -10,7 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"

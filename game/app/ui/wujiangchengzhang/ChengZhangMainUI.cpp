@@ -9,7 +9,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"

@@ -8,7 +8,7 @@
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"

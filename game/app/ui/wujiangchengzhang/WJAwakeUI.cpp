@@ -14,7 +14,7 @@
 #include "app/public/config/LevelLimit.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"

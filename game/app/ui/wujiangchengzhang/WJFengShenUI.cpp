@@ -11,7 +11,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"

@@ -15,7 +15,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"

@@ -9,7 +9,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/ActorDriver.h"

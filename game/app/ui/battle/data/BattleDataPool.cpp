@@ -6,7 +6,7 @@
 #include "app/public/config/HiddenWeaponTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/BattlePools.h"
 #include "app/ui/battle/data/SkillResultRow.h"

@@ -5,7 +5,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/window/BattleControls.h"

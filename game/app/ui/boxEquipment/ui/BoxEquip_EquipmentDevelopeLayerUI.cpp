@@ -7,7 +7,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"

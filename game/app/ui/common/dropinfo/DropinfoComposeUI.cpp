@@ -5,7 +5,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"

@@ -4,7 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/well/MysteryWellMsg.h"
