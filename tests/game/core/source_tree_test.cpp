@@ -106,6 +106,8 @@ bool isFeatureFolder(const std::string& path) {
     if (!std::regex_search(path, match, feature)) {
         return false;
     }
+    // The shared floors of app/ui; every other folder is a feature. The battle playback and the guide, which
+    // every mode uses, include features of their own, so they are features too.
     static const std::set<std::string> shared{"GameUI", "common", "helper", "extends", "MsgBoxMgr"};
     return !shared.contains(match[1].str());
 }
@@ -413,54 +415,20 @@ TEST(SourceTree, StandInsSitWhereTheirOwnersWillLive) {
     }
 }
 
-TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
-    // Today's crossings, file by file. The list may only shrink: a new crossing fails, and so does a
-    // listed one that is gone.
-    const std::set<std::string> exceptions{
-        "app/global/helper/HeroRules.cpp -> app/ui/common/dropinfo/DropinfoComposeData.h",
-        "app/global/helper/HeroRules.cpp -> app/ui/helper/GlobalFunLayout.h",
-        "app/global/helper/HeroRules.cpp -> app/ui/knight/FormationStore.h",
-        "app/global/helper/ItemDisplay.cpp -> app/ui/boxEquipment/service/BoxEquip_Service.h",
-        "app/global/helper/ItemDisplay.cpp -> app/ui/knight/FormationStore.h",
-        "app/global/helper/TopStatus.cpp -> app/scene/GameScene.h",
-        "app/global/helper/TopStatus.cpp -> app/ui/extends/UIExtends.h",
-        "app/global/helper/TopStatus.cpp -> app/ui/helper/GlobalFunLayout.h",
-        "app/ui/common/baseInfo/BaseInfoData.cpp -> app/ui/battle/data/BattleTypes.h",
-        "app/ui/common/baseInfo/BaseInfoKnightMainUI.cpp -> app/ui/battle/data/BattleTypes.h",
-        "app/ui/common/baseInfo/BaseInfoTreasureMainUI.cpp -> app/ui/guide/GuideManager.h",
-        "app/ui/common/baseInfo/BaseInfoTreasureMainUI.cpp -> app/ui/guide/GuideTargets.h",
-        "app/ui/common/dropinfo/DropInfoJueXingUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/dropinfo/DropInfoJueXingUI.cpp -> app/ui/shenjiang_shop/ShopScoreDataMgr.h",
-        "app/ui/common/dropinfo/DropinfoAcquireUI.cpp -> app/ui/FubenModule/CleanupExDataPool.h",
-        "app/ui/common/dropinfo/DropinfoComposeUI.cpp -> app/ui/midas/MidasDataPool.h",
-        "app/ui/common/dropinfo/DropinfoComposeUI.cpp -> app/ui/shenjiang_shop/ShopScoreDataMgr.h",
-        "app/ui/common/quickuse/QuickComposeUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/quickuse/QuickComposeUI.cpp -> app/ui/boxEquipment/service/BoxEquip_Service.h",
-        "app/ui/common/quickuse/QuickUseTypeOneUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/quickuse/QuickUseTypeThreeUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/quickuse/QuickUseTypeTwoUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/shop/ShopPurchasePowerUI.h -> app/ui/shenjiang_shop/ShopMgr.h",
-        "app/ui/common/shop/ShopPurchaseUI.cpp -> app/ui/guide/GuideManager.h",
-        "app/ui/common/shop/ShopPurchaseUI.cpp -> app/ui/guide/GuideTargets.h",
-        "app/ui/common/transition/ItemSources.cpp -> app/ui/legion/LegionActor.h",
-    };
-    std::set<std::string> crossings;
+TEST(SourceTree, IncludesPointTheAllowedWayBetweenTheFloors) {
+    // No floor includes a feature or a floor above it: each crossing fails here with its file and line.
     for (const std::filesystem::path& file : sourceFiles()) {
         const std::string from = relativeToGame(file);
         std::ifstream in(file);
+        std::size_t lineNo = 0;
         for (std::string line; std::getline(in, line);) {
+            ++lineNo;
             const std::string_view target = quotedInclude(line);
             if (!target.empty() && !allowed(from, std::string(target))) {
-                crossings.insert(from + " -> " + std::string(target));
+                ADD_FAILURE() << "game/" << from << ":" << lineNo << ": includes " << target
+                              << " against the floors";
             }
         }
-    }
-    for (const std::string& crossing : crossings) {
-        EXPECT_TRUE(exceptions.contains(crossing)) << "new include against the layers: " << crossing;
-    }
-    for (const std::string& exception : exceptions) {
-        EXPECT_TRUE(crossings.contains(exception))
-            << "no longer crosses, take it off the list: " << exception;
     }
 }
 
@@ -498,6 +466,30 @@ TEST(SourceTree, TheLayerRulesCatchEachDirection) {
         {"app/ui/common/TopBarUI.cpp", "app/ui/MainModule/RedPoint.h", false},
         {"app/ui/common/TopBarUI.cpp", "app/ui/GameUI/GameUI.h", true},
         {"app/ui/bag/InventoryUI.cpp", "app/ui/MainModule/RedPoint.h", true},
+        // The helper library below the windows reaches neither the window helpers, the scenes nor the common
+        // floor; the window helpers above it may.
+        {"app/global/helper/HeroRules.cpp", "app/ui/helper/GlobalFunLayout.h", false},
+        {"app/global/helper/HeroRules.cpp", "app/ui/common/dropinfo/DropinfoComposeData.h", false},
+        {"app/global/helper/ItemDisplay.cpp", "app/ui/extends/UIExtends.h", false},
+        {"app/global/helper/ItemDisplay.cpp", "app/global/CoreHooks.h", true},
+        {"app/ui/helper/TopStatus.cpp", "app/ui/extends/UIExtends.h", true},
+        {"app/ui/helper/TopStatus.cpp", "app/scene/GameScene.h", true},
+        // A feature's header in a subfolder is still the feature's; the battle and the guide are features.
+        {"app/ui/common/quickuse/QuickComposeUI.cpp", "app/ui/boxEquipment/service/BoxEquip_Service.h",
+         false},
+        {"app/ui/common/baseInfo/BaseInfoData.cpp", "app/ui/battle/data/BattleTypes.h", false},
+        {"app/ui/common/baseInfo/BaseInfoData.cpp", "app/public/enum/SkillEnums.h", true},
+        {"app/ui/common/shop/ShopPurchaseUI.cpp", "app/ui/guide/GuideTargets.h", false},
+        {"app/ui/common/shop/ShopPurchaseUI.cpp", "app/scene/SceneServices.h", true},
+        {"app/ui/common/CommonServices.cpp", "app/scene/HookReport.h", true},
+        {"app/ui/MsgBoxMgr/CommonUIMsBox.cpp", "app/ui/arena/ArenaEvents.h", false},
+        {"app/ui/extends/UIExtends.cpp", "app/ui/legion/LegionActor.h", false},
+        {"app/public/bagsystem/InventoryData.h", "app/ui/bag/ItemUse.h", false},
+        {"app/public/enum/SkillEnums.h", "app/ui/battle/data/BattleTypes.h", false},
+        // Features include the floors and each other.
+        {"app/ui/guide/Init.cpp", "app/ui/common/shop/ShopPurchaseUI.h", true},
+        {"app/ui/legion/LegionMsg.cpp", "app/ui/common/CommonServices.h", true},
+        {"app/ui/battle/data/BattleTypes.h", "app/public/enum/SkillEnums.h", true},
     };
     for (const Case& item : cases) {
         EXPECT_EQ(allowed(item.from, item.to), item.allowed) << item.from << " -> " << item.to;

@@ -142,10 +142,6 @@ class InventoryData {
     bool EquipStoreFull() const;
     bool FabaoStoreFull() const;
 
-    // Item use (defined with the inventory messages).
-    void useItemHandle(std::int64_t defineid, bool batch = false) const;
-    bool checkUseCommoditys(std::int64_t defineid) const;
-
   private:
     InventoryData();
 

@@ -5,7 +5,6 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/global/helper/TopStatus.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/AvatarTables.h"
 #include "app/public/config/GameDataLoader.h"
@@ -22,6 +21,7 @@
 #include "app/ui/designation/DesignationInfoUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/TopStatus.h"
 #include "app/ui/knight/FormationStore.h"
 #include "config/Config.h"
 

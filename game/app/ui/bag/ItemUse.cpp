@@ -59,26 +59,28 @@ std::vector<std::vector<std::int64_t>> contentsOf(std::int64_t defineid) {
 
 }  // namespace
 
-bool InventoryData::checkUseCommoditys(std::int64_t defineid) const {
+namespace ItemUse {
+
+bool checkUseCommoditys(std::int64_t defineid) {
     if (defineid == 0) {
         throw engine::ScriptError("defineid it not be nil!");
     }
     for (const auto& entry : contentsOf(defineid)) {
         const std::int64_t type = entry[0];
         if (type == RewardType::partner) {
-            if (HeroStoreFull()) {
+            if (InventoryData::get().HeroStoreFull()) {
                 return false;
             }
             break;
         }
         if (type == RewardType::equip) {
-            if (EquipStoreFull()) {
+            if (InventoryData::get().EquipStoreFull()) {
                 return false;
             }
             break;
         }
         if (type == RewardType::fabao) {
-            if (FabaoStoreFull()) {
+            if (InventoryData::get().FabaoStoreFull()) {
                 return false;
             }
             break;
@@ -96,14 +98,15 @@ bool InventoryData::checkUseCommoditys(std::int64_t defineid) const {
     return true;
 }
 
-void InventoryData::useItemHandle(std::int64_t defineid, bool batch) const {
+void useItemHandle(std::int64_t defineid, bool batch) {
     const auto* row = loader().row<gamedata::CommodityRow>(defineid);
     if (row == nullptr) {
         engine::log::error("useItemHandle: item {} has no commoditys row", defineid);
         return;
     }
     const auto showType = showTypeOfCommodity(*row);
-    if (!showType || *showType == ItemShowType::goods || GetItemCount(*showType, defineid) <= 0) {
+    if (!showType || *showType == ItemShowType::goods ||
+        InventoryData::get().GetItemCount(*showType, defineid) <= 0) {
         return;
     }
     if (!checkUseCommoditys(defineid)) {
@@ -130,12 +133,12 @@ void InventoryData::useItemHandle(std::int64_t defineid, bool batch) const {
     }
     const auto useOneNow = [&] {
         if (use->usetype == gamedata::kBoxChooseOne) {
-            ItemUse::ChooseOneRecord record;
+            ChooseOneRecord record;
             record.defineid = defineid;
             for (const auto& [number, entry] : gamedata::boxEntries(*use)) {
                 record.contents[number] = entry;
             }
-            BagServices::showUI(static_cast<int>(eUI::UI_XingMingReward), record, ItemUse::kChooseOnePage);
+            BagServices::showUI(static_cast<int>(eUI::UI_XingMingReward), record, kChooseOnePage);
         } else {
             sendC2S_InventoryUseItem(defineid, 0, 1, batch);
         }
@@ -166,8 +169,6 @@ void InventoryData::useItemHandle(std::int64_t defineid, bool batch) const {
             break;
     }
 }
-
-namespace ItemUse {
 
 void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
     const bool batch = msg.useflag == 1;

@@ -8,13 +8,12 @@
 #include "app/public/config/TextFormat.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -88,8 +87,8 @@ void DropInfoJueXingUI::bindControls(WidgetBinder& binder) {
     binder.onClick("//Button_close",
                    [this] { closeAnimated([] { EventManager::sendEvent(EVT::UPDATE_JUEXING_UI); }); });
     GlobalFun::BindClickEventWithCtrl(widgets_->ok, [this] { closeAnimated(); });
-    GlobalFun::BindClickEventWithCtrl(widgets_->equip,
-                                      [this] { sendMsg_PartnerAddJXItem(partnerId_, slot_); });
+    GlobalFun::BindClickEventWithCtrl(
+        widgets_->equip, [this] { CommonServices::inventory().addAwakeningItem(partnerId_, slot_); });
     GlobalFun::BindClickEventWithCtrl(widgets_->get, [this] {
         const auto* row = rowOf(defineid_);
         const std::int64_t kind =
@@ -141,7 +140,7 @@ void DropInfoJueXingUI::draw() {
             gamedata::formatText(kAttributeLines[i], {engine::floorWhole(value)}));
     }
     DropinfoView::setQualityName(widgets_->markName, info.name, info.color);
-    widgets_->mark->setSelected(ShopScoreDataMgr::get().tianqiIsSelected(defineid_));
+    widgets_->mark->setSelected(CommonServices::shop().isItemMarked(defineid_));
 }
 
 void DropInfoJueXingUI::drawButtons() {
@@ -159,7 +158,7 @@ void DropInfoJueXingUI::toggleMark() {
     // The engine has flipped the box already; it shows the mark list, so it waits for the notice.
     const bool wasTicked = !widgets_->mark->isSelected();
     widgets_->mark->setSelected(wasTicked);
-    SendCS_MarkItem(defineid_, !wasTicked);
+    CommonServices::shop().markItem(defineid_, !wasTicked);
 }
 
 void DropInfoJueXingUI::closeAnimated(std::function<void()> then) {
