@@ -107,12 +107,8 @@ bool canForgeNow(const bag::EquipRecord& piece) {
 }  // namespace
 
 void EquipmentDevelopUI::init(const UIArgs& args) {
-    if (args.size() == 1 && std::any_cast<std::string>(&args.raw(0)) != nullptr) {
-        args_.uuid = args.get<std::string>(0);
-    } else {
-        args_ = readArgs<Args>(args);
-    }
-    uuid_ = args_.uuid;
+    // The equipment's uuid.
+    uuid_ = readArgs<std::string>(args);
     curPageIdx_ = 1;
     equipdev::EquipmentDevelopData::get().initData();
     data_ = InventoryData::get().GetEquipDataWithUUID(uuid_);
@@ -252,9 +248,9 @@ void EquipmentDevelopUI::build() {
 
 void EquipmentDevelopUI::buildAnimators() {
     delegate_ = std::make_shared<AttrTipsUIDelegate>();
-    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const std::any& data) {
+    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const EventArgs& data) {
         if (EquipDevPage* page = pageOfTag(tag)) {
-            page->updatePage(data);
+            page->updatePage(recordArg(data, 0));
         }
     };
     delegate_->attrTipsUI_beganAni = [this](const std::string& tag, const EventArgs& args) {

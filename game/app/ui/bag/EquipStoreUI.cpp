@@ -35,7 +35,7 @@
 HG_REGISTER_WINDOW(EquipmentStoreUI);
 // Its tab records.
 HG_WINDOW_SAMPLE(EquipmentStoreUI, [] {
-    return UIArgs::of(BagTab{"tab1", ItemShowType::equipment}, BagTab{"tab2", ItemShowType::equipmentsp});
+    return UIArgs::of(StoreTabs{{"tab1", ItemShowType::equipment}, {"tab2", ItemShowType::equipmentsp}});
 });
 
 namespace {

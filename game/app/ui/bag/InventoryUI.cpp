@@ -20,6 +20,7 @@
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/bag/SellWindows.h"
+#include "app/ui/bag/WingStoreUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -270,7 +271,7 @@ void InventoryUI::pressRight(std::size_t index) {
     const bag::StackRecord& item = *list_[index];
     if (page_ == 3) {
         if (BagServices::funcIsOpen(kWingFunction, true)) {
-            showUI(eUI::UI_WingStoreUI, 1);
+            showUI(eUI::UI_WingStoreUI, WingStoreUI::Args{.page = 1});
         }
         return;
     }

@@ -24,7 +24,7 @@
 HG_REGISTER_WINDOW(TreasureStoreUI);
 // Its tab records.
 HG_WINDOW_SAMPLE(TreasureStoreUI, [] {
-    return UIArgs::of(BagTab{"tab1", ItemShowType::fabao}, BagTab{"tab2", ItemShowType::fabao});
+    return UIArgs::of(StoreTabs{{"tab1", ItemShowType::fabao}, {"tab2", ItemShowType::fabao}});
 });
 
 namespace {

@@ -270,7 +270,7 @@ void HunBingMainUI::makeTips() {
         const auto* record = std::any_cast<bag::SoulWpPtr>(&args.raw(index));
         return record != nullptr ? *record : nullptr;
     };
-    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const std::any&) {
+    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const EventArgs&) {
         if (tag == "qh" && page_ == qianghua) {
             showOnePanel(qianghua);
         }

@@ -6,6 +6,7 @@
 // source row is nothing but a title and the get-way arguments that jump to it.
 
 #include "app/global/EventArgs.h"
+#include "app/global/EventPayload.h"
 #include "app/ui/GameUI/eUI.h"
 
 #include <concepts>
@@ -100,6 +101,18 @@ inline constexpr std::optional<bool> kNoResult = std::nullopt;
 // Called before main by HG_FEATURE_JUMPS; the table is built from them on first use. An index taken twice is
 // logged and keeps its first entry.
 bool registerFeatureJumps(std::string_view feature, FeatureJumps add);
+
+// An entry that reads its arguments as `Args` (declared with HG_ARGS, fields in argument order) and runs
+// `run` with them; arguments that do not read as `Args` are logged and the jump does nothing.
+template <ArgumentStruct Args, class Run>
+JumpEntry takes(Run run) {
+    return [run = std::move(run)](const EventArgs& args) -> std::optional<bool> {
+        if (auto typed = EventPayload::fromArgs<Args>(args)) {
+            return run(*typed);
+        }
+        return std::nullopt;
+    };
+}
 
 // "open n": false, after the function's own closed tip, while function n is closed.
 bool gate(std::int64_t functionId);
