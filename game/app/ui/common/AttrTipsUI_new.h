@@ -43,10 +43,16 @@ struct AttrTipsUIDelegate {
     static std::optional<T> after(const Args& args) {
         return valueAt<T>(args, kAfter);
     }
+    // The one startUp value an attrTipsUI_updatePage or attrTipsUI_updateEnd gets.
+    template <class T>
+    static std::optional<T> held(const Args& data) {
+        return valueAt<T>(data, kHeld);
+    }
 
   private:
     static constexpr std::size_t kBefore = 0;
     static constexpr std::size_t kAfter = 1;
+    static constexpr std::size_t kHeld = 0;
     template <class T>
     static std::optional<T> valueAt(const Args& args, std::size_t position) {
         return args.has(position) ? std::optional<T>(args.get<T>(position)) : std::nullopt;
