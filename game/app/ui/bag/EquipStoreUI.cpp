@@ -272,7 +272,9 @@ void EquipmentStoreUI::pressSubMenu(int n) {
         return;
     }
     const std::string uuid = piece->data.uuid;
-    const auto develop = [&](std::int64_t page) { TransitionManager::jump_(kEquipDevelopJump, uuid, page); };
+    const auto develop = [&](std::int64_t page) {
+        TransitionManager::jump_(kEquipDevelopJump, TransitionManager::DevelopJump{uuid, page});
+    };
     switch (n) {
         case 1:
             develop(1);

@@ -170,7 +170,7 @@ void TreasureStoreUI::press(Button button) {
     const std::string pos = posOf(treasure);
     const std::int64_t colour = bag::colorOf(treasure);
     const auto develop = [&](std::int64_t page) {
-        TransitionManager::jump_(kTreasureDevelopJump, uuid, page);
+        TransitionManager::jump_(kTreasureDevelopJump, TransitionManager::DevelopJump{uuid, page});
     };
     switch (button) {
         case Button::strengthen:

@@ -248,7 +248,7 @@ void TreasureInfoUI::draw() {
 
 void TreasureInfoUI::jump(int page) {
     close();
-    TransitionManager::jump_(34, guid_, page);
+    TransitionManager::jump_(34, TransitionManager::DevelopJump{guid_, page});
 }
 
 void TreasureInfoUI::change() {

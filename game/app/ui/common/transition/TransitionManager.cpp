@@ -71,8 +71,6 @@ std::optional<bool> openPrivateShop(std::uint8_t shopType) {
 HG_ARGS(DesignationJump, (std::optional<std::int64_t>, tab), (std::optional<std::int64_t>, cell));
 // The activity window, at an activity.
 HG_ARGS(ActivityJump, (std::optional<std::int64_t>, activity));
-// A development window: the equipment or treasure, and the page.
-HG_ARGS(DevelopJump, (std::optional<std::string>, uuid), (std::optional<std::int64_t>, page));
 
 // The jumps that open a window, maybe on a page, and need nothing of the feature behind it.
 void addWindowJumps(const AddJump& add) {
