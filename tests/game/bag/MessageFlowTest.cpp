@@ -7,6 +7,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/XingMing/XMData.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
@@ -122,11 +123,11 @@ TEST_F(MessageFlowTest, SaleWorthNothingRemovesNothingAndAnyRealSaleRemovesTheIt
 TEST_F(MessageFlowTest, ChooseOneBoxOpensTheChooserAndSendsNothing) {
     ItemUse::useItemHandle(40200);
     ASSERT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_XingMingReward)});
-    const auto record = args_[0].get<ItemUse::ChooseOneRecord>(0);
-    EXPECT_EQ(record.defineid, 40200);
-    EXPECT_EQ(record.contents.size(), 2u);
-    EXPECT_EQ(record.contents.count(3), 1u) << "contents keep their entry numbers";
-    EXPECT_EQ(args_[0].get<int>(1), ItemUse::kChooseOnePage);
+    const auto* pick = args_[0].single<XingMingRewardArgs>();
+    ASSERT_NE(pick, nullptr) << "the chooser's declared arguments";
+    EXPECT_EQ(pick->defineid, 40200);
+    EXPECT_EQ(pick->rewards.size(), 2u) << "the box's two entries, in entry order";
+    EXPECT_EQ(pick->pageType, ItemUse::kChooseOnePage);
     EXPECT_EQ(uses(), 0u);
 }
 

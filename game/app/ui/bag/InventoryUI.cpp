@@ -21,6 +21,7 @@
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/bag/SellWindows.h"
+#include "app/ui/bag/WingStoreUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -271,7 +272,7 @@ void InventoryUI::pressRight(std::size_t index) {
     const bag::StackRecord& item = *list_[index];
     if (page_ == 3) {
         if (BagServices::funcIsOpen(kWingFunction, true)) {
-            showUI(eUI::UI_WingStoreUI, 1);
+            showUI(eUI::UI_WingStoreUI, WingStoreUI::Args{.page = 1});
         }
         return;
     }

@@ -12,6 +12,7 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/XingMing/XMData.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
@@ -133,12 +134,13 @@ void useItemHandle(std::int64_t defineid, bool batch) {
     }
     const auto useOneNow = [&] {
         if (use->usetype == gamedata::kBoxChooseOne) {
-            ChooseOneRecord record;
-            record.defineid = defineid;
+            XingMingRewardArgs pick{.pageType = ItemUse::kChooseOnePage, .defineid = defineid};
             for (const auto& [number, entry] : gamedata::boxEntries(*use)) {
-                record.contents[number] = entry;
+                if (entry.size() >= 3) {
+                    pick.rewards.push_back({entry[0], entry[1], entry[2]});
+                }
             }
-            BagServices::showUI(static_cast<int>(eUI::UI_XingMingReward), record, kChooseOnePage);
+            BagServices::showUI(static_cast<int>(eUI::UI_XingMingReward), pick);
         } else {
             sendC2S_InventoryUseItem(defineid, 0, 1, batch);
         }

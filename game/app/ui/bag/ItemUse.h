@@ -11,12 +11,7 @@
 
 namespace ItemUse {
 
-// What the choose-one window `UI_XingMingReward` is opened with (page type 2): the box and its non-empty
-// contents under their entry numbers (the `selectpos` of the chosen one).
-struct ChooseOneRecord {
-    std::int64_t defineid = 0;
-    std::map<std::int64_t, std::vector<std::int64_t>> contents;  // entry number -> reward type, id, count
-};
+// The page type of the choose-one window `UI_XingMingReward` opened for a box.
 inline constexpr int kChooseOnePage = 2;
 
 // `useItemHandle`: uses a held item now, or opens the choose-one or quick-use window its row names; a full

@@ -574,7 +574,7 @@ bool EquipmentInfo::buttonBarShown() const {
 void EquipmentInfo::jump(int tab) {
     const std::string uuid = args_.uuid;
     close();
-    TransitionManager::jump_(kJumpEquipmentDevelop, uuid, tab);
+    TransitionManager::jump_(kJumpEquipmentDevelop, TransitionManager::DevelopJump{uuid, tab});
 }
 
 void EquipmentInfo::pressForging() {

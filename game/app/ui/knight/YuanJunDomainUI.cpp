@@ -13,6 +13,7 @@
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/KnightEvents.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -208,6 +209,6 @@ void KnightLingYu::pressItem(std::size_t index) {
 }
 
 void KnightLingYu::teardown() {
-    EventManager::sendEvent(EVT::CLOSE_ATTR_TIPS_UI, eUI::UI_KnightLingYu);
+    EventManager::sendEvent(evt::CLOSE_ATTR_TIPS_UI{eUI::UI_KnightLingYu});
     AttrTips::removeWigetByUiType(eUI::UI_KnightLingYu);
 }

@@ -36,11 +36,6 @@ std::int64_t held(std::int64_t defineid) {
     return InventoryData::get().GetItemCount(ItemShowType::jxcom, defineid);
 }
 
-// An absent enter type counts as 1.
-int enterTypeArg(const EventArgs& args) {
-    return args.has(0) ? args.get<int>(0) : 1;
-}
-
 }  // namespace
 
 void DropInfoJueXingUI::init(const UIArgs& args) {
@@ -112,13 +107,12 @@ void DropInfoJueXingUI::registerEvents() {
         draw();
         widgets_->markPanel->setVisible(true);
     });
-    registEvent(EVT::OPEN_JXITEM_DATA,
-                [this](const EventArgs& args) { partnerId_ = args.get<std::string>(0); });
+    registEvent([this](const evt::OPEN_JXITEM_DATA& opened) { partnerId_ = opened.partnerId; });
     registEvent(EVT::CLOSE_JXITEM, [this](const EventArgs&) { close(); });
-    registEvent(EVT::JUEXING_HECHENG_ENTERTYPE,
-                [this](const EventArgs& args) { enterType_ = enterTypeArg(args); });
-    registEvent(EVT::TIANQIMARK_NOTICE,
-                [this](const EventArgs& args) { widgets_->mark->setSelected(args.get<bool>(0)); });
+    registEvent([this](const evt::JUEXING_HECHENG_ENTERTYPE& entered) {
+        enterType_ = entered.enterType.value_or(1);
+    });
+    registEvent([this](const evt::TIANQIMARK_NOTICE& notice) { widgets_->mark->setSelected(notice.marked); });
 }
 
 void DropInfoJueXingUI::onShow(const UIArgs& args) {

@@ -77,7 +77,7 @@ void DropinfoComposeUI::build() {
     binder.onClick("//Button_close",
                    [this] { closeAnimated([] { EventManager::sendEvent(evt::JUEXING_COMPOSE_PAGE{3}); }); });
     registEvent([this](const evt::JUEXING_COMPOSE_RESULT&) { onComposeResult(); });
-    registEvent(EVT::TIANQIMARK_NOTICE, [this](const EventArgs& args) { onMarkNotice(args.get<bool>(0)); });
+    registEvent([this](const evt::TIANQIMARK_NOTICE& notice) { onMarkNotice(notice.marked); });
 }
 
 void DropinfoComposeUI::bindCompose(WidgetBinder& panel) {

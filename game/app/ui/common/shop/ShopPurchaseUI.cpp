@@ -84,7 +84,7 @@ void ShopPurchaseUI::init(const UIArgs& args) {
     Args request = readArgs<Args>(args);
     host_ = request.host;
     record_ = request.record.value_or(PurchaseRecord());
-    extras_ = PurchaseExtras(request.extras, 0);
+    extras_ = request.extras;
     if (!host_) {
         engine::log::error("ShopPurchaseUI: opened without a purchase host");
     }
