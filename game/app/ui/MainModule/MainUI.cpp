@@ -381,7 +381,7 @@ void MainUI::wireSideMenu() {
             return;
         }
         moreBtnAnim(false);
-        showUI(eUI::UI_TREASURECOMPOSE, false, true);
+        showUI(eUI::UI_TREASURECOMPOSE, TreasureComposeUI::Args{.reselect = false, .smelting = true});
     });
     bind("Button_Chat", 0, [] {
         const std::int64_t openLevel = GlobalFun::getOpenLevel(kChatFunction);

@@ -27,6 +27,7 @@
 #include "app/ui/knight/LineupPickRules.h"
 #include "app/ui/knight/LineupScreenParts.h"
 #include "app/ui/knight/StrengthenMasterData.h"
+#include "app/ui/xinfaSystem/XinFaDetailInfo.h"
 #include "app/ui/xinfaSystem/XinfaEvents.h"
 
 #include "engine/actions/Actions.h"
@@ -137,7 +138,7 @@ void KnightUI::build() {
     // The heart-method reply for this screen: its record goes on to the heart-method window with the
     // position.
     registEvent([this](const evt::XinFa_MAIN_KNIGHT& reply) {
-        showUIWithArgs(eUI::UI_XINFA_MAINUI, UIArgs::of(reply.record, selected_));
+        showUI(eUI::UI_XINFA_MAINUI, XinFaDetailInfo::Args{.record = reply.record, .position = selected_});
     });
     registEvent([this](const evt::on_box_battle_on& change) { onBoxBattleOn(change); });
     registEvent(EVT::UPDATE_FOODBUFF, EventHandler([this](const EventArgs&) { refreshBuffIcon(); }), this);

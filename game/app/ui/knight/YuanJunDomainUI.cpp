@@ -14,6 +14,7 @@
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/KnightSelectPartnerUI.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -205,7 +206,7 @@ void KnightLingYu::pressItem(std::size_t index) {
         EventManager::sendEvent(evt::OPEN_WJCZ_CHILD_UI{hero, 1, position});
         return;
     }
-    showUI(eUI::UI_KnightSelectPartner, position, std::string("up"));
+    showUI(eUI::UI_KnightSelectPartner, KnightSelectPartnerUI::Args{.position = position, .operate = "up"});
 }
 
 void KnightLingYu::teardown() {
