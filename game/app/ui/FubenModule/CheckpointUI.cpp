@@ -343,61 +343,47 @@ void CheckpointUI::refreshEnemyInfo() {
     if (records == nullptr) {
         return;
     }
-    int target = 1;
-    bool found = false;
-    std::size_t boxes = 0;
     enemyTable.reserve(records->size());
-    for (std::size_t i = 0; i < records->size(); ++i) {
-        const ChapterDataPool::CheckpointInfo& record = (*records)[i];
-        const int place = static_cast<int>(i + 1);
-        if (record.Star > 0) {
-            ++target;
-        }
-        if (i >= map_->checkpointSpots.size()) {
-            engine::log::error(" 配置关卡数和地图中的关卡数不匹配 dupType: {}  chapterId: {} ", args_.dupType,
-                               args_.chapterId);
-            currentTarget_ = target;
-            return;
-        }
-        engine::Node::Ptr made = figureTemplate_->clone();
-        Figure& figure = enemyTable.emplace_back();
-        figure.place = place;
-        placeOnAnchor(map_->checkpointSpots[i], made, figure);
-        const bool isTarget = target == place;
-        found = found || isTarget;
-        if (record.Star > 0 || isTarget) {
-            updateEnemyInfo(figure, record, isTarget);
-        } else {
-            figure.root->setVisible(false);
-        }
-        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
-        if (row == nullptr || !row->Box) {
-            continue;
-        }
-        ++boxes;
-        if (boxes > map_->boxSpots.size()) {
-            engine::log::error(" 配置关卡中的宝箱数与关卡地图中不匹配 dupType: {}  chapterId: {}",
-                               args_.dupType, args_.chapterId);
-            currentTarget_ = target;
-            return;
-        }
-        auto button = engine::ui::Button::create();
-        button->setName("gateBtn");
-        button->setTouchEnabled(true);
-        const std::int64_t checkpointId = record.DefineID;
-        DialogParts::onClick(button.get(), [this, checkpointId] {
-            showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
-                                            .chapterId = args_.chapterId,
-                                            .boxType = eBoxType::BT_Gate,
-                                            .checkpointId = checkpointId});
-            GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
-        });
-        map_->boxSpots[boxes - 1]->addChild(button, 1);
-        stagemap::paintGateBox(
-            gateButtons_.emplace_back(stagemap::GateBox{.button = button, .glow = nullptr}), record, false);
+    const stagemap::LaidStages laid = stagemap::layStages(
+        *records, map_->checkpointSpots, map_->boxSpots, gateButtons_, false,
+        {.figure =
+             [this](const ChapterDataPool::CheckpointInfo& record, int place, engine::Node& anchor,
+                    bool target) {
+                 engine::Node::Ptr made = figureTemplate_->clone();
+                 Figure& figure = enemyTable.emplace_back();
+                 figure.place = place;
+                 placeOnAnchor(anchor, made, figure);
+                 if (record.Star > 0 || target) {
+                     updateEnemyInfo(figure, record, target);
+                 } else {
+                     figure.root->setVisible(false);
+                 }
+             },
+         .gate =
+             [this](engine::ui::Button& button, std::int64_t checkpointId) {
+                 button.setTouchEnabled(true);
+                 DialogParts::onClick(&button, [this, checkpointId] {
+                     showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
+                                                     .chapterId = args_.chapterId,
+                                                     .boxType = eBoxType::BT_Gate,
+                                                     .checkpointId = checkpointId});
+                     GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+                 });
+             },
+         .noAnchor =
+             [this](int) {
+                 engine::log::error(" 配置关卡数和地图中的关卡数不匹配 dupType: {}  chapterId: {} ",
+                                    args_.dupType, args_.chapterId);
+             },
+         .noBox =
+             [this](std::size_t) {
+                 engine::log::error(" 配置关卡中的宝箱数与关卡地图中不匹配 dupType: {}  chapterId: {}",
+                                    args_.dupType, args_.chapterId);
+             }});
+    currentTarget_ = laid.target;
+    if (laid.complete) {
+        jumpToEnemy(laid.found ? laid.target : laid.target - 1);
     }
-    currentTarget_ = target;
-    jumpToEnemy(found ? target : target - 1);
 }
 
 void CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure) {
@@ -591,18 +577,9 @@ void CheckpointUI::refreshGateBox(std::int64_t checkpointId) {
     if (records == nullptr) {
         return;
     }
-    std::size_t count = 0;
-    for (const ChapterDataPool::CheckpointInfo& record : *records) {
-        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
-        if (row != nullptr && row->Box) {
-            ++count;
-        }
-        if (record.DefineID == checkpointId) {
-            if (row != nullptr && row->Box && count <= gateButtons_.size()) {
-                stagemap::paintGateBox(gateButtons_[count - 1], record, false);
-            }
-            return;
-        }
+    if (const auto gate = stagemap::gateOf(*records, checkpointId);
+        gate && gate->index < gateButtons_.size()) {
+        stagemap::paintGateBox(gateButtons_[gate->index], *gate->record, false);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui/FubenModule/StageMap.h"
 
+#include "app/public/config/DungeonTables.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -110,6 +112,67 @@ void onTap(engine::ui::Widget& widget, double slop, std::function<void()> tapped
                 break;
         }
     });
+}
+
+namespace {
+
+bool hasBox(const ChapterDataPool::CheckpointInfo& record) {
+    const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(record.DefineID);
+    return row != nullptr && row->Box;
+}
+
+}  // namespace
+
+LaidStages layStages(const std::vector<ChapterDataPool::CheckpointInfo>& records,
+                     const std::vector<WidgetRef<engine::Node>>& anchors,
+                     const std::vector<WidgetRef<engine::Node>>& boxSpots, std::vector<GateBox>& gates,
+                     bool boxInGlow, const StageHooks& hooks) {
+    LaidStages laid;
+    std::size_t boxes = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ChapterDataPool::CheckpointInfo& record = records[i];
+        const int place = static_cast<int>(i + 1);
+        if (record.Star > 0) {
+            ++laid.target;
+        }
+        if (i >= anchors.size()) {
+            hooks.noAnchor(place);
+            return laid;
+        }
+        const bool isTarget = laid.target == place;
+        laid.found = laid.found || isTarget;
+        hooks.figure(record, place, anchors[i], isTarget);
+        if (!hasBox(record)) {
+            continue;
+        }
+        ++boxes;
+        if (boxes > boxSpots.size()) {
+            hooks.noBox(boxes);
+            return laid;
+        }
+        auto button = engine::ui::Button::create();
+        button->setName("gateBtn");
+        hooks.gate(*button, record.DefineID);
+        boxSpots[boxes - 1]->addChild(button, 1);
+        paintGateBox(gates.emplace_back(GateBox{.button = button, .glow = nullptr}), record, boxInGlow);
+    }
+    laid.complete = true;
+    return laid;
+}
+
+std::optional<GateOf> gateOf(const std::vector<ChapterDataPool::CheckpointInfo>& records,
+                             std::int64_t checkpointId) {
+    std::size_t count = 0;
+    for (const ChapterDataPool::CheckpointInfo& record : records) {
+        const bool box = hasBox(record);
+        if (box) {
+            ++count;
+        }
+        if (record.DefineID == checkpointId) {
+            return box ? std::optional<GateOf>(GateOf{.index = count - 1, .record = &record}) : std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 void TargetMarker::show(engine::Node& figure, int place) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Widget.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,42 @@ struct GateBox {
 // Shows the gate box for its stage: shut, glowing once the stage is passed, empty once taken (with the
 // opening effect when it was glowing). `boxInGlow` draws the open box inside the glow.
 void paintGateBox(GateBox& gate, const ChapterDataPool::CheckpointInfo& record, bool boxInGlow);
+
+// How a window sets a chapter's stages on its map.
+struct StageHooks {
+    // Sets the figure of stage `place` (from 1) on its anchor; `target`: the stage to play next.
+    std::function<void(const ChapterDataPool::CheckpointInfo& record, int place, engine::Node& anchor,
+                       bool target)>
+        figure;
+    // Binds a gate box button, made for the stage's box.
+    std::function<void(engine::ui::Button& button, std::int64_t checkpointId)> gate;
+    // The map has no anchor for stage `place`, or no box spot `box`.
+    std::function<void(int place)> noAnchor;
+    std::function<void(std::size_t box)> noBox;
+};
+struct LaidStages {
+    // One past the passed stages, from 1.
+    int target = 1;
+    // Whether the target has a figure.
+    bool found = false;
+    // False where the map ran out of anchors or box spots first.
+    bool complete = false;
+};
+
+// Sets the stages in order, each figure on its anchor and, for a stage with a box, a gate box on the next
+// box spot; stops where the map runs out.
+LaidStages layStages(const std::vector<ChapterDataPool::CheckpointInfo>& records,
+                     const std::vector<WidgetRef<engine::Node>>& anchors,
+                     const std::vector<WidgetRef<engine::Node>>& boxSpots, std::vector<GateBox>& gates,
+                     bool boxInGlow, const StageHooks& hooks);
+
+// The gate box of `checkpointId` and its stage record, when that stage has one.
+struct GateOf {
+    std::size_t index = 0;
+    const ChapterDataPool::CheckpointInfo* record = nullptr;
+};
+std::optional<GateOf> gateOf(const std::vector<ChapterDataPool::CheckpointInfo>& records,
+                             std::int64_t checkpointId);
 
 // The figure or record at `place` (from 1), or null.
 template <class T>

@@ -198,57 +198,44 @@ void TrainChapterUI::refreshEnemyInfo() {
     if (records == nullptr) {
         return;
     }
-    int target = 1;
-    bool found = false;
-    std::size_t boxes = 0;
     figures_.reserve(records->size());
-    for (std::size_t i = 0; i < records->size(); ++i) {
-        const ChapterDataPool::CheckpointInfo& record = (*records)[i];
-        const int place = static_cast<int>(i + 1);
-        if (record.Star > 0) {
-            ++target;
-        }
-        if (i >= map_->anchors.size()) {
-            engine::log::error("trial chapter {}: the stage map has no node for stage {}", args_.chapterId,
-                               place);
-            currentTarget_ = target;
-            return;
-        }
-        Figure& figure = figures_.emplace_back();
-        figure.place = place;
-        addEnemyModal(map_->anchors[i], figureTemplate_->clone(), figure);
-        const bool isTarget = target == place;
-        found = found || isTarget;
-        if (record.Star != 0 || isTarget) {
-            updateEnemyInfo(figure, record, isTarget);
-        } else {
-            figure.root->setVisible(false);
-        }
-        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
-        if (row == nullptr || !row->Box) {
-            continue;
-        }
-        ++boxes;
-        if (boxes > map_->boxes.size()) {
-            engine::log::error("trial chapter {}: the stage map has no box node {}", args_.chapterId, boxes);
-            currentTarget_ = target;
-            return;
-        }
-        auto button = engine::ui::Button::create();
-        button->setName("gateBtn");
-        const std::int64_t checkpointId = record.DefineID;
-        DialogParts::onClick(button.get(), [this, checkpointId] {
-            showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
-                                            .chapterId = args_.chapterId,
-                                            .boxType = eBoxType::BT_Gate,
-                                            .checkpointId = checkpointId});
-        });
-        map_->boxes[boxes - 1]->addChild(button, 1);
-        stagemap::paintGateBox(gates_.emplace_back(stagemap::GateBox{.button = button, .glow = nullptr}),
-                               record, true);
+    const stagemap::LaidStages laid = stagemap::layStages(
+        *records, map_->anchors, map_->boxes, gates_, true,
+        {.figure =
+             [this](const ChapterDataPool::CheckpointInfo& record, int place, engine::Node& anchor,
+                    bool target) {
+                 Figure& figure = figures_.emplace_back();
+                 figure.place = place;
+                 addEnemyModal(anchor, figureTemplate_->clone(), figure);
+                 if (record.Star != 0 || target) {
+                     updateEnemyInfo(figure, record, target);
+                 } else {
+                     figure.root->setVisible(false);
+                 }
+             },
+         .gate =
+             [this](engine::ui::Button& button, std::int64_t checkpointId) {
+                 DialogParts::onClick(&button, [this, checkpointId] {
+                     showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
+                                                     .chapterId = args_.chapterId,
+                                                     .boxType = eBoxType::BT_Gate,
+                                                     .checkpointId = checkpointId});
+                 });
+             },
+         .noAnchor =
+             [this](int place) {
+                 engine::log::error("trial chapter {}: the stage map has no node for stage {}",
+                                    args_.chapterId, place);
+             },
+         .noBox =
+             [this](std::size_t box) {
+                 engine::log::error("trial chapter {}: the stage map has no box node {}", args_.chapterId,
+                                    box);
+             }});
+    currentTarget_ = laid.target;
+    if (laid.complete) {
+        jumpToEnemy(laid.found ? laid.target : laid.target - 1);
     }
-    currentTarget_ = target;
-    jumpToEnemy(found ? target : target - 1);
 }
 
 void TrainChapterUI::addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure) {
@@ -362,19 +349,8 @@ void TrainChapterUI::refreshGateBox(std::int64_t checkpointId) {
     if (records == nullptr) {
         return;
     }
-    std::size_t count = 0;
-    for (const ChapterDataPool::CheckpointInfo& record : *records) {
-        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
-        const bool box = row != nullptr && row->Box;
-        if (box) {
-            ++count;
-        }
-        if (record.DefineID == checkpointId) {
-            if (box && count <= gates_.size()) {
-                stagemap::paintGateBox(gates_[count - 1], record, true);
-            }
-            return;
-        }
+    if (const auto gate = stagemap::gateOf(*records, checkpointId); gate && gate->index < gates_.size()) {
+        stagemap::paintGateBox(gates_[gate->index], *gate->record, true);
     }
 }
 
