@@ -74,6 +74,8 @@ class GameScene : public engine::Scene {
     // True when a window was created, false when its class is missing, nothing otherwise.
     template <class... Values>
     std::optional<bool> showUI(eUI id, Values&&... values) {
+        static_assert(sizeof...(Values) <= 1,
+                      "a window takes its arguments as one typed struct, not loose values");
         return showUIWithArgs(id, UIArgs::of(std::forward<Values>(values)...));
     }
     std::optional<bool> showUIWithArgs(eUI id, const UIArgs& args);
@@ -188,6 +190,8 @@ class GameScene : public engine::Scene {
 std::optional<bool> openWindowWithArgs(eUI id, const UIArgs& args);
 template <class... Values>
 std::optional<bool> openWindow(eUI id, Values&&... values) {
+    static_assert(sizeof...(Values) <= 1,
+                  "a window takes its arguments as one typed struct, not loose values");
     return openWindowWithArgs(id, UIArgs::of(std::forward<Values>(values)...));
 }
 

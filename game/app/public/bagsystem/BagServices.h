@@ -186,6 +186,8 @@ void showTips(const std::string& text);
 bag::HeroPtr mainHero();
 template <class... Values>
 void showUI(int windowId, Values&&... values) {
+    static_assert(sizeof...(Values) <= 1,
+                  "a window takes its arguments as one typed struct, not loose values");
     get().showUI(windowId, EventArgs::of(std::forward<Values>(values)...));
 }
 

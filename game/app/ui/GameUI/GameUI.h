@@ -69,6 +69,8 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
     // Opens another window; while a destiny reminder is pending the request is held instead (see the .cpp).
     template <class... Values>
     void showUI(eUI id, Values&&... values) {
+        static_assert(sizeof...(Values) <= 1,
+                      "a window takes its arguments as one typed struct, not loose values");
         showUIWithArgs(id, UIArgs::of(std::forward<Values>(values)...));
     }
     void showUIWithArgs(eUI id, const UIArgs& args);

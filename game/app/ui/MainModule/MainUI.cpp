@@ -49,6 +49,7 @@
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
+#include "app/ui/treasure/TreasureComposeUI.h"
 #include "config/Config.h"
 
 #include "engine/actions/Actions.h"
