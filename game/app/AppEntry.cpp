@@ -53,9 +53,9 @@ void install() {
     CoreStart::run();
     auto& dispatcher = engine::Director::get().eventDispatcher();
     s.background = dispatcher.addCustomEventListener(
-        engine::kAppEnterBackgroundEvent, [](const std::any&) { onEnterBackground(); }, 1);
+        engine::kAppEnterBackgroundEvent, [](const auto&) { onEnterBackground(); }, 1);
     s.foreground = dispatcher.addCustomEventListener(
-        engine::kAppEnterForegroundEvent, [](const std::any&) { onEnterForeground(); }, 1);
+        engine::kAppEnterForegroundEvent, [](const auto&) { onEnterForeground(); }, 1);
     Game::get().init();
 }
 

@@ -15,7 +15,6 @@ struct State {
     std::size_t index = 1;
     engine::Scheduler::Handle m_tickID = 0;
     Callback callback;
-    std::any param;
     std::optional<std::vector<std::string>> list;
 };
 
@@ -42,11 +41,9 @@ void finish() {
         reportUnloadedModules();
     }
     Callback callback = std::move(s.callback);
-    std::any param = std::move(s.param);
     s.callback = nullptr;
-    s.param.reset();
     if (callback) {
-        callback(param);
+        callback();
     }
 }
 
@@ -62,7 +59,7 @@ void loadOne(const std::string& path) {
 
 void start() {
     State& s = state();
-    if (isLoaded(s.callback, s.param)) {
+    if (isLoaded(s.callback)) {
         return;
     }
     if (s.m_tickID != 0) {
@@ -71,13 +68,12 @@ void start() {
     s.m_tickID = scheduler().schedule([](double) { step(); }, 0);
 }
 
-bool isLoaded(Callback callback, std::any param) {
+bool isLoaded(Callback callback) {
     if (exhausted()) {
         return true;
     }
     State& s = state();
     s.callback = std::move(callback);
-    s.param = std::move(param);
     return false;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -10,15 +9,15 @@
 // modules per frame behind the login screen, then calls the one pending callback on the next frame.
 namespace ResLoadMgr {
 
-using Callback = std::function<void(const std::any& param)>;
+using Callback = std::function<void()>;
 
 inline constexpr int kModulesPerFrame = 10;
 
 // Starts or restarts loading; nothing when everything is loaded. A restart keeps the position.
 void start();
 // True when the list is exhausted (the callback is then not kept: the caller runs its step itself);
-// otherwise keeps callback and param as the pending pair, replacing an earlier one, and returns false.
-bool isLoaded(Callback callback = nullptr, std::any param = {});
+// otherwise keeps the callback as the pending one, replacing an earlier one, and returns false.
+bool isLoaded(Callback callback = nullptr);
 
 // One per-frame step, as the schedule runs it.
 void step();

@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/MainModule/StartBarUI.h"
 #include "app/ui/guide/GuideFilterUI.h"
@@ -74,8 +75,7 @@ std::unique_ptr<ClientShell> ClientShell::start(const ShellOptions& options) {
     shell->poller_ = engine::Director::get().addFramePoller([self] { self->frame(); });
     if (!shell->dir_.empty()) {
         EventManager::registEvent(
-            EVT::UI_SHOW,
-            EventHandler([self](const EventArgs& args) { self->onWindowShown(args.get<int>(0)); }), self);
+            EventHandler([self](const evt::UI_SHOW& shown) { self->onWindowShown(shown.window); }), self);
     }
     return shell;
 }

@@ -23,6 +23,7 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/WindowLayer.h"
 #include "app/ui/MainModule/RedPoint.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/extends/NodeExtras.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -101,6 +102,7 @@ void TestClient::resetAll() {
     CoreHooks::reset();
     SceneServices::reset();
     BagServices::reset();
+    CommonServices::reset();
     MainSceneExit::reset();
     // Emptied by the main scene's exit, which a client that goes away does not run.
     RedPoint::unAllRegistRegPont();

@@ -54,6 +54,18 @@ Hooks defaults() {
     hooks.openMarket = [](int, int) { unset("openMarket"); };
     hooks.openLand = [](int) { unset("openLand"); };
     hooks.openPrivateChat = [](const std::string&) { unset("openPrivateChat"); };
+    hooks.lineupDressId = [] {
+        unset("lineupDressId");
+        return std::int64_t{0};
+    };
+    hooks.strengthenMasterBonus = [](int, std::int64_t) {
+        unset("strengthenMasterBonus");
+        return gamedata::AttrMap{};
+    };
+    hooks.hiddenWeaponFace = [](std::int64_t) {
+        unset("hiddenWeaponFace");
+        return HiddenWeaponFace{};
+    };
     return hooks;
 }
 
@@ -115,6 +127,9 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, openMarket);
     HG_NEUTRAL_HOOK(names, current, fresh, openLand);
     HG_NEUTRAL_HOOK(names, current, fresh, openPrivateChat);
+    HG_NEUTRAL_HOOK(names, current, fresh, lineupDressId);
+    HG_NEUTRAL_HOOK(names, current, fresh, strengthenMasterBonus);
+    HG_NEUTRAL_HOOK(names, current, fresh, hiddenWeaponFace);
     return names;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/public/config/AttrMap.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -81,6 +83,13 @@ struct PlayerStatePort {
     std::function<std::optional<std::vector<std::int64_t>>()> getAllLandLeftTime;
 };
 
+// A hidden weapon's icon path, name and quality colour, as its row gives them.
+struct HiddenWeaponFace {
+    std::string icon;
+    std::string name;
+    std::int64_t quality = 0;
+};
+
 // What the helper library (app/global/helper, app/ui/helper) asks of the features above it.
 struct HelperPort {
     // A ready activation costs this price (`isHaveSameMoney`): the privilege investment, a senior badge of
@@ -106,6 +115,12 @@ struct HelperPort {
     std::function<void(int shopType, int page)> openMarket;
     std::function<void(int landIndex)> openLand;
     std::function<void(const std::string& playerName)> openPrivateChat;
+    // The lineup store: the outfit it has worn (`getCurDressID`, 0 for none), and the attribute bonus of a
+    // strengthen-master category at a level (empty below the first level).
+    std::function<std::int64_t()> lineupDressId;
+    std::function<gamedata::AttrMap(int category, std::int64_t level)> strengthenMasterBonus;
+    // The hidden-weapon row of a definition id ("unknow name" and quality 0 without a row).
+    std::function<HiddenWeaponFace(std::int64_t defineId)> hiddenWeaponFace;
 };
 
 // Every port in one bag, which the owning layers fill; a consumer asks for its own port only.

@@ -37,6 +37,13 @@ class EventArgs {
 
     // Only the first argument (what a deferred event keeps).
     EventArgs firstOnly() const;
+    // The one value when there is exactly one and it is a T (a window's declared arguments); null otherwise.
+    template <class T>
+    const T* single() const {
+        return values_.size() == 1 ? std::any_cast<T>(&values_.front()) : nullptr;
+    }
+    // The type of the first value, for a log line; null when there is none.
+    const std::type_info* firstType() const { return has(0) ? &values_.front().type() : nullptr; }
 
     // Appends a value as `of` stores it; `addEmpty` appends a position that holds nothing (`has` is false).
     template <class Value>

@@ -29,17 +29,25 @@
 // the guide) reads the positions it read before. A field is one of:
 //   T                  a value, read as EventArgs::get<T> reads it (numbers convert);
 //   std::optional<T>   a value a sender may leave out; trailing empty fields are not sent at all;
-//   std::variant<...>  one of a few types; the value travels as its alternative;
-//   std::any           any value, as the sender gave it (a key that callers choose).
+//   std::variant<...>  one of a few types; the value travels as its alternative.
 // A type with a comma in it goes through an alias. A typed listener whose arguments do not read as its
 // payload (only an untyped sender can cause that) logs an error naming the event and does not run.
+//
+// The few events that go by a name instead of an EVT member declare theirs with HG_NAMED_EVENT:
+//
+//   HG_NAMED_EVENT(suipianadd, "suipianadd", (std::int64_t, id), (std::int64_t, count));
 
-// A struct declared with HG_EVENT.
+// A struct of typed fields that travel as positional arguments: an event payload, or values declared with
+// HG_ARGS that are handed on as arguments without being an event (a feature jump's).
 template <class T>
-concept TypedEvent = requires {
-    { T::hgEventId } -> std::convertible_to<EVT>;
+concept ArgumentStruct = requires {
     { T::hgEventName() } -> std::convertible_to<std::string_view>;
 };
+
+// A struct declared with HG_EVENT or HG_NAMED_EVENT.
+template <class T>
+concept TypedEvent = ArgumentStruct<T> &&(std::convertible_to<decltype(T::hgEventId), EVT> ||
+                                          std::convertible_to<decltype(T::hgEventId), const char*>);
 
 namespace EventPayload {
 
@@ -141,9 +149,6 @@ bool readField(const EventArgs& args, std::size_t index, T& out, std::string& er
         }
         if constexpr (IsVariant<T>::value) {
             return readVariant(args, index, out, error);
-        } else if constexpr (std::is_same_v<T, std::any>) {
-            out = args.raw(index);
-            return true;
         } else {
             return readPlain(args, index, out, error);
         }
@@ -155,7 +160,7 @@ void logUnreadable(std::string_view event, std::string_view field, const std::st
 }  // namespace detail
 
 // The payload as bus arguments: every field in order, trailing empty optionals left out.
-template <TypedEvent E>
+template <ArgumentStruct E>
 EventArgs toArgs(const E& payload) {
     std::size_t count = 0;
     std::size_t sent = 0;
@@ -177,7 +182,7 @@ EventArgs toArgs(const E& payload) {
 
 // The payload read back from bus arguments; nothing (and a logged error) when they do not fit. Arguments past
 // the last field are ignored.
-template <TypedEvent E>
+template <ArgumentStruct E>
 std::optional<E> fromArgs(const EventArgs& args) {
     E payload;
     std::size_t index = 0;
@@ -225,17 +230,34 @@ std::optional<E> fromArgs(const EventArgs& args) {
 #define HG_EVENT_MEMBER(pair) HG_EVENT_CALL(HG_EVENT_MEMBER_OF, HG_EVENT_UNWRAP pair)
 #define HG_EVENT_VISIT(pair) HG_EVENT_CALL(HG_EVENT_VISIT_OF, HG_EVENT_UNWRAP pair)
 
-// Declares `evt::Name`, the payload of EVT::Name, with the given (type, name) fields (one to eight).
-#define HG_EVENT(Name, ...)                                                 \
-    namespace evt {                                                         \
-    struct Name {                                                           \
-        HG_EVENT_FOR_EACH(HG_EVENT_MEMBER, __VA_ARGS__)                     \
-        static constexpr ::EVT hgEventId = ::EVT::Name;                     \
-        static constexpr ::std::string_view hgEventName() { return #Name; } \
-        template <class HgSelf, class HgVisit>                              \
-        static void hgEventVisit(HgSelf& hgSelf, HgVisit&& hgVisit) {       \
-            HG_EVENT_FOR_EACH(HG_EVENT_VISIT, __VA_ARGS__)                  \
-        }                                                                   \
-    };                                                                      \
-    }                                                                       \
+#define HG_EVENT_FIELDS(name, ...)                                \
+    HG_EVENT_FOR_EACH(HG_EVENT_MEMBER, __VA_ARGS__)               \
+    static constexpr ::std::string_view hgEventName() {           \
+        return name;                                              \
+    }                                                             \
+    template <class HgSelf, class HgVisit>                        \
+    static void hgEventVisit(HgSelf& hgSelf, HgVisit&& hgVisit) { \
+        HG_EVENT_FOR_EACH(HG_EVENT_VISIT, __VA_ARGS__)            \
+    }
+
+#define HG_EVENT_STRUCT(Name, IdType, id, name, ...) \
+    namespace evt {                                  \
+    struct Name {                                    \
+        HG_EVENT_FIELDS(name, __VA_ARGS__)           \
+        static constexpr IdType hgEventId = id;      \
+    };                                               \
+    }                                                \
     static_assert(true, "")
+
+// Declares `Name` in the current namespace: the given (type, name) fields read from and written to
+// positional arguments as an event payload's are (EventPayload::fromArgs, toArgs), with no event behind it.
+#define HG_ARGS(Name, ...)                  \
+    struct Name {                           \
+        HG_EVENT_FIELDS(#Name, __VA_ARGS__) \
+    };                                      \
+    static_assert(true, "")
+
+// Declares `evt::Name`, the payload of EVT::Name, with the given (type, name) fields (one to eight).
+#define HG_EVENT(Name, ...) HG_EVENT_STRUCT(Name, ::EVT, ::EVT::Name, #Name, __VA_ARGS__)
+// Declares `evt::Name`, the payload of the event with the text id `id`, with the given fields.
+#define HG_NAMED_EVENT(Name, id, ...) HG_EVENT_STRUCT(Name, const char*, id, id, __VA_ARGS__)

@@ -99,14 +99,14 @@ void tick() {
             timer->ctrl(formatTime(remaining));
         }
         if (timer->TimerMgrFrameFunc) {
-            timer->TimerMgrFrameFunc(handle, timer->args, remaining);
+            timer->TimerMgrFrameFunc(handle, remaining);
         }
         if (remaining > 0 || (s.changes != changes && !list.contains(handle))) {
             advance();
             continue;
         }
         if (timer->TimerMgrFunc) {
-            timer->TimerMgrFunc(handle, timer->args);
+            timer->TimerMgrFunc(handle);
         }
         list.erase(handle);
         ++s.changes;

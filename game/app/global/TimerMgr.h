@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,8 +10,8 @@
 // manager keeps the same record while it is armed, so later changes by the caller are seen by the next tick.
 struct TimerData {
     using Label = std::function<void(const std::string& text)>;
-    using FrameFunc = std::function<void(int handle, const std::any& args, double remaining)>;
-    using EndFunc = std::function<void(int handle, const std::any& args)>;
+    using FrameFunc = std::function<void(int handle, double remaining)>;
+    using EndFunc = std::function<void(int handle)>;
 
     // Length in seconds from createTime; must be above 0 to arm.
     double elapse = 1;
@@ -24,7 +23,6 @@ struct TimerData {
     Label ctrl;
     FrameFunc TimerMgrFrameFunc;
     EndFunc TimerMgrFunc;
-    std::any args;
 
     static std::shared_ptr<TimerData> create() { return std::make_shared<TimerData>(); }
 };

@@ -19,6 +19,7 @@ Hooks defaults() {
     Hooks hooks;
     hooks.isGuiding = [] { return false; };
     hooks.pauseGuide = [] {};
+    hooks.touchEnd = [](eUI) {};
     // Until the guide engine keeps the flag set, the flags of this run stand in for it.
     auto flags = std::make_shared<std::set<int>>();
     hooks.getPosFlag = [flags](int pos) { return flags->count(pos) != 0; };
@@ -78,6 +79,7 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, getPosFlag);
     HG_NEUTRAL_HOOK(names, current, fresh, setPosFlag);
     HG_NEUTRAL_HOOK(names, current, fresh, sendChangeGuideEvent);
+    HG_NEUTRAL_HOOK(names, current, fresh, touchEnd);
     HG_NEUTRAL_HOOK(names, current, fresh, playerJob);
     HG_NEUTRAL_HOOK(names, current, fresh, couponsHeld);
     HG_NEUTRAL_HOOK(names, current, fresh, renamesMade);

@@ -38,6 +38,8 @@ struct GuidePort {
     std::function<void(int pos)> setPosFlag;
     // `sendChangeGuideEvent`: default sends CS_ChangeGuideData with the position, no reply awaited.
     std::function<void(int pos)> sendChangeGuideEvent;
+    // `touchEnd`: the step pointing into a window is done (a dialog closed by the button the guide showed).
+    std::function<void(eUI window)> touchEnd;
 };
 
 struct PlayerPort {

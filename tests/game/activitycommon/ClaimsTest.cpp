@@ -183,9 +183,9 @@ TEST_F(CommonTest, AChooseOneExchangeClaimsTheChosenRewardsPlace) {
     tapIn(cell(420, 0), "Button_btn");
     ASSERT_TRUE(client_->isOpen(eUI::UI_SevenDayChoiseUI));
     EXPECT_EQ(choiceOptions_, (std::vector<ChoiceReward>{{4, 40003, 1}, {4, 40004, 1}})) << "the gains only";
-    EventManager::sendEvent(evt::SEVEN_CHOISERESULT{std::any(7), 1});
+    EventManager::sendEvent(evt::SEVEN_CHOISERESULT{std::int64_t{7}, 1});
     EXPECT_EQ(claims(), 0U) << "another chooser's answer";
-    EventManager::sendEvent(evt::SEVEN_CHOISERESULT{std::any(ActivityCommon::kChoiceKey), 1});
+    EventManager::sendEvent(evt::SEVEN_CHOISERESULT{std::int64_t{ActivityCommon::kChoiceKey}, 1});
     ASSERT_EQ(claims(), 1U);
     EXPECT_EQ(lastClaim()->encno, 3U) << "after the two costs";
     claimReply(420, 1, 3, 1);
@@ -195,7 +195,7 @@ TEST_F(CommonTest, AChooseOneExchangeClaimsTheChosenRewardsPlace) {
 
     client_->close(eUI::UI_CommonAwardTips);
     tapIn(cell(420, 1), "Button_btn");
-    EventManager::sendEvent(evt::SEVEN_CHOISERESULT{std::any(ActivityCommon::kChoiceKey), 2});
+    EventManager::sendEvent(evt::SEVEN_CHOISERESULT{std::int64_t{ActivityCommon::kChoiceKey}, 2});
     const auto dialog = client_->window<ShopPurchaseUI>(eUI::UI_ShopPurchaseUI);
     ASSERT_TRUE(dialog) << "a coupon choice buys a quantity of the chosen reward";
     dialog->addUseCount(50);

@@ -65,7 +65,7 @@ TEST_F(CommonTest, OpenFeaturesOpenAndTheirDataDecides) {
     ActivityCommon::goEvent(&heroes);
     EventManager::removeObjectAllFunc(EVT::HEROSTORE_UPDATE_PAGE, this);
     ASSERT_TRUE(client_->isOpen(eUI::UI_HEROSTORESTORE)) << "the hero store stands for the destiny window";
-    EXPECT_EQ(openedWith(eUI::UI_HEROSTORESTORE).get<BagTab>(1).itemtype, ItemShowType::partnersp);
+    EXPECT_EQ(openedWith(eUI::UI_HEROSTORESTORE).get<StoreTabs>(0).second.itemtype, ItemShowType::partnersp);
     EXPECT_EQ(page, 1);
 
     const pkt::ActivityOneItem discount = jumpingTo(eUI::UI_TimeDiscountUI);

@@ -7,6 +7,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/XingMing/XMData.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
@@ -120,21 +121,21 @@ TEST_F(MessageFlowTest, SaleWorthNothingRemovesNothingAndAnyRealSaleRemovesTheIt
 }
 
 TEST_F(MessageFlowTest, ChooseOneBoxOpensTheChooserAndSendsNothing) {
-    InventoryData::get().useItemHandle(40200);
+    ItemUse::useItemHandle(40200);
     ASSERT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_XingMingReward)});
-    const auto record = args_[0].get<ItemUse::ChooseOneRecord>(0);
-    EXPECT_EQ(record.defineid, 40200);
-    EXPECT_EQ(record.contents.size(), 2u);
-    EXPECT_EQ(record.contents.count(3), 1u) << "contents keep their entry numbers";
-    EXPECT_EQ(args_[0].get<int>(1), ItemUse::kChooseOnePage);
+    const auto* pick = args_[0].single<XingMingRewardArgs>();
+    ASSERT_NE(pick, nullptr) << "the chooser's declared arguments";
+    EXPECT_EQ(pick->defineid, 40200);
+    EXPECT_EQ(pick->rewards.size(), 2u) << "the box's two entries, in entry order";
+    EXPECT_EQ(pick->pageType, ItemUse::kChooseOnePage);
     EXPECT_EQ(uses(), 0u);
 }
 
 TEST_F(MessageFlowTest, QuickUseTwoUsesOnceOrOpensTheBatchWindow) {
-    InventoryData::get().useItemHandle(40201, true);
+    ItemUse::useItemHandle(40201, true);
     EXPECT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_QuickUseTypeTwo)});
     EXPECT_EQ(uses(), 0u);
-    InventoryData::get().useItemHandle(40201, false);
+    ItemUse::useItemHandle(40201, false);
     const auto sent = client_->lastSent<pkt::CS_InventoryUseItem>(PktType::C2S_InventoryUseItem);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->defineid, 40201u);
@@ -148,7 +149,7 @@ TEST_F(MessageFlowTest, HeroBoxWithAFullHeroBagOpensTheDialog) {
     heroes.operate = "updateall";
     heroes.items = {hero("a", 21001, 1)};
     client_->push(PktType::S2C_InventoryPartnerList, heroes);
-    InventoryData::get().useItemHandle(40202);
+    ItemUse::useItemHandle(40202);
     EXPECT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_BagFull)});
     EXPECT_EQ(args_[0].get<BagFullUI::Args>(0).title, "英雄背包已满");
     EXPECT_EQ(uses(), 0u);
@@ -167,7 +168,7 @@ TEST_F(MessageFlowTest, CountersAtTheirCapStopAUse) {
         stamina_ = c.stamina;
         energy_ = c.energy;
         const std::size_t before = uses();
-        InventoryData::get().useItemHandle(40300);
+        ItemUse::useItemHandle(40300);
         if (c.tip.empty()) {
             EXPECT_TRUE(tips_.empty());
             EXPECT_EQ(uses(), before + 1);
@@ -189,7 +190,7 @@ TEST_F(MessageFlowTest, UseWindowIncludesBothEnds) {
         SCOPED_TRACE(c.now);
         tips_.clear();
         now_ = c.now;
-        EXPECT_EQ(InventoryData::get().checkUseCommoditys(40400), c.usable);
+        EXPECT_EQ(ItemUse::checkUseCommoditys(40400), c.usable);
         if (!c.usable) {
             ASSERT_EQ(tips_.size(), 1u);
             EXPECT_NE(tips_[0].find("至"), std::string::npos) << "the tip must show both dates: " << tips_[0];

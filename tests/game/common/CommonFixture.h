@@ -13,6 +13,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/common/CommonServices.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -115,6 +116,7 @@ class CommonTest : public ::testing::Test {
     static void resetAll() {
         CoreHooks::reset();
         BagServices::reset();
+        CommonServices::reset();
         engine::Director::get().reset();
         engine::ui::resetUiState();
         engine::Audio::get().reset();

@@ -160,6 +160,8 @@ TEST_F(HeroRulesTest, SoulSpiritOpensForRedHeroesButNeverForTheOwnKind) {
 }
 
 TEST_F(HeroRulesTest, StrengthenMasterTipListsThePositiveGains) {
+    // The bonus of a level comes through the lineup's port.
+    loadModules({"app/ui/knight/Init"});
     table("qianghuadashi", R"([
         {"defineid": 1, "pos": "equipQH", "level": 1, "needlevel": 10, "qianghuadashivalue": {"atk": 10, "def": 5}},
         {"defineid": 2, "pos": "equipQH", "level": 2, "needlevel": 20,

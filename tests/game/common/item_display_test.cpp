@@ -108,6 +108,8 @@ TEST_F(ItemDisplayTest, OutfitItemsShowTheOutfitIconOfThePlayersJob) {
 }
 
 TEST_F(ItemDisplayTest, TheOwnHeroWearsItsOutfit) {
+    // The worn outfit comes through the lineup's port.
+    loadModules({"app/ui/knight/Init"});
     giveHeroes({hero("hero-1", 21001, 1)});
     FormationTable::get().setMainPartnerUID("hero-1");
     EXPECT_EQ(getKnightIconAndModel("hero-1", 21001, 1), (FaceModel{101, 201}));

@@ -46,8 +46,7 @@ TEST_F(ModuleLoaderTest, TenModulesPerFrameThenTheCallbackOnTheNextFrame) {
     makeModules(25);
     std::vector<int> callbackFrames;
     int frameNo = 0;
-    EXPECT_FALSE(ResLoadMgr::isLoaded(
-        [&](const std::any& param) { callbackFrames.push_back(std::any_cast<int>(param) + frameNo); }, 0));
+    EXPECT_FALSE(ResLoadMgr::isLoaded([&] { callbackFrames.push_back(frameNo); }));
     ResLoadMgr::start();
     const std::size_t expected[] = {10, 20, 25, 25};
     for (const std::size_t count : expected) {
@@ -62,23 +61,18 @@ TEST_F(ModuleLoaderTest, TenModulesPerFrameThenTheCallbackOnTheNextFrame) {
 TEST_F(ModuleLoaderTest, PendingCallbackRules) {
     makeModules(12);
     std::vector<std::string> calls;
-    ResLoadMgr::isLoaded(
-        [&](const std::any& p) { calls.push_back("first " + std::any_cast<std::string>(p)); },
-        std::string("a"));
-    ResLoadMgr::isLoaded(
-        [&](const std::any& p) { calls.push_back("second " + std::any_cast<std::string>(p)); },
-        std::string("b"));
+    ResLoadMgr::isLoaded([&] { calls.push_back("first"); });
+    ResLoadMgr::isLoaded([&] { calls.push_back("second"); });
     ResLoadMgr::start();
     frame();
     ResLoadMgr::start();  // a restart keeps the position and the pending pair
     EXPECT_EQ(ResLoadMgr::index(), 11u);
     engine::Director::get().runFor(1);
     EXPECT_EQ(loaded.size(), 12u);
-    EXPECT_EQ(calls, (std::vector<std::string>{"second b"}))
-        << "only the second callback runs, with its argument";
+    EXPECT_EQ(calls, (std::vector<std::string>{"second"})) << "only the second callback runs";
 
     bool late = false;
-    EXPECT_TRUE(ResLoadMgr::isLoaded([&](const std::any&) { late = true; }));
+    EXPECT_TRUE(ResLoadMgr::isLoaded([&] { late = true; }));
     ResLoadMgr::start();
     engine::Director::get().runFor(1);
     EXPECT_FALSE(late) << "after loading, isLoaded answers true and never calls the callback";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -106,6 +107,8 @@ bool isFeatureFolder(const std::string& path) {
     if (!std::regex_search(path, match, feature)) {
         return false;
     }
+    // The shared floors of app/ui; every other folder is a feature. The battle playback and the guide, which
+    // every mode uses, include features of their own, so they are features too.
     static const std::set<std::string> shared{"GameUI", "common", "helper", "extends", "MsgBoxMgr"};
     return !shared.contains(match[1].str());
 }
@@ -463,54 +466,20 @@ TEST(SourceTree, StandInsSitWhereTheirOwnersWillLive) {
     }
 }
 
-TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
-    // Today's crossings, file by file. The list may only shrink: a new crossing fails, and so does a
-    // listed one that is gone.
-    const std::set<std::string> exceptions{
-        "app/global/helper/HeroRules.cpp -> app/ui/common/dropinfo/DropinfoComposeData.h",
-        "app/global/helper/HeroRules.cpp -> app/ui/helper/GlobalFunLayout.h",
-        "app/global/helper/HeroRules.cpp -> app/ui/knight/FormationStore.h",
-        "app/global/helper/ItemDisplay.cpp -> app/ui/boxEquipment/service/BoxEquip_Service.h",
-        "app/global/helper/ItemDisplay.cpp -> app/ui/knight/FormationStore.h",
-        "app/global/helper/TopStatus.cpp -> app/scene/GameScene.h",
-        "app/global/helper/TopStatus.cpp -> app/ui/extends/UIExtends.h",
-        "app/global/helper/TopStatus.cpp -> app/ui/helper/GlobalFunLayout.h",
-        "app/ui/common/baseInfo/BaseInfoData.cpp -> app/ui/battle/data/BattleTypes.h",
-        "app/ui/common/baseInfo/BaseInfoKnightMainUI.cpp -> app/ui/battle/data/BattleTypes.h",
-        "app/ui/common/baseInfo/BaseInfoTreasureMainUI.cpp -> app/ui/guide/GuideManager.h",
-        "app/ui/common/baseInfo/BaseInfoTreasureMainUI.cpp -> app/ui/guide/GuideTargets.h",
-        "app/ui/common/dropinfo/DropInfoJueXingUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/dropinfo/DropInfoJueXingUI.cpp -> app/ui/shenjiang_shop/ShopScoreDataMgr.h",
-        "app/ui/common/dropinfo/DropinfoAcquireUI.cpp -> app/ui/FubenModule/CleanupExDataPool.h",
-        "app/ui/common/dropinfo/DropinfoComposeUI.cpp -> app/ui/midas/MidasDataPool.h",
-        "app/ui/common/dropinfo/DropinfoComposeUI.cpp -> app/ui/shenjiang_shop/ShopScoreDataMgr.h",
-        "app/ui/common/quickuse/QuickComposeUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/quickuse/QuickComposeUI.cpp -> app/ui/boxEquipment/service/BoxEquip_Service.h",
-        "app/ui/common/quickuse/QuickUseTypeOneUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/quickuse/QuickUseTypeThreeUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/quickuse/QuickUseTypeTwoUI.cpp -> app/ui/bag/InventoryMsg.h",
-        "app/ui/common/shop/ShopPurchasePowerUI.h -> app/ui/shenjiang_shop/ShopMgr.h",
-        "app/ui/common/shop/ShopPurchaseUI.cpp -> app/ui/guide/GuideManager.h",
-        "app/ui/common/shop/ShopPurchaseUI.cpp -> app/ui/guide/GuideTargets.h",
-        "app/ui/common/transition/ItemSources.cpp -> app/ui/legion/LegionActor.h",
-    };
-    std::set<std::string> crossings;
+TEST(SourceTree, IncludesPointTheAllowedWayBetweenTheFloors) {
+    // No floor includes a feature or a floor above it: each crossing fails here with its file and line.
     for (const std::filesystem::path& file : sourceFiles()) {
         const std::string from = relativeToGame(file);
         std::ifstream in(file);
+        std::size_t lineNo = 0;
         for (std::string line; std::getline(in, line);) {
+            ++lineNo;
             const std::string_view target = quotedInclude(line);
             if (!target.empty() && !allowed(from, std::string(target))) {
-                crossings.insert(from + " -> " + std::string(target));
+                ADD_FAILURE() << "game/" << from << ":" << lineNo << ": includes " << target
+                              << " against the floors";
             }
         }
-    }
-    for (const std::string& crossing : crossings) {
-        EXPECT_TRUE(exceptions.contains(crossing)) << "new include against the layers: " << crossing;
-    }
-    for (const std::string& exception : exceptions) {
-        EXPECT_TRUE(crossings.contains(exception))
-            << "no longer crosses, take it off the list: " << exception;
     }
 }
 
@@ -548,6 +517,30 @@ TEST(SourceTree, TheLayerRulesCatchEachDirection) {
         {"app/ui/common/TopBarUI.cpp", "app/ui/MainModule/RedPoint.h", false},
         {"app/ui/common/TopBarUI.cpp", "app/ui/GameUI/GameUI.h", true},
         {"app/ui/bag/InventoryUI.cpp", "app/ui/MainModule/RedPoint.h", true},
+        // The helper library below the windows reaches neither the window helpers, the scenes nor the common
+        // floor; the window helpers above it may.
+        {"app/global/helper/HeroRules.cpp", "app/ui/helper/GlobalFunLayout.h", false},
+        {"app/global/helper/HeroRules.cpp", "app/ui/common/dropinfo/DropinfoComposeData.h", false},
+        {"app/global/helper/ItemDisplay.cpp", "app/ui/extends/UIExtends.h", false},
+        {"app/global/helper/ItemDisplay.cpp", "app/global/CoreHooks.h", true},
+        {"app/ui/helper/TopStatus.cpp", "app/ui/extends/UIExtends.h", true},
+        {"app/ui/helper/TopStatus.cpp", "app/scene/GameScene.h", true},
+        // A feature's header in a subfolder is still the feature's; the battle and the guide are features.
+        {"app/ui/common/quickuse/QuickComposeUI.cpp", "app/ui/boxEquipment/service/BoxEquip_Service.h",
+         false},
+        {"app/ui/common/baseInfo/BaseInfoData.cpp", "app/ui/battle/data/BattleTypes.h", false},
+        {"app/ui/common/baseInfo/BaseInfoData.cpp", "app/public/enum/SkillEnums.h", true},
+        {"app/ui/common/shop/ShopPurchaseUI.cpp", "app/ui/guide/GuideTargets.h", false},
+        {"app/ui/common/shop/ShopPurchaseUI.cpp", "app/scene/SceneServices.h", true},
+        {"app/ui/common/CommonServices.cpp", "app/scene/HookReport.h", true},
+        {"app/ui/MsgBoxMgr/CommonUIMsBox.cpp", "app/ui/arena/ArenaEvents.h", false},
+        {"app/ui/extends/UIExtends.cpp", "app/ui/legion/LegionActor.h", false},
+        {"app/public/bagsystem/InventoryData.h", "app/ui/bag/ItemUse.h", false},
+        {"app/public/enum/SkillEnums.h", "app/ui/battle/data/BattleTypes.h", false},
+        // Features include the floors and each other.
+        {"app/ui/guide/Init.cpp", "app/ui/common/shop/ShopPurchaseUI.h", true},
+        {"app/ui/legion/LegionMsg.cpp", "app/ui/common/CommonServices.h", true},
+        {"app/ui/battle/data/BattleTypes.h", "app/public/enum/SkillEnums.h", true},
     };
     for (const Case& item : cases) {
         EXPECT_EQ(allowed(item.from, item.to), item.allowed) << item.from << " -> " << item.to;
@@ -857,6 +850,227 @@ TEST(SourceTree, TheLooseWidgetRuleCatchesMembersAndLookupsOutsideWidgets) {
         "class Later;\nstd::map<std::string, int>::iterator at;\n",
     };
     EXPECT_EQ(windowClasses(texts), (std::set<std::string>{"Base", "Leaf"}));
+}
+
+// The text as the rules below read it: comments and the insides of string and character literals blanked
+// out, line breaks kept, so that a rule sees only code and still names the right line.
+std::string codeOf(std::string_view text) {
+    std::string code(text);
+    const auto blank = [&code](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to && k < code.size(); ++k) {
+            if (code[k] != '\n') {
+                code[k] = ' ';
+            }
+        }
+    };
+    std::size_t i = 0;
+    while (i < code.size()) {
+        const char c = code[i];
+        const char next = i + 1 < code.size() ? code[i + 1] : '\0';
+        const bool afterWord = i > 0 && isWordChar(code[i - 1]);
+        if (c == '/' && (next == '/' || next == '*')) {
+            const std::size_t end = next == '/' ? code.find('\n', i) : code.find("*/", i + 2);
+            const std::size_t stop = end == std::string::npos ? code.size() : end + (next == '/' ? 0 : 2);
+            blank(i, stop);
+            i = stop;
+        } else if (c == 'R' && next == '"' && !afterWord) {
+            const std::size_t open = code.find('(', i + 2);
+            const std::string close = ")" + code.substr(i + 2, open - (i + 2)) + "\"";
+            const std::size_t end = open == std::string::npos ? open : code.find(close, open);
+            const std::size_t stop = end == std::string::npos ? code.size() : end + close.size();
+            blank(i + 2, stop - 1);
+            i = stop;
+        } else if (c == '"' || (c == '\'' && !afterWord)) {
+            // A quote after a digit or letter separates digits (100'000).
+            std::size_t k = i + 1;
+            while (k < code.size() && code[k] != c && code[k] != '\n') {
+                k += code[k] == '\\' ? 2 : 1;
+            }
+            blank(i + 1, k);
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return code;
+}
+
+std::size_t lineAt(std::string_view code, std::size_t offset) {
+    return static_cast<std::size_t>(
+               std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(offset), '\n')) +
+           1;
+}
+
+// The lines that send an event with its values in positions, `sendEvent(id, value...)` or
+// `postEvent(id, value...)`: an event with values goes as its declared struct, `sendEvent(evt::X{...})`.
+std::vector<std::size_t> positionalSendLines(std::string_view text) {
+    const std::string code = codeOf(text);
+    std::set<std::size_t> found;
+    for (const std::string_view call : {std::string_view("sendEvent("), std::string_view("postEvent(")}) {
+        for (std::size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
+            if (at > 0 && isWordChar(code[at - 1])) {
+                continue;
+            }
+            int depth = 0;
+            for (std::size_t k = at + call.size(); k < code.size(); ++k) {
+                const char c = code[k];
+                if (c == '(' || c == '[' || c == '{') {
+                    ++depth;
+                } else if (c == ')' || c == ']' || c == '}') {
+                    if (depth-- == 0) {
+                        break;
+                    }
+                } else if (c == ',' && depth == 0) {
+                    found.insert(lineAt(code, at));
+                    break;
+                }
+            }
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+// The lines that read an argument by its number: `.get<T>(0)`, `.getOr<T>(1, fallback)`, `.raw(2)`. A window
+// reads its declared `Args`, a listener its event's struct.
+std::vector<std::size_t> positionalReadLines(std::string_view text) {
+    static const std::regex kRead(
+        R"((\.|->)\s*(get|getOr)\s*<[^;()]*>\s*\(\s*[0-9]|(\.|->)\s*raw\s*\(\s*[0-9])");
+    const std::string code = codeOf(text);
+    std::vector<std::size_t> found;
+    std::size_t lineNo = 0;
+    std::string_view rest = code;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        ++lineNo;
+        // The expression is slow in the sanitizer build: only lines that could match meet it.
+        if ((line.find("get") != std::string_view::npos && line.find('<') != std::string_view::npos) ||
+            line.find("raw") != std::string_view::npos) {
+            if (std::regex_search(line.begin(), line.end(), kRead)) {
+                found.push_back(lineNo);
+            }
+        }
+    }
+    return found;
+}
+
+// The lines that name `std::any` (`std::any_of` and `std::any_cast` are other names): a value of a known set
+// of types is that type or a std::variant.
+std::vector<std::size_t> anyLines(std::string_view text) {
+    const std::string code = codeOf(text);
+    std::vector<std::size_t> found;
+    constexpr std::string_view kAny = "std::any";
+    for (std::size_t at = code.find(kAny); at != std::string::npos; at = code.find(kAny, at + 1)) {
+        const std::size_t after = at + kAny.size();
+        if ((after >= code.size() || !isWordChar(code[after])) && (at == 0 || !isWordChar(code[at - 1]))) {
+            found.push_back(lineAt(code, at));
+        }
+    }
+    return found;
+}
+
+// The event machinery carries values of any type; every other file of game/ sends and reads them typed.
+bool eventMachinery(const std::string& path) {
+    return path.starts_with("app/global/Event");
+}
+
+// Every source of game/ apart from the event machinery, with its path from game/.
+std::map<std::string, std::string> sourcesOutsideTheEventMachinery() {
+    std::map<std::string, std::string> texts;
+    for (const std::filesystem::path& file : sourceFiles()) {
+        const std::string path = relativeToGame(file);
+        if (!eventMachinery(path)) {
+            std::ifstream in(file);
+            texts[path] = std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        }
+    }
+    return texts;
+}
+
+TEST(SourceTree, EveryEventIsSentAsItsStruct) {
+    const auto texts = sourcesOutsideTheEventMachinery();
+    ASSERT_GT(texts.size(), 1000u) << "the sources were not found";
+    for (const auto& [path, text] : texts) {
+        for (const std::size_t line : positionalSendLines(text)) {
+            ADD_FAILURE()
+                << "game/" << path << ":" << line
+                << ": an event sent with positional values; declare it with HG_EVENT and send the struct";
+        }
+    }
+}
+
+TEST(SourceTree, EveryArgumentIsReadAsItsType) {
+    const auto texts = sourcesOutsideTheEventMachinery();
+    ASSERT_GT(texts.size(), 1000u) << "the sources were not found";
+    for (const auto& [path, text] : texts) {
+        for (const std::size_t line : positionalReadLines(text)) {
+            ADD_FAILURE() << "game/" << path << ":" << line
+                          << ": an argument read by its position; read the window's Args, the event's struct "
+                             "or the values' HG_ARGS struct";
+        }
+    }
+}
+
+TEST(SourceTree, NoValueIsAStdAnyOutsideTheEventMachinery) {
+    const auto texts = sourcesOutsideTheEventMachinery();
+    ASSERT_GT(texts.size(), 1000u) << "the sources were not found";
+    for (const auto& [path, text] : texts) {
+        for (const std::size_t line : anyLines(text)) {
+            ADD_FAILURE()
+                << "game/" << path << ":" << line
+                << ": a std::any; give the value its type, or a std::variant of the types it can be";
+        }
+    }
+}
+
+TEST(SourceTree, TheEventRulesReadCodeAndCatchEachForm) {
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> sends;
+        std::vector<std::size_t> reads;
+        std::vector<std::size_t> anys;
+    };
+    const Case cases[] = {
+        // Typed sends and reads, and sends without values.
+        {"EventManager::sendEvent(evt::UPDATE_PRO{3, \"a, b\"});\nEventManager::sendEvent(EVT::ENTER_MAIN);\n"
+         "sendEvent(cond ? EVT::A : EVT::B);\nconst int page = update.page;\nstd::get<1>(pair);\n"
+         "EventManager::sendEvent(\n    evt::X{f(1, 2), {3, 4}});\n",
+         {},
+         {},
+         {}},
+        // Each positional form, on one line or over two.
+        {"EventManager::sendEvent(EVT::UPDATE_PRO, 3);\nEventManager::sendEvent(\n    cond ? EVT::A : "
+         "EVT::B, "
+         "reply);\nEventManager::postEvent(\"named\", std::vector<int>{1, 2});\nsendEvent(kName, a(1), b);\n",
+         {1, 2, 4, 5},
+         {},
+         {}},
+        {"page_ = args.get<int>(0);\nconst auto r = args.getOr<pkt::SC_Reply>(1, "
+         "{});\nevent->get<std::map<int, "
+         "int>>( 2);\nconst std::any& v = args.raw(0);\nargs.get<int>(index);\nrow.raw(name);\n",
+         {},
+         {1, 2, 3, 4},
+         {4}},
+        {"std::any value;\nconst bool some = std::any_of(a.begin(), a.end(), "
+         "p);\nstd::any_cast<int>(&held);\n"
+         "void f(const std::any&);\nmy::std::anyway x;\n",
+         {},
+         {},
+         {1, 4}},
+        // Comments, texts and characters do not count.
+        {"// EventManager::sendEvent(EVT::A, 1);\n/* args.get<int>(0);\n   std::any x; */\n"
+         "log(\"sendEvent(EVT::A, 1) std::any .get<int>(0)\");\nconst char c = ',';\n"
+         "const char* raw = R\"(sendEvent(EVT::A, 1))\";\nint n = 100'000; sendEvent(EVT::A, n);\n",
+         {7},
+         {},
+         {}},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EQ(positionalSendLines(item.text), item.sends) << item.text;
+        EXPECT_EQ(positionalReadLines(item.text), item.reads) << item.text;
+        EXPECT_EQ(anyLines(item.text), item.anys) << item.text;
+    }
 }
 
 }  // namespace

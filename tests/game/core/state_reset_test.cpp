@@ -53,6 +53,7 @@ const std::map<std::string, std::string>& exempt() {
                                  "game/app/ui/GameUI/GameUI.cpp",
                                  "game/app/ui/GameUI/UiTable.cpp",
                                  "game/app/ui/MainModule/RedPoint.cpp",
+                                 "game/app/ui/common/CommonServices.cpp",
                                  "game/app/ui/extends/NodeExtras.cpp",
                                  "game/app/ui/helper/GlobalFunLayout.cpp",
                                  "game/app/ui/helper/GlobalFunSound.cpp",

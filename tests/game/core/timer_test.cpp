@@ -12,7 +12,7 @@ class TimerTest : public CoreFixture {
         auto data = TimerData::create();
         data->elapse = seconds;
         data->ctrl = [this, name](const std::string& text) { labels[name] = text; };
-        data->TimerMgrFunc = [this, name](int, const std::any&) { ended.push_back(name); };
+        data->TimerMgrFunc = [this, name](int) { ended.push_back(name); };
         return data;
     }
     void tickSeconds(double seconds) { engine::Director::get().runFor(seconds, 0.25); }
@@ -71,14 +71,14 @@ TEST_F(TimerTest, RefusalsKillsAndRestarts) {
 
 TEST_F(TimerTest, FrameAndEndFunctionsMayKillAndSetTimers) {
     auto self = timer("self", 5);
-    self->TimerMgrFrameFunc = [](int handle, const std::any&, double) { TimerMgr::KillTimerMgr(handle); };
+    self->TimerMgrFrameFunc = [](int handle, double) { TimerMgr::KillTimerMgr(handle); };
     TimerMgr::SetTimer(self);
 
     auto recovering = timer("recover", 1);
     int rearmed = 0;
     // The record re-arms itself, as the counters' recovery does; a weak reference avoids a cycle.
     std::weak_ptr<TimerData> weak = recovering;
-    recovering->TimerMgrFunc = [&, weak](int, const std::any&) {
+    recovering->TimerMgrFunc = [&, weak](int) {
         ended.push_back("recover");
         if (++rearmed < 3) {
             TimerMgr::SetTimer(weak.lock());
@@ -96,11 +96,9 @@ TEST_F(TimerTest, ATimerKilledDuringTheTickIsNotVisitedAndOneSetWaits) {
     auto killer = timer("killer", 10);
     auto victim = timer("victim", 10);
     auto setter = timer("setter", 10);
-    killer->TimerMgrFrameFunc = [&](int, const std::any&, double) {
-        TimerMgr::KillTimerMgr(victim->TimerMgrHandle);
-    };
+    killer->TimerMgrFrameFunc = [&](int, double) { TimerMgr::KillTimerMgr(victim->TimerMgrHandle); };
     bool set = false;
-    setter->TimerMgrFrameFunc = [&](int, const std::any&, double) {
+    setter->TimerMgrFrameFunc = [&](int, double) {
         if (!set) {
             set = true;
             TimerMgr::SetTimer(timer("late", 10));
@@ -124,7 +122,7 @@ TEST_F(TimerTest, AFailingFunctionLeavesItsTimerArmed) {
     engine::LogCapture log;
     auto failing = timer("failing", 1);
     int calls = 0;
-    failing->TimerMgrFunc = [&](int, const std::any&) {
+    failing->TimerMgrFunc = [&](int) {
         if (++calls == 1) {
             throw engine::ScriptError("end failed");
         }

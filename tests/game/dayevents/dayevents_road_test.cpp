@@ -33,7 +33,7 @@ TEST_F(DayEventsRoadTest, OpeningEventDayOneClaimAndHalfPriceOffer) {
     ASSERT_NE(pool.getItemInfo(1, 1, 1), nullptr);
     EXPECT_EQ(pool.getItemInfo(1, 1, 1)->state, EncTabShowType::GetEnc) << "the held data was joined";
 
-    client.open(eUI::UI_SevenDayUI, true);
+    client.open(eUI::UI_SevenDayUI, SevenDayUI::Args{.firstWeek = true});
     client.step();
     auto window = client.window<SevenDayUI>(eUI::UI_SevenDayUI);
     ASSERT_TRUE(window);

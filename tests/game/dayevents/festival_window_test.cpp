@@ -90,7 +90,7 @@ class FestivalWindowTest : public DayEventsTest {
     }
 
     void choose(eUI key, int chosen) {
-        EventManager::sendEvent(evt::SEVEN_CHOISERESULT{std::any(key), chosen});
+        EventManager::sendEvent(evt::SEVEN_CHOISERESULT{key, chosen});
         client_->step();
     }
 };

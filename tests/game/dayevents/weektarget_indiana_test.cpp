@@ -103,7 +103,7 @@ TEST_F(WeekTargetTest, TheBarStandsBetweenTheMarkersOfTheThresholdsAroundTheValu
 
 TEST_F(WeekTargetTest, TheWindowRefreshesEveryThirtySecondsOnlyWhileTheEventRuns) {
     push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{1, 1}}});
-    client_->open(eUI::UI_DAT7TARGET_MAINUI, std::int64_t{1});
+    client_->open(eUI::UI_DAT7TARGET_MAINUI, Day7TargetMainUI::Args{.kind = 1});
     client_->step();
     auto window = client_->window<Day7TargetMainUI>(eUI::UI_DAT7TARGET_MAINUI);
     ASSERT_TRUE(window);
@@ -148,7 +148,7 @@ TEST_F(WeekTargetTest, TheWindowRefreshesEveryThirtySecondsOnlyWhileTheEventRuns
 
 TEST_F(WeekTargetTest, TheWindowShowsTheRankBandsTheRankingRowsInListOrderAndTheFirstPlace) {
     push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{1, 1}}});
-    client_->open(eUI::UI_DAT7TARGET_MAINUI, std::int64_t{1});
+    client_->open(eUI::UI_DAT7TARGET_MAINUI, Day7TargetMainUI::Args{.kind = 1});
     client_->step();
     auto window = client_->window<Day7TargetMainUI>(eUI::UI_DAT7TARGET_MAINUI);
     ASSERT_TRUE(window);

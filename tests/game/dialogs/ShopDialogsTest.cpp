@@ -26,6 +26,12 @@
 namespace dialogtest {
 namespace {
 
+// What the tests' openers hand the dialogs for their hosts.
+struct Shelf {
+    std::string name;
+    int slot = 0;
+};
+
 // A host that notes every call as "calPrice 5", "purchase 5", with whether the dialog was open then, and
 // checks that the extra arguments come back unchanged.
 class RecordingHost : public PurchaseHost {
@@ -56,8 +62,8 @@ class RecordingHost : public PurchaseHost {
   private:
     void check(const PurchaseExtras& extras) {
         std::vector<std::string> got;
-        if (extras.size() == 2) {
-            got.push_back(extras.get<std::string>(0) + " " + std::to_string(extras.get<int>(1)));
+        if (const Shelf* shelf = extras.find<Shelf>()) {
+            got.push_back(shelf->name + " " + std::to_string(shelf->slot));
         }
         EXPECT_EQ(got, expectedExtras) << "the extra arguments come back unchanged";
     }
@@ -74,7 +80,7 @@ class ShopDialogsTest : public DialogsTest {
         auto host = std::make_shared<RecordingHost>(client(), eUI::UI_ShopPurchaseUI);
         client().open(eUI::UI_ShopPurchaseUI,
                       ShopPurchaseUI::Args{
-                          .host = host, .record = record, .extras = UIArgs::of(std::string("shelf"), 3)});
+                          .host = host, .record = record, .extras = PurchaseExtras(Shelf{"shelf", 3})});
         return host;
     }
     static PurchaseRecord record(std::optional<std::int64_t> buyTimes = std::nullopt, std::size_t costs = 1) {
@@ -275,7 +281,7 @@ TEST_F(ShopDialogsTest, ConfirmShowsAtMostTwoCostLinesAndBuysOneBundleAfterClosi
                       .host = host,
                       .record = ShopUnbindPurchaseUI::makeData(RewardType::commodity, 40101, three,
                                                                std::nullopt, std::string("金条礼包"), 10),
-                      .extras = UIArgs::of(std::string("shelf"), 3)});
+                      .extras = PurchaseExtras(Shelf{"shelf", 3})});
     EXPECT_TRUE(visible("Panel_cost_1"));
     EXPECT_TRUE(visible("Panel_cost_2"));
     EXPECT_EQ(text("Panel_cost_1//Text_costValue"), "30");
@@ -291,7 +297,7 @@ TEST_F(ShopDialogsTest, ConfirmShowsAtMostTwoCostLinesAndBuysOneBundleAfterClosi
                                              .record = ShopUnbindPurchaseUI::makeData(
                                                  RewardType::commodity, 40101,
                                                  std::vector<PurchaseCost>{{RewardType::unbind, 0, 30}}),
-                                             .extras = UIArgs::of(std::string("shelf"), 3)});
+                                             .extras = PurchaseExtras(Shelf{"shelf", 3})});
     EXPECT_FALSE(visible("Panel_cost_2"));
     EXPECT_FALSE(visible("Text_count"));
     EXPECT_EQ(text("Text_name"), "金条");

@@ -131,12 +131,12 @@ TEST_F(XingMingTest, TheRequestCarriesTheOldLevelAndAChoiceOpensThePickOnce) {
 }
 
 TEST_F(XingMingTest, ThePickOneHandsTheIndexOnByPageType) {
-    const std::vector<std::array<std::int64_t, 3>> triples = {{4, 40063, 1}, {4, 40001, 2}};
+    const XingMingRewardArgs activityPick{.rewards = {{4, 40063, 1}, {4, 40001, 2}}, .pageType = 3};
     std::vector<std::int64_t> heard;
     EventManager::registEvent(
         EVT::GOLDDAY_SEL_REWARD,
         EventHandler([&heard](const EventArgs& args) { heard.push_back(args.get<std::int64_t>(0)); }), this);
-    client.open(eUI::UI_XingMingReward, triples, 3);
+    client.open(eUI::UI_XingMingReward, activityPick);
     auto pick = client.window<XingMingReward>(eUI::UI_XingMingReward);
     ASSERT_TRUE(pick);
     EXPECT_EQ(pick->pageType(), 3);

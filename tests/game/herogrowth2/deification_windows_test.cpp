@@ -76,7 +76,8 @@ class DeificationWindowsTest : public HeroGrowthTest {
         return InventoryData::get().GetHeroDataWithUUID("hero-1");
     }
     void openStep(std::uint8_t fslevel, int item) {
-        ASSERT_TRUE(client().open(eUI::UI_WJFengShenJiHuo, heroAt(fslevel), std::int64_t{item}));
+        ASSERT_TRUE(client().open(eUI::UI_WJFengShenJiHuo,
+                                  WJFengShenJiHuo::Args{.hero = heroAt(fslevel), .item = item}));
         client().step();
     }
 };
@@ -149,7 +150,7 @@ TEST_F(DeificationWindowsTest, ThePreviewShowsTheTopFormOrTheAtlasGoldForm) {
     EXPECT_EQ(std::count(talents.begin(), talents.end(), '\n'), 2) << "three talents, three lines";
 
     // From the tab the owned hero's top form; from the atlas the gold form.
-    ASSERT_TRUE(client().open(eUI::UI_WJFengShenYuLan, heroAt(3)));
+    ASSERT_TRUE(client().open(eUI::UI_WJFengShenYuLan, WJFengShenYuLan::Args{.hero = heroAt(3)}));
     client().step();
     EXPECT_EQ(text("//Text_name").empty(), false);
     EXPECT_EQ(client().find("//Panel_fate"), nullptr) << "the fates section is removed";
@@ -157,7 +158,7 @@ TEST_F(DeificationWindowsTest, ThePreviewShowsTheTopFormOrTheAtlasGoldForm) {
     EXPECT_EQ(WJFengShenYuLan::modelOf(*row, {kHeroKind, 0, true, false}), row->goldmodelID);
     client().close(eUI::UI_WJFengShenYuLan);
     client().step();
-    ASSERT_TRUE(client().open(eUI::UI_WJFengShenYuLan, std::int64_t{kHeroKind}, true));
+    ASSERT_TRUE(client().open(eUI::UI_WJFengShenYuLan, WJFengShenYuLan::Args{.atlasKind = kHeroKind}));
     client().step();
     EXPECT_NE(text("//Panel_talent//Text_talent").find("强身·金"), std::string::npos);
 }

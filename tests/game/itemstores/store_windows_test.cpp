@@ -53,15 +53,16 @@ TEST_F(StoreWindowsTest, EmptyListsOpenTheNotEnoughGoodsWindowOnEachStoresPageTy
     const Case cases[] = {
         {"hero fragments",
          [&] {
-             client->open(eUI::UI_HEROSTORESTORE, BagTab{"tab1", ItemShowType::partner},
-                          BagTab{"tab2", ItemShowType::partnersp});
+             client->open(eUI::UI_HEROSTORESTORE,
+                          StoreTabs{{"tab1", ItemShowType::partner}, {"tab2", ItemShowType::partnersp}});
              EventManager::sendEvent(evt::HEROSTORE_UPDATE_PAGE{2});
          },
          1},
         {"equipment", [&] { TransitionManager::jump_(6); }, 2},
         {"equipment fragments", [&] { EventManager::sendEvent(evt::EQUIPSTORE_UPDATE_PAGE{2}); }, 3},
         {"treasures", [&] { TransitionManager::jump_(7); }, 4},
-        {"wings", [&] { client->open(eUI::UI_WingStoreUI, 1); }, 7},
+        {"wings",
+         [&] { client->open(eUI::UI_WingStoreUI, WingStoreUI::Args{.page = WingStoreUI::WingPage}); }, 7},
         {"wing fragments",
          [&] {
              const auto store = client->window<WingStoreUI>(eUI::UI_WingStoreUI);
@@ -120,8 +121,8 @@ TEST_F(StoreWindowsTest, AFragmentStackShowsComposeQuickComposeOrTheSourcesByIts
 
 TEST_F(StoreWindowsTest, ComposePressesDuringTheEntryAnimationAreIgnored) {
     giveStacks({{kHeroFragment, 80, 0}});
-    client->open(eUI::UI_HEROSTORESTORE, BagTab{"tab1", ItemShowType::partner},
-                 BagTab{"tab2", ItemShowType::partnersp});
+    client->open(eUI::UI_HEROSTORESTORE,
+                 StoreTabs{{"tab1", ItemShowType::partner}, {"tab2", ItemShowType::partnersp}});
     EventManager::sendEvent(evt::HEROSTORE_UPDATE_PAGE{2});
     ASSERT_TRUE(heroStore()->entryAnimationRunning());
     heroStore()->pressCompose(0);
@@ -132,7 +133,7 @@ TEST_F(StoreWindowsTest, ComposePressesDuringTheEntryAnimationAreIgnored) {
 }
 
 TEST_F(StoreWindowsTest, EachStoreActsOnlyOnTheCompositionOfItsOwnKind) {
-    ASSERT_EQ(client->open(eUI::UI_WingStoreUI, 2), true);
+    ASSERT_EQ(client->open(eUI::UI_WingStoreUI, WingStoreUI::Args{.page = WingStoreUI::WingSpPage}), true);
     const auto wings = client->window<WingStoreUI>(eUI::UI_WingStoreUI);
     ASSERT_TRUE(wings);
     EXPECT_EQ(wings->page(), WingStoreUI::WingSpPage);

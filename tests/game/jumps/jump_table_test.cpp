@@ -21,6 +21,7 @@
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/sevenDay/SevenDayUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 namespace jumps {
@@ -168,12 +169,12 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
         const std::vector<Opened> opened = takeOpened();
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].id, tabs.window);
-        // The bag takes its tabs in its argument struct, the stores as two values.
+        // The bag takes its tabs in its argument struct, the stores in theirs.
         const bool bag = tabs.window == eUI::UI_INVENTORY;
-        const auto first =
-            bag ? opened[0].args.get<InventoryUI::Args>(0).tabs.at(0) : opened[0].args.get<BagTab>(0);
-        const auto second =
-            bag ? opened[0].args.get<InventoryUI::Args>(0).tabs.at(1) : opened[0].args.get<BagTab>(1);
+        const auto first = bag ? opened[0].args.get<InventoryUI::Args>(0).tabs.at(0)
+                               : opened[0].args.get<StoreTabs>(0).first;
+        const auto second = bag ? opened[0].args.get<InventoryUI::Args>(0).tabs.at(1)
+                                : opened[0].args.get<StoreTabs>(0).second;
         EXPECT_EQ(first.name, "tab1");
         EXPECT_EQ(first.itemtype, tabs.first);
         EXPECT_EQ(second.name, "tab2");
@@ -212,7 +213,7 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_TRUE(opened[0].args.get<bool>(0)) << "treasure compose opens with true";
     EXPECT_EQ(opened[1].args.get<ItemsComposeMain::Args>(0).page, 2) << "item compose on its second page";
-    EXPECT_TRUE(opened[2].args.get<bool>(0)) << "days 1 to 7";
+    EXPECT_TRUE(opened[2].args.get<SevenDayUI::Args>(0).firstWeek) << "days 1 to 7";
 
     events.clear();
     jump_(26, 3, 9);
@@ -406,6 +407,41 @@ TEST_F(JumpTableTest, IndexesAsNumericTextWorkAndOtherTextDoesNothing) {
     }
     EXPECT_EQ(client->sentCount(PktType::C2S_OpenShop), 3u);
     EXPECT_TRUE(takeOpened().empty());
+}
+
+// A jump's arguments as the development jumps take them.
+HG_ARGS(ProbeJump, (std::optional<std::string>, uuid), (std::optional<std::int64_t>, page));
+
+TEST(JumpArguments, AnEntryReadsItsArgumentsAsItsStructOrDoesNothing) {
+    engine::LogCapture log;
+    std::vector<std::string> runs;
+    const TransitionManager::JumpEntry entry =
+        TransitionManager::takes<ProbeJump>([&runs](const ProbeJump& args) -> std::optional<bool> {
+            runs.push_back(args.uuid.value_or("-") + " " + std::to_string(args.page.value_or(0)));
+            return args.page > 1;
+        });
+    struct Case {
+        EventArgs args;
+        std::optional<bool> answer;
+        const char* run;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {EventArgs::of(std::string("w1"), 3), true, "w1 3"},
+        {EventArgs::of(std::string("w2"), 1), false, "w2 1"},
+        {EventArgs::of(std::string("w3")), false, "w3 0"},
+        {EventArgs(), false, "- 0"},
+        {EventArgs::of(std::string("w4"), 2, std::string("extra")), true, "w4 2"},
+        {EventArgs::of(std::int64_t{5}, 3), std::nullopt, nullptr},
+        {EventArgs::of(std::string("w5"), std::string("page")), std::nullopt, nullptr},
+    };
+    // clang-format on
+    for (const Case& item : cases) {
+        runs.clear();
+        EXPECT_EQ(entry(item.args), item.answer);
+        EXPECT_EQ(runs, item.run ? std::vector<std::string>{item.run} : std::vector<std::string>{});
+    }
+    EXPECT_TRUE(log.contains("ProbeJump")) << "arguments that do not read as the struct are logged";
 }
 
 TEST_F(JumpTableTest, StoreJumpSelectsTheItemTabAtTheItemsFirstEntry) {

@@ -174,8 +174,8 @@ TEST_F(MainScreenTest, BuildingsOpenTheirWindowsAndAClosedOneShowsOneTipOnly) {
     ASSERT_TRUE(client.tap("//Button_equipment"));
     const auto store = MainCityProbeUI::openingsOf(eUI::UI_EQUIPMENTSTORE);
     ASSERT_EQ(store.size(), 1u);
-    EXPECT_EQ(store[0].args.get<BagTab>(0).itemtype, ItemShowType::equipment);
-    EXPECT_EQ(store[0].args.get<BagTab>(1).itemtype, ItemShowType::equipmentsp);
+    EXPECT_EQ(store[0].args.get<StoreTabs>(0).first.itemtype, ItemShowType::equipment);
+    EXPECT_EQ(store[0].args.get<StoreTabs>(0).second.itemtype, ItemShowType::equipmentsp);
     ASSERT_EQ(storePage.size(), 1u);
     EXPECT_EQ(storePage[0].get<int>(0), 1);
 

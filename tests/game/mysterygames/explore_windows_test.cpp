@@ -171,7 +171,7 @@ TEST_F(ExploreWindowsTest, ABackwardMoveDialShowsTheBackwardPair) {
     push(PktType::SC_XDTM_RanomStep, pkt::SC_XDTM_RanomStep{{{kBoardEnc, 0, -2, {}}}});
     client_->close(eUI::UI_ExploreRandom);
     client_->step();
-    client_->open(eUI::UI_ExploreRandom, 3);
+    client_->open(eUI::UI_ExploreRandom, ExploreRandomUI::Args{.page = 3});
     client_->step();
     auto dial = client_->window<ExploreRandomUI>(eUI::UI_ExploreRandom);
     ASSERT_TRUE(dial);

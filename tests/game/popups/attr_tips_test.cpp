@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/KnightEvents.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
@@ -273,7 +274,7 @@ TEST_F(AttrTipsTest, ALineupChangeAnnouncesTheFirstNewFateLinkAndTheSlotsDiffere
 
     lineup({{1, "h0"}, {2, "h1"}, {3, "h3"}});
     EXPECT_EQ(ItemTempMgr::get().getFormation(2).at("maxhp"), maxhpBefore) << "the snapshot is a copy";
-    ItemTempMgr::get().setTempData(std::any());
+    ItemTempMgr::get().setTempData(std::monostate{});
     AttrTips& tips = open(eUI::UI_Knight, 2);
 
     const auto* text = dynamic_cast<engine::ui::RichText*>(tips.fateLinkText());
@@ -350,7 +351,7 @@ TEST_F(AttrTipsTest, AReinforcementChangeFliesANewFateLinkToItsPositionsLabelWhi
     lineup({{1, "h0"}, {2, "h1"}});
     ItemTempMgr::get().sycnFormation(FormationRuntimeMgr::get());
     lineup({{1, "h0"}, {2, "h1"}, {8, "h3"}});
-    ItemTempMgr::get().setTempData(std::any());
+    ItemTempMgr::get().setTempData(std::monostate{});
     engine::ui::Text* link = offer(eUI::UI_Knight, "yuanfen2", {500, 500});
 
     AttrTips& tips = open(eUI::UI_Knight, 8);
@@ -407,7 +408,7 @@ TEST_F(AttrTipsTest, FeatureMessagesFillTheirLines) {
     closeTips();
 
     // A stored value of the wrong form is logged, and the popup shows nothing.
-    ItemTempMgr::get().setTempData(std::string("not a broadcast"));
+    ItemTempMgr::get().setTempData(SacrificeTemp{1});
     AttrTips& wrong = open(eUI::UI_WorldBoss);
     EXPECT_EQ(lineText(wrong, 4), "");
     EXPECT_TRUE(client->log().containsError("no world-boss broadcast stored"));
@@ -438,14 +439,14 @@ TEST_F(AttrTipsTest, TheCloseEventClosesOnlyThePopupOfItsWindowAndStopsRollsMidw
     ItemTempMgr::get().setTempData(AwakeTemp{{{"atk", 100}}, {{"atk", 200}}, "addjxitem"});
     engine::ui::Text* atk = offer(eUI::UI_WJAwake, "atk", {100, 100});
     open(eUI::UI_WJAwake);
-    EventManager::sendEvent(EVT::CLOSE_ATTR_TIPS_UI, eUI::UI_Knight);
+    EventManager::sendEvent(evt::CLOSE_ATTR_TIPS_UI{eUI::UI_Knight});
     EXPECT_TRUE(client->isOpen(kTips)) << "another window's id leaves the popup alone";
 
     client->runFor(1.3);
     const std::string midway = atk->getString();
     ASSERT_NE(midway, "200") << "the roll should still run";
     ASSERT_NE(midway, "100") << "the roll should have started";
-    EventManager::sendEvent(EVT::CLOSE_ATTR_TIPS_UI, static_cast<int>(eUI::UI_WJAwake));
+    EventManager::sendEvent(evt::CLOSE_ATTR_TIPS_UI{eUI::UI_WJAwake});
     EXPECT_FALSE(client->isOpen(kTips));
     client->runFor(0.5);
     EXPECT_EQ(atk->getString(), midway) << "a label caught mid-roll keeps its number";

@@ -168,11 +168,13 @@ class FloatingTextsNewTest : public FloatingTextsTest {
             calls_.push_back("end " + tag);
             return AttrTipsUIDelegate::EndResult{roll_, true};
         };
-        delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const std::any& data) {
-            calls_.push_back("page " + tag + " " + std::any_cast<std::string>(data));
+        delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const EventArgs& data) {
+            ASSERT_EQ(data.size(), 1u) << "one value, alone";
+            calls_.push_back("page " + tag + " " + data.get<std::string>(0));
         };
-        delegate_->attrTipsUI_updateEnd = [this](const std::string& tag, const std::any& data) {
-            calls_.push_back("rolled " + tag + " " + std::any_cast<std::string>(data));
+        delegate_->attrTipsUI_updateEnd = [this](const std::string& tag, const EventArgs& data) {
+            ASSERT_EQ(data.size(), 1u) << "one value, alone";
+            calls_.push_back("rolled " + tag + " " + data.get<std::string>(0));
         };
     }
 

@@ -41,9 +41,9 @@ class RewardWindowsTest : public PopupTest {
         return shown;
     }
 
-    SevenDayChoiseUI& choose(std::any key, std::vector<ChoiceReward> options) {
+    SevenDayChoiseUI& choose(ChoiceKey key, std::vector<ChoiceReward> options) {
         client->open(kChooser);
-        EventManager::sendEvent(EVT::SEVEN_CHOISEENTER, std::move(key), std::move(options));
+        EventManager::sendEvent(evt::SEVEN_CHOISEENTER{key, std::move(options)});
         return *client->window<SevenDayChoiseUI>(kChooser);
     }
 
@@ -158,17 +158,17 @@ TEST_F(RewardWindowsTest, AnOptionShowsItsFrameNameAndAmountInTenThousands) {
 
 TEST_F(RewardWindowsTest, OkAnswersTheChosenPositionUnderTheCallersKeyAfterTheWindowHasGone) {
     struct Answer {
-        std::string key;
+        ChoiceKey key;
         int position = 0;
         bool windowOpen = true;
     };
     std::vector<Answer> answers;
-    const EventHandler listener([&](const EventArgs& args) {
-        answers.push_back({args.get<std::string>(0), args.get<int>(1), client->isOpen(kChooser)});
+    const EventHandler listener([&](const evt::SEVEN_CHOISERESULT& result) {
+        answers.push_back({result.key, result.chosen, client->isOpen(kChooser)});
     });
     EventManager::registEvent(EVT::SEVEN_CHOISERESULT, listener);
 
-    SevenDayChoiseUI& chooser = choose(std::string("festival"), items(3));
+    SevenDayChoiseUI& chooser = choose(eUI::UI_FestivalActivityMain, items(3));
     // The check box takes no touches itself: the click goes to its option.
     ASSERT_TRUE(client->tapAt(engine::ui::worldCenter(*engine::ui::findByName(option(3), "//CheckBox_btn"))));
     EXPECT_EQ(chooser.selected(), 3);
@@ -178,11 +178,11 @@ TEST_F(RewardWindowsTest, OkAnswersTheChosenPositionUnderTheCallersKeyAfterTheWi
     EXPECT_TRUE(answers.empty()) << "the answer waits for the closing animation";
     client->runFor(0.2);
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].key, "festival");
+    EXPECT_EQ(answers[0].key, ChoiceKey(eUI::UI_FestivalActivityMain));
     EXPECT_EQ(answers[0].position, 3);
     EXPECT_FALSE(answers[0].windowOpen);
 
-    choose(std::string("festival"), items(3));
+    choose(eUI::UI_FestivalActivityMain, items(3));
     ASSERT_TRUE(client->tap("//Button_close"));
     client->runFor(0.2);
     EXPECT_FALSE(client->isOpen(kChooser));

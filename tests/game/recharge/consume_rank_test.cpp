@@ -81,7 +81,7 @@ TEST_F(ConsumeRankTest, TheRedPointStaysOutOnceTheWindowWasOpenedUntilTheEventCl
     EXPECT_EQ(topButton(ConsumeRank::kTopButton), true);
     EXPECT_EQ(red(eUI::UI_ConsumeRankUI), true);
 
-    client_->open(eUI::UI_ConsumeRankUI, true);
+    client_->open(eUI::UI_ConsumeRankUI, ConsumeRankUI::Args{.animateOpening = true});
     client_->step();
     EXPECT_EQ(GlobalFun::GetKey(ConsumeRank::localKey()), "101") << "written at the opening";
     push(PktType::SC_ConsumeRankingMain, rankState(2, -10));
@@ -101,7 +101,7 @@ TEST_F(ConsumeRankTest, TheRedPointStaysOutOnceTheWindowWasOpenedUntilTheEventCl
 
 TEST_F(ConsumeRankTest, TheWindowListsFiftyRanksWithTheirEntriesAndThresholds) {
     push(PktType::SC_ConsumeRankingMain, rankState(1, 3600));
-    client_->open(eUI::UI_ConsumeRankUI, true);
+    client_->open(eUI::UI_ConsumeRankUI, ConsumeRankUI::Args{.animateOpening = true});
     client_->step();
     const auto window = client_->window<ConsumeRankUI>(eUI::UI_ConsumeRankUI);
     ASSERT_TRUE(window);

@@ -138,10 +138,10 @@ TEST_F(FactionPoolTest, ATenPrayerShowsItsMergedCells) {
 TEST_F(FactionPoolTest, ExchangeAnswersOfOtherWindowsAndTooFewPointsSendNothing) {
     const auto pool = open(faction(1, 0, 10, 999));
     ASSERT_TRUE(pool);
-    EventManager::sendEvent(evt::SEVEN_CHOISERESULT{std::any(eUI::UI_SevenDayUI), 1});
+    EventManager::sendEvent(evt::SEVEN_CHOISERESULT{eUI::UI_SevenDayUI, 1});
     client_.step();
     EXPECT_FALSE(client_.isOpen(eUI::UI_CommonUIShowTips)) << "another window's answer is ignored";
-    EventManager::sendEvent(evt::SEVEN_CHOISERESULT{std::any(eUI::UI_ShenYu), 1});
+    EventManager::sendEvent(evt::SEVEN_CHOISERESULT{eUI::UI_ShenYu, 1});
     client_.step();
     EXPECT_TRUE(client_.isOpen(eUI::UI_CommonUIShowTips)) << "999 points buy nothing";
     EXPECT_EQ(client_.sentCount(PktType::CS_ZYZJ_buy), 0u);

@@ -101,7 +101,7 @@ TEST_F(PrivateShopTest, EssenceGoodsBuyAtOnceAndCouponGoodsAskFirst) {
     const auto dialog = client_.window<ProbeWindowUI>(eUI::UI_ShopUnbindPurchase);
     ASSERT_TRUE(dialog);
     const auto args = dialog->opened.get<ShopUnbindPurchaseUI::Args>(0);
-    args.host->purchase(1, PurchaseExtras(args.extras, 0));
+    args.host->purchase(1, args.extras);
     const auto second = client_.lastSent<pkt::CS_ShopBuyGoods>(PktType::CS_ShopBuyGoods);
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->pos, 2) << "the remembered cell";

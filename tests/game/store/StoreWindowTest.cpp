@@ -177,12 +177,12 @@ TEST_F(StoreWindowTest, GoodsBuyRoadSoldOutShortAndThroughTheQuantityDialog) {
     ASSERT_TRUE(dialog);
     const auto args = dialog->opened.get<ShopPurchaseUI::Args>(0);
     ASSERT_TRUE(args.record.has_value());
-    EXPECT_EQ(args.extras.get<StoreItem>(0).id, 3);
+    EXPECT_EQ(args.extras.as<StoreItem>().id, 3);
     // Its host walks the ladder from purchase number 1 within 100 diamonds / 0.8 = 125.
-    PurchaseQuote quote = args.host->calPrice(3, PurchaseExtras(args.extras, 0));
+    PurchaseQuote quote = args.host->calPrice(3, args.extras);
     EXPECT_EQ(quote.count, 3);
     EXPECT_EQ(quote.totals.at(0), 64) << "(20 + 20 + 40) x 0.8";
-    quote = args.host->calPrice(6, PurchaseExtras(args.extras, 0));
+    quote = args.host->calPrice(6, args.extras);
     EXPECT_EQ(quote.count, 4) << "a fifth at 60 would pass the budget";
     EXPECT_EQ(quote.totals.at(0), 96);
 }

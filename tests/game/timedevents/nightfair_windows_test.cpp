@@ -82,7 +82,7 @@ TEST_F(NightFairWindowsTest, ThePurchaseTakesWhatTheCouponsPayForAndTheLastGoodS
     EXPECT_EQ(fruit->remaining(2), 1) << "24 at most, 23 bought";
     PlayerData::get().MoneyBag[RewardType::unbind] = 40;
     const NightFairGood good{15, 4, 40642, 24, 1};
-    const PurchaseExtras extras(UIArgs::of(0, good, 2, 2), 1);
+    const PurchaseExtras extras(NightFairShopLayer::Pick{good, 2, 2});
     const PurchaseQuote quote = fruit->calPrice(5, extras);
     EXPECT_EQ(quote.count, 2);
     EXPECT_EQ(quote.totals, std::vector<double>{30});

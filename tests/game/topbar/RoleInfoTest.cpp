@@ -8,6 +8,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/RoleInfoUI.h"
+#include "app/ui/designation/DesignationEvents.h"
 #include "app/ui/designation/DesignationInfoUI.h"
 #include "app/ui/designation/DesignationMsg.h"
 #include "config/Config.h"
@@ -221,7 +222,7 @@ TEST_F(RoleInfoTest, BadgeRowsOfferWhatTheirStateAllows) {
 
     // The answer: badge 2 worn, 1 in the bag; the head badge and the rows follow.
     badges.updateList({{1, 0}, {2, 1}});
-    EventManager::sendEvent(EVT::CAHNGE_HUI_ZHANG_EVENT, badges.getBaseBadgeData(2));
+    EventManager::sendEvent(evt::CAHNGE_HUI_ZHANG_EVENT{*badges.getBaseBadgeData(2)});
     EventManager::sendEvent(EVT::REFRESH_HUIZHANG_OPERATE);
     EXPECT_TRUE(card<engine::ui::ImageView>("Image_huizhang")->isVisible());
     EXPECT_EQ(card<engine::ui::ImageView>("Image_huizhang")->getRenderFile(), "icon/item/50002.png");

@@ -22,6 +22,7 @@
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/recuperation/RecycleData.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"

@@ -6,6 +6,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/HookReport.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/common/CommonServices.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,18 @@ TEST(HookReport, AHookIsNeutralUntilSomethingInstallsItAndAgainAfterReset) {
     CoreHooks::reset();
     SceneServices::reset();
     BagServices::reset();
+    CommonServices::reset();
     ASSERT_TRUE(listed(HookReport::neutralHooks(), "CoreHooks.showWaitingLayer"));
     ASSERT_TRUE(listed(HookReport::neutralHooks(), "SceneServices.isGuiding"));
     ASSERT_TRUE(listed(HookReport::neutralHooks(), "BagServices.showTips"));
+    ASSERT_TRUE(listed(HookReport::neutralHooks(), "CommonServices.useItem"));
 
     CoreHooks::get().showWaitingLayer = [] {};
     SceneServices::get().isGuiding = [] { return true; };
+    CommonServices::inventory().useItem = [](std::int64_t) {};
     const std::vector<std::string> names = HookReport::neutralHooks();
     EXPECT_FALSE(listed(names, "CoreHooks.showWaitingLayer"));
+    EXPECT_FALSE(listed(names, "CommonServices.useItem"));
     EXPECT_FALSE(listed(names, "SceneServices.isGuiding"));
     EXPECT_TRUE(listed(names, "CoreHooks.stopGuide"));
 

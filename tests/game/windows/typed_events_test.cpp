@@ -11,7 +11,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// An event that goes by a name, as a few of the client's do.
+HG_NAMED_EVENT(typed_events_probe, "typed_events_probe", (std::int64_t, id), (std::optional<int>, count));
 
 namespace {
 
@@ -163,6 +167,30 @@ TEST_F(TypedEventsTest, AWindowsTypedListenersGoWithTheWindow) {
     EXPECT_EQ(EventManager::handlerCount(EVT::SHOP_CHOISEPAGE), before);
     EventManager::sendEvent(evt::SHOP_CHOISEPAGE{5});
     EXPECT_EQ(pages, std::vector<int>{4});
+}
+
+TEST_F(TypedEventsTest, ANamedEventTravelsUnderItsTextAndReadsTyped) {
+    static_assert(std::string_view(evt::typed_events_probe::hgEventId) == "typed_events_probe");
+    std::vector<evt::typed_events_probe> heard;
+    std::vector<EventArgs> raw;
+    const EventHandler typed([&heard](const evt::typed_events_probe& probe) { heard.push_back(probe); });
+    EXPECT_EQ(typed.event(), EventId("typed_events_probe"));
+    EventManager::registEvent(typed, this);
+    EventManager::registEvent("typed_events_probe",
+                              EventHandler([&raw](const EventArgs& args) { raw.push_back(args); }), this);
+    EventManager::sendEvent(evt::typed_events_probe{40100, 5});
+    EventManager::sendEvent("typed_events_probe", std::int64_t{40200});
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].id, 40100);
+    EXPECT_EQ(heard[0].count, std::optional<int>(5));
+    EXPECT_EQ(heard[1].id, 40200) << "an untyped sender under the text reaches it";
+    EXPECT_FALSE(heard[1].count.has_value());
+    ASSERT_EQ(raw.size(), 2u);
+    EXPECT_EQ(raw[0].get<std::int64_t>(0), 40100) << "the fields go as the text event's arguments";
+    EXPECT_EQ(raw[0].get<int>(1), 5);
+    EventManager::removeObjectAllFunc("typed_events_probe", this);
+    EventManager::sendEvent(evt::typed_events_probe{1});
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 }  // namespace

@@ -417,7 +417,7 @@ TEST_F(WindowManagerTest, APendingDestinyReminderHoldsWindowRequests) {
     client_.open(eUI::UI_Main);
     auto& pending = PendingWindowCall::get();
     pending.OpenCallback = "tianming";
-    pending.PreCallBackData = std::string("hero-7");
+    pending.PreCallBackData = UIArgs::of(std::string("hero-7"));
 
     probe(eUI::UI_Main)->showUI(eUI::UI_Knight, std::string("pos 1"));
     EXPECT_FALSE(client_.isOpen(eUI::UI_Knight));

@@ -25,7 +25,7 @@ class WingDevelopWindowTest : public WingTest {
         }
     }
     std::shared_ptr<WingDevelopeUI> open(int tab, const std::string& uuid) {
-        client.open(eUI::UI_WingDevelopUI, tab, uuid);
+        client.open(eUI::UI_WingDevelopUI, WingDevelopeUI::Args{tab, uuid});
         client.step();
         return client.window<WingDevelopeUI>(eUI::UI_WingDevelopUI);
     }

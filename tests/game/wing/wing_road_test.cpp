@@ -139,7 +139,7 @@ TEST_F(WingRoadTest, ThePagesStrengthenAndRefineAWornWing) {
     const std::string uuid = wornWing();
     const std::int64_t before = FormationRuntimeMgr::get().getZDL();
 
-    client.open(eUI::UI_WingDevelopUI, 1, uuid);
+    client.open(eUI::UI_WingDevelopUI, WingDevelopeUI::Args{1, uuid});
     client.step();
     auto window = client.window<WingDevelopeUI>(eUI::UI_WingDevelopUI);
     ASSERT_TRUE(window);
@@ -185,7 +185,7 @@ TEST_F(WingRoadTest, AWingIsFeatheredAutomaticallyAndTakesAGem) {
     server.push(packetId(PktType::S2C_InventoryWingList), pkt::SC_InventoryWingList{"updateone", {held}});
     ASSERT_TRUE(waitFor([&] { return InventoryData::get().GetWingDataWithUUID(uuid)->data.jllevel == 4; }));
 
-    client.open(eUI::UI_WingDevelopUI, 3, uuid);
+    client.open(eUI::UI_WingDevelopUI, WingDevelopeUI::Args{3, uuid});
     client.step();
     auto window = client.window<WingDevelopeUI>(eUI::UI_WingDevelopUI);
     ASSERT_TRUE(window);

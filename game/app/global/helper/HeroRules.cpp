@@ -3,7 +3,9 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/ComposeView.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/RichText.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/EquipmentTables.h"
@@ -14,9 +16,6 @@
 #include "app/public/config/SkillTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/common/dropinfo/DropinfoComposeData.h"
-#include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
 #include "engine/base/Crash.h"
 #include "engine/base/WholeNumber.h"
 #include "engine/ui/Sprite.h"
@@ -71,7 +70,7 @@ bool composable(std::int64_t itemId, int depth) {
     if (depth > kMaxComposeDepth) {
         return false;
     }
-    const ComposeView view = DropinfoComposeData::makeData(itemId, 1);
+    const ComposeView view = makeComposeView(itemId, 1);
     if (!view.isCompose) {
         return false;
     }
@@ -435,8 +434,7 @@ std::vector<TipEntry> getStrengthMaterTips(const MasterData& masterData, int cat
     const std::int64_t oldLevel = levelOf(masterData.srcData);
     const std::int64_t newLevel = levelOf(masterData.curData);
     const auto bonusOf = [category](std::int64_t level) {
-        const bag::QianghuadashiRow* row = StrengthenMasterData::getCsvDataWithLevel(category, level).current;
-        return row != nullptr ? row->qianghuadashivalue : gamedata::AttrMap{};
+        return CoreHooks::helper().strengthenMasterBonus(category, level);
     };
     const gamedata::AttrMap before = bonusOf(oldLevel);
     const gamedata::AttrMap after = bonusOf(newLevel);

@@ -1,8 +1,10 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/BagServices.h"
 
+#include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/ItemTables.h"
@@ -11,8 +13,6 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
-#include "app/ui/knight/FormationStore.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Layout.h"
@@ -268,9 +268,8 @@ ShowInfo getHunqiIconName(std::int64_t itemId) {
 }
 
 ShowInfo getBoxEquipIconName(std::int64_t itemId) {
-    return {BoxEquip_Service::getBoxIconFullPathByDefineid(itemId),
-            BoxEquip_Service::getBoxEquipNameByDefineid(itemId),
-            BoxEquip_Service::getBoxEquipQualityByDefineid(itemId)};
+    CoreHooks::HiddenWeaponFace face = CoreHooks::helper().hiddenWeaponFace(itemId);
+    return {std::move(face.icon), std::move(face.name), face.quality};
 }
 
 ShowInfo getRewardUiInfo(std::int64_t rewardType, std::int64_t defineId, std::int64_t fsLevel,
@@ -536,7 +535,9 @@ FaceModel getKnightIconAndModel(const std::string& uuid, std::int64_t heroId, st
     if (uuid.empty() || heroId == 0) {
         throw engine::ScriptError("uuid、defineid不能为nil.");
     }
-    const std::int64_t dressId = isMainPlayer(uuid) ? getCurDressID() : 0;
+    const std::string mainHero = BagServices::lineup().lineupUuid(1, FormationPosType::partner);
+    const std::int64_t dressId =
+        !mainHero.empty() && uuid == mainHero ? CoreHooks::helper().lineupDressId() : 0;
     if (const auto outfit = getFashionFaceMode(dressId)) {
         return *outfit;
     }
@@ -577,7 +578,7 @@ engine::ui::ImageView::Ptr getHeroImg(std::int64_t modelId) {
 
 std::int64_t updateMainPartnerIconAndModel() {
     std::int64_t icon = 0;
-    if (const auto outfit = getFashionFaceMode(getCurDressID())) {
+    if (const auto outfit = getFashionFaceMode(CoreHooks::helper().lineupDressId())) {
         icon = outfit->face;
     } else if (const bag::HeroPtr hero = BagServices::mainHero()) {
         icon = getTuPoFaceModel(hero->data.defineid, hero->data.tplevel, hero->data.fslevel).face;

@@ -129,6 +129,31 @@ InventoryChanges changesOf(std::int64_t showType, const std::string& operate,
     return changes;
 }
 
+// The operates every unique list takes alike: "updateall" replaces the list with the message's records and
+// each of `plain` stores them. False for an operate the list handles itself.
+template <class Record, class Item, class Store>
+bool storePlain(KeyedStore<std::string, Record>& list, const std::string& operate,
+                const std::vector<Item>& items, std::initializer_list<std::string_view> plain,
+                const Store& store) {
+    if (operate == "updateall") {
+        list.replaceAll();
+    } else if (std::find(plain.begin(), plain.end(), operate) == plain.end()) {
+        return false;
+    }
+    for (const Item& item : items) {
+        store(item);
+    }
+    return true;
+}
+
+// A unique list's message is done: its window side answers, then its changes go out.
+template <class Record>
+InventoryChanges listDone(std::int64_t showType, const std::string& operate,
+                          KeyedStore<std::string, Record>& list) {
+    listHandled(showType);
+    return announced(changesOf(showType, operate, list));
+}
+
 bool untouchedHero(const pkt::InventoryPartner& hero) {
     return hero.level == 1 && hero.tplevel == 0 && hero.tmlevel == 1;
 }
@@ -173,29 +198,35 @@ void InventoryData::initData() {
     }
 }
 
-void InventoryData::clearOne(std::int64_t showType) {
+template <class Self, class Fn>
+bool InventoryData::withUniqueList(Self& self, std::int64_t showType, Fn&& fn) {
     switch (showType) {
         case ItemShowType::partner:
-            heroes_.clear();
-            break;
+            fn(self.heroes_);
+            return true;
         case ItemShowType::equipment:
-            equipment_.clear();
-            break;
+            fn(self.equipment_);
+            return true;
         case ItemShowType::fabao:
-            treasures_.clear();
-            break;
+            fn(self.treasures_);
+            return true;
         case ItemShowType::wing:
-            wings_.clear();
-            break;
+            fn(self.wings_);
+            return true;
         case ItemShowType::soulwp:
-            soulWeapons_.clear();
-            break;
+            fn(self.soulWeapons_);
+            return true;
         case ItemShowType::soultool:
-            soulTools_.clear();
-            break;
+            fn(self.soulTools_);
+            return true;
         default:
-            stacks_[showType].clear();
-            break;
+            return false;
+    }
+}
+
+void InventoryData::clearOne(std::int64_t showType) {
+    if (!withUniqueList(*this, showType, [](auto& list) { list.clear(); })) {
+        stacks_[showType].clear();
     }
 }
 
@@ -205,22 +236,11 @@ const std::map<std::int64_t, bag::StackPtr>& InventoryData::stacks(std::int64_t 
 }
 
 std::size_t InventoryData::listSize(std::int64_t showType) const {
-    switch (showType) {
-        case ItemShowType::partner:
-            return heroes_.size();
-        case ItemShowType::equipment:
-            return equipment_.size();
-        case ItemShowType::fabao:
-            return treasures_.size();
-        case ItemShowType::wing:
-            return wings_.size();
-        case ItemShowType::soulwp:
-            return soulWeapons_.size();
-        case ItemShowType::soultool:
-            return soulTools_.size();
-        default:
-            return stacks(showType).size();
+    std::size_t size = 0;
+    if (!withUniqueList(*this, showType, [&size](const auto& list) { size = list.size(); })) {
+        size = stacks(showType).size();
     }
+    return size;
 }
 
 // Storing: the record is linked to its config row and replaces the record under its key. A record whose
@@ -335,13 +355,7 @@ InventoryChanges InventoryData::onRecvDataList(const std::string& operate,
 
 InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
                                                   const std::vector<pkt::InventoryPartner>& items) {
-    if (operate == "updateall") {
-        heroes_.replaceAll();
-        for (const auto& item : items) {
-            storeHero(item);
-        }
-    } else if (operate == "updateone" || operate == "pystar" || operate == "pyhunge" ||
-               operate == "pyhungerandom") {
+    if (operate == "updateone" || operate == "pystar" || operate == "pyhunge" || operate == "pyhungerandom") {
         for (const auto& item : items) {
             if (const bag::HeroPtr stored = storeHero(item)) {
                 BagServices::lineup().handBookSyncHero(*stored->row);
@@ -383,14 +397,12 @@ InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
         if (firstStored) {
             partnerAttributeChange(operate, firstStored, firstReplaced);
         }
-    } else if (operate == "upday") {
-        for (const auto& item : items) {
-            storeHero(item);
-        }
+    } else {
+        storePlain(heroes_, operate, items, {"upday"},
+                   [this](const pkt::InventoryPartner& item) { storeHero(item); });
     }
     BagServices::player().parseBaseInfo();
-    listHandled(ItemShowType::partner);
-    return announced(changesOf(ItemShowType::partner, operate, heroes_));
+    return listDone(ItemShowType::partner, operate, heroes_);
 }
 
 void InventoryData::partnerAttributeChange(const std::string& operate, const bag::HeroPtr& stored,
@@ -425,16 +437,10 @@ InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
     const auto store = [&](const pkt::InventoryEquipment& item) {
         return storeUnique<bag::EquipRecord>(equipment_, item, gamedata::EquipmentBaseRow::kTable);
     };
-    if (operate == "updateall") {
-        equipment_.replaceAll();
-        for (const auto& item : items) {
-            store(item);
+    if (storePlain(equipment_, operate, items, {"updateone", "upday"}, store)) {
+        if (operate == "updateone") {
+            EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
         }
-    } else if (operate == "updateone") {
-        for (const auto& item : items) {
-            store(item);
-        }
-        EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
     } else if (operate == "qianghua" || operate == "jinglian" || operate == "upstar" || operate == "jewel" ||
                operate == "duanjin") {
         for (const auto& item : items) {
@@ -450,15 +456,10 @@ InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
                 EventManager::sendEvent(EVT::EQUIPMENTDEV_DJ_SUC);
             }
         }
-    } else if (operate == "upday") {
-        for (const auto& item : items) {
-            store(item);
-        }
     } else {
         engine::log::info("sorry, i can not disparse equipment{}", operate);
     }
-    listHandled(ItemShowType::equipment);
-    return announced(changesOf(ItemShowType::equipment, operate, equipment_));
+    return listDone(ItemShowType::equipment, operate, equipment_);
 }
 
 InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
@@ -476,31 +477,20 @@ InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
     const auto store = [&](const pkt::InventorySoulWp& item) {
         return storeUnique<bag::SoulWpRecord>(soulWeapons_, item, gamedata::EquipmentBaseRow::kTable);
     };
-    if (operate == "updateall") {
-        soulWeapons_.replaceAll();
-        for (const auto& item : items) {
-            store(item);
+    if (storePlain(soulWeapons_, operate, items, {"updateone", "upday"}, store)) {
+        if (operate == "updateone") {
+            EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
         }
-    } else if (operate == "updateone") {
-        for (const auto& item : items) {
-            store(item);
-        }
-        EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
     } else if (const auto develop = kDevelopEvents.find(operate); develop != kDevelopEvents.end()) {
         for (const auto& item : items) {
             if (const bag::SoulWpPtr stored = store(item)) {
                 develop->second(item.uuid, stored);
             }
         }
-    } else if (operate == "upday") {
-        for (const auto& item : items) {
-            store(item);
-        }
     } else {
         engine::log::info("sorry, i can not disparse equipment{}", operate);
     }
-    listHandled(ItemShowType::soulwp);
-    return announced(changesOf(ItemShowType::soulwp, operate, soulWeapons_));
+    return listDone(ItemShowType::soulwp, operate, soulWeapons_);
 }
 
 InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
@@ -515,25 +505,15 @@ InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
     const auto store = [&](const pkt::InventoryFabao& item) {
         return storeUnique<bag::FabaoRecord>(treasures_, item, gamedata::EquipmentBaseRow::kTable);
     };
-    if (operate == "updateall") {
-        treasures_.replaceAll();
-        for (const auto& item : items) {
-            store(item);
-        }
-    } else if (operate == "updateone" || operate == "upcolor" || operate == "huahun") {
-        for (const auto& item : items) {
-            store(item);
-        }
-    } else if (const auto develop = kDevelopEvents.find(operate); develop != kDevelopEvents.end()) {
-        // A development update carries one record; only the first is looked at.
-        if (!items.empty()) {
-            if (const bag::FabaoPtr stored = store(items.front())) {
-                develop->second(stored);
-            }
+    const bool plain = storePlain(treasures_, operate, items, {"updateone", "upcolor", "huahun"}, store);
+    const auto develop = plain ? kDevelopEvents.end() : kDevelopEvents.find(operate);
+    // A development update carries one record; only the first is looked at.
+    if (develop != kDevelopEvents.end() && !items.empty()) {
+        if (const bag::FabaoPtr stored = store(items.front())) {
+            develop->second(stored);
         }
     }
-    listHandled(ItemShowType::fabao);
-    return announced(changesOf(ItemShowType::fabao, operate, treasures_));
+    return listDone(ItemShowType::fabao, operate, treasures_);
 }
 
 InventoryChanges InventoryData::onRecvWingList(const std::string& operate,
@@ -541,20 +521,12 @@ InventoryChanges InventoryData::onRecvWingList(const std::string& operate,
     const auto store = [&](const pkt::InventoryWing& item) {
         return storeUnique<bag::WingRecord>(wings_, item, bag::WingsRow::kTable);
     };
-    if (operate == "updateall") {
-        wings_.replaceAll();
-        for (const auto& item : items) {
-            store(item);
-        }
-    } else if (operate == "updateone") {
-        for (const auto& item : items) {
-            store(item);
-        }
-    } else if ((operate == "qianghua" || operate == "jinglian") && !items.empty()) {
+    // A development update carries one record.
+    if (!storePlain(wings_, operate, items, {"updateone"}, store) &&
+        (operate == "qianghua" || operate == "jinglian") && !items.empty()) {
         store(items.front());
     }
-    listHandled(ItemShowType::wing);
-    return announced(changesOf(ItemShowType::wing, operate, wings_));
+    return listDone(ItemShowType::wing, operate, wings_);
 }
 
 InventoryChanges InventoryData::onRecvSoultoolList(const std::string& operate,
@@ -562,16 +534,10 @@ InventoryChanges InventoryData::onRecvSoultoolList(const std::string& operate,
     const auto store = [&](const pkt::InventorySoulTool& item) {
         return storeUnique<bag::SoulToolRecord>(soulTools_, item, gamedata::HunqiBaseRow::kTable);
     };
-    if (operate == "updateall") {
-        soulTools_.replaceAll();
-        for (const auto& item : items) {
-            store(item);
+    if (storePlain(soulTools_, operate, items, {"updateone"}, store)) {
+        if (operate == "updateone") {
+            EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
         }
-    } else if (operate == "updateone") {
-        for (const auto& item : items) {
-            store(item);
-        }
-        EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
     } else if (operate == "qianghua") {
         for (const auto& item : items) {
             bag::SoulToolPtr record = store(item);
@@ -583,8 +549,7 @@ InventoryChanges InventoryData::onRecvSoultoolList(const std::string& operate,
     } else {
         engine::log::info("sorry, i can not disparse hunqimentbase{}", operate);
     }
-    listHandled(ItemShowType::soultool);
-    return announced(changesOf(ItemShowType::soultool, operate, soulTools_));
+    return listDone(ItemShowType::soultool, operate, soulTools_);
 }
 
 InventoryChanges InventoryData::onRecvItemDel(std::int64_t bagType, const std::string& uuid) {
@@ -594,31 +559,19 @@ InventoryChanges InventoryData::onRecvItemDel(std::int64_t bagType, const std::s
     } else if (bagType == ItemType::soultool) {
         showType = ItemShowType::soultool;
     }
-    switch (showType) {
-        case ItemShowType::partner:
-            heroes_.erase(uuid);
-            return announced(changesOf(showType, "", heroes_));
-        case ItemShowType::equipment:
-            equipment_.erase(uuid);
-            return announced(changesOf(showType, "", equipment_));
-        case ItemShowType::fabao:
-            treasures_.erase(uuid);
-            return announced(changesOf(showType, "", treasures_));
-        case ItemShowType::wing:
-            wings_.erase(uuid);
-            return announced(changesOf(showType, "", wings_));
-        case ItemShowType::soulwp:
-            soulWeapons_.erase(uuid);
-            EventManager::sendEvent(EVT::UPDATE_DEL_HUNBING_SHOW);
-            return announced(changesOf(showType, "", soulWeapons_));
-        case ItemShowType::soultool:
-            soulTools_.erase(uuid);
-            return announced(changesOf(showType, "", soulTools_));
-        default:
-            engine::log::info("inventory: deletion of {} for a bag type without a unique list ({})", uuid,
-                              bagType);
-            return {};
+    InventoryChanges changes;
+    if (!withUniqueList(*this, showType, [&](auto& list) {
+            list.erase(uuid);
+            changes = changesOf(showType, "", list);
+        })) {
+        engine::log::info("inventory: deletion of {} for a bag type without a unique list ({})", uuid,
+                          bagType);
+        return {};
     }
+    if (showType == ItemShowType::soulwp) {
+        EventManager::sendEvent(EVT::UPDATE_DEL_HUNBING_SHOW);
+    }
+    return announced(std::move(changes));
 }
 
 InventoryChanges InventoryData::onRecvItemDelBatch(std::int64_t soldType,
@@ -686,30 +639,8 @@ std::vector<std::string> InventoryData::getSameGoodsCount(std::int64_t defineid,
             }
         }
     };
-    switch (showType) {
-        case ItemShowType::partner:
-            collect(heroes_);
-            break;
-        case ItemShowType::equipment:
-            collect(equipment_);
-            break;
-        case ItemShowType::fabao:
-            collect(treasures_);
-            break;
-        case ItemShowType::wing:
-            collect(wings_);
-            break;
-        case ItemShowType::soulwp:
-            collect(soulWeapons_);
-            break;
-        case ItemShowType::soultool:
-            collect(soulTools_);
-            break;
-        default:
-            if (GetStack(showType, defineid)) {
-                keys.push_back(std::to_string(defineid));
-            }
-            break;
+    if (!withUniqueList(*this, showType, collect) && GetStack(showType, defineid)) {
+        keys.push_back(std::to_string(defineid));
     }
     return keys;
 }

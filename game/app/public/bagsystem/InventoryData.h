@@ -142,10 +142,6 @@ class InventoryData {
     bool EquipStoreFull() const;
     bool FabaoStoreFull() const;
 
-    // Item use (defined with the inventory messages).
-    void useItemHandle(std::int64_t defineid, bool batch = false) const;
-    bool checkUseCommoditys(std::int64_t defineid) const;
-
   private:
     InventoryData();
 
@@ -154,6 +150,9 @@ class InventoryData {
     template <class Record, class Item>
     std::shared_ptr<Record> storeUnique(KeyedStore<std::string, Record>& list, const Item& item,
                                         std::string_view table);
+    // Calls `fn` with the unique list of `showType` and answers true; a stack list answers false.
+    template <class Self, class Fn>
+    static bool withUniqueList(Self& self, std::int64_t showType, Fn&& fn);
     bool isFull(std::int64_t showType, std::int64_t adding) const;
     // The full-bag check of the hero, equipment and treasure bags: dialog first, then the pop view closes.
     bool bagFullWithDialog(std::int64_t showType, bool showDialog, std::int64_t adding) const;

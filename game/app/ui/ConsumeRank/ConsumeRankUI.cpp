@@ -128,7 +128,7 @@ struct ConsumeRankUI::Cell {
 
 void ConsumeRankUI::init(const UIArgs& args) {
     GameUI::init(args);
-    animateOpening_ = args.getOr<bool>(0, false);
+    animateOpening_ = readArgs<Args>(args).animateOpening;
 }
 
 void ConsumeRankUI::build() {

@@ -69,6 +69,11 @@ class ConsumeRankUI : public GameUI {
         std::optional<pkt::ConsumePlayerData> player;
     };
 
+    // The main city's button opens it with its entrance played.
+    struct Args {
+        bool animateOpening = false;
+    };
+
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
     void heartbeat(double seconds) override;

@@ -72,14 +72,14 @@ void FirstTitleMainUI::draw(const pkt::SC_TheFirstCharge& reply) {
     timer->elapse = reply.opentime;
     auto left = std::make_shared<std::int64_t>(reply.opentime);
     std::weak_ptr<GameUI> self = weak_from_this();
-    timer->TimerMgrFrameFunc = [self, left](int, const std::any&, double) {
+    timer->TimerMgrFrameFunc = [self, left](int, double) {
         auto window = std::static_pointer_cast<FirstTitleMainUI>(self.lock());
         if (window) {
             --*left;
             window->w_->time->setString(countdownText(*left));
         }
     };
-    timer->TimerMgrFunc = [self](int, const std::any&) {
+    timer->TimerMgrFunc = [self](int) {
         if (auto window = self.lock()) {
             window->close();
         }

@@ -38,3 +38,5 @@ HG_EVENT(FUBEN_CHAPTER_STORY_CLOSE, (std::int64_t, stage));
 HG_EVENT(CLEANUPEX_FLAG, (pkt::SC_UpClearnFlagInit, reply));
 // The foe info panel expands (true) or collapses to its role icon (false).
 HG_EVENT(NOTICE_ENEMYINVASION_STATUS, (bool, expand));
+// A fragment the sweep window tracks came with a result: (item id, count).
+HG_NAMED_EVENT(suipianadd, "suipianadd", (std::int64_t, id), (std::int64_t, count));

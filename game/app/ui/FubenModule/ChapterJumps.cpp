@@ -20,12 +20,15 @@ void openCheckpointWindow(std::int64_t dupType, const pkt::S2C_GetCheckPointInfo
         record);
 }
 
-std::optional<bool> checkpointAt(const EventArgs& args) {
-    if (!args.has(1)) {
+// A source row's chapter and checkpoint; the checkpoint's row names its chapter again.
+HG_ARGS(CheckpointJump, (std::optional<std::int64_t>, chapter), (std::optional<std::int64_t>, checkpoint));
+
+std::optional<bool> checkpointAt(const CheckpointJump& args) {
+    if (!args.checkpoint) {
         engine::log::error("checkpoint jump without a checkpoint id");
         return TransitionManager::kNoResult;
     }
-    const std::int64_t checkpointId = args.get<std::int64_t>(1);
+    const std::int64_t checkpointId = *args.checkpoint;
     const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(checkpointId);
     if (row == nullptr) {
         engine::log::error("checkpoint jump to {}, which has no row", checkpointId);
@@ -58,5 +61,5 @@ std::optional<bool> checkpointAt(const EventArgs& args) {
 }  // namespace
 
 HG_FEATURE_JUMPS(Chapter) {
-    add(TransitionManager::kJumpCheckpoint, "fb", checkpointAt);
+    add(TransitionManager::kJumpCheckpoint, "fb", TransitionManager::takes<CheckpointJump>(checkpointAt));
 }

@@ -82,14 +82,7 @@ constexpr double kEntrySeconds = 0.3;
 constexpr double kBubbleWait = 0.4;
 constexpr double kBubbleGrow = 0.3;
 constexpr float kJumpOffset = 480;
-constexpr float kMarkerHeight = 260;
 constexpr float kTouchSize = 150;
-
-// The stage map leans back 3 degrees: figures higher up are drawn smaller.
-double tiltFactor(double y) {
-    const double k = 960.0 / (960.0 - 1920.0 * std::tan(3.0 * std::numbers::pi / 180.0));
-    return std::abs(y) / 960.0 * (k - 1) + 1;
-}
 
 // Star box textures by box (copper, silver, gold) and state.
 struct BoxLook {
@@ -102,7 +95,6 @@ constexpr std::array<BoxLook, 3> kBoxLooks{{
     {"common/baoxiangyin_guan.png", "common/baoxiangyin_kai.png", "common/baoxiangyin_kong.png"},
     {"common/baoxiangjin_guan.png", "common/baoxiangjin_kai.png", "common/baoxiangjin_kong.png"},
 }};
-constexpr BoxLook kGateLook = kBoxLooks[2];
 
 void setTextures(engine::ui::Button* button, const char* texture) {
     button->loadTextureNormal(texture);
@@ -280,8 +272,8 @@ void CheckpointUI::registerEvents() {
 
 void CheckpointUI::teardown() {
     close(eUI::UI_EnemyInvasionInfo);
-    safeRemoveTargetEffect();
-    targetAnim.reset();
+    marker_.remove();
+    marker_.release();
     figureTemplate_.reset();
     if (built_) {
         GlobalFun::PlayMusic(kMainMusic, true);
@@ -296,7 +288,7 @@ void CheckpointUI::teardown() {
 void CheckpointUI::loadMap() {
     if (map_) {
         // The figures and gate boxes stand on the old map and go with it.
-        safeRemoveTargetEffect();
+        marker_.remove();
         enemyTable.clear();
         gateButtons_.clear();
         map_->panel->removeFromParent();
@@ -315,12 +307,7 @@ void CheckpointUI::loadMap() {
         engine::log::error("checkpoint map: stage map '{}' has no Panel_Bg", mapRes);
         return;
     }
-    engine::Node::Ptr kept = panel->sharedPtr();
-    panel->removeFromParent(false);
-    widgets_->scroll->addChild(kept);
-    panel->setPosition({0, 0});
-    orignalInnerContainnerSize = panel->getContentSize();
-    widgets_->scroll->setInnerContainerSize(orignalInnerContainnerSize);
+    orignalInnerContainnerSize = stagemap::mount(*widgets_->scroll, *panel);
     WidgetBinder map = binderFor(*panel, "stagemap/" + mapRes);
     map_ = MapWidgets{.panel = *panel,
                       .anims = map.ref<engine::Node>("Panel_Map"),
@@ -328,29 +315,14 @@ void CheckpointUI::loadMap() {
                       .renWu = map.ref<engine::Node>("Panel_RenWu")};
     const auto numbered = [&](engine::Node& holder, const std::string& prefix) {
         WidgetBinder children = binderFor(holder, "stagemap/" + mapRes + " " + holder.getName());
-        std::vector<WidgetRef<engine::Node>> found;
-        while (auto* child = children.maybe<engine::Node>(prefix + std::to_string(found.size() + 1))) {
-            found.emplace_back(*child);
-        }
-        return found;
+        return stagemap::numbered(children, prefix);
     };
     map_->sceneAnims = numbered(map_->anims, "anim_");
     map_->sceneEffects = numbered(map_->effects, "effect_");
     map_->boxSpots = numbered(map_->renWu, "Box_");
     map_->checkpointSpots = numbered(map_->renWu, "Node_");
-    playSceneAnim(map_->sceneAnims);
-    playSceneAnim(map_->sceneEffects);
-}
-
-void CheckpointUI::playSceneAnim(const std::vector<WidgetRef<engine::Node>>& scenery) {
-    const std::string setting = GlobalFun::GetKey("UIEffect");
-    const bool on = setting.empty() || setting == "1";
-    for (engine::Node* child : scenery) {
-        child->setVisible(on);
-        if (auto* armature = dynamic_cast<engine::Armature*>(child); armature != nullptr && on) {
-            armature->getAnimation().playWithIndex(0, -1, 1);
-        }
-    }
+    stagemap::playScenery(map_->sceneAnims);
+    stagemap::playScenery(map_->sceneEffects);
 }
 
 void CheckpointUI::refreshEnemyInfo() {
@@ -361,70 +333,57 @@ void CheckpointUI::refreshEnemyInfo() {
         figure.root->removeFromParent();
     }
     enemyTable.clear();
-    for (const GateBox& box : gateButtons_) {
+    for (const stagemap::GateBox& box : gateButtons_) {
         box.button->removeFromParent();
     }
     gateButtons_.clear();
-    markerOn_ = 0;
+    marker_.remove();
     const std::vector<ChapterDataPool::CheckpointInfo>* records =
         ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
     if (records == nullptr) {
         return;
     }
-    int target = 1;
-    bool found = false;
-    std::size_t boxes = 0;
     enemyTable.reserve(records->size());
-    for (std::size_t i = 0; i < records->size(); ++i) {
-        const ChapterDataPool::CheckpointInfo& record = (*records)[i];
-        const int place = static_cast<int>(i + 1);
-        if (record.Star > 0) {
-            ++target;
-        }
-        if (i >= map_->checkpointSpots.size()) {
-            engine::log::error(" 配置关卡数和地图中的关卡数不匹配 dupType: {}  chapterId: {} ", args_.dupType,
-                               args_.chapterId);
-            currentTarget_ = target;
-            return;
-        }
-        engine::Node::Ptr made = figureTemplate_->clone();
-        Figure& figure = enemyTable.emplace_back();
-        figure.place = place;
-        placeOnAnchor(map_->checkpointSpots[i], made, figure);
-        const bool isTarget = target == place;
-        found = found || isTarget;
-        if (record.Star > 0 || isTarget) {
-            updateEnemyInfo(figure, record, isTarget);
-        } else {
-            figure.root->setVisible(false);
-        }
-        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
-        if (row == nullptr || !row->Box) {
-            continue;
-        }
-        ++boxes;
-        if (boxes > map_->boxSpots.size()) {
-            engine::log::error(" 配置关卡中的宝箱数与关卡地图中不匹配 dupType: {}  chapterId: {}",
-                               args_.dupType, args_.chapterId);
-            currentTarget_ = target;
-            return;
-        }
-        auto button = engine::ui::Button::create();
-        button->setName("gateBtn");
-        button->setTouchEnabled(true);
-        const std::int64_t checkpointId = record.DefineID;
-        DialogParts::onClick(button.get(), [this, checkpointId] {
-            showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
-                                            .chapterId = args_.chapterId,
-                                            .boxType = eBoxType::BT_Gate,
-                                            .checkpointId = checkpointId});
-            GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
-        });
-        map_->boxSpots[boxes - 1]->addChild(button, 1);
-        updateGateBox(record, gateButtons_.emplace_back(GateBox{.button = button, .glow = nullptr}));
+    const stagemap::LaidStages laid = stagemap::layStages(
+        *records, map_->checkpointSpots, map_->boxSpots, gateButtons_, false,
+        {.figure =
+             [this](const ChapterDataPool::CheckpointInfo& record, int place, engine::Node& anchor,
+                    bool target) {
+                 engine::Node::Ptr made = figureTemplate_->clone();
+                 Figure& figure = enemyTable.emplace_back();
+                 figure.place = place;
+                 placeOnAnchor(anchor, made, figure);
+                 if (record.Star > 0 || target) {
+                     updateEnemyInfo(figure, record, target);
+                 } else {
+                     figure.root->setVisible(false);
+                 }
+             },
+         .gate =
+             [this](engine::ui::Button& button, std::int64_t checkpointId) {
+                 button.setTouchEnabled(true);
+                 DialogParts::onClick(&button, [this, checkpointId] {
+                     showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
+                                                     .chapterId = args_.chapterId,
+                                                     .boxType = eBoxType::BT_Gate,
+                                                     .checkpointId = checkpointId});
+                     GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+                 });
+             },
+         .noAnchor =
+             [this](int) {
+                 engine::log::error(" 配置关卡数和地图中的关卡数不匹配 dupType: {}  chapterId: {} ",
+                                    args_.dupType, args_.chapterId);
+             },
+         .noBox =
+             [this](std::size_t) {
+                 engine::log::error(" 配置关卡中的宝箱数与关卡地图中不匹配 dupType: {}  chapterId: {}",
+                                    args_.dupType, args_.chapterId);
+             }});
+    currentTarget_ = laid.target;
+    if (laid.complete) {
+        jumpToEnemy(laid.found ? laid.target : laid.target - 1);
     }
-    currentTarget_ = target;
-    jumpToEnemy(found ? target : target - 1);
 }
 
 void CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure) {
@@ -450,8 +409,6 @@ void CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& 
     touch->setContentSize({kTouchSize, kTouchSize});
     touch->setAnchorPoint({0.5F, 0});
     touch->setPosition({0, 0});
-    touch->setTouchEnabled(true);
-    touch->setSwallowTouches(false);
     made->addChild(touch);
     figure.touch = touch.get();
     bindFigureTouch(figure);
@@ -470,11 +427,7 @@ void CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& 
         figure.bubbleSign = -1;
     }
     // The stage map leans back: a figure higher up is drawn smaller.
-    const engine::Vec2 inContent =
-        widgets_->scroll->getInnerContainer()->convertToNodeSpace(anchor.convertToWorldSpace({0, 0}));
-    const auto f = static_cast<float>(tiltFactor(inContent.y));
-    anchor.setScaleX(scaleX / f);
-    anchor.setScaleY(1 / f);
+    stagemap::counterTilt(*widgets_->scroll, anchor, scaleX);
 }
 
 void CheckpointUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
@@ -516,12 +469,12 @@ void CheckpointUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::Checkp
         figure.bubble->setVisible(true);
         figure.bubbleText->setString(row->Dialog);
         startBubbleFlip(figure);
-        playTargetAnim(figure);
+        marker_.show(*figure.root, figure.place);
     } else {
         figure.bubble->setVisible(false);
         figure.bubble->stopAllActions();
-        if (!target.has_value() && markerOn_ == figure.place) {
-            safeRemoveTargetEffect();
+        if (!target.has_value() && marker_.place() == figure.place) {
+            marker_.remove();
         }
     }
     figure.plate->setPositionY(model->getContentSize().height * kModelScale + model->getPositionY());
@@ -529,27 +482,7 @@ void CheckpointUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::Checkp
 
 void CheckpointUI::bindFigureTouch(Figure& figure) {
     const int place = figure.place;
-    figure.touch->addTouchEventListener(
-        [this, place](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
-            switch (type) {
-                case engine::ui::TouchEventType::Began:
-                    touchBeginPos = sender->getTouchBeganPosition();
-                    break;
-                case engine::ui::TouchEventType::Ended: {
-                    const std::optional<engine::Vec2> begin = touchBeginPos;
-                    touchBeginPos.reset();
-                    if (begin && (sender->getTouchEndPosition() - *begin).length() < kTapSlop) {
-                        onFigureTapped(place);
-                    }
-                    break;
-                }
-                case engine::ui::TouchEventType::Canceled:
-                    touchBeginPos.reset();
-                    break;
-                case engine::ui::TouchEventType::Moved:
-                    break;
-            }
-        });
+    stagemap::onTap(*figure.touch, kTapSlop, [this, place] { onFigureTapped(place); });
 }
 
 void CheckpointUI::onFigureTapped(int place) {
@@ -589,24 +522,6 @@ void CheckpointUI::startBubbleFlip(Figure& figure) {
                                  engine::ScaleTo::create(0.2, s, 1)));
     flip->setTag(kFlipTag);
     figure.bubble->runAction(flip);
-}
-
-void CheckpointUI::playTargetAnim(Figure& figure) {
-    if (!targetAnim) {
-        targetAnim = GlobalFun::createUiEffect(kTargetEffect, 0, {}, false);
-    }
-    targetAnim->removeFromParent(false);
-    figure.root->addChild(targetAnim, 10);
-    targetAnim->setPosition({0, kMarkerHeight});
-    targetAnim->getAnimation().playWithIndex(0);
-    markerOn_ = figure.place;
-}
-
-void CheckpointUI::safeRemoveTargetEffect() {
-    if (targetAnim) {
-        targetAnim->removeFromParent(false);
-    }
-    markerOn_ = 0;
 }
 
 // --- Stars and boxes ---
@@ -656,51 +571,15 @@ void CheckpointUI::refreshStarInfo() {
     }
 }
 
-void CheckpointUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record, GateBox& box) {
-    engine::ui::Button* button = box.button.get();
-    const engine::Vec2 centre = button->getAnchorPointInPoints();
-    if (record.TakeBoxReward) {
-        if (box.glow) {
-            box.glow->removeFromParent();
-            box.glow.reset();
-            auto open = GlobalFun::createUiEffect("effect_baoxiang_open", 0,
-                                                  [](engine::Armature* done) { done->removeFromParent(); });
-            open->setPosition(centre);
-            button->addChild(open, 20);
-        }
-        setTextures(button, kGateLook.empty);
-    } else if (record.Star > 0) {
-        setTextures(button, kGateLook.open);
-        if (!box.glow) {
-            auto made = GlobalFun::createUiEffect("effect_baoxiang_normal");
-            made->setName("glow");
-            made->setPosition(centre);
-            button->addChild(made);
-            box.glow = made;
-        }
-    } else {
-        setTextures(button, kGateLook.closed);
-    }
-}
-
 void CheckpointUI::refreshGateBox(std::int64_t checkpointId) {
     const std::vector<ChapterDataPool::CheckpointInfo>* records =
         ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
     if (records == nullptr) {
         return;
     }
-    std::size_t count = 0;
-    for (const ChapterDataPool::CheckpointInfo& record : *records) {
-        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
-        if (row != nullptr && row->Box) {
-            ++count;
-        }
-        if (record.DefineID == checkpointId) {
-            if (row != nullptr && row->Box && count <= gateButtons_.size()) {
-                updateGateBox(record, gateButtons_[count - 1]);
-            }
-            return;
-        }
+    if (const auto gate = stagemap::gateOf(*records, checkpointId);
+        gate && gate->index < gateButtons_.size()) {
+        stagemap::paintGateBox(gateButtons_[gate->index], *gate->record, false);
     }
 }
 
@@ -799,7 +678,7 @@ bool CheckpointUI::updateCurrentTarget() {
                                                engine::CallFunc::create([this, next] {
                                                    if (Figure* arrived = figureAt(next)) {
                                                        startBubbleFlip(*arrived);
-                                                       playTargetAnim(*arrived);
+                                                       marker_.show(*arrived->root, arrived->place);
                                                    }
                                                    currentTarget_ = next;
                                                })));
@@ -925,12 +804,7 @@ void CheckpointUI::jumpToEnemy(int place) {
     if (figure == nullptr) {
         return;
     }
-    engine::ui::Layout* inner = widgets_->scroll->getInnerContainer();
-    const engine::Vec2 p = inner->convertToNodeSpace(figure->anchor->convertToWorldSpace({0, 0}));
-    const float bigH = widgets_->scroll->getInnerContainerSize().height;
-    const float h = widgets_->scroll->getContentSize().height;
-    const float offset = std::max(0.0F, bigH - p.y - h + kJumpOffset);
-    widgets_->scroll->jumpToPercentVertical(bigH > h ? offset / (bigH - h) * 100.0F : 0.0F);
+    stagemap::jumpTo(*widgets_->scroll, *figure->anchor, kJumpOffset);
     // The second pass settles the size change of the first.
     updateMapScale();
     updateMapScale();
@@ -946,13 +820,8 @@ void CheckpointUI::updateMapScale() {
     if (!map_) {
         return;
     }
-    const engine::Vec2 position = widgets_->scroll->getInnerContainerPosition();
-    const auto s = static_cast<float>(tiltFactor(position.y));
-    widgets_->scroll->setInnerContainerSize(
-        {orignalInnerContainnerSize.width, orignalInnerContainnerSize.height * s});
-    // A resize puts the content back at its top: the view stays where it was.
-    widgets_->scroll->setInnerContainerPosition(position);
-    map_->panel->setScale(s);
+    stagemap::rescale(*widgets_->scroll, map_->panel, orignalInnerContainnerSize,
+                      widgets_->scroll->getInnerContainerPosition().y);
 }
 
 // --- Guide hooks ---
@@ -1168,10 +1037,7 @@ void CheckpointUI::onFullJump(const evt::INVENTORY_FULL_JUMP& jump) {
 // --- Lookups ---
 
 CheckpointUI::Figure* CheckpointUI::figureAt(int place) {
-    if (place < 1 || static_cast<std::size_t>(place) > enemyTable.size()) {
-        return nullptr;
-    }
-    return &enemyTable[static_cast<std::size_t>(place - 1)];
+    return stagemap::at(enemyTable, place);
 }
 
 const ChapterDataPool::CheckpointInfo* CheckpointUI::recordAt(int place) const {
@@ -1188,5 +1054,5 @@ bool CheckpointUI::isBubbleShown(int place) const {
 }
 
 int CheckpointUI::markerPlace() const {
-    return markerOn_;
+    return marker_.place();
 }

@@ -15,6 +15,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/StageMap.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 
@@ -37,7 +38,7 @@ class CheckpointUI : public GameUI {
     static constexpr const char* kLayout = "fuben_checkpoint.csb";
     static constexpr const char* kNoMoreCheckpoints = "没有更多关卡了";
     static constexpr const char* kPotionsUsed = "成功使用体力药剂，继续自动托管。";
-    static constexpr const char* kTargetEffect = "effect_battle_target";
+    static constexpr const char* kTargetEffect = stagemap::kTargetEffect;
     static constexpr double kTrustDelay = 1.5;
     static constexpr double kTapSlop = 25;
     // Stamina one potion restores, as trust mode counts it.
@@ -127,11 +128,6 @@ class CheckpointUI : public GameUI {
         std::vector<WidgetRef<engine::Node>> boxSpots{};
         std::vector<WidgetRef<engine::Node>> checkpointSpots{};
     };
-    // A gate box button the window puts on a box spot, with its glow while the box waits to be opened.
-    struct GateBox {
-        engine::ui::Button::Ptr button;
-        engine::Node::Ptr glow;
-    };
 
     void build() override;
     void teardown() override;
@@ -141,7 +137,6 @@ class CheckpointUI : public GameUI {
     // False (logged) when the asked chapter has no row.
     bool switchChapter(const Args& asked);
     void loadMap();
-    static void playSceneAnim(const std::vector<WidgetRef<engine::Node>>& scenery);
     void refreshEnemyInfo();
     void updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
                          std::optional<bool> target);
@@ -149,10 +144,7 @@ class CheckpointUI : public GameUI {
     void onFigureTapped(int place);
     void startBubbleFlip(Figure& figure);
     void refreshStarInfo();
-    void updateGateBox(const ChapterDataPool::CheckpointInfo& record, GateBox& box);
     void refreshGateBox(std::int64_t checkpointId);
-    void playTargetAnim(Figure& figure);
-    void safeRemoveTargetEffect();
     // False when no figure follows the current target.
     bool updateCurrentTarget();
     void onFristPassCheckpoint(std::int64_t type, std::int64_t checkpointId);
@@ -186,7 +178,7 @@ class CheckpointUI : public GameUI {
     std::optional<MapWidgets> map_;
     engine::Node::Ptr figureTemplate_;
     std::vector<Figure> enemyTable;
-    std::vector<GateBox> gateButtons_;
+    std::vector<stagemap::GateBox> gateButtons_;
     // Copper, silver and gold.
     std::vector<StarBox> progressBoxTable;
     int currentTarget_ = 0;
@@ -209,7 +201,5 @@ class CheckpointUI : public GameUI {
     std::string mapRes;
     engine::Size orignalInnerContainnerSize;
     std::optional<engine::Vec2> oldPos;
-    engine::Armature::Ptr targetAnim;
-    int markerOn_ = 0;
-    std::optional<engine::Vec2> touchBeginPos;
+    stagemap::TargetMarker marker_;
 };

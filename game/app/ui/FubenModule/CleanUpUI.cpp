@@ -111,7 +111,7 @@ void CleanUpUI::build() {
     DialogParts::onClick(widgets_->stopBtn, [this] { close(); });
 
     registMember<&CleanUpUI::showCleanupResult>();
-    registMember<&CleanUpUI::onFragment>(kFragmentEvent);
+    registMember<&CleanUpUI::onFragment>();
     registMember<&CleanUpUI::onMoshenNotify>(EVT::MOSHEN_COMEUP_NOTIFY);
     registMember<&CleanUpUI::onMoshenIgnore>(EVT::MOSHEN_COMEUP_IGNORE);
     registMember<&CleanUpUI::onCloseEvent>(EVT::MOSHEN_COMEUP_FIGHT);
@@ -183,7 +183,7 @@ void CleanUpUI::showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept) {
     std::vector<Entry> entries;
     for (const pkt::CleanUpRewardItem& item : result.Reward) {
         if (item.RewardType == RewardType::commodity && fragmentKind(item.DefineID)) {
-            EventManager::sendEvent(kFragmentEvent, std::int64_t{item.DefineID}, std::int64_t{item.Count});
+            EventManager::sendEvent(evt::suipianadd{std::int64_t{item.DefineID}, std::int64_t{item.Count}});
         }
         if (item.RewardType == RewardType::partner) {
             // One slot per partner, and no more than the long row shows: a count of 4 294 967 295 would
@@ -300,13 +300,13 @@ void CleanUpUI::initDropSuiPian() {
     }
 }
 
-void CleanUpUI::onFragment(const EventArgs& args) {
-    const auto found = fragments_.find(args.get<std::int64_t>(0));
+void CleanUpUI::onFragment(const evt::suipianadd& fragment) {
+    const auto found = fragments_.find(fragment.id);
     if (found == fragments_.end()) {
         return;
     }
     TrackedFragment& tracked = found->second;
-    tracked.owned += args.get<std::int64_t>(1);
+    tracked.owned += fragment.count;
     tracked.label->setString(std::to_string(tracked.owned) + "/" + std::to_string(tracked.needed));
     tracked.label->stopActionByTag(kPulseTag);
     tracked.label->setScale(1);

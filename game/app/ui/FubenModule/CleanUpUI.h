@@ -22,7 +22,7 @@ class CleanUpUI : public GameUI {
   public:
     static constexpr const char* kLayout = "fuben_clean_up.csb";
     // Sent by the window itself for every fragment that a result brings: (item id, count).
-    static constexpr const char* kFragmentEvent = "suipianadd";
+    static constexpr const char* kFragmentEvent = evt::suipianadd::hgEventId;
     static constexpr double kNextSweepDelay = 1;
     static constexpr double kPulseSeconds = 0.3;
 
@@ -54,7 +54,7 @@ class CleanUpUI : public GameUI {
 
     void build() override;
     void showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept);
-    void onFragment(const EventArgs& args);
+    void onFragment(const evt::suipianadd& fragment);
     void onMoshenNotify(const EventArgs& args);
     void onMoshenIgnore(const EventArgs& args);
     void onCloseEvent(const EventArgs& args);

@@ -9,6 +9,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/FubenModule/CleanupExEvents.h"
+#include "app/ui/common/CommonServices.h"
 
 #include "engine/base/Log.h"
 
@@ -93,6 +94,11 @@ void sendMainClearnFlag(std::uint8_t flag) {
 void onModuleLoad() {
     registHandlers();
     registListeners();
+    CommonServices::features().openSweep = [](std::int64_t defineid, std::int64_t showType,
+                                              std::int64_t rewardType,
+                                              const TransitionManager::GetWayList& ways) {
+        pool().openCheckUI(CleanupExItem{defineid, showType, rewardType}, ways);
+    };
     // Leaving the main scene drops every reply wait, so a run cannot go on; the settings stay.
     MainSceneExit::join(MainSceneExit::Step::ChapterPool, "CleanupExDataPool",
                         [] { CleanupExDataPool::get().abandonRun(); });

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <typeinfo>
+#include <utility>
 
 UICallback callbackArg(const UIArgs& args, std::size_t index) {
     if (!args.has(index) || args.raw(index).type() == typeid(std::nullptr_t)) {
@@ -61,7 +62,8 @@ std::string readableName(const std::type_info& type) {
 namespace detail {
 
 void logWrongWindowArgs(std::string_view window, const UIArgs& args, const std::type_info& wanted) {
-    const std::string first = args.has(0) ? readableName(args.raw(0).type()) : "nothing";
+    const std::type_info* type = args.firstType();
+    const std::string first = type != nullptr ? readableName(*type) : "nothing";
     engine::log::error(
         "{}: opened with {} argument(s), the first a {}, instead of one {}; its defaults are used\n{}",
         window, args.size(), first, readableName(wanted), engine::currentStackTrace());
@@ -131,8 +133,7 @@ void GameUI::showUIWithArgs(eUI id, const UIArgs& args) {
         }
         pending.PreCallBack = PendingWindowCall::Held{id, args};
         pending.OpenCallback.clear();
-        showUI(eUI::UI_WJTianMingTipsUI, pending.PreCallBackData);
-        pending.PreCallBackData.reset();
+        showUIWithArgs(eUI::UI_WJTianMingTipsUI, std::exchange(pending.PreCallBackData, UIArgs()));
         EventManager::sendEvent(evt::CHENGZHANG_CLOSE{toInt(eUI::UI_WJTianMing)});
         return;
     }

@@ -176,10 +176,8 @@ Args windowArgs(const UIArgs& args, std::string_view window) {
     if (args.empty()) {
         return Args{};
     }
-    if (args.size() == 1) {
-        if (const auto* typed = std::any_cast<Args>(&args.raw(0))) {
-            return *typed;
-        }
+    if (const Args* typed = args.single<Args>()) {
+        return *typed;
     }
     detail::logWrongWindowArgs(window, args, typeid(Args));
     return Args{};
@@ -194,8 +192,8 @@ struct PendingWindowCall {
     };
     // "tianming" while the destiny screen shows a hero with unsaved destiny progress; "" otherwise.
     std::string OpenCallback;
-    // The hero record stored with the marker, handed to the reminder window.
-    std::any PreCallBackData;
+    // The reminder window's arguments stored with the marker (the hero record).
+    UIArgs PreCallBackData;
     std::optional<Held> PreCallBack;
 
     static PendingWindowCall& get();

@@ -132,11 +132,11 @@ void GroupDupInvitationUI::invite(engine::Node& row, const std::string& playerId
     auto left = std::make_shared<int>(kLockSeconds);
     auto timer = TimerData::create();
     timer->elapse = kLockSeconds;
-    timer->TimerMgrFrameFunc = [wait, left](int, const std::any&, double) {
+    timer->TimerMgrFrameFunc = [wait, left](int, double) {
         *left = std::max(0, *left - 1);
         wait->setString("等待" + std::to_string(*left) + "秒");
     };
-    timer->TimerMgrFunc = [this, button, label, wait](int handle, const std::any&) {
+    timer->TimerMgrFunc = [this, button, label, wait](int handle) {
         wait->setVisible(false);
         label->setVisible(true);
         button->setEnabled(true);

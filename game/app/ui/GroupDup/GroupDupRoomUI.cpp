@@ -268,11 +268,11 @@ void GroupDupRoomUI::createCDTimer(std::uint32_t endtime) {
     }
     auto timer = TimerData::create();
     timer->elapse = endtime;
-    timer->TimerMgrFrameFunc = [this](int, const std::any&, double) {
+    timer->TimerMgrFrameFunc = [this](int, double) {
         left_ = std::max<std::int64_t>(0, left_ - 1);
         widgets_->cd->setString(getCDTimeStr(left_));
     };
-    timer->TimerMgrFunc = [this](int, const std::any&) { timer_ = 0; };
+    timer->TimerMgrFunc = [this](int) { timer_ = 0; };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

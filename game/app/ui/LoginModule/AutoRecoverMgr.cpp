@@ -31,10 +31,7 @@ void AutoRecoverMgr::arm(int& handle, std::int64_t kind) {
     auto timer = TimerData::create();
     // A point already due arms nothing (SetTimer refuses 0): it waits for the server's next counter list.
     timer->elapse = static_cast<double>(player.GetNextTime(kind));
-    timer->args = kind;
-    timer->TimerMgrFunc = [](int ended, const std::any& args) {
-        AutoRecoverMgr::get().update(ended, std::any_cast<std::int64_t>(args));
-    };
+    timer->TimerMgrFunc = [kind](int ended) { AutoRecoverMgr::get().update(ended, kind); };
     handle = TimerMgr::SetTimer(timer);
 }
 

@@ -281,10 +281,10 @@ void CSSendLogin(const std::string& user, const std::string& token, std::optiona
     if (Config::get().USEOFFICIAL && user.empty()) {
         return;
     }
-    auto step = [user, token, kind](const std::any&) { sendAccountText(user, token, kind); };
+    auto step = [user, token, kind] { sendAccountText(user, token, kind); };
     // A text needs the module list loaded; the loader keeps one pending request, so the last one wins.
     if (ResLoadMgr::isLoaded(step)) {
-        step({});
+        step();
     }
 }
 

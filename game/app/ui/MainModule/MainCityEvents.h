@@ -27,6 +27,8 @@ HG_EVENT(FENZHEN_BTNSHOW_NOTICE, (evt::QuickEntryKind, kind), (int, status),
 HG_EVENT(FENZHEN_BTNHIDE_NOTICE, (evt::QuickEntryKind, kind), (int, status));
 // Shows or hides the top button with the index.
 HG_EVENT(UPDATE_MAIN_TOPBTN, (int, index), (bool, visible));
+// Shows or hides the top button with the index, with the text under it (a countdown).
+HG_EVENT(UPDATE_MAIN_TOPBTNCD, (int, index), (bool, visible), (std::string, text));
 HG_EVENT(ONLINEGIFT_ICON, (bool, visible));
 
 namespace RedPoint {

@@ -25,6 +25,7 @@
 #include "app/ui/activityNotice/ActivityNoticeData.h"
 #include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/bag/InventoryUI.h"
+#include "app/ui/bag/WingStoreUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/common/CommonEvents.h"
@@ -380,7 +381,7 @@ void MainUI::wireSideMenu() {
             return;
         }
         moreBtnAnim(false);
-        showUI(eUI::UI_TREASURECOMPOSE, false, true);
+        showUI(eUI::UI_TREASURECOMPOSE, TreasureComposeUI::Args{.reselect = false, .smelting = true});
     });
     bind("Button_Chat", 0, [] {
         const std::int64_t openLevel = GlobalFun::getOpenLevel(kChatFunction);
@@ -411,7 +412,7 @@ void MainUI::wireSideMenu() {
     bind("Button_Mirror", 50, [this] { showUI(eUI::UI_MIRROR_FROM); });
     bind("Button_ShenYu", 25, [this] { showUI(eUI::UI_ShenYu); });
     bind("Button_ShenYou", 74, [this] { showUI(eUI::UI_ShenYouMainUI); });
-    bind("Button_ShenYi", 102, [this] { showUI(eUI::UI_WingStoreUI, 1); });
+    bind("Button_ShenYi", 102, [this] { showUI(eUI::UI_WingStoreUI, WingStoreUI::Args{.page = 1}); });
     bind("Button_ShenHe", 105, [this] { showUI(eUI::UI_SHENHE_MAINUI); });
     bind("Button_sjg", 111, [this] { showUI(eUI::UI_SHENJIANGGEMANAGEUI, 1); });
 
@@ -470,18 +471,16 @@ void MainUI::bindSideMenuRedPoints() {
 
 void MainUI::wireBuildings() {
     const auto store = [](std::int64_t first, std::int64_t second) {
-        return std::make_pair(BagTab{"tab1", first}, BagTab{"tab2", second});
+        return StoreTabs{{"tab1", first}, {"tab2", second}};
     };
     GlobalFun::BindClickEventWithCtrl(bindPart("Button_army"), [] { g_getLegionActor().openLegionUI(); });
     GlobalFun::BindClickEventWithCtrl(bindPart("Button_equipment"), [this, store] {
-        const auto [first, second] = store(ItemShowType::equipment, ItemShowType::equipmentsp);
-        showUI(eUI::UI_EQUIPMENTSTORE, first, second);
+        showUI(eUI::UI_EQUIPMENTSTORE, store(ItemShowType::equipment, ItemShowType::equipmentsp));
         EventManager::sendEvent(evt::EQUIPSTORE_UPDATE_PAGE{1});
         guideTouchEnd();
     });
     GlobalFun::BindClickEventWithCtrl(bindPart("Button_treasure"), [this, store] {
-        const auto [first, second] = store(ItemShowType::fabao, ItemShowType::fabao);
-        showUI(eUI::UI_TREASURESTORE, first, second);
+        showUI(eUI::UI_TREASURESTORE, store(ItemShowType::fabao, ItemShowType::fabao));
         guideTouchEnd();
     });
     GlobalFun::BindClickEventWithCtrl(bindPart("Button_shenge"), [this] {
@@ -533,8 +532,8 @@ void MainUI::registerEvents() {
     registEvent(EVT::UPDATE_MAIN_MAILBTN, [this](const EventArgs&) { updateMailBtn(); });
     registEvent(
         [this](const evt::UPDATE_MAIN_TOPBTN& button) { updateTopBtnState(button.index, button.visible); });
-    registEvent(EVT::UPDATE_MAIN_TOPBTNCD, [this](const EventArgs& args) {
-        updateTopBtnCD(args.get<int>(0), args.get<bool>(1), args.get<std::string>(2));
+    registEvent([this](const evt::UPDATE_MAIN_TOPBTNCD& button) {
+        updateTopBtnCD(button.index, button.visible, button.text);
     });
     registEvent(EVT::UPDATE_LIULIANG_ACTIVITY, [this](const EventArgs&) { initLiuliangActivity(); });
     registEvent([this](const evt::BRRRAGE_CONTROL& barrage) { showBarrage(barrage.show); });

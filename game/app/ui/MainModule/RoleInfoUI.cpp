@@ -5,7 +5,6 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/global/helper/TopStatus.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/AvatarTables.h"
 #include "app/public/config/GameDataLoader.h"
@@ -19,9 +18,11 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationData.h"
+#include "app/ui/designation/DesignationEvents.h"
 #include "app/ui/designation/DesignationInfoUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/TopStatus.h"
 #include "app/ui/knight/FormationStore.h"
 #include "config/Config.h"
 
@@ -82,7 +83,7 @@ void RoleInfoUI::init(const UIArgs& args) {
         }
     }
     registEvent(EVT::OPEN_ROLEINFO, [this](const EventArgs&) { refresh(); });
-    registEvent(EVT::CAHNGE_HUI_ZHANG_EVENT, [this](const EventArgs& event) { onBadgeChanged(event); });
+    registEvent([this](const evt::CAHNGE_HUI_ZHANG_EVENT& change) { onBadgeChanged(change); });
     registEvent(EVT::REFRESH_HUIZHANG_OPERATE, [this](const EventArgs&) { buildBadgeRows(); });
 }
 
@@ -256,7 +257,7 @@ void RoleInfoUI::fillCounter(std::size_t index, std::optional<std::int64_t> kind
             static_cast<Text*>(node.get())->setString(text);
         }
     };
-    timer->TimerMgrFunc = [self = std::weak_ptr<GameUI>(weak_from_this()), index](int, const std::any&) {
+    timer->TimerMgrFunc = [self = std::weak_ptr<GameUI>(weak_from_this()), index](int) {
         const auto window = std::static_pointer_cast<RoleInfoUI>(self.lock());
         if (window == nullptr || window->status == eUIStatus::UIS_Unload) {
             return;
@@ -341,21 +342,10 @@ void RoleInfoUI::showWornBadge(const std::optional<std::int64_t>& badgeId) {
     }
 }
 
-void RoleInfoUI::onBadgeChanged(const EventArgs& args) {
+void RoleInfoUI::onBadgeChanged(const evt::CAHNGE_HUI_ZHANG_EVENT& change) {
     // The badge row now worn, or nothing when the badge came off.
-    if (!args.has(0)) {
-        widgets_->badge->setVisible(false);
-        return;
-    }
-    const std::any& value = args.raw(0);
-    const gamedata::BadgeRow* row = nullptr;
-    if (const auto* pointer = std::any_cast<const gamedata::BadgeRow*>(&value)) {
-        row = *pointer;
-    } else if (const auto* copy = std::any_cast<gamedata::BadgeRow>(&value)) {
-        row = copy;
-    }
-    widgets_->badge->setVisible(row != nullptr);
-    if (row != nullptr) {
-        widgets_->badge->loadTexture(gamedata::badgeWornIcon(*row));
+    widgets_->badge->setVisible(change.row.has_value());
+    if (change.row) {
+        widgets_->badge->loadTexture(gamedata::badgeWornIcon(*change.row));
     }
 }

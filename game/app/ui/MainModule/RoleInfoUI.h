@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace evt {
+struct CAHNGE_HUI_ZHANG_EVENT;
+}
+
 // The player card `UI_RoleInfo`: the player's own figures (name, level, experience, VIP, head with frame and
 // badge, combat power, every currency, the three recovering counters with their refill times), and from it
 // the rename box, the avatar chooser, the worn title and the badges. It opens in two steps, always in this
@@ -66,7 +70,7 @@ class RoleInfoUI : public GameUI {
     void stopTimers();
     void buildBadgeRows();
     void showWornBadge(const std::optional<std::int64_t>& badgeId);
-    void onBadgeChanged(const EventArgs& args);
+    void onBadgeChanged(const evt::CAHNGE_HUI_ZHANG_EVENT& change);
     void onCloseButton();
 
     std::optional<std::int64_t> titleId_;

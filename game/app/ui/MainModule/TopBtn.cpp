@@ -7,6 +7,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
+#include "app/ui/ConsumeRank/ConsumeRankUI.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
@@ -21,6 +22,7 @@
 #include "app/ui/answer/AnswerDataPool.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
+#include "app/ui/day7target/Day7TargetMainUI.h"
 #include "app/ui/enccenter/EncCenterData.h"
 #include "app/ui/energyTower/DrawLineMsg.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
@@ -28,6 +30,7 @@
 #include "app/ui/horse/HorseMsg.h"
 #include "app/ui/luckyHappy/LuckyHappyMsg.h"
 #include "app/ui/roulette/RouletteDataPool.h"
+#include "app/ui/sevenDay/SevenDayUI.h"
 #include "app/ui/shareCharge/shareChargeMsg.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
@@ -98,7 +101,7 @@ void openWeekTarget(MainUI& screen, std::size_t slot) {
         return;
     }
     const std::int64_t type = events[slot - 1].openintype;
-    screen.showUI(eUI::UI_DAT7TARGET_MAINUI, type);
+    screen.showUI(eUI::UI_DAT7TARGET_MAINUI, Day7TargetMainUI::Args{.kind = type});
     pool.openTypeUISetRedPoint(type);
     pool.sendCS_WeekTargetRank(type);
 }
@@ -139,7 +142,7 @@ std::vector<TopButton> topButtons() {
         {4, "Button_Day7",
          R{"Image_day7", key(eUI::UI_SevenDayUI, RedPoint::kSevenDayFirstWeek), Tip::Hidden}, false,
          [](MainUI& screen) {
-             screen.showUI(eUI::UI_SevenDayUI, true);
+             screen.showUI(eUI::UI_SevenDayUI, SevenDayUI::Args{.firstWeek = true});
              screen.showBarrage(false);
          }},
         {5, "Button_fund", R{"Image_fundTip", key(ActivityType::KaiFuJJ)}, false,
@@ -178,7 +181,7 @@ std::vector<TopButton> topButtons() {
         {12, "Button_Day14",
          R{"Image_day14", key(eUI::UI_SevenDayUI, RedPoint::kSevenDaySecondWeek), Tip::Hidden}, false,
          [](MainUI& screen) {
-             screen.showUI(eUI::UI_SevenDayUI, false);
+             screen.showUI(eUI::UI_SevenDayUI, SevenDayUI::Args{.firstWeek = false});
              screen.showBarrage(false);
          }},
         {13, "Button_Roulette", R{"Image_Roulette", key(eUI::UI_RouletteNormalMain), Tip::Hidden}, false,
@@ -259,7 +262,7 @@ std::vector<TopButton> topButtons() {
         {37, "Button_FirstTitle", R{"Button_FirstTitleRedTips", key(eUI::UI_FirstTitleMainUI), Tip::Shown},
          false, opens(eUI::UI_FirstTitleMainUI)},
         {38, "Button_ConsumeRank", R{"Button_ConsumeRankRedTips", key(eUI::UI_ConsumeRankUI), Tip::Hidden},
-         true, opensWith(eUI::UI_ConsumeRankUI, true)},
+         true, opensWith(eUI::UI_ConsumeRankUI, ConsumeRankUI::Args{.animateOpening = true})},
         {39, "Button_NewShouChong", R{"Image_NewShouChongPackets", key(eUI::UI_NewShouChongUI), Tip::Hidden},
          true, opensWith(eUI::UI_NewShouChongUI, true)},
         {40, "Button_Velkaris", R{"Image_VelkarisPackets", key(eUI::UI_VELKARIS_MAINUI), Tip::Shown}, true,

@@ -69,7 +69,7 @@ void NightFairDataPool::startTimer() {
     TimerMgr::KillTimerMgr(closeTimer_);
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { NightFairDataPool::get().updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { NightFairDataPool::get().updateTime(); };
     closeTimer_ = TimerMgr::SetTimer(timer);
 }
 
@@ -100,9 +100,7 @@ void NightFairDataPool::startBuffCDTimer() {
     TimerMgr::KillTimerMgr(buffTimer_);
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) {
-        NightFairDataPool::get().updateBuffCdTime();
-    };
+    timer->TimerMgrFrameFunc = [](int, double) { NightFairDataPool::get().updateBuffCdTime(); };
     buffTimer_ = TimerMgr::SetTimer(timer);
 }
 

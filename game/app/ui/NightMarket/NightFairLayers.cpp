@@ -183,21 +183,21 @@ void NightFairShopLayer::touchGood(int position) {
         good.enctype, good.id,
         std::vector<PurchaseCost>{{RewardType::unbind, 0, static_cast<double>(good.cost)}},
         remaining(position), std::nullopt, good.num, false, 1.0, std::nullopt, kLeftText);
-    purchase.extras = UIArgs::of(good, position, args_.fairType);
+    purchase.extras = PurchaseExtras(Pick{good, position, args_.fairType});
     showUI(eUI::UI_ShopPurchaseUI, purchase);
 }
 
 PurchaseQuote NightFairShopLayer::calPrice(std::int64_t count, const PurchaseExtras& extras) {
-    const auto [n, total] = calPurchaseNumber(extras.get<NightFairGood>(0), count);
+    const auto [n, total] = calPurchaseNumber(extras.as<Pick>().good, count);
     return {n, {total}};
 }
 
 void NightFairShopLayer::purchase(std::int64_t count, const PurchaseExtras& extras) {
-    const auto good = extras.get<NightFairGood>(0);
-    if (GlobalFun::bagIsFullByRewardType(good.id, good.enctype, count)) {
+    const Pick& pick = extras.as<Pick>();
+    if (GlobalFun::bagIsFullByRewardType(pick.good.id, pick.good.enctype, count)) {
         return;
     }
-    send_CS_NightFairBuy(extras.get<int>(2), extras.get<int>(1), static_cast<std::uint32_t>(count));
+    send_CS_NightFairBuy(pick.fairType, pick.position, static_cast<std::uint32_t>(count));
 }
 
 // ---- cooking window ----

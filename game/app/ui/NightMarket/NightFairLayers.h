@@ -45,6 +45,12 @@ class NightFairShopLayer : public GameUI, public PurchaseHost {
         NightFairRow row{};
         int fairType = 1;
     };
+    // What a purchase dialog hands back: the good, its position on the stall (1 to 6) and the fair.
+    struct Pick {
+        NightFairGood good{};
+        int position = 0;
+        int fairType = 1;
+    };
     // n = the smaller of the count and what the coupons pay for, and its total.
     static std::pair<std::int64_t, double> calPurchaseNumber(const NightFairGood& good, std::int64_t count);
 

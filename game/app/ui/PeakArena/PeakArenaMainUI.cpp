@@ -240,13 +240,13 @@ void PeakArenaMainUI::createCDTimer(engine::ui::Text* label, std::uint32_t secon
     timer->elapse = static_cast<double>(seconds);
     cdLeft_ = seconds;
     const std::weak_ptr<GameUI> self = weak_from_this();
-    timer->TimerMgrFrameFunc = [self, this, label](int, const std::any&, double) {
+    timer->TimerMgrFrameFunc = [self, this, label](int, double) {
         if (self.lock()) {
             cdLeft_ = std::max<std::int64_t>(cdLeft_ - 1, 0);
             label->setString(PeakArenaRounds::getCDString(cdLeft_));
         }
     };
-    timer->TimerMgrFunc = [self, this](int, const std::any&) {
+    timer->TimerMgrFunc = [self, this](int) {
         if (self.lock()) {
             cdTimer_ = 0;
         }

@@ -7,6 +7,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/RevealGains.h"
 #include "app/ui/knight/FormationStore.h"
 
 #include <algorithm>
@@ -103,25 +104,5 @@ void QualityUp::showAnim(WidgetBinder& binder) {
         GlobalFun::leftEaseEnterAction(binder.need<engine::Node>("//Panel_attr_" + n),
                                        1.5 + 0.1 * static_cast<double>(i));
     }
-    const double arrived = 1.5 + 0.3 + 0.3;
-    for (std::size_t i = 0; i < 4; ++i) {
-        GlobalFun::delayPerform(
-            values[i],
-            [value = values[i]] {
-                value->setVisible(true);
-                GlobalFun::popDialogBoxAni(value, 1);
-            },
-            arrived + 0.1 * static_cast<double>(i));
-    }
-    GlobalFun::delayPerform(
-        hint,
-        [arrows, hint] {
-            for (engine::Node* arrow : arrows) {
-                arrow->setVisible(true);
-                GlobalFun::UpAni(arrow);
-            }
-            hint->setVisible(true);
-            GlobalFun::BlinkAni(hint, 1);
-        },
-        arrived + 0.6);
+    GlobalFun::revealGains(values, arrows, hint, 1.5 + 0.3 + 0.3, 0.6);
 }

@@ -5,6 +5,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -26,38 +27,11 @@ namespace {
 constexpr std::size_t kPickMin = 2;
 constexpr std::size_t kPickMax = 4;
 
-XingMingRewardArgs pickArgsFrom(const UIArgs& args) {
-    XingMingRewardArgs read;
-    if (args.empty() || !args.has(0)) {
-        return read;
-    }
-    const std::any& first = args.raw(0);
-    if (const auto* typed = std::any_cast<XingMingRewardArgs>(&first)) {
-        return *typed;
-    }
-    read.pageType = args.has(1) ? args.getOr<int>(1, 1) : 1;
-    if (const auto* triples = std::any_cast<std::vector<std::array<std::int64_t, 3>>>(&first)) {
-        for (const auto& triple : *triples) {
-            read.rewards.push_back({triple[0], triple[1], triple[2]});
-        }
-    } else if (const auto* record = std::any_cast<ItemUse::ChooseOneRecord>(&first)) {
-        read.defineid = record->defineid;
-        for (const auto& [number, entry] : record->contents) {
-            if (entry.size() >= 3) {
-                read.rewards.push_back({entry[0], entry[1], entry[2]});
-            }
-        }
-    } else {
-        engine::log::error("XingMingReward: the rewards are neither triples nor a choose-one record");
-    }
-    return read;
-}
-
 }  // namespace
 
 void XingMingReward::init(const UIArgs& args) {
     GameUI::init(args);
-    args_ = pickArgsFrom(args);
+    args_ = readArgs<XingMingRewardArgs>(args);
     selected_ = 1;
 }
 
@@ -155,7 +129,7 @@ void XingMingReward::confirm() {
         if (chosen.pageType == 1) {
             XMData::sendUpLevelMsg(selectpos);
         } else if (chosen.pageType == 3) {
-            EventManager::sendEvent(EVT::GOLDDAY_SEL_REWARD, selectpos);
+            EventManager::sendEvent(evt::GOLDDAY_SEL_REWARD{selectpos});
         } else {
             sendC2S_InventoryUseItem(chosen.defineid, selectpos, 1, false);
         }

@@ -15,8 +15,7 @@
 // The pick-one reward window `UI_XingMingReward`: two to four rewards with a check box each; OK hands the
 // chosen index (from 1) on by page type: 1 the constellation level-up request, 3 the event
 // GOLDDAY_SEL_REWARD, any other the use of one piece of the choose-one item with that index. Opened with
-// XingMingRewardArgs, or as the activity pages and the bag open it: (reward triples, page type) or
-// (ItemUse::ChooseOneRecord, page type).
+// XingMingRewardArgs.
 class XingMingReward : public GameUI {
   public:
     static constexpr const char* kLayout = "sanguozhi_SanguozhiSelectAwardLayer";

@@ -159,7 +159,7 @@ std::optional<std::int64_t> windowGate(eUI id) {
 }
 
 void openStore(eUI id, std::int64_t first, std::int64_t second) {
-    openWindow(id, BagTab{"tab1", first}, BagTab{"tab2", second});
+    openWindow(id, StoreTabs{{"tab1", first}, {"tab2", second}});
 }
 
 }  // namespace
@@ -1029,7 +1029,7 @@ void ActivityCommon::openChooser(const Row& row) {
             {static_cast<int>(reward.RewardType), static_cast<int>(reward.defineid), reward.count});
     }
     openWindow(eUI::UI_SevenDayChoiseUI);
-    EventManager::sendEvent(EVT::SEVEN_CHOISEENTER, kChoiceKey, options);
+    EventManager::sendEvent(evt::SEVEN_CHOISEENTER{std::int64_t{kChoiceKey}, options});
 }
 
 void ActivityCommon::openPurchase(const pkt::OneReward& gain, std::int64_t unitPrice, std::int64_t most) {
@@ -1053,11 +1053,9 @@ void ActivityCommon::openPurchase(const pkt::OneReward& gain, std::int64_t unitP
     openWindow(eUI::UI_ShopPurchaseUI, ShopPurchaseUI::Args{.host = host, .record = std::move(record)});
 }
 
-void ActivityCommon::choiseResult(const std::any& key, int index) {
-    const int* asInt = std::any_cast<int>(&key);
-    const std::int64_t* asLong = std::any_cast<std::int64_t>(&key);
-    const bool ours =
-        (asInt != nullptr && *asInt == kChoiceKey) || (asLong != nullptr && *asLong == kChoiceKey);
+void ActivityCommon::choiseResult(const ChoiceKey& key, int index) {
+    const std::int64_t* number = std::get_if<std::int64_t>(&key);
+    const bool ours = number != nullptr && *number == kChoiceKey;
     if (!ours || !choice_ || index < 1) {
         return;
     }

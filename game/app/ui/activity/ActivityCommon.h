@@ -11,6 +11,7 @@
 // ACTIVITY_CLOSE.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/sevenDay/SevenDayEvents.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/TableView.h"
@@ -52,7 +53,7 @@ class ActivityCommon {
     void updateOneInfo(std::int64_t id);
     void close();
     void updateInfo(const pkt::SC_ActivityGetEncRet& reply);
-    void choiseResult(const std::any& key, int index);
+    void choiseResult(const ChoiceKey& key, int index);
     void updatePreviewData(const pkt::SC_LianChongYuLanResult& reply);
 
     // The panel built for the activity during this opening; null when none.

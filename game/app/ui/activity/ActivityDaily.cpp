@@ -15,6 +15,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/roulette/RouletteDataPool.h"
+#include "app/ui/roulette/RouletteEvents.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
@@ -177,7 +178,7 @@ void onSignUpOk(const pkt::SC_SignUpOk& reply) {
             high->alreaydtimes = static_cast<std::uint8_t>(high->alreaydtimes + 1);
         }
     }
-    EventManager::sendEvent(EVT::ROULETTE_NORMALSTARTRANDOM, static_cast<int>(reply.encid));
+    EventManager::sendEvent(evt::ROULETTE_NORMALSTARTRANDOM{static_cast<int>(reply.encid)});
     RouletteDataPool::showRedPoint();
 }
 

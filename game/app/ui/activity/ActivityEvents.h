@@ -5,12 +5,16 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/ui/common/transition/PageEvents.h"
 
 #include "engine/base/Node.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The window asks the owner of the id for its icon.
 HG_EVENT(ACTIVITY_INIT, (std::int64_t, id));
@@ -30,3 +34,13 @@ HG_EVENT(ACTIVITY_UPDATEONEINFO, (std::int64_t, id));
 HG_EVENT(ACTIVITY_PREVIEW, (pkt::SC_LianChongYuLanResult, reply));
 // A page that closes while the player is logged in.
 HG_EVENT(REMOVE_ACTIVITY_FROM_LIST, (std::int64_t, kind));
+// The beast treasure's daily tasks arrived; without a list the key dialog shows none.
+HG_EVENT(HSJB_UPDATE_CELLDATA, (std::optional<std::vector<pkt::TianLongXianBaoDailyTask>>, tasks));
+// Another second online, counted from the login.
+HG_EVENT(ONLINEGIFT_CHANGEBTN, (std::int64_t, onlineSeconds));
+// A zero-price gift (from 1) was bought, with what it gave.
+HG_EVENT(UPDATE_ZEROBUY_SHOW, (int, gift), (std::vector<pkt::OneReward>, rewards));
+// The promoter box moves to `state` (2: the bind is to be confirmed) for the promoter found.
+HG_EVENT(CHANGE_NOVICEBOX_UI_STATE, (int, state), (pkt::SC_TGTryBind, promoter));
+// The reward index picked in the pick-one window for the gold-day pages.
+HG_EVENT(GOLDDAY_SEL_REWARD, (std::int64_t, index));

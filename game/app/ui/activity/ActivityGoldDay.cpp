@@ -8,6 +8,8 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/XingMing/XMData.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/TopBarUI.h"
@@ -252,12 +254,7 @@ void ActivityGoldDay::listen(bool on) {
     listening_ = on;
     if (on) {
         registEvent(EVT::GOLDDAY_RECV_DATA, EventHandler([this](const EventArgs&) { updateUI(); }), this);
-        registEvent(EVT::GOLDDAY_SEL_REWARD, EventHandler([this](const EventArgs& args) {
-                        if (const auto index = DialogParts::integerArg(args, 0)) {
-                            selectRewardReady(*index);
-                        }
-                    }),
-                    this);
+        registEvent([this](const evt::GOLDDAY_SEL_REWARD& picked) { selectRewardReady(picked.index); }, this);
     } else {
         EventManager::removeObjectAllFunc(EVT::GOLDDAY_RECV_DATA, this);
         EventManager::removeObjectAllFunc(EVT::GOLDDAY_SEL_REWARD, this);
@@ -347,11 +344,11 @@ void ActivityGoldDay::claim(bool daily, std::int64_t param1) {
     }
     if (reward->param2 == 1) {
         cfgForSel_ = std::pair{param1, daily};
-        std::vector<std::array<std::int64_t, 3>> triples;
+        XingMingRewardArgs pick{.pageType = kChooseOneMode};
         for (const gamedata::RewardRecord& r : reward->enclist) {
-            triples.push_back({r.enctype, r.id, r.num});
+            pick.rewards.push_back({r.enctype, r.id, r.num});
         }
-        showUI(eUI::UI_XingMingReward, triples, kChooseOneMode);
+        showUI(eUI::UI_XingMingReward, pick);
         return;
     }
     sendGoldDayClaimReward(daily, param1, 0);

@@ -6,6 +6,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/PromotionData.h"
 #include "app/ui/activity/d_activity.h"
@@ -142,12 +143,7 @@ void NoviceBox::build() {
     binder.onClick("//Text_input", [this] { widgets_->box->openKeyboard(); });
     binder.onClick("//Button_cancel", [this] { close(); });
     binder.onClick("//Button_ok", [this] { ok(); });
-    registEvent(EVT::CHANGE_NOVICEBOX_UI_STATE, EventHandler([this](const EventArgs& args) {
-                    if (args.size() > 1) {
-                        turn(args.get<pkt::SC_TGTryBind>(1));
-                    }
-                }),
-                this);
+    registEvent([this](const evt::CHANGE_NOVICEBOX_UI_STATE& change) { turn(change.promoter); }, this);
     turn(std::nullopt);
 }
 

@@ -114,7 +114,7 @@ void calcShowRewPoint() {
     const std::int64_t now = GlobalFun::getServerTime();
     auto timer = TimerData::create();
     timer->elapse = static_cast<double>(GlobalFun::getDayStart(now) + 86400 - now);
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { g_ActivityWineShowPoint(); };
+    timer->TimerMgrFrameFunc = [](int, double) { g_ActivityWineShowPoint(); };
     wineTipTimer() = TimerMgr::SetTimer(timer);
     g_ActivityWineShowPoint();
 }

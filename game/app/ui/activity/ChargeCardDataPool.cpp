@@ -9,6 +9,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/SignInTables.h"
 
 #include "engine/base/Log.h"
@@ -82,7 +83,7 @@ void ChargeCardDataPool::startTimer() {
     stopTimer();
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { ChargeCardDataPool::get().tick(); };
+    timer->TimerMgrFrameFunc = [](int, double) { ChargeCardDataPool::get().tick(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 
@@ -97,7 +98,7 @@ void ChargeCardDataPool::tick() {
     if (left_ > 0) {
         --left_;
         ++onlineSec_;
-        EventManager::sendEvent(EVT::ONLINEGIFT_CHANGEBTN, onlineSec_);
+        EventManager::sendEvent(evt::ONLINEGIFT_CHANGEBTN{onlineSec_});
     } else {
         stopTimer();
     }

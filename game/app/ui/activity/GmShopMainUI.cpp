@@ -1,4 +1,5 @@
 #include "app/ui/activity/GmShopMainUI.h"
+#include "app/ui/activity/GoodsShopParts.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -51,25 +52,6 @@ void gmTip(const std::string& text) {
 
 const gamedata::ShopGoodsRow* gmRow(std::int64_t tab, std::int64_t goodsId) {
     return ShopScoreDataMgr::get().row(ShopType::GMSHOP, tab, goodsId);
-}
-
-// The row's prices up to the first without a type or amount.
-std::vector<gamedata::Price> gmPrices(const gamedata::ShopGoodsRow& row) {
-    std::vector<gamedata::Price> prices;
-    for (const gamedata::Price& price : gamedata::shopPrices(row)) {
-        if (price.type == 0 || price.amount <= 0) {
-            break;
-        }
-        prices.push_back(price);
-    }
-    return prices;
-}
-
-double gmHolding(const gamedata::Price& price) {
-    if (price.type == RewardType::commodity) {
-        return static_cast<double>(InventoryData::get().GetItemCount(ItemShowType::nomalcom, price.id));
-    }
-    return GlobalFun::getMoneyTypeCount(price.type);
 }
 
 }  // namespace
@@ -129,28 +111,12 @@ void GmShopMainUI::build() {
     auto* tabs = binder.need<engine::ui::ListView>("//ListView_tabs");
     engine::Node* tabModel = binder.need<engine::Node>("//Button_tab");
     tabModel->setVisible(false);
-    ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
-    if (shops.ShopDataClientCache.empty()) {
-        shops.InitData();
-    }
-    const auto found = shops.ShopDataClientCache.find(ShopType::GMSHOP);
-    if (found != shops.ShopDataClientCache.end()) {
-        for (const auto& [tab, rows] : found->second) {
-            engine::Node::Ptr button = tabModel->clone();
-            button->setVisible(true);
-            button->setTag(static_cast<int>(tab));
-            for (const char* name : {"Text_selected", "Text_normal"}) {
-                if (auto* label =
-                        binderFor(*button, std::string(kLayout) + " tab").maybe<engine::ui::Text>(name)) {
-                    label->setString("GM" + std::to_string(tab));
-                }
-            }
-            const std::int64_t index = tab;
-            DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(button.get()),
-                                 [this, index] { showTab(index); });
-            tabs->pushBackCustomItem(button);
-        }
-    }
+    goodsshop::addTabs(
+        *this, *tabs, *tabModel, ShopType::GMSHOP, kLayout,
+        [](std::int64_t tab, const std::vector<gamedata::ShopGoodsRow*>&) {
+            return "GM" + std::to_string(tab);
+        },
+        [this](std::int64_t tab) { showTab(tab); });
     fillRemaining();
     showTab(1);
 }
@@ -183,23 +149,10 @@ void GmShopMainUI::showTab(std::int64_t tab) {
 
 void GmShopMainUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row) {
     WidgetBinder binder(*this, cell, std::string(kLayout) + " cell");
-    const DialogParts::ItemLook look = DialogParts::lookOf(row.itemtype, row.itemid);
-    DialogParts::paintHead(
-        {binder.need<engine::ui::ImageView>("//Image_bg"), binder.need<engine::ui::ImageView>("//Image_icon"),
-         binder.need<engine::ui::ImageView>("//Image_color")},
-        look, row.itemtype, row.itemid);
-    DialogParts::paintName(binder.need<engine::ui::Text>("//Text_name"), look.name, look.color);
-    const std::string discount = gamedata::rebateText(row.rebate);
-    auto* mark = binder.need<engine::Node>("//Image_discount");
-    mark->setVisible(!discount.empty());
-    binder.need<engine::ui::Text>("//Image_discount//Text_discount")->setString(discount);
-    auto* count = binder.need<engine::ui::Text>("//Text_num");
-    count->setVisible(row.num != 1);
-    count->setString("x" + std::to_string(row.num));
-    const std::vector<gamedata::Price> prices = gmPrices(row);
-    binder.need<engine::ui::Text>("//Text_price")
-        ->setString(prices.empty() ? std::string()
-                                   : DialogParts::plainNumber(static_cast<double>(prices[0].amount)));
+    const std::vector<gamedata::Price> prices = goodsshop::prices(row);
+    goodsshop::paintGoods(
+        binder, row,
+        prices.empty() ? std::string() : DialogParts::plainNumber(static_cast<double>(prices[0].amount)));
     const ShopBuyCheck check =
         ShopScoreDataMgr::get().CanBuyByDefined(ShopType::GMSHOP, subType_, row.defineid);
     auto* button = binder.need<engine::ui::Button>("//Button_buy");
@@ -228,20 +181,7 @@ void GmShopMainUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& ro
 }
 
 PurchaseQuote GmShopMainUI::calPrice(std::int64_t count, const PurchaseExtras&) {
-    PurchaseQuote quote;
-    if (current_ == nullptr) {
-        return quote;
-    }
-    const std::vector<gamedata::Price> prices = gmPrices(*current_);
-    double affordable = 99999999;
-    for (const gamedata::Price& price : prices) {
-        affordable = std::min(affordable, std::floor(gmHolding(price) / static_cast<double>(price.amount)));
-    }
-    quote.count = std::min<std::int64_t>(count, static_cast<std::int64_t>(affordable));
-    for (const gamedata::Price& price : prices) {
-        quote.totals.push_back(std::floor(static_cast<double>(price.amount * quote.count)));
-    }
-    return quote;
+    return goodsshop::quote(current_, count);
 }
 
 void GmShopMainUI::purchase(std::int64_t count, const PurchaseExtras&) {
@@ -262,18 +202,8 @@ void GmShopMainUI::buy(std::int64_t goodsId) {
         gmTip("钻石不足！");
         return;
     }
-    std::vector<PurchaseCost> costs;
-    for (const gamedata::Price& price : gmPrices(*row)) {
-        costs.push_back({price.type, price.id, static_cast<double>(price.amount)});
-    }
     const std::optional<double> left = GmShopRules::remaining(*row, left_, gmVip());
-    openWindow(eUI::UI_ShopPurchaseUI,
-               ShopPurchaseUI::Args{
-                   .host = std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()),
-                   .record = ShopPurchaseUI::makeData(
-                       row->itemtype, row->itemid, costs,
-                       left ? std::optional<std::int64_t>(static_cast<std::int64_t>(*left)) : std::nullopt,
-                       std::nullopt, row->num)});
+    goodsshop::openPurchase(std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()), *row, left);
 }
 
 void GmShopMainUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
@@ -281,13 +211,7 @@ void GmShopMainUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
         return;
     }
     left_[reply.itemid] = static_cast<double>(reply.left);
-    if (current_ != nullptr && buyNum_ > 0) {
-        openWindow(eUI::UI_CommonAwardTips,
-                   CommonAwardTips::Args{.rewards = {CommonAwardTips::make(
-                                             static_cast<int>(current_->itemtype),
-                                             static_cast<int>(current_->itemid), buyNum_ * current_->num)}});
-        buyNum_ = 0;
-    }
+    goodsshop::tellBought(current_, buyNum_);
     for (const engine::Node::Ptr& cell : widgets_->list->getItems()) {
         if (const gamedata::ShopGoodsRow* row = gmRow(subType_, cell->getTag())) {
             drawCell(*cell, *row);
@@ -309,7 +233,7 @@ void GmShopMainUI::buyAll() {
                 }
                 const auto times = static_cast<std::int64_t>(*left);
                 selection_.emplace_back(row, times);
-                for (const gamedata::Price& price : gmPrices(*row)) {
+                for (const gamedata::Price& price : goodsshop::prices(*row)) {
                     if (price.type != RewardType::commodity) {
                         moneySums[price.type] += static_cast<double>(price.amount * times);
                     }

@@ -11,6 +11,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/HSJBMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -104,18 +105,7 @@ std::string progress(std::int64_t done, std::int64_t target) {
 void HSJBGetKeyUI::init(const UIArgs& args) {
     GameUI::init(args);
     shown_.clear();
-    registEvent(EVT::HSJB_UPDATE_CELLDATA, EventHandler([this](const EventArgs& event) {
-                    const std::any* value = event.has(0) ? &event.raw(0) : nullptr;
-                    const auto* tasks = value != nullptr
-                                            ? std::any_cast<std::vector<pkt::TianLongXianBaoDailyTask>>(value)
-                                            : nullptr;
-                    if (tasks != nullptr) {
-                        reloadData(*tasks);
-                    } else {
-                        reloadData(std::nullopt);
-                    }
-                }),
-                this);
+    registEvent([this](const evt::HSJB_UPDATE_CELLDATA& update) { reloadData(update.tasks); }, this);
 }
 
 void HSJBGetKeyUI::build() {

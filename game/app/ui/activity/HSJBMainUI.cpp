@@ -12,6 +12,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/d_activity.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -137,7 +138,7 @@ void RecvSC_TianLongXianBaoDailyTaskMain(const pkt::SC_TianLongXianBaoDailyTaskM
     if (HSJBMainUI* page = HSJBMainPage::instance()) {
         page->chcekTaskBtnRedPoint();
     }
-    EventManager::sendEvent(EVT::HSJB_UPDATE_CELLDATA, msg.tasklist);
+    EventManager::sendEvent(evt::HSJB_UPDATE_CELLDATA{msg.tasklist});
 }
 
 void RecvSC_TianLongXianBaoLog(const pkt::SC_TianLongXianBaoLog& msg) {

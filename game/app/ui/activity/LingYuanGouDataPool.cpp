@@ -10,6 +10,7 @@
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/ActivityEvents.h"
 
 #include "engine/base/Log.h"
 
@@ -72,7 +73,7 @@ void LingYuanGouDataPool::purchaseAnswered(const pkt::SC_BuyZeroRewardRet& msg) 
         case 0:
             if (lastPurchase && canbuylist && static_cast<std::size_t>(*lastPurchase) <= canbuylist->size()) {
                 (*canbuylist)[static_cast<std::size_t>(*lastPurchase - 1)] = 0;
-                EventManager::sendEvent(EVT::UPDATE_ZEROBUY_SHOW, *lastPurchase, msg.enclist);
+                EventManager::sendEvent(evt::UPDATE_ZEROBUY_SHOW{*lastPurchase, msg.enclist});
                 updateRedPoint();
             }
             break;

@@ -7,6 +7,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/LingYuanGouDataPool.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -54,12 +55,9 @@ std::vector<RewardEntry> zeroBuyContents(int gift) {
 void LingYuanGouUI::init(const UIArgs& args) {
     GameUI::init(args);
     currentPage_ = 0;
-    registEvent(EVT::UPDATE_ZEROBUY_SHOW, EventHandler([this](const EventArgs& values) {
-                    const auto gift = DialogParts::integerArg(values, 0);
-                    updateZeroBuyShow(static_cast<int>(gift.value_or(0)),
-                                      values.get<std::vector<pkt::OneReward>>(1));
-                }),
-                this);
+    registEvent(
+        [this](const evt::UPDATE_ZEROBUY_SHOW& bought) { updateZeroBuyShow(bought.gift, bought.rewards); },
+        this);
 }
 
 void LingYuanGouUI::build() {

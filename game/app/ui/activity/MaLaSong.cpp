@@ -7,7 +7,9 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/XingMing/XMData.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/d_activity.h"
@@ -195,12 +197,9 @@ void MaLaSong::build() {
                               this);
     EventManager::registEvent(EVT::MALASONG_RECV_GET,
                               EventHandler([this](const EventArgs&) { receiveReward(); }), this);
-    EventManager::registEvent(EVT::GOLDDAY_SEL_REWARD, EventHandler([this](const EventArgs& args) {
-                                  if (const auto index = DialogParts::integerArg(args, 0)) {
-                                      selectRewardReady(*index);
-                                  }
-                              }),
-                              this);
+    EventManager::registEvent(
+        EventHandler([this](const evt::GOLDDAY_SEL_REWARD& picked) { selectRewardReady(picked.index); }),
+        this);
     if (panel == nullptr || model == nullptr || !itemModel_) {
         return;
     }
@@ -255,11 +254,11 @@ void MaLaSong::pressClaim(std::int64_t day) {
     }
     cfgForSel_ = day;
     if (row->param == 1) {
-        std::vector<std::array<std::int64_t, 3>> triples;
+        XingMingRewardArgs pick{.pageType = kChooseOneMode};
         for (const gamedata::RewardRecord& reward : row->reward) {
-            triples.push_back({reward.enctype, reward.id, reward.num});
+            pick.rewards.push_back({reward.enctype, reward.id, reward.num});
         }
-        openWindow(eUI::UI_XingMingReward, triples, kChooseOneMode);
+        openWindow(eUI::UI_XingMingReward, pick);
         return;
     }
     sendClaim(*row, 0);

@@ -308,7 +308,7 @@ void Mammon::starCalcRedPointTime() {
     TimerMgr::KillTimerMgr(mammonTimer());
     auto timer = TimerData::create();
     timer->elapse = countdown_;
-    timer->TimerMgrFunc = [](int, const std::any&) {
+    timer->TimerMgrFunc = [](int) {
         mammonTimer() = 0;
         Mammon_checkShowRedPoint();
     };

@@ -11,6 +11,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityNovice.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/ActivityPromotion.h"
@@ -133,7 +134,7 @@ void RecvS2C_applyBinding(const pkt::SC_TGTryBind& msg) {
         promotionTip("非法的推广员ID");
         return;
     }
-    EventManager::sendEvent(EVT::CHANGE_NOVICEBOX_UI_STATE, 2, named);
+    EventManager::sendEvent(evt::CHANGE_NOVICEBOX_UI_STATE{2, named});
 }
 
 void RecvS2C_BindingPromotion(const pkt::SC_TGBind&) {

@@ -79,7 +79,7 @@ void SevenDayRetRewardTimer() {
     TimerMgr::KillTimerMgr(state().timer);
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { tick(); };
+    timer->TimerMgrFrameFunc = [](int, double) { tick(); };
     state().timer = TimerMgr::SetTimer(timer);
 }
 

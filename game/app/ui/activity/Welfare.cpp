@@ -650,7 +650,7 @@ void Welfare::startChoice(const pkt::WeekBenefitsItem& record, bool withBonus) {
                            good.Count + (withBonus ? bonusAmount(good.Count, record.Bonus) : 0)});
     }
     openWindow(eUI::UI_SevenDayChoiseUI);
-    EventManager::sendEvent(EVT::SEVEN_CHOISEENTER, ActivityType::Welfare, options);
+    EventManager::sendEvent(evt::SEVEN_CHOISEENTER{ActivityType::Welfare, options});
 }
 
 void Welfare::claim(std::uint32_t defineId) {
@@ -740,7 +740,7 @@ void loadWelfare() {
     RegistScriptPacket(S2C_GetWeekBenefitsReward_func);
     RegistScriptPacket(S2C_UpdateWeekBenefits_func);
     static const EventHandler choice([](const evt::SEVEN_CHOISERESULT& result) {
-        const auto* key = std::any_cast<ActivityType>(&result.key);
+        const auto* key = std::get_if<ActivityType>(&result.key);
         if (key != nullptr && *key == ActivityType::Welfare && WelfarePage::instance() != nullptr) {
             WelfarePage::instance()->choiseResult(static_cast<std::uint32_t>(std::max(result.chosen, 0)));
         }

@@ -1,4 +1,5 @@
 #include "app/ui/activity/WuXiangShopUI.h"
+#include "app/ui/activity/GoodsShopParts.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -42,24 +43,6 @@ void wxTip(const std::string& text) {
 
 const gamedata::ShopGoodsRow* wxRow(std::int64_t tab, std::int64_t goodsId) {
     return ShopScoreDataMgr::get().row(ShopType::InfiniteShop, tab, goodsId);
-}
-
-std::vector<gamedata::Price> wxPrices(const gamedata::ShopGoodsRow& row) {
-    std::vector<gamedata::Price> prices;
-    for (const gamedata::Price& price : gamedata::shopPrices(row)) {
-        if (price.type == 0 || price.amount <= 0) {
-            break;
-        }
-        prices.push_back(price);
-    }
-    return prices;
-}
-
-double wxHolding(const gamedata::Price& price) {
-    if (price.type == RewardType::commodity) {
-        return static_cast<double>(InventoryData::get().GetItemCount(ItemShowType::nomalcom, price.id));
-    }
-    return GlobalFun::getMoneyTypeCount(price.type);
 }
 
 void RecvSC_InfiniteShopMain(const pkt::SC_InfiniteShopMain& msg) {
@@ -150,29 +133,14 @@ void WuXiangShopUI::build() {
     auto* tabs = binder.need<engine::ui::ListView>("//ListView_tabs");
     engine::Node* tabModel = binder.need<engine::Node>("//Button_tab");
     tabModel->setVisible(false);
-    ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
-    if (shops.ShopDataClientCache.empty()) {
-        shops.InitData();
-    }
-    const auto found = shops.ShopDataClientCache.find(ShopType::InfiniteShop);
-    if (found != shops.ShopDataClientCache.end()) {
-        for (const auto& [tab, rows] : found->second) {
+    // A tab is named by the recharge its goods ask for.
+    goodsshop::addTabs(
+        *this, *tabs, *tabModel, ShopType::InfiniteShop, kLayout,
+        [this](std::int64_t tab, const std::vector<gamedata::ShopGoodsRow*>& rows) {
             thresholds_[tab] = rows.empty() ? 0 : rows.front()->cond;
-            engine::Node::Ptr button = tabModel->clone();
-            button->setVisible(true);
-            button->setTag(static_cast<int>(tab));
-            for (const char* name : {"Text_selected", "Text_normal"}) {
-                if (auto* label =
-                        binderFor(*button, std::string(kLayout) + " tab").maybe<engine::ui::Text>(name)) {
-                    label->setString("累充" + std::to_string(thresholds_[tab]));
-                }
-            }
-            const std::int64_t index = tab;
-            DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(button.get()),
-                                 [this, index] { showTab(index); });
-            tabs->pushBackCustomItem(button);
-        }
-    }
+            return "累充" + std::to_string(thresholds_[tab]);
+        },
+        [this](std::int64_t tab) { showTab(tab); });
     for (const pkt::OneBuyItem& item : WxShopData::get().buylist) {
         left_[item.itemid] = static_cast<double>(item.left);
     }
@@ -206,22 +174,10 @@ void WuXiangShopUI::showTab(std::int64_t tab) {
 
 void WuXiangShopUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row) {
     WidgetBinder binder(*this, cell, std::string(kLayout) + " cell");
-    const DialogParts::ItemLook look = DialogParts::lookOf(row.itemtype, row.itemid);
-    DialogParts::paintHead(
-        {binder.need<engine::ui::ImageView>("//Image_bg"), binder.need<engine::ui::ImageView>("//Image_icon"),
-         binder.need<engine::ui::ImageView>("//Image_color")},
-        look, row.itemtype, row.itemid);
-    DialogParts::paintName(binder.need<engine::ui::Text>("//Text_name"), look.name, look.color);
-    const std::string discount = gamedata::rebateText(row.rebate);
-    binder.need<engine::Node>("//Image_discount")->setVisible(!discount.empty());
-    binder.need<engine::ui::Text>("//Image_discount//Text_discount")->setString(discount);
-    auto* count = binder.need<engine::ui::Text>("//Text_num");
-    count->setVisible(row.num != 1);
-    count->setString("x" + std::to_string(row.num));
-    const std::vector<gamedata::Price> prices = wxPrices(row);
-    binder.need<engine::ui::Text>("//Text_price")
-        ->setString(prices.empty() ? std::string()
-                                   : GlobalFun::GetWan(static_cast<double>(prices[0].amount)));
+    const std::vector<gamedata::Price> prices = goodsshop::prices(row);
+    goodsshop::paintGoods(
+        binder, row,
+        prices.empty() ? std::string() : GlobalFun::GetWan(static_cast<double>(prices[0].amount)));
     const ShopBuyCheck check =
         ShopScoreDataMgr::get().CanBuyByDefined(ShopType::InfiniteShop, subType_, row.defineid);
     const std::optional<double> left = WuXiangShopRules::remaining(row, left_);
@@ -243,20 +199,7 @@ void WuXiangShopUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& r
 }
 
 PurchaseQuote WuXiangShopUI::calPrice(std::int64_t count, const PurchaseExtras&) {
-    PurchaseQuote quote;
-    if (current_ == nullptr) {
-        return quote;
-    }
-    const std::vector<gamedata::Price> prices = wxPrices(*current_);
-    double affordable = 99999999;
-    for (const gamedata::Price& price : prices) {
-        affordable = std::min(affordable, std::floor(wxHolding(price) / static_cast<double>(price.amount)));
-    }
-    quote.count = std::min<std::int64_t>(count, static_cast<std::int64_t>(affordable));
-    for (const gamedata::Price& price : prices) {
-        quote.totals.push_back(std::floor(static_cast<double>(price.amount * quote.count)));
-    }
-    return quote;
+    return goodsshop::quote(current_, count);
 }
 
 void WuXiangShopUI::purchase(std::int64_t count, const PurchaseExtras&) {
@@ -279,18 +222,8 @@ void WuXiangShopUI::buy(std::int64_t goodsId) {
         return;
     }
     current_ = row;
-    std::vector<PurchaseCost> costs;
-    for (const gamedata::Price& price : wxPrices(*row)) {
-        costs.push_back({price.type, price.id, static_cast<double>(price.amount)});
-    }
     const std::optional<double> left = WuXiangShopRules::remaining(*row, left_);
-    openWindow(eUI::UI_ShopPurchaseUI,
-               ShopPurchaseUI::Args{
-                   .host = std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()),
-                   .record = ShopPurchaseUI::makeData(
-                       row->itemtype, row->itemid, costs,
-                       left ? std::optional<std::int64_t>(static_cast<std::int64_t>(*left)) : std::nullopt,
-                       std::nullopt, row->num)});
+    goodsshop::openPurchase(std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()), *row, left);
 }
 
 void WuXiangShopUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
@@ -298,13 +231,7 @@ void WuXiangShopUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
         return;
     }
     left_[reply.itemid] = static_cast<double>(reply.left);
-    if (current_ != nullptr && buyNum_ > 0) {
-        openWindow(eUI::UI_CommonAwardTips,
-                   CommonAwardTips::Args{.rewards = {CommonAwardTips::make(
-                                             static_cast<int>(current_->itemtype),
-                                             static_cast<int>(current_->itemid), buyNum_ * current_->num)}});
-        buyNum_ = 0;
-    }
+    goodsshop::tellBought(current_, buyNum_);
     for (const engine::Node::Ptr& cell : widgets_->list->getItems()) {
         if (const gamedata::ShopGoodsRow* row = wxRow(subType_, cell->getTag())) {
             drawCell(*cell, *row);

@@ -22,7 +22,7 @@
 namespace {
 
 void sendTopButtonText(const std::string& text) {
-    EventManager::sendEvent(EVT::UPDATE_MAIN_TOPBTNCD, AnswerDataPool::kTopButton, true, text);
+    EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTNCD{AnswerDataPool::kTopButton, true, text});
 }
 
 void sendPhase(std::int64_t seconds, std::int64_t textId) {
@@ -64,7 +64,7 @@ void AnswerDataPool::startTimer() {
     stopTimer();
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { AnswerDataPool::get().updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { AnswerDataPool::get().updateTime(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

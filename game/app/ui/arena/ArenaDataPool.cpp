@@ -114,8 +114,8 @@ void ArenaDataPool::startTimer() {
     stopTimer();
     auto timer = TimerData::create();
     timer->elapse = static_cast<double>(canTime_) + 2;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { get().updateTime(); };
-    timer->TimerMgrFunc = [](int handle, const std::any&) {
+    timer->TimerMgrFrameFunc = [](int, double) { get().updateTime(); };
+    timer->TimerMgrFunc = [](int handle) {
         if (get().timer_ == handle) {
             get().timer_ = 0;
         }

@@ -21,7 +21,7 @@ JumpEntry itemStore(eUI id, std::int64_t firstKind, std::int64_t secondKind) {
         if (id == eUI::UI_INVENTORY) {
             openWindow(id, InventoryUI::Args{{{"tab1", firstKind}, {"tab2", secondKind}}});
         } else {
-            openWindow(id, BagTab{"tab1", firstKind}, BagTab{"tab2", secondKind});
+            openWindow(id, StoreTabs{{"tab1", firstKind}, {"tab2", secondKind}});
         }
         if constexpr (!std::is_void_v<PageEvent>) {
             EventManager::sendEvent(PageEvent{1});

@@ -84,7 +84,7 @@ class EquipDevPage {
     virtual void waitEnded() {}
 
     // The page's share of the animator delegate, for the animator of its own tag.
-    virtual void updatePage(const std::any& /*record*/) {}
+    virtual void updatePage(const bag::EquipPtr& /*record*/) {}
     virtual void beganAni(const bag::EquipPtr& /*before*/, const bag::EquipPtr& /*after*/) {}
     virtual void middleAni(const bag::EquipPtr& /*before*/, const bag::EquipPtr& /*after*/) {}
     // The bound lines' rolls; none rolls nothing.

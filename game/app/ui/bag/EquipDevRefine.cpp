@@ -11,6 +11,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/bag/BagShared.h"
+#include "app/ui/bag/EquipDevYJJLUI.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
@@ -485,12 +486,12 @@ void EquipDevRefinePage::pressOneKey() {
         GlobalFun::showErroTips(GlobalFun::getStrFromCsv(equipdev::kTextStonesShort));
         return;
     }
-    frame_->window().showUI(eUI::UI_EquipmentYJJL, std::string(record->data.uuid));
+    frame_->window().showUI(eUI::UI_EquipmentYJJL, EquipmentYJJLUI::Args{.uuid = record->data.uuid});
 }
 
-void EquipDevRefinePage::updatePage(const std::any& record) {
-    if (const auto* shown = std::any_cast<bag::EquipPtr>(&record)) {
-        updateJL(*shown);
+void EquipDevRefinePage::updatePage(const bag::EquipPtr& record) {
+    if (record) {
+        updateJL(record);
     }
 }
 

@@ -24,7 +24,7 @@ class EquipDevRefinePage : public EquipDevPage {
     void redraw(const bag::EquipPtr& record) override { updateJL(record); }
     void stop() override;
     void waitEnded() override;
-    void updatePage(const std::any& record) override;
+    void updatePage(const bag::EquipPtr& record) override;
     void beganAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
     std::optional<AttrTipsRollData> endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
     engine::FiniteTimeActionPtr getAction(const std::string& lineTag) override;

@@ -239,9 +239,9 @@ void EquipDevStrengthenPage::qhSuccessEvent(const pkt::SC_EquipQianghuaRet& repl
     widgets_->crit->setVisible(reply.bjtimes > 0 && !resonance);
 }
 
-void EquipDevStrengthenPage::updatePage(const std::any& record) {
-    if (const auto* shown = std::any_cast<bag::EquipPtr>(&record)) {
-        updateQHBase(*shown);
+void EquipDevStrengthenPage::updatePage(const bag::EquipPtr& record) {
+    if (record) {
+        updateQHBase(record);
     }
 }
 

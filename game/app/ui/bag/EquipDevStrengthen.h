@@ -21,7 +21,7 @@ class EquipDevStrengthenPage : public EquipDevPage {
     void build(EquipDevFrame& frame, WidgetBinder& binder) override;
     void redraw(const bag::EquipPtr& record) override { updateQH(record); }
     void waitEnded() override;
-    void updatePage(const std::any& record) override;
+    void updatePage(const bag::EquipPtr& record) override;
     void beganAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
     std::optional<AttrTipsRollData> endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
     engine::FiniteTimeActionPtr getAction(const std::string& lineTag) override;

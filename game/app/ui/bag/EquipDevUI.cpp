@@ -90,14 +90,12 @@ engine::Color4B colourOf(std::int64_t colour) {
     return {drawn.r, drawn.g, drawn.b, 255};
 }
 
-bag::EquipPtr recordArg(const EventArgs& args, std::size_t index) {
-    if (!args.has(index)) {
-        return nullptr;
-    }
-    if (const auto* record = std::any_cast<bag::EquipPtr>(&args.raw(index))) {
-        return *record;
-    }
-    return nullptr;
+// The animators' records: the equipment before the change and after it.
+bag::EquipPtr recordBefore(const EventArgs& args) {
+    return AttrTipsUIDelegate::before<bag::EquipPtr>(args).value_or(nullptr);
+}
+bag::EquipPtr recordAfter(const EventArgs& args) {
+    return AttrTipsUIDelegate::after<bag::EquipPtr>(args).value_or(nullptr);
 }
 
 bool canForgeNow(const bag::EquipRecord& piece) {
@@ -107,12 +105,8 @@ bool canForgeNow(const bag::EquipRecord& piece) {
 }  // namespace
 
 void EquipmentDevelopUI::init(const UIArgs& args) {
-    if (args.size() == 1 && std::any_cast<std::string>(&args.raw(0)) != nullptr) {
-        args_.uuid = args.get<std::string>(0);
-    } else {
-        args_ = readArgs<Args>(args);
-    }
-    uuid_ = args_.uuid;
+    // The equipment's uuid.
+    uuid_ = readArgs<std::string>(args);
     curPageIdx_ = 1;
     equipdev::EquipmentDevelopData::get().initData();
     data_ = InventoryData::get().GetEquipDataWithUUID(uuid_);
@@ -252,29 +246,29 @@ void EquipmentDevelopUI::build() {
 
 void EquipmentDevelopUI::buildAnimators() {
     delegate_ = std::make_shared<AttrTipsUIDelegate>();
-    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const std::any& data) {
+    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const EventArgs& data) {
         if (EquipDevPage* page = pageOfTag(tag)) {
-            page->updatePage(data);
+            page->updatePage(AttrTipsUIDelegate::held<bag::EquipPtr>(data).value_or(nullptr));
         }
     };
     delegate_->attrTipsUI_beganAni = [this](const std::string& tag, const EventArgs& args) {
         if (EquipDevPage* page = pageOfTag(tag)) {
-            page->beganAni(recordArg(args, 0), recordArg(args, 1));
+            page->beganAni(recordBefore(args), recordAfter(args));
         }
     };
     delegate_->attrTipsUI_middleAni = [this](const std::string& tag, const EventArgs& args) {
         if (EquipDevPage* page = pageOfTag(tag)) {
-            page->middleAni(recordArg(args, 0), recordArg(args, 1));
+            page->middleAni(recordBefore(args), recordAfter(args));
         }
     };
     delegate_->attrTipsUI_endAni = [this](const std::string& tag,
                                           const EventArgs& args) -> AttrTipsUIDelegate::EndResult {
         EquipDevPage* page = pageOfTag(tag);
-        const bag::EquipPtr after = recordArg(args, 1);
+        const bag::EquipPtr after = recordAfter(args);
         if (page == nullptr) {
             return {std::nullopt, false};
         }
-        return {page->endAni(recordArg(args, 0), after), after && after->data.uuid == uuid_};
+        return {page->endAni(recordBefore(args), after), after && after->data.uuid == uuid_};
     };
     delegate_->attrTipsUI_getAction = [this](const std::string& tag,
                                              const std::string& lineTag) -> engine::FiniteTimeActionPtr {
@@ -282,7 +276,7 @@ void EquipmentDevelopUI::buildAnimators() {
         return page == nullptr ? nullptr : page->getAction(lineTag);
     };
     delegate_->attrTipsUI_needUpdate = [this](const std::string&, const EventArgs& args) {
-        const bag::EquipPtr after = recordArg(args, 1);
+        const bag::EquipPtr after = recordAfter(args);
         return after && after->data.uuid == uuid_;
     };
     for (const char* tag : kTags) {

@@ -28,10 +28,6 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
     static constexpr std::array<const char*, equipdev::kPages> kTags{"qh", "jl", "sx", "cl", "dj"};
 
     // The jump table opens the window with the uuid alone; both forms are read.
-    struct Args {
-        std::string uuid;
-    };
-
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
 
@@ -133,7 +129,6 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
     equipdev::PieceFilter filter() const;
     EquipDevPage* pageOfTag(const std::string& tag) const;
 
-    Args args_;
     std::string uuid_;
     bag::EquipPtr data_;
     std::optional<int> partnerPos_;

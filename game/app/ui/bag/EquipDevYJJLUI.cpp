@@ -18,7 +18,7 @@
 
 HG_REGISTER_WINDOW(EquipmentYJJLUI);
 // "sample-weapon" is the weapon that the every-window test puts in the bag.
-HG_WINDOW_SAMPLE(EquipmentYJJLUI, [] { return UIArgs::of(std::string("sample-weapon")); });
+HG_WINDOW_SAMPLE(EquipmentYJJLUI, [] { return UIArgs::of(EquipmentYJJLUI::Args{.uuid = "sample-weapon"}); });
 
 namespace {
 
@@ -27,11 +27,7 @@ using bagShared::colourIndex;
 }  // namespace
 
 void EquipmentYJJLUI::init(const UIArgs& args) {
-    if (args.size() == 1 && std::any_cast<std::string>(&args.raw(0)) != nullptr) {
-        args_.uuid = args.get<std::string>(0);
-    } else {
-        args_ = readArgs<Args>(args);
-    }
+    args_ = readArgs<Args>(args);
     registEvent(EVT::EQUIPYJJL_CLOSE, EventHandler([this](const EventArgs&) { close(); }));
     record_ = InventoryData::get().GetEquipDataWithUUID(args_.uuid);
     if (!record_) {

@@ -309,7 +309,7 @@ std::optional<AttrTipsRollData> EquipForgePage::endAni(const bag::EquipPtr& befo
     return roll;
 }
 
-void EquipForgePage::updatePage(const std::any& /*record*/) {
+void EquipForgePage::updatePage(const bag::EquipPtr& /*record*/) {
     updateDJ();
 }
 

@@ -501,7 +501,7 @@ std::optional<AttrTipsRollData> EquipJewelPage::endAni(const bag::EquipPtr& befo
     return roll;
 }
 
-void EquipJewelPage::updatePage(const std::any& /*record*/) {
+void EquipJewelPage::updatePage(const bag::EquipPtr& /*record*/) {
     updateDataCl(frame_->record());
 }
 

@@ -27,7 +27,7 @@ class EquipJewelPage : public EquipDevPage {
     void build(EquipDevFrame& frame, WidgetBinder& binder) override;
     void redraw(const bag::EquipPtr& record) override;
     void stop() override;
-    void updatePage(const std::any& record) override;
+    void updatePage(const bag::EquipPtr& record) override;
     std::optional<AttrTipsRollData> endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
     EquipDevAttrDiff calSubAttr(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
     void drawPanel(engine::Node& panel, const bag::EquipPtr& record) override;

@@ -410,7 +410,7 @@ std::optional<AttrTipsRollData> EquipStarPage::endAni(const bag::EquipPtr& befor
     return roll;
 }
 
-void EquipStarPage::updatePage(const std::any& /*record*/) {
+void EquipStarPage::updatePage(const bag::EquipPtr& /*record*/) {
     updateSX();
 }
 

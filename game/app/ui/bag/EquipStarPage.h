@@ -29,7 +29,7 @@ class EquipStarPage : public EquipDevPage {
     void redraw(const bag::EquipPtr& record) override;
     void stop() override;
     void shown() override;
-    void updatePage(const std::any& record) override;
+    void updatePage(const bag::EquipPtr& record) override;
     void middleAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
     std::optional<AttrTipsRollData> endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
     engine::FiniteTimeActionPtr getAction(const std::string& lineTag) override;

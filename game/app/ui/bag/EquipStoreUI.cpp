@@ -35,7 +35,7 @@
 HG_REGISTER_WINDOW(EquipmentStoreUI);
 // Its tab records.
 HG_WINDOW_SAMPLE(EquipmentStoreUI, [] {
-    return UIArgs::of(BagTab{"tab1", ItemShowType::equipment}, BagTab{"tab2", ItemShowType::equipmentsp});
+    return UIArgs::of(StoreTabs{{"tab1", ItemShowType::equipment}, {"tab2", ItemShowType::equipmentsp}});
 });
 
 namespace {
@@ -272,7 +272,9 @@ void EquipmentStoreUI::pressSubMenu(int n) {
         return;
     }
     const std::string uuid = piece->data.uuid;
-    const auto develop = [&](std::int64_t page) { TransitionManager::jump_(kEquipDevelopJump, uuid, page); };
+    const auto develop = [&](std::int64_t page) {
+        TransitionManager::jump_(kEquipDevelopJump, TransitionManager::DevelopJump{uuid, page});
+    };
     switch (n) {
         case 1:
             develop(1);

@@ -13,7 +13,6 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 
-#include <any>
 #include <memory>
 
 namespace HeroStoreParts {
@@ -27,24 +26,13 @@ constexpr int kEntryTagBase = 0x5170;
 
 std::vector<BagTab> readTabs(const UIArgs& args, std::string_view window, std::int64_t firstKind,
                              std::int64_t secondKind) {
-    std::vector<BagTab> tabs;
-    for (std::size_t i = 0; i < args.size() && i < 2; ++i) {
-        if (const auto* tab = std::any_cast<BagTab>(&args.raw(i))) {
-            tabs.push_back(*tab);
-        } else {
-            engine::log::error("{}: argument {} is not a tab record; the store's own kinds are used", window,
-                               i + 1);
-            tabs.clear();
-            break;
-        }
+    if (const StoreTabs* given = args.single<StoreTabs>()) {
+        return {given->first, given->second};
     }
-    if (tabs.empty()) {
-        tabs.push_back({"tab1", firstKind});
+    if (!args.empty()) {
+        engine::log::error("{}: the arguments are no tab records; the store's own kinds are used", window);
     }
-    if (tabs.size() < 2) {
-        tabs.push_back({"tab2", secondKind});
-    }
-    return tabs;
+    return {{"tab1", firstKind}, {"tab2", secondKind}};
 }
 
 std::string vipLevelText(std::int64_t vipLevel) {

@@ -17,7 +17,8 @@
 
 namespace HeroStoreParts {
 
-// The openers pass one or two `BagTab` values; anything else is logged and the fallback kinds are used.
+// The openers pass the store's `StoreTabs`; without them the fallback kinds are used, and anything else is
+// logged first.
 std::vector<BagTab> readTabs(const UIArgs& args, std::string_view window, std::int64_t firstKind,
                              std::int64_t secondKind);
 

@@ -34,7 +34,7 @@
 HG_REGISTER_WINDOW(HeroStoreUI);
 // Its tab records.
 HG_WINDOW_SAMPLE(HeroStoreUI, [] {
-    return UIArgs::of(BagTab{"tab1", ItemShowType::partner}, BagTab{"tab2", ItemShowType::partnersp});
+    return UIArgs::of(StoreTabs{{"tab1", ItemShowType::partner}, {"tab2", ItemShowType::partnersp}});
 });
 
 namespace {

@@ -1,8 +1,8 @@
 // The bag folder's module (`app/ui/bag/Init`): registers the inventory messages and the window side's answers
-// to the inventory's events, connects the item model to the window layer and the player state, and joins the
-// main-scene exit. The item model's own modules
-// (itemloader, item and the kind modules, the formation runtime) register here too: loading them only builds
-// their indexes.
+// to the inventory's events, connects the item model to the window layer and the player state, hands the
+// shared dialogs the item use and the inventory requests, and joins the main-scene exit. The item model's own
+// modules (itemloader, item and the kind modules, the formation runtime) register here too: loading them only
+// builds their indexes.
 
 #include "app/ModuleRegistry.h"
 #include "app/global/helper/Checks.h"
@@ -18,6 +18,8 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/InventoryReactions.h"
+#include "app/ui/bag/ItemUse.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace {
@@ -64,12 +66,29 @@ void installPlayerHooks() {
     hooks.getOpenLevel = [](std::int64_t funcId) { return GlobalFun::getOpenLevel(funcId); };
 }
 
+// The shared dialogs' item use and inventory requests.
+void installCommonHooks() {
+    CommonServices::InventoryPort& inventory = CommonServices::inventory();
+    inventory.useItem = [](std::int64_t defineid) { ItemUse::useItemHandle(defineid); };
+    inventory.sendUseItem = [](std::int64_t defineid, std::int64_t selectpos, std::int64_t usecount,
+                               bool batch) {
+        sendC2S_InventoryUseItem(defineid, selectpos, usecount, batch);
+    };
+    inventory.composeFragments = [](std::int64_t target, std::int64_t count) {
+        sendMsg_ItemSPCompose(target, count);
+    };
+    inventory.addAwakeningItem = [](const std::string& heroUuid, std::int64_t place) {
+        sendMsg_PartnerAddJXItem(heroUuid, place);
+    };
+}
+
 void load() {
     InventoryMsg::registerHandlers();
     InventoryReactions::install();
     InventoryData::get().initData();
     installWindowHooks();
     installPlayerHooks();
+    installCommonHooks();
     MainSceneExit::join(MainSceneExit::Step::Inventory, kOwner, [] { InventoryData::get().initData(); });
     // The lineup, its hidden weapons and outfits stay for a reconnect of the same account only.
     MainSceneExit::keepForReconnect("FormationRuntimeMgr", [] { FormationRuntimeMgr::get().reset(); });

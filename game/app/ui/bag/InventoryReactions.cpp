@@ -9,6 +9,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/bag/InventoryUI.h"
 #include "app/ui/bag/SellWindows.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
@@ -105,7 +106,8 @@ void openBagFull(std::int64_t showType) {
                     }},
                    {"hunguqiangh.png", [=] {
                         fullJump(5);
-                        show(eUI::UI_TREASURESTORE, std::string("tab1"), ItemShowType::fabao);
+                        show(eUI::UI_TREASURESTORE,
+                             StoreTabs{{"tab1", ItemShowType::fabao}, {"tab2", ItemShowType::fabao}});
                     }}};
     }
     show(eUI::UI_BagFull, BagFullUI::Args{.title = title, .jumps = buttons});

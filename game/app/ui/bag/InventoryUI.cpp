@@ -18,8 +18,10 @@
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/ComposeWindows.h"
+#include "app/ui/bag/ItemUse.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/bag/SellWindows.h"
+#include "app/ui/bag/WingStoreUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -209,13 +211,13 @@ void InventoryUI::useItem(const bag::StackRecord& item, bool batch) {
         }
     }
     if (batch) {
-        InventoryData::get().useItemHandle(defineid, true);
+        ItemUse::useItemHandle(defineid, true);
     } else {
         const BagViewRules::GoodsLink* link =
             BagViewRules::GoodsDesTab(item.row != nullptr ? item.row->linktype : std::string());
         const std::int64_t target = link != nullptr ? link->gameUI : 0;
         if (target == 0) {
-            InventoryData::get().useItemHandle(defineid);
+            ItemUse::useItemHandle(defineid);
         } else if (target == static_cast<std::int64_t>(eUI::UI_SELECT_HEAD_TIP)) {
             showUI(eUI::UI_SELECT_HEAD_TIP);
         } else if (target == kTitleGetWay) {
@@ -270,7 +272,7 @@ void InventoryUI::pressRight(std::size_t index) {
     const bag::StackRecord& item = *list_[index];
     if (page_ == 3) {
         if (BagServices::funcIsOpen(kWingFunction, true)) {
-            showUI(eUI::UI_WingStoreUI, 1);
+            showUI(eUI::UI_WingStoreUI, WingStoreUI::Args{.page = 1});
         }
         return;
     }

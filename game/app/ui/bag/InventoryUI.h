@@ -28,6 +28,12 @@ struct BagTab {
     std::int64_t itemtype = 0;
 };
 
+// What the hero, equipment and treasure stores are opened with: their two tabs.
+struct StoreTabs {
+    BagTab first;
+    BagTab second;
+};
+
 class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDelegate {
   public:
     static constexpr const char* kLayout = "bag_Baglayer.csb";

@@ -12,6 +12,7 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/XingMing/XMData.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
@@ -59,26 +60,28 @@ std::vector<std::vector<std::int64_t>> contentsOf(std::int64_t defineid) {
 
 }  // namespace
 
-bool InventoryData::checkUseCommoditys(std::int64_t defineid) const {
+namespace ItemUse {
+
+bool checkUseCommoditys(std::int64_t defineid) {
     if (defineid == 0) {
         throw engine::ScriptError("defineid it not be nil!");
     }
     for (const auto& entry : contentsOf(defineid)) {
         const std::int64_t type = entry[0];
         if (type == RewardType::partner) {
-            if (HeroStoreFull()) {
+            if (InventoryData::get().HeroStoreFull()) {
                 return false;
             }
             break;
         }
         if (type == RewardType::equip) {
-            if (EquipStoreFull()) {
+            if (InventoryData::get().EquipStoreFull()) {
                 return false;
             }
             break;
         }
         if (type == RewardType::fabao) {
-            if (FabaoStoreFull()) {
+            if (InventoryData::get().FabaoStoreFull()) {
                 return false;
             }
             break;
@@ -96,14 +99,15 @@ bool InventoryData::checkUseCommoditys(std::int64_t defineid) const {
     return true;
 }
 
-void InventoryData::useItemHandle(std::int64_t defineid, bool batch) const {
+void useItemHandle(std::int64_t defineid, bool batch) {
     const auto* row = loader().row<gamedata::CommodityRow>(defineid);
     if (row == nullptr) {
         engine::log::error("useItemHandle: item {} has no commoditys row", defineid);
         return;
     }
     const auto showType = showTypeOfCommodity(*row);
-    if (!showType || *showType == ItemShowType::goods || GetItemCount(*showType, defineid) <= 0) {
+    if (!showType || *showType == ItemShowType::goods ||
+        InventoryData::get().GetItemCount(*showType, defineid) <= 0) {
         return;
     }
     if (!checkUseCommoditys(defineid)) {
@@ -130,12 +134,13 @@ void InventoryData::useItemHandle(std::int64_t defineid, bool batch) const {
     }
     const auto useOneNow = [&] {
         if (use->usetype == gamedata::kBoxChooseOne) {
-            ItemUse::ChooseOneRecord record;
-            record.defineid = defineid;
+            XingMingRewardArgs pick{.pageType = ItemUse::kChooseOnePage, .defineid = defineid};
             for (const auto& [number, entry] : gamedata::boxEntries(*use)) {
-                record.contents[number] = entry;
+                if (entry.size() >= 3) {
+                    pick.rewards.push_back({entry[0], entry[1], entry[2]});
+                }
             }
-            BagServices::showUI(static_cast<int>(eUI::UI_XingMingReward), record, ItemUse::kChooseOnePage);
+            BagServices::showUI(static_cast<int>(eUI::UI_XingMingReward), pick);
         } else {
             sendC2S_InventoryUseItem(defineid, 0, 1, batch);
         }
@@ -166,8 +171,6 @@ void InventoryData::useItemHandle(std::int64_t defineid, bool batch) const {
             break;
     }
 }
-
-namespace ItemUse {
 
 void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
     const bool batch = msg.useflag == 1;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Item use: the entry point and check live on InventoryData (useItemHandle, checkUseCommoditys); the reply
-// handler is here, registered by the inventory messages.
+// Item use: the entry point, its check and the reply handler (registered by the inventory messages). The
+// shared dialogs below the bag reach the entry point through `CommonServices::inventory().useItem`.
 
 #include "app/public/InventoryPacket.h"
 
@@ -11,13 +11,15 @@
 
 namespace ItemUse {
 
-// What the choose-one window `UI_XingMingReward` is opened with (page type 2): the box and its non-empty
-// contents under their entry numbers (the `selectpos` of the chosen one).
-struct ChooseOneRecord {
-    std::int64_t defineid = 0;
-    std::map<std::int64_t, std::vector<std::int64_t>> contents;  // entry number -> reward type, id, count
-};
+// The page type of the choose-one window `UI_XingMingReward` opened for a box.
 inline constexpr int kChooseOnePage = 2;
+
+// `useItemHandle`: uses a held item now, or opens the choose-one or quick-use window its row names; a full
+// bag, a counter at its cap or a use period not open tells why and uses nothing.
+void useItemHandle(std::int64_t defineid, bool batch = false);
+// `checkUseCommoditys`: the bag has room for what the item gives and its use period is open (tipped when
+// not).
+bool checkUseCommoditys(std::int64_t defineid);
 
 void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg);
 

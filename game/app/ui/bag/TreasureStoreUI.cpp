@@ -24,7 +24,7 @@
 HG_REGISTER_WINDOW(TreasureStoreUI);
 // Its tab records.
 HG_WINDOW_SAMPLE(TreasureStoreUI, [] {
-    return UIArgs::of(BagTab{"tab1", ItemShowType::fabao}, BagTab{"tab2", ItemShowType::fabao});
+    return UIArgs::of(StoreTabs{{"tab1", ItemShowType::fabao}, {"tab2", ItemShowType::fabao}});
 });
 
 namespace {
@@ -170,7 +170,7 @@ void TreasureStoreUI::press(Button button) {
     const std::string pos = posOf(treasure);
     const std::int64_t colour = bag::colorOf(treasure);
     const auto develop = [&](std::int64_t page) {
-        TransitionManager::jump_(kTreasureDevelopJump, uuid, page);
+        TransitionManager::jump_(kTreasureDevelopJump, TransitionManager::DevelopJump{uuid, page});
     };
     switch (button) {
         case Button::strengthen:

@@ -25,7 +25,6 @@
 #include "engine/ui/Controls.h"
 
 #include <any>
-#include <exception>
 
 HG_REGISTER_WINDOW(WingBaoShiComposeUI);
 HG_WINDOW_SAMPLE(WingBaoShiComposeUI, [] { return UIArgs::of(std::int64_t{42001}); });
@@ -57,29 +56,13 @@ std::string iconOf(std::int64_t gemId) {
     return GlobalFun::getRewardUiInfo(RewardType::commodity, gemId).icon;
 }
 
-// The bag opens these windows with the gem's id as the only value; a typed Args is taken as well.
-template <class Args>
-Args gemArgs(const UIArgs& args, std::string_view window) {
-    if (args.size() == 1) {
-        if (const auto* typed = std::any_cast<Args>(&args.raw(0))) {
-            return *typed;
-        }
-        try {
-            return Args{.defineid = args.get<std::int64_t>(0)};
-        } catch (const std::exception&) {
-            engine::log::error("{}: the argument is no gem id; the window shows nothing", window);
-        }
-    }
-    return Args{};
-}
-
 }  // namespace
 
 // ---- compose window ----
 
 void WingBaoShiComposeUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = gemArgs<Args>(args, className()).defineid;
+    defineid_ = readArgs<std::int64_t>(args);
     useList_.clear();
     chosen_.clear();
 }
@@ -337,7 +320,7 @@ void WingBaoShiChooseUI::pressOk() {
 
 void WingBaoShiBatchComposeUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = gemArgs<Args>(args, className()).defineid;
+    defineid_ = readArgs<std::int64_t>(args);
     count_ = 1;
 }
 

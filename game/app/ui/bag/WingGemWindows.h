@@ -33,11 +33,7 @@ class WingBaoShiComposeUI : public GameUI {
     static constexpr const char* kLayout = "wing_stoneCompose.csb";
     static constexpr double kEffectSeconds = 0.5;
 
-    // The gem the window was opened for (the bag passes the id as the only value).
-    struct Args {
-        std::int64_t defineid = 0;
-    };
-
+    // Opened with the gem's id.
     void init(const UIArgs& args) override;
 
     void setInitData();
@@ -120,10 +116,7 @@ class WingBaoShiBatchComposeUI : public GameUI {
   public:
     static constexpr const char* kLayout = "wing_stoneBatchCompose.csb";
 
-    struct Args {
-        std::int64_t defineid = 0;
-    };
-
+    // Opened with the gem's id.
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
 

@@ -21,13 +21,14 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/LineupOpenRequests.h"
+#include "app/ui/wing/WingDevelopeUI.h"
 
 #include "engine/base/Log.h"
 
 #include <exception>
 
 HG_REGISTER_WINDOW(WingStoreUI);
-HG_WINDOW_SAMPLE(WingStoreUI, [] { return UIArgs::of(1); });
+HG_WINDOW_SAMPLE(WingStoreUI, [] { return UIArgs::of(WingStoreUI::Args{.page = 1}); });
 
 namespace {
 
@@ -52,15 +53,7 @@ std::string frameOf(std::int64_t quality) {
 
 void WingStoreUI::init(const UIArgs& args) {
     GameUI::init(args);
-    page_ = WingPage;
-    if (!args.empty()) {
-        try {
-            page_ = args.getOr<int>(0, WingPage) == WingSpPage ? WingSpPage : WingPage;
-        } catch (const std::exception& error) {
-            engine::log::error("WingStoreUI: the page argument does not read as a number ({}); page 1 shows",
-                               error.what());
-        }
-    }
+    page_ = readArgs<Args>(args).page == WingSpPage ? WingSpPage : WingPage;
     initData();
 }
 
@@ -294,7 +287,7 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
                 const int key = static_cast<int>(i + 1);
                 handles->dev[i]->addClickEventListener([this, handles, key](engine::ui::Widget*) {
                     if (const bag::WingRecord* wing = wingBefore(handles->row)) {
-                        showUI(eUI::UI_WingDevelopUI, key, wing->data.uuid);
+                        showUI(eUI::UI_WingDevelopUI, WingDevelopeUI::Args{key, wing->data.uuid});
                     }
                 });
             }

@@ -38,6 +38,11 @@ class WingStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     };
     using Row = std::variant<WingRow, DevelopmentRow>;
 
+    // WingPage the wings, WingSpPage their fragments.
+    struct Args {
+        int page = WingPage;
+    };
+
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
 

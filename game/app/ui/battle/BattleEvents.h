@@ -45,3 +45,7 @@ HG_EVENT(BATTLE_POS_DIE, (int, position));
 HG_EVENT(SHOW_DROP_CARD, (engine::Vec2, from), (pkt::OneReward, reward));
 HG_EVENT(DRIECT_INC_DROP, (evt::DropCounts, drops));
 HG_EVENT(SPEEDMOVEB, (double, timeScale));
+// The barrage switch of the battle window: 1 shows its button, 0 hides it.
+HG_EVENT(BATTLE_BARRAGE, (int, shown));
+// The guild contribution the damage so far earns, shown under the guild boss's damage.
+HG_NAMED_EVENT(update_drop_extral, "update_drop_extral", (double, contribution));

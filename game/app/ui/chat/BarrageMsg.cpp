@@ -7,6 +7,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/chat/ChatBarrageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -54,7 +55,7 @@ void setBlocked(bool blocked) {
     EventManager::sendEvent(evt::CLOSE_BARRAGE{blocked});
     GlobalFun::SaveKey(kSwitchKey, blocked ? "0" : "1");
     if (GlobalFun::isUiVisible(eUI::UI_BATTLE)) {
-        EventManager::sendEvent(EVT::BATTLE_BARRAGE, blocked ? 0 : 1);
+        EventManager::sendEvent(evt::BATTLE_BARRAGE{blocked ? 0 : 1});
     }
 }
 

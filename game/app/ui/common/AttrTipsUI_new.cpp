@@ -56,8 +56,12 @@ void AttrTipsUI_new::pushBackTextData(std::optional<TextData> record, std::optio
     }
 }
 
-std::any AttrTipsUI_new::argument(std::size_t index) const {
-    return args_.has(index) ? args_.raw(index) : std::any();
+EventArgs AttrTipsUI_new::argument(std::size_t index) const {
+    EventArgs one;
+    if (args_.has(index)) {
+        one.add(args_.raw(index));
+    }
+    return one;
 }
 
 bool AttrTipsUI_new::needUpdate() const {

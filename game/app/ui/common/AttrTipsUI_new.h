@@ -5,7 +5,7 @@
 
 #include "engine/actions/CompositeActions.h"
 
-#include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,8 +28,35 @@ struct AttrTipsUIDelegate {
     std::function<EndResult(const std::string& tag, const Args& args)> attrTipsUI_endAni;
     // Whether the result still concerns what the window shows (callers compare the item's uuid).
     std::function<bool(const std::string& tag, const Args& args)> attrTipsUI_needUpdate;
-    std::function<void(const std::string& tag, const std::any& data)> attrTipsUI_updatePage;
-    std::function<void(const std::string& tag, const std::any& data)> attrTipsUI_updateEnd;
+    // The page's redraw with one of the startUp values (the value before, on a restart; the value after),
+    // held alone.
+    std::function<void(const std::string& tag, const Args& data)> attrTipsUI_updatePage;
+    std::function<void(const std::string& tag, const Args& data)> attrTipsUI_updateEnd;
+
+    // What an answer's arguments hold of startUp's values: the value before the change and the value after,
+    // when present; a value of another type than T fails loudly, as EventArgs reads do.
+    template <class T>
+    static std::optional<T> before(const Args& args) {
+        return valueAt<T>(args, kBefore);
+    }
+    template <class T>
+    static std::optional<T> after(const Args& args) {
+        return valueAt<T>(args, kAfter);
+    }
+    // The one startUp value an attrTipsUI_updatePage or attrTipsUI_updateEnd gets.
+    template <class T>
+    static std::optional<T> held(const Args& data) {
+        return valueAt<T>(data, kHeld);
+    }
+
+  private:
+    static constexpr std::size_t kBefore = 0;
+    static constexpr std::size_t kAfter = 1;
+    static constexpr std::size_t kHeld = 0;
+    template <class T>
+    static std::optional<T> valueAt(const Args& args, std::size_t position) {
+        return args.has(position) ? std::optional<T>(args.get<T>(position)) : std::nullopt;
+    }
 };
 
 // Floating attribute texts driven by a delegate, named by a tag so that one window can own several: the lines
@@ -89,7 +116,7 @@ class AttrTipsUI_new : public std::enable_shared_from_this<AttrTipsUI_new> {
     bool needUpdate() const;
     void roll(engine::Node* label, const std::string& textTag, const AttrTipsRollData& data, bool notify);
     void pageUpdated(std::size_t argument);
-    std::any argument(std::size_t index) const;
+    EventArgs argument(std::size_t index) const;
 
     std::weak_ptr<engine::Node> parent_;
     std::shared_ptr<AttrTipsUIDelegate> delegate_;

@@ -4,7 +4,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/global/helper/TopStatus.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/ShopTables.h"
 #include "app/public/config/TextTable.h"
@@ -13,6 +12,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/TopStatus.h"
 #include "config/Config.h"
 
 #include "engine/actions/Actions.h"

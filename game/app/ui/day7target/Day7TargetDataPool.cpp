@@ -14,6 +14,7 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/day7target/Day7TargetEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Button.h"
@@ -87,7 +88,7 @@ void Day7TargetDataPool::recvActivityDataByType(const pkt::SC_WeekTargetRank& re
     }
     progress_[reply.ranktype] = {reply.rankvalue, reply.getbxlist};
     showMainRedPoint();
-    EventManager::sendEvent(EVT::DAY7TARGET_UPDATEUI, reply);
+    EventManager::sendEvent(evt::DAY7TARGET_UPDATEUI{reply});
 }
 
 void Day7TargetDataPool::recvWeekTargetOpenBox(const pkt::SC_WeekTargetOpenBox& reply) {
@@ -101,7 +102,7 @@ void Day7TargetDataPool::recvWeekTargetOpenBox(const pkt::SC_WeekTargetOpenBox& 
             }
             if (!rewards.empty()) {
                 openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
-                EventManager::sendEvent(EVT::DAY7TARGET_GETREWARDSUCC, reply);
+                EventManager::sendEvent(evt::DAY7TARGET_GETREWARDSUCC{reply});
                 auto stored = progress_.find(reply.openintype);
                 if (stored != progress_.end() &&
                     std::find(stored->second.getbxlist.begin(), stored->second.getbxlist.end(),

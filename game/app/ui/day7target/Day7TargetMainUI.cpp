@@ -74,7 +74,7 @@ Day7TargetMainUI::ValueText Day7TargetMainUI::rankValueText(std::int64_t kind, c
 
 void Day7TargetMainUI::init(const UIArgs& args) {
     GameUI::init(args);
-    kind_ = args.getOr<std::int64_t>(0, 1);
+    kind_ = readArgs<Args>(args).kind;
 }
 
 void Day7TargetMainUI::build() {
@@ -153,10 +153,8 @@ void Day7TargetMainUI::build() {
         const std::size_t position = i + 1;
         DialogParts::onClick(widgets_->boxImages[i], [this, position] { touchBox(position); });
     }
-    registEvent(EVT::DAY7TARGET_UPDATEUI, EventHandler([this](const EventArgs& args) { onRanking(args); }),
-                this);
-    registEvent(EVT::DAY7TARGET_GETREWARDSUCC, EventHandler([this](const EventArgs& args) { onBox(args); }),
-                this);
+    registMember<&Day7TargetMainUI::onRanking>();
+    registMember<&Day7TargetMainUI::onBox>();
     registEvent(EVT::DAY7TARGET_SHOWUI, EventHandler([this](const EventArgs&) {
                     const auto& shown = Day7TargetDataPool::get().getShowUITypeList();
                     if (std::none_of(shown.begin(), shown.end(),
@@ -192,8 +190,8 @@ void Day7TargetMainUI::heartbeat(double seconds) {
     }
 }
 
-void Day7TargetMainUI::onRanking(const EventArgs& args) {
-    const auto reply = args.getOr<pkt::SC_WeekTargetRank>(0, {});
+void Day7TargetMainUI::onRanking(const evt::DAY7TARGET_UPDATEUI& ranking) {
+    const pkt::SC_WeekTargetRank& reply = ranking.reply;
     const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(kind_);
     const auto* boxes = gamedata::loader().row<gamedata::WeekTargetBaodiRow>(kind_);
     if (reply.ranktype != kind_ || row == nullptr || boxes == nullptr ||
@@ -222,8 +220,8 @@ void Day7TargetMainUI::onRanking(const EventArgs& args) {
     }
 }
 
-void Day7TargetMainUI::onBox(const EventArgs& args) {
-    const auto reply = args.getOr<pkt::SC_WeekTargetOpenBox>(0, {});
+void Day7TargetMainUI::onBox(const evt::DAY7TARGET_GETREWARDSUCC& opened) {
+    const pkt::SC_WeekTargetOpenBox& reply = opened.reply;
     if (reply.openintype != kind_ || reply.openindex < 1 || reply.openindex > kBoxes) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/day7target/Day7TargetEvents.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -38,6 +39,11 @@ class Day7TargetMainUI : public GameUI {
         std::string value;
     };
     static ValueText rankValueText(std::int64_t kind, const std::string& rankTips, std::int64_t value);
+
+    // The target kind shown.
+    struct Args {
+        std::int64_t kind = 1;
+    };
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
@@ -98,8 +104,8 @@ class Day7TargetMainUI : public GameUI {
     };
     void build() override;
     void teardown() override;
-    void onRanking(const EventArgs& args);
-    void onBox(const EventArgs& args);
+    void onRanking(const evt::DAY7TARGET_UPDATEUI& ranking);
+    void onBox(const evt::DAY7TARGET_GETREWARDSUCC& opened);
     void drawTop();
     void drawTargets();
     void drawRanking();

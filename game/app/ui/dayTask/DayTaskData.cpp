@@ -240,7 +240,7 @@ void DayTaskData::updateProgress(const pkt::S2C_MissionCDInfo& item) {
         record->State = item.State;
         record->Param = item.Param;
         againSort(daytask::richange, item.DefineID);
-        EventManager::sendEvent(EVT::DAYTASK_UPDATE_CELLDATA, false);
+        EventManager::sendEvent(evt::DAYTASK_UPDATE_CELLDATA{false});
     } else if (groupValue == daytask::chengjiu || groupValue == daytask::dbchengjiu) {
         auto& list = data_[static_cast<int>(groupValue)];
         const auto record = std::find_if(list.begin(), list.end(), [&](const daytask::TaskRecord& r) {
@@ -263,9 +263,11 @@ void DayTaskData::updateProgress(const pkt::S2C_MissionCDInfo& item) {
             updateZDLTask();
         }
         againSort(static_cast<int>(groupValue), item.DefineID);
-        EventManager::sendEvent(
-            groupValue == daytask::chengjiu ? EVT::DAYTASK_UPDATE_CELLDATA : EVT::DBTASK_UPDATE_CELLDATA,
-            false);
+        if (groupValue == daytask::chengjiu) {
+            EventManager::sendEvent(evt::DAYTASK_UPDATE_CELLDATA{false});
+        } else {
+            EventManager::sendEvent(evt::DBTASK_UPDATE_CELLDATA{false});
+        }
     }
     showRedPoint();
 }
@@ -284,7 +286,7 @@ void DayTaskData::receiveReward(const pkt::S2C_GetMissionCDReward& reply) {
                 }
             }
             againSort(daytask::richange, reply.DefineID);
-            EventManager::sendEvent(EVT::DAYTASK_UPDATE_CELLDATA, false);
+            EventManager::sendEvent(evt::DAYTASK_UPDATE_CELLDATA{false});
             break;
         case daytask::jifen:
             for (std::size_t i = 0; i < list.size(); ++i) {
@@ -300,7 +302,7 @@ void DayTaskData::receiveReward(const pkt::S2C_GetMissionCDReward& reply) {
                 list.erase(found);
             }
             againSort(daytask::chengjiu);
-            EventManager::sendEvent(EVT::DAYTASK_UPDATE_CELLDATA, false);
+            EventManager::sendEvent(evt::DAYTASK_UPDATE_CELLDATA{false});
             break;
         case daytask::dbchengjiu:
             for (daytask::TaskRecord& record : list) {
@@ -311,7 +313,7 @@ void DayTaskData::receiveReward(const pkt::S2C_GetMissionCDReward& reply) {
             std::erase_if(list,
                           [&](const daytask::TaskRecord& r) { return matches(r) && r.cfg->NextID != 0; });
             againSort(daytask::dbchengjiu, reply.DefineID);
-            EventManager::sendEvent(EVT::DBTASK_UPDATE_CELLDATA, false);
+            EventManager::sendEvent(evt::DBTASK_UPDATE_CELLDATA{false});
             EventManager::sendEvent(EVT::DBTASK_UPDATE_PAGEVIEW);
             break;
         default:

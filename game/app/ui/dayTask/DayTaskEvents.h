@@ -9,3 +9,6 @@
 HG_EVENT(DAYTASK_UPDATE_BOX, (int, position), (bool, opening));
 // A score box (position from 1) was claimed.
 HG_EVENT(DAYTASK_UPDATE_BTNSTATE, (int, position));
+// A task row changed; `afresh` scrolls the list back to its top (the pool's own changes never do).
+HG_EVENT(DAYTASK_UPDATE_CELLDATA, (bool, afresh));
+HG_EVENT(DBTASK_UPDATE_CELLDATA, (bool, afresh));

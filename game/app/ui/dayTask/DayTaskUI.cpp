@@ -178,8 +178,7 @@ void DayTaskUI::build() {
     table_->setDelegate(delegate_);
     registMember<&DayTaskUI::onPage>();
     registMember<&DayTaskUI::onBox>();
-    registEvent(EVT::DAYTASK_UPDATE_CELLDATA, EventHandler([this](const EventArgs&) { reload(false); }),
-                this);
+    registEvent([this](const evt::DAYTASK_UPDATE_CELLDATA& update) { reload(update.afresh); }, this);
     registEvent(EVT::DAYTASK_UPDATE_JIFEN, EventHandler([this](const EventArgs&) { drawScore(); }), this);
 }
 

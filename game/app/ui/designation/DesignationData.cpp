@@ -145,7 +145,7 @@ void DesignationData::setCurTitleID(std::int64_t titleId) {
     }
     auto timer = TimerData::create();
     timer->elapse = left;
-    timer->TimerMgrFunc = [titleId](int, const std::any&) { DesignationData::get().expireTitle(titleId); };
+    timer->TimerMgrFunc = [titleId](int) { DesignationData::get().expireTitle(titleId); };
     _timer = TimerMgr::SetTimer(timer);
 }
 

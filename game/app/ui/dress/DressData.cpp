@@ -590,8 +590,8 @@ void DressData::startTimer() {
     stopTimer();
     auto timer = TimerData::create();
     timer->elapse = kWatchSeconds;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { updateTime(); };
-    timer->TimerMgrFunc = [](int handle, const std::any&) {
+    timer->TimerMgrFrameFunc = [](int, double) { updateTime(); };
+    timer->TimerMgrFunc = [](int handle) {
         DressData& data = get();
         if (data.timerHandle_ != handle) {
             return;

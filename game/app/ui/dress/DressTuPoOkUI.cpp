@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/dress/DressStars.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/RevealGains.h"
 #include "app/ui/wujiangchengzhang/WJTuPoUI.h"
 
 #include "engine/ui/ImageView.h"
@@ -101,27 +102,7 @@ void DressTuPoOkUI::reveal(engine::Node* title, engine::Node* panel, const std::
             rows[i], [row = rows[i]] { row->setVisible(true); }, 1.5 + 0.1 * static_cast<double>(i));
     }
     // After the last row has arrived the new values pop in one by one, then the arrows and the hint show.
-    const double popped = 1.5 + 0.3 + 0.3;
-    for (std::size_t i = 0; i < 4; ++i) {
-        GlobalFun::delayPerform(
-            values[i],
-            [value = values[i]] {
-                value->setVisible(true);
-                GlobalFun::popDialogBoxAni(value, 1);
-            },
-            popped + 0.1 * static_cast<double>(i));
-    }
-    GlobalFun::delayPerform(
-        hint,
-        [arrows, hint] {
-            for (engine::Node* arrow : arrows) {
-                arrow->setVisible(true);
-                GlobalFun::UpAni(arrow);
-            }
-            hint->setVisible(true);
-            GlobalFun::BlinkAni(hint, 1);
-        },
-        popped + 0.5);
+    GlobalFun::revealGains(values, arrows, hint, 1.5 + 0.3 + 0.3, 0.5);
 }
 
 void DressTuPoOkUI::onHide() {

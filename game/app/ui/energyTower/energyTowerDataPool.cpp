@@ -36,8 +36,8 @@ void energyTowerDataPool::startTimer() {
     }
     auto timer = TimerData::create();
     timer->elapse = static_cast<double>(remaining_);
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { energyTowerDataPool::get().updateTime(); };
-    timer->TimerMgrFunc = [](int, const std::any&) { energyTowerDataPool::get().timer_ = 0; };
+    timer->TimerMgrFrameFunc = [](int, double) { energyTowerDataPool::get().updateTime(); };
+    timer->TimerMgrFunc = [](int) { energyTowerDataPool::get().timer_ = 0; };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

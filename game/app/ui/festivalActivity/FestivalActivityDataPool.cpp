@@ -16,6 +16,7 @@
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/festivalActivity/FestivalEvents.h"
 
 #include "engine/base/Log.h"
 
@@ -220,8 +221,11 @@ void FestivalActivityDataPool::resultGetEvent(const pkt::SC_ActivityGetEncRet& r
         }
     }
     sortRows(target);
-    EventManager::sendEvent(
-        inExchange ? EVT::FESTIVALACTIVITY_UPDATEEXCHANGECELL : EVT::FESTIVALACTIVITY_UPDATECELL, reply);
+    if (inExchange) {
+        EventManager::sendEvent(evt::FESTIVALACTIVITY_UPDATEEXCHANGECELL{reply});
+    } else {
+        EventManager::sendEvent(evt::FESTIVALACTIVITY_UPDATECELL{reply});
+    }
     showRedPoint();
 }
 
@@ -281,13 +285,13 @@ bool FestivalActivityDataPool::updateRedState() {
         const bool affordable =
             std::any_of(one.exchangeList.begin(), one.exchangeList.end(), exchangeAffordable);
         if (shown && !one.exchangeList.empty()) {
-            EventManager::sendEvent(EVT::FESTIVALACTIVITY_UPDATEEXRED, affordable);
+            EventManager::sendEvent(evt::FESTIVALACTIVITY_UPDATEEXRED{affordable});
         }
         red = red || affordable;
         for (int page = 1; page <= festival::kPages; ++page) {
             const bool pageRed = anyClaimable(one.pageTable[static_cast<std::size_t>(page) - 1]);
             if (shown) {
-                EventManager::sendEvent(EVT::FESTIVALACTIVITY_UPDATERED, page, pageRed);
+                EventManager::sendEvent(evt::FESTIVALACTIVITY_UPDATERED{page, pageRed});
             }
             red = red || pageRed;
         }

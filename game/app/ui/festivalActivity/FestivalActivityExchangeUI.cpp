@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/festivalActivity/FestivalEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -95,9 +96,7 @@ void FestivalActivityExchangeUI::build() {
     table_->setDelegate(delegate_);
     table_->reloadData();
 
-    registEvent(EVT::FESTIVALACTIVITY_UPDATEEXCHANGECELL, EventHandler([this](const EventArgs& args) {
-                    updateCell(args.getOr<pkt::SC_ActivityGetEncRet>(0, {}));
-                }),
+    registEvent([this](const evt::FESTIVALACTIVITY_UPDATEEXCHANGECELL& update) { updateCell(update.reply); },
                 this);
     registMember<&FestivalActivityExchangeUI::choiseResult>();
     setBaseInfo();

@@ -9,6 +9,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/festivalActivity/FestivalEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -68,22 +69,18 @@ void FestivalActivityMainUI::build() {
 
     registEvent(EVT::FESTIVALACTIVITY_UPDATEBASE, EventHandler([this](const EventArgs&) { setBaseInfo(); }),
                 this);
-    registEvent(EVT::FESTIVALACTIVITY_UPDATECELL, EventHandler([this](const EventArgs& args) {
-                    rows_.updateCell(args.getOr<pkt::SC_ActivityGetEncRet>(0, {}));
-                }),
+    registEvent([this](const evt::FESTIVALACTIVITY_UPDATECELL& update) { rows_.updateCell(update.reply); },
                 this);
     registEvent(
-        EVT::FESTIVALACTIVITY_UPDATERED, EventHandler([this](const EventArgs& args) {
-            const int page = args.getOr<int>(0, 0);
-            if (page >= 1 && page <= festival::kPages) {
-                w_->tabs[static_cast<std::size_t>(page) - 1].tip->setVisible(args.getOr<bool>(1, false));
+        [this](const evt::FESTIVALACTIVITY_UPDATERED& update) {
+            if (update.page >= 1 && update.page <= festival::kPages) {
+                w_->tabs[static_cast<std::size_t>(update.page) - 1].tip->setVisible(update.red);
             }
-        }),
+        },
         this);
-    registEvent(EVT::FESTIVALACTIVITY_UPDATEEXRED, EventHandler([this](const EventArgs& args) {
-                    w_->exchangeRed->setVisible(args.getOr<bool>(0, false));
-                }),
-                this);
+    registEvent(
+        [this](const evt::FESTIVALACTIVITY_UPDATEEXRED& update) { w_->exchangeRed->setVisible(update.red); },
+        this);
     registEvent(EVT::FESTIVALACTIVITY_UPDATEPAGE, EventHandler([this](const EventArgs&) {
                     checkBoxEvent(FestivalActivityDataPool::get().getPage());
                 }),

@@ -178,7 +178,7 @@ void Claimer::openChooser(const std::vector<pkt::OneReward>& gains) const {
         options.push_back({static_cast<int>(gain.RewardType), static_cast<int>(gain.defineid), gain.count});
     }
     openWindow(eUI::UI_SevenDayChoiseUI);
-    EventManager::sendEvent(EVT::SEVEN_CHOISEENTER, key_, options);
+    EventManager::sendEvent(evt::SEVEN_CHOISEENTER{key_, options});
 }
 
 void Claimer::openPurchase(const pkt::OneReward& gain, const PurchaseHost::Ptr& host) const {
@@ -247,8 +247,8 @@ void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
     openChooser(gains);
 }
 
-bool Claimer::choiseResult(const std::any& key, int chosen, const PurchaseHost::Ptr& host) {
-    const eUI* from = std::any_cast<eUI>(&key);
+bool Claimer::choiseResult(const ChoiceKey& key, int chosen, const PurchaseHost::Ptr& host) {
+    const eUI* from = std::get_if<eUI>(&key);
     if (from == nullptr || *from != key_ || chosen < 1) {
         return false;
     }

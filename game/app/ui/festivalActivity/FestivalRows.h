@@ -10,6 +10,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
+#include "app/ui/sevenDay/SevenDayEvents.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
@@ -106,7 +107,7 @@ class Claimer {
     // An exchange row's button; `host` hosts the quantity dialog.
     void pressExchange(const Row& row, const PurchaseHost::Ptr& host);
     // The chooser's answer (chosen position from 1); false when it was not this window's.
-    bool choiseResult(const std::any& key, int chosen, const PurchaseHost::Ptr& host);
+    bool choiseResult(const ChoiceKey& key, int chosen, const PurchaseHost::Ptr& host);
     PurchaseQuote calPrice(std::int64_t count) const;
     void purchase(std::int64_t count) const;
     // The rewards the claim reply of `row` pays out, counts times the reply's `num`; a chosen gain resets

@@ -55,12 +55,12 @@ void openJumpTarget(GameScene& scene, int target) {
             scene.closeHigherUI(eUI::UI_STORE);
             break;
         case 2:
-            scene.showUI(eUI::UI_HEROSTORESTORE, BagTab{"tab1", partner}, BagTab{"tab2", partnersp});
+            scene.showUI(eUI::UI_HEROSTORESTORE, StoreTabs{{"tab1", partner}, {"tab2", partnersp}});
             EventManager::sendEvent(evt::HEROSTORE_UPDATE_PAGE{1});
             scene.closeHigherUI(eUI::UI_HEROSTORESTORE);
             break;
         default:
-            scene.showUI(eUI::UI_EQUIPMENTSTORE, BagTab{"tab1", equipment}, BagTab{"tab2", equipmentsp});
+            scene.showUI(eUI::UI_EQUIPMENTSTORE, StoreTabs{{"tab1", equipment}, {"tab2", equipmentsp}});
             EventManager::sendEvent(evt::EQUIPSTORE_UPDATE_PAGE{1});
             scene.closeHigherUI(eUI::UI_EQUIPMENTSTORE);
             break;

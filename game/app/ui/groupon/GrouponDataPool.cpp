@@ -217,7 +217,7 @@ void GrouponDataPool::startTimer() {
     TimerMgr::KillTimerMgr(timer_);
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { GrouponDataPool::get().updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { GrouponDataPool::get().updateTime(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

@@ -2,8 +2,8 @@
 
 // The widgets a guide step may point at. The `guide` table names a getter and its literal arguments per step
 // (":getObjectBtn(1)"); each window that can be a target registers those getters for its window id from its
-// own source file, and the touch filter resolves the step's text against them. Nothing else is callable from
-// the table.
+// own source file (the shared dialogs below the guide from the guide's Init.cpp), and the touch filter
+// resolves the step's text against them. Nothing else is callable from the table.
 //
 //   HG_REGISTER_GUIDE_TARGET(InventoryUI, eUI::UI_INVENTORY, "getObjectBtn",
 //                            [](InventoryUI& bag, const GuideTargetArgs& args) {

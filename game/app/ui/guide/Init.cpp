@@ -7,8 +7,11 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/common/baseInfo/BaseInfoTreasureMainUI.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideMsg.h"
+#include "app/ui/guide/GuideTargets.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ void installHooks() {
     scene.getPosFlag = [](int pos) { return GuideManager::get().getPosFlag(pos) != 0; };
     scene.setPosFlag = [](int pos) { GuideManager::get().setPosFlag(pos); };
     scene.sendChangeGuideEvent = [](int pos) { GuideMsg::sendChangeGuideEvent(pos); };
+    scene.touchEnd = [](eUI window) { GuideManager::get().touchEnd(window); };
 
     BagServices::get().guideTouchEnd = [](int windowId) {
         GuideManager::get().touchEnd(static_cast<eUI>(windowId));
@@ -43,3 +47,11 @@ void load() {
 }  // namespace
 
 HG_REGISTER_MODULE(kOwner, load);
+
+// The shared dialogs sit below the guide and cannot reach its registry, so it registers their getters here.
+HG_REGISTER_GUIDE_TARGET(BaseInfoTreasureMainUI, eUI::UI_BaseInfoTreasureMain, "getBackBtn",
+                         [](BaseInfoTreasureMainUI& window, const GuideTargetArgs&) {
+                             return window.getBackBtn();
+                         });
+HG_REGISTER_GUIDE_TARGET(ShopPurchaseUI, eUI::UI_ShopPurchaseUI, "getBtn",
+                         [](ShopPurchaseUI& dialog, const GuideTargetArgs&) { return dialog.getBtn(); });

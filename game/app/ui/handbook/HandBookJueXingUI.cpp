@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
+#include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -126,7 +127,7 @@ void HandBookJueXingUI::fillSection(std::size_t index, const Materials& material
         border->setTouchEnabled(true);
         GlobalFun::BindClickEventWithCtrl(border, [this, id = defineid] {
             showUI(eUI::UI_DropInfoJueXing, DropInfoJueXingUI::Args{.defineid = id, .pageType = 3});
-            EventManager::sendEvent(EVT::JUEXING_HECHENG_ENTERTYPE, 2);
+            EventManager::sendEvent(evt::JUEXING_HECHENG_ENTERTYPE{2});
         });
         const auto column = static_cast<float>(j % kCellsPerRow);
         const auto row = static_cast<float>(j / kCellsPerRow);

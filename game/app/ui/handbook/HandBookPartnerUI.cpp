@@ -22,6 +22,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/wujiangchengzhang/WJFengShenYuLan.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -146,7 +147,8 @@ void HandBookPartnerUI::build() {
         .quality = binder.ref<engine::ui::ImageView>("//Image_quality"),
         .aptitude = binder.ref<engine::ui::Text>("//Text_zizhi"),
         .preview = binder.onClickRef<engine::ui::Button>(
-            "//Button_preview", [this] { showUI(eUI::UI_WJFengShenYuLan, selectedHero_, true); }),
+            "//Button_preview",
+            [this] { showUI(eUI::UI_WJFengShenYuLan, WJFengShenYuLan::Args{.atlasKind = selectedHero_}); }),
         .skillHolder = binder.ref<engine::ui::Layout>("//Panel_skill_holder"),
         .comboDesc = binder.ref<engine::ui::Text>("//Text_heji_desc"),
         .fateBack = binder.ref<engine::ui::ImageView>("//Image_fate_bg"),

@@ -273,11 +273,6 @@ std::string getStrFromCsv(std::int64_t textId, std::string_view fallback) {
     return gamedata::getStrFromCsv(textId, fallback);
 }
 
-std::string makeRichTextFontData(std::string_view text, int size, std::string_view colour,
-                                 std::string_view flag) {
-    return fmt::format("<font size=\"{}\" color=\"{}\" flag=\"{}\">{}</font>", size, colour, flag, text);
-}
-
 bool checkSpecialCharacters(std::string_view text) {
     const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const auto isContinuation = [&](std::size_t i) { return i < text.size() && (byteAt(i) & 0xC0) == 0x80; };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/global/helper/RichText.h"
 #include "app/public/config/TextFormat.h"
 #include "app/ui/GameUI/eUI.h"
 
@@ -86,8 +87,6 @@ template <class... Values>
 std::string getConsStr(std::int64_t textId, Values&&... values);
 std::string getConsStrWith(std::int64_t textId, std::span<const gamedata::TextArg> values);
 std::string getStrFromCsv(std::int64_t textId, std::string_view fallback = "");
-std::string makeRichTextFontData(std::string_view text = "测试文本", int size = 24,
-                                 std::string_view colour = "FFFFFF", std::string_view flag = "NONE");
 // True when the text is not acceptable as a name: only ASCII letters and digits and three-byte characters
 // from U+2000 to U+9FFF pass.
 bool checkSpecialCharacters(std::string_view text);

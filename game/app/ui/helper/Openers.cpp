@@ -211,7 +211,7 @@ void OpenMainPlayerEquipStreng(std::optional<std::string> equipUuid) {
     if (uuid.empty()) {
         throw engine::ScriptError("该位置没有装备");
     }
-    TransitionManager::jump_(33, uuid, 1);
+    TransitionManager::jump_(33, TransitionManager::DevelopJump{uuid, 1});
 }
 
 void openRecoverUI(int page) {

@@ -82,7 +82,7 @@ void HorseDataPool::startTimer() {
     TimerMgr::KillTimerMgr(timer_);
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { HorseDataPool::get().updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { HorseDataPool::get().updateTime(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

@@ -263,27 +263,20 @@ void HunBingMainUI::build() {
 
 void HunBingMainUI::makeTips() {
     delegate_ = std::make_shared<AttrTipsUIDelegate>();
-    const auto recordAt = [](const EventArgs& args, std::size_t index) -> bag::SoulWpPtr {
-        if (!args.has(index)) {
-            return nullptr;
-        }
-        const auto* record = std::any_cast<bag::SoulWpPtr>(&args.raw(index));
-        return record != nullptr ? *record : nullptr;
-    };
-    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const std::any&) {
+    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const EventArgs&) {
         if (tag == "qh" && page_ == qianghua) {
             showOnePanel(qianghua);
         }
     };
     delegate_->attrTipsUI_beganAni = [this](const std::string&, const EventArgs&) { playEffect(); };
-    delegate_->attrTipsUI_needUpdate = [this, recordAt](const std::string&, const EventArgs& args) {
-        const bag::SoulWpPtr after = recordAt(args, 1);
+    delegate_->attrTipsUI_needUpdate = [this](const std::string&, const EventArgs& args) {
+        const bag::SoulWpPtr after = AttrTipsUIDelegate::after<bag::SoulWpPtr>(args).value_or(nullptr);
         return after && after->data.uuid == uuid_;
     };
-    delegate_->attrTipsUI_endAni = [this, recordAt](const std::string& tag,
-                                                    const EventArgs& args) -> AttrTipsUIDelegate::EndResult {
-        const bag::SoulWpPtr before = recordAt(args, 0);
-        const bag::SoulWpPtr after = recordAt(args, 1);
+    delegate_->attrTipsUI_endAni = [this](const std::string& tag,
+                                          const EventArgs& args) -> AttrTipsUIDelegate::EndResult {
+        const bag::SoulWpPtr before = AttrTipsUIDelegate::before<bag::SoulWpPtr>(args).value_or(nullptr);
+        const bag::SoulWpPtr after = AttrTipsUIDelegate::after<bag::SoulWpPtr>(args).value_or(nullptr);
         if (tag != "qh" || !before || !after) {
             return {std::nullopt, false};
         }

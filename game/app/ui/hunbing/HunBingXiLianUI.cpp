@@ -237,7 +237,7 @@ void HunBingXiLianUI::startLoop() {
     auto timer = TimerData::create();
     timer->elapse = kLoopLife;
     std::weak_ptr<GameUI> self = weak_from_this();
-    timer->TimerMgrFrameFunc = [this, self](int handle, const std::any&, double) {
+    timer->TimerMgrFrameFunc = [this, self](int handle, double) {
         if (!self.expired()) {
             loopTick(handle);
         } else {

@@ -13,6 +13,7 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiTables.h"
 
 #include "engine/base/Director.h"
@@ -204,7 +205,7 @@ void setLandXiuLianLefTime(int landId, double seconds) {
     // The wire field keeps the whole seconds; the fractions stay beside it.
     land->lefttime = static_cast<std::int32_t>(seconds > 0 ? std::ceil(seconds) : seconds);
     noteLeftTime(landId, seconds);
-    EventManager::sendEvent(EVT::JIN_DI_MAIN_UPDATE, landId);
+    EventManager::sendEvent(evt::JIN_DI_MAIN_UPDATE{landId});
 }
 
 void setLandSuoTimes(int landId, std::uint8_t count) {
@@ -213,7 +214,7 @@ void setLandSuoTimes(int landId, std::uint8_t count) {
         return;
     }
     land->times = count;
-    EventManager::sendEvent(EVT::TEQUAN_JIANTIME_BACK, landId);
+    EventManager::sendEvent(evt::TEQUAN_JIANTIME_BACK{landId});
 }
 
 void setLandSkillLevel(int landId, std::uint8_t level) {
@@ -323,7 +324,7 @@ std::int64_t getCanHelpTimes() {
 }
 void updateHelpTimes() {
     --state().canHelpTimes;
-    EventManager::sendEvent(EVT::JIN_DI_MAIN_UPDATE);
+    EventManager::sendEvent(evt::JIN_DI_MAIN_UPDATE{});
 }
 std::int64_t getTotalTime() {
     return state().totaltime.value_or(0);
@@ -540,7 +541,7 @@ std::size_t countdownCount() {
 
 void openJinDiUI() {
     openWindow(eUI::UI_JinDiMainUI);
-    EventManager::sendEvent(EVT::JIN_DI_MAIN_UPDATE);
+    EventManager::sendEvent(evt::JIN_DI_MAIN_UPDATE{});
 }
 
 void closeXiuLianSataeUI() {

@@ -11,6 +11,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunPolygon.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 
 #include "config/Config.h"
 #include "engine/actions/CompositeActions.h"
@@ -187,9 +188,9 @@ void JinDiMainUI::build() {
         [this](engine::ui::Widget* layer, engine::ui::TouchEventType type) { onTouch(layer, type); });
     binder.root().addChild(touchLayer, 0);
 
-    registEvent(EVT::JIN_DI_MAIN_UPDATE, EventHandler([this](const EventArgs& args) {
-                    if (args.has(0)) {
-                        drawLand(args.get<int>(0));
+    registEvent(EventHandler([this](const evt::JIN_DI_MAIN_UPDATE& update) {
+                    if (update.landId) {
+                        drawLand(*update.landId);
                         drawOneKey();
                     } else {
                         refreshAll();
@@ -198,9 +199,8 @@ void JinDiMainUI::build() {
                 this);
     registEvent(EVT::JDXL_SHOW_SHOUHUO_BUTTON, EventHandler([this](const EventArgs&) { drawCollectAll(); }),
                 this);
-    registEvent(EVT::JINDI_SKILL_RED_POINT, EventHandler([this](const EventArgs& args) {
-                    w_->skillRed->setVisible(args.has(0) && args.get<bool>(0));
-                }),
+    registEvent(EventHandler(
+                    [this](const evt::JINDI_SKILL_RED_POINT& point) { w_->skillRed->setVisible(point.red); }),
                 this);
 }
 

@@ -14,6 +14,7 @@
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiFriendUI.h"
 #include "app/ui/jindixiulian/JinDiRewardUI.h"
 #include "app/ui/jindixiulian/JinDiXunLuoStateUI.h"
@@ -141,11 +142,11 @@ void onOpenJdxlLand(const pkt::SC_OpenJdxlLand& reply) {
     if (pool::getRecvStatus() == 1) {
         // Asked by the skill window: nothing else opens and the plans stay.
         pool::setRecvStatus(0);
-        EventManager::sendEvent(EVT::JIN_DI_SKILL_GET_DATA, landId);
+        EventManager::sendEvent(evt::JIN_DI_SKILL_GET_DATA{landId});
         return;
     }
     pool::setTotalTime(reply.totaltime);
-    EventManager::sendEvent(EVT::JINDI_SKILL_RED_POINT, pool::jdSkillIsLight());
+    EventManager::sendEvent(evt::JINDI_SKILL_RED_POINT{pool::jdSkillIsLight()});
     if (pool::getIsCollecting()) {
         pool::closeXiuLianSataeUI();
         pool::showRewardLayer(pool::getCollectingRwdData());
@@ -181,13 +182,13 @@ void onZhenYaBaoDao(const pkt::SC_ZhenYaBaoDao& reply) {
     } else {
         pool::showTip("已被其他好友镇压");
     }
-    EventManager::sendEvent(EVT::JINDI_ZHENYA_OK, reply);
+    EventManager::sendEvent(evt::JINDI_ZHENYA_OK{reply});
 }
 
 void onGainJinDi(const pkt::SC_GainJinDi& reply) {
     pool::setLandGainByID(reply.landid);
     pool::setLandOpenByID(reply.landid + 1);
-    EventManager::sendEvent(EVT::JIN_DI_MAIN_UPDATE);
+    EventManager::sendEvent(evt::JIN_DI_MAIN_UPDATE{});
 }
 
 void onOpenFriendList(const pkt::SC_OpenFriendList& reply) {
@@ -240,7 +241,7 @@ void onJdsdTime(const pkt::SC_JdsdTime& reply) {
 }
 
 void onSkillUpgrade(const pkt::SC_JdxlSkillUpgrade& reply) {
-    EventManager::sendEvent(EVT::JIN_DI_SKILL_UPLV_UPDATE, reply);
+    EventManager::sendEvent(evt::JIN_DI_SKILL_UPLV_UPDATE{reply});
 }
 
 void onModuleLoad() {

@@ -14,6 +14,7 @@
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiCells.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiRules.h"
 #include "app/ui/jindixiulian/JinDiSetupUI.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
@@ -140,11 +141,8 @@ void JinDiOneKey::build() {
     drawTotals();
     drawPrivilegeLine();
     registEvent(EVT::JIN_DI_ONE_KEY_RESULT, EventHandler([this](const EventArgs&) { close(); }), this);
-    registEvent(EVT::TEQUAN_JIANTIME_BACK, EventHandler([this](const EventArgs& args) {
-                    if (!args.has(0)) {
-                        return;
-                    }
-                    const int land = args.get<int>(0);
+    registEvent(EventHandler([this](const evt::TEQUAN_JIANTIME_BACK& back) {
+                    const int land = back.landId;
                     if (land >= 1 && land <= JinDiData::kLandCount) {
                         widgets_->rows[static_cast<std::size_t>(land) - 1].extra->setVisible(false);
                         widgets_->rows[static_cast<std::size_t>(land) - 1].extraTaken->setVisible(true);

@@ -14,6 +14,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiCells.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiRules.h"
 #include "app/ui/jindixiulian/JinDiTables.h"
 
@@ -128,11 +129,8 @@ void JinDiSkill::build() {
         widgets_->list->pushBackCustomItem(node);
         drawCell(i);
     }
-    registEvent(EVT::JIN_DI_SKILL_UPLV_UPDATE, EventHandler([this](const EventArgs& args) {
-                    if (!args.has(0)) {
-                        return;
-                    }
-                    const auto reply = args.get<pkt::SC_JdxlSkillUpgrade>(0);
+    registEvent(EventHandler([this](const evt::JIN_DI_SKILL_UPLV_UPDATE& upgrade) {
+                    const pkt::SC_JdxlSkillUpgrade& reply = upgrade.reply;
                     JinDiData::setLandSkillLevel(reply.landid, reply.level);
                     rebuildCells();
                     for (std::size_t i = 0; i < cells_.size(); ++i) {
@@ -147,10 +145,8 @@ void JinDiSkill::build() {
             drawCell(i);
         }
     });
-    registEvent(EVT::JIN_DI_SKILL_GET_DATA, EventHandler([this](const EventArgs& args) {
-                    if (args.has(0)) {
-                        showUI(eUI::UI_JINDI_SKILL_INFO, JinDiSkillInfo::Args{.landId = args.get<int>(0)});
-                    }
+    registEvent(EventHandler([this](const evt::JIN_DI_SKILL_GET_DATA& land) {
+                    showUI(eUI::UI_JINDI_SKILL_INFO, JinDiSkillInfo::Args{.landId = land.landId});
                 }),
                 this);
 }

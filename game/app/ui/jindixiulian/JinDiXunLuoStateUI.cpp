@@ -12,6 +12,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiCells.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiRewardUI.h"
 #include "app/ui/jindixiulian/JinDiRules.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
@@ -141,12 +142,9 @@ void JinDiXunLuoStateUI::build() {
     w_->smoke->setVisible(false);
     eventCell_ = JinDiCells::cloneTemplate(kEventLayout, "Panel_content");
     rewardCell_ = JinDiCells::cloneTemplate(JinDiCells::kCellLayout, JinDiCells::kCellNode);
-    registEvent(EVT::JINDI_ZHENYA_OK, EventHandler([this](const EventArgs& event) {
-                    if (event.has(0)) {
-                        onSuppressed(event.get<pkt::SC_ZhenYaBaoDao>(0));
-                    }
-                }),
-                this);
+    registEvent(
+        EventHandler([this](const evt::JINDI_ZHENYA_OK& suppressed) { onSuppressed(suppressed.reply); }),
+        this);
 }
 
 void JinDiXunLuoStateUI::onShow(const UIArgs& args) {

@@ -16,6 +16,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightShared.h"
 #include "app/ui/legion/LegionActor.h"
 
@@ -86,30 +87,6 @@ engine::Color4B toColor4(const Color3B& colour) {
 
 std::int64_t floorOf(double value) {
     return engine::floorWhole(value);
-}
-
-// The calling window id, as a window id or as its number.
-eUI windowArg(const UIArgs& args, std::size_t index) {
-    if (!args.has(index)) {
-        return static_cast<eUI>(0);
-    }
-    if (const auto* id = std::any_cast<eUI>(&args.raw(index))) {
-        return *id;
-    }
-    return static_cast<eUI>(args.get<int>(index));
-}
-
-std::optional<std::int64_t> numberTemp(const std::any& temp) {
-    if (const auto* value = std::any_cast<SacrificeTemp>(&temp)) {
-        return value->type;
-    }
-    if (const auto* value = std::any_cast<std::int64_t>(&temp)) {
-        return *value;
-    }
-    if (const auto* value = std::any_cast<int>(&temp)) {
-        return *value;
-    }
-    return std::nullopt;
 }
 
 std::string fateLinkName(std::int64_t linkId) {
@@ -235,7 +212,7 @@ void AttrTips::init(const UIArgs& args) {
 }
 
 void AttrTips::build() {
-    registMember<&AttrTips::onCloseAttrTips>(EVT::CLOSE_ATTR_TIPS_UI);
+    registMember<&AttrTips::onCloseAttrTips>();
     WidgetBinder binder = bindLayout(kLayout);
     root_ = binder.root().sharedPtr();
     widgets_ = Widgets{
@@ -288,8 +265,8 @@ void AttrTips::teardown() {
     }
 }
 
-void AttrTips::onCloseAttrTips(const EventArgs& args) {
-    if (windowArg(args, 0) != callingWindow_) {
+void AttrTips::onCloseAttrTips(const evt::CLOSE_ATTR_TIPS_UI& request) {
+    if (request.window != callingWindow_) {
         return;
     }
     const std::function<void(engine::Node*)> stopAll = [&stopAll](engine::Node* node) {
@@ -608,7 +585,8 @@ void AttrTips::branchAwake() {
 }
 
 void AttrTips::branchSacrifice() {
-    const std::optional<std::int64_t> type = numberTemp(ItemTempMgr::get().getTempData());
+    const SacrificeTemp* stored = ItemTempMgr::get().tempAs<SacrificeTemp>();
+    const std::optional<std::int64_t> type = stored != nullptr ? std::optional(stored->type) : std::nullopt;
     if (!type) {
         engine::log::error("AttrTips: no sacrifice type stored");
         return;

@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace evt {
+struct CLOSE_ATTR_TIPS_UI;
+}
+
 // The attribute-change popup `UI_AttrTips`, opened with `Args` (calling window id, slot or item show type,
 // uuid, box-weapon flag). What it shows is chosen by the calling window id: gains and losses of the four base
 // attributes, experience or a level gained, a fate link that became active, the bonuses of a new
@@ -79,7 +83,7 @@ class AttrTips : public GameUI {
     void build() override;
     void teardown() override;
 
-    void onCloseAttrTips(const EventArgs& args);
+    void onCloseAttrTips(const evt::CLOSE_ATTR_TIPS_UI& request);
     void runBranch();
     void branchHeroLevelUp();
     void branchKnightBattlePosition();

@@ -27,6 +27,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/KnightSelectEquipUI.h"
 #include "app/ui/knight/KnightShared.h"
 #include "app/ui/knight/LineupRedPoint.h"
 
@@ -574,7 +575,7 @@ bool EquipmentInfo::buttonBarShown() const {
 void EquipmentInfo::jump(int tab) {
     const std::string uuid = args_.uuid;
     close();
-    TransitionManager::jump_(kJumpEquipmentDevelop, uuid, tab);
+    TransitionManager::jump_(kJumpEquipmentDevelop, TransitionManager::DevelopJump{uuid, tab});
 }
 
 void EquipmentInfo::pressForging() {
@@ -603,7 +604,7 @@ void EquipmentInfo::pressChange() {
     const int position = partnerPos_.value_or(args_.position);
     const int slot = equipPos_.value_or(args_.slot);
     close();
-    openWindow(eUI::UI_KnightSelectEquipment, position, slot);
+    openWindow(eUI::UI_KnightSelectEquipment, KnightSelectEquipUI::Args{.position = position, .slot = slot});
 }
 
 void EquipmentInfo::teardown() {

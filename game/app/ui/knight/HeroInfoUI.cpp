@@ -1,4 +1,5 @@
 #include "app/ui/knight/HeroInfoUI.h"
+#include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/KnightShared.h"
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
@@ -815,7 +816,8 @@ void KnightInfoUI::updateBtnEvent(const bag::HeroRecord& hero) {
         const auto change = [this] {
             const int position = partnerPos_.value_or(pagePos_);
             close();
-            openWindow(eUI::UI_KnightSelectPartner, position, std::string("change"));
+            openWindow(eUI::UI_KnightSelectPartner,
+                       KnightSelectPartnerUI::Args{.position = position, .operate = "change"});
         };
         GlobalFun::BindClickEventWithCtrl(w_->changeCenter, change);
         GlobalFun::BindClickEventWithCtrl(w_->changeRight, change);

@@ -46,7 +46,7 @@ const std::vector<std::int64_t>& ItemTempMgr::getYuanFen(int position) const {
 void ItemTempMgr::reset() {
     formation_.clear();
     yuanfen_.clear();
-    temp_.reset();
+    temp_ = std::monostate{};
 }
 
 HG_REGISTER_POOL("ItemTempMgr", [] { ItemTempMgr::get().reset(); });

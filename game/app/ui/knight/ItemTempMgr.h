@@ -4,11 +4,11 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemRecords.h"
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 // The "temp" value each caller of the attribute-change popup stores before the change, one form per
@@ -54,6 +54,10 @@ struct ShenYuRecruitEntry {
 };
 using ShenYuTemp = std::vector<ShenYuRecruitEntry>;
 
+// The temp value: nothing, or the form of one calling window.
+using TempValue = std::variant<std::monostate, HeroLevelUpTemp, KnightLingYuTemp, LingYuLevelTemp, AwakeTemp,
+                               SacrificeTemp, PeiYangTemp, WorldBossTemp, ShenYuTemp>;
+
 // The snapshot store: a copy of the formation runtime's results and active fate links taken before a lineup
 // change, and one free value that the next attribute-change popup compares against. Lives for the whole run:
 // the figures it holds belong to the lineup on screen, which the popup reads right after the change.
@@ -71,12 +75,12 @@ class ItemTempMgr {
     const std::map<int, std::vector<std::int64_t>>& getAllYuanFun() const { return yuanfen_; }
 
     // Stored as given; the next store replaces it.
-    void setTempData(std::any value) { temp_ = std::move(value); }
-    const std::any& getTempData() const { return temp_; }
+    void setTempData(TempValue value) { temp_ = std::move(value); }
+    const TempValue& getTempData() const { return temp_; }
     // The temp value as the form a caller stored; null when it holds another form or nothing.
     template <class T>
     const T* tempAs() const {
-        return std::any_cast<T>(&temp_);
+        return std::get_if<T>(&temp_);
     }
 
     void reset();
@@ -86,5 +90,5 @@ class ItemTempMgr {
 
     std::map<int, std::map<int, gamedata::AttrMap>> formation_;
     std::map<int, std::vector<std::int64_t>> yuanfen_;
-    std::any temp_;
+    TempValue temp_;
 };

@@ -6,8 +6,10 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/FormationPacket.h"
 #include "app/ui/GameUI/WindowEvents.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A slot of a lineup position changed: "up" (something put on) or "down" (taken off).
@@ -23,3 +25,7 @@ HG_EVENT(BUZHEN_SWAP_ANSWERED, (int, curpos), (int, targetpos), (bool, isok));
 // The player's level rose (the role report is made): the level-up popup, the red point and the mine follow.
 HG_EVENT(PLAYER_LEVEL_UP, (std::int64_t, level), (std::int64_t, optime));
 HG_EVENT(CHANGE_ROLESEX_OK, (pkt::SC_ChangeSex, reply));
+// Closes the attribute popup that the given window opened.
+HG_EVENT(CLOSE_ATTR_TIPS_UI, (eUI, window));
+// The reinforcement domain changed; a lineup change names the reinforcement position (from 1).
+HG_EVENT(UPDATE_LINGYU_LAYER, (std::optional<int>, reinforcement));

@@ -202,7 +202,7 @@ void SendC2S_FormationOperatePacket(const std::string& operate, std::uint32_t po
     const std::uint64_t serial = table().beginUpdate();
     auto wait = TimerData::create();
     wait->elapse = WaitingLayer::kTimeoutSeconds;
-    wait->TimerMgrFunc = [serial](int, const std::any&) {
+    wait->TimerMgrFunc = [serial](int) {
         if (FormationTable::get().getIsUpdating()) {
             engine::log::info("lineup change without its slot change in time; no longer waiting for it");
         }

@@ -103,33 +103,16 @@ void KnightSelectEquipUI::init(const UIArgs& args) {
 
 void KnightSelectEquipUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
-    cellTemplate_ = cell->sharedPtr();
-    cell->removeFromParent(false);
-    widgets_ = Widgets{
-        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
-        .showAll = binder.ref<engine::ui::CheckBox>("//CheckBox_all"),
-    };
-    widgets_->showAll->setSelected(false);
-    widgets_->showAll->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
-        hideWorn_ = !box->isSelected();
-        fill();
-    });
-    binder.onClick("//Button_back", [this] { close(); });
+    list_.bind(
+        binder, [this] { close(); }, [this] { fill(); });
     fill();
 }
 
 void KnightSelectEquipUI::fill() {
-    candidates_ = LineupPick::equipCandidates(args_.position, args_.slot, hideWorn_);
-    widgets_->list->removeAllItems();
-    selectButtons_.clear();
-    for (const LineupPick::EquipCandidate& candidate : candidates_) {
-        engine::Node::Ptr made = cellTemplate_->clone();
-        made->setVisible(true);
-        drawCell(*made, candidate);
-        widgets_->list->pushBackCustomItem(made);
-    }
-    widgets_->list->refreshView();
+    candidates_ = LineupPick::equipCandidates(args_.position, args_.slot, list_.hideUsed());
+    list_.fill(candidates_, [this](engine::Node& cell, const LineupPick::EquipCandidate& candidate) {
+        drawCell(cell, candidate);
+    });
 }
 
 void KnightSelectEquipUI::drawCell(engine::Node& cell, const LineupPick::EquipCandidate& candidate) {
@@ -206,15 +189,13 @@ void KnightSelectEquipUI::drawCell(engine::Node& cell, const LineupPick::EquipCa
     auto* wearer = parts.need<engine::ui::Text>("//Text_wearer");
     auto* worn = parts.need<engine::Node>("//Image_worn");
     auto* select = parts.need<engine::ui::Button>("//Button_select");
-    const bool wornShown = !hideWorn_ && candidate.wornBy != 0;
+    const bool wornShown = !list_.hideUsed() && candidate.wornBy != 0;
     wearer->setVisible(wornShown);
     worn->setVisible(wornShown);
     if (wornShown) {
         wearer->setString(getOnePartnerName(candidate.wornBy));
     }
-    UIExtends::setBtnStateEnable(select, !wornShown);
-    UIExtends::onClicked(select, [this, uuid](engine::ui::Widget*) { choose(uuid); });
-    selectButtons_.emplace_back(*select);
+    list_.addSelect(*select, wornShown, [this, uuid] { choose(uuid); });
 }
 
 void KnightSelectEquipUI::choose(const std::string& uuid) {
@@ -225,8 +206,5 @@ void KnightSelectEquipUI::choose(const std::string& uuid) {
 }
 
 engine::ui::Button* KnightSelectEquipUI::getObjectBtn(int index) const {
-    if (index < 1 || static_cast<std::size_t>(index) > selectButtons_.size()) {
-        return nullptr;
-    }
-    return selectButtons_[static_cast<std::size_t>(index - 1)];
+    return list_.selectButton(index);
 }

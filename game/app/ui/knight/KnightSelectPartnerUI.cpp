@@ -43,33 +43,16 @@ void KnightSelectPartnerUI::init(const UIArgs& args) {
 
 void KnightSelectPartnerUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
-    cellTemplate_ = cell->sharedPtr();
-    cell->removeFromParent(false);
-    widgets_ = Widgets{
-        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
-        .showAll = binder.ref<engine::ui::CheckBox>("//CheckBox_all"),
-    };
-    widgets_->showAll->setSelected(false);
-    widgets_->showAll->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
-        hideLineup_ = !box->isSelected();
-        fill();
-    });
-    binder.onClick("//Button_back", [this] { close(); });
+    list_.bind(
+        binder, [this] { close(); }, [this] { fill(); });
     fill();
 }
 
 void KnightSelectPartnerUI::fill() {
-    candidates_ = LineupPick::heroCandidates(args_.position, args_.operate, hideLineup_);
-    widgets_->list->removeAllItems();
-    selectButtons_.clear();
-    for (const LineupPick::HeroCandidate& candidate : candidates_) {
-        engine::Node::Ptr made = cellTemplate_->clone();
-        made->setVisible(true);
-        drawCell(*made, candidate);
-        widgets_->list->pushBackCustomItem(made);
-    }
-    widgets_->list->refreshView();
+    candidates_ = LineupPick::heroCandidates(args_.position, args_.operate, list_.hideUsed());
+    list_.fill(candidates_, [this](engine::Node& cell, const LineupPick::HeroCandidate& candidate) {
+        drawCell(cell, candidate);
+    });
 }
 
 void KnightSelectPartnerUI::drawCell(engine::Node& cell, const LineupPick::HeroCandidate& candidate) {
@@ -128,11 +111,9 @@ void KnightSelectPartnerUI::drawCell(engine::Node& cell, const LineupPick::HeroC
 
     auto* worn = parts.need<engine::Node>("//Image_worn");
     auto* select = parts.need<engine::ui::Button>("//Button_select");
-    const bool standing = !hideLineup_ && candidate.worn;
+    const bool standing = !list_.hideUsed() && candidate.worn;
     worn->setVisible(standing);
-    UIExtends::setBtnStateEnable(select, !standing);
-    UIExtends::onClicked(select, [this, uuid](engine::ui::Widget*) { choose(uuid); });
-    selectButtons_.emplace_back(*select);
+    list_.addSelect(*select, standing, [this, uuid] { choose(uuid); });
 }
 
 void KnightSelectPartnerUI::choose(const std::string& uuid) {
@@ -143,8 +124,5 @@ void KnightSelectPartnerUI::choose(const std::string& uuid) {
 }
 
 engine::ui::Button* KnightSelectPartnerUI::getCellBtn(int index) const {
-    if (index < 1 || static_cast<std::size_t>(index) > selectButtons_.size()) {
-        return nullptr;
-    }
-    return selectButtons_[static_cast<std::size_t>(index - 1)];
+    return list_.selectButton(index);
 }

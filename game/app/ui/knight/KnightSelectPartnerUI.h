@@ -7,6 +7,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/knight/LineupPickList.h"
 #include "app/ui/knight/LineupPickRules.h"
 
 #include "engine/ui/Button.h"
@@ -42,13 +43,6 @@ class KnightSelectPartnerUI : public GameUI {
     void choose(const std::string& uuid);
 
     Args args_;
-    bool hideLineup_ = true;
-    struct Widgets {
-        WidgetRef<engine::ui::ListView> list;
-        WidgetRef<engine::ui::CheckBox> showAll;
-    };
-    std::optional<Widgets> widgets_;
-    engine::Node::Ptr cellTemplate_;
+    LineupPickList list_;
     std::vector<LineupPick::HeroCandidate> candidates_;
-    std::vector<WidgetRef<engine::ui::Button>> selectButtons_;
 };

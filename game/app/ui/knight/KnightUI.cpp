@@ -10,6 +10,7 @@
 #include "app/public/enum/LineupEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/NightMarket/NightFairEvents.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
@@ -26,6 +27,8 @@
 #include "app/ui/knight/LineupPickRules.h"
 #include "app/ui/knight/LineupScreenParts.h"
 #include "app/ui/knight/StrengthenMasterData.h"
+#include "app/ui/xinfaSystem/XinFaDetailInfo.h"
+#include "app/ui/xinfaSystem/XinfaEvents.h"
 
 #include "engine/actions/Actions.h"
 
@@ -134,18 +137,12 @@ void KnightUI::build() {
                 this);
     // The heart-method reply for this screen: its record goes on to the heart-method window with the
     // position.
-    registEvent(EVT::XinFa_MAIN_KNIGHT, EventHandler([this](const EventArgs& args) {
-                    UIArgs forwarded = args.firstOnly();
-                    forwarded.add(selected_);
-                    showUIWithArgs(eUI::UI_XINFA_MAINUI, forwarded);
-                }),
-                this);
+    registEvent([this](const evt::XinFa_MAIN_KNIGHT& reply) {
+        showUI(eUI::UI_XINFA_MAINUI, XinFaDetailInfo::Args{.record = reply.record, .position = selected_});
+    });
     registEvent([this](const evt::on_box_battle_on& change) { onBoxBattleOn(change); });
     registEvent(EVT::UPDATE_FOODBUFF, EventHandler([this](const EventArgs&) { refreshBuffIcon(); }), this);
-    registEvent(EVT::NIGHTFAIR_BUFFTIME, EventHandler([this](const EventArgs& args) {
-                    foodBuffCountDown(args.has(0) ? args.get<int>(0) : 0);
-                }),
-                this);
+    registEvent([this](const evt::NIGHTFAIR_BUFFTIME& tick) { foodBuffCountDown(tick.index); }, this);
     registEvent([this](const evt::FORMATION_ONE_CHANGED& change) {
         updateLogic(change.position, change.slot, change.uuid);
     });
@@ -486,7 +483,7 @@ bool KnightUI::heroPanelsShown() const {
 }
 
 void KnightUI::closeAttrTips() {
-    EventManager::sendEvent(EVT::CLOSE_ATTR_TIPS_UI, eUI::UI_Knight);
+    EventManager::sendEvent(evt::CLOSE_ATTR_TIPS_UI{eUI::UI_Knight});
 }
 
 void KnightUI::ensureBattlePage(int position) {
@@ -650,7 +647,7 @@ void KnightUI::updateLogic(int position, int slot, const std::string&) {
     fate_ = calcAllPartnerYuanFen();
     if (unlockTotal_ > FormationTable::kBattlePositions && partnerPage_) {
         showYuanJunLayer();
-        EventManager::sendEvent(EVT::UPDATE_LINGYU_LAYER, position - FormationTable::kBattlePositions);
+        EventManager::sendEvent(evt::UPDATE_LINGYU_LAYER{position - FormationTable::kBattlePositions});
     }
     if (position > FormationTable::kBattlePositions) {
         moveFoucsToView(LineupPick::kReinforcementHead);
@@ -658,7 +655,7 @@ void KnightUI::updateLogic(int position, int slot, const std::string&) {
         ItemTempMgr::get().setTempData(KnightLingYuTemp{domainLevel_, level, domainOpen_});
         domainLevel_ = level;
     } else {
-        ItemTempMgr::get().setTempData(std::any{});
+        ItemTempMgr::get().setTempData(std::monostate{});
         changeShowOne(position, true);
     }
     showUI(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_Knight, .slotOrType = position});

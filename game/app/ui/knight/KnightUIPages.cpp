@@ -480,7 +480,7 @@ void KnightUI::onBoxBattleOn(const evt::on_box_battle_on& change) {
         }
         updateBoxWeaponUI();
         if (boxWeaponInBattle()) {
-            ItemTempMgr::get().setTempData(std::any{});
+            ItemTempMgr::get().setTempData(std::monostate{});
             if (!orderOpen) {
                 showUI(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_Knight,
                                                         .slotOrType = BoxEquip_boxData::kBattleSlot,

@@ -1,6 +1,7 @@
 #include "app/ui/knight/LineupReactions.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/config/LevelLimit.h"
@@ -15,6 +16,7 @@
 #include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LevelUpPopup.h"
 #include "app/ui/knight/LineupRedPoint.h"
+#include "app/ui/knight/StrengthenMasterData.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
 
 namespace LineupReactions {
@@ -64,6 +66,12 @@ void installHooks() {
                                PlayerData::get().getName()};
     };
     EnterMainCall::replace("isFormationShowRedPoint", [] { isFormationShowRedPoint(); });
+    CoreHooks::HelperPort& helper = CoreHooks::helper();
+    helper.lineupDressId = [] { return getCurDressID(); };
+    helper.strengthenMasterBonus = [](int category, std::int64_t level) {
+        const bag::QianghuadashiRow* row = StrengthenMasterData::getCsvDataWithLevel(category, level).current;
+        return row != nullptr ? row->qianghuadashivalue : gamedata::AttrMap{};
+    };
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ void StrengthenMasterUI::pressPiece(std::size_t index) {
     if (GameScene* scene = GameScene::current()) {
         scene->hideUI(eUI::UI_StrengthenMaster);
     }
-    TransitionManager::jump_(jump, uuid, tab);
+    TransitionManager::jump_(jump, TransitionManager::DevelopJump{uuid, tab});
 }
 
 void StrengthenMasterUI::closeAnimated() {

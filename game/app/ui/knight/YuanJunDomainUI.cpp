@@ -13,6 +13,8 @@
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/KnightSelectPartnerUI.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -204,10 +206,10 @@ void KnightLingYu::pressItem(std::size_t index) {
         EventManager::sendEvent(evt::OPEN_WJCZ_CHILD_UI{hero, 1, position});
         return;
     }
-    showUI(eUI::UI_KnightSelectPartner, position, std::string("up"));
+    showUI(eUI::UI_KnightSelectPartner, KnightSelectPartnerUI::Args{.position = position, .operate = "up"});
 }
 
 void KnightLingYu::teardown() {
-    EventManager::sendEvent(EVT::CLOSE_ATTR_TIPS_UI, eUI::UI_KnightLingYu);
+    EventManager::sendEvent(evt::CLOSE_ATTR_TIPS_UI{eUI::UI_KnightLingYu});
     AttrTips::removeWigetByUiType(eUI::UI_KnightLingYu);
 }

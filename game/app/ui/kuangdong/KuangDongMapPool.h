@@ -85,7 +85,7 @@ class KuangDongMapPool : public KuangDongCounts {
         TimerMgr::KillTimerMgr(timer_);
         auto timer = TimerData::create();
         timer->elapse = kTimerLife;
-        timer->TimerMgrFrameFunc = [this](int, const std::any&, double) { updateTime(); };
+        timer->TimerMgrFrameFunc = [this](int, double) { updateTime(); };
         timer_ = TimerMgr::SetTimer(timer);
     }
     bool timerRunning() const { return timer_ != 0 && TimerMgr::GetTimerByHand(timer_) != nullptr; }

@@ -10,6 +10,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Log.h"
 
@@ -148,7 +149,7 @@ void LegionDrawDataPool::receivePlayDraw(const pkt::SC_FactionPrayDealCardsRet& 
     info_->box_state = reply.box_state;
     info_->pray_count += 1;
     EventManager::sendEvent(EVT::LEGION_DRAW_PLAY);
-    EventManager::sendEvent(EVT::LEGION_UPDATE_BOX_STATE, false);
+    EventManager::sendEvent(evt::LEGION_UPDATE_BOX_STATE{false});
     GlobalFun::showTips(110986, {factionExp(drawGuildLevel())});
 }
 
@@ -200,7 +201,7 @@ void LegionDrawDataPool::receiveOpenRewardBox(const pkt::SC_FactionOpenBox& repl
             box.is_get = 2;
         }
     }
-    EventManager::sendEvent(EVT::LEGION_UPDATE_BOX_STATE, true, static_cast<std::int64_t>(reply.defineid));
+    EventManager::sendEvent(evt::LEGION_UPDATE_BOX_STATE{true, static_cast<std::int64_t>(reply.defineid)});
 }
 
 void sendGetDrawInfoEvent() {

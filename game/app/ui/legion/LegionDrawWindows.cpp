@@ -14,6 +14,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionEvents.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -79,11 +80,11 @@ void LegionDrawCard::init(const UIArgs& args) {
     registEvent(EVT::LEGION_DRAW_PLAY, EventHandler([this](const EventArgs&) { playEvent(); }), this);
     registEvent(EVT::LEGION_DRAW_GET, EventHandler([this](const EventArgs&) { resetCard(); }), this);
     registEvent(EVT::LEGION_DRAW_CHANGE, EventHandler([this](const EventArgs&) { changeCard(); }), this);
-    registEvent(EVT::LEGION_UPDATE_BOX_STATE, EventHandler([this](const EventArgs& e) {
-                    const bool popup = e.size() > 0 && e.get<bool>(0);
-                    updateRewardBox(popup, e.size() > 1 ? e.get<std::int64_t>(1) : 0);
-                }),
-                this);
+    registEvent(
+        [this](const evt::LEGION_UPDATE_BOX_STATE& boxes) {
+            updateRewardBox(boxes.popup, boxes.defineid.value_or(0));
+        },
+        this);
 }
 
 void LegionDrawCard::build() {

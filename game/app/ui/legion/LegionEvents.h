@@ -9,6 +9,7 @@
 #include "app/ui/legion/LegionWindowArgs.h"
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -40,3 +41,5 @@ HG_EVENT(LEGION_SEARCH_RESULT, (pkt::OneFaction, guild));
 HG_EVENT(LEGION_LOG_PAGE, (std::vector<pkt::OneFactionLog>, entries));
 // The kind (`getRankType`) of the last ranking request.
 HG_EVENT(LEGION_RANK_CHANGED, (int, kind));
+// The draw's reward boxes changed; a box swap reply pops up the box it names.
+HG_EVENT(LEGION_UPDATE_BOX_STATE, (bool, popup), (std::optional<std::int64_t>, defineid));

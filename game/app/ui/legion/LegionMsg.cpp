@@ -1,4 +1,5 @@
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/common/CommonServices.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -192,6 +193,7 @@ void onModuleLoad() {
     MainSceneExit::join(MainSceneExit::Step::GuildState, "LegionActor", g_clearLegionActor);
     // The player's numeric attributes carry the guild's level.
     featureValueSinks().guildLevel = [](std::uint32_t level) { g_getLegionActor().setLv(level); };
+    CommonServices::features().inGuild = [] { return g_getLegionActor().isHaveLegion(); };
 }
 
 }  // namespace LegionMsg

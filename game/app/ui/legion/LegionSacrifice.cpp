@@ -25,8 +25,10 @@ struct FactionPrayTypeRow {
 };
 HG_CONFIG_ROW(FactionPrayTypeRow, defineid, needbind, needunbind, needvip, prayadd, getexp, getgx);
 
-const FactionPrayTypeRow* sfcKindRow(std::int64_t kind) {
-    return gamedata::loader().requireRow<FactionPrayTypeRow>(kind, "sacrifice kind");
+// A column of the kind's row; 0 for a kind without one.
+std::int64_t sfcKindField(std::int64_t kind, std::int64_t FactionPrayTypeRow::*column) {
+    const auto* row = gamedata::loader().requireRow<FactionPrayTypeRow>(kind, "sacrifice kind");
+    return row != nullptr ? row->*column : 0;
 }
 
 // Column item1 to item4 of the guild level's row: reward type, definition id, count, progress needed.
@@ -68,33 +70,27 @@ std::int64_t LegionActor::getLegionMaxPray(std::int64_t level) {
 }
 
 std::int64_t LegionActor::getSfcNedBind(std::int64_t kind) {
-    const auto* row = sfcKindRow(kind);
-    return row != nullptr ? row->needbind : 0;
+    return sfcKindField(kind, &FactionPrayTypeRow::needbind);
 }
 
 std::int64_t LegionActor::getSfcNedUnbind(std::int64_t kind) {
-    const auto* row = sfcKindRow(kind);
-    return row != nullptr ? row->needunbind : 0;
+    return sfcKindField(kind, &FactionPrayTypeRow::needunbind);
 }
 
 std::int64_t LegionActor::getSfcNedVip(std::int64_t kind) {
-    const auto* row = sfcKindRow(kind);
-    return row != nullptr ? row->needvip : 0;
+    return sfcKindField(kind, &FactionPrayTypeRow::needvip);
 }
 
 std::int64_t LegionActor::getSfcAddPro(std::int64_t kind) {
-    const auto* row = sfcKindRow(kind);
-    return row != nullptr ? row->prayadd : 0;
+    return sfcKindField(kind, &FactionPrayTypeRow::prayadd);
 }
 
 std::int64_t LegionActor::getSfcAddExp(std::int64_t kind) {
-    const auto* row = sfcKindRow(kind);
-    return row != nullptr ? row->getexp : 0;
+    return sfcKindField(kind, &FactionPrayTypeRow::getexp);
 }
 
 std::int64_t LegionActor::getSfcAddGX(std::int64_t kind) {
-    const auto* row = sfcKindRow(kind);
-    return row != nullptr ? row->getgx : 0;
+    return sfcKindField(kind, &FactionPrayTypeRow::getgx);
 }
 
 std::string LegionActor::getSfcTypeName(std::int64_t kind) {

@@ -6,6 +6,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/levelPackage/LevelPackageEvents.h"
 #include "app/ui/levelPackage/LevelPackageMsg.h"
 #include "config/Config.h"
 
@@ -171,7 +172,7 @@ void LevelPackageDataPool::startTimer() {
     TimerMgr::KillTimerMgr(timer_);
     auto timer = TimerData::create();
     timer->elapse = LevelPackageRules::kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { LevelPackageDataPool::get().updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { LevelPackageDataPool::get().updateTime(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 
@@ -203,7 +204,7 @@ void LevelPackageDataPool::updateTime() {
         checkListInfo();
     }
     if (selected > 0) {
-        EventManager::sendEvent(EVT::LEVELPACKAGE_UPDATETIME, selected);
+        EventManager::sendEvent(evt::LEVELPACKAGE_UPDATETIME{selected});
     }
 }
 

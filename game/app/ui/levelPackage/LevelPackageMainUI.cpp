@@ -16,6 +16,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/levelPackage/LevelPackageDataPool.h"
+#include "app/ui/levelPackage/LevelPackageEvents.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Controls.h"
@@ -405,12 +406,12 @@ void loadLevelPackagePage() {
         }
     });
     EventManager::registEvent(EVT::LEVELPACKAGE_UPDATELIST, list);
-    static const EventHandler time([](const EventArgs& args) {
-        if (LevelPackage* page = LevelPackagePage::instance(); page != nullptr && !args.empty()) {
-            page->updateTime(args.get<std::int64_t>(0));
+    static const EventHandler time([](const evt::LEVELPACKAGE_UPDATETIME& left) {
+        if (LevelPackage* page = LevelPackagePage::instance()) {
+            page->updateTime(left.seconds);
         }
     });
-    EventManager::registEvent(EVT::LEVELPACKAGE_UPDATETIME, time);
+    EventManager::registEvent(time);
     static const EventHandler cell([](const EventArgs&) {
         if (LevelPackage* page = LevelPackagePage::instance()) {
             page->afterPurchase();

@@ -452,11 +452,11 @@ void LuckyHappyMainUI::createCDTimer(std::int64_t seconds) {
     }
     auto timer = TimerData::create();
     timer->elapse = static_cast<double>(seconds);
-    timer->TimerMgrFrameFunc = [this](int, const std::any&, double) {
+    timer->TimerMgrFrameFunc = [this](int, double) {
         countDown_ = std::max<std::int64_t>(countDown_ - 1, 0);
         w_->countDown->setString(getCDString(countDown_));
     };
-    timer->TimerMgrFunc = [this](int, const std::any&) {
+    timer->TimerMgrFunc = [this](int) {
         timer_ = 0;
         close();
     };

@@ -1,4 +1,5 @@
 #include "app/ui/midas/MidasMsg.h"
+#include "app/ui/common/CommonServices.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -31,6 +32,7 @@ void midasLoad() {
     });
     EventManager::registEvent(EVT::ENTER_MAIN, enterMain);
     MainSceneExit::keepForReconnect("MidasDataPool", [] { MidasDataPool::get().reset(); });
+    CommonServices::shop().openMidasShortcut = [] { return MidasDataPool::openMidasShortcut(); };
 }
 
 }  // namespace

@@ -25,9 +25,7 @@ void MysteryClock::arm(std::function<void()> perSecond) {
     stop();
     auto timer = TimerData::create();
     timer->elapse = Mystery::kTimerLife;
-    timer->TimerMgrFrameFunc = [perSecond = std::move(perSecond)](int, const std::any&, double) {
-        perSecond();
-    };
+    timer->TimerMgrFrameFunc = [perSecond = std::move(perSecond)](int, double) { perSecond(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

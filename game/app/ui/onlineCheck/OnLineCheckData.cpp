@@ -37,7 +37,7 @@ bool playerBusy() {
 int armEverySecond(double life, std::function<void()> tick) {
     auto timer = TimerData::create();
     timer->elapse = life;
-    timer->TimerMgrFrameFunc = [tick = std::move(tick)](int, const std::any&, double) { tick(); };
+    timer->TimerMgrFrameFunc = [tick = std::move(tick)](int, double) { tick(); };
     return TimerMgr::SetTimer(timer);
 }
 

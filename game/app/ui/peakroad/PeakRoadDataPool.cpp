@@ -113,7 +113,7 @@ void PeakRoadDataPool::startTimer() {
     TimerMgr::KillTimerMgr(timer_);
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { PeakRoadDataPool::get().updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { PeakRoadDataPool::get().updateTime(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

@@ -321,7 +321,7 @@ void startTimer() {
     TimerMgr::KillTimerMgr(pool.timer);
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { updateTime(); };
     pool.timer = TimerMgr::SetTimer(timer);
 }
 

@@ -15,6 +15,7 @@
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/activity/SignInTables.h"
+#include "app/ui/roulette/RouletteEvents.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
@@ -156,7 +157,7 @@ const std::vector<pkt::WeekendSignRecord>& getRecordList(int tab) {
 }
 
 void receiveWeekendSign(const pkt::SC_WeekendSignRet& message) {
-    EventManager::sendEvent(EVT::ROULETTE_WEEKENDSTARTRANDOM, static_cast<int>(message.encno));
+    EventManager::sendEvent(evt::ROULETTE_WEEKENDSTARTRANDOM{static_cast<int>(message.encno)});
 }
 
 void setChou(bool pending) {
@@ -168,10 +169,10 @@ bool drawPending() {
 }
 
 void selectActivePage() {
-    EventManager::sendEvent(EVT::ROULETTE_WEEKENDSELECT, 1);
+    EventManager::sendEvent(evt::ROULETTE_WEEKENDSELECT{1});
     for (int stage = 1; stage <= kStages; ++stage) {
         if (!stageDrawn(stage)) {
-            EventManager::sendEvent(EVT::ROULETTE_WEEKENDSELECT, stage);
+            EventManager::sendEvent(evt::ROULETTE_WEEKENDSELECT{stage});
             return;
         }
     }

@@ -13,6 +13,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/roulette/RouletteDataPool.h"
+#include "app/ui/roulette/RouletteEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -64,8 +65,7 @@ void RouletteNormalMainUI::build() {
         sendWeekendRecordEvent(0);
     });
     registEvent(EVT::ROULETTE_NORMALUPDATE, EventHandler([this](const EventArgs&) { redraw(); }), this);
-    registEvent(EVT::ROULETTE_NORMALSTARTRANDOM,
-                EventHandler([this](const EventArgs& args) { startSpin(args.getOr<int>(0, 0)); }), this);
+    registEvent([this](const evt::ROULETTE_NORMALSTARTRANDOM& draw) { startSpin(draw.slot); }, this);
     registHearbeat();
     turnTo(0);
 }

@@ -9,6 +9,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/roulette/RouletteDataPool.h"
+#include "app/ui/roulette/RouletteEvents.h"
 
 #include "engine/ui/Button.h"
 
@@ -82,13 +83,13 @@ void RouletteWeekendMainUI::build() {
                     drawStages();
                 }),
                 this);
-    registEvent(EVT::ROULETTE_WEEKENDSELECT,
-                EventHandler([this](const EventArgs& args) { selectStage(args.getOr<int>(0, 1)); }), this);
-    registEvent(EVT::ROULETTE_WEEKENDSTARTRANDOM, EventHandler([this](const EventArgs& args) {
-                    const int slot = args.getOr<int>(0, 0);
-                    spin_.start(wheel_.arrow, slot, [this, slot] { showPrize(slot); });
-                }),
-                this);
+    registEvent([this](const evt::ROULETTE_WEEKENDSELECT& select) { selectStage(select.stage); }, this);
+    registEvent(
+        [this](const evt::ROULETTE_WEEKENDSTARTRANDOM& draw) {
+            const int slot = draw.slot;
+            spin_.start(wheel_.arrow, slot, [this, slot] { showPrize(slot); });
+        },
+        this);
     registHearbeat();
     drawStages();
     RouletteDataPool::selectActivePage();

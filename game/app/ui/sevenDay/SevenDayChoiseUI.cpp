@@ -28,7 +28,7 @@ std::size_t qualityIndex(std::int64_t colour) {
 }  // namespace
 
 void SevenDayChoiseUI::build() {
-    registMember<&SevenDayChoiseUI::onEnter>(EVT::SEVEN_CHOISEENTER);
+    registMember<&SevenDayChoiseUI::onEnter>();
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
         .popPanel = binder.ref<engine::Node>("//Image_1_42"),
@@ -60,9 +60,9 @@ void SevenDayChoiseUI::onShow(const UIArgs& args) {
     GlobalFun::AttachMsgBoxAni(widgets_->popPanel);
 }
 
-void SevenDayChoiseUI::onEnter(const EventArgs& args) {
-    uiType_ = args.has(0) ? args.raw(0) : std::any(0);
-    const std::vector<ChoiceReward> options = args.getOr<std::vector<ChoiceReward>>(1, {});
+void SevenDayChoiseUI::onEnter(const evt::SEVEN_CHOISEENTER& enter) {
+    uiType_ = enter.key;
+    const std::vector<ChoiceReward>& options = enter.options;
     // A refill starts over from the first option.
     index_ = 1;
     for (Slot& slot : slots_) {
@@ -119,7 +119,7 @@ void SevenDayChoiseUI::select(int position) {
 }
 
 void SevenDayChoiseUI::onOk() {
-    const std::any key = uiType_;
+    const ChoiceKey key = uiType_;
     const int chosen = index_;
     GlobalFun::closeMsgBoxAni(this, widgets_->popPanel, [key, chosen] {
         EventManager::sendEvent(evt::SEVEN_CHOISERESULT{key, chosen});

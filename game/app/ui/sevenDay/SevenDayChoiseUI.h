@@ -1,29 +1,21 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/sevenDay/SevenDayEvents.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-// One option of the pick-one chooser: reward type, definition id, amount.
-struct ChoiceReward {
-    int itemType = 0;
-    int id = 0;
-    std::int64_t num = 0;
-    bool operator==(const ChoiceReward&) const = default;
-};
-
 // The pick-one reward chooser `UI_SevenDayChoiseUI` (no arguments). The caller sends `SEVEN_CHOISEENTER`
 // (key, list of ChoiceReward) right after opening it; up to four options show, the first one ticked. OK
 // answers `SEVEN_CHOISERESULT` (key, chosen position from 1) once the window has closed; close answers
-// nothing. The key is any value the caller recognises its answer by, handed back as it came.
+// nothing. The key is what the caller recognises its answer by (ChoiceKey), handed back as it came.
 class SevenDayChoiseUI : public GameUI {
   public:
     static constexpr const char* kLayout = "day7_Choise.csb";
@@ -34,7 +26,7 @@ class SevenDayChoiseUI : public GameUI {
     // The selected position (1-based) and the number of options shown.
     int selected() const { return index_; }
     std::size_t shownOptions() const { return shown_; }
-    const std::any& key() const { return uiType_; }
+    const ChoiceKey& key() const { return uiType_; }
 
   private:
     struct Slot {
@@ -49,7 +41,7 @@ class SevenDayChoiseUI : public GameUI {
     };
 
     void build() override;
-    void onEnter(const EventArgs& args);
+    void onEnter(const evt::SEVEN_CHOISEENTER& enter);
     void fillSlot(std::size_t position, const ChoiceReward& option, std::size_t optionCount);
     void select(int position);
     void onOk();
@@ -60,7 +52,7 @@ class SevenDayChoiseUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
     std::array<Slot, kSlots> slots_{};
-    std::any uiType_ = 0;
+    ChoiceKey uiType_ = std::int64_t{0};
     int index_ = 1;
     std::size_t shown_ = 0;
 };

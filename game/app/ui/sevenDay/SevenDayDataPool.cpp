@@ -262,8 +262,8 @@ void SevenDayDataPool::startTimer() {
     }
     auto timer = TimerData::create();
     timer->elapse = kCountdownSeconds;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { SevenDayDataPool::get().updateEndTime(); };
-    timer->TimerMgrFunc = [](int handle, const std::any&) {
+    timer->TimerMgrFrameFunc = [](int, double) { SevenDayDataPool::get().updateEndTime(); };
+    timer->TimerMgrFunc = [](int handle) {
         if (SevenDayDataPool::get().timer_ == handle) {
             SevenDayDataPool::get().timer_ = 0;
         }

@@ -4,12 +4,29 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/enum/ActivityEnums.h"
+#include "app/ui/GameUI/eUI.h"
 
-#include <any>
 #include <cstdint>
+#include <variant>
+#include <vector>
 
+// One option of the pick-one chooser: reward type, definition id, amount.
+struct ChoiceReward {
+    int itemType = 0;
+    int id = 0;
+    std::int64_t num = 0;
+    bool operator==(const ChoiceReward&) const = default;
+};
+
+// What a caller of the pick-one chooser recognises its answer by: its window, its activity page, or a number
+// of its own.
+using ChoiceKey = std::variant<eUI, ActivityType, std::int64_t>;
+
+// Fills the chooser just opened: the caller's key and the options.
+HG_EVENT(SEVEN_CHOISEENTER, (ChoiceKey, key), (std::vector<ChoiceReward>, options));
 // The key the caller opened the chooser with, and the option chosen (counted from 1).
-HG_EVENT(SEVEN_CHOISERESULT, (std::any, key), (int, chosen));
+HG_EVENT(SEVEN_CHOISERESULT, (ChoiceKey, key), (int, chosen));
 // A row or offer changed: by a claim reply (showReward unless refused) or by a data message (never).
 HG_EVENT(SEVEN_UPDATEINFO, (int, day), (int, tabno), (std::int64_t, defineid), (bool, showReward));
 // Every buy reply, refused or not.

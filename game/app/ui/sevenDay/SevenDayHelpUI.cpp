@@ -72,7 +72,7 @@ std::string SevenDayHelpUI::heroLine(const std::vector<sevenday::Reward>& reward
 
 void SevenDayHelpUI::init(const UIArgs& args) {
     GameUI::init(args);
-    week_ = args.getOr<bool>(0, true);
+    week_ = readArgs<Args>(args).firstWeek;
 }
 
 void SevenDayHelpUI::build() {

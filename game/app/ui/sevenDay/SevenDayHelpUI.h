@@ -18,6 +18,10 @@ class SevenDayHelpUI : public GameUI {
     static std::vector<sevenday::Reward> featured(bool firstWeek);
     static std::string heroLine(const std::vector<sevenday::Reward>& rewards);
 
+    struct Args {
+        bool firstWeek = true;
+    };
+
     void init(const UIArgs& args) override;
     const std::string& shownLine() const { return line_; }
 

@@ -24,7 +24,7 @@ bool SevenDayRewardPreviewUI::highlighted(const sevenday::Reward& reward) {
 
 void SevenDayRewardPreviewUI::init(const UIArgs& args) {
     GameUI::init(args);
-    day_ = args.getOr<int>(0, 1);
+    day_ = readArgs<Args>(args).day;
 }
 
 void SevenDayRewardPreviewUI::build() {

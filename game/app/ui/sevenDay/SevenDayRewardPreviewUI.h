@@ -19,6 +19,10 @@ class SevenDayRewardPreviewUI : public GameUI {
     // A hero or a quality above 5 carries the highlight.
     static bool highlighted(const sevenday::Reward& reward);
 
+    struct Args {
+        int day = 1;
+    };
+
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
     const std::vector<sevenday::Reward>& area(int which) const { return which == 1 ? signIn_ : other_; }

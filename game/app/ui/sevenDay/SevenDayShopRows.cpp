@@ -210,7 +210,7 @@ void Buyer::press(const gamedata::Day7HotRow& row, const PurchaseHost::Ptr& host
         options.push_back({static_cast<int>(reward.type), static_cast<int>(reward.id), reward.count});
     }
     openWindow(eUI::UI_SevenDayChoiseUI);
-    EventManager::sendEvent(EVT::SEVEN_CHOISEENTER, key_, options);
+    EventManager::sendEvent(evt::SEVEN_CHOISEENTER{key_, options});
 }
 
 void Buyer::choiseResult(int index, const PurchaseHost::Ptr& host) {

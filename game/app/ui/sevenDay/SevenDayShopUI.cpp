@@ -76,7 +76,7 @@ void SevenDayShopUI::purchase(std::int64_t count, const PurchaseExtras&) {
 }
 
 void SevenDayShopUI::choiseResult(const evt::SEVEN_CHOISERESULT& result) {
-    const eUI* key = std::any_cast<eUI>(&result.key);
+    const eUI* key = std::get_if<eUI>(&result.key);
     if (key != nullptr && *key == eUI::UI_SevenDayShopUI) {
         buyer_.choiseResult(result.chosen, std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()));
     }

@@ -14,7 +14,9 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/sevenDay/SevenDayChoiseUI.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
+#include "app/ui/sevenDay/SevenDayHelpUI.h"
 #include "app/ui/sevenDay/SevenDayMsg.h"
+#include "app/ui/sevenDay/SevenDayRewardPreviewUI.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -92,7 +94,7 @@ std::string SevenDayUI::explainText(const sevenday::OfferPage& offer) {
 
 void SevenDayUI::init(const UIArgs& args) {
     GameUI::init(args);
-    week_ = args.getOr<bool>(0, true);
+    week_ = readArgs<Args>(args).firstWeek;
 }
 
 void SevenDayUI::build() {
@@ -147,7 +149,9 @@ void SevenDayUI::build() {
         w_->tabs[i]->addClickEventListener(
             [this, tabNumber](engine::ui::Widget*) { checkBoxEvent(tabNumber); });
     }
-    DialogParts::onClick(binder, "//Button_help", [this] { showUI(eUI::UI_SevenDayHelpUI, week_); });
+    DialogParts::onClick(binder, "//Button_help", [this] {
+        showUI(eUI::UI_SevenDayHelpUI, SevenDayHelpUI::Args{.firstWeek = week_});
+    });
     w_->playTime->setString(" ");
     w_->rewardTime->setString(" ");
     w_->rowTemplate->setVisible(false);
@@ -268,7 +272,7 @@ std::optional<int> SevenDayUI::pageOfTab(int tab) const {
 
 void SevenDayUI::touchEvent(int day) {
     if (!dayOpen(day)) {
-        showUI(eUI::UI_SevenDayRewardPreviewUI, day);
+        showUI(eUI::UI_SevenDayRewardPreviewUI, SevenDayRewardPreviewUI::Args{.day = day});
         return;
     }
     day_ = day;
@@ -382,7 +386,7 @@ void SevenDayUI::pressGet(std::size_t index) {
             options.push_back({static_cast<int>(reward.itemType), static_cast<int>(reward.id), reward.num});
         }
         showUI(eUI::UI_SevenDayChoiseUI);
-        EventManager::sendEvent(EVT::SEVEN_CHOISEENTER, eUI::UI_SevenDayUI, options);
+        EventManager::sendEvent(evt::SEVEN_CHOISEENTER{eUI::UI_SevenDayUI, options});
         return;
     }
     sendSevenDayGetEvent(day_, tab_, row.defineId, 0);
@@ -571,7 +575,7 @@ void SevenDayUI::updateCellInfo(const evt::SEVEN_UPDATEINFO& update) {
 }
 
 void SevenDayUI::choiseResult(const evt::SEVEN_CHOISERESULT& result) {
-    const eUI* key = std::any_cast<eUI>(&result.key);
+    const eUI* key = std::get_if<eUI>(&result.key);
     if (key == nullptr || *key != eUI::UI_SevenDayUI) {
         return;
     }

@@ -33,6 +33,11 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     // The note with the pieces left in place of its %d.
     static std::string explainText(const sevenday::OfferPage& offer);
 
+    // The week shown: true days 1-7, false days 8-14.
+    struct Args {
+        bool firstWeek = true;
+    };
+
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
     PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override;

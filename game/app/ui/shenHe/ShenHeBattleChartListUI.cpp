@@ -163,7 +163,7 @@ void ShenHeBattleChartListUI::build() {
     delegate_ = std::make_shared<AttrTipsUIDelegate>();
     delegate_->attrTipsUI_beganAni = [](const std::string&, const EventArgs&) {};
     delegate_->attrTipsUI_middleAni = [](const std::string&, const EventArgs&) {};
-    delegate_->attrTipsUI_updatePage = [](const std::string&, const std::any&) {};
+    delegate_->attrTipsUI_updatePage = [](const std::string&, const EventArgs&) {};
     delegate_->attrTipsUI_endAni = [](const std::string&, const EventArgs&) {
         return AttrTipsUIDelegate::EndResult{AttrTipsRollData{}, true};
     };
@@ -175,7 +175,8 @@ void ShenHeBattleChartListUI::build() {
         return engine::Spawn::create(engine::MoveBy::create(0.5, {0, 150}), engine::FadeOut::create(0.5));
     };
     delegate_->attrTipsUI_needUpdate = [](const std::string&, const EventArgs& args) {
-        return args.getOr<std::int64_t>(0, -1) == args.getOr<std::int64_t>(1, -2);
+        const auto before = AttrTipsUIDelegate::before<std::int64_t>(args);
+        return before && before == AttrTipsUIDelegate::after<std::int64_t>(args);
     };
     tips_ = AttrTipsUI_new::create(frameNode.get(), delegate_, "attr");
 }

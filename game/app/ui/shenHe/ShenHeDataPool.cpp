@@ -172,7 +172,7 @@ void ShenHeDataPool::startTimer() {
     }
     auto timer = TimerData::create();
     timer->elapse = static_cast<double>(shopCountdown_);
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { ShenHeDataPool::get().updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { ShenHeDataPool::get().updateTime(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

@@ -194,8 +194,9 @@ void ShenHeShopUI::buy(std::size_t slot) {
                                            std::nullopt, std::nullopt, first.Count);
         static const PurchaseHost::Ptr host = std::make_shared<RememberedPurchaseHost<ShenHeShopUI>>();
         showUI(eUI::UI_ShopUnbindPurchase,
-               ShopUnbindPurchaseUI::Args{
-                   .host = host, .record = record, .extras = UIArgs::of(weak_from_this())});
+               ShopUnbindPurchaseUI::Args{.host = host,
+                                          .record = record,
+                                          .extras = PurchaseExtras(std::weak_ptr<GameUI>(weak_from_this()))});
         return;
     }
     if (!shenHeShopPriceable(row->moneytype)) {

@@ -12,6 +12,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/MonthCard.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
@@ -106,7 +107,7 @@ void ChargeUI::build() {
     binder.need<engine::Node>("//Panel_vip")->setVisible(!Config::get().IOSTISHEN);
     DialogParts::onClick(binder, "//Button_close", [this] {
         GlobalFun::closeMsgBoxAni(this, widgets_->content);
-        EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
+        EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
     });
     DialogParts::onClick(binder, "//Button_privilege", [this] { showUI(eUI::UI_VIPUI); });
 

@@ -1,5 +1,6 @@
 // The store folder's module (`app/ui/shenjiang_shop/Init`): the shop and payment handlers, the reconnect
-// box's way to clear the recruit flag, and the store's share of leaving the main scene.
+// box's way to clear the recruit flag, the shared dialogs' store goods, and the store's share of leaving the
+// main scene.
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
@@ -7,6 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
@@ -43,6 +45,18 @@ void load() {
     CoreHooks::helper().storePurse = storePurse;
     CoreHooks::helper().openMarket = [](int shopType, int page) { SendOpenMarket(shopType, page); };
     SceneServices::get().clearRecruiting = [] { StoreUI::setIsZhaoJiang(false); };
+    CommonServices::ShopPort& shop = CommonServices::shop();
+    shop.storeOffer = [](std::int64_t defineid) -> std::optional<CommonServices::StoreOffer> {
+        const StoreItem* item = ShopMgr::get().storedata.itemByDefineid(defineid);
+        if (item == nullptr) {
+            return std::nullopt;
+        }
+        return CommonServices::StoreOffer{item->id, item->price, item->total, item->buytimes};
+    };
+    shop.storeDiscount = [] { return ShopMgr::get().storedata.priceoff; };
+    shop.buyFromStore = [](std::int64_t storeItemId, std::int64_t count) {
+        CSStoreBuyGoods(storeItemId, count);
+    };
     // The goods list and the last pool type stay; an order's answer went with the scene.
     MainSceneExit::join(MainSceneExit::Step::ShopPool, "ShopMgr", [] {
         ShopMgr::get().clear();

@@ -17,6 +17,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -63,8 +64,8 @@ ShenJiangShopUI::Refresh ShenJiangShopUI::refreshAction(std::int64_t freetimes, 
 }
 
 void ShenJiangShopUI::init(const UIArgs& args) {
-    kind_ = args.getOr<int>(0, PrivateShopType::Normal) == PrivateShopType::JueXing ? PrivateShopType::JueXing
-                                                                                    : PrivateShopType::Normal;
+    kind_ =
+        readArgs<int>(args) == PrivateShopType::JueXing ? PrivateShopType::JueXing : PrivateShopType::Normal;
 }
 
 const pkt::SC_OpenShop* ShenJiangShopUI::shop() const {
@@ -136,10 +137,10 @@ void ShenJiangShopUI::build() {
     binder.onClick("//Button_essence", [this] {
         if (kind_ == PrivateShopType::JueXing) {
             showUI(eUI::UI_INVENTORY);
-            EventManager::sendEvent(EVT::INVENTORYUI_UPDATE_PAGE, 2);
+            EventManager::sendEvent(evt::INVENTORYUI_UPDATE_PAGE{2});
         } else {
             showUI(eUI::UI_RecoverMain);
-            EventManager::sendEvent(EVT::HUISHOU_UPDATE_MAINPAGE, 1);
+            EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{1});
         }
     });
     binder.onClick("//Button_back", [this] { close(); });
@@ -302,8 +303,9 @@ void ShenJiangShopUI::buy(std::size_t index) {
             std::nullopt, std::nullopt, goods.num);
         static const PurchaseHost::Ptr host = std::make_shared<RememberedPurchaseHost<ShenJiangShopUI>>();
         showUI(eUI::UI_ShopUnbindPurchase,
-               ShopUnbindPurchaseUI::Args{
-                   .host = host, .record = record, .extras = UIArgs::of(weak_from_this())});
+               ShopUnbindPurchaseUI::Args{.host = host,
+                                          .record = record,
+                                          .extras = PurchaseExtras(std::weak_ptr<GameUI>(weak_from_this()))});
         return;
     }
     if (!PlayerData::get().isGoodsEnough(essenceType(), goods.money)) {

@@ -143,7 +143,7 @@ void ShenYouUpgradeUI::makeTips() {
         }
         return {data, false};
     };
-    tipsDelegate_->attrTipsUI_updatePage = [this](const std::string&, const std::any&) {
+    tipsDelegate_->attrTipsUI_updatePage = [this](const std::string&, const EventArgs&) {
         widgets_->max->setVisible(false);
         widgets_->cost->setVisible(true);
         widgets_->broken->setVisible(false);

@@ -107,7 +107,7 @@ void ShenYu::build() {
             options.push_back({static_cast<int>(RewardType::partner), static_cast<int>(hero), 1});
         }
         showUI(eUI::UI_SevenDayChoiseUI);
-        EventManager::sendEvent(EVT::SEVEN_CHOISEENTER, eUI::UI_ShenYu, options);
+        EventManager::sendEvent(evt::SEVEN_CHOISEENTER{eUI::UI_ShenYu, options});
     });
     binder.onClick("//Button_close", [this] { close(); });
     engine::Node* effects = binder.need<engine::Node>("//Panel_effect");
@@ -129,7 +129,7 @@ void ShenYu::build() {
     }
     registEvent([this](const evt::RECV_UPDATEINFO& update) { onUpdate(update.results); });
     registEvent([this](const evt::SEVEN_CHOISERESULT& result) {
-        const auto* key = std::any_cast<eUI>(&result.key);
+        const auto* key = std::get_if<eUI>(&result.key);
         if (key != nullptr && *key == eUI::UI_ShenYu) {
             onChoice(result.chosen);
         }

@@ -37,3 +37,5 @@ HG_EVENT(BUYOK_MARKET_SHOP, (std::int64_t, itemid), (std::int64_t, left), (std::
 HG_EVENT(CHARGE_SUCCESS, (std::string, product), (pkt::ChargeGoods, goods));
 // The recruitment window's pool (`PoolType`).
 HG_EVENT(OPEN_ZHAOJINAGDETAIL, (int, pooltype));
+// The recruit preview just opened shows the pool of this type.
+HG_EVENT(SHOP_REVRUITPREVIEW, (std::int64_t, pooltype));

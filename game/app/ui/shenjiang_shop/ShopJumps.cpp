@@ -24,13 +24,15 @@ JumpEntry shop(ShopType type, std::optional<std::int64_t> functionId = std::null
 }
 
 // The store on the item tab at the first entry that sells the item.
-std::optional<bool> storeAt(const EventArgs& args) {
-    if (!args.has(0)) {
+HG_ARGS(StoreJump, (std::optional<std::int64_t>, item));
+
+std::optional<bool> storeAt(const StoreJump& args) {
+    if (!args.item) {
         openWindow(eUI::UI_STORE);
         EventManager::sendEvent(evt::SHOP_CHOISEPAGE{1});
         return kNoResult;
     }
-    std::int64_t itemId = args.get<std::int64_t>(0);
+    std::int64_t itemId = *args.item;
     if (itemId == ITEM_ID_SZJH) {
         itemId = GlobalFun::kOutfitEssenceAlias;
     }
@@ -50,7 +52,7 @@ std::optional<bool> storeAt(const EventArgs& args) {
 }  // namespace
 
 HG_FEATURE_JUMPS(Shop) {
-    add(8, "store", storeAt);
+    add(8, "store", TransitionManager::takes<StoreJump>(storeAt));
     add(19, "panjunStore", shop(Enum_Shop::moshen));
     add(21, "shengwangStore", shop(Enum_Shop::shengwang));
     add(22, "shenzhuangStore", shop(Enum_Shop::chuangguan));

@@ -241,7 +241,7 @@ void RecvSC_MarketBuyAllOk(const pkt::SC_MarketBuyAllOk& msg) {
 void armDayTimer() {
     const std::shared_ptr<TimerData> timer = TimerData::create();
     timer->elapse = kDaySeconds;
-    timer->TimerMgrFunc = [](int, const std::any&) { mgr().updateCD(); };
+    timer->TimerMgrFunc = [](int) { mgr().updateCD(); };
     TimerMgr::SetTimer(timer);
 }
 

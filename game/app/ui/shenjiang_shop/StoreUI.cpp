@@ -126,7 +126,7 @@ std::optional<std::vector<double>> ladderOf(std::int64_t defineid) {
 class StoreHost final : public PurchaseHost {
   public:
     PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override {
-        const StoreItem item = extras.get<StoreItem>(0);
+        const StoreItem& item = extras.as<StoreItem>();
         const StoreUI::PurchaseNumber answer =
             StoreUI::calPurchaseNumber(item, item.defineid, count, item.total - item.buytimes + 1);
         PurchaseQuote quote;
@@ -136,7 +136,7 @@ class StoreHost final : public PurchaseHost {
     }
 
     void purchase(std::int64_t count, const PurchaseExtras& extras) override {
-        const StoreItem item = extras.get<StoreItem>(0);
+        const StoreItem& item = extras.as<StoreItem>();
         if (count <= 0 || GlobalFun::bagIsFullByRewardType(item.defineid, item.type, count)) {
             return;
         }
@@ -204,7 +204,7 @@ ShopPurchaseUI::Args StoreUI::purchaseArgs(const StoreItem& entry) {
         entry.type, entry.defineid, std::vector<PurchaseCost>{PurchaseCost{RewardType::liquan}},
         entry.buytimes, std::nullopt, entry.defineid == 40064 ? 10000 : 1, ladder,
         ShopMgr::get().storedata.priceoff);
-    return ShopPurchaseUI::Args{.host = purchaseHost(), .record = record, .extras = UIArgs::of(entry)};
+    return ShopPurchaseUI::Args{.host = purchaseHost(), .record = record, .extras = PurchaseExtras(entry)};
 }
 
 std::vector<std::int64_t> StoreUI::giftLevels(std::int64_t vip, std::int64_t topLevel,

@@ -6,6 +6,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
+#include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
@@ -31,8 +32,8 @@ void TianQiShopComMarkUI::build() {
         binder.onClick(button, [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     }
     marks_ = ShopScoreDataMgr::get().getTQMarkInfo();
-    registEvent(EVT::TIANQIMARK_NOTICE, EventHandler([this](const EventArgs& args) {
-                    const auto id = static_cast<std::uint32_t>(args.getOr<std::int64_t>(1, 0));
+    registEvent(EventHandler([this](const evt::TIANQIMARK_NOTICE& notice) {
+                    const auto id = static_cast<std::uint32_t>(notice.id);
                     const bool listed = std::find(marks_.begin(), marks_.end(), id) != marks_.end();
                     marks_ = ShopScoreDataMgr::get().getTQMarkInfo();
                     if (listed) {

@@ -88,7 +88,7 @@ void ZhaoJiangUI::build() {
     DialogParts::onClick(binder, "//Button_preview", [this] {
         if (pooltype_) {
             showUI(eUI::UI_RecruitPreviewUI);
-            EventManager::sendEvent(EVT::SHOP_REVRUITPREVIEW, static_cast<std::int64_t>(*pooltype_));
+            EventManager::sendEvent(evt::SHOP_REVRUITPREVIEW{static_cast<std::int64_t>(*pooltype_)});
         }
     });
     DialogParts::onClick(binder, "//Panel_good//Button_one", [this] { draw(kSingle); });

@@ -1,8 +1,10 @@
-// The currency shops' module (`app/ui/shopscore/Init`): the purchase state's and the registry's handlers.
+// The currency shops' module (`app/ui/shopscore/Init`): the purchase state's and the registry's handlers, and
+// the mark list for the shared awakening windows.
 // Their state outlives the main scene; only another account's login clears it.
 
 #include "app/ModuleRegistry.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
@@ -11,6 +13,11 @@ namespace {
 void load() {
     ShopScoreMsg::onModuleLoad();
     ShopMarketMsg::onModuleLoad();
+    CommonServices::ShopPort& shop = CommonServices::shop();
+    shop.isItemMarked = [](std::int64_t defineid) {
+        return ShopScoreDataMgr::get().tianqiIsSelected(defineid);
+    };
+    shop.markItem = [](std::int64_t defineid, bool marked) { SendCS_MarkItem(defineid, marked); };
     MainSceneExit::keepForReconnect("ShopScoreDataMgr", [] {
         ShopScoreDataMgr::get().reset();
         ShopMarket::get().reset();

@@ -7,6 +7,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/ui/ImageView.h"
@@ -41,8 +42,8 @@ void RecruitPreviewUI::build() {
             });
     }
     poolType_ = PoolType::LiangPin;
-    registEvent(EVT::SHOP_REVRUITPREVIEW, EventHandler([this](const EventArgs& args) {
-                    poolType_ = static_cast<int>(args.getOr<std::int64_t>(0, PoolType::LiangPin));
+    registEvent(EventHandler([this](const evt::SHOP_REVRUITPREVIEW& preview) {
+                    poolType_ = static_cast<int>(preview.pooltype);
                     showCamp(1);
                 }),
                 this);

@@ -12,6 +12,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/activity/WxShopData.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
@@ -316,7 +317,7 @@ void ShopScoreDataMgr::onMarkItem(const pkt::SC_MarkItem& msg) {
     if (msg.flag == 1) {
         marks.push_back(msg.id);
     }
-    EventManager::sendEvent(EVT::TIANQIMARK_NOTICE, msg.flag == 1, std::int64_t{msg.id});
+    EventManager::sendEvent(evt::TIANQIMARK_NOTICE{msg.flag == 1, std::int64_t{msg.id}});
 }
 
 void ShopScoreDataMgr::reset() {

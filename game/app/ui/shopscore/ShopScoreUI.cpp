@@ -506,12 +506,12 @@ void ShopScoreUI::startRefreshCountdown() {
     const std::shared_ptr<TimerData> timer = TimerData::create();
     timer->elapse = static_cast<double>(seconds);
     const std::weak_ptr<GameUI> self = weak_from_this();
-    timer->TimerMgrFrameFunc = [self, this](int, const std::any&, double remaining) {
+    timer->TimerMgrFrameFunc = [self, this](int, double remaining) {
         if (self.lock()) {
             w_->refreshText->setString(GlobalFun::formatTime(static_cast<std::int64_t>(remaining)));
         }
     };
-    timer->TimerMgrFunc = [self, this](int, const std::any&) {
+    timer->TimerMgrFunc = [self, this](int) {
         if (self.lock()) {
             countimer1_ = 0;
         }

@@ -176,7 +176,7 @@ void TimeDiscountData::startTimer() {
     }
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { TimeDiscountData::get().updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { TimeDiscountData::get().updateTime(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

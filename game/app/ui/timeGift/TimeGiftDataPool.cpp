@@ -170,7 +170,7 @@ void TimeGiftDataPool::startTimer() {
     TimerMgr::KillTimerMgr(timer_);
     auto timer = TimerData::create();
     timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { TimeGiftDataPool::get().updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { TimeGiftDataPool::get().updateTime(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

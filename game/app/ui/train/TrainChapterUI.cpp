@@ -40,23 +40,11 @@ constexpr float kEntryDistance = 640;
 constexpr double kEntrySeconds = 0.3;
 constexpr double kTargetWait = 0.4;
 constexpr float kJumpOffset = 480;
-constexpr float kMarkerHeight = 260;
 constexpr engine::Color3B kLit{255, 255, 255};
 constexpr engine::Color3B kUnlitGrey{128, 128, 128};
 
-// The stage map leans back 3 degrees over a 960-point view: what lies higher is drawn smaller.
-double tiltFactor(double y) {
-    const double k = 960.0 / (960.0 - 1920.0 * std::tan(3.0 * std::numbers::pi / 180.0));
-    return std::abs(y) / 960.0 * (k - 1) + 1;
-}
-
 const gamedata::DupCheckPointRow* checkpointRow(std::int64_t id) {
     return gamedata::loader().row<gamedata::DupCheckPointRow>(id);
-}
-
-void setTextures(engine::ui::Button* button, const std::string& texture) {
-    button->loadTextureNormal(texture);
-    button->loadTexturePressed(texture);
 }
 
 }  // namespace
@@ -127,8 +115,8 @@ void TrainChapterUI::build() {
 }
 
 void TrainChapterUI::teardown() {
-    removeTargetEffect();
-    targetAnim_.reset();
+    marker_.remove();
+    marker_.release();
     figureTemplate_.reset();
 }
 
@@ -177,54 +165,31 @@ void TrainChapterUI::loadMap() {
         engine::log::error("trial chapter: stage map '{}' has no Panel_Bg in its ScrollView", mapRes);
         return;
     }
-    engine::Node::Ptr kept = panel->sharedPtr();
-    panel->removeFromParent(false);
-    widgets_->scroll->addChild(kept);
-    panel->setPosition({0, 0});
-    baseSize_ = panel->getContentSize();
-    widgets_->scroll->setInnerContainerSize(baseSize_);
+    baseSize_ = stagemap::mount(*widgets_->scroll, *panel);
     WidgetBinder map = binderFor(*panel, "stagemap/" + mapRes);
-    auto& renWu = map.ref<engine::Node>("Panel_RenWu");
-    WidgetBinder figures = binderFor(renWu, "stagemap/" + mapRes + " Panel_RenWu");
-    // The map numbers its anchors and boxes from 1, without gaps.
-    const auto numbered = [&figures](const std::string& prefix) {
-        std::vector<WidgetRef<engine::Node>> found;
-        while (engine::Node* node = figures.maybe<engine::Node>(prefix + std::to_string(found.size() + 1))) {
-            found.emplace_back(*node);
-        }
-        return found;
+    WidgetBinder figures =
+        binderFor(map.ref<engine::Node>("Panel_RenWu"), "stagemap/" + mapRes + " Panel_RenWu");
+    map_ = MapWidgets{.panel = *panel,
+                      .anchors = stagemap::numbered(figures, "Node_"),
+                      .boxes = stagemap::numbered(figures, "Box_")};
+    const auto playScenery = [&](const char* holder, const std::string& prefix) {
+        WidgetBinder scenery = binderFor(map.ref<engine::Node>(holder), prefix + " scene");
+        stagemap::playScenery(stagemap::numbered(scenery, prefix));
     };
-    map_ = MapWidgets{.panel = *panel, .anchors = numbered("Node_"), .boxes = numbered("Box_")};
-    playSceneAnim(map.ref<engine::Node>("Panel_Map"), "anim_");
-    playSceneAnim(map.ref<engine::Node>("Panel_Effect"), "effect_");
-}
-
-void TrainChapterUI::playSceneAnim(engine::Node& panel, const std::string& prefix) {
-    const std::string setting = GlobalFun::GetKey("UIEffect");
-    const bool on = setting.empty() || setting == "1";
-    WidgetBinder parts = binderFor(panel, prefix + " scene");
-    for (int k = 1;; ++k) {
-        engine::Node* child = parts.maybe<engine::Node>(prefix + std::to_string(k));
-        if (child == nullptr) {
-            break;
-        }
-        child->setVisible(on);
-        if (auto* armature = dynamic_cast<engine::Armature*>(child); armature != nullptr && on) {
-            armature->getAnimation().playWithIndex(0, -1, 1);
-        }
-    }
+    playScenery("Panel_Map", "anim_");
+    playScenery("Panel_Effect", "effect_");
 }
 
 void TrainChapterUI::refreshEnemyInfo() {
     if (!map_ || figureTemplate_ == nullptr) {
         return;
     }
-    removeTargetEffect();
+    marker_.remove();
     for (Figure& figure : figures_) {
         figure.root->removeFromParent();
     }
     figures_.clear();
-    for (const GateBox& gate : gates_) {
+    for (const stagemap::GateBox& gate : gates_) {
         gate.button->removeFromParent();
     }
     gates_.clear();
@@ -233,56 +198,44 @@ void TrainChapterUI::refreshEnemyInfo() {
     if (records == nullptr) {
         return;
     }
-    int target = 1;
-    bool found = false;
-    std::size_t boxes = 0;
     figures_.reserve(records->size());
-    for (std::size_t i = 0; i < records->size(); ++i) {
-        const ChapterDataPool::CheckpointInfo& record = (*records)[i];
-        const int place = static_cast<int>(i + 1);
-        if (record.Star > 0) {
-            ++target;
-        }
-        if (i >= map_->anchors.size()) {
-            engine::log::error("trial chapter {}: the stage map has no node for stage {}", args_.chapterId,
-                               place);
-            currentTarget_ = target;
-            return;
-        }
-        Figure& figure = figures_.emplace_back();
-        figure.place = place;
-        addEnemyModal(map_->anchors[i], figureTemplate_->clone(), figure);
-        const bool isTarget = target == place;
-        found = found || isTarget;
-        if (record.Star != 0 || isTarget) {
-            updateEnemyInfo(figure, record, isTarget);
-        } else {
-            figure.root->setVisible(false);
-        }
-        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
-        if (row == nullptr || !row->Box) {
-            continue;
-        }
-        ++boxes;
-        if (boxes > map_->boxes.size()) {
-            engine::log::error("trial chapter {}: the stage map has no box node {}", args_.chapterId, boxes);
-            currentTarget_ = target;
-            return;
-        }
-        auto button = engine::ui::Button::create();
-        button->setName("gateBtn");
-        const std::int64_t checkpointId = record.DefineID;
-        DialogParts::onClick(button.get(), [this, checkpointId] {
-            showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
-                                            .chapterId = args_.chapterId,
-                                            .boxType = eBoxType::BT_Gate,
-                                            .checkpointId = checkpointId});
-        });
-        map_->boxes[boxes - 1]->addChild(button, 1);
-        updateGateBox(record, gates_.emplace_back(GateBox{.button = button, .glow = nullptr}));
+    const stagemap::LaidStages laid = stagemap::layStages(
+        *records, map_->anchors, map_->boxes, gates_, true,
+        {.figure =
+             [this](const ChapterDataPool::CheckpointInfo& record, int place, engine::Node& anchor,
+                    bool target) {
+                 Figure& figure = figures_.emplace_back();
+                 figure.place = place;
+                 addEnemyModal(anchor, figureTemplate_->clone(), figure);
+                 if (record.Star != 0 || target) {
+                     updateEnemyInfo(figure, record, target);
+                 } else {
+                     figure.root->setVisible(false);
+                 }
+             },
+         .gate =
+             [this](engine::ui::Button& button, std::int64_t checkpointId) {
+                 DialogParts::onClick(&button, [this, checkpointId] {
+                     showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
+                                                     .chapterId = args_.chapterId,
+                                                     .boxType = eBoxType::BT_Gate,
+                                                     .checkpointId = checkpointId});
+                 });
+             },
+         .noAnchor =
+             [this](int place) {
+                 engine::log::error("trial chapter {}: the stage map has no node for stage {}",
+                                    args_.chapterId, place);
+             },
+         .noBox =
+             [this](std::size_t box) {
+                 engine::log::error("trial chapter {}: the stage map has no box node {}", args_.chapterId,
+                                    box);
+             }});
+    currentTarget_ = laid.target;
+    if (laid.complete) {
+        jumpToEnemy(laid.found ? laid.target : laid.target - 1);
     }
-    currentTarget_ = target;
-    jumpToEnemy(found ? target : target - 1);
 }
 
 void TrainChapterUI::addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure) {
@@ -305,11 +258,7 @@ void TrainChapterUI::addEnemyModal(engine::Node& anchor, const engine::Node::Ptr
             enemy->setScaleX(-1);
         }
     }
-    const engine::Vec2 inContent =
-        widgets_->scroll->getInnerContainer()->convertToNodeSpace(anchor.convertToWorldSpace({0, 0}));
-    const auto f = static_cast<float>(tiltFactor(inContent.y));
-    anchor.setScaleX(scaleX / f);
-    anchor.setScaleY(1 / f);
+    stagemap::counterTilt(*widgets_->scroll, anchor, scaleX);
 }
 
 void TrainChapterUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
@@ -346,60 +295,21 @@ void TrainChapterUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::Chec
     figure.plate->setPositionY(model->getPositionY() + model->getContentSize().height * kModelScale);
 
     if (target == true) {
-        playTargetAnim(figure);
-    } else if (!target.has_value() && markerOn_ == figure.place) {
-        removeTargetEffect();
-        targetAnim_.reset();
+        marker_.show(*figure.root, figure.place);
+    } else if (!target.has_value() && marker_.place() == figure.place) {
+        marker_.remove();
+        marker_.release();
     }
 }
 
 void TrainChapterUI::bindPicture(Figure& figure) {
     const int place = figure.place;
-    figure.picture->setTouchEnabled(true);
-    // The map still scrolls under a drag that starts on a figure.
-    figure.picture->setSwallowTouches(false);
-    figure.picture->addTouchEventListener(
-        [this, place](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
-            switch (type) {
-                case engine::ui::TouchEventType::Began:
-                    touchBegin_ = sender->getTouchBeganPosition();
-                    break;
-                case engine::ui::TouchEventType::Ended: {
-                    const std::optional<engine::Vec2> begin = touchBegin_;
-                    touchBegin_.reset();
-                    const ChapterDataPool::CheckpointInfo* record = recordAt(place);
-                    if (begin && record != nullptr &&
-                        (sender->getTouchEndPosition() - *begin).length() < kTapSlop) {
-                        const TrainInfoUI::Args shown = *record;
-                        showUI(eUI::UI_Train_Info, shown);
-                    }
-                    break;
-                }
-                case engine::ui::TouchEventType::Canceled:
-                    touchBegin_.reset();
-                    break;
-                case engine::ui::TouchEventType::Moved:
-                    break;
-            }
-        });
-}
-
-void TrainChapterUI::playTargetAnim(Figure& figure) {
-    if (!targetAnim_) {
-        targetAnim_ = GlobalFun::createUiEffect(kTargetEffect, 0, {}, false);
-    }
-    targetAnim_->removeFromParent(false);
-    figure.root->addChild(targetAnim_, 10);
-    targetAnim_->setPosition({0, kMarkerHeight});
-    targetAnim_->getAnimation().playWithIndex(0);
-    markerOn_ = figure.place;
-}
-
-void TrainChapterUI::removeTargetEffect() {
-    if (targetAnim_) {
-        targetAnim_->removeFromParent(false);
-    }
-    markerOn_ = 0;
+    stagemap::onTap(*figure.picture, kTapSlop, [this, place] {
+        if (const ChapterDataPool::CheckpointInfo* record = recordAt(place)) {
+            const TrainInfoUI::Args shown = *record;
+            showUI(eUI::UI_Train_Info, shown);
+        }
+    });
 }
 
 void TrainChapterUI::updateCurrentTarget() {
@@ -425,7 +335,7 @@ void TrainChapterUI::updateCurrentTarget() {
         }),
         engine::DelayTime::create(kTargetWait), engine::CallFunc::create([this, next] {
             if (Figure* arrived = figureAt(next)) {
-                playTargetAnim(*arrived);
+                marker_.show(*arrived->root, arrived->place);
             }
             currentTarget_ = next;
         })));
@@ -433,56 +343,14 @@ void TrainChapterUI::updateCurrentTarget() {
 
 // --- Gate boxes and the shop ---
 
-void TrainChapterUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record, GateBox& gate) {
-    engine::ui::Button* button = gate.button.get();
-    const engine::Vec2 centre = button->getAnchorPointInPoints();
-    if (record.TakeBoxReward) {
-        if (gate.glow != nullptr) {
-            gate.glow->removeFromParent();
-            gate.glow.reset();
-            auto open = GlobalFun::createUiEffect("effect_baoxiang_open", 0,
-                                                  [](engine::Armature* done) { done->removeFromParent(); });
-            open->setPosition(centre);
-            button->addChild(open, 20);
-        }
-        setTextures(button, "common/baoxiangjin_kong.png");
-    } else if (record.Star > 0) {
-        setTextures(button, "common/baoxiangjin_kai.png");
-        if (gate.glow == nullptr) {
-            auto made = GlobalFun::createUiEffect("effect_baoxiang_normal");
-            gate.glow = made;
-            made->setName("glow");
-            made->setPosition(centre);
-            if (engine::Bone* bone = made->getBone("Layer1")) {
-                bone->addDisplay(engine::ui::Sprite::create("common/baoxiangjin_kai.png"), 0);
-                bone->changeDisplayWithIndex(0, true);
-            }
-            button->addChild(made);
-        }
-    } else {
-        setTextures(button, "common/baoxiangjin_guan.png");
-    }
-}
-
 void TrainChapterUI::refreshGateBox(std::int64_t checkpointId) {
     const std::vector<ChapterDataPool::CheckpointInfo>* records =
         ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
     if (records == nullptr) {
         return;
     }
-    std::size_t count = 0;
-    for (const ChapterDataPool::CheckpointInfo& record : *records) {
-        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
-        const bool box = row != nullptr && row->Box;
-        if (box) {
-            ++count;
-        }
-        if (record.DefineID == checkpointId) {
-            if (box && count <= gates_.size()) {
-                updateGateBox(record, gates_[count - 1]);
-            }
-            return;
-        }
+    if (const auto gate = stagemap::gateOf(*records, checkpointId); gate && gate->index < gates_.size()) {
+        stagemap::paintGateBox(gates_[gate->index], *gate->record, true);
     }
 }
 
@@ -508,12 +376,7 @@ void TrainChapterUI::jumpToEnemy(int place) {
     if (figure == nullptr) {
         return;
     }
-    engine::ui::Layout* inner = widgets_->scroll->getInnerContainer();
-    const engine::Vec2 p = inner->convertToNodeSpace(figure->anchor->convertToWorldSpace({0, 0}));
-    const float bigH = widgets_->scroll->getInnerContainerSize().height;
-    const float h = widgets_->scroll->getContentSize().height;
-    const float offset = std::max(0.0F, bigH - p.y - h + kJumpOffset);
-    widgets_->scroll->jumpToPercentVertical(bigH > h ? offset / (bigH - h) * 100.0F : 0.0F);
+    stagemap::jumpTo(*widgets_->scroll, *figure->anchor, kJumpOffset);
     // The second pass settles the size change of the first.
     updateMapScale();
     updateMapScale();
@@ -523,12 +386,8 @@ void TrainChapterUI::updateMapScale() {
     if (!map_) {
         return;
     }
-    const engine::Vec2 position = widgets_->scroll->getInnerContainerPosition();
-    const auto s = static_cast<float>(tiltFactor(std::min(0.0F, position.y)));
-    widgets_->scroll->setInnerContainerSize({baseSize_.width, baseSize_.height * s});
-    // A resize puts the content back at its top: the view stays where it was.
-    widgets_->scroll->setInnerContainerPosition(position);
-    map_->panel->setScale(s);
+    stagemap::rescale(*widgets_->scroll, map_->panel, baseSize_,
+                      std::min(0.0F, widgets_->scroll->getInnerContainerPosition().y));
 }
 
 // --- Events ---
@@ -559,10 +418,7 @@ void TrainChapterUI::onFullJump(const evt::INVENTORY_FULL_JUMP& jump) {
 // --- Lookups ---
 
 TrainChapterUI::Figure* TrainChapterUI::figureAt(int place) {
-    if (place < 1 || static_cast<std::size_t>(place) > figures_.size()) {
-        return nullptr;
-    }
-    return &figures_[static_cast<std::size_t>(place - 1)];
+    return stagemap::at(figures_, place);
 }
 
 const ChapterDataPool::CheckpointInfo* TrainChapterUI::recordAt(int place) const {

@@ -8,6 +8,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/StageMap.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 
@@ -26,7 +27,7 @@
 class TrainChapterUI : public GameUI {
   public:
     static constexpr const char* kLayout = "train_ChapterLayer.csb";
-    static constexpr const char* kTargetEffect = "effect_battle_target";
+    static constexpr const char* kTargetEffect = stagemap::kTargetEffect;
     static constexpr double kTapSlop = 25;
     static constexpr int kMusic = 103;
     static constexpr int kTopBarStyle = 6;
@@ -46,7 +47,7 @@ class TrainChapterUI : public GameUI {
     std::size_t figureCount() const { return figures_.size(); }
     bool isFigureShown(int place) const;
     // The figure the target effect stands on (from 1), or 0.
-    int markerPlace() const { return markerOn_; }
+    int markerPlace() const { return marker_.place(); }
     // The picture of figure `place`, which takes the taps.
     engine::ui::Widget* figurePicture(int place) const;
     // Stars lit on figure `place`.
@@ -79,25 +80,16 @@ class TrainChapterUI : public GameUI {
         std::vector<WidgetRef<engine::Node>> anchors;
         std::vector<WidgetRef<engine::Node>> boxes;
     };
-    // A gate box's button, made here, and the glow it shows while its reward waits.
-    struct GateBox {
-        std::shared_ptr<engine::ui::Button> button;
-        engine::Node::Ptr glow;
-    };
 
     void build() override;
     void teardown() override;
     void loadMap();
-    void playSceneAnim(engine::Node& panel, const std::string& prefix);
     void refreshEnemyInfo();
     void addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure);
     void updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
                          std::optional<bool> target);
     void bindPicture(Figure& figure);
-    void playTargetAnim(Figure& figure);
-    void removeTargetEffect();
     void updateCurrentTarget();
-    void updateGateBox(const ChapterDataPool::CheckpointInfo& record, GateBox& gate);
     void refreshGateBox(std::int64_t checkpointId);
     void updateShopState();
     void jumpToEnemy(int place);
@@ -117,12 +109,10 @@ class TrainChapterUI : public GameUI {
     engine::Node::Ptr figureTemplate_;
     engine::Size baseSize_;
     std::vector<Figure> figures_;
-    std::vector<GateBox> gates_;
+    std::vector<stagemap::GateBox> gates_;
     int currentTarget_ = 0;
     bool built_ = false;
     std::optional<ChapterDataPool::CheckpointInfo> pendingStar_;
     bool newTarget_ = false;
-    engine::Armature::Ptr targetAnim_;
-    int markerOn_ = 0;
-    std::optional<engine::Vec2> touchBegin_;
+    stagemap::TargetMarker marker_;
 };

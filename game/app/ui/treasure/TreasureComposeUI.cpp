@@ -531,7 +531,7 @@ void TreasureComposeUI::updateTruce() {
     timer->elapse = static_cast<double>(remaining);
     engine::ui::Text* label = w_->truceTime;
     timer->ctrl = [label](const std::string& text) { label->setString(text); };
-    timer->TimerMgrFunc = [this](int, const std::any&) {
+    timer->TimerMgrFunc = [this](int) {
         truceTimer_ = 0;
         updateTruce();
     };

@@ -92,13 +92,9 @@ std::vector<std::string> TreasureInfoUI::sectionsOf(const bag::FabaoRecord& reco
 
 void TreasureInfoUI::init(const UIArgs& args) {
     GameUI::init(args);
-    if (args.size() == 1 && std::any_cast<std::string>(&args.raw(0)) != nullptr) {
-        guid_ = args.get<std::string>(0);
-    } else {
-        const auto info = readArgs<LineupOpen::ItemInfo>(args);
-        guid_ = info.uuid;
-        isShowDown_ = info.fromLineup;
-    }
+    const auto info = readArgs<LineupOpen::ItemInfo>(args);
+    guid_ = info.uuid;
+    isShowDown_ = info.fromLineup;
     data_ = InventoryData::get().GetTreasureDataWithUUID(guid_);
     if (data_ && data_->row != nullptr) {
         skillCount_ = std::min(equipdev::TREASURE_SKILL_LEVELSTAGE.size(), data_->row->jlskills.size());
@@ -252,7 +248,7 @@ void TreasureInfoUI::draw() {
 
 void TreasureInfoUI::jump(int page) {
     close();
-    TransitionManager::jump_(34, guid_, page);
+    TransitionManager::jump_(34, TransitionManager::DevelopJump{guid_, page});
 }
 
 void TreasureInfoUI::change() {

@@ -228,7 +228,7 @@ void TreasureRobUI::refresh() {
     timer->elapse = kRefreshSeconds;
     engine::ui::Text* label = w_->countdown;
     timer->ctrl = [label](const std::string& text) { label->setString(text); };
-    timer->TimerMgrFunc = [this](int, const std::any&) {
+    timer->TimerMgrFunc = [this](int) {
         refreshTimer_ = 0;
         endRefresh();
     };

@@ -103,7 +103,7 @@ void VelkarisDataPool::startTimer() {
     TimerMgr::KillTimerMgr(watch_);
     auto timer = TimerData::create();
     timer->elapse = kOpenWatchLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { VelkarisDataPool::get().updateTime(); };
+    timer->TimerMgrFrameFunc = [](int, double) { VelkarisDataPool::get().updateTime(); };
     watch_ = TimerMgr::SetTimer(timer);
 }
 

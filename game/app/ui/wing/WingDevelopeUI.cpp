@@ -31,7 +31,7 @@
 
 HG_REGISTER_WINDOW(WingDevelopeUI);
 // "sample-wing" is the wing that the every-window test puts in the bag.
-HG_WINDOW_SAMPLE(WingDevelopeUI, [] { return UIArgs::of(1, std::string("sample-wing")); });
+HG_WINDOW_SAMPLE(WingDevelopeUI, [] { return UIArgs::of(WingDevelopeUI::Args{1, "sample-wing"}); });
 
 namespace {
 
@@ -108,17 +108,7 @@ void wingDevPulse(engine::Node* label, std::function<void()> done) {
 
 void WingDevelopeUI::init(const UIArgs& args) {
     GameUI::init(args);
-    Args read;
-    if (args.size() == 2 && std::any_cast<std::string>(&args.raw(1)) != nullptr) {
-        if (const auto* tab = std::any_cast<int>(&args.raw(0))) {
-            read.tab = *tab;
-        } else if (const auto* wide = std::any_cast<std::int64_t>(&args.raw(0))) {
-            read.tab = static_cast<int>(*wide);
-        }
-        read.uuid = args.get<std::string>(1);
-    } else {
-        read = readArgs<Args>(args);
-    }
+    const Args read = readArgs<Args>(args);
     pageIndex_ = read.tab >= 1 && read.tab <= kTabs ? read.tab : 1;
     uuid_ = read.uuid;
     registEvent(EVT::WINGDEVELOPEUI_UPDATE, EventHandler([this](const EventArgs&) { refresh(); }), this);

@@ -55,13 +55,9 @@ std::int64_t wingInfoNumber(const char* table, std::int64_t key, const char* col
 
 void WingInfoUI::init(const UIArgs& args) {
     GameUI::init(args);
-    if (args.size() == 1 && std::any_cast<std::string>(&args.raw(0)) != nullptr) {
-        uuid_ = args.get<std::string>(0);
-    } else {
-        const auto info = readArgs<LineupOpen::ItemInfo>(args);
-        uuid_ = info.uuid;
-        buttons_ = info.fromLineup;
-    }
+    const auto info = readArgs<LineupOpen::ItemInfo>(args);
+    uuid_ = info.uuid;
+    buttons_ = info.fromLineup;
     wing_ = InventoryData::get().GetWingDataWithUUID(uuid_);
     wearing_ = isFormationWing(uuid_).position;
 }
@@ -207,7 +203,7 @@ void WingInfoUI::develop(int tab) {
         return;
     }
     close();
-    showUI(eUI::UI_WingDevelopUI, tab, uuid_);
+    showUI(eUI::UI_WingDevelopUI, WingDevelopeUI::Args{tab, uuid_});
 }
 
 void WingInfoUI::change() {

@@ -117,9 +117,7 @@ void ActivityGlazeBallDataPool::startTimer() {
     timer_ = 0;
     auto timer = TimerData::create();
     timer->elapse = static_cast<double>(secondsToEnd_);
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) {
-        ActivityGlazeBallDataPool::get().updateTime();
-    };
+    timer->TimerMgrFrameFunc = [](int, double) { ActivityGlazeBallDataPool::get().updateTime(); };
     timer_ = TimerMgr::SetTimer(timer);
 }
 

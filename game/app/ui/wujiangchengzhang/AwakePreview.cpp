@@ -8,6 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
+#include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
@@ -63,7 +64,7 @@ void AwakePreview::fill() {
             const std::string name = "//Image_item" + std::to_string(slot + 1);
             auto* icon = binder.onClick<engine::ui::ImageView>(name, [this, item] {
                 showUI(eUI::UI_DropInfoJueXing, DropInfoJueXingUI::Args{.defineid = item, .pageType = 3});
-                EventManager::sendEvent(EVT::JUEXING_HECHENG_ENTERTYPE, 2);
+                EventManager::sendEvent(evt::JUEXING_HECHENG_ENTERTYPE{2});
             });
             icon->loadTexture(GlobalFun::getRewardUiInfo(RewardType::commodity, item).icon);
             binder.need<engine::ui::Text>(name + "/Text_count")

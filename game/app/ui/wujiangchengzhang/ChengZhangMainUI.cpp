@@ -300,7 +300,7 @@ void ChengZhangMainUI::back() {
     if (!pending.OpenCallback.empty()) {
         pending.OpenCallback.clear();
         WJTianMingTipsUI::Args args;
-        if (const auto* held = std::any_cast<WJTianMingTipsUI::Args>(&pending.PreCallBackData)) {
+        if (const auto* held = pending.PreCallBackData.single<WJTianMingTipsUI::Args>()) {
             args = *held;
         }
         const std::weak_ptr<GameUI> self = weak_from_this();
@@ -309,7 +309,7 @@ void ChengZhangMainUI::back() {
                 frame->returnStep();
             }
         };
-        pending.PreCallBackData.reset();
+        pending.PreCallBackData = UIArgs();
         showUI(eUI::UI_WJTianMingTipsUI, args);
         return;
     }

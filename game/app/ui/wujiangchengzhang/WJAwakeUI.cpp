@@ -19,6 +19,8 @@
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/dropinfo/DropinfoEvents.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/midas/MidasDataPool.h"
@@ -163,14 +165,14 @@ void WJAwakeUI::endAwakening() {
         char text[256];
         std::snprintf(text, sizeof text, "恭喜Vashtor，%s天启等级已满！", name.c_str());
         std::weak_ptr<GameUI> weak = weak_from_this();
-        showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = text, .kind = 1, .confirm = [weak] {
-                                                               if (const auto self = weak.lock()) {
-                                                                   self->showUI(eUI::UI_HEROSTORESTORE);
-                                                                   EventManager::sendEvent(
-                                                                       EVT::HEROSTORE_UPDATE_PAGE, 1);
-                                                                   self->close();
-                                                               }
-                                                           }});
+        showUI(eUI::UI_CommonUIMsgBox,
+               CommonUIMsBox::Args{.text = text, .kind = 1, .confirm = [weak] {
+                                       if (const auto self = weak.lock()) {
+                                           self->showUI(eUI::UI_HEROSTORESTORE);
+                                           EventManager::sendEvent(evt::HEROSTORE_UPDATE_PAGE{1});
+                                           self->close();
+                                       }
+                                   }});
         return;
     }
     widgets_->ready->setVisible(false);
@@ -284,7 +286,7 @@ void WJAwakeUI::touchSlot(std::size_t index) {
     showUI(eUI::UI_DropInfoJueXing,
            DropInfoJueXingUI::Args{
                .defineid = item, .pageType = page, .slot = static_cast<std::int64_t>(index) + 1});
-    EventManager::sendEvent(EVT::OPEN_JXITEM_DATA, hero_->data.uuid);
+    EventManager::sendEvent(evt::OPEN_JXITEM_DATA{hero_->data.uuid});
 }
 
 void WJAwakeUI::onAwaken() {

@@ -22,7 +22,9 @@
 
 HG_REGISTER_WINDOW(WJFengShenJiHuo);
 // "sample-hero" is the hero that the every-window test puts in the bag.
-HG_WINDOW_SAMPLE(WJFengShenJiHuo, [] { return UIArgs::of(std::string("sample-hero")); });
+HG_WINDOW_SAMPLE(WJFengShenJiHuo, [] {
+    return UIArgs::of(WJFengShenJiHuo::Args{.hero = InventoryData::get().GetHeroDataWithUUID("sample-hero")});
+});
 
 namespace {
 
@@ -101,9 +103,9 @@ std::array<WJFengShenJiHuo::Four, 2> WJFengShenJiHuo::growth(const bag::HeroReco
 }
 
 void WJFengShenJiHuo::init(const UIArgs& args) {
-    hero_ = heroFromArgs(args);
-    item_ =
-        static_cast<int>(std::clamp<std::int64_t>(args.getOr<std::int64_t>(1, 1), 1, WJFengShenUI::kSteps));
+    const Args request = readArgs<Args>(args);
+    hero_ = request.hero;
+    item_ = static_cast<int>(std::clamp<std::int64_t>(request.item, 1, WJFengShenUI::kSteps));
 }
 
 void WJFengShenJiHuo::build() {

@@ -30,6 +30,12 @@ class WJFengShenJiHuo : public GameUI {
     // A stage or quality step: the growth before and after it, from the rows of the hero's breakthrough.
     static std::array<Four, 2> growth(const bag::HeroRecord& hero, const Step& step);
 
+    // The hero and the step (1 to WJFengShenUI::kSteps) tapped.
+    struct Args {
+        bag::HeroPtr hero;
+        std::int64_t item = 1;
+    };
+
     void init(const UIArgs& args) override;
 
   private:

@@ -15,6 +15,8 @@
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
+#include "app/ui/wujiangchengzhang/WJFengShenJiHuo.h"
+#include "app/ui/wujiangchengzhang/WJFengShenYuLan.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 
 #include "engine/base/Log.h"
@@ -149,7 +151,8 @@ void WJFengShenUI::build() {
         .carousel = binder.ref<engine::ui::Layout>("//Panel_carousel"),
     };
     const Widgets& w = *widgets_;
-    binder.onClick("//Button_preview", [this] { showUI(eUI::UI_WJFengShenYuLan, hero_); });
+    binder.onClick("//Button_preview",
+                   [this] { showUI(eUI::UI_WJFengShenYuLan, WJFengShenYuLan::Args{.hero = hero_}); });
     ring_ = PageViewEx::create(std::static_pointer_cast<engine::ui::Layout>(w.carousel->shared_from_this()));
     ring_->setItemMargin(kRingMargin);
     ring_->visibleMinScale = kRingMinScale;
@@ -265,7 +268,7 @@ void WJFengShenUI::redraw() {
 
 void WJFengShenUI::tapItem(int item) {
     if (item >= 1 && item <= kSteps && !busy_) {
-        showUI(eUI::UI_WJFengShenJiHuo, hero_, item);
+        showUI(eUI::UI_WJFengShenJiHuo, WJFengShenJiHuo::Args{.hero = hero_, .item = item});
     }
 }
 

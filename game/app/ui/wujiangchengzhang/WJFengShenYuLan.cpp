@@ -20,7 +20,9 @@
 
 HG_REGISTER_WINDOW(WJFengShenYuLan);
 // "sample-hero" is the hero that the every-window test puts in the bag.
-HG_WINDOW_SAMPLE(WJFengShenYuLan, [] { return UIArgs::of(std::string("sample-hero")); });
+HG_WINDOW_SAMPLE(WJFengShenYuLan, [] {
+    return UIArgs::of(WJFengShenYuLan::Args{.hero = InventoryData::get().GetHeroDataWithUUID("sample-hero")});
+});
 
 namespace {
 
@@ -101,13 +103,14 @@ std::int64_t WJFengShenYuLan::modelOf(const gamedata::PartnerBaseRow& row, const
 }
 
 void WJFengShenYuLan::init(const UIArgs& args) {
-    if (const bag::HeroPtr hero = heroFromArgs(args)) {
+    const Args request = readArgs<Args>(args);
+    if (const bag::HeroPtr& hero = request.hero) {
         preview_ = {hero->data.defineid, hero->data.tplevel, false, hero->data.jinjiang == 1};
         known_ = true;
         return;
     }
-    if (args.has(0) && args.getOr<bool>(1, false)) {
-        preview_.kind = args.get<std::int64_t>(0);
+    if (request.atlasKind != 0) {
+        preview_.kind = request.atlasKind;
         known_ = true;
         book_ = true;
     }

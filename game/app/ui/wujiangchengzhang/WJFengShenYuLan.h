@@ -1,9 +1,10 @@
 #pragma once
 
-// The preview of a hero's deified form `UI_WJFengShenYuLan`: (hero record) from the deification tab, or
-// (hero definition id, true) from the hero atlas, where an orange or red hero previews its gold form. The
+// The preview of a hero's deified form `UI_WJFengShenYuLan`: a hero record from the deification tab, or a
+// hero definition id from the hero atlas, where an orange or red hero previews its gold form. The
 // picture, the skills of that form by slot and its talents. A tap anywhere closes it.
 
+#include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/GameUI.h"
 
@@ -31,6 +32,12 @@ class WJFengShenYuLan : public GameUI {
     // "[name] info" lines joined by line breaks; empty without talents.
     static std::string talentText(const gamedata::PartnerBaseRow& row, bool gold);
     static std::int64_t modelOf(const gamedata::PartnerBaseRow& row, const Preview& preview);
+
+    struct Args {
+        bag::HeroPtr hero{};
+        // The atlas's hero definition id, when there is no record.
+        std::int64_t atlasKind = 0;
+    };
 
     void init(const UIArgs& args) override;
 

@@ -7,7 +7,6 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemRecords.h"
 
-#include <any>
 #include <string>
 
 // What the growth frame opens a tab window with when the tab takes its hero as its argument (soul grid,
@@ -16,18 +15,16 @@ struct GrowthTabArgs {
     bag::HeroPtr hero{};
 };
 
-inline bag::HeroPtr heroFromArgs(const EventArgs& args, std::size_t index = 0) {
-    if (!args.has(index)) {
-        return nullptr;
-    }
-    const std::any& value = args.raw(index);
-    if (const auto* tab = std::any_cast<GrowthTabArgs>(&value)) {
+// The hero of the request's first value.
+inline bag::HeroPtr heroFromArgs(const EventArgs& args) {
+    const EventArgs first = args.firstOnly();
+    if (const auto* tab = first.single<GrowthTabArgs>()) {
         return tab->hero;
     }
-    if (const auto* hero = std::any_cast<bag::HeroPtr>(&value)) {
+    if (const auto* hero = first.single<bag::HeroPtr>()) {
         return *hero;
     }
-    if (const auto* uuid = std::any_cast<std::string>(&value)) {
+    if (const auto* uuid = first.single<std::string>()) {
         return InventoryData::get().GetHeroDataWithUUID(*uuid);
     }
     return nullptr;

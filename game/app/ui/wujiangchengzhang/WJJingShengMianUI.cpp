@@ -3,6 +3,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "app/ui/wujiangchengzhang/WJjingShengMsg.h"
@@ -123,12 +124,11 @@ void WJJingShengMianUI::build() {
         node.bubbleLeft = part.need<engine::Node>("//Image_bubbleL");
         node.bubbleRight = part.need<engine::Node>("//Image_bubbleR");
     }
-    registEvent(EVT::UPDATE_KNIGHT_DATA, EventHandler([this](const EventArgs& args) {
-                    if (const bag::HeroPtr hero = heroFromArgs(args);
-                        hero && hero->data.uuid == hero_->data.uuid) {
-                        take(hero);
-                    }
-                }));
+    registEvent(EventHandler([this](const evt::UPDATE_KNIGHT_DATA& update) {
+        if (update.hero && update.hero->data.uuid == hero_->data.uuid) {
+            take(update.hero);
+        }
+    }));
     registEvent(
         EVT::WJJINGSHNEG_RESET_OK, EventHandler([this](const EventArgs&) {
             talents_.clear();

@@ -8,6 +8,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJjingShengMsg.h"
 
 #include "engine/base/Log.h"
@@ -100,17 +101,14 @@ void WJJingShengTinfuUI::build() {
     }
     widgets_->allPanel->setVisible(false);
 
-    registEvent(EVT::UPDATE_KNIGHT_DATA, EventHandler([this](const EventArgs& args) {
-                    if (args.has(0)) {
-                        if (const auto hero = args.get<bag::HeroPtr>(0);
-                            hero && hero->data.uuid == args_.heroUuid) {
-                            hero_ = hero;
-                        }
-                    }
-                    findTaken();
-                    redraw();
-                    release();
-                }));
+    registEvent(EventHandler([this](const evt::UPDATE_KNIGHT_DATA& update) {
+        if (update.hero && update.hero->data.uuid == args_.heroUuid) {
+            hero_ = update.hero;
+        }
+        findTaken();
+        redraw();
+        release();
+    }));
     // A refusal or a time-out ends the wait without a new record: the button must take touches again.
     registEvent([this](const evt::UI_HIDE& hidden) {
         if (hidden.window == static_cast<int>(eUI::UI_WAITINGLAYER)) {

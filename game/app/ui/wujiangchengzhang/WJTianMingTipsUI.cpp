@@ -58,11 +58,7 @@ void WJTianMingTipsUI::leave() {
         if (isFrameTab(held->id)) {
             EventManager::sendEvent(EVT::WJCZ_MAINTOP_UPDATE);
         } else if (GameScene* scene = getScene()) {
-            UIArgs first;
-            if (!held->args.empty()) {
-                first = UIArgs::of(held->args.raw(0));
-            }
-            scene->showUIWithArgs(held->id, first);
+            scene->showUIWithArgs(held->id, held->args.firstOnly());
             if (held->id == eUI::UI_INVENTORY) {
                 EventManager::sendEvent(evt::INVENTORYUI_UPDATE_PAGE{1});
             }

@@ -314,7 +314,7 @@ void WJTianMingUI::redraw(bool afterLevelUp) {
     PendingWindowCall& pending = PendingWindowCall::get();
     if (data.tmexp > 0) {
         pending.OpenCallback = destiny::kPendingMarker;
-        pending.PreCallBackData = WJTianMingTipsUI::Args{.hero = hero_};
+        pending.PreCallBackData = UIArgs::of(WJTianMingTipsUI::Args{.hero = hero_});
     }
     if (afterLevelUp) {
         pending.OpenCallback.clear();

@@ -23,6 +23,7 @@
 #include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/KnightEvents.h"
 #include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
@@ -199,7 +200,7 @@ void WuJiangCZUI::build() {
 }
 
 void WuJiangCZUI::teardown() {
-    EventManager::sendEvent(EVT::CLOSE_ATTR_TIPS_UI, toInt(eUI::UI_WuJiangChengZhang));
+    EventManager::sendEvent(evt::CLOSE_ATTR_TIPS_UI{eUI::UI_WuJiangChengZhang});
     AttrTips::removeWigetByUiType(eUI::UI_WuJiangChengZhang);
     GlobalFun::removeArmatureData(GlobalFun::effectFilePath("effect_treasure_qianghua"));
 }
@@ -490,5 +491,5 @@ void WuJiangCZUI::onReply(const bag::HeroPtr& hero) {
                                                 .uuid = hero->data.uuid});
     }
     EventManager::sendEvent(evt::UPDATE_KNIGHT_DATA{hero});
-    EventManager::sendEvent(EVT::UPDATE_LINGYU_LAYER);
+    EventManager::sendEvent(evt::UPDATE_LINGYU_LAYER{});
 }

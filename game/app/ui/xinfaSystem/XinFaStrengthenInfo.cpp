@@ -145,7 +145,8 @@ void XinFaStrengthenInfo::build() {
     };
     // The rows' amount labels count up only after a level-up, which starts the widget with the level twice.
     delegate_->attrTipsUI_needUpdate = [](const std::string&, const EventArgs& started) {
-        return started.size() >= 2 && started.get<std::int64_t>(0) == started.get<std::int64_t>(1);
+        const auto before = AttrTipsUIDelegate::before<std::int64_t>(started);
+        return before && before == AttrTipsUIDelegate::after<std::int64_t>(started);
     };
     delegate_->attrTipsUI_endAni = [this](const std::string&,
                                           const EventArgs&) -> AttrTipsUIDelegate::EndResult {

@@ -204,8 +204,8 @@ void XinfaDataPool::startPrivilegeTick() {
     stopPrivilegeTick();
     auto timer = TimerData::create();
     timer->elapse = kTickLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { get().privilegeTick(); };
-    timer->TimerMgrFunc = [](int handle, const std::any&) {
+    timer->TimerMgrFrameFunc = [](int, double) { get().privilegeTick(); };
+    timer->TimerMgrFunc = [](int handle) {
         if (get().privilegeTimer_ == handle) {
             get().privilegeTimer_ = 0;
         }
@@ -224,8 +224,8 @@ void XinfaDataPool::startCooldownTick() {
     stopCooldownTick();
     auto timer = TimerData::create();
     timer->elapse = kTickLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { get().cooldownTick(); };
-    timer->TimerMgrFunc = [](int handle, const std::any&) {
+    timer->TimerMgrFrameFunc = [](int, double) { get().cooldownTick(); };
+    timer->TimerMgrFunc = [](int handle) {
         if (get().cooldownTimer_ == handle) {
             get().cooldownTimer_ = 0;
         }

@@ -3,6 +3,8 @@
 // The battle's enumerations, shared by the data pool, the driver, the figures, the battle window and the
 // result windows. Plain enumerators in namespaces so that they travel through events as numbers.
 
+#include "app/public/enum/SkillEnums.h"
+
 #include <cstdint>
 
 // Sides of a battle: the player's (the reply's `down`) and the enemy's (`up`).
@@ -48,16 +50,6 @@ constexpr bool isDungeon(std::int64_t type) {
     return type == FT_Dup_Normal || type == FT_Dup_Elite || type == FT_Dup_Vip || type == FT_Dup_Gerneral;
 }
 }  // namespace eFightType
-
-// The `skill` table's `SkillType` column.
-namespace SkillType {
-enum : std::int64_t {
-    PuGong = 1,    // normal attack
-    DaZhao = 2,    // ultimate
-    HeJi = 3,      // combined skill
-    ChaoHeJi = 4,  // super combined skill
-};
-}  // namespace SkillType
 
 // The reply's `battletype`.
 namespace g_BattleType {

@@ -280,11 +280,11 @@ void BattleModePanels::showGongXian() {
     window_.registEvent([this, base, memberCap, damageValue](const evt::BATTLE_UPDATE_HURT& update) {
         const double damage = update.damage;
         damageValue->setString(wholeText(damage));
-        EventManager::sendEvent("update_drop_extral",
-                                guildContribution(base, damage, enemyTotalHp.value_or(0), memberCap));
+        EventManager::sendEvent(
+            evt::update_drop_extral{guildContribution(base, damage, enemyTotalHp.value_or(0), memberCap)});
     });
-    window_.registEvent("update_drop_extral", [gainValue](const EventArgs& args) {
-        gainValue->setString(wholeText(args.get<double>(0)));
+    window_.registEvent([gainValue](const evt::update_drop_extral& gain) {
+        gainValue->setString(wholeText(gain.contribution));
     });
 }
 

@@ -123,7 +123,7 @@ void BattleUI::build() {
     registMember<&BattleUI::onDirectDrop>();
     registMember<&BattleUI::onShowResult>(EVT::BATTLE_SHOW_RESULT);
     registMember<&BattleUI::onBattleOver>();
-    registMember<&BattleUI::onBarrageSwitch>(EVT::BATTLE_BARRAGE);
+    registMember<&BattleUI::onBarrageSwitch>();
     registMember<&BattleUI::onMapAppear>(EVT::BATTLE_MAP_APPER);
 
     GlobalFun::PlayMusic(kBattleMusic, true);

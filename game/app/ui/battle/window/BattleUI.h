@@ -150,7 +150,7 @@ class BattleUI : public GameUI {
     void onDirectDrop(const evt::DRIECT_INC_DROP& drop);
     void onShowResult(const EventArgs& args);
     void onBattleOver(const evt::BATTLE_OVER& over);
-    void onBarrageSwitch(const EventArgs& args);
+    void onBarrageSwitch(const evt::BATTLE_BARRAGE& change);
 
     engine::Node::Ptr root;
     engine::Node* bgPanel = nullptr;

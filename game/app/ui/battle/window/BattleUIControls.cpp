@@ -178,9 +178,9 @@ void BattleUI::setupBarrageButton() {
     GlobalFun::BindClickEventWithCtrl(Brragebtn, [this] { isBarrage(); });
 }
 
-void BattleUI::onBarrageSwitch(const EventArgs& args) {
+void BattleUI::onBarrageSwitch(const evt::BATTLE_BARRAGE& change) {
     if (Brragebtn != nullptr) {
-        Brragebtn->setVisible(args.get<int>(0) == 1);
+        Brragebtn->setVisible(change.shown == 1);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/handbook/HandBookData.h"
 #include "app/ui/handbook/NewHandBookData.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -390,6 +391,24 @@ void onModuleLoad() {
         } else {
             engine::log::error("showInfo: no hidden weapon {}", defineId);
         }
+    };
+    CoreHooks::helper().hiddenWeaponFace = [](std::int64_t defineId) {
+        return CoreHooks::HiddenWeaponFace{getBoxIconFullPathByDefineid(defineId),
+                                           getBoxEquipNameByDefineid(defineId),
+                                           getBoxEquipQualityByDefineid(defineId)};
+    };
+    CommonServices::HiddenWeaponPort& quickCompose = CommonServices::hiddenWeapons();
+    quickCompose.pieceCompose = [](std::int64_t piece) {
+        CommonServices::PieceCompose made;
+        made.target = getBoxPieceComposeTargetDefineid(piece);
+        const std::int64_t perItem = getBoxPieceCountNeedForCompose(piece);
+        made.composable = perItem > 0 ? getBoxPieceCount(piece) / perItem : 0;
+        made.room =
+            std::max<std::int64_t>(0, AQ_BAG_MAX_SIZE - static_cast<std::int64_t>(getAllBoxEquipCount()));
+        return made;
+    };
+    quickCompose.composePieces = [](std::int64_t count, std::int64_t target) {
+        requestPieceCompose(static_cast<std::uint8_t>(count), static_cast<std::uint32_t>(target));
     };
     MainSceneExit::keepForReconnect("BoxEquip_boxData", [] { BoxEquip_boxData::getInstance().reset(); });
 }

@@ -5,7 +5,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/public/enum/SkillEnums.h"
 #include "app/ui/extends/UIExtends.h"
 
 #include <algorithm>

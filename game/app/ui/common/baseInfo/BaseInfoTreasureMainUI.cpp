@@ -5,12 +5,11 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Crash.h"
@@ -19,10 +18,6 @@ HG_REGISTER_WINDOW(BaseInfoTreasureMainUI);
 // A treasure fragment, on its second page.
 HG_WINDOW_SAMPLE(BaseInfoTreasureMainUI,
                  [] { return UIArgs::of(BaseInfoPagedUI::Args{.defineid = 46301, .page = 2}); });
-HG_REGISTER_GUIDE_TARGET(BaseInfoTreasureMainUI, eUI::UI_BaseInfoTreasureMain, "getBackBtn",
-                         [](BaseInfoTreasureMainUI& window, const GuideTargetArgs&) {
-                             return window.getBackBtn();
-                         });
 
 namespace {
 
@@ -126,5 +121,5 @@ void BaseInfoTreasureMainUI::fillAttributes(const gamedata::AttrMap& attributes,
 }
 
 void BaseInfoTreasureMainUI::onClosedByButton() {
-    GuideManager::get().touchEnd(eUI::UI_BaseInfoTreasureMain);
+    SceneServices::guide().touchEnd(eUI::UI_BaseInfoTreasureMain);
 }

@@ -8,13 +8,12 @@
 #include "app/public/config/TextFormat.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -35,11 +34,6 @@ const gamedata::CommodityRow* rowOf(std::int64_t defineid) {
 
 std::int64_t held(std::int64_t defineid) {
     return InventoryData::get().GetItemCount(ItemShowType::jxcom, defineid);
-}
-
-// An absent enter type counts as 1.
-int enterTypeArg(const EventArgs& args) {
-    return args.has(0) ? args.get<int>(0) : 1;
 }
 
 }  // namespace
@@ -88,8 +82,8 @@ void DropInfoJueXingUI::bindControls(WidgetBinder& binder) {
     binder.onClick("//Button_close",
                    [this] { closeAnimated([] { EventManager::sendEvent(EVT::UPDATE_JUEXING_UI); }); });
     GlobalFun::BindClickEventWithCtrl(widgets_->ok, [this] { closeAnimated(); });
-    GlobalFun::BindClickEventWithCtrl(widgets_->equip,
-                                      [this] { sendMsg_PartnerAddJXItem(partnerId_, slot_); });
+    GlobalFun::BindClickEventWithCtrl(
+        widgets_->equip, [this] { CommonServices::inventory().addAwakeningItem(partnerId_, slot_); });
     GlobalFun::BindClickEventWithCtrl(widgets_->get, [this] {
         const auto* row = rowOf(defineid_);
         const std::int64_t kind =
@@ -113,13 +107,12 @@ void DropInfoJueXingUI::registerEvents() {
         draw();
         widgets_->markPanel->setVisible(true);
     });
-    registEvent(EVT::OPEN_JXITEM_DATA,
-                [this](const EventArgs& args) { partnerId_ = args.get<std::string>(0); });
+    registEvent([this](const evt::OPEN_JXITEM_DATA& opened) { partnerId_ = opened.partnerId; });
     registEvent(EVT::CLOSE_JXITEM, [this](const EventArgs&) { close(); });
-    registEvent(EVT::JUEXING_HECHENG_ENTERTYPE,
-                [this](const EventArgs& args) { enterType_ = enterTypeArg(args); });
-    registEvent(EVT::TIANQIMARK_NOTICE,
-                [this](const EventArgs& args) { widgets_->mark->setSelected(args.get<bool>(0)); });
+    registEvent([this](const evt::JUEXING_HECHENG_ENTERTYPE& entered) {
+        enterType_ = entered.enterType.value_or(1);
+    });
+    registEvent([this](const evt::TIANQIMARK_NOTICE& notice) { widgets_->mark->setSelected(notice.marked); });
 }
 
 void DropInfoJueXingUI::onShow(const UIArgs& args) {
@@ -141,7 +134,7 @@ void DropInfoJueXingUI::draw() {
             gamedata::formatText(kAttributeLines[i], {engine::floorWhole(value)}));
     }
     DropinfoView::setQualityName(widgets_->markName, info.name, info.color);
-    widgets_->mark->setSelected(ShopScoreDataMgr::get().tianqiIsSelected(defineid_));
+    widgets_->mark->setSelected(CommonServices::shop().isItemMarked(defineid_));
 }
 
 void DropInfoJueXingUI::drawButtons() {
@@ -159,7 +152,7 @@ void DropInfoJueXingUI::toggleMark() {
     // The engine has flipped the box already; it shows the mark list, so it waits for the notice.
     const bool wasTicked = !widgets_->mark->isSelected();
     widgets_->mark->setSelected(wasTicked);
-    SendCS_MarkItem(defineid_, !wasTicked);
+    CommonServices::shop().markItem(defineid_, !wasTicked);
 }
 
 void DropInfoJueXingUI::closeAnimated(std::function<void()> then) {

@@ -3,8 +3,8 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -125,6 +125,7 @@ void DropinfoAcquireUI::closeAnimated(std::function<void()> then) {
 }
 
 void DropinfoAcquireUI::startSweep() {
-    const CleanupExItem item{defineid_, showType_, rewardType_};
-    closeAnimated([item, ways = sources_] { CleanupExDataPool::get().openCheckUI(item, ways); });
+    closeAnimated([defineid = defineid_, showType = showType_, rewardType = rewardType_, ways = sources_] {
+        CommonServices::features().openSweep(defineid, showType, rewardType, ways);
+    });
 }

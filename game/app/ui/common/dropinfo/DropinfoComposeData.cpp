@@ -1,36 +1,6 @@
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
 
-#include "app/global/helper/ItemDisplay.h"
-#include "app/public/bagsystem/InventoryData.h"
-#include "app/public/config/GameDataLoader.h"
-#include "app/public/enum/RewardEnums.h"
 #include "engine/base/StateReset.h"
-
-#include <algorithm>
-
-namespace {
-
-std::int64_t owned(std::int64_t defineid) {
-    return InventoryData::get().GetItemCount(ItemShowType::jxcom, defineid);
-}
-
-ComposeItem itemOf(std::int64_t defineid, std::int64_t shouldCount) {
-    ComposeItem item;
-    item.defineid = defineid;
-    item.haveCount = owned(defineid);
-    item.cfg = gamedata::loader().row<gamedata::CommodityRow>(defineid);
-    item.icon = GlobalFun::getRewardUiInfo(RewardType::commodity, defineid).icon;
-    item.shouldCount = shouldCount;
-    return item;
-}
-
-}  // namespace
-
-bool ComposeView::materialsEnough() const {
-    return std::all_of(materials.begin(), materials.end(), [](const ComposeItem& material) {
-        return material.haveCount >= material.shouldCount;
-    });
-}
 
 DropinfoComposeData& DropinfoComposeData::get() {
     static DropinfoComposeData instance;
@@ -38,18 +8,7 @@ DropinfoComposeData& DropinfoComposeData::get() {
 }
 
 ComposeView DropinfoComposeData::makeData(std::int64_t defineid, std::int64_t needCount) {
-    ComposeView view;
-    view.item = itemOf(defineid, needCount);
-    const auto recipe = view.item.cfg != nullptr ? gamedata::awakeningRecipe(*view.item.cfg) : std::nullopt;
-    if (!recipe) {
-        return view;
-    }
-    view.isCompose = true;
-    view.price = recipe->price;
-    for (const auto& [material, count] : recipe->ingredients) {
-        view.materials.push_back(itemOf(material, count));
-    }
-    return view;
+    return GlobalFun::makeComposeView(defineid, needCount);
 }
 
 void DropinfoComposeData::insert(ComposeView view) {
@@ -75,9 +34,9 @@ void DropinfoComposeData::updateData(std::size_t depth) {
     if (view == nullptr) {
         return;
     }
-    view->item.haveCount = owned(view->item.defineid);
+    view->item.haveCount = GlobalFun::awakeningItemsHeld(view->item.defineid);
     for (ComposeItem& material : view->materials) {
-        material.haveCount = owned(material.defineid);
+        material.haveCount = GlobalFun::awakeningItemsHeld(material.defineid);
     }
 }
 

@@ -6,14 +6,13 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/midas/MidasDataPool.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
@@ -78,7 +77,7 @@ void DropinfoComposeUI::build() {
     binder.onClick("//Button_close",
                    [this] { closeAnimated([] { EventManager::sendEvent(evt::JUEXING_COMPOSE_PAGE{3}); }); });
     registEvent([this](const evt::JUEXING_COMPOSE_RESULT&) { onComposeResult(); });
-    registEvent(EVT::TIANQIMARK_NOTICE, [this](const EventArgs& args) { onMarkNotice(args.get<bool>(0)); });
+    registEvent([this](const evt::TIANQIMARK_NOTICE& notice) { onMarkNotice(notice.marked); });
 }
 
 void DropinfoComposeUI::bindCompose(WidgetBinder& panel) {
@@ -271,15 +270,14 @@ std::vector<std::int64_t> DropinfoComposeUI::shownMaterials(const ComposeView& v
 }
 
 void DropinfoComposeUI::drawMark(const ComposeView& view) {
-    const ShopScoreDataMgr& marks = ShopScoreDataMgr::get();
+    const CommonServices::ShopPort& marks = CommonServices::shop();
     if (!view.isCompose) {
-        widgets_->mark->setSelected(marks.tianqiIsSelected(view.item.defineid));
+        widgets_->mark->setSelected(marks.isItemMarked(view.item.defineid));
         return;
     }
     const std::vector<std::int64_t> materials = shownMaterials(view);
-    widgets_->mark->setSelected(std::all_of(materials.begin(), materials.end(), [&marks](std::int64_t id) {
-        return marks.tianqiIsSelected(id);
-    }));
+    widgets_->mark->setSelected(std::all_of(materials.begin(), materials.end(),
+                                            [&marks](std::int64_t id) { return marks.isItemMarked(id); }));
 }
 
 void DropinfoComposeUI::walkDown(std::size_t slot) {
@@ -326,7 +324,7 @@ void DropinfoComposeUI::compose() {
         GlobalFun::showTips(kTextMaterialsShort);
         return;
     }
-    if (!MidasDataPool::openMidasShortcut()) {
+    if (!CommonServices::shop().openMidasShortcut()) {
         GlobalFun::showTips(kTextCoinsShort);
     }
 }
@@ -359,11 +357,11 @@ void DropinfoComposeUI::toggleMark() {
     }
     const bool wanted = !wasTicked;
     if (!view->isCompose) {
-        SendCS_MarkItem(view->item.defineid, wanted);
+        CommonServices::shop().markItem(view->item.defineid, wanted);
         return;
     }
     for (const std::int64_t material : shownMaterials(*view)) {
-        SendCS_MarkItem(material, wanted);
+        CommonServices::shop().markItem(material, wanted);
     }
 }
 

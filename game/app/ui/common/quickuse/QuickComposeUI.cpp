@@ -13,8 +13,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/bag/InventoryMsg.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -113,12 +112,12 @@ void QuickComposeUI::init(const UIArgs& args) {
             cap_ = roomIn(targetKind_);
             break;
         case ItemShowType::aq: {
-            target_ = BoxEquip_Service::getBoxPieceComposeTargetDefineid(defineid_);
+            const CommonServices::PieceCompose pieces =
+                CommonServices::hiddenWeapons().pieceCompose(defineid_);
+            target_ = pieces.target;
             targetKind_ = ItemShowType::boxequip;
-            const std::int64_t perItem = BoxEquip_Service::getBoxPieceCountNeedForCompose(defineid_);
-            composable_ = perItem > 0 ? BoxEquip_Service::getBoxPieceCount(defineid_) / perItem : 0;
-            cap_ = std::max<std::int64_t>(
-                0, AQ_BAG_MAX_SIZE - static_cast<std::int64_t>(BoxEquip_Service::getAllBoxEquipCount()));
+            composable_ = pieces.composable;
+            cap_ = pieces.room;
             break;
         }
         default:
@@ -178,8 +177,7 @@ void QuickComposeUI::step(std::int64_t delta) {
 
 void QuickComposeUI::ok() {
     if (kind_ == ItemShowType::aq) {
-        BoxEquip_Service::requestPieceCompose(static_cast<std::uint8_t>(count_),
-                                              static_cast<std::uint32_t>(target_));
+        CommonServices::hiddenWeapons().composePieces(count_, target_);
         closeAnimated();
         return;
     }
@@ -187,7 +185,7 @@ void QuickComposeUI::ok() {
         return;
     }
     // The dialog stays until the compose reply's COMPOSE_SUCCESS.
-    sendMsg_ItemSPCompose(target_, count_);
+    CommonServices::inventory().composeFragments(target_, count_);
 }
 
 void QuickComposeUI::closeAnimated() {

@@ -9,8 +9,8 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -154,7 +154,7 @@ void QuickUseTypeOneUI::minus(std::int64_t step) {
 }
 
 void QuickUseTypeOneUI::ok() {
-    sendC2S_InventoryUseItem(defineid_, 0, count_, true);
+    CommonServices::inventory().sendUseItem(defineid_, 0, count_, true);
     closeAnimated();
     EventManager::sendEvent(evt::QUICKUSE_CLOSE_BUYPOWER{defineid_});
 }

@@ -7,7 +7,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -165,7 +165,7 @@ void QuickUseTypeThreeUI::ok() {
     const std::int64_t selected = selected_;
     const std::int64_t count = count_;
     const auto send = [defineid, selected, count] {
-        sendC2S_InventoryUseItem(defineid, selected, count, true);
+        CommonServices::inventory().sendUseItem(defineid, selected, count, true);
     };
     GlobalFun::closeMsgBoxAni(this, widgets_->content, send);
 }

@@ -12,7 +12,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -101,7 +101,7 @@ void QuickUseTypeTwoUI::showOwned() {
 
 void QuickUseTypeTwoUI::sendOne() {
     paced_ = false;
-    sendC2S_InventoryUseItem(defineid_, 0, 1, true);
+    CommonServices::inventory().sendUseItem(defineid_, 0, 1, true);
     GlobalFun::delayPerform(
         frameNode.get(), [this] { trigger(); }, kPaceSeconds);
 }

@@ -135,20 +135,6 @@ void paintName(engine::ui::Text* label, const std::string& name, std::int64_t co
     label->setTextColor({colour.r, colour.g, colour.b, 255});
 }
 
-std::optional<std::int64_t> integerArg(const EventArgs& args, std::size_t index) {
-    if (!args.has(index)) {
-        return std::nullopt;
-    }
-    try {
-        return args.get<std::int64_t>(index);
-    } catch (const engine::ScriptError& error) {
-        // A bare enumeration member travels as its unnamed enum type, which no other file can read back.
-        engine::log::error("window argument {} is not a whole number ({}); pass it as std::int64_t",
-                           index + 1, error.what());
-        return std::nullopt;
-    }
-}
-
 std::string plainNumber(double value) {
     if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) < 9e15) {
         return std::to_string(static_cast<long long>(value));

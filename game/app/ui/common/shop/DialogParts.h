@@ -62,10 +62,6 @@ engine::Node::Ptr rewardHead(std::int64_t rewardType, std::int64_t defineid, dou
 void paintName(engine::ui::Text* label, const std::string& name, std::int64_t color);
 std::string qualityBackground(std::int64_t color);
 
-// A whole-number window argument; nothing when absent or not a number (logged). A bare `RewardType` or
-// `ItemShowType` member cannot be read back in another file: openers pass std::int64_t.
-std::optional<std::int64_t> integerArg(const EventArgs& args, std::size_t index);
-
 // A plain number: whole values without a decimal point.
 std::string plainNumber(double value);
 

@@ -6,33 +6,44 @@
 
 #include "app/ui/GameUI/GameUI.h"
 
-#include <cstddef>
+#include "engine/base/Crash.h"
+
+#include <concepts>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
-// What the opener passed after the purchase record, handed back unchanged on every host call. Read with the
-// typed getters of the window arguments (a wrong type fails loudly).
+// What the opener passed with the purchase record, one value of a type its host knows (a struct when it is
+// several things), handed back unchanged on every host call.
 class PurchaseExtras {
   public:
     PurchaseExtras() = default;
-    PurchaseExtras(UIArgs all, std::size_t first) : all_(std::move(all)), first_(first) {}
+    template <class T>
+    requires(!std::same_as<std::remove_cvref_t<T>, PurchaseExtras>) explicit PurchaseExtras(T&& value)
+        : value_(UIArgs::of(std::forward<T>(value))) {}
 
-    std::size_t size() const { return all_.size() > first_ ? all_.size() - first_ : 0; }
-    bool has(std::size_t index) const { return all_.has(first_ + index); }
+    bool empty() const { return value_.empty(); }
+    // The value when the opener passed a T; null otherwise.
     template <class T>
-    T get(std::size_t index) const {
-        return all_.get<T>(first_ + index);
+    const T* find() const {
+        return value_.single<T>();
     }
+    // The value; a host and an opener that disagree on its type fail loudly.
     template <class T>
-    T getOr(std::size_t index, T fallback) const {
-        return all_.getOr<T>(first_ + index, std::move(fallback));
+    const T& as() const {
+        if (const T* value = find<T>()) {
+            return *value;
+        }
+        throw engine::ScriptError(std::string("purchase extras: the host wants a ") + typeid(T).name() +
+                                  ", the opener passed something else");
     }
 
   private:
-    UIArgs all_;
-    std::size_t first_ = 0;
+    UIArgs value_;
 };
 
 // What `calPrice` answers: the count it takes (at most the count asked, 0 when not even one is affordable)

@@ -4,7 +4,6 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
@@ -96,16 +95,16 @@ void ShopPurchasePowerUI::init(const UIArgs& args) {
 }
 
 void ShopPurchasePowerUI::readStore() {
-    const StoreData& store = ShopMgr::get().storedata;
-    const StoreItem* item = store.itemByDefineid(defineid_);
-    if (item == nullptr) {
+    const CommonServices::ShopPort& shop = CommonServices::shop();
+    const std::optional<CommonServices::StoreOffer> item = shop.storeOffer(defineid_);
+    if (!item) {
         engine::log::error("ShopPurchasePowerUI: the store list does not hold item {}", defineid_);
         record_.reset();
         price_ = 0;
         return;
     }
-    record_ = *item;
-    price_ = calPrice(defineid_, item->price, item->total - item->buytimes + 1, store.priceoff);
+    record_ = item;
+    price_ = calPrice(defineid_, item->price, item->total - item->buytimes + 1, shop.storeDiscount());
 }
 
 void ShopPurchasePowerUI::readOwned() {
@@ -154,7 +153,7 @@ void ShopPurchasePowerUI::onShow(const UIArgs& args) {
     DialogParts::paintHead(widgets_->head, look, rewardType_, defineid_);
     widgets_->tips->setString(GlobalFun::getConsStr(texts_->tips));
     widgets_->itemValue->setString(GlobalFun::getConsStr(texts_->itemValue));
-    const double priceoff = ShopMgr::get().storedata.priceoff;
+    const double priceoff = CommonServices::shop().storeDiscount();
     widgets_->discount->setVisible(priceoff > 0 && priceoff < 1);
     redraw();
     GlobalFun::AttachMsgBoxAni(widgets_->content);
@@ -184,7 +183,7 @@ void ShopPurchasePowerUI::buy() {
         showUI(eUI::UI_ShopGoldNotEnough);
         return;
     }
-    CSStoreBuyGoods(record_->id, 1);
+    CommonServices::shop().buyFromStore(record_->id, 1);
 }
 
 void ShopPurchasePowerUI::use() {
@@ -192,7 +191,7 @@ void ShopPurchasePowerUI::use() {
         GlobalFun::showTips(kTextNoneOwned, {name_});
         return;
     }
-    InventoryData::get().useItemHandle(defineid_);
+    CommonServices::inventory().useItem(defineid_);
 }
 
 void ShopPurchasePowerUI::closeAnimated() {

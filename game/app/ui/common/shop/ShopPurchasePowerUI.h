@@ -9,8 +9,8 @@
 #include "app/global/EventArgs.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/ui/Text.h"
 
@@ -78,7 +78,7 @@ class ShopPurchasePowerUI : public GameUI {
     std::int64_t rewardType_ = 0;
     std::string name_;
     std::int64_t owned_ = 0;
-    std::optional<StoreItem> record_;
+    std::optional<CommonServices::StoreOffer> record_;
     std::int64_t price_ = 0;
     bool filled_ = false;
 

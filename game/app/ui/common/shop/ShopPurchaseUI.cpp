@@ -4,11 +4,10 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -39,8 +38,6 @@ HG_WINDOW_SAMPLE(ShopPurchaseUI, [] {
             RewardType::commodity, 40003,
             std::vector<PurchaseCost>{{.rewardtype = RewardType::commodity, .id = 40002}})});
 });
-HG_REGISTER_GUIDE_TARGET(ShopPurchaseUI, eUI::UI_ShopPurchaseUI, "getBtn",
-                         [](ShopPurchaseUI& dialog, const GuideTargetArgs&) { return dialog.getBtn(); });
 
 namespace {
 
@@ -87,7 +84,7 @@ void ShopPurchaseUI::init(const UIArgs& args) {
     Args request = readArgs<Args>(args);
     host_ = request.host;
     record_ = request.record.value_or(PurchaseRecord());
-    extras_ = PurchaseExtras(request.extras, 0);
+    extras_ = request.extras;
     if (!host_) {
         engine::log::error("ShopPurchaseUI: opened without a purchase host");
     }
@@ -237,7 +234,7 @@ void ShopPurchaseUI::ok() {
     if (host) {
         host->purchase(count, extras_);
     }
-    GuideManager::get().touchEnd(eUI::UI_ShopPurchaseUI);
+    SceneServices::guide().touchEnd(eUI::UI_ShopPurchaseUI);
 }
 
 void ShopPurchaseUI::closeAnimated() {

@@ -68,7 +68,7 @@ class ShopPurchaseUI : public GameUI {
         PurchaseHost::Ptr host{};
         std::optional<PurchaseRecord> record{};
         // What the host needs back with each price and purchase.
-        UIArgs extras{};
+        PurchaseExtras extras{};
     };
 
     void init(const UIArgs& args) override;

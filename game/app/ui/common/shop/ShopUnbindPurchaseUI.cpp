@@ -67,7 +67,7 @@ void ShopUnbindPurchaseUI::init(const UIArgs& args) {
         host_ = nullptr;
     }
     record_ = request.record.value_or(UnbindPurchaseRecord());
-    extras_ = PurchaseExtras(request.extras, 0);
+    extras_ = request.extras;
     if (!host_) {
         engine::log::error("ShopUnbindPurchaseUI: opened without a purchase host");
     }

@@ -29,7 +29,7 @@ struct UnbindPurchaseRecord {
     std::int64_t num = 1;
 };
 
-// A host whose OK goes back to the window that opened the dialog, passed as the dialog's first extra (a weak
+// A host whose OK goes back to the window that opened the dialog, passed as the dialog's extra (a weak
 // window pointer): `Window::purchaseRemembered` buys what the window remembered when it opened the dialog.
 template <class Window>
 class RememberedPurchaseHost final : public PurchaseHost {
@@ -40,7 +40,7 @@ class RememberedPurchaseHost final : public PurchaseHost {
         return quote;
     }
     void purchase(std::int64_t, const PurchaseExtras& extras) override {
-        const auto opener = extras.get<std::weak_ptr<GameUI>>(0).lock();
+        const auto opener = extras.as<std::weak_ptr<GameUI>>().lock();
         if (auto* window = dynamic_cast<Window*>(opener.get())) {
             window->purchaseRemembered();
         }
@@ -65,7 +65,7 @@ class ShopUnbindPurchaseUI : public GameUI {
         PurchaseHost::Ptr host{};
         std::optional<UnbindPurchaseRecord> record{};
         // What the host needs back with each price and purchase.
-        UIArgs extras{};
+        PurchaseExtras extras{};
     };
 
     void init(const UIArgs& args) override;

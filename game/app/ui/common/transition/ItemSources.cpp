@@ -11,9 +11,9 @@
 #include "app/public/config/TextFormat.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/transition/GetWayTables.h"
 #include "app/ui/common/transition/TransitionManager.h"
-#include "app/ui/legion/LegionActor.h"
 
 #include "engine/base/Log.h"
 
@@ -103,7 +103,7 @@ std::string fill(const std::string& pattern, std::initializer_list<gamedata::Tex
 
 bool isGetWayOpen(const gamedata::GetWayRow& row) {
     if (row.uiid == kJumpGuildShop) {
-        return g_getLegionActor().isHaveLegion();
+        return CommonServices::features().inGuild();
     }
     return row.limit == 0 || PlayerData::get().getLevel() >= GlobalFun::getOpenLevel(row.limit);
 }

@@ -67,6 +67,11 @@ std::optional<bool> openPrivateShop(std::uint8_t shopType) {
     return true;
 }
 
+// The title list, on a tab, at a title.
+HG_ARGS(DesignationJump, (std::optional<std::int64_t>, tab), (std::optional<std::int64_t>, cell));
+// The activity window, at an activity.
+HG_ARGS(ActivityJump, (std::optional<std::int64_t>, activity));
+
 // The jumps that open a window, maybe on a page, and need nothing of the feature behind it.
 void addWindowJumps(const AddJump& add) {
     add(1, "zxfb", opens(eUI::UI_CHAPTER));
@@ -98,33 +103,29 @@ void addWindowJumps(const AddJump& add) {
         return kNoResult;
     });
     add(25, "shenge", opens(eUI::UI_XingMingUI, 9));
-    add(26, "designation", [](const EventArgs& args) {
-        if (!gate(44)) {
+    add(26, "designation", takes<DesignationJump>([](const DesignationJump& args) {
+            if (!gate(44)) {
+                return kNoResult;
+            }
+            openWindow(eUI::UI_Designation, args.tab.value_or(1));
+            send(evt::UPDATE_DESIGNATION_CELL{args.cell});
             return kNoResult;
-        }
-        openWindow(eUI::UI_Designation, args.getOr<std::int64_t>(0, 1));
-        if (args.has(1)) {
-            send(evt::UPDATE_DESIGNATION_CELL{args.get<std::int64_t>(1)});
-        } else {
-            send(evt::UPDATE_DESIGNATION_CELL{});
-        }
-        return kNoResult;
-    });
+        }));
     add(27, "kuafuzhan", opens(eUI::UI_CROSS_SERVER_ENTRY, 43));
-    add(29, "activity", [](const EventArgs& args) {
-        openActivity(args.has(0) ? std::optional(args.get<std::int64_t>(0)) : std::nullopt);
-        return kNoResult;
-    });
-    add(33, "equipmentGrow", [](const EventArgs& args) {
-        openWindow(eUI::UI_EquipmentDevelopUI, args.getOr<std::string>(0, ""));
-        send(evt::EQUIPMENTDEV_UPDATE_PAGE{args.getOr<std::int64_t>(1, 1)});
-        return kNoResult;
-    });
-    add(34, "treasureGrow", [](const EventArgs& args) {
-        openWindow(eUI::UI_TREASUREDEVELOPE, args.getOr<std::string>(0, ""));
-        send(evt::TREASUREDEV_UPDATE_PAGE{args.getOr<std::int64_t>(1, 1)});
-        return kNoResult;
-    });
+    add(29, "activity", takes<ActivityJump>([](const ActivityJump& args) {
+            openActivity(args.activity);
+            return kNoResult;
+        }));
+    add(33, "equipmentGrow", takes<DevelopJump>([](const DevelopJump& args) {
+            openWindow(eUI::UI_EquipmentDevelopUI, args.uuid.value_or(""));
+            send(evt::EQUIPMENTDEV_UPDATE_PAGE{args.page.value_or(1)});
+            return kNoResult;
+        }));
+    add(34, "treasureGrow", takes<DevelopJump>([](const DevelopJump& args) {
+            openWindow(eUI::UI_TREASUREDEVELOPE, args.uuid.value_or(""));
+            send(evt::TREASUREDEV_UPDATE_PAGE{args.page.value_or(1)});
+            return kNoResult;
+        }));
     add(35, "timeDiscoun", opens(eUI::UI_TimeDiscountUI));
     add(47, "shenyu", opens(eUI::UI_ShenYu, 25));
     add(48, "mirror", opens(eUI::UI_MIRROR_FROM, 50));
@@ -143,10 +144,6 @@ void addWindowJumps(const AddJump& add) {
     add(82, "openShenheBag", opens(eUI::UI_SHENHE_BAGUI, 105));
     add(83, "openChargeUI", opens(eUI::UI_CHARGE));
     add(84, "firstTitle", opens(eUI::UI_FirstTitleMainUI));
-    add(85, "sevenDay", [](const EventArgs&) {
-        openWindow(eUI::UI_SevenDayUI, true);
-        return kNoResult;
-    });
     add(86, "kaiFuJJ", activity(ActivityType::KaiFuJJ));
     add(90, "mammon", activity(ActivityType::Mammon));
     add(91, "advancedSign", activity(ActivityType::AdvancedSign));

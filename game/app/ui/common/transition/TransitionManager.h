@@ -6,6 +6,7 @@
 // source row is nothing but a title and the get-way arguments that jump to it.
 
 #include "app/global/EventArgs.h"
+#include "app/global/EventPayload.h"
 #include "app/ui/GameUI/eUI.h"
 
 #include <concepts>
@@ -59,12 +60,22 @@ using GetWayList = std::vector<GetWayItem>;
 // A jump index as callers hold it: a number, or a number written as text.
 using JumpIndex = std::variant<std::int64_t, std::string>;
 
+// What the development jumps (equipment and treasure) take: the thing's uuid and the page.
+HG_ARGS(DevelopJump, (std::optional<std::string>, uuid), (std::optional<std::int64_t>, page));
+
 // Runs the entry at the index with the entry's own arguments. Text that is not a number, or an index without
 // an entry, does nothing. Only the private-shop jumps 17 and 18 answer: true when the shop was asked for.
 std::optional<bool> jump_(const JumpIndex& index, const EventArgs& args = {});
+// With the entry's arguments as the struct it declares them in.
+template <ArgumentStruct Args>
+std::optional<bool> jump_(const JumpIndex& index, const Args& args) {
+    return jump_(index, EventPayload::toArgs(args));
+}
 template <class First, class... Rest>
-requires(!std::same_as<std::remove_cvref_t<First>, EventArgs>) std::optional<bool> jump_(
-    const JumpIndex& index, First&& first, Rest&&... rest) {
+requires(!std::same_as<std::remove_cvref_t<First>, EventArgs> &&
+         !ArgumentStruct<std::remove_cvref_t<First>>) std::optional<bool> jump_(const JumpIndex& index,
+                                                                                First&& first,
+                                                                                Rest&&... rest) {
     return jump_(index, EventArgs::of(std::forward<First>(first), std::forward<Rest>(rest)...));
 }
 
@@ -100,6 +111,18 @@ inline constexpr std::optional<bool> kNoResult = std::nullopt;
 // Called before main by HG_FEATURE_JUMPS; the table is built from them on first use. An index taken twice is
 // logged and keeps its first entry.
 bool registerFeatureJumps(std::string_view feature, FeatureJumps add);
+
+// An entry that reads its arguments as `Args` (declared with HG_ARGS, fields in argument order) and runs
+// `run` with them; arguments that do not read as `Args` are logged and the jump does nothing.
+template <ArgumentStruct Args, class Run>
+JumpEntry takes(Run run) {
+    return [run = std::move(run)](const EventArgs& args) -> std::optional<bool> {
+        if (auto typed = EventPayload::fromArgs<Args>(args)) {
+            return run(*typed);
+        }
+        return std::nullopt;
+    };
+}
 
 // "open n": false, after the function's own closed tip, while function n is closed.
 bool gate(std::int64_t functionId);

@@ -13,6 +13,7 @@
 #include "app/ui/mystery/MysteryMsg.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
 #include "app/ui/mystery/explore/ExploreMsg.h"
+#include "app/ui/mystery/explore/ExploreSideUI.h"
 
 #include "engine/base/Log.h"
 
@@ -149,7 +150,7 @@ void ExploreDataPool::receiveRandomEvent(const pkt::SC_XDTM_RanomStep& reply) {
             info_->freetimes = 0;
             info_->times += 10;
         }
-        openWindow(eUI::UI_ExploreRandom, 1);
+        openWindow(eUI::UI_ExploreRandom, ExploreRandomUI::Args{.page = 1});
     } else {
         if (info_) {
             if (info_->freetimes > 0) {
@@ -162,7 +163,7 @@ void ExploreDataPool::receiveRandomEvent(const pkt::SC_XDTM_RanomStep& reply) {
             chosenStep_ = false;
             startRandomMove();
         } else {
-            openWindow(eUI::UI_ExploreRandom, 1);
+            openWindow(eUI::UI_ExploreRandom, ExploreRandomUI::Args{.page = 1});
         }
     }
     EventManager::sendEvent(EVT::MYSTERY_UPDATEREDPOINT);
@@ -209,7 +210,7 @@ void ExploreDataPool::endRandom() {
                 rewardShown_ = false;
                 // One move dial per move: the move's leg alone is walked, and its landing reads the next.
                 toWalk_ = std::min<std::size_t>(1, roll_.retlist.size());
-                openWindow(eUI::UI_ExploreRandom, 3);
+                openWindow(eUI::UI_ExploreRandom, ExploreRandomUI::Args{.page = 3});
                 EventManager::sendEvent(EVT::MYSTERY_EXPLORESTEPFINISH);
                 ExploreMsg::sendOpenExploreEvent();
                 return;

@@ -29,13 +29,13 @@
 
 HG_REGISTER_WINDOW(ExploreRandomUI);
 // The chosen-step page, with no spin.
-HG_WINDOW_SAMPLE(ExploreRandomUI, [] { return UIArgs::of(2); });
+HG_WINDOW_SAMPLE(ExploreRandomUI, [] { return UIArgs::of(ExploreRandomUI::Args{.page = 2}); });
 HG_REGISTER_WINDOW(ExploreBoxUI);
 HG_REGISTER_WINDOW(ExploreRewardUI);
 HG_REGISTER_WINDOW(ExploreRoundRewardUI);
 HG_REGISTER_WINDOW(ExploreStepInfoUI);
 // A sample cell.
-HG_WINDOW_SAMPLE(ExploreStepInfoUI, [] { return UIArgs::of(1); });
+HG_WINDOW_SAMPLE(ExploreStepInfoUI, [] { return UIArgs::of(ExploreStepInfoUI::Args{.cell = 1}); });
 
 namespace {
 
@@ -75,7 +75,7 @@ void ExploreRewardCell::paint(std::int64_t type, std::int64_t id, std::int64_t n
 
 void ExploreRandomUI::init(const UIArgs& args) {
     GameUI::init(args);
-    page_ = std::clamp(args.getOr<int>(0, 1), 1, 3);
+    page_ = std::clamp(readArgs<Args>(args).page, 1, 3);
 }
 
 void ExploreRandomUI::build() {
@@ -443,7 +443,7 @@ void ExploreRoundRewardUI::drawRow(Row& row, std::size_t index) {
 
 void ExploreStepInfoUI::init(const UIArgs& args) {
     GameUI::init(args);
-    cell_ = args.getOr<int>(0, 0);
+    cell_ = readArgs<Args>(args).cell;
 }
 
 std::optional<std::string> ExploreStepInfoUI::describe(std::int64_t cell) {

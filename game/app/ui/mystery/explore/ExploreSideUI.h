@@ -35,6 +35,11 @@ class ExploreRandomUI : public GameUI {
   public:
     static constexpr const char* kLayout = "mystery_ExploreRandom.csb";
 
+    // 1 the die, 2 its preview, 3 the dial.
+    struct Args {
+        int page = 1;
+    };
+
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
     void heartbeat(double seconds) override;
@@ -153,6 +158,10 @@ class ExploreRoundRewardUI : public GameUI {
 class ExploreStepInfoUI : public GameUI {
   public:
     static constexpr const char* kLayout = "mystery_ExploreStepInfo.csb";
+
+    struct Args {
+        int cell = 0;
+    };
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

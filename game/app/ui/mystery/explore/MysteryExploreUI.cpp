@@ -10,13 +10,14 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/common/TopBarUI.h"
-#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
 #include "app/ui/mystery/explore/ExploreMsg.h"
+#include "app/ui/mystery/explore/ExploreSideUI.h"
 #include "app/ui/mystery/match/MatchWindowParts.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -105,8 +106,8 @@ void MysteryExploreUI::build() {
         .portalAnim = binder.ref<engine::Node>("//Panel_point/ArmatureNode_point"),
         .figure = binder.ref<engine::Node>("//Panel_hero"),
         .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
-        .stone = binder.onClickRef<engine::ui::Button>("//Button_stone",
-                                                       [this] { showUI(eUI::UI_ExploreRandom, 2); }),
+        .stone = binder.onClickRef<engine::ui::Button>(
+            "//Button_stone", [this] { showUI(eUI::UI_ExploreRandom, ExploreRandomUI::Args{.page = 2}); }),
         .lapReward = binder.onClickRef<engine::ui::Button>("//Button_reward",
                                                            [this] { showUI(eUI::UI_ExploreRoundReward); }),
     };
@@ -136,12 +137,11 @@ void MysteryExploreUI::build() {
         }
     });
 
-    registEvent(EVT::MYSTERY_MAINUPDATECD, EventHandler([this](const EventArgs& args) {
-                    if (DialogParts::integerArg(args, 0) == static_cast<int>(g_qzmztype::XDTM)) {
-                        updateTime();
-                    }
-                }),
-                this);
+    registEvent([this](const evt::MYSTERY_MAINUPDATECD& tick) {
+        if (tick.entry == static_cast<int>(g_qzmztype::XDTM)) {
+            updateTime();
+        }
+    });
     registEvent([this](const evt::MYSTERY_EXPLORESTEPSTART& hop) { stepStart(hop.direction); });
     registEvent(EVT::MYSTERY_EXPLORESTEPFINISH, EventHandler([this](const EventArgs&) {
                     widgets_->keep->setVisible(false);
@@ -318,7 +318,8 @@ void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
         cell->setTouchEnabled(playing);
         cell->addClickEventListener([this, cellNumber](engine::ui::Widget*) {
             if (ExploreDataPool::get().getEndtime() > 0) {
-                showUI(eUI::UI_ExploreStepInfo, static_cast<int>(cellNumber));
+                showUI(eUI::UI_ExploreStepInfo,
+                       ExploreStepInfoUI::Args{.cell = static_cast<int>(cellNumber)});
             }
         });
     }

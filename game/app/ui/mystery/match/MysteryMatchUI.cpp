@@ -9,9 +9,9 @@
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/TopBarUI.h"
-#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/match/MatchEvents.h"
 #include "app/ui/mystery/match/MatchMsg.h"
@@ -118,12 +118,11 @@ void MysteryMatchUI::build() {
                     setBaseInfo();
                 }),
                 this);
-    registEvent(EVT::MYSTERY_MAINUPDATECD, EventHandler([this](const EventArgs& args) {
-                    if (DialogParts::integerArg(args, 0) == static_cast<int>(g_qzmztype::HSDB)) {
-                        updateTime();
-                    }
-                }),
-                this);
+    registEvent([this](const evt::MYSTERY_MAINUPDATECD& tick) {
+        if (tick.entry == static_cast<int>(g_qzmztype::HSDB)) {
+            updateTime();
+        }
+    });
     registEvent([this](const evt::MYSTERY_MATCHUPDATEBTNSTATE& state) {
         MatchWindowParts::paintClaimState(widgets_->claim, widgets_->claimed, state.getenc);
     });

@@ -1,4 +1,4 @@
-#include "app/global/helper/TopStatus.h"
+#include "app/ui/helper/TopStatus.h"
 #include "app/public/bagsystem/BagServices.h"
 
 #include "app/global/EventManager.h"

@@ -1,0 +1,227 @@
+#include "app/ui/FubenModule/StageMap.h"
+
+#include "app/public/config/DungeonTables.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <optional>
+
+namespace stagemap {
+
+namespace {
+
+constexpr float kMarkerHeight = 260;
+
+void setTextures(engine::ui::Button& button, const char* texture) {
+    button.loadTextureNormal(texture);
+    button.loadTexturePressed(texture);
+}
+
+}  // namespace
+
+double tiltFactor(double y) {
+    const double k = 960.0 / (960.0 - 1920.0 * std::tan(3.0 * std::numbers::pi / 180.0));
+    return std::abs(y) / 960.0 * (k - 1) + 1;
+}
+
+engine::Size mount(engine::ui::ScrollView& scroll, engine::ui::Widget& panel) {
+    engine::Node::Ptr kept = panel.sharedPtr();
+    panel.removeFromParent(false);
+    scroll.addChild(kept);
+    panel.setPosition({0, 0});
+    const engine::Size base = panel.getContentSize();
+    scroll.setInnerContainerSize(base);
+    return base;
+}
+
+std::vector<WidgetRef<engine::Node>> numbered(WidgetBinder& parent, const std::string& prefix) {
+    std::vector<WidgetRef<engine::Node>> found;
+    while (auto* child = parent.maybe<engine::Node>(prefix + std::to_string(found.size() + 1))) {
+        found.emplace_back(*child);
+    }
+    return found;
+}
+
+void playScenery(const std::vector<WidgetRef<engine::Node>>& scenery) {
+    const std::string setting = GlobalFun::GetKey("UIEffect");
+    const bool on = setting.empty() || setting == "1";
+    for (engine::Node* child : scenery) {
+        child->setVisible(on);
+        if (auto* armature = dynamic_cast<engine::Armature*>(child); armature != nullptr && on) {
+            armature->getAnimation().playWithIndex(0, -1, 1);
+        }
+    }
+}
+
+void counterTilt(engine::ui::ScrollView& scroll, engine::Node& anchor, float scaleX) {
+    const engine::Vec2 inContent =
+        scroll.getInnerContainer()->convertToNodeSpace(anchor.convertToWorldSpace({0, 0}));
+    const auto f = static_cast<float>(tiltFactor(inContent.y));
+    anchor.setScaleX(scaleX / f);
+    anchor.setScaleY(1 / f);
+}
+
+void jumpTo(engine::ui::ScrollView& scroll, const engine::Node& anchor, float offset) {
+    engine::ui::Layout* inner = scroll.getInnerContainer();
+    const engine::Vec2 p = inner->convertToNodeSpace(anchor.convertToWorldSpace({0, 0}));
+    const float bigH = scroll.getInnerContainerSize().height;
+    const float h = scroll.getContentSize().height;
+    const float below = std::max(0.0F, bigH - p.y - h + offset);
+    scroll.jumpToPercentVertical(bigH > h ? below / (bigH - h) * 100.0F : 0.0F);
+}
+
+void rescale(engine::ui::ScrollView& scroll, engine::Node& panel, engine::Size base, float y) {
+    const engine::Vec2 position = scroll.getInnerContainerPosition();
+    const auto s = static_cast<float>(tiltFactor(y));
+    scroll.setInnerContainerSize({base.width, base.height * s});
+    // A resize puts the content back at its top.
+    scroll.setInnerContainerPosition(position);
+    panel.setScale(s);
+}
+
+void onTap(engine::ui::Widget& widget, double slop, std::function<void()> tapped) {
+    widget.setTouchEnabled(true);
+    widget.setSwallowTouches(false);
+    // Kept outside the listener, which the widget may copy for each call.
+    auto begin = std::make_shared<std::optional<engine::Vec2>>();
+    widget.addTouchEventListener([slop, tapped = std::move(tapped), begin](engine::ui::Widget* sender,
+                                                                           engine::ui::TouchEventType type) {
+        switch (type) {
+            case engine::ui::TouchEventType::Began:
+                *begin = sender->getTouchBeganPosition();
+                break;
+            case engine::ui::TouchEventType::Ended: {
+                const std::optional<engine::Vec2> from = *begin;
+                begin->reset();
+                if (from && (sender->getTouchEndPosition() - *from).length() < slop) {
+                    tapped();
+                }
+                break;
+            }
+            case engine::ui::TouchEventType::Canceled:
+                begin->reset();
+                break;
+            case engine::ui::TouchEventType::Moved:
+                break;
+        }
+    });
+}
+
+namespace {
+
+bool hasBox(const ChapterDataPool::CheckpointInfo& record) {
+    const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(record.DefineID);
+    return row != nullptr && row->Box;
+}
+
+}  // namespace
+
+LaidStages layStages(const std::vector<ChapterDataPool::CheckpointInfo>& records,
+                     const std::vector<WidgetRef<engine::Node>>& anchors,
+                     const std::vector<WidgetRef<engine::Node>>& boxSpots, std::vector<GateBox>& gates,
+                     bool boxInGlow, const StageHooks& hooks) {
+    LaidStages laid;
+    std::size_t boxes = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ChapterDataPool::CheckpointInfo& record = records[i];
+        const int place = static_cast<int>(i + 1);
+        if (record.Star > 0) {
+            ++laid.target;
+        }
+        if (i >= anchors.size()) {
+            hooks.noAnchor(place);
+            return laid;
+        }
+        const bool isTarget = laid.target == place;
+        laid.found = laid.found || isTarget;
+        hooks.figure(record, place, anchors[i], isTarget);
+        if (!hasBox(record)) {
+            continue;
+        }
+        ++boxes;
+        if (boxes > boxSpots.size()) {
+            hooks.noBox(boxes);
+            return laid;
+        }
+        auto button = engine::ui::Button::create();
+        button->setName("gateBtn");
+        hooks.gate(*button, record.DefineID);
+        boxSpots[boxes - 1]->addChild(button, 1);
+        paintGateBox(gates.emplace_back(GateBox{.button = button, .glow = nullptr}), record, boxInGlow);
+    }
+    laid.complete = true;
+    return laid;
+}
+
+std::optional<GateOf> gateOf(const std::vector<ChapterDataPool::CheckpointInfo>& records,
+                             std::int64_t checkpointId) {
+    std::size_t count = 0;
+    for (const ChapterDataPool::CheckpointInfo& record : records) {
+        const bool box = hasBox(record);
+        if (box) {
+            ++count;
+        }
+        if (record.DefineID == checkpointId) {
+            return box ? std::optional<GateOf>(GateOf{.index = count - 1, .record = &record}) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+void TargetMarker::show(engine::Node& figure, int place) {
+    if (!effect_) {
+        effect_ = GlobalFun::createUiEffect(kTargetEffect, 0, {}, false);
+    }
+    effect_->removeFromParent(false);
+    figure.addChild(effect_, 10);
+    effect_->setPosition({0, kMarkerHeight});
+    effect_->getAnimation().playWithIndex(0);
+    place_ = place;
+}
+
+void TargetMarker::remove() {
+    if (effect_) {
+        effect_->removeFromParent(false);
+    }
+    place_ = 0;
+}
+
+void paintGateBox(GateBox& gate, const ChapterDataPool::CheckpointInfo& record, bool boxInGlow) {
+    engine::ui::Button& button = *gate.button;
+    const engine::Vec2 centre = button.getAnchorPointInPoints();
+    if (record.TakeBoxReward) {
+        if (gate.glow) {
+            gate.glow->removeFromParent();
+            gate.glow.reset();
+            auto open = GlobalFun::createUiEffect("effect_baoxiang_open", 0,
+                                                  [](engine::Armature* done) { done->removeFromParent(); });
+            open->setPosition(centre);
+            button.addChild(open, 20);
+        }
+        setTextures(button, "common/baoxiangjin_kong.png");
+    } else if (record.Star > 0) {
+        setTextures(button, "common/baoxiangjin_kai.png");
+        if (!gate.glow) {
+            auto made = GlobalFun::createUiEffect("effect_baoxiang_normal");
+            made->setName("glow");
+            made->setPosition(centre);
+            if (engine::Bone* bone = boxInGlow ? made->getBone("Layer1") : nullptr) {
+                bone->addDisplay(engine::ui::Sprite::create("common/baoxiangjin_kai.png"), 0);
+                bone->changeDisplayWithIndex(0, true);
+            }
+            button.addChild(made);
+            gate.glow = made;
+        }
+    } else {
+        setTextures(button, "common/baoxiangjin_guan.png");
+    }
+}
+
+}  // namespace stagemap

@@ -1,0 +1,132 @@
+#include "app/ui/activity/GoodsShopParts.h"
+
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace goodsshop {
+
+namespace {
+
+double holding(const gamedata::Price& price) {
+    if (price.type == RewardType::commodity) {
+        return static_cast<double>(InventoryData::get().GetItemCount(ItemShowType::nomalcom, price.id));
+    }
+    return GlobalFun::getMoneyTypeCount(price.type);
+}
+
+}  // namespace
+
+std::vector<gamedata::Price> prices(const gamedata::ShopGoodsRow& row) {
+    std::vector<gamedata::Price> found;
+    for (const gamedata::Price& price : gamedata::shopPrices(row)) {
+        if (price.type == 0 || price.amount <= 0) {
+            break;
+        }
+        found.push_back(price);
+    }
+    return found;
+}
+
+PurchaseQuote quote(const gamedata::ShopGoodsRow* row, std::int64_t count) {
+    PurchaseQuote quote;
+    if (row == nullptr) {
+        return quote;
+    }
+    const std::vector<gamedata::Price> costs = prices(*row);
+    double affordable = 99999999;
+    for (const gamedata::Price& price : costs) {
+        affordable = std::min(affordable, std::floor(holding(price) / static_cast<double>(price.amount)));
+    }
+    quote.count = std::min<std::int64_t>(count, static_cast<std::int64_t>(affordable));
+    for (const gamedata::Price& price : costs) {
+        quote.totals.push_back(std::floor(static_cast<double>(price.amount * quote.count)));
+    }
+    return quote;
+}
+
+void addTabs(GameUI& window, engine::ui::ListView& tabs, engine::Node& model, ShopType shop,
+             const std::string& layout,
+             const std::function<std::string(std::int64_t tab,
+                                             const std::vector<gamedata::ShopGoodsRow*>& rows)>& label,
+             const std::function<void(std::int64_t tab)>& show) {
+    ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
+    if (shops.ShopDataClientCache.empty()) {
+        shops.InitData();
+    }
+    const auto found = shops.ShopDataClientCache.find(shop);
+    if (found == shops.ShopDataClientCache.end()) {
+        return;
+    }
+    for (const auto& [tab, rows] : found->second) {
+        engine::Node::Ptr button = model.clone();
+        button->setVisible(true);
+        button->setTag(static_cast<int>(tab));
+        const std::string text = label(tab, rows);
+        WidgetBinder parts(window, *button, layout + " tab");
+        for (const char* name : {"Text_selected", "Text_normal"}) {
+            if (auto* shown = parts.maybe<engine::ui::Text>(name)) {
+                shown->setString(text);
+            }
+        }
+        const std::int64_t index = tab;
+        DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(button.get()), [show, index] { show(index); });
+        tabs.pushBackCustomItem(button);
+    }
+}
+
+void paintGoods(WidgetBinder& cell, const gamedata::ShopGoodsRow& row, const std::string& price) {
+    const DialogParts::ItemLook look = DialogParts::lookOf(row.itemtype, row.itemid);
+    DialogParts::paintHead(
+        {cell.need<engine::ui::ImageView>("//Image_bg"), cell.need<engine::ui::ImageView>("//Image_icon"),
+         cell.need<engine::ui::ImageView>("//Image_color")},
+        look, row.itemtype, row.itemid);
+    DialogParts::paintName(cell.need<engine::ui::Text>("//Text_name"), look.name, look.color);
+    const std::string discount = gamedata::rebateText(row.rebate);
+    cell.need<engine::Node>("//Image_discount")->setVisible(!discount.empty());
+    cell.need<engine::ui::Text>("//Image_discount//Text_discount")->setString(discount);
+    auto* count = cell.need<engine::ui::Text>("//Text_num");
+    count->setVisible(row.num != 1);
+    count->setString("x" + std::to_string(row.num));
+    cell.need<engine::ui::Text>("//Text_price")->setString(price);
+}
+
+void openPurchase(const PurchaseHost::Ptr& host, const gamedata::ShopGoodsRow& row,
+                  std::optional<double> left) {
+    std::vector<PurchaseCost> costs;
+    for (const gamedata::Price& price : prices(row)) {
+        costs.push_back({price.type, price.id, static_cast<double>(price.amount)});
+    }
+    openWindow(eUI::UI_ShopPurchaseUI,
+               ShopPurchaseUI::Args{
+                   .host = host,
+                   .record = ShopPurchaseUI::makeData(
+                       row.itemtype, row.itemid, costs,
+                       left ? std::optional<std::int64_t>(static_cast<std::int64_t>(*left)) : std::nullopt,
+                       std::nullopt, row.num)});
+}
+
+void tellBought(const gamedata::ShopGoodsRow* row, std::int64_t& count) {
+    if (row == nullptr || count <= 0) {
+        return;
+    }
+    openWindow(eUI::UI_CommonAwardTips,
+               CommonAwardTips::Args{
+                   .rewards = {CommonAwardTips::make(static_cast<int>(row->itemtype),
+                                                     static_cast<int>(row->itemid), count * row->num)}});
+    count = 0;
+}
+
+}  // namespace goodsshop

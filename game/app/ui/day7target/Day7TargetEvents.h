@@ -1,0 +1,11 @@
+#pragma once
+
+// The week targets' notices to their window.
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketBeastTreasure.h"
+
+// A ranking of one target kind arrived.
+HG_EVENT(DAY7TARGET_UPDATEUI, (pkt::SC_WeekTargetRank, reply));
+// A progress box was opened.
+HG_EVENT(DAY7TARGET_GETREWARDSUCC, (pkt::SC_WeekTargetOpenBox, reply));
