@@ -211,6 +211,56 @@ std::vector<std::size_t> pointerLinesInWidgets(std::string_view text) {
     return found;
 }
 
+// The lines of a struct named for a table or list cell (a name ending in Cell, Parts, Row or Rows) that
+// declare a raw pointer to an engine widget as a member: a cell is built with its widgets bound, so its
+// handles are `WidgetRef`s (an optional one for a part some uses lack). Comments, nested function bodies and
+// declarations of functions do not count; other pointers (a config row's, say) are not widgets.
+std::vector<std::size_t> widgetPointerLinesInCells(std::string_view text) {
+    static const std::regex kCellStruct(
+        R"(\bstruct\s+(\w+::)*\w*(Cell|Parts|Row|Rows)\s*(final\s*)?(:[^{;]*)?\{)");
+    static const std::regex kWidgetPointer(
+        R"(\b(engine::[\w:]*|Node|Widget|Text|Button|ImageView|Layout|ListView|ScrollView|PageView|TableView|)"
+        R"(RichText|Sprite|LoadingBar|Slider|CheckBox|TextField|TextAtlas|TextBMFont|EditBox|ClippingNode)\s*\*)");
+    const auto declaresPointer = [](std::string_view code) {
+        const std::string member(code);
+        return member.find('(') == std::string::npos && std::regex_search(member, kWidgetPointer);
+    };
+    std::vector<std::size_t> found;
+    // The depth of each open brace, and whether it opens a cell struct's body.
+    std::vector<std::pair<int, bool>> scopes;
+    int depth = 0;
+    std::size_t lineNo = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string line(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNo;
+        if (const std::size_t comment = line.find("//"); comment != std::string::npos) {
+            line.erase(comment);
+        }
+        std::smatch opening;
+        const bool opensCell = std::regex_search(line, opening, kCellStruct);
+        const bool inCell = !scopes.empty() && scopes.back().second && scopes.back().first == depth;
+        if ((inCell && declaresPointer(line)) || (opensCell && declaresPointer(std::string_view(line).substr(
+                                                                   opening.position() + opening.length())))) {
+            found.push_back(lineNo);
+        }
+        bool first = true;
+        for (const char c : line) {
+            if (c == '{') {
+                scopes.emplace_back(++depth, first && opensCell);
+                first = false;
+            } else if (c == '}') {
+                if (!scopes.empty() && scopes.back().first == depth) {
+                    scopes.pop_back();
+                }
+                --depth;
+            }
+        }
+    }
+    return found;
+}
+
 // The lines a `struct Widgets` spans.
 std::set<std::size_t> widgetsStructLines(std::string_view text) {
     std::set<std::size_t> lines;
@@ -568,6 +618,33 @@ TEST(SourceTree, ThePointerRuleReadsOnlyInsideWidgets) {
     };
     for (const Case& item : cases) {
         EXPECT_EQ(pointerLinesInWidgets(item.text), item.lines) << item.text;
+    }
+}
+
+TEST(SourceTree, TheCellRuleReadsCellMembersOnly) {
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> lines;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"struct Cell {\n    engine::ui::Text* name = nullptr;\n};\n", {2}},
+        {"struct RewardCell {\n    WidgetRef<engine::ui::Text> name;\n    std::size_t index = 0;\n};\n", {}},
+        {"struct TaskParts {\n    std::array<engine::Node*, 2> tabs{};\n    // a Text* in a comment\n};\n", {2}},
+        {"struct MaLaSong::Row {\n    Widget* get;\n};\n", {2}},
+        {"struct ChapterRows {\n    ImageView *picture;\n};\n", {2}},
+        {"struct Row {\n    const gamedata::MarathonRow* data = nullptr;\n};\n", {}},
+        {"struct Slot {\n    engine::ui::Text* t;\n};\nstruct Widgets {\n    engine::Node* n;\n};\n", {}},
+        {"struct Cell {\n    struct Slot {\n        engine::Node* n;\n    };\n    engine::Node* m;\n};\n", {5}},
+        {"struct Cell {\n    void draw(engine::ui::Text* t);\n    bool shown() const {\n"
+         "        engine::Node* n = root;\n        return n;\n    }\n};\n", {}},
+        {"struct Row;\nengine::Node* loose = nullptr;\n", {}},
+        {"struct Cell { engine::Node* inlined; };\n", {1}},
+        {"struct FragmentCell : StoreListParts::FragmentCell {\n    engine::Node* content = nullptr;\n};\n", {2}},
+    };
+    // clang-format on
+    for (const Case& item : cases) {
+        EXPECT_EQ(widgetPointerLinesInCells(item.text), item.lines) << item.text;
     }
 }
 

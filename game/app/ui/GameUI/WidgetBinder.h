@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -68,6 +69,15 @@ class WidgetBinder {
         }
         recordMiss(name, found, std::make_shared<T>());
         return nullptr;
+    }
+
+    // `maybe` for a member: no handle when the layout has no such node.
+    template <class T>
+    std::optional<WidgetRef<T>> maybeRef(std::string_view name) {
+        if (T* found = maybe<T>(name)) {
+            return WidgetRef<T>(*found);
+        }
+        return std::nullopt;
     }
 
     // Never null.

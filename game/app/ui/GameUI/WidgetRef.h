@@ -41,3 +41,13 @@ std::array<WidgetRef<T>, N> refsOf(Bind&& bind) {
     }
     (std::make_index_sequence<N>{});
 }
+
+// An array of bound parts (a cell's reward slots, say): element i is `make(i)`, made in index order. The
+// parts hold handles, so the array cannot be default-made and filled later.
+template <class T, std::size_t N, class Make>
+std::array<T, N> partsOf(Make&& make) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<T, N>{T(make(I))...};
+    }
+    (std::make_index_sequence<N>{});
+}

@@ -98,8 +98,8 @@ void LuckyDrawActivityMainUI::build() {
             [this, page](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { checkBoxEvent(page); });
     }
     rows_.build(*this, kLayout,
-                {w_->listPanel, binder.need<engine::Node>("//Panel_model1"),
-                 binder.need<engine::Node>("//Panel_model2"), binder.need<engine::Node>("//Panel_itemModel")},
+                {w_->listPanel, binder.ref<engine::Node>("//Panel_model1"),
+                 binder.ref<engine::Node>("//Panel_model2"), binder.ref<engine::Node>("//Panel_itemModel")},
                 {luckyMainPage, luckyMainRuns, luckyMainProgress}, claimer_);
 
     registEvent([this](const evt::LUCKYDRAWACTIVITY_SERVERRET& live) { onRecvMsg(live.reply, false); });

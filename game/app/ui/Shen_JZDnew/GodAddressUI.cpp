@@ -326,7 +326,7 @@ engine::Node* GodAddressUI::stagePanel(std::size_t stage) const {
 }
 
 engine::Node* GodAddressUI::seal(std::size_t layer) const {
-    return layer >= 1 && layer <= cells_.size() ? cells_[layer - 1].fengyin : nullptr;
+    return layer >= 1 && layer <= cells_.size() ? cells_[layer - 1].fengyin.get() : nullptr;
 }
 
 engine::Node* GodAddressUI::stageBubble(std::size_t stage) const {
@@ -456,7 +456,7 @@ void GodAddressUI::CreateItemMain(std::size_t layer) {
     if (layer == 1) {
         seal->setVisible(false);
     }
-    cells_.push_back({button, cishu, seal.get()});
+    cells_.push_back({*button, *cishu, *seal});
 
     main_panel->addItem(VerticalScrolView::createItem(copy));
     MainListBtnItem.push_back(button);
@@ -527,7 +527,7 @@ void GodAddressUI::unlockFengyin(int layer) {
         static_cast<std::size_t>(layer) > cells_.size()) {
         return;
     }
-    auto* seal = dynamic_cast<engine::Armature*>(cells_[static_cast<std::size_t>(layer - 1)].fengyin);
+    auto* seal = dynamic_cast<engine::Armature*>(cells_[static_cast<std::size_t>(layer - 1)].fengyin.get());
     if (seal != nullptr) {
         GlobalFun::playerUIEffect(seal, 0, [] {});
     }

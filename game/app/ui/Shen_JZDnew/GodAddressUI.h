@@ -106,9 +106,9 @@ class GodAddressUI : public GameUI {
 
     // A layer cell's parts.
     struct LayerCell {
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* cishu = nullptr;
-        engine::Node* fengyin = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::Text> cishu;
+        WidgetRef<engine::Node> fengyin;
     };
 
     void build() override;

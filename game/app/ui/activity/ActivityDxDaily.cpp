@@ -201,11 +201,11 @@ void onClaimReply(const pkt::SC_ChargeSignReward& reply) {
 }  // namespace ChargeSignRecord
 
 struct ActivityDxDaily::Row {
-    engine::ui::Text* condition = nullptr;
-    engine::ui::ImageView* stamp = nullptr;
-    engine::ui::Widget* go = nullptr;
-    engine::ui::Widget* get = nullptr;
-    engine::ui::ScrollView* strip = nullptr;
+    WidgetRef<engine::ui::Text> condition;
+    WidgetRef<engine::ui::ImageView> stamp;
+    WidgetRef<engine::ui::Widget> go;
+    WidgetRef<engine::ui::Widget> get;
+    WidgetRef<engine::ui::ScrollView> strip;
     std::uint32_t day = 0;
 };
 
@@ -238,22 +238,25 @@ void ActivityDxDaily::build() {
     model->setVisible(false);
     table_.create(ActivityPages::host(), *list, rowModel_,
                   {.count = [this] { return days_.size(); },
-                   .bind = [this](WidgetBinder& row, Row& parts) { bindRow(row, parts); },
+                   .bind = [this](WidgetBinder& row) { return bindRow(row); },
                    .draw = [this](Row& row, std::size_t index) { drawRow(row, index); }});
     updateUI();
 }
 
-void ActivityDxDaily::bindRow(WidgetBinder& row, Row& parts) {
-    parts.condition = row.need<engine::ui::Text>("//Label_condition");
-    parts.stamp = row.need<engine::ui::ImageView>("//Image_yilingqu");
-    parts.strip = row.need<engine::ui::ScrollView>("//ScrollView_scroll");
+std::shared_ptr<ActivityDxDaily::Row> ActivityDxDaily::bindRow(WidgetBinder& row) {
+    auto parts = std::make_shared<Row>(Row{
+        .condition = row.ref<engine::ui::Text>("//Label_condition"),
+        .stamp = row.ref<engine::ui::ImageView>("//Image_yilingqu"),
+        .go = row.onClickRef("//Button_goBtn", [] { openWindow(eUI::UI_CHARGE); }),
+        .get = row.ref<engine::ui::Widget>("//Button_getBtn"),
+        .strip = row.ref<engine::ui::ScrollView>("//ScrollView_scroll"),
+    });
     for (const char* hidden : {"//Label_progressTag", "//Label_progress", "//Panel_needMoney",
                                "//Button_BuQian", "//Image_DoubleTip"}) {
         DialogParts::setVisible(row.maybe<engine::Node>(hidden), false);
     }
-    Row* shown = &parts;
-    parts.go = row.onClick("//Button_goBtn", [] { openWindow(eUI::UI_CHARGE); });
-    parts.get = row.onClick("//Button_getBtn", [this, shown] { signUp(shown->day); });
+    GlobalFun::BindClickEventWithCtrl(parts->get, [this, shown = parts.get()] { signUp(shown->day); });
+    return parts;
 }
 
 void ActivityDxDaily::drawRow(Row& row, std::size_t index) {
@@ -262,31 +265,26 @@ void ActivityDxDaily::drawRow(Row& row, std::size_t index) {
     }
     const pkt::SC_DaySign& day = days_[index];
     row.day = day.DayIndex;
-    DialogParts::setVisible(row.stamp, false);
-    DialogParts::setVisible(row.go, false);
-    DialogParts::setVisible(row.get, false);
-    DialogParts::setText(row.condition,
-                         GlobalFun::getConsStr(kTextCondition, static_cast<std::int64_t>(day.DayIndex)));
-    if (row.strip != nullptr) {
-        SignInViews::fillStrip(
-            *row.strip, *itemModel_,
-            SignInTables::signRewards(ChargeSignRecord::rowOfDay(day.DayIndex), SignType::High), kGlowFrom);
-    }
+    row.stamp->setVisible(false);
+    row.go->setVisible(false);
+    row.get->setVisible(false);
+    row.condition->setString(GlobalFun::getConsStr(kTextCondition, static_cast<std::int64_t>(day.DayIndex)));
+    SignInViews::fillStrip(
+        *row.strip, *itemModel_,
+        SignInTables::signRewards(ChargeSignRecord::rowOfDay(day.DayIndex), SignType::High), kGlowFrom);
     using ChargeSignRecord::Control;
     switch (ChargeSignRecord::controlOf(day)) {
         case Control::NotOpen:
         case Control::Claimed:
-            if (row.stamp != nullptr) {
-                row.stamp->loadTexture(ChargeSignRecord::controlOf(day) == Control::NotOpen ? kNotOpenStamp
-                                                                                            : kClaimedStamp);
-                row.stamp->setVisible(true);
-            }
+            row.stamp->loadTexture(ChargeSignRecord::controlOf(day) == Control::NotOpen ? kNotOpenStamp
+                                                                                        : kClaimedStamp);
+            row.stamp->setVisible(true);
             break;
         case Control::Recharge:
-            DialogParts::setVisible(row.go, true);
+            row.go->setVisible(true);
             break;
         case Control::Claim:
-            DialogParts::setVisible(row.get, true);
+            row.get->setVisible(true);
             break;
         case Control::None:
             break;

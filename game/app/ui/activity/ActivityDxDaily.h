@@ -55,7 +55,7 @@ class ActivityDxDaily : public engine::ui::Layout {
 
   private:
     struct Row;
-    void bindRow(WidgetBinder& row, Row& parts);
+    std::shared_ptr<Row> bindRow(WidgetBinder& row);
     void drawRow(Row& row, std::size_t index);
 
     engine::Node::Ptr rowModel_;

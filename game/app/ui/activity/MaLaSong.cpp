@@ -169,13 +169,13 @@ void Send_CS_MarathonMain() {
 }
 
 struct MaLaSong::Row {
-    engine::Node* tips = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* progress = nullptr;
-    engine::ui::Widget* get = nullptr;
-    engine::Node* notYet = nullptr;
-    engine::Node* got = nullptr;
-    engine::ui::ScrollView* strip = nullptr;
+    WidgetRef<engine::Node> tips;
+    WidgetRef<engine::ui::Text> title;
+    WidgetRef<engine::ui::Text> progress;
+    WidgetRef<engine::ui::Widget> get;
+    WidgetRef<engine::Node> notYet;
+    WidgetRef<engine::Node> got;
+    WidgetRef<engine::ui::ScrollView> strip;
     std::int64_t day = 0;
 };
 
@@ -204,40 +204,43 @@ void MaLaSong::build() {
         return;
     }
     model->setVisible(false);
-    table_.create(
-        ActivityPages::host(), *panel, model->sharedPtr(),
-        {.count = [] { return MarathonState::order().size(); },
-         .bind =
-             [this](WidgetBinder& row, Row& parts) {
-                 parts.tips = row.need<engine::Node>("//Image_tips");
-                 parts.title = row.need<engine::ui::Text>("//Text_cdPro");
-                 parts.progress = row.need<engine::ui::Text>("//Text_dayNum");
-                 parts.notYet = row.need<engine::Node>("//Image_not");
-                 parts.got = row.need<engine::Node>("//Image_got");
-                 parts.strip = row.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll");
-                 Row* shown = &parts;
-                 parts.get = row.onClick("//Button_getBtn", [this, shown] { pressClaim(shown->day); });
-             },
-         .draw =
-             [this](Row& row, std::size_t index) {
-                 const auto& order = MarathonState::order();
-                 if (index >= order.size()) {
-                     return;
-                 }
-                 const std::int64_t day = order[index];
-                 const gamedata::MarathonRow* data = rowOf(day);
-                 const std::uint8_t state = MarathonState::stateOf(day);
-                 row.day = day;
-                 DialogParts::setText(row.title, "累计登陆" + std::to_string(day) + "天");
-                 DialogParts::setText(row.progress, MarathonState::progressText(day));
-                 DialogParts::setVisible(row.tips, data != nullptr && data->param == 1);
-                 DialogParts::setVisible(row.get, state == 1);
-                 DialogParts::setVisible(row.notYet, state == 0);
-                 DialogParts::setVisible(row.got, state == 2);
-                 if (row.strip != nullptr && data != nullptr) {
-                     SignInViews::fillStrip(*row.strip, *itemModel_, data->reward);
-                 }
-             }});
+    table_.create(ActivityPages::host(), *panel, model->sharedPtr(),
+                  {.count = [] { return MarathonState::order().size(); },
+                   .bind =
+                       [this](WidgetBinder& row) {
+                           auto parts = std::make_shared<Row>(Row{
+                               .tips = row.ref<engine::Node>("//Image_tips"),
+                               .title = row.ref<engine::ui::Text>("//Text_cdPro"),
+                               .progress = row.ref<engine::ui::Text>("//Text_dayNum"),
+                               .get = row.ref<engine::ui::Widget>("//Button_getBtn"),
+                               .notYet = row.ref<engine::Node>("//Image_not"),
+                               .got = row.ref<engine::Node>("//Image_got"),
+                               .strip = row.ref<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
+                           });
+                           GlobalFun::BindClickEventWithCtrl(
+                               parts->get, [this, shown = parts.get()] { pressClaim(shown->day); });
+                           return parts;
+                       },
+                   .draw =
+                       [this](Row& row, std::size_t index) {
+                           const auto& order = MarathonState::order();
+                           if (index >= order.size()) {
+                               return;
+                           }
+                           const std::int64_t day = order[index];
+                           const gamedata::MarathonRow* data = rowOf(day);
+                           const std::uint8_t state = MarathonState::stateOf(day);
+                           row.day = day;
+                           row.title->setString("累计登陆" + std::to_string(day) + "天");
+                           row.progress->setString(MarathonState::progressText(day));
+                           row.tips->setVisible(data != nullptr && data->param == 1);
+                           row.get->setVisible(state == 1);
+                           row.notYet->setVisible(state == 0);
+                           row.got->setVisible(state == 2);
+                           if (data != nullptr) {
+                               SignInViews::fillStrip(*row.strip, *itemModel_, data->reward);
+                           }
+                       }});
 }
 
 void MaLaSong::updateUI() {

@@ -197,7 +197,7 @@ engine::ui::Widget* InventoryUI::getObjectBtn(int index) const {
         return nullptr;
     }
     const Cell* cell = cellOf(table_->getTableView()->cellAtIndex(static_cast<std::size_t>(index - 1)));
-    return cell == nullptr ? nullptr : cell->middle;
+    return cell == nullptr ? nullptr : cell->middle.get();
 }
 
 void InventoryUI::useItem(const bag::StackRecord& item, bool batch) {
@@ -326,14 +326,14 @@ engine::ui::TableViewCell::Ptr InventoryUI::tableCellAtIndex(engine::ui::TableVi
         content->setPosition({0, 0});
         WidgetBinder binder = binderFor(*content, std::string(kLayout) + " cell");
         content->setUserData(Cell{
-            .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-            .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-            .name = binder.need<engine::ui::Text>("//Label_name"),
-            .count = binder.need<engine::ui::Text>("//Label_count"),
-            .describe = binder.need<engine::ui::Text>("//Label_desc"),
-            .middle = binder.need<engine::ui::Button>("//Button_middle"),
-            .right = binder.need<engine::ui::Button>("//Button_right"),
-            .batch = binder.need<engine::ui::Button>("//Button_batch"),
+            .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+            .name = binder.ref<engine::ui::Text>("//Label_name"),
+            .count = binder.ref<engine::ui::Text>("//Label_count"),
+            .describe = binder.ref<engine::ui::Text>("//Label_desc"),
+            .middle = binder.ref<engine::ui::Button>("//Button_middle"),
+            .right = binder.ref<engine::ui::Button>("//Button_right"),
+            .batch = binder.ref<engine::ui::Button>("//Button_batch"),
         });
         cell->addChild(content);
     }

@@ -66,14 +66,14 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
   private:
     // Kept in each cell's user data.
     struct Cell {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* describe = nullptr;
-        engine::ui::Button* middle = nullptr;
-        engine::ui::Button* right = nullptr;
-        engine::ui::Button* batch = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> describe;
+        WidgetRef<engine::ui::Button> middle;
+        WidgetRef<engine::ui::Button> right;
+        WidgetRef<engine::ui::Button> batch;
     };
     struct Widgets {
         // Where the status bar binds (style 2) on every show.

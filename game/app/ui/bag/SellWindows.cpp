@@ -167,13 +167,13 @@ engine::ui::TableViewCell::Ptr SellWindow::tableCellAtIndex(engine::ui::TableVie
         content->setPosition({0, 0});
         WidgetBinder binder = binderFor(*content, layout() + " cell");
         content->setUserData(Cell{
-            .name = binder.need<engine::ui::Text>("//Label_name"),
-            .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-            .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-            .info1 = binder.need<engine::ui::Text>("//Label_info1"),
-            .info2 = binder.need<engine::ui::Text>("//Label_info2"),
-            .price = binder.need<engine::ui::Text>("//Label_price"),
-            .select = binder.need<engine::ui::CheckBox>("//CheckBox_select"),
+            .name = binder.ref<engine::ui::Text>("//Label_name"),
+            .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+            .info1 = binder.ref<engine::ui::Text>("//Label_info1"),
+            .info2 = binder.ref<engine::ui::Text>("//Label_info2"),
+            .price = binder.ref<engine::ui::Text>("//Label_price"),
+            .select = binder.ref<engine::ui::CheckBox>("//CheckBox_select"),
         });
         if (auto* widget = dynamic_cast<engine::ui::Widget*>(content.get())) {
             widget->setTouchEnabled(true);

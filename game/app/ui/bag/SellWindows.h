@@ -60,13 +60,13 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
   private:
     // Kept in each cell's user data.
     struct Cell {
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* info1 = nullptr;
-        engine::ui::Text* info2 = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::CheckBox* select = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> info1;
+        WidgetRef<engine::ui::Text> info2;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::CheckBox> select;
     };
     struct Widgets {
         WidgetRef<engine::ui::Text> money;

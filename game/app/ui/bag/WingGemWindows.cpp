@@ -279,7 +279,7 @@ void WingBaoShiChooseUI::drawRows() {
             widget->setTouchEnabled(true);
             GlobalFun::minMoveClick(widget, [this, i](engine::ui::Widget*) { checkboxEvent(i); });
         }
-        rows_.push_back({node.get(), tick});
+        rows_.push_back({*node, *tick});
     }
 }
 
@@ -293,7 +293,7 @@ void WingBaoShiChooseUI::checkboxEvent(std::size_t index) {
         return;
     }
     const std::int64_t gem = candidates_[index];
-    engine::ui::CheckBox* tick = index < rows_.size() ? rows_[index].tick : nullptr;
+    engine::ui::CheckBox* tick = index < rows_.size() ? rows_[index].tick.get() : nullptr;
     if (isChoose(gem)) {
         WingGemRules::untick(chosenList_, gem);
         if (tick != nullptr) {

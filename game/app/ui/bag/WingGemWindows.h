@@ -93,8 +93,8 @@ class WingBaoShiChooseUI : public GameUI {
 
   private:
     struct Row {
-        engine::Node* node = nullptr;
-        engine::ui::CheckBox* tick = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::CheckBox> tick;
     };
 
     void build() override;

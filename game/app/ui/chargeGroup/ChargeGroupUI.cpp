@@ -69,17 +69,19 @@ void ChargeGroupUI::build() {
     table_.create(*this, *binder.need<engine::Node>("//Panel_content2"), model->clone(),
                   {.count = [this] { return cfg_[static_cast<std::size_t>(pageIndex_ - 1)].size(); },
                    .bind =
-                       [](WidgetBinder& cell, Row& row) {
-                           row.name = cell.need<engine::ui::Text>("//Label_name");
-                           row.process = cell.need<engine::ui::Text>("//Label_process");
-                           row.num = cell.need<engine::ui::Text>("//Label_num");
-                           row.head = cell.need<engine::ui::Widget>("//Image_head");
-                           row.icon = cell.need<engine::ui::ImageView>("//Image_head/Image_icon");
-                           row.diban = cell.need<engine::ui::ImageView>("//Image_head/Image_diban");
-                           row.frame = cell.need<engine::ui::ImageView>("//Image_head/Image_frame");
-                           row.go = cell.need<engine::ui::Button>("//Button_go");
-                           row.get = cell.need<engine::ui::Button>("//Button_get");
-                           row.got = cell.need<engine::Node>("//Image_got");
+                       [](WidgetBinder& cell) {
+                           return std::make_shared<Row>(Row{
+                               .name = cell.ref<engine::ui::Text>("//Label_name"),
+                               .process = cell.ref<engine::ui::Text>("//Label_process"),
+                               .num = cell.ref<engine::ui::Text>("//Label_num"),
+                               .icon = cell.ref<engine::ui::ImageView>("//Image_head/Image_icon"),
+                               .diban = cell.ref<engine::ui::ImageView>("//Image_head/Image_diban"),
+                               .frame = cell.ref<engine::ui::ImageView>("//Image_head/Image_frame"),
+                               .head = cell.ref<engine::ui::Widget>("//Image_head"),
+                               .go = cell.ref<engine::ui::Button>("//Button_go"),
+                               .get = cell.ref<engine::ui::Button>("//Button_get"),
+                               .got = cell.ref<engine::Node>("//Image_got"),
+                           });
                        },
                    .draw = [this](Row& row, std::size_t index) { updateCellData(row, index); }});
     std::vector<CheckPageBtn> buttons;

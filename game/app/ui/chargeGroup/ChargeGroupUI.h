@@ -41,16 +41,16 @@ class ChargeGroupUI : public GameUI, public CheckPageHost {
 
   private:
     struct Row {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* process = nullptr;
-        engine::ui::Text* num = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* diban = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Widget* head = nullptr;
-        engine::ui::Button* go = nullptr;
-        engine::ui::Button* get = nullptr;
-        engine::Node* got = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> process;
+        WidgetRef<engine::ui::Text> num;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> diban;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Widget> head;
+        WidgetRef<engine::ui::Button> go;
+        WidgetRef<engine::ui::Button> get;
+        WidgetRef<engine::Node> got;
     };
     struct Widgets {
         WidgetRef<engine::ui::Widget> root;

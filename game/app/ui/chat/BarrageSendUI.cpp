@@ -50,8 +50,8 @@ void BarrageSendUI::build() {
             WidgetBinder marks = binderFor(*button, "Panel_itemCell face");
             cells_[static_cast<std::size_t>(k - 1)] = FaceCell{
                 .button = *button,
-                .cover = marks.maybe<engine::Node>("Image_fugai"),
-                .selected = marks.maybe<engine::Node>("Image_selected"),
+                .cover = marks.maybeRef<engine::Node>("Image_fugai"),
+                .selected = marks.maybeRef<engine::Node>("Image_selected"),
             };
             if (k > barrage::kFaces) {
                 button->setVisible(false);
@@ -92,7 +92,7 @@ bool BarrageSendUI::switchTicked() const {
 
 bool BarrageSendUI::cellMarked(int k) const {
     const std::optional<FaceCell>& face = cells_[static_cast<std::size_t>(k - 1)];
-    return face && face->cover != nullptr && face->cover->isVisible();
+    return face && face->cover && (*face->cover)->isVisible();
 }
 
 void BarrageSendUI::pressSwitch() {
@@ -116,9 +116,9 @@ void BarrageSendUI::onFace(const evt::BARRAGE_SET_ICON& event) {
             continue;
         }
         const bool isChosen = chosen && chosen->button == cell->button;
-        for (engine::Node* mark : {cell->cover, cell->selected}) {
-            if (mark != nullptr) {
-                mark->setVisible(isChosen);
+        for (const std::optional<WidgetRef<engine::Node>>& mark : {cell->cover, cell->selected}) {
+            if (mark) {
+                (*mark)->setVisible(isChosen);
             }
         }
     }

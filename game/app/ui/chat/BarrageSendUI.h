@@ -37,8 +37,9 @@ class BarrageSendUI : public GameUI {
     // A face of the palette: its button and the marks over the chosen one, which a cell may lack.
     struct FaceCell {
         WidgetRef<engine::ui::Widget> button;
-        engine::Node* cover = nullptr;
-        engine::Node* selected = nullptr;
+        // Marks some faces lack.
+        std::optional<WidgetRef<engine::Node>> cover;
+        std::optional<WidgetRef<engine::Node>> selected;
     };
     struct Widgets {
         WidgetRef<engine::ui::ImageView> tick;

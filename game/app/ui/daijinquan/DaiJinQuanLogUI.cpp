@@ -35,11 +35,11 @@ void DaiJinQuanLogUI::build() {
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
         if (!cell->getUserData().has_value()) {
-            auto parts = std::make_shared<Cell>();
             WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " record");
-            parts->amount = part.need<engine::ui::Text>("//Text_1_0_0");
-            parts->time = part.need<engine::ui::Text>("//Text_1_0_0_0");
-            cell->setUserData(parts);
+            cell->setUserData(std::make_shared<Cell>(Cell{
+                .amount = part.ref<engine::ui::Text>("//Text_1_0_0"),
+                .time = part.ref<engine::ui::Text>("//Text_1_0_0_0"),
+            }));
         }
         if (index < records_.size()) {
             const auto parts = std::any_cast<std::shared_ptr<Cell>>(cell->getUserData());

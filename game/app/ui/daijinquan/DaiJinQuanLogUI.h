@@ -26,8 +26,8 @@ class DaiJinQuanLogUI : public GameUI {
         WidgetRef<engine::Node> panel;
     };
     struct Cell {
-        engine::ui::Text* amount = nullptr;
-        engine::ui::Text* time = nullptr;
+        WidgetRef<engine::ui::Text> amount;
+        WidgetRef<engine::ui::Text> time;
     };
     void build() override;
 

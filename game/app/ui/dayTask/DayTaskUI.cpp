@@ -130,13 +130,13 @@ void DayTaskUI::build() {
             made->addChild(row);
             WidgetBinder parts = binderFor(*row, std::string(kLayout) + " task row");
             auto held = std::make_shared<RowParts>(RowParts{
-                .icon = parts.need<engine::ui::ImageView>("//Image_icon"),
-                .desc = parts.need<engine::ui::Text>("//Label_desc"),
-                .progress = parts.need<engine::ui::Text>("//Label_progress"),
-                .reward = parts.need<engine::ui::Text>("//Label_reward"),
-                .go = parts.need<engine::ui::Widget>("//Button_go"),
-                .get = parts.need<engine::ui::Widget>("//Button_get"),
-                .got = parts.need<engine::Node>("//Image_got"),
+                .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+                .desc = parts.ref<engine::ui::Text>("//Label_desc"),
+                .progress = parts.ref<engine::ui::Text>("//Label_progress"),
+                .reward = parts.ref<engine::ui::Text>("//Label_reward"),
+                .go = parts.ref<engine::ui::Widget>("//Button_go"),
+                .get = parts.ref<engine::ui::Widget>("//Button_get"),
+                .got = parts.ref<engine::Node>("//Image_got"),
             });
             RowParts* raw = held.get();
             raw->go->addClickEventListener([this, raw](engine::ui::Widget*) { pressRow(raw->index); });

@@ -42,13 +42,13 @@ class DayTaskUI : public GameUI {
 
   private:
     struct RowParts {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* desc = nullptr;
-        engine::ui::Text* progress = nullptr;
-        engine::ui::Text* reward = nullptr;
-        engine::ui::Widget* go = nullptr;
-        engine::ui::Widget* get = nullptr;
-        engine::Node* got = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::ui::Text> progress;
+        WidgetRef<engine::ui::Text> reward;
+        WidgetRef<engine::ui::Widget> go;
+        WidgetRef<engine::ui::Widget> get;
+        WidgetRef<engine::Node> got;
         std::size_t index = 0;
     };
     struct Widgets {

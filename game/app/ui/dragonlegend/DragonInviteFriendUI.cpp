@@ -77,18 +77,18 @@ void DragonInviteFriendUI::initView() {
         const std::string id = friends[i].playerid;
         Row row{
             .playerId = id,
-            .waitText = cells.need<engine::ui::Text>("//Text_wait"),
-            .label = cells.need<engine::Node>("//Button_invite/Image_label"),
+            .waitText = cells.ref<engine::ui::Text>("//Text_wait"),
+            .label = cells.ref<engine::Node>("//Button_invite/Image_label"),
             .invite =
-                cells.onClick<engine::ui::Button>("//Button_invite",
-                                                  [this, id] {
-                                                      if (DragonDataPool::get().getMember(id) != nullptr) {
-                                                          GlobalFun::showErroTips("好友已经在队伍里");
-                                                          return;
-                                                      }
-                                                      reqInviteFriend(id);
-                                                      startWait(id, kWaitSeconds);
-                                                  }),
+                cells.onClickRef<engine::ui::Button>("//Button_invite",
+                                                     [this, id] {
+                                                         if (DragonDataPool::get().getMember(id) != nullptr) {
+                                                             GlobalFun::showErroTips("好友已经在队伍里");
+                                                             return;
+                                                         }
+                                                         reqInviteFriend(id);
+                                                         startWait(id, kWaitSeconds);
+                                                     }),
         };
         row.waitText->setVisible(false);
         row.label->setVisible(true);

@@ -40,9 +40,9 @@ class DragonInviteFriendUI : public GameUI {
 
     struct Row {
         std::string playerId;
-        engine::ui::Text* waitText = nullptr;
-        engine::Node* label = nullptr;
-        engine::ui::Button* invite = nullptr;
+        WidgetRef<engine::ui::Text> waitText;
+        WidgetRef<engine::Node> label;
+        WidgetRef<engine::ui::Button> invite;
     };
 
     void build() override;

@@ -79,9 +79,9 @@ void FestivalActivityExchangeUI::build() {
             row->setPosition({0, 0});
             row->setVisible(true);
             made->addChild(row);
-            auto cell = std::make_shared<Cell>();
             WidgetBinder parts = binderFor(*row, std::string(kLayout) + " row");
-            cell->parts = festival::bindExchangeCell(*this, parts, widgets_->iconModel, false);
+            auto cell = std::make_shared<Cell>(
+                Cell{festival::bindExchangeCell(*this, parts, widgets_->iconModel, false)});
             Cell* raw = cell.get();
             cell->parts.button->addClickEventListener(
                 [this, raw](engine::ui::Widget*) { pressRow(raw->parts.index); });

@@ -63,8 +63,8 @@ void FestivalActivityMainUI::build() {
     }
 
     rows_.build(*this, kLayout,
-                {binder.need<engine::Node>("//Panel_tablePanel"), binder.need<engine::Node>("//Panel_model1"),
-                 binder.need<engine::Node>("//Panel_model2"), binder.need<engine::Node>("//Panel_itemModel")},
+                {binder.ref<engine::Node>("//Panel_tablePanel"), binder.ref<engine::Node>("//Panel_model1"),
+                 binder.ref<engine::Node>("//Panel_model2"), binder.ref<engine::Node>("//Panel_itemModel")},
                 {festivalMainPage, festivalMainRuns, festival::progressText}, claimer_);
 
     registEvent(EVT::FESTIVALACTIVITY_UPDATEBASE, EventHandler([this](const EventArgs&) { setBaseInfo(); }),

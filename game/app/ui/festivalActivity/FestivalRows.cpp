@@ -131,31 +131,35 @@ void RewardStrip::fill(const std::vector<pkt::OneReward>& costs, bool arrow, boo
 ShownExchange readExchangeCell(const ExchangeCell& cell) {
     return {cell.countTag->getString(),
             cell.left->getString(),
-            cell.sell != nullptr && cell.sell->isVisible(),
+            cell.sell.has_value() && (*cell.sell)->isVisible(),
             cell.button->isTouchEnabled() && cell.button->isBright(),
             cell.strip.icons(),
             cell.strip.greyIcons()};
 }
 
 ExchangeCell bindExchangeCell(GameUI& host, WidgetBinder& binder, const engine::Node* iconModel, bool badge) {
-    ExchangeCell cell;
-    cell.countTag = binder.need<engine::ui::Text>("//Panel_count//Text_lefttimeTag");
-    cell.left = binder.need<engine::ui::Text>("//Panel_count//Text_leftTime");
-    cell.sell = badge ? binder.need<engine::ui::ImageView>("//Image_sell") : nullptr;
-    cell.button = binder.need<engine::ui::Widget>("//Button_btn");
-    cell.strip = RewardStrip(host, binder.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
-                             iconModel);
-    return cell;
+    std::optional<WidgetRef<engine::ui::ImageView>> sell;
+    if (badge) {
+        sell = binder.ref<engine::ui::ImageView>("//Image_sell");
+    }
+    return ExchangeCell{
+        .countTag = binder.ref<engine::ui::Text>("//Panel_count//Text_lefttimeTag"),
+        .left = binder.ref<engine::ui::Text>("//Panel_count//Text_leftTime"),
+        .sell = sell,
+        .button = binder.ref<engine::ui::Widget>("//Button_btn"),
+        .strip = RewardStrip(host, binder.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
+                             iconModel),
+    };
 }
 
 void drawExchangeCell(ExchangeCell& cell, const Row& row, bool festivalRuns) {
     const pkt::ActivityListItem& state = row.item.avtlistitem;
     cell.countTag->setString(GlobalFun::getConsStr(state.limit == 1 ? kTextLimitOnce : kTextLimitMany));
     cell.left->setString(progressText(state));
-    if (cell.sell != nullptr) {
-        cell.sell->setVisible(row.item.rate != 0);
+    if (cell.sell.has_value()) {
+        (*cell.sell)->setVisible(row.item.rate != 0);
         if (row.item.rate != 0) {
-            cell.sell->loadTexture("activity/" + std::to_string(row.item.rate) + ".png");
+            (*cell.sell)->loadTexture("activity/" + std::to_string(row.item.rate) + ".png");
         }
     }
     const bool enabled = exchangeEnabled(row, festivalRuns);
@@ -312,7 +316,7 @@ void RowListView::build(GameUI& host, const std::string& layout, const Templates
     templates_ = templates;
     source_ = std::move(source);
     claimer_ = &claimer;
-    for (engine::Node* model : {templates_.task, templates_.exchange, templates_.icon}) {
+    for (engine::Node* model : {templates_->task.get(), templates_->exchange.get(), templates_->icon.get()}) {
         model->setVisible(false);
     }
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
@@ -321,7 +325,7 @@ void RowListView::build(GameUI& host, const std::string& layout, const Templates
         return rows == 0 ? 0 : rows + 1;
     };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-        const engine::Size row = templates_.task->getContentSize();
+        const engine::Size row = templates_->task->getContentSize();
         return index < source_.page().size() ? row : engine::Size{row.width, kSpacerHeight};
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
@@ -334,7 +338,7 @@ void RowListView::build(GameUI& host, const std::string& layout, const Templates
         drawCell(cell);
         return made;
     };
-    table_ = GlobalFun::addTableView(templates_.panel);
+    table_ = GlobalFun::addTableView(templates_->panel);
     table_->setDelegate(delegate_);
 }
 
@@ -348,32 +352,35 @@ PurchaseHost::Ptr RowListView::purchaseHost() const {
 
 engine::ui::TableViewCell::Ptr RowListView::makeCell() {
     engine::ui::TableViewCell::Ptr made = engine::ui::TableViewCell::create();
-    auto cell = std::make_shared<Cell>();
-    engine::Node::Ptr task = templates_.task->clone();
-    engine::Node::Ptr exchange = templates_.exchange->clone();
+    engine::Node::Ptr task = templates_->task->clone();
+    engine::Node::Ptr exchange = templates_->exchange->clone();
     for (const engine::Node::Ptr& node : {task, exchange}) {
         node->setPosition({0, 0});
         made->addChild(node);
     }
-    cell->task = task.get();
-    cell->exchange = exchange.get();
-    Cell* raw = cell.get();
-
     WidgetBinder taskBinder(*host_, *task, layout_ + " task row");
-    TaskParts& parts = cell->taskParts;
-    parts.condition = taskBinder.need<engine::ui::Text>("//Text_condition");
-    parts.processPro = taskBinder.need<engine::ui::Text>("//Text_processPro");
-    parts.process = taskBinder.need<engine::ui::Text>("//Text_process");
-    parts.get = DialogParts::onClick(taskBinder, "//Button_getBtn", [this, raw] { pressRow(raw->index); });
-    parts.go = DialogParts::onClick(taskBinder, "//Button_goBtn", [this, raw] { pressGo(raw->index); });
-    parts.claimed = taskBinder.need<engine::Node>("//Image_yilingqu");
-    parts.notReached = taskBinder.need<engine::Node>("//Image_weidacheng");
-    parts.strip =
-        RewardStrip(*host_, taskBinder.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
-                    templates_.icon);
-
     WidgetBinder exchangeBinder(*host_, *exchange, layout_ + " exchange row");
-    cell->exchangeParts = bindExchangeCell(*host_, exchangeBinder, templates_.icon, true);
+    auto cell = std::make_shared<Cell>(Cell{
+        .task = *task,
+        .exchange = *exchange,
+        .taskParts =
+            TaskParts{
+                .condition = taskBinder.ref<engine::ui::Text>("//Text_condition"),
+                .processPro = taskBinder.ref<engine::ui::Text>("//Text_processPro"),
+                .process = taskBinder.ref<engine::ui::Text>("//Text_process"),
+                .get = taskBinder.ref<engine::ui::Widget>("//Button_getBtn"),
+                .go = taskBinder.ref<engine::ui::Widget>("//Button_goBtn"),
+                .claimed = taskBinder.ref<engine::Node>("//Image_yilingqu"),
+                .notReached = taskBinder.ref<engine::Node>("//Image_weidacheng"),
+                .strip = RewardStrip(
+                    *host_, taskBinder.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
+                    templates_->icon),
+            },
+        .exchangeParts = bindExchangeCell(*host_, exchangeBinder, templates_->icon, true),
+    });
+    Cell* raw = cell.get();
+    DialogParts::onClick(cell->taskParts.get, [this, raw] { pressRow(raw->index); });
+    DialogParts::onClick(cell->taskParts.go, [this, raw] { pressGo(raw->index); });
     cell->exchangeParts.button->addClickEventListener(
         [this, raw](engine::ui::Widget*) { pressRow(raw->index); });
     made->setUserData(cell);

@@ -72,11 +72,11 @@ class RewardStrip {
 };
 
 struct ExchangeCell {
-    engine::ui::Text* countTag = nullptr;
-    engine::ui::Text* left = nullptr;
-    // The discount badge; null in the exchange window.
-    engine::ui::ImageView* sell = nullptr;
-    engine::ui::Widget* button = nullptr;
+    WidgetRef<engine::ui::Text> countTag;
+    WidgetRef<engine::ui::Text> left;
+    // The discount badge; the exchange window has none.
+    std::optional<WidgetRef<engine::ui::ImageView>> sell;
+    WidgetRef<engine::ui::Widget> button;
     RewardStrip strip;
     std::size_t index = 0;
 };
@@ -165,10 +165,10 @@ class RowListView {
         std::function<std::string(const pkt::ActivityListItem&)> progress;
     };
     struct Templates {
-        engine::Node* panel = nullptr;
-        engine::Node* task = nullptr;
-        engine::Node* exchange = nullptr;
-        engine::Node* icon = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> task;
+        WidgetRef<engine::Node> exchange;
+        WidgetRef<engine::Node> icon;
     };
 
     void build(GameUI& host, const std::string& layout, const Templates& templates, Source source,
@@ -186,18 +186,18 @@ class RowListView {
 
   private:
     struct TaskParts {
-        engine::ui::Text* condition = nullptr;
-        engine::ui::Text* processPro = nullptr;
-        engine::ui::Text* process = nullptr;
-        engine::ui::Widget* get = nullptr;
-        engine::ui::Widget* go = nullptr;
-        engine::Node* claimed = nullptr;
-        engine::Node* notReached = nullptr;
+        WidgetRef<engine::ui::Text> condition;
+        WidgetRef<engine::ui::Text> processPro;
+        WidgetRef<engine::ui::Text> process;
+        WidgetRef<engine::ui::Widget> get;
+        WidgetRef<engine::ui::Widget> go;
+        WidgetRef<engine::Node> claimed;
+        WidgetRef<engine::Node> notReached;
         RewardStrip strip;
     };
     struct Cell {
-        engine::Node* task = nullptr;
-        engine::Node* exchange = nullptr;
+        WidgetRef<engine::Node> task;
+        WidgetRef<engine::Node> exchange;
         TaskParts taskParts;
         ExchangeCell exchangeParts;
         std::size_t index = 0;
@@ -211,7 +211,7 @@ class RowListView {
 
     GameUI* host_ = nullptr;
     std::string layout_;
-    Templates templates_;
+    std::optional<Templates> templates_;
     Source source_;
     Claimer* claimer_ = nullptr;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;

@@ -61,10 +61,10 @@ void GenericArenaDailyBenefits::build() {
             made->addChild(row);
             WidgetBinder parts = binderFor(*row, std::string(kLayout) + " benefit row");
             made->setUserData(std::make_shared<RowParts>(RowParts{
-                .name = parts.need<engine::ui::Text>("//Text_Name"),
-                .icon = parts.need<engine::ui::ImageView>("//ImageView_item"),
-                .tip = parts.need<engine::ui::Text>("//Label_tip"),
-                .items = parts.need<engine::ui::ScrollView>("//Panel_itembg"),
+                .name = parts.ref<engine::ui::Text>("//Text_Name"),
+                .icon = parts.ref<engine::ui::ImageView>("//ImageView_item"),
+                .tip = parts.ref<engine::ui::Text>("//Label_tip"),
+                .items = parts.ref<engine::ui::ScrollView>("//Panel_itembg"),
             }));
         }
         RowParts& cell = *std::any_cast<std::shared_ptr<RowParts>>(made->getUserData());

@@ -35,10 +35,10 @@ class GenericArenaDailyBenefits : public GameUI {
         WidgetRef<engine::ui::Button> claim;
     };
     struct RowParts {
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* tip = nullptr;
-        engine::ui::ScrollView* items = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> tip;
+        WidgetRef<engine::ui::ScrollView> items;
     };
 
     void build() override;

@@ -99,16 +99,16 @@ GenericArenaRankBase::List GenericArenaRankBase::makeRankList(engine::Node* pane
             made->addChild(row);
             WidgetBinder parts = binderFor(*row, std::string(kind_.layout) + " ranking row");
             auto cell = std::make_shared<RowParts>(RowParts{
-                .head = parts.need<engine::ui::ImageView>("//Image_head"),
-                .headFrame = parts.need<engine::ui::ImageView>("//Image_headFrame"),
-                .vipFrame = parts.need<engine::ui::ImageView>("//Image_vipFrame"),
-                .level = parts.need<engine::ui::Text>("//Label_headLevel"),
-                .crown = parts.need<engine::ui::ImageView>("//Image_crown"),
-                .rank = parts.need<engine::ui::Text>("//Label_rank"),
-                .name = parts.need<engine::ui::Text>("//Label_playerName"),
-                .server = parts.need<engine::ui::Text>("//Label_serverName"),
-                .value = parts.need<engine::ui::Text>("//Label_value"),
-                .grade = parts.need<engine::ui::ImageView>("//Image_grade"),
+                .head = parts.ref<engine::ui::ImageView>("//Image_head"),
+                .headFrame = parts.ref<engine::ui::ImageView>("//Image_headFrame"),
+                .vipFrame = parts.ref<engine::ui::ImageView>("//Image_vipFrame"),
+                .level = parts.ref<engine::ui::Text>("//Label_headLevel"),
+                .crown = parts.ref<engine::ui::ImageView>("//Image_crown"),
+                .rank = parts.ref<engine::ui::Text>("//Label_rank"),
+                .name = parts.ref<engine::ui::Text>("//Label_playerName"),
+                .server = parts.ref<engine::ui::Text>("//Label_serverName"),
+                .value = parts.ref<engine::ui::Text>("//Label_value"),
+                .grade = parts.ref<engine::ui::ImageView>("//Image_grade"),
             });
             RowParts* kept = cell.get();
             parts.onClick("//Button_checkLineup", [this, kept, last] {
@@ -145,8 +145,8 @@ GenericArenaRankBase::List GenericArenaRankBase::makeRewardList(engine::Node* pa
             made->addChild(row);
             WidgetBinder parts = binderFor(*row, std::string(kind_.layout) + " band row");
             made->setUserData(std::make_shared<BandParts>(BandParts{
-                .band = parts.need<engine::ui::Text>("//Label_band"),
-                .items = parts.need<engine::ui::ScrollView>("//Panel_itembg"),
+                .band = parts.ref<engine::ui::Text>("//Label_band"),
+                .items = parts.ref<engine::ui::ScrollView>("//Panel_itembg"),
             }));
         }
         setModelInfo(*std::any_cast<std::shared_ptr<BandParts>>(made->getUserData()), bands_[index]);

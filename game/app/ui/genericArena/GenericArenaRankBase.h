@@ -67,21 +67,21 @@ class GenericArenaRankBase : public GameUI {
         std::array<WidgetRef<engine::ui::CheckBox>, 3> boxes;
     };
     struct RowParts {
-        engine::ui::ImageView* head = nullptr;
-        engine::ui::ImageView* headFrame = nullptr;
-        engine::ui::ImageView* vipFrame = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::ImageView* crown = nullptr;
-        engine::ui::Text* rank = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* server = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::ImageView* grade = nullptr;
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::ImageView> headFrame;
+        WidgetRef<engine::ui::ImageView> vipFrame;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::ImageView> crown;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> server;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::ImageView> grade;
         std::size_t position = 0;
     };
     struct BandParts {
-        engine::ui::Text* band = nullptr;
-        engine::ui::ScrollView* items = nullptr;
+        WidgetRef<engine::ui::Text> band;
+        WidgetRef<engine::ui::ScrollView> items;
     };
     // One list of the window: its table and what it lists.
     struct List {

@@ -344,12 +344,15 @@ void GrouponRewardUI::build() {
     copy->setVisible(true);
     table_.create(*this, *binder.need<engine::Node>("//Panel_tablePanel"), copy,
                   {[this] { return list_.size(); },
-                   [](WidgetBinder& cell, Cell& parts) {
-                       parts.rewards = cell.need<engine::ui::ListView>("//ListView_list");
-                       parts.condition = cell.need<engine::ui::Text>("//Text_condition");
-                       parts.get = cell.need<engine::ui::Widget>("//Button_get");
-                       parts.geted = cell.need<engine::Node>("//Image_geted");
+                   [](WidgetBinder& cell) {
+                       auto parts = std::make_shared<Cell>(Cell{
+                           .rewards = cell.ref<engine::ui::ListView>("//ListView_list"),
+                           .condition = cell.ref<engine::ui::Text>("//Text_condition"),
+                           .get = cell.ref<engine::ui::Widget>("//Button_get"),
+                           .geted = cell.ref<engine::Node>("//Image_geted"),
+                       });
                        cell.need<engine::Node>("//Panel_itemModel")->setVisible(false);
+                       return parts;
                    },
                    [this](Cell& cell, std::size_t index) { drawCell(cell, index); }});
     registEvent(EVT::GROUPON_UPDATECELLINFO, EventHandler([this](const EventArgs&) { claimed(); }), this);

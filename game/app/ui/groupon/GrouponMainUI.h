@@ -124,10 +124,10 @@ class GrouponRewardUI : public GameUI {
         WidgetRef<engine::Node> rewardModel;
     };
     struct Cell {
-        engine::ui::ListView* rewards = nullptr;
-        engine::ui::Text* condition = nullptr;
-        engine::ui::Widget* get = nullptr;
-        engine::Node* geted = nullptr;
+        WidgetRef<engine::ui::ListView> rewards;
+        WidgetRef<engine::ui::Text> condition;
+        WidgetRef<engine::ui::Widget> get;
+        WidgetRef<engine::Node> geted;
         std::size_t index = 0;
     };
 

@@ -20,7 +20,8 @@ class ClonedRows {
   public:
     struct Hooks {
         std::function<std::size_t()> count;
-        std::function<void(WidgetBinder&, Row&)> bind;
+        // Makes a clone's row with its widgets bound (a row has no unbound state).
+        std::function<std::shared_ptr<Row>(WidgetBinder&)> bind;
         std::function<void(Row&, std::size_t)> draw;
     };
 
@@ -45,10 +46,8 @@ class ClonedRows {
                 engine::Node::Ptr row = model_->clone();
                 row->setPosition({0, 0});
                 cell->addChild(row);
-                auto parts = std::make_shared<Row>();
                 WidgetBinder binder(host, *row, host.className() + " row");
-                hooks_.bind(binder, *parts);
-                cell->setUserData(parts);
+                cell->setUserData(hooks_.bind(binder));
                 ++clones_;
             }
             const bool spacer = index >= hooks_.count();

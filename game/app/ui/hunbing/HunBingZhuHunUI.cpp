@@ -50,15 +50,17 @@ void HunBingZhuHunUI::build() {
         close();
         return;
     }
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
+    rows_ = partsOf<Row, kRows>([&](std::size_t i) {
         const std::string path = "//Row_" + std::to_string(i + 1);
-        Row& row = rows_[i];
-        row.node = binder.onClick<engine::ui::Widget>(path, [this, i] { touchRow(static_cast<int>(i) + 1); });
-        row.choice = binder.need<engine::Node>(path + "//Image_choice");
-        row.now = binder.need<engine::ui::Text>(path + "//Label_now");
-        row.arrow = binder.need<engine::Node>(path + "//Image_arrow");
-        row.fresh = binder.need<engine::ui::Text>(path + "//Label_new");
-    }
+        return Row{
+            .node =
+                binder.onClickRef<engine::ui::Widget>(path, [this, i] { touchRow(static_cast<int>(i) + 1); }),
+            .choice = binder.ref<engine::Node>(path + "//Image_choice"),
+            .now = binder.ref<engine::ui::Text>(path + "//Label_now"),
+            .arrow = binder.ref<engine::Node>(path + "//Image_arrow"),
+            .fresh = binder.ref<engine::ui::Text>(path + "//Label_new"),
+        };
+    });
     for (std::size_t i = 0; i < stones_.size(); ++i) {
         const std::string path = "//Button_stone" + std::to_string(i + 1);
         binder.onClick(path, [this, i] { pressStone(static_cast<int>(i) + 1); });
@@ -75,14 +77,13 @@ void HunBingZhuHunUI::build() {
 
 bool HunBingZhuHunUI::showsPair(int line) const {
     const auto index = static_cast<std::size_t>(line - 1);
-    return line >= 1 && index < rows_.size() && rows_[index].fresh != nullptr &&
-           rows_[index].fresh->isVisible();
+    return rows_ && line >= 1 && index < rows_->size() && (*rows_)[index].fresh->isVisible();
 }
 
 void HunBingZhuHunUI::drawRows() {
     const std::vector<pkt::WashAttr>& lines = record_->data.washs;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
+    for (std::size_t i = 0; i < rows_->size(); ++i) {
+        Row& row = (*rows_)[i];
         row.node->setVisible(i < lines.size());
         if (i >= lines.size()) {
             continue;
@@ -102,10 +103,10 @@ void HunBingZhuHunUI::drawRows() {
 }
 
 void HunBingZhuHunUI::drawMarks() {
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
+    for (std::size_t i = 0; i < rows_->size(); ++i) {
         const bool chosen = static_cast<int>(i) + 1 == chosen_;
-        rows_[i].choice->setVisible(chosen);
-        rows_[i].arrow->setVisible(chosen);
+        (*rows_)[i].choice->setVisible(chosen);
+        (*rows_)[i].arrow->setVisible(chosen);
     }
 }
 

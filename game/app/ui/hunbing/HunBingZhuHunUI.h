@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,11 @@ class HunBingZhuHunUI : public GameUI {
 
   private:
     struct Row {
-        engine::Node* node = nullptr;
-        engine::Node* choice = nullptr;
-        engine::ui::Text* now = nullptr;
-        engine::Node* arrow = nullptr;
-        engine::ui::Text* fresh = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::Node> choice;
+        WidgetRef<engine::ui::Text> now;
+        WidgetRef<engine::Node> arrow;
+        WidgetRef<engine::ui::Text> fresh;
     };
     struct Stone {
         engine::ui::ImageView* bg = nullptr;
@@ -52,6 +53,6 @@ class HunBingZhuHunUI : public GameUI {
     bag::SoulWpPtr record_;
     std::vector<pkt::WashAttr> previous_;
     int chosen_ = 1;
-    std::array<Row, kRows> rows_{};
+    std::optional<std::array<Row, kRows>> rows_;
     std::array<Stone, 2> stones_{};
 };

@@ -164,9 +164,9 @@ void MirrorToKnightUI::drawCell(engine::Node& panel, const gamedata::PartnerBase
     cell.need<engine::Node>("//Text_awaken_title")->setVisible(awakening);
     awaken->setString(mirrorcells::awakeningText(d.jxlevel));
     cell.need<engine::Node>("//Image_rare")->setVisible(candidate.israre == 1);
-    engine::Node* mark = cell.need<engine::Node>("//Image_mark");
-    mark->setVisible(false);
-    cells_.push_back({&panel, mark});
+    engine::Node& mark = cell.ref<engine::Node>("//Image_mark");
+    mark.setVisible(false);
+    cells_.push_back({panel, mark});
 }
 
 void MirrorToKnightUI::touchCandidate(std::size_t index) {

@@ -39,8 +39,8 @@ class MirrorToKnightUI : public GameUI {
 
   private:
     struct Cell {
-        engine::Node* panel = nullptr;
-        engine::Node* mark = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> mark;
     };
     struct Widgets {
         WidgetRef<engine::ui::Widget> picture;

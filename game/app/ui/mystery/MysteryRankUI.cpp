@@ -89,18 +89,21 @@ void MysteryRankUI::build() {
     engine::Node* rankModel = binder.need<engine::Node>("//Panel_rankModel");
     rewardModel->setVisible(false);
     rankModel->setVisible(false);
-    const auto bindReward = [](WidgetBinder& cell, RewardCell& parts) {
-        parts.place = cell.need<engine::ui::Text>("//Text_rank");
-        parts.row = cell.need<engine::ui::Widget>("//Panel_items");
-        for (std::size_t i = 0; i < parts.slots.size(); ++i) {
-            RewardSlot& slot = parts.slots[i];
-            const std::string item = "//Panel_item" + std::to_string(i + 1);
-            slot.panel = cell.need<engine::ui::Widget>(item);
-            slot.bg = cell.need<engine::ui::ImageView>(item + "/Image_iconbg");
-            slot.icon = cell.need<engine::ui::ImageView>(item + "/Image_icon");
-            slot.frame = cell.need<engine::ui::ImageView>(item + "/Image_color");
-            slot.count = cell.need<engine::ui::Text>(item + "/Text_num");
-        }
+    const auto bindReward = [](WidgetBinder& cell) {
+        return std::make_shared<RewardCell>(RewardCell{
+            .place = cell.ref<engine::ui::Text>("//Text_rank"),
+            .row = cell.ref<engine::ui::Widget>("//Panel_items"),
+            .slots = partsOf<RewardSlot, 4>([&](std::size_t i) {
+                const std::string item = "//Panel_item" + std::to_string(i + 1);
+                return RewardSlot{
+                    .panel = cell.ref<engine::ui::Widget>(item),
+                    .bg = cell.ref<engine::ui::ImageView>(item + "/Image_iconbg"),
+                    .icon = cell.ref<engine::ui::ImageView>(item + "/Image_icon"),
+                    .frame = cell.ref<engine::ui::ImageView>(item + "/Image_color"),
+                    .count = cell.ref<engine::ui::Text>(item + "/Text_num"),
+                };
+            }),
+        });
     };
     const auto rewardRows = [] { return MysteryRewards::rows().size(); };
     normalTable_.create(
@@ -113,22 +116,24 @@ void MysteryRankUI::build() {
         {.count = rewardRows, .bind = bindReward, .draw = [this](RewardCell& cell, std::size_t index) {
              setModelInfo1(cell, index, 2);
          }});
-    rankTable_.create(*this, *binder.need<engine::Node>("//Panel_tablePanel"), rankModel->clone(),
-                      {.count = [this] { return shown_.size(); },
-                       .bind =
-                           [](WidgetBinder& cell, RankCell& parts) {
-                               parts.head = cell.need<engine::ui::ImageView>("//Image_head");
-                               parts.headFrame = cell.need<engine::ui::ImageView>("//Image_headFrame");
-                               parts.place = cell.need<engine::ui::Text>("//Text_rank");
-                               parts.name = cell.need<engine::ui::Text>("//Text_name");
-                               parts.score = cell.need<engine::ui::Text>("//Text_score");
-                               parts.server = cell.need<engine::ui::Text>("//Text_server");
-                               for (std::size_t i = 0; i < parts.rewards.size(); ++i) {
-                                   parts.rewards[i] =
-                                       cell.need<engine::ui::Text>("//Text_reward" + std::to_string(i + 1));
-                               }
-                           },
-                       .draw = [this](RankCell& cell, std::size_t index) { setModelInfo(cell, index); }});
+    rankTable_.create(
+        *this, *binder.need<engine::Node>("//Panel_tablePanel"), rankModel->clone(),
+        {.count = [this] { return shown_.size(); },
+         .bind =
+             [](WidgetBinder& cell) {
+                 return std::make_shared<RankCell>(RankCell{
+                     .head = cell.ref<engine::ui::ImageView>("//Image_head"),
+                     .headFrame = cell.ref<engine::ui::ImageView>("//Image_headFrame"),
+                     .place = cell.ref<engine::ui::Text>("//Text_rank"),
+                     .name = cell.ref<engine::ui::Text>("//Text_name"),
+                     .score = cell.ref<engine::ui::Text>("//Text_score"),
+                     .server = cell.ref<engine::ui::Text>("//Text_server"),
+                     .rewards = refsOf<engine::ui::Text, 3>([&](std::size_t i) -> engine::ui::Text& {
+                         return cell.ref<engine::ui::Text>("//Text_reward" + std::to_string(i + 1));
+                     }),
+                 });
+             },
+         .draw = [this](RankCell& cell, std::size_t index) { setModelInfo(cell, index); }});
     setInfo();
     checkBoxEvent(1);
 }

@@ -59,25 +59,25 @@ class MysteryRankUI : public GameUI {
     };
 
     struct RewardSlot {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
     };
     struct RewardCell {
-        engine::ui::Text* place = nullptr;
-        engine::ui::Widget* row = nullptr;
-        std::array<RewardSlot, 4> slots{};
+        WidgetRef<engine::ui::Text> place;
+        WidgetRef<engine::ui::Widget> row;
+        std::array<RewardSlot, 4> slots;
     };
     struct RankCell {
-        engine::ui::ImageView* head = nullptr;
-        engine::ui::ImageView* headFrame = nullptr;
-        engine::ui::Text* place = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* score = nullptr;
-        engine::ui::Text* server = nullptr;
-        std::array<engine::ui::Text*, 3> rewards{};
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::ImageView> headFrame;
+        WidgetRef<engine::ui::Text> place;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::Text> server;
+        std::array<WidgetRef<engine::ui::Text>, 3> rewards;
     };
 
     void build() override;

@@ -68,29 +68,32 @@ void PeakRoadRankUI::build() {
     bands_.create(*this, *widgets_->panels[0], *binder.need<engine::Node>("//Panel_rewardModel"),
                   {.count = [] { return pool().getRankRewardTab().size(); },
                    .bind =
-                       [](WidgetBinder& row, BandRow& parts) {
-                           parts.rank = row.need<engine::ui::Text>("//Text_rank");
-                           for (std::size_t k = 0; k < parts.slots.size(); ++k) {
-                               PeakRoadViews::bindSlot(
-                                   row, "//Panel_reward" + std::to_string(k + 1) + "//Panel_icon",
-                                   parts.slots[k]);
-                           }
+                       [](WidgetBinder& row) {
+                           return std::make_shared<BandRow>(BandRow{
+                               .rank = row.ref<engine::ui::Text>("//Text_rank"),
+                               .slots = {PeakRoadViews::bindSlot(row, "//Panel_reward1//Panel_icon"),
+                                         PeakRoadViews::bindSlot(row, "//Panel_reward2//Panel_icon")},
+                           });
                        },
                    .draw = [this](BandRow& row, std::size_t index) { drawBand(row, index); }});
     players_.create(*this, *widgets_->panels[1], *binder.need<engine::Node>("//Panel_playerModel"),
                     {.count = [] { return pool().getRankList().size(); },
                      .bind =
-                         [](WidgetBinder& row, PlayerRow& parts) {
-                             parts.icon = row.need<engine::ui::ImageView>("//Panel_icon//Image_icon");
-                             parts.frame = row.need<engine::ui::ImageView>("//Panel_icon//Image_color");
-                             parts.level = row.need<engine::ui::Text>("//Panel_icon//Text_level");
-                             parts.rank = row.need<engine::ui::Text>("//Panel_info//Text_rank");
-                             parts.name = row.need<engine::ui::Text>("//Panel_info//Text_name");
-                             parts.power = row.need<engine::ui::Text>("//Panel_info//Text_atk");
-                             parts.score = row.need<engine::ui::Text>("//Panel_info//Text_score");
-                             PlayerRow* shown = &parts;
-                             DialogParts::onClick(row, "//Panel_info//Button_zhenrong",
-                                                  [shown] { sendCheckLinupEvent(shown->playerId, false); });
+                         [](WidgetBinder& row) {
+                             auto parts = std::make_shared<PlayerRow>(PlayerRow{
+                                 .icon = row.ref<engine::ui::ImageView>("//Panel_icon//Image_icon"),
+                                 .frame = row.ref<engine::ui::ImageView>("//Panel_icon//Image_color"),
+                                 .level = row.ref<engine::ui::Text>("//Panel_icon//Text_level"),
+                                 .rank = row.ref<engine::ui::Text>("//Panel_info//Text_rank"),
+                                 .name = row.ref<engine::ui::Text>("//Panel_info//Text_name"),
+                                 .power = row.ref<engine::ui::Text>("//Panel_info//Text_atk"),
+                                 .score = row.ref<engine::ui::Text>("//Panel_info//Text_score"),
+                                 .playerId = {},
+                             });
+                             DialogParts::onClick(
+                                 row, "//Panel_info//Button_zhenrong",
+                                 [shown = parts.get()] { sendCheckLinupEvent(shown->playerId, false); });
+                             return parts;
                          },
                      .draw = [this](PlayerRow& row, std::size_t index) { drawPlayer(row, index); }});
     selectTab(kRankingTab);

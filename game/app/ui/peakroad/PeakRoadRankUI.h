@@ -31,17 +31,17 @@ class PeakRoadRankUI : public GameUI {
 
   private:
     struct BandRow {
-        engine::ui::Text* rank = nullptr;
-        std::array<PeakRoadViews::RewardSlot, 2> slots{};
+        WidgetRef<engine::ui::Text> rank;
+        std::array<PeakRoadViews::RewardSlot, 2> slots;
     };
     struct PlayerRow {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* rank = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::Text* score = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Text> score;
         std::string playerId;
     };
     struct Widgets {

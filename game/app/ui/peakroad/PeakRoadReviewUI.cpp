@@ -20,22 +20,25 @@ void PeakRoadReviewUI::build() {
         .wind = binder.ref<engine::Node>("//Panel_wind"),
     };
     DialogParts::onClick(binder, "//Button_close", [this] { close(); });
-    table_.create(*this, *binder.need<engine::Node>("//Panel_tablePanel"),
-                  *binder.need<engine::Node>("//Panel_model"),
-                  {.count = [] { return PeakRoadDataPool::get().getEnemyInfo().List.size(); },
-                   .bind =
-                       [](WidgetBinder& row, Row& parts) {
-                           parts.icon = row.need<engine::ui::ImageView>("//Panel_icon//Image_icon");
-                           parts.frame = row.need<engine::ui::ImageView>("//Panel_icon//Image_color");
-                           parts.name = row.need<engine::ui::Text>("//Panel_info//Text_name");
-                           parts.level = row.need<engine::ui::Text>("//Panel_info//Text_level");
-                           parts.power = row.need<engine::ui::Text>("//Panel_info//Text_atk");
-                           parts.time = row.need<engine::ui::Text>("//Panel_info//Text_time");
-                           Row* shown = &parts;
-                           DialogParts::onClick(row, "//Panel_info//Button_zhenrong",
-                                                [shown] { sendCheckLinupEvent(shown->targetId, false); });
-                       },
-                   .draw = [this](Row& row, std::size_t index) { drawRow(row, index); }});
+    table_.create(
+        *this, *binder.need<engine::Node>("//Panel_tablePanel"), *binder.need<engine::Node>("//Panel_model"),
+        {.count = [] { return PeakRoadDataPool::get().getEnemyInfo().List.size(); },
+         .bind =
+             [](WidgetBinder& row) {
+                 auto parts = std::make_shared<Row>(Row{
+                     .icon = row.ref<engine::ui::ImageView>("//Panel_icon//Image_icon"),
+                     .frame = row.ref<engine::ui::ImageView>("//Panel_icon//Image_color"),
+                     .name = row.ref<engine::ui::Text>("//Panel_info//Text_name"),
+                     .level = row.ref<engine::ui::Text>("//Panel_info//Text_level"),
+                     .power = row.ref<engine::ui::Text>("//Panel_info//Text_atk"),
+                     .time = row.ref<engine::ui::Text>("//Panel_info//Text_time"),
+                     .targetId = {},
+                 });
+                 DialogParts::onClick(row, "//Panel_info//Button_zhenrong",
+                                      [shown = parts.get()] { sendCheckLinupEvent(shown->targetId, false); });
+                 return parts;
+             },
+         .draw = [this](Row& row, std::size_t index) { drawRow(row, index); }});
 }
 
 void PeakRoadReviewUI::onShow(const UIArgs& args) {

@@ -25,12 +25,12 @@ class PeakRoadReviewUI : public GameUI {
 
   private:
     struct Row {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::Text* time = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Text> time;
         std::string targetId;
     };
 

@@ -35,22 +35,24 @@ void PeakRoadScoreRewardUI::build() {
     std::stable_partition(thresholds_.begin(), thresholds_.end(),
                           [](std::int64_t threshold) { return !pool().getScoreRewardState(threshold); });
 
-    table_.create(
-        *this, *binder.need<engine::Node>("//Panel_tablePanel"), *binder.need<engine::Node>("//Panel_model"),
-        {.count = [this] { return thresholds_.size(); },
-         .bind =
-             [](WidgetBinder& row, Row& parts) {
-                 for (std::size_t k = 0; k < parts.slots.size(); ++k) {
-                     PeakRoadViews::bindSlot(row, "//Panel_icon" + std::to_string(k + 1), parts.slots[k]);
-                 }
-                 parts.condition = row.need<engine::ui::Text>("//Text_condition");
-                 parts.claimed = row.need<engine::Node>("//Image_geted");
-                 Row* shown = &parts;
-                 parts.get = DialogParts::onClick(row, "//Button_get", [shown] {
-                     sendGetPeakRoadRewardEvent(static_cast<std::uint32_t>(shown->threshold));
-                 });
-             },
-         .draw = [this](Row& row, std::size_t index) { drawRow(row, index); }});
+    table_.create(*this, *binder.need<engine::Node>("//Panel_tablePanel"),
+                  *binder.need<engine::Node>("//Panel_model"),
+                  {.count = [this] { return thresholds_.size(); },
+                   .bind =
+                       [](WidgetBinder& row) {
+                           auto parts = std::make_shared<Row>(Row{
+                               .slots = {PeakRoadViews::bindSlot(row, "//Panel_icon1"),
+                                         PeakRoadViews::bindSlot(row, "//Panel_icon2")},
+                               .condition = row.ref<engine::ui::Text>("//Text_condition"),
+                               .get = row.ref<engine::ui::Widget>("//Button_get"),
+                               .claimed = row.ref<engine::Node>("//Image_geted"),
+                           });
+                           DialogParts::onClick(parts->get, [shown = parts.get()] {
+                               sendGetPeakRoadRewardEvent(static_cast<std::uint32_t>(shown->threshold));
+                           });
+                           return parts;
+                       },
+                   .draw = [this](Row& row, std::size_t index) { drawRow(row, index); }});
     registEvent(EVT::PEAKROAD_UPDATECELLINFO, EventHandler([this](const EventArgs&) {
                     table_.reload();
                     updateButtons();

@@ -27,10 +27,10 @@ class PeakRoadScoreRewardUI : public GameUI {
 
   private:
     struct Row {
-        std::array<PeakRoadViews::RewardSlot, 2> slots{};
-        engine::ui::Text* condition = nullptr;
-        engine::Node* get = nullptr;
-        engine::Node* claimed = nullptr;
+        std::array<PeakRoadViews::RewardSlot, 2> slots;
+        WidgetRef<engine::ui::Text> condition;
+        WidgetRef<engine::ui::Widget> get;
+        WidgetRef<engine::Node> claimed;
         std::int64_t threshold = 0;
     };
 

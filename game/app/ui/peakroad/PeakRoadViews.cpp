@@ -47,12 +47,12 @@ void replaceRichText(engine::Node& panel, engine::ui::RichText::Ptr& held, const
     panel.addChild(held);
 }
 
-void bindSlot(WidgetBinder& binder, const std::string& path, RewardSlot& slot) {
-    slot.root = binder.need<engine::Node>(path);
-    slot.background = binder.need<engine::ui::ImageView>(path + "//Image_iconbg");
-    slot.icon = binder.need<engine::ui::ImageView>(path + "//Image_icon");
-    slot.frame = binder.need<engine::ui::ImageView>(path + "//Image_color");
-    slot.count = binder.need<engine::ui::Text>(path + "//Text_num");
+RewardSlot bindSlot(WidgetBinder& binder, const std::string& path) {
+    return {.root = binder.ref<engine::Node>(path),
+            .background = binder.ref<engine::ui::ImageView>(path + "//Image_iconbg"),
+            .icon = binder.ref<engine::ui::ImageView>(path + "//Image_icon"),
+            .frame = binder.ref<engine::ui::ImageView>(path + "//Image_color"),
+            .count = binder.ref<engine::ui::Text>(path + "//Text_num")};
 }
 
 void showReward(RewardSlot& slot, const gamedata::RewardEntry& reward) {

@@ -31,16 +31,16 @@ std::string headIcon(std::int64_t icon);
 void replaceRichText(engine::Node& panel, engine::ui::RichText::Ptr& held, const std::string& markup);
 
 struct RewardSlot {
-    engine::Node* root = nullptr;
-    engine::ui::ImageView* background = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* frame = nullptr;
-    engine::ui::Text* count = nullptr;
+    WidgetRef<engine::Node> root;
+    WidgetRef<engine::ui::ImageView> background;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> frame;
+    WidgetRef<engine::ui::Text> count;
     // The reward shown.
     gamedata::RewardEntry reward{};
 };
 // Binds the slot's widgets under `path` ("//Panel_icon1").
-void bindSlot(WidgetBinder& binder, const std::string& path, RewardSlot& slot);
+RewardSlot bindSlot(WidgetBinder& binder, const std::string& path);
 // The reward as `DialogParts::paintReward` draws it (count in white, no outline); the icon's tap opens its
 // info window.
 void showReward(RewardSlot& slot, const gamedata::RewardEntry& reward);

@@ -66,13 +66,13 @@ void RecycleRebirthUI::build() {
         }),
     };
     binder.onClick<engine::ui::Widget>("//Panel_touch", [this] { openPicker(); })->setVisible(false);
-    for (std::size_t i = 0; i < kRows; ++i) {
+    rows_ = partsOf<Row, kRows>([&](std::size_t i) {
         const std::string n = std::to_string(i + 1);
-        rows_[i] = Row{.panel = binder.need<engine::Node>("//Panel_row" + n),
-                       .title = binder.need<engine::ui::Text>("//Text_rowTitle" + n),
-                       .value = binder.need<engine::ui::Text>("//Text_row" + n),
-                       .stage = binder.need<engine::ui::ImageView>("//Image_rowStage" + n)};
-    }
+        return Row{.panel = binder.ref<engine::Node>("//Panel_row" + n),
+                   .title = binder.ref<engine::ui::Text>("//Text_rowTitle" + n),
+                   .value = binder.ref<engine::ui::Text>("//Text_row" + n),
+                   .stage = binder.ref<engine::ui::ImageView>("//Image_rowStage" + n)};
+    });
     for (std::size_t i = 0; i < kStars; ++i) {
         widgets_->stars[i]->setVisible(false);
     }
@@ -115,7 +115,7 @@ void RecycleRebirthUI::drawSlot() {
     RecycleView::setPicture(widgets_->picture, look.picture);
     const Facts facts = factsOf(entry);
     for (std::size_t i = 0; i < kRows; ++i) {
-        Row& row = rows_[i];
+        Row& row = (*rows_)[i];
         row.panel->setVisible(facts.rows[i].has_value() || (i == 1 && facts.stageImage));
         row.value->setVisible(facts.rows[i].has_value());
         row.value->setString(facts.rows[i].value_or(""));

@@ -43,10 +43,10 @@ class RecycleRebirthUI : public GameUI {
 
   protected:
     struct Row {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::ImageView* stage = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::ImageView> stage;
     };
     // What a filled slot shows of the item: the rows and the stars (the window shows what it sets).
     struct Facts {
@@ -85,7 +85,7 @@ class RecycleRebirthUI : public GameUI {
         std::array<WidgetRef<engine::ui::ImageView>, kStars> stars;
     };
     std::optional<Widgets> widgets_;
-    std::array<Row, kRows> rows_{};
+    std::optional<std::array<Row, kRows>> rows_;
 };
 
 class WJRebornUI : public RecycleRebirthUI {

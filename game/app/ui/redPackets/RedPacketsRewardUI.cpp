@@ -61,14 +61,14 @@ void RedPacketsRewardUI::build() {
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
         if (!cell->getUserData().has_value()) {
-            auto parts = std::make_shared<Cell>();
             WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " row");
-            parts->strip = part.need<engine::ui::ScrollView>("//ScrollView_item");
-            parts->title = part.need<engine::ui::Text>("//Text_title");
-            parts->progress = part.need<engine::ui::Text>("//Text_progress/Text_progress_value");
-            parts->get = part.need<engine::ui::Button>("//Button_get");
-            parts->got = part.need<engine::Node>("//Image_got");
-            cell->setUserData(parts);
+            cell->setUserData(std::make_shared<Cell>(Cell{
+                .strip = part.ref<engine::ui::ScrollView>("//ScrollView_item"),
+                .title = part.ref<engine::ui::Text>("//Text_title"),
+                .progress = part.ref<engine::ui::Text>("//Text_progress/Text_progress_value"),
+                .get = part.ref<engine::ui::Button>("//Button_get"),
+                .got = part.ref<engine::Node>("//Image_got"),
+            }));
         }
         drawCell(*std::any_cast<std::shared_ptr<Cell>>(cell->getUserData()), index);
         return cell;

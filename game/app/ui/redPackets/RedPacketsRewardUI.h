@@ -31,11 +31,11 @@ class RedPacketsRewardUI : public GameUI {
 
   private:
     struct Cell {
-        engine::ui::ScrollView* strip = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* progress = nullptr;
-        engine::ui::Button* get = nullptr;
-        engine::Node* got = nullptr;
+        WidgetRef<engine::ui::ScrollView> strip;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> progress;
+        WidgetRef<engine::ui::Button> get;
+        WidgetRef<engine::Node> got;
     };
 
     void build() override;

@@ -76,10 +76,10 @@ void sjzdsortUI::build() {
             made->addChild(row);
             WidgetBinder parts = binderFor(*row, std::string(kLayout) + " cell");
             made->setUserData(
-                std::make_shared<Cell>(Cell{.name = parts.need<engine::ui::Text>("//Label_name"),
-                                            .value = parts.need<engine::ui::Text>("//Label_value"),
-                                            .rank = parts.need<engine::ui::Text>("//Label_rank"),
-                                            .crown = parts.need<engine::ui::ImageView>("//Image_crown")}));
+                std::make_shared<Cell>(Cell{.name = parts.ref<engine::ui::Text>("//Label_name"),
+                                            .value = parts.ref<engine::ui::Text>("//Label_value"),
+                                            .rank = parts.ref<engine::ui::Text>("//Label_rank"),
+                                            .crown = parts.ref<engine::ui::ImageView>("//Image_crown")}));
         }
         fillCell(*std::any_cast<std::shared_ptr<Cell>>(made->getUserData()), index);
         return made;

@@ -40,10 +40,10 @@ class sjzdsortUI : public GameUI {
         engine::Node* notRanked = nullptr;
     };
     struct Cell {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* rank = nullptr;
-        engine::ui::ImageView* crown = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::ImageView> crown;
     };
 
     void build() override;

@@ -144,17 +144,18 @@ void WorldBossRank::drawOwnRow() {
 engine::ui::TableViewCell::Ptr WorldBossRank::rankCell(engine::ui::TableView* table, std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*rankModel_);
     if (!cell->getUserData().has_value()) {
-        auto parts = std::make_shared<RankCell>();
         WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " rank row");
-        parts->crown = part.need<engine::ui::ImageView>("//Image_num_icon");
-        parts->number = part.need<engine::ui::Text>("//Text_num_label");
-        parts->head = part.need<engine::ui::ImageView>("//Image_hero_icon");
-        parts->frame = part.need<engine::ui::ImageView>("//Image_rwd_border");
-        parts->name = part.need<engine::ui::Text>("//Text_tips");
-        parts->guild = part.need<engine::ui::Text>("//Text_gh_name");
-        parts->power = part.need<engine::ui::Text>("//Text_cur");
-        parts->value = part.need<engine::ui::Text>("//Text_cur_ry");
-        parts->valueTag = part.need<engine::ui::Text>("//Text_cur_ry_tag");
+        auto parts = std::make_shared<RankCell>(RankCell{
+            .crown = part.ref<engine::ui::ImageView>("//Image_num_icon"),
+            .number = part.ref<engine::ui::Text>("//Text_num_label"),
+            .head = part.ref<engine::ui::ImageView>("//Image_hero_icon"),
+            .frame = part.ref<engine::ui::ImageView>("//Image_rwd_border"),
+            .name = part.ref<engine::ui::Text>("//Text_tips"),
+            .guild = part.ref<engine::ui::Text>("//Text_gh_name"),
+            .power = part.ref<engine::ui::Text>("//Text_cur"),
+            .value = part.ref<engine::ui::Text>("//Text_cur_ry"),
+            .valueTag = part.ref<engine::ui::Text>("//Text_cur_ry_tag"),
+        });
         cell->setUserData(parts);
     }
     RankCell& parts = *std::any_cast<std::shared_ptr<RankCell>>(cell->getUserData());
@@ -188,17 +189,17 @@ engine::ui::TableViewCell::Ptr WorldBossRank::rankCell(engine::ui::TableView* ta
 engine::ui::TableViewCell::Ptr WorldBossRank::rewardCell(engine::ui::TableView* table, std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*rewardModel_);
     if (!cell->getUserData().has_value()) {
-        auto parts = std::make_shared<RewardCell>();
         WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " reward row");
-        parts->place = part.need<engine::ui::Text>("//Text_num_label");
-        for (std::size_t k = 0; k < parts->slots.size(); ++k) {
-            const std::string n = std::to_string(k + 1);
-            parts->slots[k] = {part.need<engine::ui::ImageView>("//Image_rwd_icon" + n),
-                               part.need<engine::ui::ImageView>("//Image_rwd_bg" + n),
-                               part.need<engine::ui::ImageView>("//Image_rwd_border" + n),
-                               part.need<engine::ui::Text>("//rwd_num_label" + n)};
-        }
-        cell->setUserData(parts);
+        cell->setUserData(std::make_shared<RewardCell>(RewardCell{
+            .place = part.ref<engine::ui::Text>("//Text_num_label"),
+            .slots = partsOf<RewardSlot, 2>([&](std::size_t k) {
+                const std::string n = std::to_string(k + 1);
+                return RewardSlot{part.ref<engine::ui::ImageView>("//Image_rwd_icon" + n),
+                                  part.ref<engine::ui::ImageView>("//Image_rwd_bg" + n),
+                                  part.ref<engine::ui::ImageView>("//Image_rwd_border" + n),
+                                  part.ref<engine::ui::Text>("//rwd_num_label" + n)};
+            }),
+        }));
     }
     RewardCell& parts = *std::any_cast<std::shared_ptr<RewardCell>>(cell->getUserData());
     const std::size_t place = index + 1;
@@ -269,17 +270,17 @@ void WorldBossReport::onShow(const UIArgs& args) {
 engine::ui::TableViewCell::Ptr WorldBossReport::cellAt(engine::ui::TableView* table, std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
     if (!cell->getUserData().has_value()) {
-        auto parts = std::make_shared<Cell>();
         WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " row");
-        parts->bossName = part.need<engine::ui::Text>("//Text_boss_name");
-        parts->bossLevel = part.need<engine::ui::Text>("//Text_boss_lv");
-        for (std::size_t k = 0; k < parts->halves.size(); ++k) {
-            const std::string n = std::to_string(k + 1);
-            parts->halves[k] = {.panel = part.need<engine::Node>("//Panel_info" + n),
-                                .time = part.need<engine::ui::Text>("//Text_" + n),
-                                .report = nullptr};
-        }
-        cell->setUserData(parts);
+        cell->setUserData(std::make_shared<Cell>(Cell{
+            .bossName = part.ref<engine::ui::Text>("//Text_boss_name"),
+            .bossLevel = part.ref<engine::ui::Text>("//Text_boss_lv"),
+            .halves = partsOf<Half, 2>([&](std::size_t k) {
+                const std::string n = std::to_string(k + 1);
+                return Half{.panel = part.ref<engine::Node>("//Panel_info" + n),
+                            .time = part.ref<engine::ui::Text>("//Text_" + n),
+                            .report = nullptr};
+            }),
+        }));
     }
     Cell& parts = *std::any_cast<std::shared_ptr<Cell>>(cell->getUserData());
     parts.bossName->setString(WorldBossActor::kBossName);

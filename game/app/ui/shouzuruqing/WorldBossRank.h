@@ -33,25 +33,25 @@ class WorldBossRank : public GameUI {
 
   private:
     struct RankCell {
-        engine::ui::ImageView* crown = nullptr;
-        engine::ui::Text* number = nullptr;
-        engine::ui::ImageView* head = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* guild = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* valueTag = nullptr;
+        WidgetRef<engine::ui::ImageView> crown;
+        WidgetRef<engine::ui::Text> number;
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> guild;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> valueTag;
     };
     struct RewardSlot {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* border = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> border;
+        WidgetRef<engine::ui::Text> count;
     };
     struct RewardCell {
-        engine::ui::Text* place = nullptr;
-        std::array<RewardSlot, 2> slots{};
+        WidgetRef<engine::ui::Text> place;
+        std::array<RewardSlot, 2> slots;
     };
 
     void build() override;
@@ -101,15 +101,15 @@ class WorldBossReport : public GameUI {
 
   private:
     struct Half {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* time = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> time;
         // The report line made here, replaced on each draw.
         engine::Node::Ptr report;
     };
     struct Cell {
-        engine::ui::Text* bossName = nullptr;
-        engine::ui::Text* bossLevel = nullptr;
-        std::array<Half, 2> halves{};
+        WidgetRef<engine::ui::Text> bossName;
+        WidgetRef<engine::ui::Text> bossLevel;
+        std::array<Half, 2> halves;
     };
 
     void build() override;

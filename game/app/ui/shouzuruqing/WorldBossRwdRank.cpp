@@ -155,23 +155,24 @@ void WorldBossRwdRank::oneKeyClaim() {
 engine::ui::TableViewCell::Ptr WorldBossRwdRank::cellAt(engine::ui::TableView* table, std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
     if (!cell->getUserData().has_value()) {
-        auto parts = std::make_shared<Cell>();
         WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " row");
-        parts->common = part.need<engine::Node>("//Panel_common");
-        parts->guild = part.need<engine::Node>("//Panel_gonghui");
-        parts->get = part.need<engine::ui::Widget>("//Image_get");
-        parts->claimed = part.need<engine::Node>("//Image_yilingqu");
-        parts->issued = part.need<engine::Node>("//Image_yifafang");
-        parts->need = part.need<engine::ui::Text>("//Text_need");
-        parts->progress = part.need<engine::ui::Text>("//Text_progress");
-        parts->rewardName = part.need<engine::ui::Text>("//Text_rwd_name");
-        parts->rewardBg = part.need<engine::ui::ImageView>("//Image_rwd_bg");
-        parts->rewardIcon = part.need<engine::ui::ImageView>("//Image_rwd_icon");
-        parts->rewardBorder = part.need<engine::ui::ImageView>("//Image_rwd_border");
-        parts->rewardNum = part.need<engine::ui::Text>("//Text_rwd_num");
-        parts->guildName = part.need<engine::ui::Text>("//Text_cur_gh");
-        parts->guildHonour = part.need<engine::ui::Text>("//Text_cur_ry");
-        parts->tips = part.need<engine::ui::Text>("//Text_tips");
+        auto parts = std::make_shared<Cell>(Cell{
+            .common = part.ref<engine::Node>("//Panel_common"),
+            .guild = part.ref<engine::Node>("//Panel_gonghui"),
+            .get = part.ref<engine::ui::Widget>("//Image_get"),
+            .claimed = part.ref<engine::Node>("//Image_yilingqu"),
+            .issued = part.ref<engine::Node>("//Image_yifafang"),
+            .need = part.ref<engine::ui::Text>("//Text_need"),
+            .progress = part.ref<engine::ui::Text>("//Text_progress"),
+            .rewardName = part.ref<engine::ui::Text>("//Text_rwd_name"),
+            .rewardBg = part.ref<engine::ui::ImageView>("//Image_rwd_bg"),
+            .rewardIcon = part.ref<engine::ui::ImageView>("//Image_rwd_icon"),
+            .rewardBorder = part.ref<engine::ui::ImageView>("//Image_rwd_border"),
+            .rewardNum = part.ref<engine::ui::Text>("//Text_rwd_num"),
+            .guildName = part.ref<engine::ui::Text>("//Text_cur_gh"),
+            .guildHonour = part.ref<engine::ui::Text>("//Text_cur_ry"),
+            .tips = part.ref<engine::ui::Text>("//Text_tips"),
+        });
         cell->setUserData(parts);
     }
     Cell& parts = *std::any_cast<std::shared_ptr<Cell>>(cell->getUserData());

@@ -32,21 +32,21 @@ class WorldBossRwdRank : public GameUI {
 
   private:
     struct Cell {
-        engine::Node* common = nullptr;
-        engine::Node* guild = nullptr;
-        engine::ui::Widget* get = nullptr;
-        engine::Node* claimed = nullptr;
-        engine::Node* issued = nullptr;
-        engine::ui::Text* need = nullptr;
-        engine::ui::Text* progress = nullptr;
-        engine::ui::Text* rewardName = nullptr;
-        engine::ui::ImageView* rewardBg = nullptr;
-        engine::ui::ImageView* rewardIcon = nullptr;
-        engine::ui::ImageView* rewardBorder = nullptr;
-        engine::ui::Text* rewardNum = nullptr;
-        engine::ui::Text* guildName = nullptr;
-        engine::ui::Text* guildHonour = nullptr;
-        engine::ui::Text* tips = nullptr;
+        WidgetRef<engine::Node> common;
+        WidgetRef<engine::Node> guild;
+        WidgetRef<engine::ui::Widget> get;
+        WidgetRef<engine::Node> claimed;
+        WidgetRef<engine::Node> issued;
+        WidgetRef<engine::ui::Text> need;
+        WidgetRef<engine::ui::Text> progress;
+        WidgetRef<engine::ui::Text> rewardName;
+        WidgetRef<engine::ui::ImageView> rewardBg;
+        WidgetRef<engine::ui::ImageView> rewardIcon;
+        WidgetRef<engine::ui::ImageView> rewardBorder;
+        WidgetRef<engine::ui::Text> rewardNum;
+        WidgetRef<engine::ui::Text> guildName;
+        WidgetRef<engine::ui::Text> guildHonour;
+        WidgetRef<engine::ui::Text> tips;
     };
     struct Tab {
         engine::ui::Widget* box = nullptr;

@@ -60,10 +60,10 @@ engine::ui::TableViewCell::Ptr StrategyInfoUI::makeCell(engine::ui::TableView* t
         const engine::Node::Ptr content = widgets_->rowTemplate->clone();
         content->setPosition({0, 0});
         WidgetBinder binder = binderFor(*content, std::string(kLayout) + " row");
-        content->setUserData(Row{.title = binder.need<engine::ui::Text>("//Label_Title"),
-                                 .comment = binder.need<engine::ui::Text>("//Label_Comment"),
-                                 .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                                 .goTo = binder.need<engine::ui::Button>("//Button_GoTo")});
+        content->setUserData(Row{.title = binder.ref<engine::ui::Text>("//Label_Title"),
+                                 .comment = binder.ref<engine::ui::Text>("//Label_Comment"),
+                                 .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+                                 .goTo = binder.ref<engine::ui::Button>("//Button_GoTo")});
         cell->addChild(content);
     }
     engine::Node& content = *cell->getChildren().front();

@@ -37,10 +37,10 @@ class StrategyInfoUI : public GameUI {
   private:
     // One row, kept in the row's user data.
     struct Row {
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* comment = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Button* goTo = nullptr;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> comment;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Button> goTo;
     };
 
     void build() override;

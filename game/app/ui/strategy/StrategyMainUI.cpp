@@ -59,8 +59,8 @@ engine::ui::TableViewCell::Ptr StrategyMainUI::makeCell(engine::ui::TableView* t
         const engine::Node::Ptr content = widgets_->rowTemplate->clone();
         content->setPosition({0, 0});
         WidgetBinder binder = binderFor(*content, std::string(kLayout) + " row");
-        content->setUserData(Row{.comment = binder.need<engine::ui::Text>("//Label_Comment"),
-                                 .icon = binder.need<engine::ui::ImageView>("//Image_icon")});
+        content->setUserData(Row{.comment = binder.ref<engine::ui::Text>("//Label_Comment"),
+                                 .icon = binder.ref<engine::ui::ImageView>("//Image_icon")});
         cell->addChild(content);
     }
     engine::Node& content = *cell->getChildren().front();

@@ -30,8 +30,8 @@ class StrategyMainUI : public GameUI {
   private:
     // One row, kept in the row's user data.
     struct Row {
-        engine::ui::Text* comment = nullptr;
-        engine::ui::ImageView* icon = nullptr;
+        WidgetRef<engine::ui::Text> comment;
+        WidgetRef<engine::ui::ImageView> icon;
     };
 
     void build() override;

@@ -142,16 +142,18 @@ void TimeDiscountUI::build() {
     table_.create(*this, *binder.need<engine::Node>("//Panel_table"), model->clone(),
                   {.count = [] { return TimeDiscountData::get().getRebates().size(); },
                    .bind =
-                       [](WidgetBinder& cell, Cell& parts) {
-                           parts.iconBg = cell.need<engine::ui::ImageView>("//Image_iconbg");
-                           parts.icon = cell.need<engine::ui::ImageView>("//Image_icon");
-                           parts.frame = cell.need<engine::ui::ImageView>("//Image_color");
-                           parts.count = cell.need<engine::ui::Text>("//Text_count");
-                           parts.name = cell.need<engine::ui::Text>("//Text_name");
-                           parts.desPro = cell.need<engine::ui::Text>("//Text_desPro");
-                           parts.desNum = cell.need<engine::ui::Text>("//Text_desNum");
-                           parts.get = cell.need<engine::ui::Button>("//Button_get");
-                           parts.got = cell.need<engine::Node>("//Image_getImage");
+                       [](WidgetBinder& cell) {
+                           return std::make_shared<Cell>(Cell{
+                               .iconBg = cell.ref<engine::ui::ImageView>("//Image_iconbg"),
+                               .icon = cell.ref<engine::ui::ImageView>("//Image_icon"),
+                               .frame = cell.ref<engine::ui::ImageView>("//Image_color"),
+                               .count = cell.ref<engine::ui::Text>("//Text_count"),
+                               .name = cell.ref<engine::ui::Text>("//Text_name"),
+                               .desPro = cell.ref<engine::ui::Text>("//Text_desPro"),
+                               .desNum = cell.ref<engine::ui::Text>("//Text_desNum"),
+                               .get = cell.ref<engine::ui::Button>("//Button_get"),
+                               .got = cell.ref<engine::Node>("//Image_getImage"),
+                           });
                        },
                    .draw =
                        [this](Cell& parts, std::size_t index) {

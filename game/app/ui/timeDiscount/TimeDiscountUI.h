@@ -50,15 +50,15 @@ class TimeDiscountUI : public GameUI {
         engine::Node* bought = nullptr;
     };
     struct Cell {
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* desPro = nullptr;
-        engine::ui::Text* desNum = nullptr;
-        engine::ui::Button* get = nullptr;
-        engine::Node* got = nullptr;
+        WidgetRef<engine::ui::ImageView> iconBg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> desPro;
+        WidgetRef<engine::ui::Text> desNum;
+        WidgetRef<engine::ui::Button> get;
+        WidgetRef<engine::Node> got;
         std::size_t index = 0;
     };
     struct Widgets {

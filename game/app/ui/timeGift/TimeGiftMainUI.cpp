@@ -78,24 +78,26 @@ void TimeGift::build() {
     engine::Node* item = binder.need<engine::Node>("//Panel_itemModel");
     item->setVisible(false);
     itemModel_ = item->clone();
-    table_.create(ActivityPages::host(), *binder.need<engine::Node>("//Panel_tableView"), model->clone(),
-                  {.count = [] { return TimeGiftDataPool::get().getConfigData().size(); },
-                   .bind =
-                       [](WidgetBinder& cell, Row& row) {
-                           row.get = cell.need<engine::ui::Button>("//Button_getBtn");
-                           row.charge = cell.need<engine::ui::Button>("//Button_chargeBtn");
-                           row.chargeLabel =
-                               cell.need<engine::ui::ImageView>("//Button_chargeBtn/Image_charge");
-                           row.cdPro = cell.need<engine::Node>("//Text_cdPro");
-                           row.cd = cell.need<engine::ui::Text>("//Text_cd");
-                           row.unlocked = cell.need<engine::Node>("//Image_get");
-                           row.got = cell.need<engine::Node>("//Image_got");
-                           row.scroll = cell.need<engine::ui::ScrollView>("//Panel_scroll/ScrollView_scroll");
-                       },
-                   .draw =
-                       [this](Row& row, std::size_t index) {
-                           setModelInfo(row, *TimeGiftDataPool::get().getConfigData()[index]);
-                       }});
+    table_.create(
+        ActivityPages::host(), *binder.need<engine::Node>("//Panel_tableView"), model->clone(),
+        {.count = [] { return TimeGiftDataPool::get().getConfigData().size(); },
+         .bind =
+             [](WidgetBinder& cell) {
+                 return std::make_shared<Row>(Row{
+                     .get = cell.ref<engine::ui::Button>("//Button_getBtn"),
+                     .charge = cell.ref<engine::ui::Button>("//Button_chargeBtn"),
+                     .chargeLabel = cell.ref<engine::ui::ImageView>("//Button_chargeBtn/Image_charge"),
+                     .cdPro = cell.ref<engine::Node>("//Text_cdPro"),
+                     .cd = cell.ref<engine::ui::Text>("//Text_cd"),
+                     .unlocked = cell.ref<engine::Node>("//Image_get"),
+                     .got = cell.ref<engine::Node>("//Image_got"),
+                     .scroll = cell.ref<engine::ui::ScrollView>("//Panel_scroll/ScrollView_scroll"),
+                 });
+             },
+         .draw =
+             [this](Row& row, std::size_t index) {
+                 setModelInfo(row, *TimeGiftDataPool::get().getConfigData()[index]);
+             }});
     EventManager::registEvent(
         EventHandler([this](const evt::TIMEGIFT_UPDATECD& cd) { updateModelCD(cd.gift, cd.seconds); }), this);
     EventManager::registEvent(

@@ -37,14 +37,14 @@ class TimeGift : public engine::ui::Layout {
 
   private:
     struct Row {
-        engine::ui::Button* get = nullptr;
-        engine::ui::Button* charge = nullptr;
-        engine::ui::ImageView* chargeLabel = nullptr;
-        engine::Node* cdPro = nullptr;
-        engine::ui::Text* cd = nullptr;
-        engine::Node* unlocked = nullptr;
-        engine::Node* got = nullptr;
-        engine::ui::ScrollView* scroll = nullptr;
+        WidgetRef<engine::ui::Button> get;
+        WidgetRef<engine::ui::Button> charge;
+        WidgetRef<engine::ui::ImageView> chargeLabel;
+        WidgetRef<engine::Node> cdPro;
+        WidgetRef<engine::ui::Text> cd;
+        WidgetRef<engine::Node> unlocked;
+        WidgetRef<engine::Node> got;
+        WidgetRef<engine::ui::ScrollView> scroll;
         std::int64_t gift = 0;
     };
     void setModelInfo(Row& row, const BeginnerGiftRow& gift);

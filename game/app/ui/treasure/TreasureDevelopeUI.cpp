@@ -176,6 +176,17 @@ void TreasureDevelopeUI::build() {
         .autoAdd = binder.onClickRef<engine::ui::Widget>("//Button_autoAdd", [this] { autoAdd(); }),
         .strengthen = binder.onClickRef<engine::ui::Widget>("//Button_strengthen", [this] { strengthen(); }),
         .autoImage = binder.ref<engine::Node>("//Image_auto"),
+        .cells = partsOf<Cell, kCells>([&](std::size_t i) {
+            const std::string name = "//Cell_" + std::to_string(i + 1);
+            return Cell{
+                .add =
+                    binder.onClickRef<engine::ui::Widget>(name + "//Button_add", [this] { openChooser(); }),
+                .icon = binder.onClickRef<engine::ui::ImageView>(name + "//Image_icon",
+                                                                 [this] { openChooser(); }),
+                .remove = binder.onClickRef<engine::ui::Widget>(
+                    name + "//Button_remove", [this, i] { removeCell(static_cast<int>(i) + 1); }),
+            };
+        }),
     };
     for (std::size_t i = 0; i < kTabs; ++i) {
         WidgetBinder part = tabPart(i);
@@ -183,14 +194,6 @@ void TreasureDevelopeUI::build() {
                            part.need<engine::Node>("//Image_uncheck"), nullptr,
                            part.need<engine::Node>("//Image_disable")});
         w_->panels[i]->setVisible(false);
-    }
-    for (int i = 0; i < kCells; ++i) {
-        const std::string name = "//Cell_" + std::to_string(i + 1);
-        Cell& cell = w_->cells[static_cast<std::size_t>(i)];
-        cell.add = binder.onClick<engine::ui::Widget>(name + "//Button_add", [this] { openChooser(); });
-        cell.icon = binder.onClick<engine::ui::ImageView>(name + "//Image_icon", [this] { openChooser(); });
-        cell.remove =
-            binder.onClick<engine::ui::Widget>(name + "//Button_remove", [this, i] { removeCell(i + 1); });
     }
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
     strengthenTips_ = AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"), nullptr, [this](bool) {

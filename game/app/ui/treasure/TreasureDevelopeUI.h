@@ -278,9 +278,9 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
     };
 
     struct Cell {
-        engine::ui::Widget* add = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Widget* remove = nullptr;
+        WidgetRef<engine::ui::Widget> add;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Widget> remove;
     };
     struct Widgets {
         std::array<WidgetRef<engine::Node>, kTabs> panels;
@@ -302,7 +302,7 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
         WidgetRef<engine::ui::Widget> autoAdd;
         WidgetRef<engine::ui::Widget> strengthen;
         WidgetRef<engine::Node> autoImage;
-        std::array<Cell, kCells> cells{};
+        std::array<Cell, kCells> cells;
     };
 
     void build() override;

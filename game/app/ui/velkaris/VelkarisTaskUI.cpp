@@ -76,19 +76,20 @@ void VelkarisTaskUI::build() {
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr holder = table->dequeueCellFrom(*w_->cellTemplate);
         if (!holder->getUserData().has_value()) {
-            auto cell = std::make_shared<Cell>();
             WidgetBinder part = binderFor(*holder->getChildren().front(), std::string(kLayout) + " task");
-            cell->name = part.need<engine::ui::Text>("//Text_name");
-            cell->info = part.need<engine::ui::Text>("//Text_info");
+            auto cell = std::make_shared<Cell>(Cell{
+                .name = part.ref<engine::ui::Text>("//Text_name"),
+                .info = part.ref<engine::ui::Text>("//Text_info"),
+                .bar = part.ref<engine::ui::Text>("//Text_bar"),
+                .go = part.ref<engine::ui::Button>("//Button_Go"),
+                .claim = part.ref<engine::ui::Button>("//Button_lingqu"),
+                .claimed = part.ref<engine::ui::Button>("//Button_wancheng"),
+                .over = part.ref<engine::ui::Button>("//Button_jieshu"),
+            });
             part.need<engine::ui::Text>("//Text_extp_other")->setString("");
-            cell->bar = part.need<engine::ui::Text>("//Text_bar");
-            for (engine::ui::Text* text : {cell->name, cell->info, cell->bar}) {
+            for (engine::ui::Text* text : {cell->name.get(), cell->info.get(), cell->bar.get()}) {
                 text->setTextColor({kCellText.r, kCellText.g, kCellText.b, 255});
             }
-            cell->go = part.need<engine::ui::Button>("//Button_Go");
-            cell->claim = part.need<engine::ui::Button>("//Button_lingqu");
-            cell->claimed = part.need<engine::ui::Button>("//Button_wancheng");
-            cell->over = part.need<engine::ui::Button>("//Button_jieshu");
             part.need<engine::ui::ImageView>("//headItem/ico")->loadTexture("velkaris/icon_EXP.png");
             part.need<engine::ui::ImageView>("//headItem/imgbg")
                 ->loadTexture(DialogParts::qualityBackground(5));

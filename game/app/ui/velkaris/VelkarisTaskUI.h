@@ -50,13 +50,13 @@ class VelkarisTaskUI : public GameUI, public CheckPageHost {
 
   private:
     struct Cell {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* info = nullptr;
-        engine::ui::Text* bar = nullptr;
-        engine::ui::Button* go = nullptr;
-        engine::ui::Button* claim = nullptr;
-        engine::ui::Button* claimed = nullptr;
-        engine::ui::Button* over = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> info;
+        WidgetRef<engine::ui::Text> bar;
+        WidgetRef<engine::ui::Button> go;
+        WidgetRef<engine::ui::Button> claim;
+        WidgetRef<engine::ui::Button> claimed;
+        WidgetRef<engine::ui::Button> over;
         std::uint32_t taskid = 0;
     };
     struct Widgets {

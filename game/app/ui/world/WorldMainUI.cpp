@@ -85,26 +85,29 @@ void WorldMainUI::build() {
     copy->setAnchorPoint({0, 0});
     table_.create(*this, *binder.need<engine::Node>("//Panel_content2"), copy,
                   {[this] { return localData_.size(); },
-                   [](WidgetBinder& row, Cell& cell) {
-                       cell.image1 = row.need<engine::ui::ImageView>("//Image_1");
-                       cell.bg1 = row.need<engine::ui::ImageView>("//ImageView_bg_1");
-                       cell.icon1 = row.need<engine::ui::ImageView>("//icon1");
-                       cell.icon2 = row.need<engine::ui::ImageView>("//icon2");
-                       cell.name1 = row.need<engine::ui::Text>("//name1");
-                       cell.name2 = row.need<engine::ui::Text>("//name2");
-                       cell.title = row.need<engine::ui::Text>("//title");
-                       cell.result1 = row.need<engine::ui::ImageView>("//result1");
-                       cell.result2 = row.need<engine::ui::ImageView>("//result2");
-                       cell.zhu1 = row.need<engine::Node>("//zhu1");
-                       cell.zhu2 = row.need<engine::Node>("//zhu2");
-                       cell.backedStamp = row.need<engine::Node>("//yizhuwei_img");
-                       cell.backedText = row.need<engine::ui::Text>("//yizhuwei_txt");
-                       cell.countLabel = row.need<engine::Node>("//Text_2");
-                       cell.downTime = row.need<engine::ui::Text>("//downTime");
-                       cell.startTime = row.need<engine::ui::Text>("//startTime_txt");
-                       cell.notStarted = row.need<engine::Node>("//weikais_txt");
-                       cell.endedStamp = row.need<engine::Node>("//yijieshu_img");
-                       cell.cheer = row.need<engine::ui::Widget>("//Button_zhuwei");
+                   [](WidgetBinder& row) {
+                       return std::make_shared<Cell>(Cell{
+                           .image1 = row.ref<engine::ui::ImageView>("//Image_1"),
+                           .bg1 = row.ref<engine::ui::ImageView>("//ImageView_bg_1"),
+                           .icon1 = row.ref<engine::ui::ImageView>("//icon1"),
+                           .icon2 = row.ref<engine::ui::ImageView>("//icon2"),
+                           .name1 = row.ref<engine::ui::Text>("//name1"),
+                           .name2 = row.ref<engine::ui::Text>("//name2"),
+                           .title = row.ref<engine::ui::Text>("//title"),
+                           .result1 = row.ref<engine::ui::ImageView>("//result1"),
+                           .result2 = row.ref<engine::ui::ImageView>("//result2"),
+                           .zhu1 = row.ref<engine::Node>("//zhu1"),
+                           .zhu2 = row.ref<engine::Node>("//zhu2"),
+                           .backedStamp = row.ref<engine::Node>("//yizhuwei_img"),
+                           .backedText = row.ref<engine::ui::Text>("//yizhuwei_txt"),
+                           .countLabel = row.ref<engine::Node>("//Text_2"),
+                           .downTime = row.ref<engine::ui::Text>("//downTime"),
+                           .startTime = row.ref<engine::ui::Text>("//startTime_txt"),
+                           .notStarted = row.ref<engine::Node>("//weikais_txt"),
+                           .endedStamp = row.ref<engine::Node>("//yijieshu_img"),
+                           .cheer = row.ref<engine::ui::Widget>("//Button_zhuwei"),
+                           .row = {},
+                       });
                    },
                    [this](Cell& cell, std::size_t index) { drawCell(cell, index); }});
     tabs_ = CheckPageUI::create(this, std::move(buttons));

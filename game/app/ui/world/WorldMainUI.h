@@ -27,25 +27,25 @@ class WorldMainUI : public GameUI, public CheckPageHost {
     static constexpr const char* kLoss = "world/bai.png";
 
     struct Cell {
-        engine::ui::ImageView* image1 = nullptr;
-        engine::ui::ImageView* bg1 = nullptr;
-        engine::ui::ImageView* icon1 = nullptr;
-        engine::ui::ImageView* icon2 = nullptr;
-        engine::ui::Text* name1 = nullptr;
-        engine::ui::Text* name2 = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::ImageView* result1 = nullptr;
-        engine::ui::ImageView* result2 = nullptr;
-        engine::Node* zhu1 = nullptr;
-        engine::Node* zhu2 = nullptr;
-        engine::Node* backedStamp = nullptr;
-        engine::ui::Text* backedText = nullptr;
-        engine::Node* countLabel = nullptr;
-        engine::ui::Text* downTime = nullptr;
-        engine::ui::Text* startTime = nullptr;
-        engine::Node* notStarted = nullptr;
-        engine::Node* endedStamp = nullptr;
-        engine::ui::Widget* cheer = nullptr;
+        WidgetRef<engine::ui::ImageView> image1;
+        WidgetRef<engine::ui::ImageView> bg1;
+        WidgetRef<engine::ui::ImageView> icon1;
+        WidgetRef<engine::ui::ImageView> icon2;
+        WidgetRef<engine::ui::Text> name1;
+        WidgetRef<engine::ui::Text> name2;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::ImageView> result1;
+        WidgetRef<engine::ui::ImageView> result2;
+        WidgetRef<engine::Node> zhu1;
+        WidgetRef<engine::Node> zhu2;
+        WidgetRef<engine::Node> backedStamp;
+        WidgetRef<engine::ui::Text> backedText;
+        WidgetRef<engine::Node> countLabel;
+        WidgetRef<engine::ui::Text> downTime;
+        WidgetRef<engine::ui::Text> startTime;
+        WidgetRef<engine::Node> notStarted;
+        WidgetRef<engine::Node> endedStamp;
+        WidgetRef<engine::ui::Widget> cheer;
         WorldRow row;
     };
 

@@ -222,7 +222,7 @@ void ChooseHeroUI::fill() {
         if (auto* row = dynamic_cast<engine::ui::Widget*>(node.get())) {
             GlobalFun::minMoveClick(row, [this, i](engine::ui::Widget*) { toggle(i + 1); });
         }
-        rows_.push_back({node.get(), check});
+        rows_.push_back({*node, *check});
     }
     widgets_->needLabel->setString(std::to_string(needExp_));
     widgets_->totalLabel->setString(std::to_string(totalExp()));
@@ -285,7 +285,7 @@ void ChooseHeroUI::add(std::size_t n) {
 }
 
 engine::Node* ChooseHeroUI::getObjectBtn(std::size_t n) const {
-    return n >= 1 && n <= rows_.size() ? rows_[n - 1].node : nullptr;
+    return n >= 1 && n <= rows_.size() ? rows_[n - 1].node.get() : nullptr;
 }
 
 void ChooseHeroUI::confirm() {

@@ -67,8 +67,8 @@ class ChooseHeroUI : public GameUI {
 
   private:
     struct Row {
-        engine::Node* node = nullptr;
-        engine::ui::CheckBox* check = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::CheckBox> check;
     };
 
     void build() override;

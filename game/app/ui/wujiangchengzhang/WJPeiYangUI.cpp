@@ -120,6 +120,12 @@ void WJPeiYangUI::build() {
     Widgets w{
         .name = binder.ref<engine::ui::Text>("//Text_name"),
         .tplevel = binder.ref<engine::ui::Text>("//Text_tplevel"),
+        .rows = partsOf<Row, 4>([&](std::size_t index) {
+            const std::string panel = std::string("//Panel_") + kRows[index];
+            return Row{binder.ref<engine::ui::Text>(panel + "/Text_value"),
+                       binder.ref<engine::ui::Text>(panel + "/Text_offset"),
+                       binder.ref<engine::Node>(panel + "/Image_arrow")};
+        }),
         .modeBoxes = refsOf<engine::ui::CheckBox, 3>([&](std::size_t index) -> engine::ui::CheckBox& {
             return binder.ref<engine::ui::CheckBox>(modePanel(index) + "/CheckBox_mode");
         }),
@@ -139,12 +145,6 @@ void WJPeiYangUI::build() {
         .replace = binder.onClickRef<engine::ui::Button>("//Button_Replace", send),
         .replaceTop = binder.onClickRef<engine::ui::Button>("//Button_Replace_M", send),
     };
-    for (std::size_t index = 0; index < kRows.size(); ++index) {
-        const std::string panel = std::string("//Panel_") + kRows[index];
-        w.rows[index] = Row{binder.need<engine::ui::Text>(panel + "/Text_value"),
-                            binder.need<engine::ui::Text>(panel + "/Text_offset"),
-                            binder.need<engine::Node>(panel + "/Image_arrow")};
-    }
     for (int mode = 1; mode <= 3; ++mode) {
         const std::string panel = "//Panel_mode" + std::to_string(mode);
         const auto index = static_cast<std::size_t>(mode) - 1;
@@ -209,7 +209,8 @@ void WJPeiYangUI::redraw() {
         row.offset->setString(change > 0 ? GlobalFun::getConsStr(110233, change) : std::to_string(change));
         row.offset->setColor(change > 0 ? kRiseGreen : change < 0 ? kFallRed : kSteadyWhite);
         row.arrow->setVisible(change != 0);
-        if (auto* arrow = dynamic_cast<engine::ui::ImageView*>(row.arrow); arrow != nullptr && change != 0) {
+        if (auto* arrow = dynamic_cast<engine::ui::ImageView*>(row.arrow.get());
+            arrow != nullptr && change != 0) {
             arrow->loadTexture(change > 0 ? "yangcheng/arrow_green.png" : "yangcheng/arrow_red.png");
         }
     }

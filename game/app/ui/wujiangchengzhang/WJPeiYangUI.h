@@ -50,14 +50,14 @@ class WJPeiYangUI : public GameUI {
 
   private:
     struct Row {
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* offset = nullptr;
-        engine::Node* arrow = nullptr;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> offset;
+        WidgetRef<engine::Node> arrow;
     };
     struct Widgets {
         WidgetRef<engine::ui::Text> name;
         WidgetRef<engine::ui::Text> tplevel;
-        std::array<Row, 4> rows{};
+        std::array<Row, 4> rows;
         std::array<WidgetRef<engine::ui::CheckBox>, 3> modeBoxes;
         std::array<WidgetRef<engine::ui::Text>, 3> modePills;
         std::array<WidgetRef<engine::ui::Text>, 3> modeMoney;

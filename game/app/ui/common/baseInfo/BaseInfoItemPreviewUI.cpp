@@ -85,12 +85,12 @@ engine::ui::TableViewCell::Ptr BaseInfoItemPreviewUI::tableCellAtIndex(engine::u
         WidgetBinder binder = binderFor(*row, std::string(kLayout) + " row");
         auto* icon = binder.need<engine::ui::ImageView>("//Image_icon");
         icon->setTouchEnabled(true);
-        row->setUserData(Row{.background = binder.need<engine::ui::ImageView>("//Image_iconbg"),
-                             .border = binder.need<engine::ui::ImageView>("//Image_color"),
-                             .icon = icon,
-                             .count = binder.need<engine::ui::Text>("//Text_num"),
-                             .name = binder.need<engine::ui::Text>("//Text_name"),
-                             .describe = binder.need<engine::ui::Text>("//Text_des")});
+        row->setUserData(Row{.background = binder.ref<engine::ui::ImageView>("//Image_iconbg"),
+                             .border = binder.ref<engine::ui::ImageView>("//Image_color"),
+                             .icon = *icon,
+                             .count = binder.ref<engine::ui::Text>("//Text_num"),
+                             .name = binder.ref<engine::ui::Text>("//Text_name"),
+                             .describe = binder.ref<engine::ui::Text>("//Text_des")});
         cell->addChild(row, 0, "row");
     }
     const engine::Node* row = cell->getChildren().empty() ? nullptr : cell->getChildren().front().get();

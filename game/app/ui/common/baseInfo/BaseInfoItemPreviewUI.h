@@ -43,12 +43,12 @@ class BaseInfoItemPreviewUI : public GameUI, public engine::ui::TableViewDelegat
   private:
     // One row's handles, kept in the row's user data.
     struct Row {
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* border = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* describe = nullptr;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> border;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> describe;
     };
 
     void build() override;

@@ -239,11 +239,11 @@ engine::ui::TableViewCell::Ptr BaseInfoPagedUI::tableCellAtIndex(engine::ui::Tab
         engine::Node::Ptr row = sourceModel_->clone();
         row->setPosition(0, 0);
         WidgetBinder binder = binderFor(*row, layout_ + " source row");
-        row->setUserData(SourceRow{.icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                                   .title = binder.need<engine::ui::Text>("//Label_title"),
-                                   .describe = binder.need<engine::ui::Text>("//Label_desc"),
-                                   .lock = binder.need<engine::Node>("//Image_lock"),
-                                   .go = binder.need<engine::ui::Widget>("//Button_go")});
+        row->setUserData(SourceRow{.icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+                                   .title = binder.ref<engine::ui::Text>("//Label_title"),
+                                   .describe = binder.ref<engine::ui::Text>("//Label_desc"),
+                                   .lock = binder.ref<engine::Node>("//Image_lock"),
+                                   .go = binder.ref<engine::ui::Widget>("//Button_go")});
         cell->addChild(row, 0, "row");
     }
     const engine::Node* row = cell->getChildren().empty() ? nullptr : cell->getChildren().front().get();

@@ -120,11 +120,11 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
     };
     // One row of the source list, kept in the row's user data.
     struct SourceRow {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* describe = nullptr;
-        engine::Node* lock = nullptr;
-        engine::ui::Widget* go = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> describe;
+        WidgetRef<engine::Node> lock;
+        WidgetRef<engine::ui::Widget> go;
     };
     struct Widgets {
         WidgetRef<engine::Node> content;

@@ -52,11 +52,11 @@ void setQualityName(engine::ui::Text* label, const std::string& text, std::int64
 
 SourceRow bindSourceRow(WidgetBinder& row) {
     return SourceRow{
-        .icon = row.need<engine::ui::ImageView>("//Image_icon"),
-        .title = row.need<engine::ui::Text>("//Label_title"),
-        .desc = row.need<engine::ui::Text>("//Label_desc"),
-        .go = row.need<engine::ui::Button>("//Button_go"),
-        .lock = row.need<engine::Node>("//Image_lock"),
+        .icon = row.ref<engine::ui::ImageView>("//Image_icon"),
+        .title = row.ref<engine::ui::Text>("//Label_title"),
+        .desc = row.ref<engine::ui::Text>("//Label_desc"),
+        .go = row.ref<engine::ui::Button>("//Button_go"),
+        .lock = row.ref<engine::Node>("//Image_lock"),
     };
 }
 

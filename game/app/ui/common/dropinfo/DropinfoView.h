@@ -37,11 +37,11 @@ void setQualityName(engine::ui::Text* label, const std::string& text, std::int64
 // A source row: icon at its natural size, title, description, and the go button when the source is open,
 // else the lock. Bound once per row copy; the go button runs `onGo`.
 struct SourceRow {
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* desc = nullptr;
-    engine::ui::Widget* go = nullptr;
-    engine::Node* lock = nullptr;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::Text> title;
+    WidgetRef<engine::ui::Text> desc;
+    WidgetRef<engine::ui::Widget> go;
+    WidgetRef<engine::Node> lock;
 };
 SourceRow bindSourceRow(WidgetBinder& row);
 void drawSourceRow(const SourceRow& row, const TransitionManager::GetWayItem& source,

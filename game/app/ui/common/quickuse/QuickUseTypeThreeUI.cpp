@@ -93,7 +93,7 @@ void QuickUseTypeThreeUI::build() {
             WidgetBinder cellBinder = binderFor(*cell, std::string(kLayout) + " option cell");
             auto* box = cellBinder.need<engine::ui::CheckBox>("//CheckBox_select");
             box->setTouchEnabled(false);
-            widgets_->cells.push_back(Cell{.number = option.number, .select = box});
+            widgets_->cells.push_back(Cell{.number = option.number, .select = *box});
             const DialogParts::ItemLook look = DialogParts::lookOf(option.rewardType, option.defineid);
             auto* icon = cellBinder.need<engine::ui::ImageView>("//Image_icon");
             DialogParts::paintHead({cellBinder.need<engine::ui::ImageView>("//Image_diban"), icon,

@@ -47,7 +47,7 @@ class QuickUseTypeThreeUI : public GameUI {
     // A cell of the shown panel with its option number.
     struct Cell {
         std::int64_t number = 0;
-        engine::ui::CheckBox* select = nullptr;
+        WidgetRef<engine::ui::CheckBox> select;
     };
     struct Widgets {
         WidgetRef<engine::Node> content;

@@ -56,21 +56,19 @@ std::int64_t exploreSaleQuality(std::uint8_t priceoff) {
 
 }  // namespace
 
-void ExploreRewardCell::bind(WidgetBinder& binder) {
-    background = binder.need<engine::ui::ImageView>("//Panel_icon/Image_iconbg");
-    icon = binder.need<engine::ui::ImageView>("//Panel_icon/Image_icon");
-    frame = binder.need<engine::ui::ImageView>("//Panel_icon/Image_color");
-    count = binder.need<engine::ui::Text>("//Panel_icon/Text_num");
-    name = binder.need<engine::ui::Text>("//Text_name");
+ExploreRewardCell ExploreRewardCell::bind(WidgetBinder& binder) {
+    return {.background = binder.ref<engine::ui::ImageView>("//Panel_icon/Image_iconbg"),
+            .icon = binder.ref<engine::ui::ImageView>("//Panel_icon/Image_icon"),
+            .frame = binder.ref<engine::ui::ImageView>("//Panel_icon/Image_color"),
+            .count = binder.ref<engine::ui::Text>("//Panel_icon/Text_num"),
+            .name = binder.ref<engine::ui::Text>("//Text_name")};
 }
 
 void ExploreRewardCell::paint(std::int64_t type, std::int64_t id, std::int64_t num) const {
     DialogParts::paintReward({background, icon, frame}, count, type, id, static_cast<double>(num), false);
     const DialogParts::ItemLook look = DialogParts::lookOf(type, id);
     DialogParts::paintName(name, look.name, look.color);
-    if (name != nullptr) {
-        name->enableOutline({0, 0, 0, 255}, 1);
-    }
+    name->enableOutline({0, 0, 0, 255}, 1);
 }
 
 // ---- Roll window ----
@@ -249,15 +247,17 @@ void ExploreBoxUI::build() {
     table_.create(*this, *binder.need<engine::Node>("//Panel_tablePanel"), model->clone(),
                   {.count = [] { return ExploreDataPool::get().getShopList().size(); },
                    .bind =
-                       [this](WidgetBinder& cell, Row& row) {
-                           row.cell.bind(cell);
-                           row.cost = cell.need<engine::ui::Text>("//Text_cost");
-                           row.score = cell.need<engine::ui::Text>("//Text_score");
-                           row.left = cell.need<engine::ui::Text>("//Text_count");
-                           row.sale = cell.need<engine::ui::Text>("//Text_sell");
-                           row.get = cell.need<engine::ui::Button>("//Button_get");
-                           Row* parts = &row;
-                           DialogParts::onClick(row.get, [this, parts] { buy(parts->index); });
+                       [this](WidgetBinder& cell) {
+                           auto row = std::make_shared<Row>(Row{
+                               .cell = ExploreRewardCell::bind(cell),
+                               .cost = cell.ref<engine::ui::Text>("//Text_cost"),
+                               .score = cell.ref<engine::ui::Text>("//Text_score"),
+                               .left = cell.ref<engine::ui::Text>("//Text_count"),
+                               .sale = cell.ref<engine::ui::Text>("//Text_sell"),
+                               .get = cell.ref<engine::ui::Button>("//Button_get"),
+                           });
+                           DialogParts::onClick(row->get, [this, parts = row.get()] { buy(parts->index); });
+                           return row;
                        },
                    .draw = [this](Row& row, std::size_t index) { drawRow(row, index); }});
     registEvent(EVT::MYSTERY_EXPLOREBUYTIMES,
@@ -360,9 +360,7 @@ void ExploreRewardUI::build() {
              static_cast<float>((rowHeight - item.height) / 2 + rowHeight * (rows - row - 1) + 20)});
         scroll->addChild(cell);
         WidgetBinder part = binderFor(*cell, std::string(kLayout) + " cell");
-        ExploreRewardCell parts;
-        parts.bind(part);
-        parts.paint(rewards[k].RewardType, rewards[k].defineid, rewards[k].count);
+        ExploreRewardCell::bind(part).paint(rewards[k].RewardType, rewards[k].defineid, rewards[k].count);
     }
     scroll->jumpToTop();
 }
@@ -401,12 +399,14 @@ void ExploreRoundRewardUI::build() {
     table_.create(*this, *binder.need<engine::Node>("//Panel_tablePanel"), model->clone(),
                   {.count = [this] { return rows_.size(); },
                    .bind =
-                       [](WidgetBinder& cell, Row& row) {
-                           row.cell.bind(cell);
-                           row.target = cell.need<engine::ui::Text>("//Text_targetRound");
-                           row.progress = cell.need<engine::ui::Text>("//Text_progress");
-                           row.get = cell.need<engine::ui::Button>("//Button_get");
-                           row.got = cell.need<engine::Node>("//Image_geted");
+                       [](WidgetBinder& cell) {
+                           return std::make_shared<Row>(Row{
+                               .cell = ExploreRewardCell::bind(cell),
+                               .target = cell.ref<engine::ui::Text>("//Text_targetRound"),
+                               .progress = cell.ref<engine::ui::Text>("//Text_progress"),
+                               .get = cell.ref<engine::ui::Button>("//Button_get"),
+                               .got = cell.ref<engine::Node>("//Image_geted"),
+                           });
                        },
                    .draw = [this](Row& row, std::size_t index) { drawRow(row, index); }});
     registEvent(EVT::MYSTERY_EXPLOREGETREWARD,

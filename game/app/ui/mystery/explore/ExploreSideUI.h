@@ -21,13 +21,13 @@
 
 // The reward cell of the shop, the summary and the lap rewards.
 struct ExploreRewardCell {
-    engine::ui::ImageView* background = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* frame = nullptr;
-    engine::ui::Text* count = nullptr;
-    engine::ui::Text* name = nullptr;
+    WidgetRef<engine::ui::ImageView> background;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> frame;
+    WidgetRef<engine::ui::Text> count;
+    WidgetRef<engine::ui::Text> name;
 
-    void bind(WidgetBinder& binder);
+    static ExploreRewardCell bind(WidgetBinder& binder);
     void paint(std::int64_t type, std::int64_t id, std::int64_t num) const;
 };
 
@@ -88,11 +88,11 @@ class ExploreBoxUI : public GameUI, public PurchaseHost {
 
     struct Row {
         ExploreRewardCell cell;
-        engine::ui::Text* cost = nullptr;
-        engine::ui::Text* score = nullptr;
-        engine::ui::Text* left = nullptr;
-        engine::ui::Text* sale = nullptr;
-        engine::ui::Button* get = nullptr;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::Text> left;
+        WidgetRef<engine::ui::Text> sale;
+        WidgetRef<engine::ui::Button> get;
         std::size_t index = 0;
     };
     void build() override;
@@ -139,10 +139,10 @@ class ExploreRoundRewardUI : public GameUI {
 
     struct Row {
         ExploreRewardCell cell;
-        engine::ui::Text* target = nullptr;
-        engine::ui::Text* progress = nullptr;
-        engine::ui::Button* get = nullptr;
-        engine::Node* got = nullptr;
+        WidgetRef<engine::ui::Text> target;
+        WidgetRef<engine::ui::Text> progress;
+        WidgetRef<engine::ui::Button> get;
+        WidgetRef<engine::Node> got;
     };
     void build() override;
     void drawRow(Row& row, std::size_t index);

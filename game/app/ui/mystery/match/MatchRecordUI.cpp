@@ -60,9 +60,12 @@ void MatchRecordUI::build() {
     table_.create(*this, *binder.need<engine::Node>("//Panel_tablePanel"), model->clone(),
                   {.count = [this] { return matchRecordsOf(tab_).size(); },
                    .bind =
-                       [](WidgetBinder& cell, Row& row) {
-                           row.time = cell.need<engine::ui::Text>("//Text_time");
-                           row.lineHost = cell.need<engine::Node>("//Panel_text");
+                       [](WidgetBinder& cell) {
+                           return std::make_shared<Row>(Row{
+                               .time = cell.ref<engine::ui::Text>("//Text_time"),
+                               .lineHost = cell.ref<engine::Node>("//Panel_text"),
+                               .line = nullptr,
+                           });
                        },
                    .draw = [this](Row& row, std::size_t index) { drawRow(row, index); }});
     registEvent(EVT::MYSTERY_MATCHUPDATERECORD, EventHandler([this](const EventArgs&) { reloadRecords(); }),
@@ -100,9 +103,9 @@ void MatchRecordUI::drawRow(Row& row, std::size_t index) {
     const pkt::HSDBRecord& record = records[index];
     row.time->setString(timeText(record.time));
     row.time->enableOutline({0, 0, 0, 255}, 1);
-    if (row.line != nullptr) {
+    if (row.line) {
         row.line->removeFromParent();
-        row.line = nullptr;
+        row.line.reset();
     }
     const DialogParts::ItemLook look = DialogParts::lookOf(record.enctype, record.id);
     // The winner's name is another player's text: escaped before it joins the markup.
@@ -115,5 +118,5 @@ void MatchRecordUI::drawRow(Row& row, std::size_t index) {
     line->setPosition({0, row.lineHost->getContentSize().height / 2});
     SafeMarkup::setString(*line, markup);
     row.lineHost->addChild(line);
-    row.line = line.get();
+    row.line = line;
 }

@@ -31,9 +31,10 @@ class MatchRecordUI : public GameUI {
     };
 
     struct Row {
-        engine::ui::Text* time = nullptr;
-        engine::Node* lineHost = nullptr;
-        engine::ui::RichText* line = nullptr;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::Node> lineHost;
+        // The record's line, made afresh at each draw.
+        engine::ui::RichText::Ptr line;
     };
 
     void build() override;
