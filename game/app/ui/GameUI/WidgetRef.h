@@ -33,15 +33,6 @@ class WidgetRef {
     T* widget_;
 };
 
-// An array member of a `Widgets`: element i is `bind(i)`, bound in index order.
-template <class T, std::size_t N, class Bind>
-std::array<WidgetRef<T>, N> refsOf(Bind&& bind) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<WidgetRef<T>, N>{WidgetRef<T>(bind(I))...};
-    }
-    (std::make_index_sequence<N>{});
-}
-
 // An array of bound parts (a cell's reward slots, say): element i is `make(i)`, made in index order. The
 // parts hold handles, so the array cannot be default-made and filled later.
 template <class T, std::size_t N, class Make>
@@ -50,4 +41,10 @@ std::array<T, N> partsOf(Make&& make) {
         return std::array<T, N>{T(make(I))...};
     }
     (std::make_index_sequence<N>{});
+}
+
+// An array member of a `Widgets`: element i is `bind(i)`, bound in index order.
+template <class T, std::size_t N, class Bind>
+std::array<WidgetRef<T>, N> refsOf(Bind&& bind) {
+    return partsOf<WidgetRef<T>, N>(std::forward<Bind>(bind));
 }
