@@ -7,9 +7,10 @@
 namespace CoreHooks {
 namespace {
 
-// A hook nobody installed says so once per call; the core then carries on as if the operation did nothing.
+// A hook nobody installed is a forgotten wire-up: each call says so as an error, and the core carries on as
+// if the operation did nothing.
 void unset(const char* name) {
-    engine::log::debug("core hook {} is not installed", name);
+    engine::log::error("core hook {} is not installed", name);
 }
 
 Hooks defaults() {

@@ -43,8 +43,8 @@ Hooks defaults() {
         msg.msg = text;
         SendGamePacket(msg);
     };
-    hooks.resendGameLogin = [] { engine::log::debug("scene service resendGameLogin is not installed"); };
-    hooks.enterMainCall = [] { engine::log::debug("scene service enterMainCall is not installed"); };
+    hooks.resendGameLogin = [] { engine::log::error("scene service resendGameLogin is not installed"); };
+    hooks.enterMainCall = [] { engine::log::error("scene service enterMainCall is not installed"); };
     hooks.isFirstBattle = [] { return false; };
     hooks.prepareFirstBattle = [](int) { return false; };
     hooks.endFirstBattle = [] {};

@@ -9,7 +9,7 @@ namespace {
 
 // Says which service nobody installed; the start-up check names it as well.
 void unset(const char* name) {
-    engine::log::debug("common service {} is not installed", name);
+    engine::log::error("common service {} is not installed", name);
 }
 
 Hooks defaults() {
