@@ -85,24 +85,27 @@ void BoxEquip_EquipSelectUI::build() {
             row->setPosition({0, 0});
             made->addChild(row);
             WidgetBinder part = binderFor(*row, "select row");
-            auto cell = std::make_shared<Cell>();
+            auto cell = std::make_shared<Cell>(Cell{
+                .name = part.ref<engine::ui::Text>("//Text_name"),
+                .bg = part.ref<engine::ui::ImageView>("//Image_bg"),
+                .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+                .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+                .stage = part.ref<engine::ui::ImageView>("//Image_stage"),
+                .level = part.ref<engine::ui::Text>("//Text_level"),
+                .attrName = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+                    return part.ref<engine::ui::Text>("//Text_attrName" + std::to_string(i + 1));
+                }),
+                .attrValue = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+                    return part.ref<engine::ui::Text>("//Text_attrValue" + std::to_string(i + 1));
+                }),
+                .bonusPanel = part.ref<engine::Node>("//Panel_bonus"),
+                .bonus = part.ref<engine::ui::Text>("//Text_bonus"),
+                .inBattle = part.ref<engine::Node>("//Image_yishangzhen"),
+                .protecting = part.ref<engine::Node>("//Image_hutizhong"),
+                .choose = part.ref<engine::ui::Widget>("//Button_choose"),
+            });
             Cell* handle = cell.get();
-            cell->name = part.need<engine::ui::Text>("//Text_name");
-            cell->bg = part.need<engine::ui::ImageView>("//Image_bg");
-            cell->frame = part.need<engine::ui::ImageView>("//Image_frame");
-            cell->icon = part.need<engine::ui::ImageView>("//Image_icon");
-            cell->stage = part.need<engine::ui::ImageView>("//Image_stage");
-            cell->level = part.need<engine::ui::Text>("//Text_level");
-            for (std::size_t i = 0; i < 4; ++i) {
-                cell->attrName[i] = part.need<engine::ui::Text>("//Text_attrName" + std::to_string(i + 1));
-                cell->attrValue[i] = part.need<engine::ui::Text>("//Text_attrValue" + std::to_string(i + 1));
-            }
-            cell->bonusPanel = part.need<engine::Node>("//Panel_bonus");
-            cell->bonus = part.need<engine::ui::Text>("//Text_bonus");
-            cell->inBattle = part.need<engine::Node>("//Image_yishangzhen");
-            cell->protecting = part.need<engine::Node>("//Image_hutizhong");
-            cell->choose =
-                part.onClick<engine::ui::Widget>("//Button_choose", [this, handle] { choose(handle->row); });
+            GlobalFun::BindClickEventWithCtrl(cell->choose, [this, handle] { choose(handle->row); });
             made->setUserData(cell);
         }
         fill(*std::any_cast<std::shared_ptr<Cell>>(made->getUserData()), index);
@@ -194,5 +197,6 @@ engine::Node* BoxEquip_EquipSelectUI::getBtn(int n) const {
         return nullptr;
     }
     engine::ui::TableViewCell* cell = table_->cellAtIndex(static_cast<std::size_t>(n - 1));
-    return cell == nullptr ? nullptr : std::any_cast<std::shared_ptr<Cell>>(cell->getUserData())->choose;
+    return cell == nullptr ? nullptr
+                           : std::any_cast<std::shared_ptr<Cell>>(cell->getUserData())->choose.get();
 }

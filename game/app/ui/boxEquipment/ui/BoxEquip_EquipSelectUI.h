@@ -49,19 +49,19 @@ class BoxEquip_EquipSelectUI : public GameUI {
 
   private:
     struct Cell {
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* stage = nullptr;
-        engine::ui::Text* level = nullptr;
-        std::array<engine::ui::Text*, 4> attrName{};
-        std::array<engine::ui::Text*, 4> attrValue{};
-        engine::Node* bonusPanel = nullptr;
-        engine::ui::Text* bonus = nullptr;
-        engine::Node* inBattle = nullptr;
-        engine::Node* protecting = nullptr;
-        engine::ui::Widget* choose = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> stage;
+        WidgetRef<engine::ui::Text> level;
+        std::array<WidgetRef<engine::ui::Text>, 4> attrName;
+        std::array<WidgetRef<engine::ui::Text>, 4> attrValue;
+        WidgetRef<engine::Node> bonusPanel;
+        WidgetRef<engine::ui::Text> bonus;
+        WidgetRef<engine::Node> inBattle;
+        WidgetRef<engine::Node> protecting;
+        WidgetRef<engine::ui::Widget> choose;
         std::size_t row = 0;
     };
 
