@@ -3,6 +3,7 @@
 #include "app/public/AQPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/helper/ClonedRows.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 
 #include "engine/ui/Controls.h"
@@ -43,7 +44,7 @@ class BoxEquip_EquipSelectUI : public GameUI {
     // The choose button of a row, as a press runs it.
     void choose(std::size_t row);
     bool canChoose(std::size_t row) const;
-    engine::ui::TableView* table() const { return table_.get(); }
+    engine::ui::TableView* table() const { return table_.view().get(); }
     // Guide locator: the choose button of the n-th row (from 1).
     engine::Node* getBtn(int n) const;
 
@@ -78,6 +79,5 @@ class BoxEquip_EquipSelectUI : public GameUI {
         WidgetRef<engine::ui::CheckBox> check;
     };
     std::optional<Widgets> widgets_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr table_;
+    ClonedRows<Cell> table_;
 };

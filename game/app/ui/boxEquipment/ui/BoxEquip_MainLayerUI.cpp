@@ -252,50 +252,36 @@ void BoxEquip_MainLayerUI::buildWeaponTable() {
 
 void BoxEquip_MainLayerUI::buildPieceTable(WidgetBinder& binder) {
     w_->pieceRow->setVisible(false);
-    pieceDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    pieceDelegate_->numberOfCells = [this](engine::ui::TableView*) { return pieces_.size(); };
-    pieceDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return w_->pieceRow->getContentSize();
-    };
-    pieceDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_->pieceRow->clone();
-            row->setVisible(true);
-            row->setPosition({0, 0});
-            made->addChild(row);
-            WidgetBinder part = binderFor(*row, "piece row");
-            auto cell = std::make_shared<PieceCell>(PieceCell{
-                .bg = part.ref<engine::ui::ImageView>("//Image_bg"),
-                .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
-                .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
-                .name = part.ref<engine::ui::Text>("//Text_name"),
-                .count = part.ref<engine::ui::Text>("//Text_count"),
-                .des = part.ref<engine::ui::Text>("//Text_des"),
-                .get = part.ref<engine::ui::Widget>("//Button_get"),
-                .compose = part.ref<engine::ui::Widget>("//Button_compose"),
-                .quick = part.ref<engine::ui::Widget>("//Button_quick"),
-            });
-            PieceCell* handle = cell.get();
-            GlobalFun::BindClickEventWithCtrl(cell->icon, [this, handle] {
-                if (handle->row < pieces_.size()) {
-                    showUI(eUI::BaseInfoAnqiMainUI, BaseInfoAnqiMainUI::Args{pieces_[handle->row], 1});
-                }
-            });
-            const auto press = [this, handle] { pressPiece(handle->row); };
-            for (engine::ui::Widget* button : {cell->get.get(), cell->compose.get(), cell->quick.get()}) {
-                GlobalFun::BindClickEventWithCtrl(button, press);
-            }
-            made->setUserData(cell);
-        }
-        fillPiece(*std::any_cast<std::shared_ptr<PieceCell>>(made->getUserData()), index);
-        return made;
-    };
-    pieceTable_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_pieceList"));
-    if (pieceTable_) {
-        pieceTable_->setDelegate(pieceDelegate_);
-    }
+    engine::Node::Ptr model = w_->pieceRow->clone();
+    model->setVisible(true);
+    pieceTable_.create(
+        *this, *binder.need<engine::Node>("//Panel_pieceList"), model,
+        {[this] { return pieces_.size(); },
+         [this](WidgetBinder& part) {
+             auto cell = std::make_shared<PieceCell>(PieceCell{
+                 .bg = part.ref<engine::ui::ImageView>("//Image_bg"),
+                 .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+                 .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+                 .name = part.ref<engine::ui::Text>("//Text_name"),
+                 .count = part.ref<engine::ui::Text>("//Text_count"),
+                 .des = part.ref<engine::ui::Text>("//Text_des"),
+                 .get = part.ref<engine::ui::Widget>("//Button_get"),
+                 .compose = part.ref<engine::ui::Widget>("//Button_compose"),
+                 .quick = part.ref<engine::ui::Widget>("//Button_quick"),
+             });
+             PieceCell* handle = cell.get();
+             GlobalFun::BindClickEventWithCtrl(cell->icon, [this, handle] {
+                 if (handle->row < pieces_.size()) {
+                     showUI(eUI::BaseInfoAnqiMainUI, BaseInfoAnqiMainUI::Args{pieces_[handle->row], 1});
+                 }
+             });
+             const auto press = [this, handle] { pressPiece(handle->row); };
+             for (engine::ui::Widget* button : {cell->get.get(), cell->compose.get(), cell->quick.get()}) {
+                 GlobalFun::BindClickEventWithCtrl(button, press);
+             }
+             return cell;
+         },
+         [this](PieceCell& cell, std::size_t index) { fillPiece(cell, index); }});
 }
 
 void BoxEquip_MainLayerUI::onShow(const UIArgs& args) {
@@ -374,9 +360,7 @@ void BoxEquip_MainLayerUI::reloadWeapons() {
 
 void BoxEquip_MainLayerUI::reloadPieces() {
     pieces_ = S::createNewBoxPieceListForBoxPageList();
-    if (pieceTable_) {
-        pieceTable_->reloadData();
-    }
+    pieceTable_.reload();
 }
 
 void BoxEquip_MainLayerUI::onWeaponsChanged() {

@@ -5,6 +5,7 @@
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/common/CheckPageUI.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -68,7 +69,7 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
     void pressPiece(std::size_t row);
     // The tables, for the guide and the tests.
     engine::ui::TableView* weaponTable() const { return weaponTable_.get(); }
-    engine::ui::TableView* pieceTable() const { return pieceTable_.get(); }
+    engine::ui::TableView* pieceTable() const { return pieceTable_.view().get(); }
     engine::ui::PageView* setPages() const { return w_->setPages; }
     // Guide locators: the show-menu button and the strengthen button of the n-th row (from 1).
     engine::Node* guide_Button1(int n) const;
@@ -149,7 +150,6 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
     float menuHeight_ = 0;
     std::array<bool, 3> redShown_{};
     std::shared_ptr<engine::ui::TableViewCallbacks> weaponDelegate_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> pieceDelegate_;
     engine::ui::TableView::Ptr weaponTable_;
-    engine::ui::TableView::Ptr pieceTable_;
+    ClonedRows<PieceCell> pieceTable_;
 };
