@@ -136,8 +136,8 @@ void ArenaLookDownServiceRankUI::updateRankInfo() {
     rankingTable_.reload();
 }
 
-ArenaLookDownServiceRankUI::PlayerParts ArenaLookDownServiceRankUI::bindPlayer(WidgetBinder& binder) {
-    return PlayerParts{
+ArenaLookDownServiceRankUI::PlayerFace ArenaLookDownServiceRankUI::bindPlayer(WidgetBinder& binder) {
+    return PlayerFace{
         .icon = binder.ref<engine::ui::ImageView>("//Panel_icon//Image_icon"),
         .colour = binder.ref<engine::ui::ImageView>("//Image_color"),
         .name = binder.ref<engine::ui::Text>("//Text_name"),
@@ -146,7 +146,7 @@ ArenaLookDownServiceRankUI::PlayerParts ArenaLookDownServiceRankUI::bindPlayer(W
     };
 }
 
-void ArenaLookDownServiceRankUI::paintPlayer(const PlayerParts& parts,
+void ArenaLookDownServiceRankUI::paintPlayer(const PlayerFace& parts,
                                              const pkt::LookDownServicetData& entry) {
     parts.icon->setVisible(true);
     parts.icon->loadTexture(GlobalFun::getKnightHead(std::to_string(entry.icon)));
@@ -210,7 +210,7 @@ void ArenaLookDownServiceRankUI::addLuckPage() {
         binder.need<engine::Node>("//Text_rank")->setVisible(false);
         binder.need<engine::Node>("//Image_pm")->setVisible(false);
         binder.need<engine::Node>("//Image_lucky")->setVisible(true);
-        const PlayerParts player = bindPlayer(binder);
+        const PlayerFace player = bindPlayer(binder);
         if (row < lucky.size()) {
             paintPlayer(player, lucky[row]);
         } else {

@@ -60,7 +60,7 @@ class ArenaLookDownServiceRankUI : public GameUI {
         std::array<RewardSlot, kRewardSlots> slots;
     };
     // The head, coloured name, power and damage of a ranked or lucky player.
-    struct PlayerParts {
+    struct PlayerFace {
         WidgetRef<engine::ui::ImageView> icon;
         WidgetRef<engine::ui::ImageView> colour;
         WidgetRef<engine::ui::Text> name;
@@ -68,7 +68,7 @@ class ArenaLookDownServiceRankUI : public GameUI {
         WidgetRef<engine::ui::Text> damage;
     };
     struct PlayerRow {
-        PlayerParts player;
+        PlayerFace player;
         WidgetRef<engine::ui::Text> rank;
         WidgetRef<engine::ui::ImageView> crown;
         WidgetRef<engine::Node> lucky;
@@ -76,8 +76,8 @@ class ArenaLookDownServiceRankUI : public GameUI {
     void build() override;
     void addLuckPage();
     void updateRankInfo();
-    static PlayerParts bindPlayer(WidgetBinder& binder);
-    static void paintPlayer(const PlayerParts& parts, const pkt::LookDownServicetData& entry);
+    static PlayerFace bindPlayer(WidgetBinder& binder);
+    static void paintPlayer(const PlayerFace& parts, const pkt::LookDownServicetData& entry);
     // A reward row: band `index` of the table, or the lucky list after the last band.
     void drawReward(const RewardRow& row, std::size_t index, int which);
     void drawPlayer(const PlayerRow& row, const pkt::LookDownServicetData& entry, std::size_t position);
