@@ -9,6 +9,7 @@
 #include "app/ui/wanfa/SortType.h"
 
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TouchInput.h"
 
 namespace {
@@ -64,6 +65,29 @@ TEST_F(ArenaRankTest, RowsShowTheirHighlightFrameAndRewardAndAnUnrewardedRankThe
     EXPECT_EQ(client_.text("//Label_myrank"), "1001");
     EXPECT_TRUE(client_.find("//Label_noAwardTips")->isVisible()) << "rank 1001 has no reward";
     EXPECT_FALSE(client_.find("//Panel_award")->isVisible());
+}
+
+TEST_F(ArenaRankTest, ARowRedrawnForAnUnrewardedRankLosesTheRewardItShowedBefore) {
+    client_.open(eUI::UI_ArenaRankUI);
+    client_.step();
+    const auto window = client_.window<ArenaRankUI>(eUI::UI_ArenaRankUI);
+    const auto show = [&](std::uint32_t rank) {
+        pkt::SC_GetSortData reply;
+        reply.index = toIndex(SortType::Arena);
+        reply.sortlist = {row(rank, 0)};
+        pool().updateRankingList(reply);
+        EventManager::sendEvent(EVT::ARENA_UPDATERANKLIST);
+        client_.step();
+    };
+    const auto prestige = [&] {
+        auto* text = dynamic_cast<engine::ui::Text*>(
+            engine::ui::findByName(cellRow(*window, 0), "//Label_shengwangm"));
+        return text != nullptr ? text->getString() : std::string("(none)");
+    };
+    show(1);
+    ASSERT_NE(prestige(), "0") << "rank 1 earns prestige";
+    show(1001);
+    EXPECT_EQ(prestige(), "0") << "as the model reads";
 }
 
 TEST_F(ArenaRankTest, TheCueTellsTheNewBestRankAndThePlacesGainedAndClosesOnceIn) {

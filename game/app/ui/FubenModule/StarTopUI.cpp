@@ -27,11 +27,11 @@ void StarTopUI::build() {
 
 StarTopUI::Row StarTopUI::bindRow(engine::Node& row, const std::string& what) {
     WidgetBinder cell = binderFor(row, std::string(kLayout) + " " + what);
-    return Row{.name = cell.need<engine::ui::Text>("//playername"),
-               .stars = cell.need<engine::ui::Text>("//Label_StarNum"),
-               .number = cell.need<engine::ui::TextBMFont>("//LabelBMFont_Rank"),
-               .picture = cell.need<engine::ui::ImageView>("//Image_Rank"),
-               .none = cell.maybe<engine::Node>("//Image_None")};
+    return Row{.name = cell.ref<engine::ui::Text>("//playername"),
+               .stars = cell.ref<engine::ui::Text>("//Label_StarNum"),
+               .number = cell.ref<engine::ui::TextBMFont>("//LabelBMFont_Rank"),
+               .picture = cell.ref<engine::ui::ImageView>("//Image_Rank"),
+               .none = cell.maybeRef<engine::Node>("//Image_None")};
 }
 
 void StarTopUI::teardown() {
@@ -61,14 +61,14 @@ void StarTopUI::onRank(const evt::FUBEN_STAR_RANK& ranking) {
         fillRow(bindRow(*row, "row"), reply.List[i], rank);
     }
     widgets_->list->refreshView();
-    fillRow(ownRow_, reply.Mine, ownRank_);
+    fillRow(*ownRow_, reply.Mine, ownRank_);
 }
 
 void StarTopUI::fillRow(const Row& row, const pkt::StarRankPlayer& player, std::optional<std::int64_t> rank) {
     row.name->setString(player.Name);
     row.stars->setString(std::to_string(player.Star));
-    if (row.none != nullptr) {
-        row.none->setVisible(!rank);
+    if (row.none) {
+        (*row.none)->setVisible(!rank);
     }
     if (!rank) {
         row.number->setVisible(false);

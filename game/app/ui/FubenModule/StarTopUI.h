@@ -29,12 +29,12 @@ class StarTopUI : public GameUI {
 
   private:
     struct Row {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* stars = nullptr;
-        engine::ui::TextBMFont* number = nullptr;
-        engine::ui::ImageView* picture = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> stars;
+        WidgetRef<engine::ui::TextBMFont> number;
+        WidgetRef<engine::ui::ImageView> picture;
         // Only some rows have it.
-        engine::Node* none = nullptr;
+        std::optional<WidgetRef<engine::Node>> none;
     };
 
     void build() override;
@@ -48,7 +48,8 @@ class StarTopUI : public GameUI {
         WidgetRef<engine::ui::ListView> list;
     };
     std::optional<Widgets> widgets_;
-    Row ownRow_;
+    // Bound when the window is built.
+    std::optional<Row> ownRow_;
     // The row template, out of the tree and kept for cloning while the window lives.
     engine::Node::Ptr bar_;
     std::optional<std::int64_t> ownRank_;

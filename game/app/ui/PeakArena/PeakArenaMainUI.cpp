@@ -397,7 +397,7 @@ engine::ui::TableViewCell::Ptr PeakArenaMainUI::matchCell(engine::ui::TableView*
             parts->sides[static_cast<std::size_t>(s - 1)] =
                 bindSide(*binder.need<engine::Node>("//Panel_side" + std::to_string(s)), "match side");
         }
-        parts->group = binder.need<engine::ui::Text>("//Text_group");
+        parts->group = binder.ref<engine::ui::Text>("//Text_group");
         Cell* cell = parts.get();
         binder.onClick("//Button_find", [this, cell] {
             if (cell->row < pairs_.size()) {
@@ -412,7 +412,7 @@ engine::ui::TableViewCell::Ptr PeakArenaMainUI::matchCell(engine::ui::TableView*
         return made;
     }
     const Pair& pair = pairs_[index];
-    cell.group->setString(index < groupNames_.size() ? groupNames_[index] : std::string());
+    (*cell.group)->setString(index < groupNames_.size() ? groupNames_[index] : std::string());
     const bool decided = PeakArenaRounds::isBattleState(shownState_) && pair.first.win != pair.second.win &&
                          static_cast<int>(index) + 1 <= maxBattledCount_;
     for (std::size_t s = 0; s < 2; ++s) {

@@ -74,7 +74,8 @@ class PeakArenaMainUI : public GameUI {
     };
     struct Cell {
         std::array<Side, 2> sides;
-        engine::ui::Text* group = nullptr;
+        // Only the match rows have a group.
+        std::optional<WidgetRef<engine::ui::Text>> group{};
         std::size_t row = 0;
     };
     struct Page {

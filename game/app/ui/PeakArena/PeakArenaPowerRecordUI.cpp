@@ -117,8 +117,8 @@ void PeakArenaPowerRecordUI::build() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         PeakArenaRecordRows::Row& row = rows_[i];
         PeakArenaRecordRows::drawPair(row, pairs_[i], shown);
-        if (row.title != nullptr) {
-            row.title->setString(round.title);
+        if (row.title) {
+            (*row.title)->setString(round.title);
         }
         for (std::size_t s = 0; s < 2; ++s) {
             const PeakArenaRounds::Player& player = s == 0 ? pairs_[i].first : pairs_[i].second;

@@ -24,10 +24,11 @@ std::vector<PeakArenaRecordRows::Row>& PeakArenaRecordRows::fit(std::size_t n) {
         list_->pushBackDefaultItem();
         engine::Node* node = list_->getItem(list_->getItemCount() - 1);
         WidgetBinder binder(*window_, *node, what_);
-        Row row;
-        row.node = node;
-        row.index = rows_.size();
-        row.title = binder.maybe<engine::ui::Text>("//Text_title");
+        Row row{
+            .node = *node,
+            .title = binder.maybeRef<engine::ui::Text>("//Text_title"),
+            .index = rows_.size(),
+        };
         for (int s = 1; s <= 2; ++s) {
             WidgetBinder side(*window_, *binder.need<engine::Node>("//Panel_side" + std::to_string(s)),
                               what_);

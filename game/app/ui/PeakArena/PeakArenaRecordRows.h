@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,10 @@ class PeakArenaRecordRows {
         engine::Node* bet = nullptr;
     };
     struct Row {
-        engine::Node* node = nullptr;
+        WidgetRef<engine::Node> node;
         std::array<Side, 2> sides{};
-        engine::ui::Text* title = nullptr;
+        // Only the power record's rows have a title.
+        std::optional<WidgetRef<engine::ui::Text>> title{};
         std::size_t index = 0;
     };
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::int64_t kTextOneRank = 110341;
 constexpr std::int64_t kTextRankRange = 110342;
-constexpr std::size_t kRewardSlots = 4;
 constexpr int kRankingTab = 2;
 constexpr std::size_t kCrowns = 3;
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
@@ -37,20 +36,6 @@ engine::Node::Ptr takeOut(engine::Node* node) {
 
 const std::vector<gamedata::RewardRecord>& listOf(const gamedata::DespiseRow& row, int which) {
     return which == 1 ? row.first : row.second;
-}
-
-// The head, coloured name, power and damage of a ranked or lucky player.
-void paintPlayer(WidgetBinder& cell, const pkt::LookDownServicetData& entry) {
-    auto* icon = cell.need<engine::ui::ImageView>("//Panel_icon//Image_icon");
-    icon->setVisible(true);
-    icon->loadTexture(GlobalFun::getKnightHead(std::to_string(entry.icon)));
-    cell.need<engine::ui::ImageView>("//Image_color")->loadTexture(LineupParts::heroFrame(entry.color));
-    auto* name = cell.need<engine::ui::Text>("//Text_name");
-    // A name from the server is plain text.
-    DialogParts::paintName(name, entry.name, entry.color);
-    GlobalFun::addOutLine(name, kBlack);
-    cell.need<engine::ui::Text>("//Text_zl")->setString(GlobalFun::GetWan(entry.zdl));
-    cell.need<engine::ui::Text>("//Text_sh")->setString(GlobalFun::GetWan(entry.hurt));
 }
 
 }  // namespace
@@ -90,37 +75,44 @@ void ArenaLookDownServiceRankUI::build() {
     playerModel_ = takeOut(binder.need<engine::Node>("//Panel_playerModel"));
     luckyModel_ = takeOut(binder.need<engine::Node>("//Panel_playerModel2"));
 
+    // The names tell the rows apart in the tables' cells.
+    rewardModel_->setName("reward");
+    playerModel_->setName("player");
     for (int which = 1; which <= 2; ++which) {
-        auto delegate = std::make_shared<engine::ui::TableViewCallbacks>();
-        delegate->numberOfCells = [this](engine::ui::TableView*) { return bands_.size() + 1; };
-        delegate->cellSize = [this](engine::ui::TableView*, std::size_t) {
-            return rewardModel_->getContentSize();
-        };
-        delegate->cellAtIndex = [this, which](engine::ui::TableView* table, std::size_t index) {
-            return rewardCell(table, index, which);
-        };
-        auto table =
-            GlobalFun::addTableView(binder.need<engine::Node>("//Panel_table" + std::to_string(which)));
-        table->setDelegate(delegate);
-        rewardDelegates_[static_cast<std::size_t>(which - 1)] = std::move(delegate);
-        rewardTables_[static_cast<std::size_t>(which - 1)] = std::move(table);
+        rewardTables_[static_cast<std::size_t>(which - 1)].create(
+            *this, *binder.need<engine::Node>("//Panel_table" + std::to_string(which)), rewardModel_,
+            {[this] { return bands_.size() + 1; },
+             [](WidgetBinder& cell) {
+                 return std::make_shared<RewardRow>(RewardRow{
+                     .rank = cell.ref<engine::ui::Text>("//Text_rank"),
+                     .slotsBack = cell.ref<engine::Node>("//Panel_itembg"),
+                     .slots = partsOf<RewardSlot, kRewardSlots>([&](std::size_t slot) {
+                         const std::string item = "//Panel_item" + std::to_string(slot + 1);
+                         return RewardSlot{
+                             .item = cell.ref<engine::Node>(item),
+                             .board = cell.ref<engine::ui::ImageView>(item + "//Image_board"),
+                             .icon = cell.ref<engine::ui::ImageView>(item + "//Image_Icon"),
+                             .colour = cell.ref<engine::ui::ImageView>(item + "//Image_color"),
+                             .count = cell.ref<engine::ui::Text>(item + "//Text_num"),
+                         };
+                     }),
+                 });
+             },
+             [this, which](RewardRow& row, std::size_t index) { drawReward(row, index, which); }});
     }
-    rankingDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    rankingDelegate_->numberOfCells = [](engine::ui::TableView*) {
-        return ArenaDataPool::get().getSortList().size();
-    };
-    rankingDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return playerModel_->getContentSize();
-    };
-    rankingDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return rankingCell(table, index);
-    };
-    rankingTable_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_tablePanel"));
-    rankingTable_->setDelegate(rankingDelegate_);
-
-    for (const auto& table : rewardTables_) {
-        table->reloadData();
-    }
+    rankingTable_.create(*this, *binder.need<engine::Node>("//Panel_tablePanel"), playerModel_,
+                         {[] { return ArenaDataPool::get().getSortList().size(); },
+                          [](WidgetBinder& cell) {
+                              return std::make_shared<PlayerRow>(PlayerRow{
+                                  .player = bindPlayer(cell),
+                                  .rank = cell.ref<engine::ui::Text>("//Text_rank"),
+                                  .crown = cell.ref<engine::ui::ImageView>("//Image_pm"),
+                                  .lucky = cell.ref<engine::Node>("//Image_lucky"),
+                              });
+                          },
+                          [this](PlayerRow& row, std::size_t index) {
+                              drawPlayer(row, ArenaDataPool::get().getSortList()[index], index + 1);
+                          }});
     addLuckPage();
     checkBoxEvent(kRankingTab);
 }
@@ -141,90 +133,70 @@ void ArenaLookDownServiceRankUI::checkBoxEvent(int tab) {
 }
 
 void ArenaLookDownServiceRankUI::updateRankInfo() {
-    rankingTable_->reloadData();
+    rankingTable_.reload();
 }
 
-engine::ui::TableViewCell::Ptr ArenaLookDownServiceRankUI::rewardCell(engine::ui::TableView* table,
-                                                                      std::size_t index, int which) {
-    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-    if (!made) {
-        made = engine::ui::TableViewCell::create();
-        engine::Node::Ptr cell = rewardModel_->clone();
-        cell->setPosition({0, 0});
-        cell->setName("reward");
-        made->addChild(cell);
-        made->setUserData(cell);
-    }
-    setModelRankInfo(*std::any_cast<engine::Node::Ptr>(made->getUserData()), index, which);
-    return made;
+ArenaLookDownServiceRankUI::PlayerFace ArenaLookDownServiceRankUI::bindPlayer(WidgetBinder& binder) {
+    return PlayerFace{
+        .icon = binder.ref<engine::ui::ImageView>("//Panel_icon//Image_icon"),
+        .colour = binder.ref<engine::ui::ImageView>("//Image_color"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .power = binder.ref<engine::ui::Text>("//Text_zl"),
+        .damage = binder.ref<engine::ui::Text>("//Text_sh"),
+    };
 }
 
-void ArenaLookDownServiceRankUI::setModelRankInfo(engine::Node& cell, std::size_t index, int which) {
-    WidgetBinder binder = binderFor(cell, std::string(kLayout) + " reward");
+void ArenaLookDownServiceRankUI::paintPlayer(const PlayerFace& parts,
+                                             const pkt::LookDownServicetData& entry) {
+    parts.icon->setVisible(true);
+    parts.icon->loadTexture(GlobalFun::getKnightHead(std::to_string(entry.icon)));
+    parts.colour->loadTexture(LineupParts::heroFrame(entry.color));
+    // A name from the server is plain text.
+    DialogParts::paintName(parts.name, entry.name, entry.color);
+    GlobalFun::addOutLine(parts.name, kBlack);
+    parts.power->setString(GlobalFun::GetWan(entry.zdl));
+    parts.damage->setString(GlobalFun::GetWan(entry.hurt));
+}
+
+void ArenaLookDownServiceRankUI::drawReward(const RewardRow& row, std::size_t index, int which) {
     const bool lucky = index >= bands_.size();
     const gamedata::DespiseRow* firstBand = bands_.empty() ? nullptr : bands_.front();
     static const std::vector<gamedata::RewardRecord> none;
     const std::vector<gamedata::RewardRecord>& rewards =
         lucky ? (firstBand != nullptr ? firstBand->lucky : none) : listOf(*bands_[index], which);
-    binder.need<engine::ui::Text>("//Text_rank")->setString(lucky ? "幸运儿" : bandText(*bands_[index]));
+    row.rank->setString(lucky ? "幸运儿" : bandText(*bands_[index]));
 
-    engine::Node* slotsBack = binder.need<engine::Node>("//Panel_itembg");
-    const float width = slotsBack->getContentSize().width;
+    const float width = row.slotsBack->getContentSize().width;
     const std::size_t shown = std::min(rewards.size(), kRewardSlots);
     for (std::size_t slot = 0; slot < kRewardSlots; ++slot) {
-        engine::Node* item = binder.need<engine::Node>("//Panel_item" + std::to_string(slot + 1));
-        item->setVisible(false);
+        const RewardSlot& parts = row.slots[slot];
+        parts.item->setVisible(false);
         if (slot >= shown) {
             continue;
         }
         const gamedata::RewardRecord& reward = rewards[slot];
-        item->setVisible(true);
+        parts.item->setVisible(true);
         const float part = width / static_cast<float>(shown);
-        item->setPositionX(part * (static_cast<float>(slot) + 0.5F));
-        WidgetBinder parts = binderFor(*item, std::string(kLayout) + " reward slot");
-        DialogParts::paintReward({parts.need<engine::ui::ImageView>("//Image_board"),
-                                  parts.need<engine::ui::ImageView>("//Image_Icon"),
-                                  parts.need<engine::ui::ImageView>("//Image_color")},
-                                 parts.need<engine::ui::Text>("//Text_num"), reward.enctype, reward.id,
-                                 static_cast<double>(reward.num), true);
+        parts.item->setPositionX(part * (static_cast<float>(slot) + 0.5F));
+        DialogParts::paintReward({parts.board, parts.icon, parts.colour}, parts.count, reward.enctype,
+                                 reward.id, static_cast<double>(reward.num), true);
     }
 }
 
-engine::ui::TableViewCell::Ptr ArenaLookDownServiceRankUI::rankingCell(engine::ui::TableView* table,
-                                                                       std::size_t index) {
-    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-    if (!made) {
-        made = engine::ui::TableViewCell::create();
-        engine::Node::Ptr cell = playerModel_->clone();
-        cell->setPosition({0, 0});
-        cell->setName("player");
-        made->addChild(cell);
-        made->setUserData(cell);
-    }
-    const std::vector<pkt::LookDownServicetData>& ranking = ArenaDataPool::get().getSortList();
-    if (index < ranking.size()) {
-        setModelInfo(*std::any_cast<engine::Node::Ptr>(made->getUserData()), ranking[index], index + 1);
-    }
-    return made;
-}
-
-void ArenaLookDownServiceRankUI::setModelInfo(engine::Node& cell, const pkt::LookDownServicetData& entry,
-                                              std::size_t position) {
-    WidgetBinder binder = binderFor(cell, std::string(kLayout) + " player");
-    paintPlayer(binder, entry);
-    auto* rank = binder.need<engine::ui::Text>("//Text_rank");
-    auto* crown = binder.need<engine::ui::ImageView>("//Image_pm");
+void ArenaLookDownServiceRankUI::drawPlayer(const PlayerRow& row, const pkt::LookDownServicetData& entry,
+                                            std::size_t position) {
+    paintPlayer(row.player, entry);
     const bool crowned = position <= kCrowns;
-    rank->setVisible(!crowned);
-    crown->setVisible(crowned);
+    row.rank->setVisible(!crowned);
+    row.crown->setVisible(crowned);
     if (crowned) {
-        crown->loadTexture(std::string(config::dirRes::common) + "huangguan_" + std::to_string(position) +
-                           ".png");
+        row.crown->loadTexture(std::string(config::dirRes::common) + "huangguan_" + std::to_string(position) +
+                               ".png");
     } else {
-        rank->setString(std::to_string(position));
-        GlobalFun::addOutLine(rank, kBlack);
+        row.rank->setString(std::to_string(position));
+        GlobalFun::addOutLine(row.rank, kBlack);
     }
-    binder.need<engine::Node>("//Image_lucky")->setVisible(false);
+    row.lucky->setVisible(false);
     if (entry.playerid == PlayerData::get().getPalyerId()) {
         widgets_->myRank->setString(std::to_string(position));
     }
@@ -238,15 +210,15 @@ void ArenaLookDownServiceRankUI::addLuckPage() {
         binder.need<engine::Node>("//Text_rank")->setVisible(false);
         binder.need<engine::Node>("//Image_pm")->setVisible(false);
         binder.need<engine::Node>("//Image_lucky")->setVisible(true);
+        const PlayerFace player = bindPlayer(binder);
         if (row < lucky.size()) {
-            paintPlayer(binder, lucky[row]);
+            paintPlayer(player, lucky[row]);
         } else {
-            binder.need<engine::Node>("//Panel_icon//Image_icon")->setVisible(false);
-            auto* name = binder.need<engine::ui::Text>("//Text_name");
-            name->setString("敬请期待");
-            GlobalFun::addOutLine(name, kBlack);
-            binder.need<engine::ui::Text>("//Text_zl")->setString("敬请期待");
-            binder.need<engine::ui::Text>("//Text_sh")->setString("敬请期待");
+            player.icon->setVisible(false);
+            player.name->setString("敬请期待");
+            GlobalFun::addOutLine(player.name, kBlack);
+            player.power->setString("敬请期待");
+            player.damage->setString("敬请期待");
         }
         widgets_->luckyList->pushBackCustomItem(cell);
     }

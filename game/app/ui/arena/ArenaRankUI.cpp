@@ -56,24 +56,39 @@ void ArenaRankUI::build() {
     };
     widgets_->model->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [](engine::ui::TableView*) {
-        return ArenaDataPool::get().getRankingList().size();
-    };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->model->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return cellAt(table, index);
-    };
-    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_listview"));
-    table_->setDelegate(delegate_);
+    engine::Node::Ptr model = widgets_->model->clone();
+    model->setVisible(true);
+    rows_.create(*this, *binder.need<engine::Node>("//Panel_listview"), model,
+                 {[] { return ArenaDataPool::get().getRankingList().size(); },
+                  [](WidgetBinder& cell) {
+                      auto row = std::make_shared<Row>(Row{
+                          .knight = cell.ref<engine::ui::ImageView>("//ImageView_knight"),
+                          .colour = cell.ref<engine::ui::ImageView>("//Image_color"),
+                          .level = cell.ref<engine::ui::Text>("//Label_knightlevel"),
+                          .rank = cell.ref<engine::ui::TextBMFont>("//LabelBMFont_rank"),
+                          .podium = cell.ref<engine::Node>("//Image_bg"),
+                          .frame = cell.ref<engine::ui::ImageView>("//Image_vipframe"),
+                          .name = cell.ref<engine::ui::Text>("//Label_name"),
+                          .rewards = {cell.ref<engine::ui::Text>("//Label_shengwangm"),
+                                      cell.ref<engine::ui::Text>("//Label_xilianm"),
+                                      cell.ref<engine::ui::Text>("//Label_moneym")},
+                      });
+                      for (std::size_t i = 0; i < row->rewards.size(); ++i) {
+                          row->unrewarded[i] = row->rewards[i]->getString();
+                      }
+                      cell.onClick("//Button_checkLineup",
+                                   [shown = row.get()] { sendCheckLinupEvent(shown->guid, false); });
+                      return row;
+                  },
+                  [this](Row& row, std::size_t index) {
+                      drawRow(row, ArenaDataPool::get().getRankingList()[index]);
+                  }});
     setInfo();
     ArenaMsg::sendGetRankingListEvent();
 }
 
 void ArenaRankUI::onUpdateInfo() {
-    table_->reloadData();
+    rows_.reload();
     setInfo();
 }
 
@@ -91,54 +106,26 @@ void ArenaRankUI::setInfo() {
     }
 }
 
-engine::ui::TableViewCell::Ptr ArenaRankUI::cellAt(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-    }
-    cell->removeAllChildren();
-    const std::vector<ArenaRankEntry>& list = ArenaDataPool::get().getRankingList();
-    if (index >= list.size()) {
-        return cell;
-    }
-    engine::Node::Ptr row = widgets_->model->clone();
-    row->setVisible(true);
-    row->setPosition(0, 0);
-    cell->addChild(row);
-    setModelInfo(*row, list[index]);
-    return cell;
-}
-
-void ArenaRankUI::setModelInfo(engine::Node& row, const ArenaRankEntry& entry) {
-    WidgetBinder binder = binderFor(row, std::string(kLayout) + " row");
+void ArenaRankUI::drawRow(Row& row, const ArenaRankEntry& entry) {
     const std::size_t colour = colourIndex(entry.color);
-    binder.need<engine::ui::ImageView>("//ImageView_knight")
-        ->loadTexture(GlobalFun::getKnightHead(std::to_string(entry.icon)));
-    binder.need<engine::ui::ImageView>("//Image_color")
-        ->loadTexture(std::string(GlobaVar::hero_color[colour]));
-    binder.need<engine::ui::Text>("//Label_knightlevel")
-        ->setString(gamedata::getConsStr(kTextLevel, {static_cast<std::int64_t>(entry.level)}));
-    if (auto* rank = binder.maybe<engine::ui::TextBMFont>("//LabelBMFont_rank")) {
-        rank->setString(std::to_string(entry.rank));
-    }
-    binder.need<engine::Node>("//Image_bg")->setVisible(entry.rank >= 1 && entry.rank <= 3);
-    auto* frame = binder.need<engine::ui::ImageView>("//Image_vipframe");
-    frame->setVisible(entry.avatarbox > 0);
+    row.knight->loadTexture(GlobalFun::getKnightHead(std::to_string(entry.icon)));
+    row.colour->loadTexture(std::string(GlobaVar::hero_color[colour]));
+    row.level->setString(gamedata::getConsStr(kTextLevel, {static_cast<std::int64_t>(entry.level)}));
+    row.rank->setString(std::to_string(entry.rank));
+    row.podium->setVisible(entry.rank >= 1 && entry.rank <= 3);
+    row.frame->setVisible(entry.avatarbox > 0);
     if (entry.avatarbox > 0) {
-        frame->loadTexture("vipframe/vip" + std::to_string(entry.avatarbox) + ".png");
+        row.frame->loadTexture("vipframe/vip" + std::to_string(entry.avatarbox) + ".png");
     }
-    auto* name = binder.need<engine::ui::Text>("//Label_name");
-    name->setString(entry.name);
+    row.name->setString(entry.name);
     const auto& c = GlobaVar::COLOR_ARRAY[colour];
-    name->setTextColor({c.r, c.g, c.b, 255});
-    name->enableOutline({0, 0, 0, 255});
-    if (!entry.rewards.empty()) {
-        binder.need<engine::ui::Text>("//Label_shengwangm")->setString(rewardCountText(entry.rewards, 0));
-        binder.need<engine::ui::Text>("//Label_xilianm")->setString(rewardCountText(entry.rewards, 1));
-        binder.need<engine::ui::Text>("//Label_moneym")->setString(rewardCountText(entry.rewards, 2));
+    row.name->setTextColor({c.r, c.g, c.b, 255});
+    row.name->enableOutline({0, 0, 0, 255});
+    for (std::size_t i = 0; i < row.rewards.size(); ++i) {
+        row.rewards[i]->setString(entry.rewards.empty() ? row.unrewarded[i]
+                                                        : rewardCountText(entry.rewards, i));
     }
-    const std::string guid = entry.guid;
-    binder.onClick("//Button_checkLineup", [guid] { sendCheckLinupEvent(guid, false); });
+    row.guid = entry.guid;
 }
 
 // ---- the best-rank cue ----

@@ -3,12 +3,16 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
+#include "app/ui/helper/ClonedRows.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 // The arena ranking `ArenaRankUI` (`UI_ArenaRankUI`, no arguments): the server's ranking with each player's
 // rank reward and a lineup button per row, and the player's own rank and reward. It asks for the ranking once
@@ -20,21 +24,33 @@ class ArenaRankUI : public GameUI {
     void init(const UIArgs& args) override;
     void onUpdateInfo();
 
-    engine::ui::TableView* table() const { return table_.get(); }
+    engine::ui::TableView* table() const { return rows_.view().get(); }
 
   private:
     struct Widgets {
         WidgetRef<engine::Node> info;
         WidgetRef<engine::ui::Widget> model;
     };
+    struct Row {
+        WidgetRef<engine::ui::ImageView> knight;
+        WidgetRef<engine::ui::ImageView> colour;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::TextBMFont> rank;
+        WidgetRef<engine::Node> podium;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        // Prestige, refining stones and money.
+        std::array<WidgetRef<engine::ui::Text>, 3> rewards;
+        // What the rewards read in the model, shown again for a player without a reward.
+        std::array<std::string, 3> unrewarded{};
+        std::string guid{};
+    };
     void build() override;
     void setInfo();
-    void setModelInfo(engine::Node& row, const ArenaRankEntry& entry);
-    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
+    void drawRow(Row& row, const ArenaRankEntry& entry);
 
     std::optional<Widgets> widgets_;
-    engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    ClonedRows<Row> rows_;
 };
 
 // The best-rank cue `ArenaUpCueUI` (`UI_ArenaUpCueUI`): the new best rank, the places gained and the coupons

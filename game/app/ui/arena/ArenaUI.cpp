@@ -162,25 +162,29 @@ void ArenaUI::build() {
     heroLeftX_ = hero != nullptr ? hero->getPositionX() : 0;
     const float heroWidth = hero != nullptr ? hero->getContentSize().width : 0;
     heroRightX_ = widgets_->model->getContentSize().width - heroWidth - heroLeftX_;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
-        row.root = widgets_->model->clone();
-        row.root->setVisible(true);
-        widgets_->ladder->addChild(row.root);
-        WidgetBinder cell = binderFor(*row.root, std::string(kLayout) + " row");
-        row.hero = cell.need<engine::ui::Widget>("//Panel_hero");
-        row.flag = cell.need<engine::ui::Button>("//Button_qizhi");
-        row.rank = cell.need<engine::ui::Text>("//Text_rank");
-        row.name = cell.need<engine::ui::Text>("//Text_name");
-        row.knight = cell.need<engine::ui::Widget>("//Panel_knight");
-        row.figure = cell.maybe<engine::ui::ImageView>("//Image_icon");
-        row.power = cell.need<engine::Node>("//Image_fight");
-        row.powerText = cell.need<engine::ui::Text>("//Text_fight");
-        row.sweep = cell.need<engine::ui::Button>("//Button_fight");
-        row.plate = cell.need<engine::ui::ImageView>("//Image_di");
-        row.wing = cell.need<engine::Node>("//Panel_wing");
-        row.stone1 = cell.need<engine::Node>("//Image_stone1");
-        row.stone2 = cell.need<engine::Node>("//Image_stone2");
+    rows_.clear();
+    rows_.reserve(kRows + 1);
+    for (std::size_t i = 0; i < kRows + 1; ++i) {
+        engine::Node::Ptr root = widgets_->model->clone();
+        root->setVisible(true);
+        widgets_->ladder->addChild(root);
+        WidgetBinder cell = binderFor(*root, std::string(kLayout) + " row");
+        Row& row = rows_.emplace_back(Row{
+            .root = root,
+            .hero = cell.ref<engine::ui::Widget>("//Panel_hero"),
+            .flag = cell.ref<engine::ui::Button>("//Button_qizhi"),
+            .rank = cell.ref<engine::ui::Text>("//Text_rank"),
+            .name = cell.ref<engine::ui::Text>("//Text_name"),
+            .knight = cell.ref<engine::ui::Widget>("//Panel_knight"),
+            .figure = cell.ref<engine::ui::ImageView>("//Image_icon"),
+            .power = cell.ref<engine::Node>("//Image_fight"),
+            .powerText = cell.ref<engine::ui::Text>("//Text_fight"),
+            .sweep = cell.ref<engine::ui::Button>("//Button_fight"),
+            .plate = cell.ref<engine::ui::ImageView>("//Image_di"),
+            .wing = cell.ref<engine::Node>("//Panel_wing"),
+            .stone1 = cell.ref<engine::Node>("//Image_stone1"),
+            .stone2 = cell.ref<engine::Node>("//Image_stone2"),
+        });
         row.flag->addClickEventListener([this, i](engine::ui::Widget*) {
             rows_[i].flag->runAction(engine::Sequence::create(
                 engine::ScaleTo::create(0.05, 1.1f), engine::ScaleTo::create(0.05, 1.0f),
@@ -270,13 +274,6 @@ void ArenaUI::setModelInfo(int step, std::size_t entryIndex, Row& row) {
     row.hero->setPositionX(left ? heroLeftX_ : heroRightX_);
     row.stone1->setVisible(left && entry.rank != 1);
     row.stone2->setVisible(!left && entry.rank != 1);
-    if (row.figure == nullptr) {
-        auto figure = engine::ui::ImageView::create();
-        figure->setName("Image_icon");
-        figure->setScale(kFigureScale);
-        row.knight->addChild(figure);
-        row.figure = figure.get();
-    }
     row.figure->setTouchEnabled(true);
     const std::size_t rowIndex = static_cast<std::size_t>(&row - rows_.data());
     row.figure->addClickEventListener([this, rowIndex](engine::ui::Widget*) { challengeRow(rowIndex); });

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The ranked arena's main screen `ArenaUI` (`UI_ArenaUI`, no arguments): the challenge list as a zigzag
 // ladder of at most 22 opponents, the own rank and its reward, and the doors to the ranking, the prestige
@@ -59,21 +60,21 @@ class ArenaUI : public GameUI {
   private:
     struct Row {
         engine::Node::Ptr root;
-        engine::ui::Widget* hero = nullptr;
-        engine::ui::Button* flag = nullptr;
-        engine::ui::Text* rank = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Widget* knight = nullptr;
-        engine::ui::ImageView* figure = nullptr;
-        engine::Node* power = nullptr;
-        engine::ui::Text* powerText = nullptr;
-        engine::ui::Button* sweep = nullptr;
-        engine::ui::ImageView* plate = nullptr;
-        engine::Node* wing = nullptr;
-        engine::Node* stone1 = nullptr;
-        engine::Node* stone2 = nullptr;
+        WidgetRef<engine::ui::Widget> hero;
+        WidgetRef<engine::ui::Button> flag;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Widget> knight;
+        WidgetRef<engine::ui::ImageView> figure;
+        WidgetRef<engine::Node> power;
+        WidgetRef<engine::ui::Text> powerText;
+        WidgetRef<engine::ui::Button> sweep;
+        WidgetRef<engine::ui::ImageView> plate;
+        WidgetRef<engine::Node> wing;
+        WidgetRef<engine::Node> stone1;
+        WidgetRef<engine::Node> stone2;
         // The entry shown, as an index into the challenge list.
-        std::optional<std::size_t> entry;
+        std::optional<std::size_t> entry{};
     };
     struct Widgets {
         WidgetRef<engine::ui::ScrollView> ladder;
@@ -111,7 +112,8 @@ class ArenaUI : public GameUI {
     void endAnimation();
 
     std::optional<Widgets> widgets_;
-    std::array<Row, kRows + 1> rows_;
+    // kRows + 1 of them, made when the window is built.
+    std::vector<Row> rows_;
     float rowHeight_ = 0;
     float heroLeftX_ = 0;
     float heroRightX_ = 0;

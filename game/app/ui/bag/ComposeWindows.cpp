@@ -200,11 +200,11 @@ engine::ui::TableViewCell::Ptr ItemsComposeMain::tableCellAtIndex(engine::ui::Ta
         content->setUserData(Cell{
             .source = bindItem(binder, "src"),
             .product = bindItem(binder, "dst"),
-            .have = binder.need<engine::ui::Text>("//Label_have"),
-            .times = binder.need<engine::ui::Text>("//Label_times"),
-            .costIcon = binder.need<engine::ui::ImageView>("//Image_cost"),
-            .cost = binder.need<engine::ui::Text>("//Label_cost"),
-            .compose = binder.need<engine::ui::Widget>("//Button_compose"),
+            .have = binder.ref<engine::ui::Text>("//Label_have"),
+            .times = binder.ref<engine::ui::Text>("//Label_times"),
+            .costIcon = binder.ref<engine::ui::ImageView>("//Image_cost"),
+            .cost = binder.ref<engine::ui::Text>("//Label_cost"),
+            .compose = binder.ref<engine::ui::Widget>("//Button_compose"),
         });
         cell->addChild(content);
     }

@@ -56,11 +56,11 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
     struct Cell {
         ItemSlot source{};
         ItemSlot product{};
-        engine::ui::Text* have = nullptr;
-        engine::ui::Text* times = nullptr;
-        engine::ui::ImageView* costIcon = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::ui::Widget* compose = nullptr;
+        WidgetRef<engine::ui::Text> have;
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::ui::ImageView> costIcon;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Widget> compose;
     };
 
     void build() override;

@@ -57,10 +57,10 @@ void EquipDevRefinePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     host_ = &frame.layoutRoot();
     const auto rows = [&](const std::string& panel) {
         const std::string base = "//Panel_jl/" + panel + "/";
-        return Rows{binder.need<engine::ui::Text>(base + "Text_row1title"),
-                    binder.need<engine::ui::Text>(base + "Text_row1"),
-                    binder.need<engine::ui::Text>(base + "Text_row2title"),
-                    binder.need<engine::ui::Text>(base + "Text_row2")};
+        return Rows{binder.ref<engine::ui::Text>(base + "Text_row1title"),
+                    binder.ref<engine::ui::Text>(base + "Text_row1"),
+                    binder.ref<engine::ui::Text>(base + "Text_row2title"),
+                    binder.ref<engine::ui::Text>(base + "Text_row2")};
     };
     widgets_ = Widgets{
         .current = rows("Panel_cur"),

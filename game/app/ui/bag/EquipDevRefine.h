@@ -56,10 +56,10 @@ class EquipDevRefinePage : public EquipDevPage {
 
   private:
     struct Rows {
-        engine::ui::Text* firstTitle = nullptr;
-        engine::ui::Text* first = nullptr;
-        engine::ui::Text* secondTitle = nullptr;
-        engine::ui::Text* second = nullptr;
+        WidgetRef<engine::ui::Text> firstTitle;
+        WidgetRef<engine::ui::Text> first;
+        WidgetRef<engine::ui::Text> secondTitle;
+        WidgetRef<engine::ui::Text> second;
     };
     struct Stone {
         engine::ui::Button* button = nullptr;

@@ -42,9 +42,9 @@ std::string plainNumber(double value) {
 void EquipDevStrengthenPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     frame_ = &frame;
     const auto rows = [&](const std::string& panel) {
-        return Rows{binder.need<engine::ui::Text>("//Panel_qh/" + panel + "/Text_row1"),
-                    binder.need<engine::ui::Text>("//Panel_qh/" + panel + "/Text_row2title"),
-                    binder.need<engine::ui::Text>("//Panel_qh/" + panel + "/Text_row2")};
+        return Rows{binder.ref<engine::ui::Text>("//Panel_qh/" + panel + "/Text_row1"),
+                    binder.ref<engine::ui::Text>("//Panel_qh/" + panel + "/Text_row2title"),
+                    binder.ref<engine::ui::Text>("//Panel_qh/" + panel + "/Text_row2")};
     };
     widgets_ = Widgets{
         .current = rows("Panel_cur"),

@@ -41,9 +41,9 @@ class EquipDevStrengthenPage : public EquipDevPage {
 
   private:
     struct Rows {
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* attrTitle = nullptr;
-        engine::ui::Text* attr = nullptr;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> attrTitle;
+        WidgetRef<engine::ui::Text> attr;
     };
     struct Widgets {
         Rows current;

@@ -48,10 +48,10 @@ void EquipForgePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     frame_ = &frame;
     const std::string root = "//Panel_dj/";
     const auto rows = [&](const std::string& name) {
-        return Rows{binder.need<engine::Node>(root + name),
-                    binder.need<engine::ui::Text>(root + name + "/Text_label"),
-                    {binder.need<engine::ui::Text>(root + name + "/Text_row1"),
-                     binder.need<engine::ui::Text>(root + name + "/Text_row2")}};
+        return Rows{binder.ref<engine::Node>(root + name),
+                    binder.ref<engine::ui::Text>(root + name + "/Text_label"),
+                    {binder.ref<engine::ui::Text>(root + name + "/Text_row1"),
+                     binder.ref<engine::ui::Text>(root + name + "/Text_row2")}};
     };
     const auto orb = [&](std::size_t i) { return root + "Panel_orbs/Image_orb" + std::to_string(i + 1); };
     w_ = Widgets{

@@ -46,9 +46,9 @@ class EquipForgePage : public EquipDevPage {
 
   private:
     struct Rows {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* label = nullptr;
-        std::array<engine::ui::Text*, 2> rows{};
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> label;
+        std::array<WidgetRef<engine::ui::Text>, 2> rows;
     };
     struct Cost {
         engine::Node* panel = nullptr;

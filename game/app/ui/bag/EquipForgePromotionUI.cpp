@@ -78,17 +78,17 @@ void EquipmentDJResult::build() {
         .title = binder.ref<engine::Node>("//Image_title"),
         .border = binder.ref<engine::Node>("//Image_border"),
         .hint = binder.ref<engine::Node>("//Text_continue"),
+        .rows = partsOf<Row, kRows>([&](std::size_t i) {
+            const std::string panel = "//Panel_row" + std::to_string(i + 1);
+            return Row{
+                .panel = binder.ref<engine::Node>(panel),
+                .title = binder.ref<engine::ui::Text>(panel + "//Text_title"),
+                .oldValue = binder.ref<engine::ui::Text>(panel + "//Text_old"),
+                .newValue = binder.ref<engine::ui::Text>(panel + "//Text_new"),
+                .arrow = binder.ref<engine::Node>(panel + "//Image_arrow"),
+            };
+        }),
     };
-    for (std::size_t i = 0; i < kRows; ++i) {
-        const std::string panel = "//Panel_row" + std::to_string(i + 1);
-        widgets_->rows[i] = Row{
-            .panel = binder.need<engine::Node>(panel),
-            .title = binder.need<engine::ui::Text>(panel + "//Text_title"),
-            .oldValue = binder.need<engine::ui::Text>(panel + "//Text_old"),
-            .newValue = binder.need<engine::ui::Text>(panel + "//Text_new"),
-            .arrow = binder.need<engine::Node>(panel + "//Image_arrow"),
-        };
-    }
     const std::vector<EquipForgeRules::CompareRow> rows = EquipForgeRules::promotionRows(record);
     for (std::size_t i = 0; i < rows.size() && i + kFirstWrittenRow <= kRows; ++i) {
         const Row& row = widgets_->rows[i + kFirstWrittenRow - 1];

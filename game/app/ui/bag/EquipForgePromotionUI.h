@@ -37,17 +37,17 @@ class EquipmentDJResult : public GameUI {
     void popValues();
 
     struct Row {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* oldValue = nullptr;
-        engine::ui::Text* newValue = nullptr;
-        engine::Node* arrow = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> oldValue;
+        WidgetRef<engine::ui::Text> newValue;
+        WidgetRef<engine::Node> arrow;
     };
     struct Widgets {
         WidgetRef<engine::Node> title;
         WidgetRef<engine::Node> border;
         WidgetRef<engine::Node> hint;
-        std::array<Row, kRows> rows{};
+        std::array<Row, kRows> rows;
     };
     Args args_;
     std::optional<Widgets> widgets_;

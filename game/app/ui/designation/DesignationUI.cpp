@@ -66,12 +66,6 @@ constexpr const char* kBaseImage = "designation/dizhuo_yin.png";
 constexpr const char* kArrowOpen = "common/arrow_down.png";
 constexpr const char* kArrowClosed = "common/arrow_up.png";
 
-void show(engine::Node* part, bool visible) {
-    if (part != nullptr) {
-        part->setVisible(visible);
-    }
-}
-
 const DesignationRow* rowAt(const DropDownUI::IndexPath& path) {
     const auto& order = DesignationData::get().getOrderData();
     if (path.section < 1 || path.section > order.size()) {
@@ -181,26 +175,25 @@ engine::Node::Ptr DesignationUI::newRow(const DropDownUI::IndexPath& path) {
     cell->setVisible(true);
     cell->setCascadeOpacityEnabled(true);
     {
-        // A placeholder row has only the jump panel, and a row need not carry every part.
         WidgetBinder parts = binderFor(*cell, std::string(kLayout) + " row");
         cell->setUserData(std::make_shared<const RowParts>(RowParts{
-            .jumpPanel = parts.maybe<engine::Node>("//Panel_Jump"),
-            .jump = parts.maybe<engine::ui::Text>("//Text_jump"),
-            .attrs = {parts.maybe<engine::ui::Text>("//Text_attr_1"),
-                      parts.maybe<engine::ui::Text>("//Text_attr_2")},
-            .rank = parts.maybe<engine::Node>("//Image_rank"),
-            .base = parts.maybe<engine::ui::ImageView>("//Image_title_dizuo"),
-            .image = parts.maybe<engine::ui::ImageView>("//Image_title"),
-            .caption = parts.maybe<engine::ui::Text>("//Text_title"),
-            .name = parts.maybe<engine::ui::Text>("//Text_name"),
-            .server = parts.maybe<engine::ui::Text>("//Text_name//Text_server"),
-            .afterName = parts.maybe<engine::Node>("//Text_name//Text_2_0"),
-            .timeTitle = parts.maybe<engine::Node>("//Text_timeTitle"),
-            .timeValue = parts.maybe<engine::ui::Text>("//Text_timeValue"),
-            .gotoButton = parts.maybe<engine::Node>("//Button_goto"),
-            .activeButton = parts.maybe<engine::Node>("//Button_active"),
-            .already = parts.maybe<engine::Node>("//Image_already"),
-            .dressButton = parts.maybe<engine::Node>("//Button_dress"),
+            .jumpPanel = parts.ref<engine::Node>("//Panel_Jump"),
+            .jump = parts.ref<engine::ui::Text>("//Text_jump"),
+            .attrs = {parts.ref<engine::ui::Text>("//Text_attr_1"),
+                      parts.ref<engine::ui::Text>("//Text_attr_2")},
+            .rank = parts.ref<engine::Node>("//Image_rank"),
+            .base = parts.ref<engine::ui::ImageView>("//Image_title_dizuo"),
+            .image = parts.ref<engine::ui::ImageView>("//Image_title"),
+            .caption = parts.ref<engine::ui::Text>("//Text_title"),
+            .name = parts.ref<engine::ui::Text>("//Text_name"),
+            .server = parts.ref<engine::ui::Text>("//Text_name//Text_server"),
+            .afterName = parts.ref<engine::Node>("//Text_name//Text_2_0"),
+            .timeTitle = parts.ref<engine::Node>("//Text_timeTitle"),
+            .timeValue = parts.ref<engine::ui::Text>("//Text_timeValue"),
+            .gotoButton = parts.ref<engine::Node>("//Button_goto"),
+            .activeButton = parts.ref<engine::Node>("//Button_active"),
+            .already = parts.ref<engine::Node>("//Image_already"),
+            .dressButton = parts.ref<engine::Node>("//Button_dress"),
         }));
     }
     updateRowCell(*cell, path);
@@ -231,25 +224,23 @@ engine::Node::Ptr DesignationUI::newRow(const DropDownUI::IndexPath& path) {
     return cell;
 }
 
-const DesignationUI::RowParts& DesignationUI::partsOf(const engine::Node& cell) {
-    static const RowParts none;
+const DesignationUI::RowParts* DesignationUI::partsOf(const engine::Node& cell) {
     const auto* parts = std::any_cast<std::shared_ptr<const RowParts>>(&cell.getUserData());
-    return parts != nullptr ? **parts : none;
+    return parts != nullptr ? parts->get() : nullptr;
 }
 
 void DesignationUI::updateRowCell(engine::Node& cell, const DropDownUI::IndexPath& path) {
     const DesignationRow* row = rowAt(path);
-    if (row == nullptr) {
+    const RowParts* found = partsOf(cell);
+    if (row == nullptr || found == nullptr) {
         return;
     }
-    const RowParts& parts = partsOf(cell);
+    const RowParts& parts = *found;
     if (row->USE) {
         for (const engine::Node::Ptr& part : cell.getChildren()) {
             part->setVisible(part->getName() == "Panel_Jump");
         }
-        if (parts.jump != nullptr) {
-            parts.jump->setString(kPlaceholderText);
-        }
+        parts.jump->setString(kPlaceholderText);
         return;
     }
     updateRowCellStatus(row->defineid, cell);
@@ -258,39 +249,32 @@ void DesignationUI::updateRowCell(engine::Node& cell, const DropDownUI::IndexPat
         if (entry.title.empty()) {
             continue;
         }
-        if (engine::ui::Text* text = parts.attrs[i]) {
-            text->setString(entry.title + "+" + entry.value);
-        }
+        parts.attrs[i]->setString(entry.title + "+" + entry.value);
     }
-    show(parts.rank, false);
-    if (parts.base != nullptr) {
-        parts.base->loadTexture(kBaseImage);
-    }
-    if (parts.image != nullptr) {
-        parts.image->loadTexture(row->Icon);
-    }
-    if (parts.caption != nullptr) {
-        parts.caption->setString(row->Game);
-    }
+    parts.rank->setVisible(false);
+    parts.base->loadTexture(kBaseImage);
+    parts.image->loadTexture(row->Icon);
+    parts.caption->setString(row->Game);
 }
 
 void DesignationUI::updateRowCellStatus(std::int64_t titleId, engine::Node& cell) {
     DesignationData& data = DesignationData::get();
     const DesignationRow* row = data.rowOf(titleId);
-    if (row == nullptr) {
+    const RowParts* found = partsOf(cell);
+    if (row == nullptr || found == nullptr) {
         return;
     }
-    const RowParts& parts = partsOf(cell);
-    show(parts.jumpPanel, false);
-    show(parts.name, false);
+    const RowParts& parts = *found;
+    parts.jumpPanel->setVisible(false);
+    parts.name->setVisible(false);
     std::erase_if(timeTab, [titleId](const CountDown& entry) { return entry.titleid == titleId; });
     const int state = row->State.value_or(TitleState::NotOwned);
     const bool exclusive = row->TitleType == gamedata::kExclusiveTitleType;
     engine::ui::Text* timeValue = parts.timeValue;
     const bool timed = state == TitleState::InUse && !exclusive;
-    show(parts.timeTitle, timed);
-    show(timeValue, timed);
-    if (timed && timeValue != nullptr) {
+    parts.timeTitle->setVisible(timed);
+    timeValue->setVisible(timed);
+    if (timed) {
         const auto left = engine::saturatingWhole(row->UseEndTime) - GlobalFun::getServerTime();
         const TitleTimeText text = titleTimeText(left);
         timeValue->setString(text.text);
@@ -299,33 +283,26 @@ void DesignationUI::updateRowCellStatus(std::int64_t titleId, engine::Node& cell
         }
     }
     engine::Node* image = parts.image;
-    if (image != nullptr) {
-        image->stopAllActions();
-    }
+    image->stopAllActions();
     cell.setOpacity(kDimmed);
     const bool worn = data.isCurTitleID(titleId);
-    show(parts.gotoButton, state == TitleState::NotOwned);
-    show(parts.activeButton, state == TitleState::Ready);
-    show(parts.already, state == TitleState::InUse && worn);
-    show(parts.dressButton, state == TitleState::InUse && !worn);
+    parts.gotoButton->setVisible(state == TitleState::NotOwned);
+    parts.activeButton->setVisible(state == TitleState::Ready);
+    parts.already->setVisible(state == TitleState::InUse && worn);
+    parts.dressButton->setVisible(state == TitleState::InUse && !worn);
     if (state == TitleState::InUse) {
         cell.setOpacity(kFull);
-        if (worn && image != nullptr) {
+        if (worn) {
             GlobalFun::UpAndDownAni(image, 1, 3);
         }
     }
     if (exclusive) {
         if (const auto holder = data.getExclusiveData(titleId)) {
-            if (engine::ui::Text* name = parts.name) {
-                name->setVisible(true);
-                name->setString("\"" + holder->playername + "\"");
-                if (parts.server != nullptr) {
-                    parts.server->setString(holder->servername);
-                }
-                if (parts.afterName != nullptr) {
-                    parts.afterName->setPositionX(name->getContentSize().width);
-                }
-            }
+            engine::ui::Text* name = parts.name;
+            name->setVisible(true);
+            name->setString("\"" + holder->playername + "\"");
+            parts.server->setString(holder->servername);
+            parts.afterName->setPositionX(name->getContentSize().width);
         }
     }
 }

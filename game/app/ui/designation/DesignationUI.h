@@ -48,26 +48,27 @@ class DesignationUI : public GameUI {
     engine::Node* rowOfTitle(std::int64_t titleId) const;
 
   private:
-    // The parts of a title row, bound when the row is made; a part the row lacks is null.
+    // The parts of a title row, bound when the row is made.
     struct RowParts {
-        engine::Node* jumpPanel = nullptr;
-        engine::ui::Text* jump = nullptr;
-        std::array<engine::ui::Text*, 2> attrs{};
-        engine::Node* rank = nullptr;
-        engine::ui::ImageView* base = nullptr;
-        engine::ui::ImageView* image = nullptr;
-        engine::ui::Text* caption = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* server = nullptr;
-        engine::Node* afterName = nullptr;
-        engine::Node* timeTitle = nullptr;
-        engine::ui::Text* timeValue = nullptr;
-        engine::Node* gotoButton = nullptr;
-        engine::Node* activeButton = nullptr;
-        engine::Node* already = nullptr;
-        engine::Node* dressButton = nullptr;
+        WidgetRef<engine::Node> jumpPanel;
+        WidgetRef<engine::ui::Text> jump;
+        std::array<WidgetRef<engine::ui::Text>, 2> attrs;
+        WidgetRef<engine::Node> rank;
+        WidgetRef<engine::ui::ImageView> base;
+        WidgetRef<engine::ui::ImageView> image;
+        WidgetRef<engine::ui::Text> caption;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> server;
+        WidgetRef<engine::Node> afterName;
+        WidgetRef<engine::Node> timeTitle;
+        WidgetRef<engine::ui::Text> timeValue;
+        WidgetRef<engine::Node> gotoButton;
+        WidgetRef<engine::Node> activeButton;
+        WidgetRef<engine::Node> already;
+        WidgetRef<engine::Node> dressButton;
     };
-    static const RowParts& partsOf(const engine::Node& cell);
+    // Null for a node that is not a title row.
+    static const RowParts* partsOf(const engine::Node& cell);
     struct Widgets {
         WidgetRef<engine::Node> topBar;
     };

@@ -76,12 +76,12 @@ void HunBingQiangHuaSelectUI::build() {
             made->addChild(row);
             WidgetBinder parts = binderFor(*row, std::string(kLayout) + " cell");
             made->setUserData(std::make_shared<CellParts>(CellParts{
-                .bg = parts.need<engine::ui::ImageView>("//Image_bg"),
-                .icon = parts.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = parts.need<engine::ui::ImageView>("//Image_frame"),
-                .name = parts.need<engine::ui::Text>("//Label_name"),
-                .level = parts.need<engine::ui::Text>("//Label_level"),
-                .check = parts.need<engine::Node>("//Image_check"),
+                .bg = parts.ref<engine::ui::ImageView>("//Image_bg"),
+                .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+                .frame = parts.ref<engine::ui::ImageView>("//Image_frame"),
+                .name = parts.ref<engine::ui::Text>("//Label_name"),
+                .level = parts.ref<engine::ui::Text>("//Label_level"),
+                .check = parts.ref<engine::Node>("//Image_check"),
             }));
         }
         drawCell(*std::any_cast<std::shared_ptr<CellParts>>(made->getUserData()), offers_[index]);

@@ -53,16 +53,22 @@ void LevelupUI::build() {
         .tapToContinue = binder.ref<engine::ui::ImageView>("//Image_continue"),
         .values = refsOf<engine::ui::Layout, 3>(
             [&](std::size_t i) -> engine::ui::Layout& { return binder.ref<engine::ui::Layout>(values[i]); }),
+        .rows = partsOf<Row, 3>([&](std::size_t i) {
+            const std::string name = "Panel_fun" + std::to_string(i + 1);
+            engine::ui::Layout& panel = binder.ref<engine::ui::Layout>("//" + name);
+            WidgetBinder cell = binderFor(panel, name);
+            return Row{
+                .panel = panel,
+                .name = cell.ref<engine::ui::Text>("//Label_name"),
+                .desc = cell.ref<engine::ui::Text>("//Label_desc"),
+                .tip = cell.ref<engine::ui::Text>("//Label_tip"),
+                .icon = cell.ref<engine::ui::ImageView>("//Image_icon"),
+                .button = cell.ref<engine::ui::Button>("//Button_go"),
+            };
+        }),
     };
     for (std::size_t i = 0; i < w_->rows.size(); ++i) {
         Row& row = w_->rows[i];
-        row.panel = binder.need<engine::ui::Layout>("//Panel_fun" + std::to_string(i + 1));
-        WidgetBinder cell = binderFor(*row.panel, "Panel_fun" + std::to_string(i + 1));
-        row.name = cell.need<engine::ui::Text>("//Label_name");
-        row.desc = cell.need<engine::ui::Text>("//Label_desc");
-        row.tip = cell.need<engine::ui::Text>("//Label_tip");
-        row.icon = cell.need<engine::ui::ImageView>("//Image_icon");
-        row.button = cell.need<engine::ui::Button>("//Button_go");
         const auto press = [this, i](const UIExtends::TouchEvent& event) {
             if (event.name == "ended") {
                 pressRow(i);

@@ -38,12 +38,12 @@ class LevelupUI : public GameUI {
 
   private:
     struct Row {
-        engine::ui::Layout* panel = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* desc = nullptr;
-        engine::ui::Text* tip = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Button* button = nullptr;
+        WidgetRef<engine::ui::Layout> panel;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::ui::Text> tip;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Button> button;
         std::int64_t jump = 0;
     };
     struct Widgets {
@@ -53,7 +53,7 @@ class LevelupUI : public GameUI {
         WidgetRef<engine::Node> effect;
         WidgetRef<engine::ui::ImageView> tapToContinue;
         std::array<WidgetRef<engine::ui::Layout>, 3> values;
-        std::array<Row, 3> rows{};
+        std::array<Row, 3> rows;
     };
 
     void build() override;

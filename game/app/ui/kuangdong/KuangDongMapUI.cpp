@@ -72,6 +72,8 @@ WidgetBinder KuangDongMapUI::buildMap() {
     engine::Node::Ptr kept = model->clone();
     model->removeFromParent();
     const float height = w_->map->getContentSize().height;
+    cells_.clear();
+    cells_.reserve(KuangDongMap::kCells);
     for (int i = 1; i <= KuangDongMap::kCells; ++i) {
         const int column = (i - 1) % KuangDongMap::kColumns;
         const int row = (i - 1) / KuangDongMap::kColumns;
@@ -82,11 +84,12 @@ WidgetBinder KuangDongMapUI::buildMap() {
         node->setVisible(true);
         w_->map->addChild(node);
         WidgetBinder part = binderFor(*node, std::string(kLayout) + " cell");
-        Cell& cell = cells_[static_cast<std::size_t>(i - 1)];
-        cell.panel = dynamic_cast<engine::ui::Widget*>(node.get());
-        cell.background = part.need<engine::ui::ImageView>("//Image_zhuan");
-        cell.item = part.need<engine::ui::ImageView>("//Image_item");
-        cell.lock = part.need<engine::ui::ImageView>("//Image_clock");
+        Cell& cell = cells_.emplace_back(Cell{
+            .panel = dynamic_cast<engine::ui::Widget&>(*node),
+            .background = part.ref<engine::ui::ImageView>("//Image_zhuan"),
+            .item = part.ref<engine::ui::ImageView>("//Image_item"),
+            .lock = part.ref<engine::ui::ImageView>("//Image_clock"),
+        });
         cell.item->setVisible(false);
         cell.lock->setVisible(false);
         cell.lock->loadTexture(std::string(kMapFolder) + kLockPicture);

@@ -47,10 +47,10 @@ class KuangDongMapUI : public GameUI {
 
   protected:
     struct Cell {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* item = nullptr;
-        engine::ui::ImageView* lock = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> item;
+        WidgetRef<engine::ui::ImageView> lock;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
@@ -103,5 +103,6 @@ class KuangDongMapUI : public GameUI {
     void setBusy(bool on) { busyFlag() = on; }
 
     std::optional<Widgets> w_;
-    std::array<Cell, 36> cells_{};
+    // Made when the map is built, one per cell.
+    std::vector<Cell> cells_;
 };

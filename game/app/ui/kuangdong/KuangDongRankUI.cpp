@@ -21,7 +21,6 @@ HG_REGISTER_WINDOW(KuangDongRankUI);
 namespace {
 
 constexpr int kMineRankTabs = 3;
-constexpr std::int64_t kMineRewardSlots = 2;
 
 std::size_t mineRankColour(std::int64_t colour) {
     return colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour) - 1 : 0;
@@ -49,16 +48,29 @@ void KuangDongRankUI::build() {
         .myLayer = binder.ref<engine::ui::Text>("//Label_myLayer"),
     };
     widgets_->model->setVisible(false);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rankList_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->model->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return cellAt(table, index);
-    };
-    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_listview"));
-    table_->setDelegate(delegate_);
+    engine::Node::Ptr model = widgets_->model->clone();
+    model->setVisible(true);
+    rows_.create(*this, *binder.need<engine::Node>("//Panel_listview"), model,
+                 {[this] { return rankList_.size(); },
+                  [](WidgetBinder& cell) {
+                      auto row = std::make_shared<Row>(Row{
+                          .knight = cell.ref<engine::ui::ImageView>("//ImageView_knight"),
+                          .colour = cell.ref<engine::ui::ImageView>("//Image_color"),
+                          .level = cell.ref<engine::ui::Text>("//Label_knightlevel"),
+                          .rank = cell.ref<engine::ui::Text>("//LabelBMFont_rank"),
+                          .podium = cell.ref<engine::Node>("//Image_bg"),
+                          .frame = cell.ref<engine::ui::ImageView>("//Image_vipframe"),
+                          .name = cell.ref<engine::ui::Text>("//Label_name"),
+                          .layer = cell.ref<engine::ui::Text>("//Label_layer"),
+                          .rewards = bindRewards(cell, "Image_item_"),
+                      });
+                      cell.onClick("//Button_checkLineup",
+                                   [shown = row.get()] { sendCheckLinupEvent(shown->playerId, false); });
+                      return row;
+                  },
+                  [this](Row& row, std::size_t index) {
+                      drawRow(row, rankList_[index], static_cast<std::int64_t>(index) + 1);
+                  }});
     std::vector<CheckPageBtn> buttons;
     for (int tab = 1; tab <= kMineRankTabs; ++tab) {
         const std::string box = "//CheckBox_" + std::to_string(tab);
@@ -79,7 +91,7 @@ void KuangDongRankUI::onFuncEvent(int tab) {
     rankList_ = tab == 1   ? pool.getDroopRankinfo()
                 : tab == 2 ? pool.getMiddleRankinfo()
                            : pool.getHighRankinfo();
-    table_->reloadData();
+    rows_.reload();
     setInfo();
 }
 
@@ -87,65 +99,51 @@ std::vector<gamedata::RewardEntry> KuangDongRankUI::getRankingListReward(std::in
     return KuangDongTables::rankRewards(rank, pageIndex_);
 }
 
-engine::ui::TableViewCell::Ptr KuangDongRankUI::cellAt(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-    }
-    cell->removeAllChildren();
-    if (index >= rankList_.size()) {
-        return cell;
-    }
-    engine::Node::Ptr row = widgets_->model->clone();
-    row->setVisible(true);
-    row->setPosition(0, 0);
-    cell->addChild(row);
-    setModelInfo(*row, rankList_[index], static_cast<std::int64_t>(index) + 1);
-    return cell;
+KuangDongRankUI::Rewards KuangDongRankUI::bindRewards(WidgetBinder& binder, const std::string& iconPrefix) {
+    return Rewards{
+        .counts = refsOf<engine::ui::Text, kRewardSlots>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Label_item_" + std::to_string(i + 1));
+        }),
+        .icons = refsOf<engine::ui::ImageView, kRewardSlots>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//" + iconPrefix + std::to_string(i + 1));
+        }),
+    };
 }
 
-void KuangDongRankUI::fillRewards(WidgetBinder& binder, const std::string& iconPrefix, std::int64_t rank) {
+void KuangDongRankUI::fillRewards(const Rewards& slots, std::int64_t rank) {
     std::vector<gamedata::RewardEntry> rewards;
     if (rank > 0) {
         rewards = getRankingListReward(rank);
     }
-    for (std::int64_t slot = 1; slot <= kMineRewardSlots; ++slot) {
-        auto* count = binder.need<engine::ui::Text>("//Label_item_" + std::to_string(slot));
-        auto* icon = binder.need<engine::ui::ImageView>("//" + iconPrefix + std::to_string(slot));
-        const bool shown = static_cast<std::size_t>(slot) <= rewards.size();
-        count->setVisible(shown);
-        icon->setVisible(shown);
+    for (std::size_t slot = 0; slot < kRewardSlots; ++slot) {
+        const bool shown = slot < rewards.size();
+        slots.counts[slot]->setVisible(shown);
+        slots.icons[slot]->setVisible(shown);
         if (shown) {
-            const gamedata::RewardEntry& reward = rewards[static_cast<std::size_t>(slot - 1)];
-            count->setString(std::to_string(reward.Count));
-            icon->loadTexture(GlobalFun::getRewardUiInfo(reward.RewardType, reward.DefineID).icon);
+            const gamedata::RewardEntry& reward = rewards[slot];
+            slots.counts[slot]->setString(std::to_string(reward.Count));
+            slots.icons[slot]->loadTexture(
+                GlobalFun::getRewardUiInfo(reward.RewardType, reward.DefineID).icon);
         }
     }
 }
 
-void KuangDongRankUI::setModelInfo(engine::Node& row, const pkt::SortData& entry, std::int64_t rank) {
-    WidgetBinder binder = binderFor(row, std::string(kLayout) + " row");
-    binder.need<engine::ui::ImageView>("//ImageView_knight")
-        ->loadTexture("icon/knight/" + std::to_string(entry.icon) + ".png");
-    binder.need<engine::ui::ImageView>("//Image_color")
-        ->loadTexture(std::string(GlobaVar::hero_color[mineRankColour(entry.color)]));
-    binder.need<engine::ui::Text>("//Label_knightlevel")
-        ->setString(gamedata::getConsStr(kLevelText, {entry.level}));
-    binder.need<engine::ui::Text>("//LabelBMFont_rank")->setString(std::to_string(rank));
-    binder.need<engine::Node>("//Image_bg")->setVisible(rank >= 1 && rank <= 3);
-    auto* frame = binder.need<engine::ui::ImageView>("//Image_vipframe");
-    frame->setVisible(entry.avatarbox != 0);
+void KuangDongRankUI::drawRow(Row& row, const pkt::SortData& entry, std::int64_t rank) {
+    row.knight->loadTexture("icon/knight/" + std::to_string(entry.icon) + ".png");
+    row.colour->loadTexture(std::string(GlobaVar::hero_color[mineRankColour(entry.color)]));
+    row.level->setString(gamedata::getConsStr(kLevelText, {entry.level}));
+    row.rank->setString(std::to_string(rank));
+    row.podium->setVisible(rank >= 1 && rank <= 3);
+    row.frame->setVisible(entry.avatarbox != 0);
     if (entry.avatarbox != 0) {
-        frame->loadTexture("vipframe/vip" + std::to_string(entry.avatarbox) + ".png");
+        row.frame->loadTexture("vipframe/vip" + std::to_string(entry.avatarbox) + ".png");
     }
-    auto* name = binder.need<engine::ui::Text>("//Label_name");
-    name->setString(entry.name);
-    name->setTextColor(FightEndCells::qualityColour(entry.color));
-    name->enableOutline({0, 0, 0, 255});
-    binder.need<engine::ui::Text>("//Label_layer")->setString(fmt::format("{}", entry.value));
-    fillRewards(binder, "Image_item_", rank);
-    const std::string playerId = entry.playerid;
-    binder.onClick("//Button_checkLineup", [playerId] { sendCheckLinupEvent(playerId, false); });
+    row.name->setString(entry.name);
+    row.name->setTextColor(FightEndCells::qualityColour(entry.color));
+    row.name->enableOutline({0, 0, 0, 255});
+    row.layer->setString(fmt::format("{}", entry.value));
+    fillRewards(row.rewards, rank);
+    row.playerId = entry.playerid;
 }
 
 void KuangDongRankUI::setInfo() {
@@ -153,5 +151,5 @@ void KuangDongRankUI::setInfo() {
     widgets_->myRank->setString(rank ? std::to_string(*rank) : gamedata::getConsStr(kNotRankedText));
     widgets_->myLayer->setString(std::to_string(KuangDongDataPoll::get().getCurLayer()));
     WidgetBinder binder = binderFor(*widgets_->award, std::string(kLayout) + " award");
-    fillRewards(binder, "Imageitem_", rank.value_or(0));
+    fillRewards(bindRewards(binder, "Imageitem_"), rank.value_or(0));
 }

@@ -7,10 +7,14 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
+#include "app/ui/helper/ClonedRows.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,16 +32,34 @@ class KuangDongRankUI : public GameUI, public CheckPageHost {
 
     void onFuncEvent(int tab) override;
     int pageIndex() const { return pageIndex_; }
-    engine::ui::TableView* table() const { return table_.get(); }
+    engine::ui::TableView* table() const { return rows_.view().get(); }
     // The rewards of a rank on the shown tab.
     std::vector<gamedata::RewardEntry> getRankingListReward(std::int64_t rank) const;
 
   private:
+    static constexpr std::size_t kRewardSlots = 2;
+    struct Rewards {
+        std::array<WidgetRef<engine::ui::Text>, kRewardSlots> counts;
+        std::array<WidgetRef<engine::ui::ImageView>, kRewardSlots> icons;
+    };
+    struct Row {
+        WidgetRef<engine::ui::ImageView> knight;
+        WidgetRef<engine::ui::ImageView> colour;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::Node> podium;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> layer;
+        Rewards rewards;
+        std::string playerId{};
+    };
+
     void build() override;
-    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
-    void setModelInfo(engine::Node& row, const pkt::SortData& entry, std::int64_t rank);
+    static Rewards bindRewards(WidgetBinder& binder, const std::string& iconPrefix);
+    void drawRow(Row& row, const pkt::SortData& entry, std::int64_t rank);
     void setInfo();
-    void fillRewards(WidgetBinder& binder, const std::string& iconPrefix, std::int64_t rank);
+    void fillRewards(const Rewards& rewards, std::int64_t rank);
 
     std::vector<pkt::SortData> rankList_;
     int pageIndex_ = 0;
@@ -48,7 +70,6 @@ class KuangDongRankUI : public GameUI, public CheckPageHost {
         WidgetRef<engine::ui::Text> myLayer;
     };
     std::optional<Widgets> widgets_;
-    engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    ClonedRows<Row> rows_;
     std::shared_ptr<CheckPageUI> tabs_;
 };

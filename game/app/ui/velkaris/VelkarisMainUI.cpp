@@ -116,21 +116,26 @@ void VelkarisMainUI::build() {
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr holder = table->dequeueCellFrom(*w_->cellTemplate);
         if (!holder->getUserData().has_value()) {
-            auto cell = std::make_shared<Cell>();
             WidgetBinder part =
                 binderFor(*holder->getChildren().front(), std::string(kLayout) + " level cell");
-            for (auto [name, track] :
-                 {std::pair{"//Panel_Item_PT", &cell->free}, std::pair{"//Panel_Item_JS", &cell->badge}}) {
-                track->panel = part.need<engine::ui::Widget>(name);
-                WidgetBinder panel = binderFor(*track->panel, std::string(kLayout) + " track");
-                track->icons = {panel.need<engine::Node>("//Panel_icon1"),
-                                panel.need<engine::Node>("//Panel_icon2")};
-                track->stamp = panel.need<engine::Node>("//Image_yilingqu");
-                track->floor = panel.need<engine::ui::ImageView>("//Image_DiBan");
-                track->lock = panel.maybe<engine::Node>("//Image_Suo");
-            }
-            cell->button = part.need<engine::ui::Button>("//Button_Level");
-            cell->buttonText = part.need<engine::ui::Text>("//Button_Level/Text_level");
+            auto track = [&](const char* name) {
+                engine::ui::Widget& panel = part.ref<engine::ui::Widget>(name);
+                WidgetBinder parts = binderFor(panel, std::string(kLayout) + " track");
+                return Track{
+                    .panel = panel,
+                    .icons = {parts.ref<engine::Node>("//Panel_icon1"),
+                              parts.ref<engine::Node>("//Panel_icon2")},
+                    .stamp = parts.ref<engine::Node>("//Image_yilingqu"),
+                    .floor = parts.ref<engine::ui::ImageView>("//Image_DiBan"),
+                    .lock = parts.maybeRef<engine::Node>("//Image_Suo"),
+                };
+            };
+            auto cell = std::make_shared<Cell>(Cell{
+                .free = track("//Panel_Item_PT"),
+                .badge = track("//Panel_Item_JS"),
+                .button = part.ref<engine::ui::Button>("//Button_Level"),
+                .buttonText = part.ref<engine::ui::Text>("//Button_Level/Text_level"),
+            });
             GlobalFun::minMoveClick(cell->button,
                                     [this, weak = std::weak_ptr<Cell>(cell)](engine::ui::Widget*) {
                                         if (auto shown = weak.lock()) {
@@ -149,8 +154,8 @@ void VelkarisMainUI::build() {
                                             tapTrack(1, shown->level);
                                         }
                                     });
-            for (engine::ui::Widget* touch :
-                 {static_cast<engine::ui::Widget*>(cell->button), cell->free.panel, cell->badge.panel}) {
+            for (engine::ui::Widget* touch : {static_cast<engine::ui::Widget*>(cell->button),
+                                              cell->free.panel.get(), cell->badge.panel.get()}) {
                 touch->setSwallowTouches(false);
             }
             holder->setUserData(cell);
@@ -371,8 +376,8 @@ void VelkarisMainUI::drawTrack(Cell& cell, Track& track, int index, int lv) {
     track.stamp->setVisible(usable && lv <= pool.getShowLevel() && !rewards.empty() &&
                             ((m == Get && state == XueQiState::Start) || state == XueQiState::End));
     track.floor->loadTexture(kMainFloors[index][m]);
-    if (track.lock != nullptr) {
-        track.lock->setVisible(!badge);
+    if (track.lock) {
+        (*track.lock)->setVisible(!badge);
     }
     const bool glowing = m == CanGet && !rewards.empty() && state != XueQiState::End;
     if (glowing && track.glow == nullptr) {
@@ -400,7 +405,7 @@ std::optional<VelkarisMainUI::CellLook> VelkarisMainUI::cellLook(int lv) const {
     look.buttonTouchable = cell.button->isTouchEnabled();
     look.freeStamp = cell.free.stamp->isVisible();
     look.badgeStamp = cell.badge.stamp->isVisible();
-    look.badgeLock = cell.badge.lock != nullptr && cell.badge.lock->isVisible();
+    look.badgeLock = cell.badge.lock && (*cell.badge.lock)->isVisible();
     look.freeGlow = cell.free.glow != nullptr;
     look.badgeGlow = cell.badge.glow != nullptr;
     return look;
@@ -489,10 +494,10 @@ void VelkarisMainUI::playUnlock() {
     double delay = kUnlockStart;
     std::size_t count = 0;
     for (const auto& [lv, cell] : cells_) {
-        engine::Node* lock = cell->badge.lock;
-        if (lock == nullptr || cell->level != lv) {
+        if (!cell->badge.lock || cell->level != lv) {
             continue;
         }
+        engine::Node* lock = *cell->badge.lock;
         lock->setVisible(true);
         engine::Armature::Ptr effect = GlobalFun::createUiEffect(kUnlock, 0, {}, false);
         effect->getAnimation().gotoAndPause(0);

@@ -56,21 +56,22 @@ class VelkarisMainUI : public GameUI {
 
   private:
     struct Track {
-        engine::ui::Widget* panel = nullptr;
-        std::array<engine::Node*, 2> icons{};
-        engine::Node* stamp = nullptr;
-        engine::ui::ImageView* floor = nullptr;
-        engine::Node* lock = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        std::array<WidgetRef<engine::Node>, 2> icons;
+        WidgetRef<engine::Node> stamp;
+        WidgetRef<engine::ui::ImageView> floor;
+        // Only the badge track's layout has the lock.
+        std::optional<WidgetRef<engine::Node>> lock;
         // The glow made on the panel while the reward can be taken.
-        engine::Node::Ptr glow;
+        engine::Node::Ptr glow{};
     };
     struct Cell {
         int level = 0;
         Track free;
         Track badge;
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* buttonText = nullptr;
-        std::string buttonImage;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::Text> buttonText;
+        std::string buttonImage{};
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;

@@ -68,62 +68,52 @@ void VelkarisTaskUI::build() {
                            binder.need<engine::Node>(tab + "/Label_disable")});
     }
 
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return tasks_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return w_->cellTemplate->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr holder = table->dequeueCellFrom(*w_->cellTemplate);
-        if (!holder->getUserData().has_value()) {
-            WidgetBinder part = binderFor(*holder->getChildren().front(), std::string(kLayout) + " task");
-            auto cell = std::make_shared<Cell>(Cell{
-                .name = part.ref<engine::ui::Text>("//Text_name"),
-                .info = part.ref<engine::ui::Text>("//Text_info"),
-                .bar = part.ref<engine::ui::Text>("//Text_bar"),
-                .go = part.ref<engine::ui::Button>("//Button_Go"),
-                .claim = part.ref<engine::ui::Button>("//Button_lingqu"),
-                .claimed = part.ref<engine::ui::Button>("//Button_wancheng"),
-                .over = part.ref<engine::ui::Button>("//Button_jieshu"),
-            });
-            part.need<engine::ui::Text>("//Text_extp_other")->setString("");
-            for (engine::ui::Text* text : {cell->name.get(), cell->info.get(), cell->bar.get()}) {
-                text->setTextColor({kCellText.r, kCellText.g, kCellText.b, 255});
-            }
-            part.need<engine::ui::ImageView>("//headItem/ico")->loadTexture("velkaris/icon_EXP.png");
-            part.need<engine::ui::ImageView>("//headItem/imgbg")
-                ->loadTexture(DialogParts::qualityBackground(5));
-            part.need<engine::ui::ImageView>("//headItem/frame")->loadTexture(GlobalFun::getQuilityBorder(5));
-            const std::weak_ptr<Cell> weak = cell;
-            const auto shownTask = [this, weak]() -> const VelkarisTask* {
-                const auto alive = weak.lock();
-                for (const VelkarisTask& task : tasks_) {
-                    if (alive && task.taskid == alive->taskid) {
-                        return &task;
-                    }
-                }
-                return nullptr;
-            };
-            DialogParts::onClick(cell->go, [this, shownTask] {
-                if (const VelkarisTask* task = shownTask()) {
-                    go(*task);
-                }
-            });
-            DialogParts::onClick(cell->claim, [this, shownTask] {
-                if (const VelkarisTask* task = shownTask()) {
-                    claim(*task);
-                }
-            });
-            holder->setUserData(cell);
-            cells_.push_back(cell);
-        }
-        if (index < tasks_.size()) {
-            drawCell(*std::any_cast<std::shared_ptr<Cell>>(holder->getUserData()), tasks_[index]);
-        }
-        return holder;
-    };
-    table_ = GlobalFun::addTableView(w_->list);
-    table_->setDelegate(delegate_);
+    rows_.create(
+        *this, *w_->list, w_->cellTemplate,
+        {[this] { return tasks_.size(); },
+         [this](WidgetBinder& part) {
+             auto cell = std::make_shared<Cell>(Cell{
+                 .name = part.ref<engine::ui::Text>("//Text_name"),
+                 .info = part.ref<engine::ui::Text>("//Text_info"),
+                 .bar = part.ref<engine::ui::Text>("//Text_bar"),
+                 .go = part.ref<engine::ui::Button>("//Button_Go"),
+                 .claim = part.ref<engine::ui::Button>("//Button_lingqu"),
+                 .claimed = part.ref<engine::ui::Button>("//Button_wancheng"),
+                 .over = part.ref<engine::ui::Button>("//Button_jieshu"),
+             });
+             part.need<engine::ui::Text>("//Text_extp_other")->setString("");
+             for (engine::ui::Text* text : {cell->name.get(), cell->info.get(), cell->bar.get()}) {
+                 text->setTextColor({kCellText.r, kCellText.g, kCellText.b, 255});
+             }
+             part.need<engine::ui::ImageView>("//headItem/ico")->loadTexture("velkaris/icon_EXP.png");
+             part.need<engine::ui::ImageView>("//headItem/imgbg")
+                 ->loadTexture(DialogParts::qualityBackground(5));
+             part.need<engine::ui::ImageView>("//headItem/frame")
+                 ->loadTexture(GlobalFun::getQuilityBorder(5));
+             const std::weak_ptr<Cell> weak = cell;
+             const auto shownTask = [this, weak]() -> const VelkarisTask* {
+                 const auto alive = weak.lock();
+                 for (const VelkarisTask& task : tasks_) {
+                     if (alive && task.taskid == alive->taskid) {
+                         return &task;
+                     }
+                 }
+                 return nullptr;
+             };
+             DialogParts::onClick(cell->go, [this, shownTask] {
+                 if (const VelkarisTask* task = shownTask()) {
+                     go(*task);
+                 }
+             });
+             DialogParts::onClick(cell->claim, [this, shownTask] {
+                 if (const VelkarisTask* task = shownTask()) {
+                     claim(*task);
+                 }
+             });
+             cells_.push_back(cell);
+             return cell;
+         },
+         [this](Cell& cell, std::size_t index) { drawCell(cell, tasks_[index]); }});
     tabs_ = CheckPageUI::create(this, buttons);
 
     registEvent(EVT::VELKARIS_MAINUI_UPDATE, EventHandler([this](const EventArgs&) {
@@ -185,7 +175,7 @@ void VelkarisTaskUI::takeList() {
     const VelkarisDataPool& pool = VelkarisDataPool::get();
     tasks_ = pool.getTaskData(tab_);
     w_->note->setString(note(tab_));
-    table_->reloadData();
+    rows_.reload();
 }
 
 void VelkarisTaskUI::drawHeader() {

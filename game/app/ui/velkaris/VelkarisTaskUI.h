@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
+#include "app/ui/helper/ClonedRows.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 
 #include "engine/ui/Button.h"
@@ -91,6 +92,5 @@ class VelkarisTaskUI : public GameUI, public CheckPageHost {
     std::vector<VelkarisTask> tasks_;
     std::vector<std::shared_ptr<Cell>> cells_;
     std::shared_ptr<CheckPageUI> tabs_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr table_;
+    ClonedRows<Cell> rows_;
 };

@@ -71,47 +71,36 @@ void BoxEquip_EquipSelectUI::build() {
     widgets_->check->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
         setHidePlaced(box->isSelected());
     });
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rowTemplate->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = widgets_->rowTemplate->clone();
-            row->setVisible(true);
-            row->setPosition({0, 0});
-            made->addChild(row);
-            WidgetBinder part = binderFor(*row, "select row");
-            auto cell = std::make_shared<Cell>();
-            Cell* handle = cell.get();
-            cell->name = part.need<engine::ui::Text>("//Text_name");
-            cell->bg = part.need<engine::ui::ImageView>("//Image_bg");
-            cell->frame = part.need<engine::ui::ImageView>("//Image_frame");
-            cell->icon = part.need<engine::ui::ImageView>("//Image_icon");
-            cell->stage = part.need<engine::ui::ImageView>("//Image_stage");
-            cell->level = part.need<engine::ui::Text>("//Text_level");
-            for (std::size_t i = 0; i < 4; ++i) {
-                cell->attrName[i] = part.need<engine::ui::Text>("//Text_attrName" + std::to_string(i + 1));
-                cell->attrValue[i] = part.need<engine::ui::Text>("//Text_attrValue" + std::to_string(i + 1));
-            }
-            cell->bonusPanel = part.need<engine::Node>("//Panel_bonus");
-            cell->bonus = part.need<engine::ui::Text>("//Text_bonus");
-            cell->inBattle = part.need<engine::Node>("//Image_yishangzhen");
-            cell->protecting = part.need<engine::Node>("//Image_hutizhong");
-            cell->choose =
-                part.onClick<engine::ui::Widget>("//Button_choose", [this, handle] { choose(handle->row); });
-            made->setUserData(cell);
-        }
-        fill(*std::any_cast<std::shared_ptr<Cell>>(made->getUserData()), index);
-        return made;
-    };
-    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    if (table_) {
-        table_->setDelegate(delegate_);
-    }
+    engine::Node::Ptr model = widgets_->rowTemplate->clone();
+    model->setVisible(true);
+    table_.create(*this, *binder.need<engine::Node>("//Panel_list"), model,
+                  {[this] { return rows_.size(); },
+                   [this](WidgetBinder& part) {
+                       auto cell = std::make_shared<Cell>(Cell{
+                           .name = part.ref<engine::ui::Text>("//Text_name"),
+                           .bg = part.ref<engine::ui::ImageView>("//Image_bg"),
+                           .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+                           .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+                           .stage = part.ref<engine::ui::ImageView>("//Image_stage"),
+                           .level = part.ref<engine::ui::Text>("//Text_level"),
+                           .attrName = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+                               return part.ref<engine::ui::Text>("//Text_attrName" + std::to_string(i + 1));
+                           }),
+                           .attrValue = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+                               return part.ref<engine::ui::Text>("//Text_attrValue" + std::to_string(i + 1));
+                           }),
+                           .bonusPanel = part.ref<engine::Node>("//Panel_bonus"),
+                           .bonus = part.ref<engine::ui::Text>("//Text_bonus"),
+                           .inBattle = part.ref<engine::Node>("//Image_yishangzhen"),
+                           .protecting = part.ref<engine::Node>("//Image_hutizhong"),
+                           .choose = part.ref<engine::ui::Widget>("//Button_choose"),
+                       });
+                       Cell* handle = cell.get();
+                       GlobalFun::BindClickEventWithCtrl(cell->choose,
+                                                         [this, handle] { choose(handle->row); });
+                       return cell;
+                   },
+                   [this](Cell& cell, std::size_t index) { fill(cell, index); }});
     rebuildRows();
 }
 
@@ -134,9 +123,7 @@ void BoxEquip_EquipSelectUI::rebuildRows() {
     std::stable_sort(rows_.begin(), rows_.end(), [](const pkt::AQItem& a, const pkt::AQItem& b) {
         return S::getBoxEquipQualityByDefineid(a.defineid) > S::getBoxEquipQualityByDefineid(b.defineid);
     });
-    if (table_) {
-        table_->reloadData();
-    }
+    table_.reload();
 }
 
 bool BoxEquip_EquipSelectUI::canChoose(std::size_t row) const {
@@ -190,9 +177,10 @@ engine::Node* BoxEquip_EquipSelectUI::getBtn(int n) const {
     if (n != 1) {
         engine::log::info("BoxEquip_EquipSelectUI: the guide asks for row {}", n);
     }
-    if (!table_ || n < 1) {
+    if (!table_.view() || n < 1) {
         return nullptr;
     }
-    engine::ui::TableViewCell* cell = table_->cellAtIndex(static_cast<std::size_t>(n - 1));
-    return cell == nullptr ? nullptr : std::any_cast<std::shared_ptr<Cell>>(cell->getUserData())->choose;
+    engine::ui::TableViewCell* cell = table_.view()->cellAtIndex(static_cast<std::size_t>(n - 1));
+    return cell == nullptr ? nullptr
+                           : std::any_cast<std::shared_ptr<Cell>>(cell->getUserData())->choose.get();
 }

@@ -3,6 +3,7 @@
 #include "app/public/AQPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/helper/ClonedRows.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 
 #include "engine/ui/Controls.h"
@@ -43,25 +44,25 @@ class BoxEquip_EquipSelectUI : public GameUI {
     // The choose button of a row, as a press runs it.
     void choose(std::size_t row);
     bool canChoose(std::size_t row) const;
-    engine::ui::TableView* table() const { return table_.get(); }
+    engine::ui::TableView* table() const { return table_.view().get(); }
     // Guide locator: the choose button of the n-th row (from 1).
     engine::Node* getBtn(int n) const;
 
   private:
     struct Cell {
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* stage = nullptr;
-        engine::ui::Text* level = nullptr;
-        std::array<engine::ui::Text*, 4> attrName{};
-        std::array<engine::ui::Text*, 4> attrValue{};
-        engine::Node* bonusPanel = nullptr;
-        engine::ui::Text* bonus = nullptr;
-        engine::Node* inBattle = nullptr;
-        engine::Node* protecting = nullptr;
-        engine::ui::Widget* choose = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> stage;
+        WidgetRef<engine::ui::Text> level;
+        std::array<WidgetRef<engine::ui::Text>, 4> attrName;
+        std::array<WidgetRef<engine::ui::Text>, 4> attrValue;
+        WidgetRef<engine::Node> bonusPanel;
+        WidgetRef<engine::ui::Text> bonus;
+        WidgetRef<engine::Node> inBattle;
+        WidgetRef<engine::Node> protecting;
+        WidgetRef<engine::ui::Widget> choose;
         std::size_t row = 0;
     };
 
@@ -78,6 +79,5 @@ class BoxEquip_EquipSelectUI : public GameUI {
         WidgetRef<engine::ui::CheckBox> check;
     };
     std::optional<Widgets> widgets_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr table_;
+    ClonedRows<Cell> table_;
 };

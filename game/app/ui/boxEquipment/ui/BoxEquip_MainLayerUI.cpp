@@ -192,41 +192,48 @@ void BoxEquip_MainLayerUI::buildWeaponTable() {
             row->setVisible(true);
             made->addChild(row);
             WidgetBinder part = binderFor(*row, "weapon row");
-            auto cell = std::make_shared<WeaponCell>();
-            cell->body = row.get();
-            cell->name = part.need<engine::ui::Text>("//Text_name");
-            cell->level = part.need<engine::ui::Text>("//Text_level");
-            cell->stage = part.need<engine::ui::ImageView>("//Image_stage");
-            cell->bg = part.need<engine::ui::ImageView>("//Image_bg");
-            cell->frame = part.need<engine::ui::ImageView>("//Image_frame");
-            for (std::size_t i = 0; i < 4; ++i) {
-                cell->attrName[i] = part.need<engine::ui::Text>("//Text_attrName" + std::to_string(i + 1));
-                cell->attrValue[i] = part.need<engine::ui::Text>("//Text_attrValue" + std::to_string(i + 1));
-            }
-            cell->protecting = part.need<engine::Node>("//Image_hutizhong");
-            cell->inBattle = part.need<engine::Node>("//Image_yishangzhen");
-            cell->menu = part.need<engine::Node>("//Panel_menu");
+            auto cell = std::make_shared<WeaponCell>(WeaponCell{
+                .name = part.ref<engine::ui::Text>("//Text_name"),
+                .level = part.ref<engine::ui::Text>("//Text_level"),
+                .stage = part.ref<engine::ui::ImageView>("//Image_stage"),
+                .bg = part.ref<engine::ui::ImageView>("//Image_bg"),
+                .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+                .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+                .attrName = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+                    return part.ref<engine::ui::Text>("//Text_attrName" + std::to_string(i + 1));
+                }),
+                .attrValue = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+                    return part.ref<engine::ui::Text>("//Text_attrValue" + std::to_string(i + 1));
+                }),
+                .protecting = part.ref<engine::Node>("//Image_hutizhong"),
+                .inBattle = part.ref<engine::Node>("//Image_yishangzhen"),
+                .show = part.ref<engine::ui::Widget>("//Button_showDetail"),
+                .hide = part.ref<engine::ui::Widget>("//Button_hideDetail"),
+                .menu = part.ref<engine::Node>("//Panel_menu"),
+                .strengthen = part.ref<engine::ui::Widget>("//Button_1"),
+                .advance = part.ref<engine::ui::Widget>("//Button_2"),
+                .body = *row,
+            });
             WeaponCell* handle = cell.get();
-            cell->icon = part.onClick<engine::ui::ImageView>("//Image_icon", [this, handle] {
+            GlobalFun::BindClickEventWithCtrl(cell->icon, [this, handle] {
                 if (handle->row < weapons_.size()) {
                     showUI(eUI::UI_KnightInfo,
                            KnightInfoUI::Args{.guid = weapons_[handle->row].uuid, .isBoxEquipEnter = true});
                 }
             });
-            cell->show = part.onClick<engine::ui::Widget>("//Button_showDetail", [this, handle] {
+            GlobalFun::BindClickEventWithCtrl(cell->show, [this, handle] {
                 showMenu(handle->row);
                 GuideManager::get().touchEnd(eUI::BoxEquip_MainLayerUI);
             });
-            cell->hide = part.onClick<engine::ui::Widget>("//Button_hideDetail",
-                                                          [this, handle] { hideMenu(handle->row); });
-            cell->strengthen = part.onClick<engine::ui::Widget>("//Button_1", [this, handle] {
+            GlobalFun::BindClickEventWithCtrl(cell->hide, [this, handle] { hideMenu(handle->row); });
+            GlobalFun::BindClickEventWithCtrl(cell->strengthen, [this, handle] {
                 if (handle->row < weapons_.size()) {
                     showUI(eUI::BoxEquip_EquipmentDevelopeLayerUI,
                            BoxEquip_EquipmentDevelopeLayerUI::Args{weapons_[handle->row].uuid, 1});
                 }
                 GuideManager::get().touchEnd(eUI::BoxEquip_MainLayerUI);
             });
-            cell->advance = part.onClick<engine::ui::Widget>("//Button_2", [this, handle] {
+            GlobalFun::BindClickEventWithCtrl(cell->advance, [this, handle] {
                 if (handle->row < weapons_.size()) {
                     showUI(eUI::BoxEquip_EquipmentDevelopeLayerUI,
                            BoxEquip_EquipmentDevelopeLayerUI::Args{weapons_[handle->row].uuid, 2});
@@ -245,45 +252,36 @@ void BoxEquip_MainLayerUI::buildWeaponTable() {
 
 void BoxEquip_MainLayerUI::buildPieceTable(WidgetBinder& binder) {
     w_->pieceRow->setVisible(false);
-    pieceDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    pieceDelegate_->numberOfCells = [this](engine::ui::TableView*) { return pieces_.size(); };
-    pieceDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return w_->pieceRow->getContentSize();
-    };
-    pieceDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_->pieceRow->clone();
-            row->setVisible(true);
-            row->setPosition({0, 0});
-            made->addChild(row);
-            WidgetBinder part = binderFor(*row, "piece row");
-            auto cell = std::make_shared<PieceCell>();
-            PieceCell* handle = cell.get();
-            cell->bg = part.need<engine::ui::ImageView>("//Image_bg");
-            cell->frame = part.need<engine::ui::ImageView>("//Image_frame");
-            cell->name = part.need<engine::ui::Text>("//Text_name");
-            cell->count = part.need<engine::ui::Text>("//Text_count");
-            cell->des = part.need<engine::ui::Text>("//Text_des");
-            cell->icon = part.onClick<engine::ui::ImageView>("//Image_icon", [this, handle] {
-                if (handle->row < pieces_.size()) {
-                    showUI(eUI::BaseInfoAnqiMainUI, BaseInfoAnqiMainUI::Args{pieces_[handle->row], 1});
-                }
-            });
-            const auto press = [this, handle] { pressPiece(handle->row); };
-            cell->get = part.onClick<engine::ui::Widget>("//Button_get", press);
-            cell->compose = part.onClick<engine::ui::Widget>("//Button_compose", press);
-            cell->quick = part.onClick<engine::ui::Widget>("//Button_quick", press);
-            made->setUserData(cell);
-        }
-        fillPiece(*std::any_cast<std::shared_ptr<PieceCell>>(made->getUserData()), index);
-        return made;
-    };
-    pieceTable_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_pieceList"));
-    if (pieceTable_) {
-        pieceTable_->setDelegate(pieceDelegate_);
-    }
+    engine::Node::Ptr model = w_->pieceRow->clone();
+    model->setVisible(true);
+    pieceTable_.create(
+        *this, *binder.need<engine::Node>("//Panel_pieceList"), model,
+        {[this] { return pieces_.size(); },
+         [this](WidgetBinder& part) {
+             auto cell = std::make_shared<PieceCell>(PieceCell{
+                 .bg = part.ref<engine::ui::ImageView>("//Image_bg"),
+                 .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+                 .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+                 .name = part.ref<engine::ui::Text>("//Text_name"),
+                 .count = part.ref<engine::ui::Text>("//Text_count"),
+                 .des = part.ref<engine::ui::Text>("//Text_des"),
+                 .get = part.ref<engine::ui::Widget>("//Button_get"),
+                 .compose = part.ref<engine::ui::Widget>("//Button_compose"),
+                 .quick = part.ref<engine::ui::Widget>("//Button_quick"),
+             });
+             PieceCell* handle = cell.get();
+             GlobalFun::BindClickEventWithCtrl(cell->icon, [this, handle] {
+                 if (handle->row < pieces_.size()) {
+                     showUI(eUI::BaseInfoAnqiMainUI, BaseInfoAnqiMainUI::Args{pieces_[handle->row], 1});
+                 }
+             });
+             const auto press = [this, handle] { pressPiece(handle->row); };
+             for (engine::ui::Widget* button : {cell->get.get(), cell->compose.get(), cell->quick.get()}) {
+                 GlobalFun::BindClickEventWithCtrl(button, press);
+             }
+             return cell;
+         },
+         [this](PieceCell& cell, std::size_t index) { fillPiece(cell, index); }});
 }
 
 void BoxEquip_MainLayerUI::onShow(const UIArgs& args) {
@@ -362,9 +360,7 @@ void BoxEquip_MainLayerUI::reloadWeapons() {
 
 void BoxEquip_MainLayerUI::reloadPieces() {
     pieces_ = S::createNewBoxPieceListForBoxPageList();
-    if (pieceTable_) {
-        pieceTable_->reloadData();
-    }
+    pieceTable_.reload();
 }
 
 void BoxEquip_MainLayerUI::onWeaponsChanged() {
@@ -541,7 +537,8 @@ engine::Node* BoxEquip_MainLayerUI::guide_Button1(int n) const {
         return nullptr;
     }
     engine::ui::TableViewCell* cell = weaponTable_->cellAtIndex(static_cast<std::size_t>(n - 1));
-    return cell == nullptr ? nullptr : std::any_cast<std::shared_ptr<WeaponCell>>(cell->getUserData())->show;
+    return cell == nullptr ? nullptr
+                           : std::any_cast<std::shared_ptr<WeaponCell>>(cell->getUserData())->show.get();
 }
 
 engine::Node* BoxEquip_MainLayerUI::guide_Button2(int n) const {
@@ -549,6 +546,7 @@ engine::Node* BoxEquip_MainLayerUI::guide_Button2(int n) const {
         return nullptr;
     }
     engine::ui::TableViewCell* cell = weaponTable_->cellAtIndex(static_cast<std::size_t>(n - 1));
-    return cell == nullptr ? nullptr
-                           : std::any_cast<std::shared_ptr<WeaponCell>>(cell->getUserData())->strengthen;
+    return cell == nullptr
+               ? nullptr
+               : std::any_cast<std::shared_ptr<WeaponCell>>(cell->getUserData())->strengthen.get();
 }

@@ -5,6 +5,7 @@
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/common/CheckPageUI.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -68,7 +69,7 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
     void pressPiece(std::size_t row);
     // The tables, for the guide and the tests.
     engine::ui::TableView* weaponTable() const { return weaponTable_.get(); }
-    engine::ui::TableView* pieceTable() const { return pieceTable_.get(); }
+    engine::ui::TableView* pieceTable() const { return pieceTable_.view().get(); }
     engine::ui::PageView* setPages() const { return w_->setPages; }
     // Guide locators: the show-menu button and the strengthen button of the n-th row (from 1).
     engine::Node* guide_Button1(int n) const;
@@ -76,34 +77,34 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
 
   private:
     struct WeaponCell {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::ImageView* stage = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        std::array<engine::ui::Text*, 4> attrName{};
-        std::array<engine::ui::Text*, 4> attrValue{};
-        engine::Node* protecting = nullptr;
-        engine::Node* inBattle = nullptr;
-        engine::ui::Widget* show = nullptr;
-        engine::ui::Widget* hide = nullptr;
-        engine::Node* menu = nullptr;
-        engine::ui::Widget* strengthen = nullptr;
-        engine::ui::Widget* advance = nullptr;
-        engine::Node* body = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::ImageView> stage;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        std::array<WidgetRef<engine::ui::Text>, 4> attrName;
+        std::array<WidgetRef<engine::ui::Text>, 4> attrValue;
+        WidgetRef<engine::Node> protecting;
+        WidgetRef<engine::Node> inBattle;
+        WidgetRef<engine::ui::Widget> show;
+        WidgetRef<engine::ui::Widget> hide;
+        WidgetRef<engine::Node> menu;
+        WidgetRef<engine::ui::Widget> strengthen;
+        WidgetRef<engine::ui::Widget> advance;
+        WidgetRef<engine::Node> body;
         std::size_t row = 0;
     };
     struct PieceCell {
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* des = nullptr;
-        engine::ui::Widget* get = nullptr;
-        engine::ui::Widget* compose = nullptr;
-        engine::ui::Widget* quick = nullptr;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> des;
+        WidgetRef<engine::ui::Widget> get;
+        WidgetRef<engine::ui::Widget> compose;
+        WidgetRef<engine::ui::Widget> quick;
         std::size_t row = 0;
     };
     struct Widgets {
@@ -149,7 +150,6 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
     float menuHeight_ = 0;
     std::array<bool, 3> redShown_{};
     std::shared_ptr<engine::ui::TableViewCallbacks> weaponDelegate_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> pieceDelegate_;
     engine::ui::TableView::Ptr weaponTable_;
-    engine::ui::TableView::Ptr pieceTable_;
+    ClonedRows<PieceCell> pieceTable_;
 };
