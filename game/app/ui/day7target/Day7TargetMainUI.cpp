@@ -308,8 +308,8 @@ engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeBandCell(engine::ui::TableV
         made->addChild(row);
         WidgetBinder parts = binderFor(*row, std::string(kLayout) + " band row");
         made->setUserData(std::make_shared<BandCell>(BandCell{
-            .text = parts.need<engine::ui::Text>("//Text_rank"),
-            .strip = parts.need<engine::ui::ScrollView>("//ScrollView_reward"),
+            .text = parts.ref<engine::ui::Text>("//Text_rank"),
+            .strip = parts.ref<engine::ui::ScrollView>("//ScrollView_reward"),
         }));
     }
     BandCell& cell = *std::any_cast<std::shared_ptr<BandCell>>(made->getUserData());
@@ -354,16 +354,16 @@ engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeRankCell(engine::ui::TableV
         made->addChild(row);
         WidgetBinder parts = binderFor(*row, std::string(kLayout) + " ranking row");
         made->setUserData(std::make_shared<RankCell>(RankCell{
-            .place = parts.need<engine::ui::Text>("//Text_place"),
-            .name = parts.need<engine::ui::Text>("//Text_name"),
-            .headBg = parts.need<engine::ui::ImageView>("//Image_headBg"),
-            .head = parts.need<engine::ui::ImageView>("//Image_head"),
-            .headFrame = parts.need<engine::ui::ImageView>("//Image_headFrame"),
-            .avatarFrame = parts.need<engine::ui::ImageView>("//Image_avatarFrame"),
-            .level = parts.need<engine::ui::Text>("//Text_level"),
-            .artifact = parts.need<engine::ui::Text>("//Text_artifact"),
-            .caption = parts.need<engine::ui::Text>("//Text_caption"),
-            .value = parts.need<engine::ui::Text>("//Text_value"),
+            .place = parts.ref<engine::ui::Text>("//Text_place"),
+            .name = parts.ref<engine::ui::Text>("//Text_name"),
+            .headBg = parts.ref<engine::ui::ImageView>("//Image_headBg"),
+            .head = parts.ref<engine::ui::ImageView>("//Image_head"),
+            .headFrame = parts.ref<engine::ui::ImageView>("//Image_headFrame"),
+            .avatarFrame = parts.ref<engine::ui::ImageView>("//Image_avatarFrame"),
+            .level = parts.ref<engine::ui::Text>("//Text_level"),
+            .artifact = parts.ref<engine::ui::Text>("//Text_artifact"),
+            .caption = parts.ref<engine::ui::Text>("//Text_caption"),
+            .value = parts.ref<engine::ui::Text>("//Text_value"),
         }));
     }
     RankCell& cell = *std::any_cast<std::shared_ptr<RankCell>>(made->getUserData());

@@ -113,21 +113,21 @@ class Day7TargetMainUI : public GameUI {
     engine::ui::TableViewCell::Ptr makeRankCell(engine::ui::TableView* table, std::size_t index);
 
     struct BandCell {
-        engine::ui::Text* text = nullptr;
-        engine::ui::ScrollView* strip = nullptr;
+        WidgetRef<engine::ui::Text> text;
+        WidgetRef<engine::ui::ScrollView> strip;
         std::size_t icons = 0;
     };
     struct RankCell {
-        engine::ui::Text* place = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* headBg = nullptr;
-        engine::ui::ImageView* head = nullptr;
-        engine::ui::ImageView* headFrame = nullptr;
-        engine::ui::ImageView* avatarFrame = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* artifact = nullptr;
-        engine::ui::Text* caption = nullptr;
-        engine::ui::Text* value = nullptr;
+        WidgetRef<engine::ui::Text> place;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> headBg;
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::ImageView> headFrame;
+        WidgetRef<engine::ui::ImageView> avatarFrame;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> artifact;
+        WidgetRef<engine::ui::Text> caption;
+        WidgetRef<engine::ui::Text> value;
     };
 
     std::int64_t kind_ = 1;
