@@ -23,7 +23,6 @@ HG_REGISTER_WINDOW(DragonRankUI);
 
 namespace dragonrank {
 
-constexpr int kCellTag = 123;
 const engine::Color3B kBonusName{0x83, 0x5c, 0x42};
 const engine::Color3B kBonusValue{0x50, 0x3e, 0x32};
 constexpr float kBonusSize = 22;
@@ -123,8 +122,6 @@ void DragonRankUI::build() {
                 .panel = binder.ref<engine::Node>("//Panel_" + name),
                 .item = binder.ref<engine::Node>("//Panel_" + name + "/Panel_item"),
                 .selfArea = binder.ref<engine::Node>(std::string("//Panel_self") + kSelf[i]),
-                .table = nullptr,
-                .delegate = nullptr,
             };
         }),
         .self =
@@ -158,41 +155,23 @@ void DragonRankUI::build() {
         ->setString("2.荣誉每周重置，荣誉和排名变化，称号会即时更新");
     makeTable(
         Rewards, [] { return getPvpEnc().size(); },
-        [this](WidgetBinder& cell, std::size_t index) { fillJiangLiCell(cell, index); }, "reward cell");
+        [this](WidgetBinder& cell, std::size_t index) { fillJiangLiCell(cell, index); });
     makeTable(
         Titles, [] { return getTeamNum(); },
-        [this](WidgetBinder& cell, std::size_t index) { fillChengHaoCell(cell, index); }, "title cell");
+        [this](WidgetBinder& cell, std::size_t index) { fillChengHaoCell(cell, index); });
     makeTable(
         Ranking, [this] { return reply_.playerlist.size(); },
-        [this](WidgetBinder& cell, std::size_t index) { fillPaiHangCell(cell, index); }, "rank cell");
+        [this](WidgetBinder& cell, std::size_t index) { fillPaiHangCell(cell, index); });
     onTouchTop(Rewards);
 }
 
 void DragonRankUI::makeTable(Tab tab, std::function<std::size_t()> count,
-                             std::function<void(WidgetBinder&, std::size_t)> fill, const char* cellName) {
-    TabParts& parts = w_->tabs[tab];
-    parts.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
-    parts.delegate->numberOfCells = [count](engine::ui::TableView*) { return count(); };
-    engine::Node* item = parts.item;
-    parts.delegate->cellSize = [item](engine::ui::TableView*, std::size_t) { return item->getContentSize(); };
-    parts.delegate->cellAtIndex = [this, item, fill, cellName](engine::ui::TableView* table,
-                                                               std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr copy = item->clone();
-            copy->setTag(dragonrank::kCellTag);
-            copy->setVisible(true);
-            copy->setPosition({0, 0});
-            made->addChild(copy);
-            made->setUserData(
-                std::make_shared<WidgetBinder>(binderFor(*copy, std::string(kLayout) + " " + cellName)));
-        }
-        fill(*std::any_cast<std::shared_ptr<WidgetBinder>>(made->getUserData()), index);
-        return made;
-    };
-    parts.table = GlobalFun::addTableView(parts.panel);
-    parts.table->setDelegate(parts.delegate);
+                             std::function<void(WidgetBinder&, std::size_t)> fill) {
+    const TabParts& parts = w_->tabs[tab];
+    tables_[tab].create(*this, parts.panel, parts.item->sharedPtr(),
+                        {.count = std::move(count),
+                         .bind = [](WidgetBinder& cell) { return std::make_shared<WidgetBinder>(cell); },
+                         .draw = std::move(fill)});
 }
 
 void DragonRankUI::onShow(const UIArgs& args) {
@@ -280,7 +259,7 @@ void DragonRankUI::fillJiangLiCell(WidgetBinder& cell, std::size_t index) {
 }
 
 void DragonRankUI::updateJiangLi() {
-    w_->tabs[Rewards].table->reloadData();
+    tables_[Rewards].reload();
     setSelfJL();
 }
 
@@ -358,7 +337,7 @@ void DragonRankUI::fillChengHaoCell(WidgetBinder& cell, std::size_t index) {
 }
 
 void DragonRankUI::updateChengHao() {
-    w_->tabs[Titles].table->reloadData();
+    tables_[Titles].reload();
     setSelfCH();
 }
 
@@ -418,7 +397,7 @@ void DragonRankUI::fillPaiHangCell(WidgetBinder& cell, std::size_t index) {
 }
 
 void DragonRankUI::updatePaiHang() {
-    w_->tabs[Ranking].table->reloadData();
+    tables_[Ranking].reload();
     setSelfPH();
 }
 

@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/DragonTables.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -45,14 +46,12 @@ class DragonRankUI : public GameUI {
         WidgetRef<engine::Node> panel;
         WidgetRef<engine::Node> item;
         WidgetRef<engine::Node> selfArea;
-        engine::ui::TableView::Ptr table;
-        std::shared_ptr<engine::ui::TableViewCallbacks> delegate;
     };
 
     void build() override;
     void onUpdateInfo(const evt::DRAGON_TEAMSORT& reply);
     void makeTable(Tab tab, std::function<std::size_t()> count,
-                   std::function<void(WidgetBinder&, std::size_t)> fill, const char* cellName);
+                   std::function<void(WidgetBinder&, std::size_t)> fill);
     void redraw();
     void updateJiangLi();
     void updateChengHao();
@@ -100,6 +99,8 @@ class DragonRankUI : public GameUI {
         SelfParts self;
     };
     std::optional<Widgets> w_;
+    // A tab's cells are drawn by looking their nodes up afresh.
+    std::array<ClonedRows<WidgetBinder>, 3> tables_;
     Tab tab_ = Rewards;
     pkt::SC_TeamSortSelect reply_{};
 };
