@@ -194,7 +194,7 @@ struct ActivityCommon::RowParts {
         WidgetRef<engine::ui::ScrollView> scroll;
     };
     // Style 3: the two faces.
-    struct FaceParts {
+    struct Face {
         WidgetRef<engine::Node> root;
         WidgetRef<Text> condition;
         WidgetRef<engine::Node> count;
@@ -202,9 +202,9 @@ struct ActivityCommon::RowParts {
         WidgetRef<Text> tip;
         WidgetRef<engine::ui::ScrollView> scroll;
     };
-    struct TierCardParts {
-        FaceParts front;
-        FaceParts back;
+    struct TierCard {
+        Face front;
+        Face back;
         std::array<WidgetRef<Widget>, 6> tierButtons;
         WidgetRef<ImageView> tierClaimed;
         WidgetRef<Widget> backBtn;
@@ -216,7 +216,7 @@ struct ActivityCommon::RowParts {
     std::size_t index = 0;
     bool spacer = false;
     WidgetRef<engine::Node> row;
-    std::variant<RewardRow, ExchangeRow, TierCardParts> kind;
+    std::variant<RewardRow, ExchangeRow, TierCard> kind;
 };
 
 struct ActivityCommon::Panel {
@@ -532,13 +532,8 @@ std::shared_ptr<ActivityCommon::RowParts> ActivityCommon::bindRow(engine::Node& 
                                                                   int style) {
     WidgetBinder binder(ActivityPages::host(), row, std::string(kListLayout) + " row");
     const auto made = [&](auto kind) {
-        return std::make_shared<RowParts>(RowParts{.style = style,
-                                                   .activity = activity,
-                                                   .no = 0,
-                                                   .index = 0,
-                                                   .spacer = false,
-                                                   .row = row,
-                                                   .kind = kind});
+        return std::make_shared<RowParts>(
+            RowParts{.style = style, .activity = activity, .row = row, .kind = kind});
     };
     // The buttons find the row's record through its parts, which outlive them.
     if (style == 1) {
@@ -583,7 +578,7 @@ std::shared_ptr<ActivityCommon::RowParts> ActivityCommon::bindRow(engine::Node& 
         return parts;
     }
     const auto face = [&binder](const std::string& name) {
-        return RowParts::FaceParts{
+        return RowParts::Face{
             .root = binder.ref<engine::ui::Layout>("//" + name),
             .condition = binder.ref<Text>("//" + name + "//Label_condition"),
             .count = binder.ref<engine::ui::Layout>("//" + name + "//Panel_count"),
@@ -592,7 +587,7 @@ std::shared_ptr<ActivityCommon::RowParts> ActivityCommon::bindRow(engine::Node& 
             .scroll = binder.ref<engine::ui::ScrollView>("//" + name + "//ScrollView_scroll"),
         };
     };
-    const RowParts::TierCardParts bound{
+    const RowParts::TierCard bound{
         .front = face("Panel_curShow"),
         .back = face("Panel_nextShow"),
         .tierButtons = refsOf<Widget, kTierButtonNames.size()>([&](std::size_t i) -> Widget& {
@@ -716,7 +711,7 @@ void ActivityCommon::drawExchangeRow(RowParts& cell, const Record&, const Row& r
 }
 
 void ActivityCommon::drawTierCard(RowParts& cell, const Record& record, const Row& row) {
-    RowParts::TierCardParts& parts = std::get<RowParts::TierCardParts>(cell.kind);
+    RowParts::TierCard& parts = std::get<RowParts::TierCard>(cell.kind);
     parts.front.root->stopAllActions();
     parts.back.root->stopAllActions();
     parts.front.root->setScale(1);
@@ -764,8 +759,8 @@ void ActivityCommon::drawTierCard(RowParts& cell, const Record& record, const Ro
 }
 
 void ActivityCommon::fillBack(RowParts& cell, const TierData& data, bool preview) {
-    RowParts::TierCardParts& parts = std::get<RowParts::TierCardParts>(cell.kind);
-    RowParts::FaceParts& back = parts.back;
+    RowParts::TierCard& parts = std::get<RowParts::TierCard>(cell.kind);
+    RowParts::Face& back = parts.back;
     back.condition->setString(GlobalFun::getConsStr(kTextNextTier, data.param));
     back.count->setVisible(false);
     back.tip->setString(std::to_string(preview ? data.rate : data.discount) + "%");
@@ -782,7 +777,7 @@ void ActivityCommon::fillBack(RowParts& cell, const TierData& data, bool preview
         back.root->setVisible(true);
         return;
     }
-    RowParts::TierCardParts* self = &parts;
+    RowParts::TierCard* self = &parts;
     turning_ = std::pair{cell.activity, data.no};
     parts.front.root->runAction(engine::Sequence::create(engine::ScaleTo::create(kFlipSeconds, 1.0F, -1.0F),
                                                          engine::CallFunc::create([this, self] {
@@ -796,11 +791,11 @@ void ActivityCommon::fillBack(RowParts& cell, const TierData& data, bool preview
 }
 
 void ActivityCommon::flipBack(RowParts& cell) {
-    RowParts::TierCardParts& parts = std::get<RowParts::TierCardParts>(cell.kind);
+    RowParts::TierCard& parts = std::get<RowParts::TierCard>(cell.kind);
     previewBusy_ = true;
     turning_ = std::pair{cell.activity, cell.no};
     RowParts* self = &cell;
-    RowParts::TierCardParts* card = &parts;
+    RowParts::TierCard* card = &parts;
     parts.back.root->runAction(engine::Sequence::create(engine::ScaleTo::create(kFlipSeconds, 1.0F, -1.0F),
                                                         engine::CallFunc::create([this, self, card] {
                                                             card->back.root->setVisible(false);
@@ -1126,7 +1121,7 @@ void ActivityCommon::updatePreviewData(const pkt::SC_LianChongYuLanResult& reply
         const auto parts = std::any_cast<std::shared_ptr<RowParts>>(cell->getUserData());
         if (!parts->spacer && parts->no == reply.no) {
             fillBack(*parts, data, true);
-            if (std::get<RowParts::TierCardParts>(parts->kind).front.root->getNumberOfRunningActions() == 0) {
+            if (std::get<RowParts::TierCard>(parts->kind).front.root->getNumberOfRunningActions() == 0) {
                 // The card was not showing its front: nothing turns, nothing to wait for.
                 previewBusy_ = false;
             }
