@@ -71,6 +71,28 @@ TEST_F(DemonRewardsTest, ClaimAllSendsEveryClaimableRowAndClosesOnTheReply) {
     EXPECT_EQ(tips_.back(), gamedata::getConsStr(110777));
 }
 
+// Rows are reused: a row's tap claims the row it shows now, not the one it was first drawn for.
+TEST_F(DemonRewardsTest, ARowsTapClaimsTheRowItShowsAfterTheListReorders) {
+    setMerit(600);
+    client_->open(eUI::UI_MOSHENGONGXUN);
+    client_->step();
+    ASSERT_TRUE(client_->tap("//Panel_5//Panel_195"));
+    auto sent = client_->lastSent<pkt::CS_MonsterUpGetGxRewards>(PktType::CS_MonsterUpGetGxRewards);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->defineid, (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(sent->onekey, 0);
+
+    push(PktType::SC_MonsterUpGetGxRewardsRet, pkt::SC_MonsterUpGetGxRewardsRet{0, {1}, 0});
+    client_->step();
+    ASSERT_TRUE(takePopup());
+    ASSERT_TRUE(client_->isOpen(eUI::UI_MOSHENGONGXUN));
+    EXPECT_EQ(client_->text("//Panel_5//Label_progress"), "600/600") << "row 2 is on top now";
+    ASSERT_TRUE(client_->tap("//Panel_5//Panel_195"));
+    sent = client_->lastSent<pkt::CS_MonsterUpGetGxRewards>(PktType::CS_MonsterUpGetGxRewards);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->defineid, (std::vector<std::uint32_t>{2}));
+}
+
 TEST_F(DemonRewardsTest, TheRankingsCrownTheFirstThreeAndTheBandsNameTheirPlaces) {
     pkt::SC_MonsterUpGetSortListRet reply{
         0, {entry("甲", 2), entry("乙", 0), entry("丙", 0), entry("丁", 0)}, {}, 0, 3};

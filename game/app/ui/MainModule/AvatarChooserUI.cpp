@@ -133,24 +133,24 @@ SelectHeadTipsUI::Row SelectHeadTipsUI::newRow() {
     WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " row");
     Row row{
         .cell = cell,
-        .picture = binder.need<ImageView>("//Image_role"),
-        .frame = binder.need<ImageView>("//Image_fream"),
-        .name = binder.need<Text>("//Text_vipNum"),
-        .content = binder.need<Text>("//Text_content"),
-        .select = binder.need<Button>("//Button_Select"),
-        .gopay = binder.onClick<Button>("//Button_gopay",
-                                        [this] {
-                                            showUI(eUI::UI_CHARGE);
-                                            close();
-                                        }),
-        .jihuo = binder.need<Button>("//Button_jihuo"),
-        .tipsNot = binder.need<engine::Node>("//Image_tips_not"),
-        .tick = binder.need<engine::Node>("//Image_icon"),
+        .picture = binder.ref<ImageView>("//Image_role"),
+        .frame = binder.ref<ImageView>("//Image_fream"),
+        .name = binder.ref<Text>("//Text_vipNum"),
+        .content = binder.ref<Text>("//Text_content"),
+        .select = binder.ref<Button>("//Button_Select"),
+        .gopay = binder.onClickRef<Button>("//Button_gopay",
+                                           [this] {
+                                               showUI(eUI::UI_CHARGE);
+                                               close();
+                                           }),
+        .jihuo = binder.ref<Button>("//Button_jihuo"),
+        .tipsNot = binder.ref<engine::Node>("//Image_tips_not"),
+        .tick = binder.ref<engine::Node>("//Image_icon"),
     };
     // Each state shows its own controls.
     for (engine::Node* control :
          {static_cast<engine::Node*>(row.gopay), static_cast<engine::Node*>(row.select),
-          static_cast<engine::Node*>(row.jihuo), row.tipsNot, row.tick}) {
+          static_cast<engine::Node*>(row.jihuo), row.tipsNot.get(), row.tick.get()}) {
         control->setVisible(false);
     }
     return row;

@@ -42,16 +42,16 @@ class SelectHeadTipsUI : public GameUI {
     // A row copied from the template, bound once when it is made.
     struct Row {
         engine::Node::Ptr cell;
-        engine::ui::ImageView* picture = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* content = nullptr;
-        engine::ui::Button* select = nullptr;
-        engine::ui::Button* gopay = nullptr;
-        engine::ui::Button* jihuo = nullptr;
-        engine::Node* tipsNot = nullptr;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> content;
+        WidgetRef<engine::ui::Button> select;
+        WidgetRef<engine::ui::Button> gopay;
+        WidgetRef<engine::ui::Button> jihuo;
+        WidgetRef<engine::Node> tipsNot;
         // The selection mark.
-        engine::Node* tick = nullptr;
+        WidgetRef<engine::Node> tick;
     };
     struct FrameRow {
         Row widgets;

@@ -57,6 +57,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -167,46 +168,55 @@ void openStore(eUI id, std::int64_t first, std::int64_t second) {
 // ---- The parts the panels keep ----
 
 struct ActivityCommon::RowParts {
+    // Style 1.
+    struct RewardRow {
+        WidgetRef<Text> condition;
+        WidgetRef<Text> progressTag;
+        WidgetRef<Text> progress;
+        WidgetRef<ImageView> doubleTip;
+        WidgetRef<Widget> getBtn;
+        WidgetRef<ImageView> getText;
+        WidgetRef<ImageView> claimed;
+        WidgetRef<Widget> goBtn;
+        WidgetRef<ImageView> goText;
+        WidgetRef<Widget> makeUp;
+        WidgetRef<engine::Node> needMoney;
+        WidgetRef<Text> money;
+        WidgetRef<ImageView> chooseMark;
+        WidgetRef<engine::ui::ScrollView> scroll;
+    };
+    // Style 2.
+    struct ExchangeRow {
+        WidgetRef<Text> leftTag;
+        WidgetRef<Text> left;
+        WidgetRef<Widget> exchangeBtn;
+        WidgetRef<ImageView> sell;
+        WidgetRef<engine::ui::ScrollView> scroll;
+    };
+    // Style 3: the two faces.
+    struct Face {
+        WidgetRef<engine::Node> root;
+        WidgetRef<Text> condition;
+        WidgetRef<engine::Node> count;
+        WidgetRef<Text> left;
+        WidgetRef<Text> tip;
+        WidgetRef<engine::ui::ScrollView> scroll;
+    };
+    struct TierCard {
+        Face front;
+        Face back;
+        std::array<WidgetRef<Widget>, 6> tierButtons;
+        WidgetRef<ImageView> tierClaimed;
+        WidgetRef<Widget> backBtn;
+    };
+
     int style = 0;
     std::int64_t activity = 0;
     std::uint32_t no = 0;
     std::size_t index = 0;
     bool spacer = false;
-    engine::Node* row = nullptr;
-    // Style 1.
-    Text* condition = nullptr;
-    Text* progressTag = nullptr;
-    Text* progress = nullptr;
-    ImageView* doubleTip = nullptr;
-    Widget* getBtn = nullptr;
-    ImageView* getText = nullptr;
-    ImageView* claimed = nullptr;
-    Widget* goBtn = nullptr;
-    ImageView* goText = nullptr;
-    Widget* makeUp = nullptr;
-    engine::Node* needMoney = nullptr;
-    Text* money = nullptr;
-    ImageView* chooseMark = nullptr;
-    engine::Node* scroll = nullptr;
-    // Style 2.
-    Text* leftTag = nullptr;
-    Text* left = nullptr;
-    Widget* exchangeBtn = nullptr;
-    ImageView* sell = nullptr;
-    // Style 3: the two faces.
-    struct Face {
-        engine::Node* root = nullptr;
-        Text* condition = nullptr;
-        engine::Node* count = nullptr;
-        Text* left = nullptr;
-        Text* tip = nullptr;
-        engine::Node* scroll = nullptr;
-    };
-    Face front;
-    Face back;
-    std::array<Widget*, 6> tierButtons{};
-    ImageView* tierClaimed = nullptr;
-    Widget* backBtn = nullptr;
+    WidgetRef<engine::Node> row;
+    std::variant<RewardRow, ExchangeRow, TierCard> kind;
 };
 
 struct ActivityCommon::Panel {
@@ -511,82 +521,100 @@ engine::ui::TableViewCell::Ptr ActivityCommon::cellAt(Panel& panel, engine::ui::
         engine::Node::Ptr row = rowTemplates_.at(panel.style)->clone();
         row->setPosition({0, 0});
         cell->addChild(row);
-        auto parts = std::make_shared<RowParts>();
-        parts->activity = panel.id;
-        bindRow(*parts, *row, panel.style);
-        cell->setUserData(parts);
+        cell->setUserData(bindRow(*row, panel.id, panel.style));
     }
     const auto parts = std::any_cast<std::shared_ptr<RowParts>>(cell->getUserData());
     drawRow(*parts, index);
     return cell;
 }
 
-void ActivityCommon::bindRow(RowParts& parts, engine::Node& row, int style) {
+std::shared_ptr<ActivityCommon::RowParts> ActivityCommon::bindRow(engine::Node& row, std::int64_t activity,
+                                                                  int style) {
     WidgetBinder binder(ActivityPages::host(), row, std::string(kListLayout) + " row");
-    parts.style = style;
-    parts.row = &row;
-    RowParts* self = &parts;
+    const auto made = [&](auto kind) {
+        return std::make_shared<RowParts>(
+            RowParts{.style = style, .activity = activity, .row = row, .kind = kind});
+    };
+    // The buttons find the row's record through its parts, which outlive them.
     if (style == 1) {
-        parts.condition = binder.need<Text>("//Label_condition");
-        parts.progressTag = binder.need<Text>("//Label_progressTag");
-        parts.progress = binder.need<Text>("//Label_progress");
-        parts.doubleTip = binder.need<ImageView>("//Image_DoubleTip");
-        parts.getBtn = DialogParts::onClick(binder, "//Button_getBtn",
-                                            [this, self] { onClaim(self->activity, self->no); });
-        parts.getText = binder.need<ImageView>("//Button_getBtn//Image_txt");
-        parts.claimed = binder.need<ImageView>("//Image_yilingqu");
-        parts.goBtn = DialogParts::onClick(binder, "//Button_goBtn",
-                                           [self] { goEvent(pool().getCommonAct(self->activity)); });
-        parts.goText = binder.need<ImageView>("//Button_goBtn//Image_txt");
-        parts.makeUp = DialogParts::onClick(binder, "//Button_BuQian",
-                                            [this, self] { onMakeUp(self->activity, self->no); });
-        parts.needMoney = binder.need<engine::ui::Layout>("//Panel_needMoney");
-        parts.money = binder.need<Text>("//Panel_needMoney//Text_money");
-        parts.scroll = binder.need<engine::ui::ScrollView>("//ScrollView_scroll");
         ImageView::Ptr mark = ImageView::create("activity/danxuan.png");
         mark->setName("Image_danxuan");
         mark->setPosition({40, row.getContentSize().height - 30});
         row.addChild(mark);
-        parts.chooseMark = mark.get();
-    } else if (style == 2) {
-        parts.leftTag = binder.need<Text>("//Label_lefttimeTag");
-        parts.left = binder.need<Text>("//Label_leftTime");
-        parts.exchangeBtn = DialogParts::onClick(binder, "//Button_btn",
-                                                 [this, self] { onExchange(self->activity, self->no); });
-        parts.sell = binder.need<ImageView>("//Image_sell");
-        parts.scroll = binder.need<engine::ui::ScrollView>("//ScrollView_scroll");
-    } else {
-        const auto face = [&binder](const std::string& name) {
-            RowParts::Face bound;
-            bound.root = binder.need<engine::ui::Layout>("//" + name);
-            bound.condition = binder.need<Text>("//" + name + "//Label_condition");
-            bound.count = binder.need<engine::ui::Layout>("//" + name + "//Panel_count");
-            bound.left = binder.need<Text>("//" + name + "//Label_leftTime");
-            bound.tip = binder.need<Text>("//" + name + "//Text_Tip");
-            bound.scroll = binder.need<engine::ui::ScrollView>("//" + name + "//ScrollView_scroll");
-            return bound;
+        const RowParts::RewardRow bound{
+            .condition = binder.ref<Text>("//Label_condition"),
+            .progressTag = binder.ref<Text>("//Label_progressTag"),
+            .progress = binder.ref<Text>("//Label_progress"),
+            .doubleTip = binder.ref<ImageView>("//Image_DoubleTip"),
+            .getBtn = binder.ref<Widget>("//Button_getBtn"),
+            .getText = binder.ref<ImageView>("//Button_getBtn//Image_txt"),
+            .claimed = binder.ref<ImageView>("//Image_yilingqu"),
+            .goBtn = binder.ref<Widget>("//Button_goBtn"),
+            .goText = binder.ref<ImageView>("//Button_goBtn//Image_txt"),
+            .makeUp = binder.ref<Widget>("//Button_BuQian"),
+            .needMoney = binder.ref<engine::ui::Layout>("//Panel_needMoney"),
+            .money = binder.ref<Text>("//Panel_needMoney//Text_money"),
+            .chooseMark = *mark,
+            .scroll = binder.ref<engine::ui::ScrollView>("//ScrollView_scroll"),
         };
-        parts.front = face("Panel_curShow");
-        parts.back = face("Panel_nextShow");
-        for (std::size_t i = 0; i < kTierButtonNames.size(); ++i) {
-            const std::string path = std::string("//Panel_curShow//") + kTierButtonNames[i];
-            std::function<void()> press;
-            if (i == kPreview || i == kCenterPreview) {
-                press = [this, self] { onPreview(self->activity, self->no); };
-            } else if (i == kRecharge || i == kCenterRecharge) {
-                press = [this] { onTierRecharge(); };
-            } else {
-                press = [this, self] { onTierClaim(self->activity, self->no); };
-            }
-            parts.tierButtons[i] = DialogParts::onClick(binder, path, std::move(press));
-        }
-        parts.tierClaimed = binder.need<ImageView>("//Panel_curShow//Image_yilingqu");
-        parts.backBtn = DialogParts::onClick(binder, "//Panel_nextShow//Button_backBtn", [this, self] {
-            if (!previewBusy_) {
-                flipBack(*self);
-            }
-        });
+        auto parts = made(bound);
+        RowParts* self = parts.get();
+        DialogParts::onClick(bound.getBtn, [this, self] { onClaim(self->activity, self->no); });
+        DialogParts::onClick(bound.goBtn, [self] { goEvent(pool().getCommonAct(self->activity)); });
+        DialogParts::onClick(bound.makeUp, [this, self] { onMakeUp(self->activity, self->no); });
+        return parts;
     }
+    if (style == 2) {
+        const RowParts::ExchangeRow bound{
+            .leftTag = binder.ref<Text>("//Label_lefttimeTag"),
+            .left = binder.ref<Text>("//Label_leftTime"),
+            .exchangeBtn = binder.ref<Widget>("//Button_btn"),
+            .sell = binder.ref<ImageView>("//Image_sell"),
+            .scroll = binder.ref<engine::ui::ScrollView>("//ScrollView_scroll"),
+        };
+        auto parts = made(bound);
+        RowParts* self = parts.get();
+        DialogParts::onClick(bound.exchangeBtn, [this, self] { onExchange(self->activity, self->no); });
+        return parts;
+    }
+    const auto face = [&binder](const std::string& name) {
+        return RowParts::Face{
+            .root = binder.ref<engine::ui::Layout>("//" + name),
+            .condition = binder.ref<Text>("//" + name + "//Label_condition"),
+            .count = binder.ref<engine::ui::Layout>("//" + name + "//Panel_count"),
+            .left = binder.ref<Text>("//" + name + "//Label_leftTime"),
+            .tip = binder.ref<Text>("//" + name + "//Text_Tip"),
+            .scroll = binder.ref<engine::ui::ScrollView>("//" + name + "//ScrollView_scroll"),
+        };
+    };
+    const RowParts::TierCard bound{
+        .front = face("Panel_curShow"),
+        .back = face("Panel_nextShow"),
+        .tierButtons = refsOf<Widget, kTierButtonNames.size()>([&](std::size_t i) -> Widget& {
+            return binder.ref<Widget>(std::string("//Panel_curShow//") + kTierButtonNames[i]);
+        }),
+        .tierClaimed = binder.ref<ImageView>("//Panel_curShow//Image_yilingqu"),
+        .backBtn = binder.ref<Widget>("//Panel_nextShow//Button_backBtn"),
+    };
+    auto parts = made(bound);
+    RowParts* self = parts.get();
+    for (std::size_t i = 0; i < kTierButtonNames.size(); ++i) {
+        std::function<void()> press;
+        if (i == kPreview || i == kCenterPreview) {
+            press = [this, self] { onPreview(self->activity, self->no); };
+        } else if (i == kRecharge || i == kCenterRecharge) {
+            press = [this] { onTierRecharge(); };
+        } else {
+            press = [this, self] { onTierClaim(self->activity, self->no); };
+        }
+        DialogParts::onClick(bound.tierButtons[i], std::move(press));
+    }
+    DialogParts::onClick(bound.backBtn, [this, self] {
+        if (!previewBusy_) {
+            flipBack(*self);
+        }
+    });
+    return parts;
 }
 
 void ActivityCommon::drawRow(RowParts& parts, std::size_t index) {
@@ -612,7 +640,8 @@ void ActivityCommon::drawRow(RowParts& parts, std::size_t index) {
     }
 }
 
-void ActivityCommon::drawRewardRow(RowParts& parts, const Record& record, const Row& row) {
+void ActivityCommon::drawRewardRow(RowParts& cell, const Record& record, const Row& row) {
+    RowParts::RewardRow& parts = std::get<RowParts::RewardRow>(cell.kind);
     const bool login = isKind(record.avttype, ActivityType::Login);
     const bool redPacket = isKind(record.avttype, ActivityType::FactionRedPacket);
     const bool byParam = isKind(record.avttype, ActivityType::DanChong) || redPacket;
@@ -661,7 +690,8 @@ void ActivityCommon::drawRewardRow(RowParts& parts, const Record& record, const 
     parts.chooseMark->setVisible(row.gettype != 0);
 }
 
-void ActivityCommon::drawExchangeRow(RowParts& parts, const Record&, const Row& row) {
+void ActivityCommon::drawExchangeRow(RowParts& cell, const Record&, const Row& row) {
+    RowParts::ExchangeRow& parts = std::get<RowParts::ExchangeRow>(cell.kind);
     parts.leftTag->setString(GlobalFun::getConsStr(row.limit == 1 ? kTextOnceTag : kTextTimesTag));
     parts.left->setString(progressOf(row.left, row.total));
     if (inState(row, EncTabShowType::Exchange)) {
@@ -680,7 +710,8 @@ void ActivityCommon::drawExchangeRow(RowParts& parts, const Record&, const Row& 
     setScrollInfo(2, *parts.scroll, row);
 }
 
-void ActivityCommon::drawTierCard(RowParts& parts, const Record& record, const Row& row) {
+void ActivityCommon::drawTierCard(RowParts& cell, const Record& record, const Row& row) {
+    RowParts::TierCard& parts = std::get<RowParts::TierCard>(cell.kind);
     parts.front.root->stopAllActions();
     parts.back.root->stopAllActions();
     parts.front.root->setScale(1);
@@ -688,16 +719,16 @@ void ActivityCommon::drawTierCard(RowParts& parts, const Record& record, const R
     if (row.exchange != 1 && inState(row, EncTabShowType::Already)) {
         parts.front.root->setVisible(false);
         parts.back.root->setVisible(true);
-        fillBack(parts,
+        fillBack(cell,
                  TierData{row.no, row.reward, row.param, 0, row.discount, row.left, row.total, row.exchange},
                  false);
         return;
     }
-    const Flip& flip = flips_[{parts.activity, row.no}];
+    const Flip& flip = flips_[{cell.activity, row.no}];
     if (flip.turned && flip.data) {
         parts.front.root->setVisible(false);
         parts.back.root->setVisible(true);
-        fillBack(parts, *flip.data, true);
+        fillBack(cell, *flip.data, true);
     } else {
         parts.front.root->setVisible(true);
         parts.back.root->setVisible(false);
@@ -727,7 +758,8 @@ void ActivityCommon::drawTierCard(RowParts& parts, const Record& record, const R
     setScrollInfo(1, *parts.front.scroll, row);
 }
 
-void ActivityCommon::fillBack(RowParts& parts, const TierData& data, bool preview) {
+void ActivityCommon::fillBack(RowParts& cell, const TierData& data, bool preview) {
+    RowParts::TierCard& parts = std::get<RowParts::TierCard>(cell.kind);
     RowParts::Face& back = parts.back;
     back.condition->setString(GlobalFun::getConsStr(kTextNextTier, data.param));
     back.count->setVisible(false);
@@ -740,13 +772,13 @@ void ActivityCommon::fillBack(RowParts& parts, const TierData& data, bool previe
         return;
     }
     setShown(parts.backBtn, true);
-    flips_[{parts.activity, data.no}] = Flip{true, data};
+    flips_[{cell.activity, data.no}] = Flip{true, data};
     if (!parts.front.root->isVisible()) {
         back.root->setVisible(true);
         return;
     }
-    RowParts* self = &parts;
-    turning_ = std::pair{parts.activity, data.no};
+    RowParts::TierCard* self = &parts;
+    turning_ = std::pair{cell.activity, data.no};
     parts.front.root->runAction(engine::Sequence::create(engine::ScaleTo::create(kFlipSeconds, 1.0F, -1.0F),
                                                          engine::CallFunc::create([this, self] {
                                                              self->front.root->setVisible(false);
@@ -758,16 +790,18 @@ void ActivityCommon::fillBack(RowParts& parts, const TierData& data, bool previe
                                                          })));
 }
 
-void ActivityCommon::flipBack(RowParts& parts) {
+void ActivityCommon::flipBack(RowParts& cell) {
+    RowParts::TierCard& parts = std::get<RowParts::TierCard>(cell.kind);
     previewBusy_ = true;
-    turning_ = std::pair{parts.activity, parts.no};
-    RowParts* self = &parts;
+    turning_ = std::pair{cell.activity, cell.no};
+    RowParts* self = &cell;
+    RowParts::TierCard* card = &parts;
     parts.back.root->runAction(engine::Sequence::create(engine::ScaleTo::create(kFlipSeconds, 1.0F, -1.0F),
-                                                        engine::CallFunc::create([this, self] {
-                                                            self->back.root->setVisible(false);
-                                                            self->back.root->setScale(1);
-                                                            self->front.root->setScale(1);
-                                                            self->front.root->setVisible(true);
+                                                        engine::CallFunc::create([this, self, card] {
+                                                            card->back.root->setVisible(false);
+                                                            card->back.root->setScale(1);
+                                                            card->front.root->setScale(1);
+                                                            card->front.root->setVisible(true);
                                                             previewBusy_ = false;
                                                             turning_.reset();
                                                             flips_[{self->activity, self->no}] = Flip{};
@@ -1087,7 +1121,7 @@ void ActivityCommon::updatePreviewData(const pkt::SC_LianChongYuLanResult& reply
         const auto parts = std::any_cast<std::shared_ptr<RowParts>>(cell->getUserData());
         if (!parts->spacer && parts->no == reply.no) {
             fillBack(*parts, data, true);
-            if (parts->front.root->getNumberOfRunningActions() == 0) {
+            if (std::get<RowParts::TierCard>(parts->kind).front.root->getNumberOfRunningActions() == 0) {
                 // The card was not showing its front: nothing turns, nothing to wait for.
                 previewBusy_ = false;
             }

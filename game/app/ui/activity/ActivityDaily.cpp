@@ -184,14 +184,16 @@ void onSignUpOk(const pkt::SC_SignUpOk& reply) {
 
 }  // namespace SignRecord
 
-ActivityDaily::Cell ActivityDaily::bindCell(WidgetBinder& binder, const std::string& path) {
-    Cell cell;
-    cell.root = binder.need<engine::Node>(path);
-    cell.head = {binder.need<engine::ui::ImageView>(path + "//Image_iconbg"),
-                 binder.need<engine::ui::ImageView>(path + "//Image_icon"),
-                 binder.need<engine::ui::ImageView>(path + "//Image_color")};
-    cell.count = binder.need<engine::ui::Text>(path + "//Text_num");
-    return cell;
+ActivityDaily::Cell ActivityDaily::bindCell(WidgetBinder& binder, engine::Node& root, const std::string& path,
+                                            const std::string& vip) {
+    return Cell{
+        .root = root,
+        .background = binder.ref<engine::ui::ImageView>(path + "//Image_iconbg"),
+        .icon = binder.ref<engine::ui::ImageView>(path + "//Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>(path + "//Image_color"),
+        .count = binder.ref<engine::ui::Text>(path + "//Text_num"),
+        .vip = binder.ref<engine::ui::ImageView>(vip),
+    };
 }
 
 void ActivityDaily::build() {
@@ -217,10 +219,10 @@ void ActivityDaily::build() {
     ball_ = binder.need<engine::ui::ImageView>("//Panel_page2//Image_ball");
     light_ = binder.need<engine::Node>("//Panel_page2//ArmatureNode_light");
     binder.onClick("//Panel_page2//Button_close", [this] { showPage1(); });
+    slots_.clear();
     for (std::size_t k = 0; k < kSlots; ++k) {
         const std::string path = "//Panel_page2//Panel_item" + std::to_string(k + 1);
-        slots_[k] = bindCell(binder, path);
-        slots_[k].vip = binder.need<engine::ui::ImageView>(path + "//Image_vip");
+        slots_.push_back(bindCell(binder, binder.ref<engine::Node>(path), path, path + "//Image_vip"));
     }
     fillGrid();
     fillSlots();
@@ -251,23 +253,19 @@ void ActivityDaily::fillGrid() {
             label->setString("第" + std::to_string(day) + "天");
             GlobalFun::addOutLine(label, engine::Color4B{0, 0, 0, 255});
         }
-        Cell cell = bindCell(binder, "//Panel_icon");
-        cell.root = node.get();
-        cell.vip = binder.need<engine::ui::ImageView>("//Image_vip");
-        cell.shade = binder.need<engine::Node>("//Image_dang");
-        cell.tick = binder.need<engine::Node>("//Image_gou");
+        DayCell cell{bindCell(binder, *node, "//Panel_icon", "//Image_vip"),
+                     binder.ref<engine::Node>("//Image_dang"), binder.ref<engine::Node>("//Image_gou"),
+                     nullptr};
         const std::int64_t row = SignRecord::rowOfDay(day);
         const auto rewards = SignInTables::signRewards(row, SignType::Normal);
         if (!rewards.empty()) {
-            paint(cell.head, cell.count, rewards.front(), false);
+            paint({cell.background, cell.icon, cell.frame}, cell.count, rewards.front(), false);
         }
         const gamedata::SignEncRow* data = SignInTables::signRow(row);
         const std::int64_t vip = data != nullptr ? data->viplevel : 0;
-        if (cell.vip != nullptr) {
-            cell.vip->setVisible(vip > 0);
-            if (vip > 0) {
-                cell.vip->loadTexture("activity/vip_" + std::to_string(vip) + ".png");
-            }
+        cell.vip->setVisible(vip > 0);
+        if (vip > 0) {
+            cell.vip->loadTexture("activity/vip_" + std::to_string(vip) + ".png");
         }
         if (auto* icon = binder.need<engine::Node>("//Panel_icon")) {
             if (auto glow = GlobalFun::createUiEffect(kGlow, 0)) {
@@ -284,19 +282,17 @@ void ActivityDaily::fillGrid() {
 
 void ActivityDaily::fillSlots() {
     const auto prizes = SignInTables::drawPrizes(PlayerData::get().getLevel());
-    for (std::size_t k = 0; k < kSlots; ++k) {
+    for (std::size_t k = 0; k < slots_.size(); ++k) {
         Cell& cell = slots_[k];
-        if (cell.vip != nullptr) {
-            cell.vip->setVisible(false);
-        }
+        cell.vip->setVisible(false);
         const bool shown = k < prizes.size();
         for (engine::Node* part :
-             {static_cast<engine::Node*>(cell.head.background), static_cast<engine::Node*>(cell.head.icon),
-              static_cast<engine::Node*>(cell.head.frame), static_cast<engine::Node*>(cell.count)}) {
-            DialogParts::setVisible(part, shown);
+             {static_cast<engine::Node*>(cell.background), static_cast<engine::Node*>(cell.icon),
+              static_cast<engine::Node*>(cell.frame), static_cast<engine::Node*>(cell.count)}) {
+            part->setVisible(shown);
         }
         if (shown) {
-            paint(cell.head, cell.count, prizes[k], false);
+            paint({cell.background, cell.icon, cell.frame}, cell.count, prizes[k], false);
         }
     }
 }
@@ -341,10 +337,10 @@ void ActivityDaily::drawPage1() {
     const std::int64_t next = normal ? normal->curtimes : 0;
     for (std::size_t k = 0; k < cells_.size(); ++k) {
         const auto day = static_cast<std::int64_t>(k + 1);
-        Cell& cell = cells_[k];
+        DayCell& cell = cells_[k];
         const bool signed_ = day <= done;
-        DialogParts::setVisible(cell.shade, signed_);
-        DialogParts::setVisible(cell.tick, signed_);
+        cell.shade->setVisible(signed_);
+        cell.tick->setVisible(signed_);
         DialogParts::setVisible(cell.glow.get(), !signed_ && day == next && next != done);
     }
     UIExtends::setBtnStateEnable(daily_, SignRecord::open(SignType::Normal));

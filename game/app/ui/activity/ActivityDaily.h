@@ -70,15 +70,22 @@ class ActivityDaily : public engine::ui::Layout {
 
   private:
     struct Cell {
-        engine::Node* root = nullptr;
-        DialogParts::ItemHead head;
-        engine::ui::Text* count = nullptr;
-        engine::ui::ImageView* vip = nullptr;
-        engine::Node* shade = nullptr;
-        engine::Node* tick = nullptr;
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::ImageView> vip;
+    };
+    // A day of the grid; the draw slots have no shade, tick or glow.
+    struct DayCell : Cell {
+        WidgetRef<engine::Node> shade;
+        WidgetRef<engine::Node> tick;
         engine::Node::Ptr glow;
     };
-    Cell bindCell(WidgetBinder& binder, const std::string& path);
+    // `path` names the reward's panel, `vip` the cell's VIP mark and `root` the cell.
+    static Cell bindCell(WidgetBinder& binder, engine::Node& root, const std::string& path,
+                         const std::string& vip);
     void fillGrid();
     void fillSlots();
     void drawPage1();
@@ -97,6 +104,6 @@ class ActivityDaily : public engine::ui::Layout {
     engine::ui::Widget* draw_ = nullptr;
     engine::ui::ImageView* ball_ = nullptr;
     engine::Node* light_ = nullptr;
-    std::vector<Cell> cells_;
-    std::array<Cell, kSlots> slots_{};
+    std::vector<DayCell> cells_;
+    std::vector<Cell> slots_;
 };

@@ -29,6 +29,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
 #include <exception>
 
 HG_REGISTER_WINDOW(PromotionBox);
@@ -153,43 +154,36 @@ void ActivityPromotion::build() {
         .count = binder.ref<engine::ui::Text>("//Label_num"),
     };
     stages_ = g_getPromotionData().stageCount();
-    auto* cell = binder.need<engine::Node>("//Panel_cell");
-    cell->setVisible(false);
-    cellModel_ = cell->clone();
-    cellModel_->setVisible(true);
+    auto& cell = binder.ref<engine::Node>("//Panel_cell");
+    cell.setVisible(false);
     binder.onClick("//Button_help", [] { openWindow(eUI::UI_PromotionHelp); });
     binder.onClick("//Button_invite", [] { openWindow(eUI::UI_PromotionBox); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::tuiguang)); });
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) {
-        return stages_ > 0 ? static_cast<std::size_t>(stages_) + 1 : 0;
-    };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-        const engine::Size size = cellModel_->getContentSize();
-        return index < static_cast<std::size_t>(stages_) ? size : engine::Size{size.width, kPromotionSpacer};
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return cellAt(*table, index);
-    };
-    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    table_->setDelegate(delegate_);
+    rows_.create(ActivityPages::host(), binder.ref<engine::Node>("//Panel_list"), cell.sharedPtr(),
+                 {.count = [this] { return static_cast<std::size_t>(std::max(stages_, 0)); },
+                  .bind = [](WidgetBinder& parts) { return bindRow(parts); },
+                  .draw = [](StageRow& row, std::size_t index) { drawRow(row, index); }},
+                 kPromotionSpacer);
     updatePoints();
 }
 
-engine::ui::TableViewCell::Ptr ActivityPromotion::cellAt(engine::ui::TableView&, std::size_t index) {
-    auto cell = engine::ui::TableViewCell::create();
-    if (index >= static_cast<std::size_t>(stages_)) {
-        return cell;
-    }
+std::shared_ptr<ActivityPromotion::StageRow> ActivityPromotion::bindRow(WidgetBinder& parts) {
+    return std::make_shared<StageRow>(StageRow{
+        .node = parts.root(),
+        .strip = parts.ref<engine::ui::ScrollView>("//ScrollView_rewards"),
+        .condition = parts.ref<engine::ui::Text>("//Label_condition"),
+        .progress = parts.ref<engine::ui::Text>("//Label_progress"),
+        .claim = parts.ref<engine::ui::Button>("//Button_get"),
+    });
+}
+
+void ActivityPromotion::drawRow(StageRow& shown, std::size_t index) {
     const int stage = static_cast<int>(index) + 1;
     const PromotionData& data = g_getPromotionData();
     const PromotionStageRow& row = data.rows()[static_cast<std::size_t>(stage)];
-    engine::Node::Ptr node = cellModel_->clone();
-    node->setPosition({0, 0});
-    node->setName("Stage_" + std::to_string(stage));
-    cell->addChild(node);
-    WidgetBinder parts(ActivityPages::host(), *node, std::string(kLayout) + " stage");
-    auto* strip = parts.need<engine::ui::ScrollView>("//ScrollView_rewards");
+    // The row of a stage goes by its stage's name, whichever cell shows it.
+    shown.node->setName("Stage_" + std::to_string(stage));
+    engine::ui::ScrollView* strip = shown.strip;
     strip->removeAllChildren();
     float x = 0;
     for (const RewardEntry& entry : row.enclist) {
@@ -200,20 +194,18 @@ engine::ui::TableViewCell::Ptr ActivityPromotion::cellAt(engine::ui::TableView&,
         x += kPromotionIcon + 10;
         strip->addChild(head);
     }
-    parts.need<engine::ui::Text>("//Label_condition")
-        ->setString("小伙伴战力达到" + std::to_string(row.battlevar / 10000) + "万可领取");
-    parts.need<engine::ui::Text>("//Label_progress")
-        ->setString(std::to_string(data.getCollectTimes(stage)) + "/" + std::to_string(row.maxtimes));
-    auto* button = parts.need<engine::ui::Button>("//Button_get");
+    shown.condition->setString("小伙伴战力达到" + std::to_string(row.battlevar / 10000) + "万可领取");
+    shown.progress->setString(std::to_string(data.getCollectTimes(stage)) + "/" +
+                              std::to_string(row.maxtimes));
+    engine::ui::Button* button = shown.claim;
     const bool claimable = data.getIsCanCollect(stage);
     button->setBright(claimable);
     button->setTouchEnabled(claimable);
     button->addClickEventListener([stage](engine::ui::Widget*) { PromotionMsg::getPromotionReward(stage); });
-    return cell;
 }
 
 void ActivityPromotion::updateUI() {
-    table_->reloadData();
+    rows_.reload();
     updatePoints();
     widgets_->count->setString("已推广" + std::to_string(g_getPromotionData().getPromotionNumber()) + "位");
 }

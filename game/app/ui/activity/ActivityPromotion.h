@@ -5,8 +5,11 @@
 // (`PromotionIntegral`). A player of level 30 or more gets the page; the server moves every counter.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/helper/ClonedRows.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
@@ -35,7 +38,7 @@ class ActivityPromotion : public engine::ui::Layout {
     void updateUI();
     void updatePoints();
     static bool checkShowRedPoint();
-    engine::ui::TableView* table() const { return table_.get(); }
+    engine::ui::TableView* table() const { return rows_.view().get(); }
     engine::ui::Text* pointsLabel() const { return widgets_->points; }
     engine::ui::Text* countLabel() const { return widgets_->count; }
 
@@ -45,13 +48,19 @@ class ActivityPromotion : public engine::ui::Layout {
         WidgetRef<engine::ui::Text> count;
     };
 
-    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView& table, std::size_t index);
+    struct StageRow {
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::ScrollView> strip;
+        WidgetRef<engine::ui::Text> condition;
+        WidgetRef<engine::ui::Text> progress;
+        WidgetRef<engine::ui::Button> claim;
+    };
+    static std::shared_ptr<StageRow> bindRow(WidgetBinder& parts);
+    static void drawRow(StageRow& row, std::size_t index);
 
     int stages_ = 0;
     std::optional<Widgets> widgets_;
-    engine::Node::Ptr cellModel_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr table_;
+    ClonedRows<StageRow> rows_;
 };
 
 namespace ActivityPromotionPage {

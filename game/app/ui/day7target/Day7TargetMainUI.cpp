@@ -124,31 +124,17 @@ void Day7TargetMainUI::build() {
     for (engine::Node* model : {widgets_->bandModel, widgets_->bandItem, widgets_->rankModel}) {
         model->setVisible(false);
     }
-    bandDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    bandDelegate_->numberOfCells = [this](engine::ui::TableView*) -> std::size_t {
-        const auto* ranks = gamedata::loader().row<gamedata::WeekTargetRankRow>(kind_);
-        return ranks != nullptr && reply_ ? ranks->bands.size() : 0;
-    };
-    bandDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->bandModel->getContentSize();
-    };
-    bandDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return makeBandCell(table, index);
-    };
-    bandTable_ = GlobalFun::addTableView(widgets_->bands);
-    bandTable_->setDelegate(bandDelegate_);
-    rankDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    rankDelegate_->numberOfCells = [this](engine::ui::TableView*) -> std::size_t {
-        return reply_ ? reply_->weekranklist.size() : 0;
-    };
-    rankDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rankModel->getContentSize();
-    };
-    rankDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return makeRankCell(table, index);
-    };
-    rankTable_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_rankList"));
-    rankTable_->setDelegate(rankDelegate_);
+    bands_.create(*this, *widgets_->bands, widgets_->bandModel->sharedPtr(),
+                  {.count = [this]() -> std::size_t {
+                       const auto* ranks = gamedata::loader().row<gamedata::WeekTargetRankRow>(kind_);
+                       return ranks != nullptr && reply_ ? ranks->bands.size() : 0;
+                   },
+                   .bind = [](WidgetBinder& parts) { return bindBand(parts); },
+                   .draw = [this](BandCell& cell, std::size_t index) { drawBand(cell, index); }});
+    ranks_.create(*this, binder.ref<engine::Node>("//Panel_rankList"), widgets_->rankModel->sharedPtr(),
+                  {.count = [this]() -> std::size_t { return reply_ ? reply_->weekranklist.size() : 0; },
+                   .bind = [](WidgetBinder& parts) { return bindRank(parts); },
+                   .draw = [this](RankCell& cell, std::size_t index) { drawRank(cell, index); }});
     for (std::size_t i = 0; i < kBoxes; ++i) {
         const std::size_t position = i + 1;
         DialogParts::onClick(widgets_->boxImages[i], [this, position] { touchBox(position); });
@@ -294,28 +280,20 @@ void Day7TargetMainUI::drawTargets() {
         widgets_->boxLabels[i]->setString(label);
     }
     widgets_->under->setString(row != nullptr ? row->shangbangTips : "");
-    bandTable_->reloadData();
+    bands_.reload();
 }
 
-engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeBandCell(engine::ui::TableView* table,
-                                                              std::size_t index) {
-    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-    if (!made) {
-        made = engine::ui::TableViewCell::create();
-        engine::Node::Ptr row = widgets_->bandModel->clone();
-        row->setPosition({0, 0});
-        row->setVisible(true);
-        made->addChild(row);
-        WidgetBinder parts = binderFor(*row, std::string(kLayout) + " band row");
-        made->setUserData(std::make_shared<BandCell>(BandCell{
-            .text = parts.need<engine::ui::Text>("//Text_rank"),
-            .strip = parts.need<engine::ui::ScrollView>("//ScrollView_reward"),
-        }));
-    }
-    BandCell& cell = *std::any_cast<std::shared_ptr<BandCell>>(made->getUserData());
+std::shared_ptr<Day7TargetMainUI::BandCell> Day7TargetMainUI::bindBand(WidgetBinder& parts) {
+    return std::make_shared<BandCell>(BandCell{
+        .text = parts.ref<engine::ui::Text>("//Text_rank"),
+        .strip = parts.ref<engine::ui::ScrollView>("//ScrollView_reward"),
+    });
+}
+
+void Day7TargetMainUI::drawBand(BandCell& cell, std::size_t index) {
     const auto* ranks = gamedata::loader().row<gamedata::WeekTargetRankRow>(kind_);
     if (ranks == nullptr || index >= ranks->bands.size()) {
-        return made;
+        return;
     }
     const gamedata::WeekTargetBand& band = ranks->bands[index];
     cell.text->setString(bandText(index + 1, band.minlevel, band.maxlevel));
@@ -340,35 +318,26 @@ engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeBandCell(engine::ui::TableV
     const engine::Size view = cell.strip->getContentSize();
     cell.strip->setInnerContainerSize({std::max(view.width, x), view.height});
     cell.strip->setDirection(engine::ui::ScrollDirection::Horizontal);
-    return made;
 }
 
-engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeRankCell(engine::ui::TableView* table,
-                                                              std::size_t index) {
-    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-    if (!made) {
-        made = engine::ui::TableViewCell::create();
-        engine::Node::Ptr row = widgets_->rankModel->clone();
-        row->setPosition({0, 0});
-        row->setVisible(true);
-        made->addChild(row);
-        WidgetBinder parts = binderFor(*row, std::string(kLayout) + " ranking row");
-        made->setUserData(std::make_shared<RankCell>(RankCell{
-            .place = parts.need<engine::ui::Text>("//Text_place"),
-            .name = parts.need<engine::ui::Text>("//Text_name"),
-            .headBg = parts.need<engine::ui::ImageView>("//Image_headBg"),
-            .head = parts.need<engine::ui::ImageView>("//Image_head"),
-            .headFrame = parts.need<engine::ui::ImageView>("//Image_headFrame"),
-            .avatarFrame = parts.need<engine::ui::ImageView>("//Image_avatarFrame"),
-            .level = parts.need<engine::ui::Text>("//Text_level"),
-            .artifact = parts.need<engine::ui::Text>("//Text_artifact"),
-            .caption = parts.need<engine::ui::Text>("//Text_caption"),
-            .value = parts.need<engine::ui::Text>("//Text_value"),
-        }));
-    }
-    RankCell& cell = *std::any_cast<std::shared_ptr<RankCell>>(made->getUserData());
+std::shared_ptr<Day7TargetMainUI::RankCell> Day7TargetMainUI::bindRank(WidgetBinder& parts) {
+    return std::make_shared<RankCell>(RankCell{
+        .place = parts.ref<engine::ui::Text>("//Text_place"),
+        .name = parts.ref<engine::ui::Text>("//Text_name"),
+        .headBg = parts.ref<engine::ui::ImageView>("//Image_headBg"),
+        .head = parts.ref<engine::ui::ImageView>("//Image_head"),
+        .headFrame = parts.ref<engine::ui::ImageView>("//Image_headFrame"),
+        .avatarFrame = parts.ref<engine::ui::ImageView>("//Image_avatarFrame"),
+        .level = parts.ref<engine::ui::Text>("//Text_level"),
+        .artifact = parts.ref<engine::ui::Text>("//Text_artifact"),
+        .caption = parts.ref<engine::ui::Text>("//Text_caption"),
+        .value = parts.ref<engine::ui::Text>("//Text_value"),
+    });
+}
+
+void Day7TargetMainUI::drawRank(RankCell& cell, std::size_t index) {
     if (!reply_ || index >= reply_->weekranklist.size()) {
-        return made;
+        return;
     }
     const pkt::WeekTargetRank& entry = reply_->weekranklist[index];
     cell.place->setString("第" + std::to_string(index + 1) + "名");
@@ -389,12 +358,11 @@ engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeRankCell(engine::ui::TableV
     const ValueText text = rankValueText(kind_, row != nullptr ? row->rankTips : "", entry.rankvalue);
     cell.caption->setString(text.caption);
     cell.value->setString(text.value);
-    return made;
 }
 
 std::vector<Day7TargetMainUI::ShownRank> Day7TargetMainUI::shownRanks() const {
     std::vector<std::pair<std::size_t, ShownRank>> rows;
-    for (engine::ui::TableViewCell* used : rankTable_->getUsedCells()) {
+    for (engine::ui::TableViewCell* used : ranks_.view()->getUsedCells()) {
         const RankCell& cell = *std::any_cast<std::shared_ptr<RankCell>>(used->getUserData());
         rows.emplace_back(
             static_cast<std::size_t>(used->getIdx()),
@@ -411,7 +379,7 @@ std::vector<Day7TargetMainUI::ShownRank> Day7TargetMainUI::shownRanks() const {
 
 std::vector<Day7TargetMainUI::ShownBand> Day7TargetMainUI::shownBands() const {
     std::vector<std::pair<std::size_t, ShownBand>> rows;
-    for (engine::ui::TableViewCell* used : bandTable_->getUsedCells()) {
+    for (engine::ui::TableViewCell* used : bands_.view()->getUsedCells()) {
         const BandCell& cell = *std::any_cast<std::shared_ptr<BandCell>>(used->getUserData());
         rows.emplace_back(
             static_cast<std::size_t>(used->getIdx()),
@@ -437,7 +405,7 @@ void Day7TargetMainUI::drawRanking() {
         }
     }
     widgets_->ownRank->setString(rank);
-    rankTable_->reloadData();
+    ranks_.reload();
     const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(kind_);
     const std::int64_t value = reply_ ? reply_->rankvalue : 0;
     widgets_->ownValue->setString(row == nullptr               ? std::to_string(value)

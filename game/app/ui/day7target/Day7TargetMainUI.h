@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/day7target/Day7TargetEvents.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -109,26 +110,28 @@ class Day7TargetMainUI : public GameUI {
     void drawTop();
     void drawTargets();
     void drawRanking();
-    engine::ui::TableViewCell::Ptr makeBandCell(engine::ui::TableView* table, std::size_t index);
-    engine::ui::TableViewCell::Ptr makeRankCell(engine::ui::TableView* table, std::size_t index);
 
     struct BandCell {
-        engine::ui::Text* text = nullptr;
-        engine::ui::ScrollView* strip = nullptr;
+        WidgetRef<engine::ui::Text> text;
+        WidgetRef<engine::ui::ScrollView> strip;
         std::size_t icons = 0;
     };
     struct RankCell {
-        engine::ui::Text* place = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* headBg = nullptr;
-        engine::ui::ImageView* head = nullptr;
-        engine::ui::ImageView* headFrame = nullptr;
-        engine::ui::ImageView* avatarFrame = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* artifact = nullptr;
-        engine::ui::Text* caption = nullptr;
-        engine::ui::Text* value = nullptr;
+        WidgetRef<engine::ui::Text> place;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> headBg;
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::ImageView> headFrame;
+        WidgetRef<engine::ui::ImageView> avatarFrame;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> artifact;
+        WidgetRef<engine::ui::Text> caption;
+        WidgetRef<engine::ui::Text> value;
     };
+    static std::shared_ptr<BandCell> bindBand(WidgetBinder& parts);
+    void drawBand(BandCell& cell, std::size_t index);
+    static std::shared_ptr<RankCell> bindRank(WidgetBinder& parts);
+    void drawRank(RankCell& cell, std::size_t index);
 
     std::int64_t kind_ = 1;
     int tab_ = 1;
@@ -139,8 +142,6 @@ class Day7TargetMainUI : public GameUI {
     std::optional<Widgets> widgets_;
     // The first-placed player and model last drawn, so the countdown's redraw leaves the picture alone.
     std::string firstShownId_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> bandDelegate_;
-    engine::ui::TableView::Ptr bandTable_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> rankDelegate_;
-    engine::ui::TableView::Ptr rankTable_;
+    ClonedRows<BandCell> bands_;
+    ClonedRows<RankCell> ranks_;
 };

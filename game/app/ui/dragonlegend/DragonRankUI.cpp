@@ -23,7 +23,6 @@ HG_REGISTER_WINDOW(DragonRankUI);
 
 namespace dragonrank {
 
-constexpr int kCellTag = 123;
 const engine::Color3B kBonusName{0x83, 0x5c, 0x42};
 const engine::Color3B kBonusValue{0x50, 0x3e, 0x32};
 constexpr float kBonusSize = 22;
@@ -99,11 +98,11 @@ void DragonRankUI::init(const UIArgs& args) {
 
 DragonRankUI::Slot DragonRankUI::bindSlot(WidgetBinder& binder, const std::string& path) {
     return Slot{
-        .root = binder.need<engine::Node>(path),
-        .icon = binder.need<engine::ui::ImageView>(path + "/Image_icon"),
-        .frame = binder.need<engine::ui::ImageView>(path + "/Image_frame"),
-        .background = binder.need<engine::ui::ImageView>(path + "/Image_bg"),
-        .count = binder.need<engine::ui::Text>(path + "/Text_count"),
+        .root = binder.ref<engine::Node>(path),
+        .icon = binder.ref<engine::ui::ImageView>(path + "/Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>(path + "/Image_frame"),
+        .background = binder.ref<engine::ui::ImageView>(path + "/Image_bg"),
+        .count = binder.ref<engine::ui::Text>(path + "/Text_count"),
     };
 }
 
@@ -113,76 +112,66 @@ void DragonRankUI::build() {
     binder.onClick("//Button_close2", [this] { close(); });
     static const std::array<const char*, 3> kNames{"JiangLi", "ChengHao", "PaiHang"};
     static const std::array<const char*, 3> kSelf{"JL", "CH", "PH"};
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        const std::string name = kNames[i];
-        TabParts& parts = tabs_[i];
-        parts.button = binder.onClick("//Button_" + name, [this, i] { onTouchTop(static_cast<Tab>(i)); });
-        parts.caption = binder.need<engine::ui::Text>("//Button_" + name + "/Text_caption");
-        parts.panel = binder.need<engine::Node>("//Panel_" + name);
-        parts.item = binder.need<engine::Node>("//Panel_" + name + "/Panel_item");
+    w_ = Widgets{
+        .tabs = partsOf<TabParts, 3>([&](std::size_t i) {
+            const std::string name = kNames[i];
+            return TabParts{
+                .button =
+                    binder.onClickRef("//Button_" + name, [this, i] { onTouchTop(static_cast<Tab>(i)); }),
+                .caption = binder.ref<engine::ui::Text>("//Button_" + name + "/Text_caption"),
+                .panel = binder.ref<engine::Node>("//Panel_" + name),
+                .item = binder.ref<engine::Node>("//Panel_" + name + "/Panel_item"),
+                .selfArea = binder.ref<engine::Node>(std::string("//Panel_self") + kSelf[i]),
+            };
+        }),
+        .self =
+            SelfParts{
+                .jlRank = binder.ref<engine::ui::Text>("//Panel_selfJL/Text_rank"),
+                .jlSlots = {bindSlot(binder, "//Panel_selfJL/Panel_slot1"),
+                            bindSlot(binder, "//Panel_selfJL/Panel_slot2")},
+                .target = binder.ref<engine::Node>("//Panel_selfJL/Panel_target"),
+                .targetRank = binder.ref<engine::ui::Text>("//Panel_selfJL/Panel_target/Text_rank"),
+                .targetSlots = {bindSlot(binder, "//Panel_selfJL/Panel_target/Panel_slot1"),
+                                bindSlot(binder, "//Panel_selfJL/Panel_target/Panel_slot2")},
+                .chName = binder.ref<engine::ui::Text>("//Panel_selfCH/Text_curName"),
+                .chAttr = binder.ref<engine::Node>("//Panel_selfCH/Panel_curAttr"),
+                .chNoBonus = binder.ref<engine::Node>("//Panel_selfCH/Text_noBonus"),
+                .nextName = binder.ref<engine::ui::Text>("//Panel_selfCH/Text_nextName"),
+                .nextAttr = binder.ref<engine::Node>("//Panel_selfCH/Panel_nextAttr"),
+                .phRank = binder.ref<engine::ui::Text>("//Panel_selfPH/Text_rank"),
+                .phRewards = partsOf<NamedReward, 2>([&](std::size_t i) {
+                    const std::string n = std::to_string(i + 1);
+                    return NamedReward{binder.ref<engine::ui::Text>("//Panel_selfPH/Text_reward" + n),
+                                       binder.ref<engine::ui::Text>("//Panel_selfPH/Text_count" + n)};
+                }),
+            },
+    };
+    for (const TabParts& parts : w_->tabs) {
         parts.item->setVisible(false);
-        parts.selfArea = binder.need<engine::Node>(std::string("//Panel_self") + kSelf[i]);
     }
-    self_.jlRank = binder.need<engine::ui::Text>("//Panel_selfJL/Text_rank");
-    self_.jlSlots = {bindSlot(binder, "//Panel_selfJL/Panel_slot1"),
-                     bindSlot(binder, "//Panel_selfJL/Panel_slot2")};
-    self_.target = binder.need<engine::Node>("//Panel_selfJL/Panel_target");
-    self_.targetRank = binder.need<engine::ui::Text>("//Panel_selfJL/Panel_target/Text_rank");
-    self_.targetSlots = {bindSlot(binder, "//Panel_selfJL/Panel_target/Panel_slot1"),
-                         bindSlot(binder, "//Panel_selfJL/Panel_target/Panel_slot2")};
-    self_.chName = binder.need<engine::ui::Text>("//Panel_selfCH/Text_curName");
-    self_.chAttr = binder.need<engine::Node>("//Panel_selfCH/Panel_curAttr");
-    self_.chNoBonus = binder.need<engine::Node>("//Panel_selfCH/Text_noBonus");
-    self_.nextName = binder.need<engine::ui::Text>("//Panel_selfCH/Text_nextName");
-    self_.nextAttr = binder.need<engine::Node>("//Panel_selfCH/Panel_nextAttr");
     binder.need<engine::ui::Text>("//Panel_selfCH/Text_line1")
         ->setString("1.称号自动佩戴，属性对所有上阵Vashtor都有效");
     binder.need<engine::ui::Text>("//Panel_selfCH/Text_line2")
         ->setString("2.荣誉每周重置，荣誉和排名变化，称号会即时更新");
-    self_.phRank = binder.need<engine::ui::Text>("//Panel_selfPH/Text_rank");
-    for (int i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i + 1);
-        self_.phRewards[static_cast<std::size_t>(i)] = {
-            binder.need<engine::ui::Text>("//Panel_selfPH/Text_reward" + n),
-            binder.need<engine::ui::Text>("//Panel_selfPH/Text_count" + n)};
-    }
     makeTable(
         Rewards, [] { return getPvpEnc().size(); },
-        [this](WidgetBinder& cell, std::size_t index) { fillJiangLiCell(cell, index); }, "reward cell");
+        [this](WidgetBinder& cell, std::size_t index) { fillJiangLiCell(cell, index); });
     makeTable(
         Titles, [] { return getTeamNum(); },
-        [this](WidgetBinder& cell, std::size_t index) { fillChengHaoCell(cell, index); }, "title cell");
+        [this](WidgetBinder& cell, std::size_t index) { fillChengHaoCell(cell, index); });
     makeTable(
         Ranking, [this] { return reply_.playerlist.size(); },
-        [this](WidgetBinder& cell, std::size_t index) { fillPaiHangCell(cell, index); }, "rank cell");
+        [this](WidgetBinder& cell, std::size_t index) { fillPaiHangCell(cell, index); });
     onTouchTop(Rewards);
 }
 
 void DragonRankUI::makeTable(Tab tab, std::function<std::size_t()> count,
-                             std::function<void(WidgetBinder&, std::size_t)> fill, const char* cellName) {
-    TabParts& parts = tabs_[tab];
-    parts.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
-    parts.delegate->numberOfCells = [count](engine::ui::TableView*) { return count(); };
-    engine::Node* item = parts.item;
-    parts.delegate->cellSize = [item](engine::ui::TableView*, std::size_t) { return item->getContentSize(); };
-    parts.delegate->cellAtIndex = [this, item, fill, cellName](engine::ui::TableView* table,
-                                                               std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr copy = item->clone();
-            copy->setTag(dragonrank::kCellTag);
-            copy->setVisible(true);
-            copy->setPosition({0, 0});
-            made->addChild(copy);
-            made->setUserData(
-                std::make_shared<WidgetBinder>(binderFor(*copy, std::string(kLayout) + " " + cellName)));
-        }
-        fill(*std::any_cast<std::shared_ptr<WidgetBinder>>(made->getUserData()), index);
-        return made;
-    };
-    parts.table = GlobalFun::addTableView(parts.panel);
-    parts.table->setDelegate(parts.delegate);
+                             std::function<void(WidgetBinder&, std::size_t)> fill) {
+    const TabParts& parts = w_->tabs[tab];
+    tables_[tab].create(*this, parts.panel, parts.item->sharedPtr(),
+                        {.count = std::move(count),
+                         .bind = [](WidgetBinder& cell) { return std::make_shared<WidgetBinder>(cell); },
+                         .draw = std::move(fill)});
 }
 
 void DragonRankUI::onShow(const UIArgs& args) {
@@ -197,11 +186,11 @@ void DragonRankUI::onUpdateInfo(const evt::DRAGON_TEAMSORT& reply) {
 
 void DragonRankUI::onTouchTop(Tab tab) {
     tab_ = tab;
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
         const bool front = i == static_cast<std::size_t>(tab);
-        tabs_[i].button->setBright(front);
-        tabs_[i].panel->setVisible(front);
-        tabs_[i].selfArea->setVisible(front);
+        w_->tabs[i].button->setBright(front);
+        w_->tabs[i].panel->setVisible(front);
+        w_->tabs[i].selfArea->setVisible(front);
     }
     redraw();
 }
@@ -270,34 +259,34 @@ void DragonRankUI::fillJiangLiCell(WidgetBinder& cell, std::size_t index) {
 }
 
 void DragonRankUI::updateJiangLi() {
-    tabs_[Rewards].table->reloadData();
+    tables_[Rewards].reload();
     setSelfJL();
 }
 
 void DragonRankUI::setSelfJL() {
     const std::int64_t mysort = reply_.mysort;
-    self_.jlRank->setString(mysort == 0 ? "未上榜" : std::to_string(mysort));
+    w_->self.jlRank->setString(mysort == 0 ? "未上榜" : std::to_string(mysort));
     if (mysort == 0) {
-        fillSlot(self_.jlSlots[0], {dragonrank::kUnrankedFirst, 0, 0}, false);
-        fillSlot(self_.jlSlots[1], {dragonrank::kUnrankedSecond, 0, 0}, false);
+        fillSlot(w_->self.jlSlots[0], {dragonrank::kUnrankedFirst, 0, 0}, false);
+        fillSlot(w_->self.jlSlots[1], {dragonrank::kUnrankedSecond, 0, 0}, false);
     }
     if (const auto rewards = getItemBySort(mysort)) {
         for (std::size_t i = 0; i < rewards->size() && i < 2; ++i) {
-            fillSlot(self_.jlSlots[i], (*rewards)[i], false);
+            fillSlot(w_->self.jlSlots[i], (*rewards)[i], false);
         }
     }
     const std::int64_t target = getMuBiaoLevel(mysort);
-    self_.target->setVisible(target >= 1);
+    w_->self.target->setVisible(target >= 1);
     if (target < 1) {
         return;
     }
-    self_.targetRank->setString(std::to_string(target));
+    w_->self.targetRank->setString(std::to_string(target));
     const std::vector<gamedata::TeamPvpEncEntry> rewards =
         getItemBySort(target).value_or(std::vector<gamedata::TeamPvpEncEntry>{});
     for (std::size_t i = 0; i < 2; ++i) {
-        self_.targetSlots[i].root->setVisible(i < rewards.size());
+        w_->self.targetSlots[i].root->setVisible(i < rewards.size());
         if (i < rewards.size()) {
-            fillSlot(self_.targetSlots[i], rewards[i], false);
+            fillSlot(w_->self.targetSlots[i], rewards[i], false);
         }
     }
 }
@@ -348,7 +337,7 @@ void DragonRankUI::fillChengHaoCell(WidgetBinder& cell, std::size_t index) {
 }
 
 void DragonRankUI::updateChengHao() {
-    tabs_[Titles].table->reloadData();
+    tables_[Titles].reload();
     setSelfCH();
 }
 
@@ -356,16 +345,16 @@ void DragonRankUI::setSelfCH() {
     const DragonDataPool& pool = DragonDataPool::get();
     const std::int64_t current = DragonDataPool::getTitleCfg(reply_.mysort, pool.getRongyu());
     const gamedata::TeamTitleRow* row = dragonrank::titleRow(current);
-    self_.chName->setString(row != nullptr ? row->name : "无");
-    dragonlegend::paintQuality(self_.chName, row != nullptr ? row->color : 1);
-    self_.chName->enableOutline({0, 0, 0, 255});
-    drawBonuses(self_.chAttr, row);
-    self_.chNoBonus->setVisible(row == nullptr || row->attr.empty());
+    w_->self.chName->setString(row != nullptr ? row->name : "无");
+    dragonlegend::paintQuality(w_->self.chName, row != nullptr ? row->color : 1);
+    w_->self.chName->enableOutline({0, 0, 0, 255});
+    drawBonuses(w_->self.chAttr, row);
+    w_->self.chNoBonus->setVisible(row == nullptr || row->attr.empty());
     const std::int64_t next = nextTitle(current);
     const gamedata::TeamTitleRow* nextRow = next != 0 ? dragonrank::titleRow(next) : nullptr;
-    self_.nextName->setString(nextRow != nullptr ? nextRow->name : "无");
-    dragonlegend::paintQuality(self_.nextName, nextRow != nullptr ? nextRow->color : 1);
-    drawBonuses(self_.nextAttr, nextRow);
+    w_->self.nextName->setString(nextRow != nullptr ? nextRow->name : "无");
+    dragonlegend::paintQuality(w_->self.nextName, nextRow != nullptr ? nextRow->color : 1);
+    drawBonuses(w_->self.nextAttr, nextRow);
 }
 
 void DragonRankUI::fillPaiHangCell(WidgetBinder& cell, std::size_t index) {
@@ -408,25 +397,25 @@ void DragonRankUI::fillPaiHangCell(WidgetBinder& cell, std::size_t index) {
 }
 
 void DragonRankUI::updatePaiHang() {
-    tabs_[Ranking].table->reloadData();
+    tables_[Ranking].reload();
     setSelfPH();
 }
 
 void DragonRankUI::setSelfPH() {
     const std::int64_t mysort = reply_.mysort;
-    self_.phRank->setString(mysort == 0 ? "未上榜" : std::to_string(mysort));
+    w_->self.phRank->setString(mysort == 0 ? "未上榜" : std::to_string(mysort));
     if (mysort == 0) {
         const std::array<std::int64_t, 2> types{dragonrank::kUnrankedSecond, dragonrank::kUnrankedFirst};
         for (std::size_t i = 0; i < 2; ++i) {
-            self_.phRewards[i].name->setString(GlobalFun::getRewardUiInfo(types[i], 0).name);
-            self_.phRewards[i].count->setString("x0");
+            w_->self.phRewards[i].name->setString(GlobalFun::getRewardUiInfo(types[i], 0).name);
+            w_->self.phRewards[i].count->setString("x0");
         }
     }
     if (const auto rewards = getItemBySort(mysort)) {
         for (std::size_t i = 0; i < rewards->size() && i < 2; ++i) {
-            self_.phRewards[i].name->setString(
+            w_->self.phRewards[i].name->setString(
                 GlobalFun::getRewardUiInfo((*rewards)[i].enctype, (*rewards)[i].id).name + ":");
-            self_.phRewards[i].count->setString(
+            w_->self.phRewards[i].count->setString(
                 "x" + GlobalFun::numberChange(static_cast<double>((*rewards)[i].num)));
         }
     }

@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/DragonTables.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -40,19 +41,17 @@ class DragonRankUI : public GameUI {
 
   private:
     struct TabParts {
-        engine::ui::Widget* button = nullptr;
-        engine::ui::Text* caption = nullptr;
-        engine::Node* panel = nullptr;
-        engine::Node* item = nullptr;
-        engine::Node* selfArea = nullptr;
-        engine::ui::TableView::Ptr table;
-        std::shared_ptr<engine::ui::TableViewCallbacks> delegate;
+        WidgetRef<engine::ui::Widget> button;
+        WidgetRef<engine::ui::Text> caption;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> item;
+        WidgetRef<engine::Node> selfArea;
     };
 
     void build() override;
     void onUpdateInfo(const evt::DRAGON_TEAMSORT& reply);
     void makeTable(Tab tab, std::function<std::size_t()> count,
-                   std::function<void(WidgetBinder&, std::size_t)> fill, const char* cellName);
+                   std::function<void(WidgetBinder&, std::size_t)> fill);
     void redraw();
     void updateJiangLi();
     void updateChengHao();
@@ -65,29 +64,29 @@ class DragonRankUI : public GameUI {
     void fillPaiHangCell(WidgetBinder& cell, std::size_t index);
 
     struct Slot {
-        engine::Node* root = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::Text> count;
     };
     struct NamedReward {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
     };
     struct SelfParts {
-        engine::ui::Text* jlRank = nullptr;
-        std::array<Slot, 2> jlSlots{};
-        engine::Node* target = nullptr;
-        engine::ui::Text* targetRank = nullptr;
-        std::array<Slot, 2> targetSlots{};
-        engine::ui::Text* chName = nullptr;
-        engine::Node* chAttr = nullptr;
-        engine::Node* chNoBonus = nullptr;
-        engine::ui::Text* nextName = nullptr;
-        engine::Node* nextAttr = nullptr;
-        engine::ui::Text* phRank = nullptr;
-        std::array<NamedReward, 2> phRewards{};
+        WidgetRef<engine::ui::Text> jlRank;
+        std::array<Slot, 2> jlSlots;
+        WidgetRef<engine::Node> target;
+        WidgetRef<engine::ui::Text> targetRank;
+        std::array<Slot, 2> targetSlots;
+        WidgetRef<engine::ui::Text> chName;
+        WidgetRef<engine::Node> chAttr;
+        WidgetRef<engine::Node> chNoBonus;
+        WidgetRef<engine::ui::Text> nextName;
+        WidgetRef<engine::Node> nextAttr;
+        WidgetRef<engine::ui::Text> phRank;
+        std::array<NamedReward, 2> phRewards;
     };
 
     static Slot bindSlot(WidgetBinder& binder, const std::string& path);
@@ -95,8 +94,13 @@ class DragonRankUI : public GameUI {
     static void drawRankLabel(WidgetBinder& cell, std::int64_t rank, const std::string& text);
     static void drawBonuses(engine::Node* holder, const gamedata::TeamTitleRow* row);
 
-    std::array<TabParts, 3> tabs_{};
-    SelfParts self_;
+    struct Widgets {
+        std::array<TabParts, 3> tabs;
+        SelfParts self;
+    };
+    std::optional<Widgets> w_;
+    // A tab's cells are drawn by looking their nodes up afresh.
+    std::array<ClonedRows<WidgetBinder>, 3> tables_;
     Tab tab_ = Rewards;
     pkt::SC_TeamSortSelect reply_{};
 };

@@ -48,12 +48,12 @@ void luckyPlayOnce(engine::Node* holder, const std::string& name, engine::Vec2 a
 }
 
 LuckyHappyMainUI::ItemCell bindLuckyItemCell(WidgetBinder& binder, const std::string& path) {
-    return {binder.need<engine::Node>(path),
-            binder.maybe<engine::ui::ImageView>(path + "//Image_iconbg"),
-            binder.maybe<engine::ui::ImageView>(path + "//Image_icon"),
-            binder.maybe<engine::ui::ImageView>(path + "//Image_color"),
-            binder.maybe<engine::ui::Text>(path + "//Text_num"),
-            binder.maybe<engine::ui::Text>(path + "//Text_name")};
+    return {binder.ref<engine::Node>(path),
+            binder.ref<engine::ui::ImageView>(path + "//Image_iconbg"),
+            binder.ref<engine::ui::ImageView>(path + "//Image_icon"),
+            binder.ref<engine::ui::ImageView>(path + "//Image_color"),
+            binder.ref<engine::ui::Text>(path + "//Text_num"),
+            binder.ref<engine::ui::Text>(path + "//Text_name")};
 }
 
 }  // namespace
@@ -62,6 +62,20 @@ void LuckyHappyMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
     w_ = Widgets{
+        .eggs = partsOf<Egg, kEggs>([&](std::size_t i) {
+            const std::string path = "//Img_egg" + std::to_string(i + 1);
+            return Egg{
+                .node = binder.ref<engine::Node>(path),
+                .image = binder.ref<engine::ui::ImageView>(path + "//Img_tips"),
+                .costBadge = binder.ref<engine::Node>(path + "//costBgImg"),
+                .cost = binder.ref<engine::ui::Text>(path + "//costBgImg//labelCount"),
+                .breakHolder = binder.ref<engine::Node>(path + "//ArmatureNode"),
+                .appearHolder = binder.ref<engine::Node>(path + "//RefreshArmatureNode"),
+                .specialHolder = binder.ref<engine::Node>(path + "//SpecialArmatureNode"),
+                .prize = bindLuckyItemCell(binder, path + "//ItemReward"),
+                .tip = binder.ref<engine::Node>(path + "//tipLabel"),
+            };
+        }),
         .swallow = binder.ref<engine::ui::Widget>("//Panel_swallow"),
         .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
         .luckyReward = bindLuckyItemCell(binder, "//luckyRewardItem"),
@@ -75,19 +89,9 @@ void LuckyHappyMainUI::build() {
         .countDown = binder.ref<engine::ui::Text>("//Label_countDown"),
     };
     for (int number = 1; number <= kEggs; ++number) {
-        const std::string path = "//Img_egg" + std::to_string(number);
         Egg& one = egg(number);
-        one.node = binder.need<engine::Node>(path);
-        one.image = binder.need<engine::ui::ImageView>(path + "//Img_tips");
-        one.costBadge = binder.need<engine::Node>(path + "//costBgImg");
-        one.cost = binder.need<engine::ui::Text>(path + "//costBgImg//labelCount");
-        one.breakHolder = binder.need<engine::Node>(path + "//ArmatureNode");
-        one.appearHolder = binder.need<engine::Node>(path + "//RefreshArmatureNode");
-        one.specialHolder = binder.need<engine::Node>(path + "//SpecialArmatureNode");
-        one.prize = bindLuckyItemCell(binder, path + "//ItemReward");
-        one.tip = binder.need<engine::Node>(path + "//tipLabel");
-        for (engine::Node* hidden :
-             {static_cast<engine::Node*>(one.image), one.costBadge, one.prize.node, one.tip}) {
+        for (engine::Node* hidden : {static_cast<engine::Node*>(one.image), one.costBadge.get(),
+                                     one.prize.node.get(), one.tip.get()}) {
             hidden->setVisible(false);
         }
         one.image->setTouchEnabled(true);
@@ -251,10 +255,8 @@ void LuckyHappyMainUI::setItemInfo(const ItemCell& cell, std::int64_t rewardType
     const Color3B colour = info.color >= 1 && info.color <= GlobaVar::kQualityCount
                                ? GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(info.color) - 1]
                                : GlobaVar::COLOR_ARRAY.front();
-    if (cell.num != nullptr) {
-        cell.num->setString("x" + std::to_string(count));
-        cell.num->setTextColor({colour.r, colour.g, colour.b, 255});
-    }
+    cell.num->setString("x" + std::to_string(count));
+    cell.num->setTextColor({colour.r, colour.g, colour.b, 255});
     DialogParts::paintName(cell.name, info.name, info.color);
 }
 

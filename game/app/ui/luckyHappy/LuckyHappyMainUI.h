@@ -30,12 +30,12 @@ class LuckyHappyMainUI : public GameUI {
     static constexpr const char* kAppearEffect = "effect_lucky_shuaxin";
 
     struct ItemCell {
-        engine::Node* node = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* num = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> num;
+        WidgetRef<engine::ui::Text> name;
     };
 
     void onShow(const UIArgs& args) override;
@@ -65,18 +65,18 @@ class LuckyHappyMainUI : public GameUI {
 
   private:
     struct Egg {
-        engine::Node* node = nullptr;
-        engine::ui::ImageView* image = nullptr;
-        engine::Node* costBadge = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::Node* breakHolder = nullptr;
-        engine::Node* appearHolder = nullptr;
-        engine::Node* specialHolder = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::ImageView> image;
+        WidgetRef<engine::Node> costBadge;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::Node> breakHolder;
+        WidgetRef<engine::Node> appearHolder;
+        WidgetRef<engine::Node> specialHolder;
         ItemCell prize;
-        engine::Node* tip = nullptr;
+        WidgetRef<engine::Node> tip;
     };
     struct Widgets {
-        std::array<Egg, kEggs> eggs{};
+        std::array<Egg, kEggs> eggs;
         WidgetRef<engine::ui::Widget> swallow;
         WidgetRef<engine::Node> topBar;
         ItemCell luckyReward;

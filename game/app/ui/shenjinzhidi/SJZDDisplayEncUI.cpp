@@ -29,25 +29,30 @@ void displayencUI::build() {
         .content = binder.ref<engine::Node>("//Panel_content"),
         .range = binder.ref<engine::ui::Text>("//Label_range"),
         .stars = binder.ref<engine::ui::Text>("//Label_stars"),
+        .tiers = partsOf<Tier, 3>([&](std::size_t t) {
+            const std::string n = std::to_string(t + 1);
+            return Tier{
+                .stars = binder.ref<engine::ui::Text>("//Label_tierStar" + n),
+                .places = partsOf<SjzdRewardCell, kPlaces>([&](std::size_t p) {
+                    auto& panel = binder.onClickRef<engine::ui::Widget>(
+                        "//Panel_reward" + n + "_" + std::to_string(p + 1),
+                        [this, t, p] { showReward(t, p); });
+                    return SjzdRewardCell::bind(panel, binderFor(panel, std::string(kLayout) + " reward"));
+                }),
+            };
+        }),
     };
     binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
-    for (std::size_t t = 0; t < tiers_.size(); ++t) {
-        const std::string n = std::to_string(t + 1);
-        Tier& tier = tiers_[t];
-        tier.stars = binder.need<engine::ui::Text>("//Label_tierStar" + n);
-        for (std::size_t p = 0; p < kPlaces; ++p) {
-            SjzdRewardCell& place = tier.places[p];
-            auto* panel = binder.onClick<engine::ui::Widget>(
-                "//Panel_reward" + n + "_" + std::to_string(p + 1), [this, t, p] { showReward(t, p); });
-            place = SjzdRewardCell::bind(*panel, binderFor(*panel, std::string(kLayout) + " reward"));
+    for (Tier& tier : widgets_->tiers) {
+        for (SjzdRewardCell& place : tier.places) {
             place.panel->setVisible(false);
         }
     }
 }
 
 void displayencUI::showReward(std::size_t tier, std::size_t place) {
-    const auto& touched = tiers_[tier].places[place].reward;
+    const auto& touched = widgets_->tiers[tier].places[place].reward;
     if (touched) {
         const auto shown = GlobalFun::rewardType2ItemShowType(touched->id, touched->enctype);
         GlobalFun::showInfo(shown.first, shown.second);
@@ -69,8 +74,8 @@ void displayencUI::draw() {
     if (row == nullptr) {
         engine::log::error("displayencUI: no sjzdenc row for floor {}; the tiers show no rewards", floor);
     }
-    for (std::size_t t = 0; t < tiers_.size(); ++t) {
-        Tier& tier = tiers_[t];
+    for (std::size_t t = 0; t < widgets_->tiers.size(); ++t) {
+        Tier& tier = widgets_->tiers[t];
         tier.stars->setString(std::to_string(3 * (t + 1)));
         const std::vector<gamedata::RewardRecord>* rewards =
             row != nullptr && t < row->enclist.size() ? &row->enclist[t] : nullptr;

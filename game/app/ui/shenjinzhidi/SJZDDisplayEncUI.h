@@ -24,8 +24,8 @@ class displayencUI : public GameUI {
 
   private:
     struct Tier {
-        engine::ui::Text* stars = nullptr;
-        std::array<SjzdRewardCell, kPlaces> places{};
+        WidgetRef<engine::ui::Text> stars;
+        std::array<SjzdRewardCell, kPlaces> places;
     };
 
     void build() override;
@@ -36,7 +36,7 @@ class displayencUI : public GameUI {
         WidgetRef<engine::Node> content;
         WidgetRef<engine::ui::Text> range;
         WidgetRef<engine::ui::Text> stars;
+        std::array<Tier, 3> tiers;
     };
     std::optional<Widgets> widgets_;
-    std::array<Tier, 3> tiers_{};
 };

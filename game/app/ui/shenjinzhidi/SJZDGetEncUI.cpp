@@ -35,11 +35,13 @@ void getencUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
         .content = binder.ref<engine::Node>("//Panel_content"),
+        .places = partsOf<SjzdRewardCell, kPlaces>([&](std::size_t p) {
+            auto& panel = binder.ref<engine::ui::Widget>("//Panel_reward" + std::to_string(p + 1));
+            return SjzdRewardCell::bind(panel, binderFor(panel, std::string(kLayout) + " reward"));
+        }),
     };
-    for (std::size_t p = 0; p < kPlaces; ++p) {
-        auto* panel = binder.need<engine::ui::Widget>("//Panel_reward" + std::to_string(p + 1));
-        places_[p] = SjzdRewardCell::bind(*panel, binderFor(*panel, std::string(kLayout) + " reward"));
-        places_[p].panel->setVisible(false);
+    for (SjzdRewardCell& place : widgets_->places) {
+        place.panel->setVisible(false);
     }
     binder.onClick("//Button_claim", [this] { claim(); });
     if (GlobalFun::isWideScene()) {
@@ -68,10 +70,10 @@ void getencUI::draw() {
         }
     }
     for (std::size_t p = 0; p < kPlaces; ++p) {
-        places_[p].show(rewards != nullptr && p < rewards->size()
-                            ? std::optional<gamedata::RewardRecord>((*rewards)[p])
-                            : std::nullopt,
-                        SjzdRewardCell::Style::Claim);
+        widgets_->places[p].show(rewards != nullptr && p < rewards->size()
+                                     ? std::optional<gamedata::RewardRecord>((*rewards)[p])
+                                     : std::nullopt,
+                                 SjzdRewardCell::Style::Claim);
     }
 }
 

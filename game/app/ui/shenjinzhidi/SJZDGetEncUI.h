@@ -27,7 +27,7 @@ class getencUI : public GameUI {
 
     struct Widgets {
         WidgetRef<engine::Node> content;
+        std::array<SjzdRewardCell, kPlaces> places;
     };
     std::optional<Widgets> widgets_;
-    std::array<SjzdRewardCell, kPlaces> places_{};
 };

@@ -13,12 +13,12 @@ constexpr std::int64_t kRewardCellCountText = 110229;
 }  // namespace
 
 SjzdRewardCell SjzdRewardCell::bind(engine::ui::Widget& panel, WidgetBinder parts) {
-    return {.panel = &panel,
-            .bg = parts.need<engine::ui::ImageView>("//Image_bg"),
-            .icon = parts.need<engine::ui::ImageView>("//Image_icon"),
-            .frame = parts.need<engine::ui::ImageView>("//Image_frame"),
-            .name = parts.need<engine::ui::Text>("//Label_name"),
-            .count = parts.need<engine::ui::Text>("//Label_count"),
+    return {.panel = panel,
+            .bg = parts.ref<engine::ui::ImageView>("//Image_bg"),
+            .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = parts.ref<engine::ui::ImageView>("//Image_frame"),
+            .name = parts.ref<engine::ui::Text>("//Label_name"),
+            .count = parts.ref<engine::ui::Text>("//Label_count"),
             .reward = std::nullopt};
 }
 

@@ -12,12 +12,12 @@
 #include <optional>
 
 struct SjzdRewardCell {
-    engine::ui::Widget* panel = nullptr;
-    engine::ui::ImageView* bg = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* frame = nullptr;
-    engine::ui::Text* name = nullptr;
-    engine::ui::Text* count = nullptr;
+    WidgetRef<engine::ui::Widget> panel;
+    WidgetRef<engine::ui::ImageView> bg;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> frame;
+    WidgetRef<engine::ui::Text> name;
+    WidgetRef<engine::ui::Text> count;
     std::optional<gamedata::RewardRecord> reward;
 
     // `parts` binds within the place's panel.

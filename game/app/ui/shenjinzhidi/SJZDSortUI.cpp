@@ -61,33 +61,17 @@ void sjzdsortUI::build() {
     binder.onClick("//Button_ok", dismiss);
     binder.onClick("//Panel_bg", dismiss);
     widgets_->row->setVisible(false);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return sortlist_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->row->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = widgets_->row->clone();
-            row->setVisible(true);
-            row->setPosition({0, 0});
-            made->addChild(row);
-            WidgetBinder parts = binderFor(*row, std::string(kLayout) + " cell");
-            made->setUserData(
-                std::make_shared<Cell>(Cell{.name = parts.ref<engine::ui::Text>("//Label_name"),
-                                            .value = parts.ref<engine::ui::Text>("//Label_value"),
-                                            .rank = parts.ref<engine::ui::Text>("//Label_rank"),
-                                            .crown = parts.ref<engine::ui::ImageView>("//Image_crown")}));
-        }
-        fillCell(*std::any_cast<std::shared_ptr<Cell>>(made->getUserData()), index);
-        return made;
-    };
-    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    if (table_) {
-        table_->setDelegate(delegate_);
-    }
+    rows_.create(*this, binder.ref<engine::Node>("//Panel_list"), widgets_->row->sharedPtr(),
+                 {.count = [this] { return sortlist_.size(); },
+                  .bind =
+                      [](WidgetBinder& parts) {
+                          return std::make_shared<Cell>(
+                              Cell{.name = parts.ref<engine::ui::Text>("//Label_name"),
+                                   .value = parts.ref<engine::ui::Text>("//Label_value"),
+                                   .rank = parts.ref<engine::ui::Text>("//Label_rank"),
+                                   .crown = parts.ref<engine::ui::ImageView>("//Image_crown")});
+                      },
+                  .draw = [this](Cell& cell, std::size_t index) { fillCell(cell, index); }});
 }
 
 void sjzdsortUI::onShow(const UIArgs& args) {
@@ -101,9 +85,7 @@ void sjzdsortUI::onSortData(const evt::SJZD_SortData& message) {
     own_.name->setString(PlayerData::get().name);
     own_.value->setVisible(true);
     fillOwnRank();
-    if (table_) {
-        table_->reloadData();
-    }
+    rows_.reload();
     // The old tower's own record, whatever the list says.
     const auto& record = PlayerData::get().sjzd;
     own_.value->setString(sortValueText(static_cast<double>(record ? record->todaystar.value_or(0) : 0)));

@@ -2,6 +2,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/helper/ClonedRows.h"
 #include "app/ui/shenjinzhidi/SJZDEvents.h"
 
 #include "engine/ui/ImageView.h"
@@ -57,6 +58,5 @@ class sjzdsortUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
     Own own_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr table_;
+    ClonedRows<Cell> rows_;
 };

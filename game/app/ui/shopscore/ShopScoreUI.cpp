@@ -320,30 +320,33 @@ void ShopScoreUI::procesShopDataByType(std::int64_t tab) {
 }
 
 ShopScoreUI::Cell ShopScoreUI::makeCell(bool timed) {
-    Cell cell;
-    cell.node = (timed ? timedTemplate_ : itemTemplate_)->clone();
-    cell.node->setVisible(true);
-    WidgetBinder binder = binderFor(*cell.node, std::string(kLayout) + " goods");
-    cell.buy = binder.need<engine::ui::Button>("//Button_exchange");
-    cell.buyLine = binder.need<engine::ui::Text>("//Label_buytimes");
-    cell.bg = binder.need<engine::ui::ImageView>("//Image_bg");
-    cell.icon = binder.need<engine::ui::ImageView>("//Image_icon");
-    cell.frame = binder.need<engine::ui::ImageView>("//Image_frame");
-    cell.count = binder.need<engine::ui::Text>("//Label_count");
-    cell.rebate = binder.need<engine::ui::ImageView>("//Image_rebate");
-    cell.mark = binder.need<engine::Node>("//Image_mark");
-    cell.need = binder.need<engine::Node>("//Image_need");
-    cell.name = binder.need<engine::ui::Text>("//Label_name");
+    engine::Node::Ptr node = (timed ? timedTemplate_ : itemTemplate_)->clone();
+    node->setVisible(true);
+    WidgetBinder binder = binderFor(*node, std::string(kLayout) + " goods");
+    std::optional<WidgetRef<engine::ui::Text>> stock;
     if (timed) {
-        cell.stock = binder.need<engine::ui::Text>("//Label_stock");
+        stock = binder.ref<engine::ui::Text>("//Label_stock");
     }
-    for (std::size_t i = 0; i < cell.prices.size(); ++i) {
-        const std::string suffix = std::to_string(i + 1);
-        cell.prices[i].panel = binder.need<engine::Node>("//Panel_price" + suffix);
-        cell.prices[i].icon = binder.need<engine::ui::ImageView>("//Image_price" + suffix);
-        cell.prices[i].value = binder.need<engine::ui::Text>("//Label_price" + suffix);
-    }
-    return cell;
+    return Cell{
+        .node = node,
+        .buy = binder.ref<engine::ui::Button>("//Button_exchange"),
+        .buyLine = binder.ref<engine::ui::Text>("//Label_buytimes"),
+        .bg = binder.ref<engine::ui::ImageView>("//Image_bg"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .rebate = binder.ref<engine::ui::ImageView>("//Image_rebate"),
+        .mark = binder.ref<engine::Node>("//Image_mark"),
+        .need = binder.ref<engine::Node>("//Image_need"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .stock = stock,
+        .prices = partsOf<PriceParts, 3>([&](std::size_t i) {
+            const std::string suffix = std::to_string(i + 1);
+            return PriceParts{binder.ref<engine::Node>("//Panel_price" + suffix),
+                              binder.ref<engine::ui::ImageView>("//Image_price" + suffix),
+                              binder.ref<engine::ui::Text>("//Label_price" + suffix)};
+        }),
+    };
 }
 
 void ShopScoreUI::setBuyState(Cell& cell, bool enabled) {
@@ -408,7 +411,9 @@ void ShopScoreUI::drawCell(Cell& cell) {
         const auto found = ShopMarket::get().factionShopStock.find(row->defineid);
         const FactionShopGoods stock =
             found != ShopMarket::get().factionShopStock.end() ? found->second : FactionShopGoods{};
-        cell.stock->setString(GlobalFun::getConsStr(110325, std::to_string(stock.leftnum)));
+        if (cell.stock.has_value()) {
+            (*cell.stock)->setString(GlobalFun::getConsStr(110325, std::to_string(stock.leftnum)));
+        }
         enabled = PlayerData::get().getUnbind() >= static_cast<double>(row->mnum1) && stock.leftnum > 0 &&
                   stock.myleftnum > 0 && row->cond <= guildLevel;
         const std::int64_t mine =
@@ -644,7 +649,7 @@ engine::Node* ShopScoreUI::getBuyBtn(int index) const {
         return nullptr;
     }
     const Cell* cell = cellOf(BuyBtn_[static_cast<std::size_t>(index - 1)]);
-    return cell != nullptr ? cell->buy : nullptr;
+    return cell != nullptr ? cell->buy.get() : nullptr;
 }
 
 engine::Node* ShopScoreUI::getCanBuyBtn(int index) const {

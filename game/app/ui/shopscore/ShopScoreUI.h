@@ -56,25 +56,26 @@ class ShopScoreUI : public GameUI, public PurchaseHost {
 
   private:
     struct PriceParts {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* value = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> value;
     };
     struct Cell {
         std::int64_t goodsId = 0;
         engine::Node::Ptr node;
-        engine::ui::Button* buy = nullptr;
-        engine::ui::Text* buyLine = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::ImageView* rebate = nullptr;
-        engine::Node* mark = nullptr;
-        engine::Node* need = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* stock = nullptr;
-        std::array<PriceParts, 3> prices{};
+        WidgetRef<engine::ui::Button> buy;
+        WidgetRef<engine::ui::Text> buyLine;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::ImageView> rebate;
+        WidgetRef<engine::Node> mark;
+        WidgetRef<engine::Node> need;
+        WidgetRef<engine::ui::Text> name;
+        // Only the timed goods' model has the stock line.
+        std::optional<WidgetRef<engine::ui::Text>> stock;
+        std::array<PriceParts, 3> prices;
         bool enabled = false;
     };
     struct Widgets {

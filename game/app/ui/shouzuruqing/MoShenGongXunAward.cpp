@@ -79,18 +79,12 @@ void MoShenGongXunAward::build() {
     };
     binder.onClick("//Button_close", [this] { closeAndRefresh(); });
     binder.onClick("//Button_close02", [this] { claimAll(); });
-    engine::Node* model = binder.need<engine::Node>("//ProjectNode_1/Panel_195");
-    model->setVisible(false);
-    model_ = model->clone();
-    model_->setVisible(true);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return cellAt(table, index);
-    };
-    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_164/Panel_5"));
-    table_->setDelegate(delegate_);
+    auto& model = binder.ref<engine::Node>("//ProjectNode_1/Panel_195");
+    model.setVisible(false);
+    table_.create(*this, binder.ref<engine::Node>("//Panel_164/Panel_5"), model.sharedPtr(),
+                  {.count = [this] { return rows_.size(); },
+                   .bind = [this](WidgetBinder& part) { return bindRow(part); },
+                   .draw = [this](Row& row, std::size_t index) { drawRow(row, index); }});
     registEvent(EventHandler([this](const evt::UPDATE_MOSHENGONGXUNAWARD& claimed) {
                     updateData();
                     std::vector<RewardEntry> rewards;
@@ -124,7 +118,7 @@ void MoShenGongXunAward::closeAndRefresh() {
 
 void MoShenGongXunAward::updateData() {
     rows_ = rowList();
-    table_->reloadData();
+    table_.reload();
 }
 
 void MoShenGongXunAward::claimAll() {
@@ -144,40 +138,41 @@ void MoShenGongXunAward::claimOne(std::int64_t id) {
     CSMonsterUpGetGxRewards({static_cast<std::uint32_t>(id)}, 0);
 }
 
-engine::ui::TableViewCell::Ptr MoShenGongXunAward::cellAt(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
-    if (index >= rows_.size()) {
-        return cell;
-    }
+std::shared_ptr<MoShenGongXunAward::Row> MoShenGongXunAward::bindRow(WidgetBinder& part) {
+    auto row = std::make_shared<Row>(Row{
+        .touch = part.ref<engine::ui::Widget>("//Panel_195"),
+        .condition = part.ref<engine::ui::Text>("//Label_condition"),
+        .progress = part.ref<engine::ui::Text>("//Label_progress"),
+        .itemBg = part.ref<engine::ui::ImageView>("//Image_item_bg"),
+        .item = part.ref<engine::ui::ImageView>("//ImageView_item"),
+        .itemFrame = part.ref<engine::ui::ImageView>("//Button_item"),
+        .count = part.ref<engine::ui::Text>("//Label_count"),
+        .name = part.ref<engine::ui::Text>("//Label_name"),
+        .claimable = part.ref<engine::Node>("//Image_status1"),
+        .claimed = part.ref<engine::Node>("//Image_status2"),
+    });
+    // A tap claims; a drag over the list scrolls it.
+    DialogParts::onClick(row->touch, [this, shown = row.get()] { claimOne(shown->id); });
+    return row;
+}
+
+void MoShenGongXunAward::drawRow(Row& row, std::size_t index) {
     const std::int64_t id = rows_[index];
-    engine::Node& row = *cell->getChildren().front();
-    WidgetBinder part = binderFor(row, std::string(kLayout) + " row");
+    row.id = id;
     const std::int64_t need = MoShenMsg::needOf(id);
     const std::int64_t merit = MoShenMsg::todayMerit();
-    part.need<engine::ui::Text>("//Label_condition")
-        ->setString(gamedata::formatText("今日功勋到达%s可以领取", {std::to_string(need)}));
-    part.need<engine::ui::Text>("//Label_progress")
-        ->setString(std::to_string(merit) + "/" + std::to_string(need));
+    row.condition->setString(gamedata::formatText("今日功勋到达%s可以领取", {std::to_string(need)}));
+    row.progress->setString(std::to_string(merit) + "/" + std::to_string(need));
     if (const std::optional<MBossReward> reward = bandReward(id)) {
-        DialogParts::paintReward({part.need<engine::ui::ImageView>("//Image_item_bg"),
-                                  part.need<engine::ui::ImageView>("//ImageView_item"),
-                                  part.need<engine::ui::ImageView>("//Button_item")},
-                                 part.need<engine::ui::Text>("//Label_count"), reward->type, reward->id,
+        DialogParts::paintReward({row.itemBg, row.item, row.itemFrame}, row.count, reward->type, reward->id,
                                  static_cast<double>(reward->count), true);
-        part.need<engine::ui::Text>("//Label_name")
-            ->setString(GlobalFun::getRewardUiInfo(reward->type, reward->id).name);
+        row.name->setString(GlobalFun::getRewardUiInfo(reward->type, reward->id).name);
     }
     const bool reached = need > 0 && need <= merit;
     const bool claimed = GlGxGet().contains(id);
-    part.need<engine::Node>("//Image_status1")->setVisible(reached && !claimed);
-    part.need<engine::Node>("//Image_status2")->setVisible(reached && claimed);
-    auto* touch = dynamic_cast<engine::ui::Widget*>(&row);
-    if (touch != nullptr) {
-        // A tap claims; a drag over the list scrolls it.
-        DialogParts::onClick(touch, [this, id] { claimOne(id); });
-        touch->setTouchEnabled(reached && !claimed);
-    }
-    return cell;
+    row.claimable->setVisible(reached && !claimed);
+    row.claimed->setVisible(reached && claimed);
+    row.touch->setTouchEnabled(reached && !claimed);
 }
 
 std::string MoShenRankingList::bandText(std::int64_t first, std::int64_t last) {

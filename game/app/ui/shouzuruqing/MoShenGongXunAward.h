@@ -2,9 +2,12 @@
 
 #include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/helper/ClonedRows.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +34,21 @@ class MoShenGongXunAward : public GameUI {
 
   private:
     void build() override;
-    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
+    struct Row {
+        WidgetRef<engine::ui::Widget> touch;
+        WidgetRef<engine::ui::Text> condition;
+        WidgetRef<engine::ui::Text> progress;
+        WidgetRef<engine::ui::ImageView> itemBg;
+        WidgetRef<engine::ui::ImageView> item;
+        WidgetRef<engine::ui::ImageView> itemFrame;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> claimable;
+        WidgetRef<engine::Node> claimed;
+        std::int64_t id = 0;
+    };
+    std::shared_ptr<Row> bindRow(WidgetBinder& part);
+    void drawRow(Row& row, std::size_t index);
     void closeAndRefresh();
 
     std::vector<std::int64_t> rows_;
@@ -39,9 +56,7 @@ class MoShenGongXunAward : public GameUI {
         WidgetRef<engine::Node> panel;
     };
     std::optional<Widgets> widgets_;
-    engine::Node::Ptr model_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr table_;
+    ClonedRows<Row> table_;
 };
 
 // The demon rankings `MoShenRankingList` (`UI_MOSHENTOP`, opened with the last ranking reply): the merit and

@@ -66,35 +66,19 @@ void WorldBossRank::build() {
     binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->bg); });
     binder.onClick("//Button_reward", [this] { openTab(kRewardTab); });
     widgets_->rewardList->setVisible(false);
-    for (auto [name, slot] :
-         {std::pair{"//Panel_model", &rankModel_}, std::pair{"//Panel_model_0", &rewardModel_}}) {
-        engine::Node* model = binder.need<engine::Node>(name);
-        model->setVisible(false);
-        *slot = model->clone();
-        (*slot)->setVisible(true);
-    }
-    rankDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    rankDelegate_->numberOfCells = [this](engine::ui::TableView*) { return tab_ == kRewardTab ? 0 : rows_; };
-    rankDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rankModel_->getContentSize();
-    };
-    rankDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return rankCell(table, index);
-    };
-    rewardDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    rewardDelegate_->numberOfCells = [this](engine::ui::TableView*) {
-        return tab_ == kRewardTab ? rows_ : 0;
-    };
-    rewardDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rewardModel_->getContentSize();
-    };
-    rewardDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return rewardCell(table, index);
-    };
-    rankTable_ = GlobalFun::addTableView(widgets_->rankList);
-    rankTable_->setDelegate(rankDelegate_);
-    rewardTable_ = GlobalFun::addTableView(widgets_->rewardList);
-    rewardTable_->setDelegate(rewardDelegate_);
+    auto& rankModel = binder.ref<engine::Node>("//Panel_model");
+    auto& rewardModel = binder.ref<engine::Node>("//Panel_model_0");
+    rankModel.setVisible(false);
+    rewardModel.setVisible(false);
+    rankTable_.create(*this, widgets_->rankList, rankModel.sharedPtr(),
+                      {.count = [this] { return tab_ == kRewardTab ? 0 : rows_; },
+                       .bind = [](WidgetBinder& part) { return bindRankCell(part); },
+                       .draw = [this](RankCell& parts, std::size_t index) { drawRankCell(parts, index); }});
+    rewardTable_.create(
+        *this, widgets_->rewardList, rewardModel.sharedPtr(),
+        {.count = [this] { return tab_ == kRewardTab ? rows_ : 0; },
+         .bind = [](WidgetBinder& part) { return bindRewardCell(part); },
+         .draw = [this](RewardCell& parts, std::size_t index) { drawRewardCell(parts, index); }});
     registEvent(EVT::UPDATE_WORLD_BOSS_RANKUI, EventHandler([this](const EventArgs&) { onRankReply(); }),
                 this);
 }
@@ -114,7 +98,7 @@ void WorldBossRank::openTab(int tab) {
         rows_ = rankBoss().getRankRwdCount(type_);
         widgets_->rewardList->setVisible(true);
         widgets_->rankList->setVisible(false);
-        rewardTable_->reloadData();
+        rewardTable_.reload();
         return;
     }
     widgets_->focus->setVisible(true);
@@ -129,7 +113,7 @@ void WorldBossRank::onRankReply() {
         return;
     }
     rows_ = rankBoss().getRankCount(type_, tab_);
-    rankTable_->reloadData();
+    rankTable_.reload();
 }
 
 void WorldBossRank::drawOwnRow() {
@@ -141,28 +125,25 @@ void WorldBossRank::drawOwnRow() {
     widgets_->ownRank->setString(rank == 0 ? "未上榜" : std::to_string(rank));
 }
 
-engine::ui::TableViewCell::Ptr WorldBossRank::rankCell(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*rankModel_);
-    if (!cell->getUserData().has_value()) {
-        WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " rank row");
-        auto parts = std::make_shared<RankCell>(RankCell{
-            .crown = part.ref<engine::ui::ImageView>("//Image_num_icon"),
-            .number = part.ref<engine::ui::Text>("//Text_num_label"),
-            .head = part.ref<engine::ui::ImageView>("//Image_hero_icon"),
-            .frame = part.ref<engine::ui::ImageView>("//Image_rwd_border"),
-            .name = part.ref<engine::ui::Text>("//Text_tips"),
-            .guild = part.ref<engine::ui::Text>("//Text_gh_name"),
-            .power = part.ref<engine::ui::Text>("//Text_cur"),
-            .value = part.ref<engine::ui::Text>("//Text_cur_ry"),
-            .valueTag = part.ref<engine::ui::Text>("//Text_cur_ry_tag"),
-        });
-        cell->setUserData(parts);
-    }
-    RankCell& parts = *std::any_cast<std::shared_ptr<RankCell>>(cell->getUserData());
+std::shared_ptr<WorldBossRank::RankCell> WorldBossRank::bindRankCell(WidgetBinder& part) {
+    return std::make_shared<RankCell>(RankCell{
+        .crown = part.ref<engine::ui::ImageView>("//Image_num_icon"),
+        .number = part.ref<engine::ui::Text>("//Text_num_label"),
+        .head = part.ref<engine::ui::ImageView>("//Image_hero_icon"),
+        .frame = part.ref<engine::ui::ImageView>("//Image_rwd_border"),
+        .name = part.ref<engine::ui::Text>("//Text_tips"),
+        .guild = part.ref<engine::ui::Text>("//Text_gh_name"),
+        .power = part.ref<engine::ui::Text>("//Text_cur"),
+        .value = part.ref<engine::ui::Text>("//Text_cur_ry"),
+        .valueTag = part.ref<engine::ui::Text>("//Text_cur_ry_tag"),
+    });
+}
+
+void WorldBossRank::drawRankCell(RankCell& parts, std::size_t index) {
     const std::size_t place = index + 1;
     const pkt::The_MBossRankOne* entry = rankBoss().getRankInfoByIndex(type_, tab_, place);
     if (entry == nullptr) {
-        return cell;
+        return;
     }
     DialogParts::paintName(parts.name, entry->name, entry->color);
     parts.guild->setString(entry->faction);
@@ -183,25 +164,22 @@ engine::ui::TableViewCell::Ptr WorldBossRank::rankCell(engine::ui::TableView* ta
         parts.number->setString(std::to_string(place));
     }
     parts.valueTag->setString(type_ == MBOSSRankType::SHANGHAI ? "当前伤害:" : "当前荣誉:");
-    return cell;
 }
 
-engine::ui::TableViewCell::Ptr WorldBossRank::rewardCell(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*rewardModel_);
-    if (!cell->getUserData().has_value()) {
-        WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " reward row");
-        cell->setUserData(std::make_shared<RewardCell>(RewardCell{
-            .place = part.ref<engine::ui::Text>("//Text_num_label"),
-            .slots = partsOf<RewardSlot, 2>([&](std::size_t k) {
-                const std::string n = std::to_string(k + 1);
-                return RewardSlot{part.ref<engine::ui::ImageView>("//Image_rwd_icon" + n),
-                                  part.ref<engine::ui::ImageView>("//Image_rwd_bg" + n),
-                                  part.ref<engine::ui::ImageView>("//Image_rwd_border" + n),
-                                  part.ref<engine::ui::Text>("//rwd_num_label" + n)};
-            }),
-        }));
-    }
-    RewardCell& parts = *std::any_cast<std::shared_ptr<RewardCell>>(cell->getUserData());
+std::shared_ptr<WorldBossRank::RewardCell> WorldBossRank::bindRewardCell(WidgetBinder& part) {
+    return std::make_shared<RewardCell>(RewardCell{
+        .place = part.ref<engine::ui::Text>("//Text_num_label"),
+        .slots = partsOf<RewardSlot, 2>([&](std::size_t k) {
+            const std::string n = std::to_string(k + 1);
+            return RewardSlot{part.ref<engine::ui::ImageView>("//Image_rwd_icon" + n),
+                              part.ref<engine::ui::ImageView>("//Image_rwd_bg" + n),
+                              part.ref<engine::ui::ImageView>("//Image_rwd_border" + n),
+                              part.ref<engine::ui::Text>("//rwd_num_label" + n)};
+        }),
+    });
+}
+
+void WorldBossRank::drawRewardCell(RewardCell& parts, std::size_t index) {
     const std::size_t place = index + 1;
     parts.place->setString("第" + std::to_string(place) + "名");
     const std::vector<MBossReward> rewards = rankBoss().getRankRwdInfo(place, type_);
@@ -218,7 +196,6 @@ engine::ui::TableViewCell::Ptr WorldBossRank::rewardCell(engine::ui::TableView* 
                                      rewards[k].id, static_cast<double>(rewards[k].count), false);
         }
     }
-    return cell;
 }
 
 std::string WorldBossReport::timeLabel(std::int64_t atktime) {
@@ -237,21 +214,15 @@ void WorldBossReport::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
     rankBoss().registovertimeLabelLabel(binder.need<engine::ui::Text>("//Text_overTime"));
-    engine::Node* model = binder.need<engine::Node>("//Panel_2");
-    model->setVisible(false);
-    model_ = model->clone();
-    model_->setVisible(true);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_; };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return cellAt(table, index);
-    };
-    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//ListView_1"));
-    table_->setDelegate(delegate_);
+    auto& model = binder.ref<engine::Node>("//Panel_2");
+    model.setVisible(false);
+    table_.create(*this, binder.ref<engine::Node>("//ListView_1"), model.sharedPtr(),
+                  {.count = [this] { return rows_; },
+                   .bind = [](WidgetBinder& part) { return bindCell(part); },
+                   .draw = [this](Cell& parts, std::size_t index) { drawCell(parts, index); }});
     registEvent(EVT::UPDATE_WORLD_BOSS_REPORT, EventHandler([this](const EventArgs&) {
                     rows_ = rankBoss().getReportRowCount();
-                    table_->reloadData();
+                    table_.reload();
                 }),
                 this);
 }
@@ -267,22 +238,20 @@ void WorldBossReport::onShow(const UIArgs& args) {
     rankBoss().getReport();
 }
 
-engine::ui::TableViewCell::Ptr WorldBossReport::cellAt(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
-    if (!cell->getUserData().has_value()) {
-        WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " row");
-        cell->setUserData(std::make_shared<Cell>(Cell{
-            .bossName = part.ref<engine::ui::Text>("//Text_boss_name"),
-            .bossLevel = part.ref<engine::ui::Text>("//Text_boss_lv"),
-            .halves = partsOf<Half, 2>([&](std::size_t k) {
-                const std::string n = std::to_string(k + 1);
-                return Half{.panel = part.ref<engine::Node>("//Panel_info" + n),
-                            .time = part.ref<engine::ui::Text>("//Text_" + n),
-                            .report = nullptr};
-            }),
-        }));
-    }
-    Cell& parts = *std::any_cast<std::shared_ptr<Cell>>(cell->getUserData());
+std::shared_ptr<WorldBossReport::Cell> WorldBossReport::bindCell(WidgetBinder& part) {
+    return std::make_shared<Cell>(Cell{
+        .bossName = part.ref<engine::ui::Text>("//Text_boss_name"),
+        .bossLevel = part.ref<engine::ui::Text>("//Text_boss_lv"),
+        .halves = partsOf<Half, 2>([&](std::size_t k) {
+            const std::string n = std::to_string(k + 1);
+            return Half{.panel = part.ref<engine::Node>("//Panel_info" + n),
+                        .time = part.ref<engine::ui::Text>("//Text_" + n),
+                        .report = nullptr};
+        }),
+    });
+}
+
+void WorldBossReport::drawCell(Cell& parts, std::size_t index) {
     parts.bossName->setString(WorldBossActor::kBossName);
     for (std::size_t k = 0; k < parts.halves.size(); ++k) {
         Half& half = parts.halves[k];
@@ -315,5 +284,4 @@ engine::ui::TableViewCell::Ptr WorldBossReport::cellAt(engine::ui::TableView* ta
         half.report = rich;
         parts.bossLevel->setString(std::to_string(entry->bosslevel) + "级");
     }
-    return cell;
 }

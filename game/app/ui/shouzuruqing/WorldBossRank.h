@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
@@ -57,8 +58,10 @@ class WorldBossRank : public GameUI {
     void build() override;
     void drawOwnRow();
     void onRankReply();
-    engine::ui::TableViewCell::Ptr rankCell(engine::ui::TableView* table, std::size_t index);
-    engine::ui::TableViewCell::Ptr rewardCell(engine::ui::TableView* table, std::size_t index);
+    static std::shared_ptr<RankCell> bindRankCell(WidgetBinder& part);
+    void drawRankCell(RankCell& parts, std::size_t index);
+    static std::shared_ptr<RewardCell> bindRewardCell(WidgetBinder& part);
+    void drawRewardCell(RewardCell& parts, std::size_t index);
 
     int type_ = 1;
     int tab_ = 1;
@@ -75,12 +78,8 @@ class WorldBossRank : public GameUI {
         WidgetRef<engine::ui::Text> ownValue;
     };
     std::optional<Widgets> widgets_;
-    engine::Node::Ptr rankModel_;
-    engine::Node::Ptr rewardModel_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> rankDelegate_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> rewardDelegate_;
-    engine::ui::TableView::Ptr rankTable_;
-    engine::ui::TableView::Ptr rewardTable_;
+    ClonedRows<RankCell> rankTable_;
+    ClonedRows<RewardCell> rewardTable_;
 };
 
 // The world boss's battle report `WorldBossReport` (`UI_WorldBossReport`): per boss life who struck first
@@ -114,10 +113,9 @@ class WorldBossReport : public GameUI {
 
     void build() override;
     void teardown() override;
-    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
+    static std::shared_ptr<Cell> bindCell(WidgetBinder& part);
+    void drawCell(Cell& parts, std::size_t index);
 
     std::size_t rows_ = 0;
-    engine::Node::Ptr model_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr table_;
+    ClonedRows<Cell> table_;
 };

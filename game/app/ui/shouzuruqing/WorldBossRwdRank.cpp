@@ -73,21 +73,16 @@ void WorldBossRwdRank::build() {
                     binder.need<engine::Node>(std::string(names[i]) + "/checkText"),
                     binder.need<engine::Node>(std::string(names[i]) + "/unCheckText")};
     }
-    engine::Node* model = binder.need<engine::Node>("//Panel_model");
-    model->setVisible(false);
-    model_ = model->clone();
-    model_->setVisible(true);
-
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_; };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return cellAt(table, index);
+    auto& model = binder.ref<engine::Node>("//Panel_model");
+    model.setVisible(false);
+    // Both tables draw the rows of the tab shown.
+    const ClonedRows<Cell>::Hooks hooks{
+        .count = [this] { return rows_; },
+        .bind = [](WidgetBinder& part) { return bindCell(part); },
+        .draw = [this](Cell& cell, std::size_t index) { drawCell(cell, index); },
     };
-    guildTable_ = GlobalFun::addTableView(binder.need<engine::Node>("//gonghui_ranklist"));
-    guildTable_->setDelegate(delegate_);
-    commonTable_ = GlobalFun::addTableView(widgets_->commonList);
-    commonTable_->setDelegate(delegate_);
+    guildTable_.create(*this, binder.ref<engine::Node>("//gonghui_ranklist"), model.sharedPtr(), hooks);
+    commonTable_.create(*this, widgets_->commonList, model.sharedPtr(), hooks);
 
     registEvent(EVT::UPDATE_WORLD_BOSS_RANKUI, EventHandler([this](const EventArgs&) { refresh(); }), this);
     selectTab(kHonourTab);
@@ -114,24 +109,24 @@ void WorldBossRwdRank::selectTab(int tab) {
     if (tab == kGuildTab) {
         widgets_->guildLayer->setVisible(true);
         rows_ = 0;
-        guildTable_->reloadData();
+        guildTable_.reload();
         rewardBoss().getRankInfo(MBOSSRankType::GONGHUI, 0);
         return;
     }
     widgets_->commonList->setVisible(true);
     kind_ = kindOfTab(tab);
     rows_ = rewardBoss().getRewardCount(kind_);
-    commonTable_->reloadData();
+    commonTable_.reload();
 }
 
 void WorldBossRwdRank::refresh() {
     if (tab_ == kGuildTab) {
         rows_ = std::min<std::size_t>(rewardBoss().getRankCount(MBOSSRankType::GONGHUI, 0), 3);
         drawGuildHeader();
-        guildTable_->reloadData();
+        guildTable_.reload();
     } else {
         rows_ = rewardBoss().getRewardCount(kind_);
-        commonTable_->reloadData();
+        commonTable_.reload();
     }
     drawRedPoints();
 }
@@ -152,36 +147,32 @@ void WorldBossRwdRank::oneKeyClaim() {
     rewardBoss().collectReward(kind_, ids, 1);
 }
 
-engine::ui::TableViewCell::Ptr WorldBossRwdRank::cellAt(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
-    if (!cell->getUserData().has_value()) {
-        WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " row");
-        auto parts = std::make_shared<Cell>(Cell{
-            .common = part.ref<engine::Node>("//Panel_common"),
-            .guild = part.ref<engine::Node>("//Panel_gonghui"),
-            .get = part.ref<engine::ui::Widget>("//Image_get"),
-            .claimed = part.ref<engine::Node>("//Image_yilingqu"),
-            .issued = part.ref<engine::Node>("//Image_yifafang"),
-            .need = part.ref<engine::ui::Text>("//Text_need"),
-            .progress = part.ref<engine::ui::Text>("//Text_progress"),
-            .rewardName = part.ref<engine::ui::Text>("//Text_rwd_name"),
-            .rewardBg = part.ref<engine::ui::ImageView>("//Image_rwd_bg"),
-            .rewardIcon = part.ref<engine::ui::ImageView>("//Image_rwd_icon"),
-            .rewardBorder = part.ref<engine::ui::ImageView>("//Image_rwd_border"),
-            .rewardNum = part.ref<engine::ui::Text>("//Text_rwd_num"),
-            .guildName = part.ref<engine::ui::Text>("//Text_cur_gh"),
-            .guildHonour = part.ref<engine::ui::Text>("//Text_cur_ry"),
-            .tips = part.ref<engine::ui::Text>("//Text_tips"),
-        });
-        cell->setUserData(parts);
-    }
-    Cell& parts = *std::any_cast<std::shared_ptr<Cell>>(cell->getUserData());
+std::shared_ptr<WorldBossRwdRank::Cell> WorldBossRwdRank::bindCell(WidgetBinder& part) {
+    return std::make_shared<Cell>(Cell{
+        .common = part.ref<engine::Node>("//Panel_common"),
+        .guild = part.ref<engine::Node>("//Panel_gonghui"),
+        .get = part.ref<engine::ui::Widget>("//Image_get"),
+        .claimed = part.ref<engine::Node>("//Image_yilingqu"),
+        .issued = part.ref<engine::Node>("//Image_yifafang"),
+        .need = part.ref<engine::ui::Text>("//Text_need"),
+        .progress = part.ref<engine::ui::Text>("//Text_progress"),
+        .rewardName = part.ref<engine::ui::Text>("//Text_rwd_name"),
+        .rewardBg = part.ref<engine::ui::ImageView>("//Image_rwd_bg"),
+        .rewardIcon = part.ref<engine::ui::ImageView>("//Image_rwd_icon"),
+        .rewardBorder = part.ref<engine::ui::ImageView>("//Image_rwd_border"),
+        .rewardNum = part.ref<engine::ui::Text>("//Text_rwd_num"),
+        .guildName = part.ref<engine::ui::Text>("//Text_cur_gh"),
+        .guildHonour = part.ref<engine::ui::Text>("//Text_cur_ry"),
+        .tips = part.ref<engine::ui::Text>("//Text_tips"),
+    });
+}
+
+void WorldBossRwdRank::drawCell(Cell& cell, std::size_t index) {
     if (tab_ == kGuildTab) {
-        drawGuild(parts, index + 1);
+        drawGuild(cell, index + 1);
     } else {
-        drawMilestone(parts, index + 1);
+        drawMilestone(cell, index + 1);
     }
-    return cell;
 }
 
 void WorldBossRwdRank::drawMilestone(Cell& cell, std::size_t i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -57,7 +58,8 @@ class WorldBossRwdRank : public GameUI {
     void build() override;
     void teardown() override;
     void onShowAnim();
-    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
+    static std::shared_ptr<Cell> bindCell(WidgetBinder& part);
+    void drawCell(Cell& cell, std::size_t index);
     void drawMilestone(Cell& cell, std::size_t i);
     void drawGuild(Cell& cell, std::size_t i);
     void drawGuildHeader();
@@ -75,10 +77,8 @@ class WorldBossRwdRank : public GameUI {
         WidgetRef<engine::ui::Text> guildHonour;
     };
     std::optional<Widgets> widgets_;
-    engine::Node::Ptr model_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr commonTable_;
-    engine::ui::TableView::Ptr guildTable_;
+    ClonedRows<Cell> commonTable_;
+    ClonedRows<Cell> guildTable_;
     int tab_ = kHonourTab;
     int kind_ = 1;
     std::size_t rows_ = 0;

@@ -74,21 +74,21 @@ void WorldBossUI::build() {
         .damage = binder.ref<engine::ui::Text>("//Label_shanghaiRank"),
         .guildPlace = binder.ref<engine::ui::Text>("//Label_gonghuiRankValue"),
         .top4 = binder.ref<engine::Node>("//Image_rankInfo"),
+        .topRows = partsOf<TopRow, 5>([&](std::size_t i) {
+            const std::string n = std::to_string(i + 1);
+            return TopRow{binder.ref<engine::ui::Text>("//Label_RankInfo" + n + "_name" + n),
+                          binder.ref<engine::ui::Text>("//Label_RankInfo" + n + "_val" + n),
+                          binder.ref<engine::ui::Text>("//Label_RankInfo" + n)};
+        }),
+        .overRows = partsOf<OverRow, 4>([&](std::size_t i) {
+            const std::string row = "//Image_rank" + std::to_string(i + 1);
+            return OverRow{binder.ref<engine::ui::Text>(row + "/Text1"),
+                           binder.ref<engine::ui::Text>(row + "/Text2")};
+        }),
         .rewardRed = binder.ref<engine::Node>("//Image_tips"),
     };
     w_->closed->setVisible(false);
     w_->top4->setScale(kTop4Shrunk);
-    for (std::size_t i = 0; i < w_->topRows.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        w_->topRows[i] = {binder.need<engine::ui::Text>("//Label_RankInfo" + n + "_name" + n),
-                          binder.need<engine::ui::Text>("//Label_RankInfo" + n + "_val" + n),
-                          binder.need<engine::ui::Text>("//Label_RankInfo" + n)};
-    }
-    for (std::size_t i = 0; i < w_->overRows.size(); ++i) {
-        const std::string row = "//Image_rank" + std::to_string(i + 1);
-        w_->overRows[i] = {binder.need<engine::ui::Text>(row + "/Text1"),
-                           binder.need<engine::ui::Text>(row + "/Text2")};
-    }
 
     binder.onClick("//rongyu_Button", [this] { showUI(eUI::UI_WorldBossRank, MBOSSRankType::RONGYU); });
     binder.onClick("//Button_shanghai", [this] { showUI(eUI::UI_WorldBossRank, MBOSSRankType::SHANGHAI); });
@@ -193,7 +193,7 @@ void WorldBossUI::updateTop4() {
     for (std::size_t i = 0; i < w_->topRows.size(); ++i) {
         const pkt::The_MBossRankOne* entry = boss().getTop4Info(i + 1);
         const TopRow& row = w_->topRows[i];
-        for (engine::ui::Text* label : {row.name, row.value, row.caption}) {
+        for (engine::ui::Text* label : {row.name.get(), row.value.get(), row.caption.get()}) {
             label->setVisible(entry != nullptr);
         }
         if (entry != nullptr) {

@@ -29,13 +29,13 @@ class WorldBossUI : public GameUI {
 
   private:
     struct TopRow {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* caption = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> caption;
     };
     struct OverRow {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* value = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> value;
     };
     struct Widgets {
         WidgetRef<engine::Node> open;
@@ -62,8 +62,8 @@ class WorldBossUI : public GameUI {
         WidgetRef<engine::ui::Text> damage;
         WidgetRef<engine::ui::Text> guildPlace;
         WidgetRef<engine::Node> top4;
-        std::array<TopRow, 5> topRows{};
-        std::array<OverRow, 4> overRows{};
+        std::array<TopRow, 5> topRows;
+        std::array<OverRow, 4> overRows;
         WidgetRef<engine::Node> rewardRed;
     };
 

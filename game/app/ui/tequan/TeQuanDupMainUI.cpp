@@ -811,23 +811,31 @@ engine::ui::TableViewCell::Ptr TeQuanDupMainUI::makeCell(engine::ui::TableView* 
     engine::ui::TableViewCell::Ptr made = table->dequeueCell();
     if (!made) {
         made = engine::ui::TableViewCell::create();
-        auto parts = std::make_shared<Cell>();
-        Cell* cell = parts.get();
-
         const engine::Node::Ptr chapterNode = templates_.chapter->clone();
         chapterNode->setPosition({0, 0});
         made->addChild(chapterNode);
+        const engine::Node::Ptr blockNode = templates_.block->clone();
+        blockNode->setPosition({0, 0});
+        made->addChild(blockNode);
         WidgetBinder binder = binderFor(*chapterNode, std::string(kLayout) + " chapter row");
-        cell->chapter = ChapterRow{
-            .node = chapterNode.get(),
-            .title = binder.need<engine::ui::Text>("//dup_txt"),
-            .expandControls = {binder.need<engine::Node>("//Button_showDetail"),
-                               binder.need<engine::Node>("//panel_showDetail")},
-            .collapseControls = {binder.need<engine::Node>("//Button_hideDetail"),
-                                 binder.need<engine::Node>("//panel_hideDetail")},
-            .tick = binder.need<engine::ui::CheckBox>("//Panel_check//CheckBox_1"),
-            .picture = binder.need<engine::ui::ImageView>("//Image_guan"),
-        };
+        auto parts =
+            std::make_shared<Cell>(
+                Cell{
+                    .chapter =
+                        ChapterRow{
+                            .node = *chapterNode,
+                            .title = binder.ref<engine::ui::Text>("//dup_txt"),
+                            .expandControls = {binder.ref<engine::Node>("//Button_showDetail"),
+                                               binder.ref<engine::Node>("//panel_showDetail")},
+                            .collapseControls = {binder.ref<engine::Node>("//Button_hideDetail"),
+                                                 binder.ref<engine::Node>("//panel_hideDetail")},
+                            .tick = binder.ref<engine::ui::CheckBox>("//Panel_check//CheckBox_1"),
+                            .picture = binder.ref<engine::ui::ImageView>("//Image_guan"),
+                        },
+                    .block = *blockNode,
+                    .rows = {},
+                });
+        Cell* cell = parts.get();
         cell->chapter.tick->setTouchEnabled(false);
         // The chapter the cell shows now: cells are reused for other entries.
         const auto onChapter = [this, cell](void (TeQuanDupMainUI::*action)(std::uint32_t)) {
@@ -845,11 +853,6 @@ engine::ui::TableViewCell::Ptr TeQuanDupMainUI::makeCell(engine::ui::TableView* 
         }
         onTap(binder.need<engine::ui::Widget>("//Panel_check"),
               onChapter(&TeQuanDupMainUI::pressChapterTick));
-
-        const engine::Node::Ptr blockNode = templates_.block->clone();
-        blockNode->setPosition({0, 0});
-        made->addChild(blockNode);
-        cell->block = blockNode.get();
         made->setUserData(parts);
     }
     Cell& cell = partsOf(*made);
@@ -895,13 +898,13 @@ TeQuanDupMainUI::CheckpointRow TeQuanDupMainUI::makeCheckpointRow(Cell& cell) {
     cell.block->addChild(node);
     WidgetBinder binder = binderFor(*node, std::string(kLayout) + " checkpoint row");
     CheckpointRow row{
-        .node = node.get(),
-        .name = binder.need<engine::ui::Text>("//Text_name"),
-        .mark = binder.need<engine::Node>("//Image_106"),
-        .starless = binder.need<engine::ui::Text>("//Text_name_0"),
-        .rewards = binder.need<engine::Node>("//Panel_item"),
-        .tick = binder.need<engine::ui::CheckBox>("//Panel_check//CheckBox_1"),
-        .fight = binder.need<engine::ui::Button>("//Button_zhan"),
+        .node = *node,
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .mark = binder.ref<engine::Node>("//Image_106"),
+        .starless = binder.ref<engine::ui::Text>("//Text_name_0"),
+        .rewards = binder.ref<engine::Node>("//Panel_item"),
+        .tick = binder.ref<engine::ui::CheckBox>("//Panel_check//CheckBox_1"),
+        .fight = binder.ref<engine::ui::Button>("//Button_zhan"),
         .icons = {},
     };
     row.tick->setTouchEnabled(false);
@@ -921,10 +924,10 @@ TeQuanDupMainUI::RewardIcon TeQuanDupMainUI::makeIcon(CheckpointRow& row) {
     row.rewards->addChild(node);
     WidgetBinder binder = binderFor(*node, std::string(kLayout) + " reward");
     return RewardIcon{
-        .node = node.get(),
-        .background = binder.need<engine::ui::ImageView>("//Image_diban"),
-        .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-        .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
+        .node = *node,
+        .background = binder.ref<engine::ui::ImageView>("//Image_diban"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
     };
 }
 

@@ -94,34 +94,34 @@ class TeQuanDupMainUI : public GameUI {
 
   private:
     struct ChapterRow {
-        engine::Node* node = nullptr;
-        engine::ui::Text* title = nullptr;
-        std::array<engine::Node*, 2> expandControls{};
-        std::array<engine::Node*, 2> collapseControls{};
-        engine::ui::CheckBox* tick = nullptr;
-        engine::ui::ImageView* picture = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::Text> title;
+        std::array<WidgetRef<engine::Node>, 2> expandControls;
+        std::array<WidgetRef<engine::Node>, 2> collapseControls;
+        WidgetRef<engine::ui::CheckBox> tick;
+        WidgetRef<engine::ui::ImageView> picture;
     };
     struct RewardIcon {
-        engine::Node* node = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
     };
     struct CheckpointRow {
-        engine::Node* node = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::Node* mark = nullptr;
-        engine::ui::Text* starless = nullptr;
-        engine::Node* rewards = nullptr;
-        engine::ui::CheckBox* tick = nullptr;
-        engine::ui::Button* fight = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> mark;
+        WidgetRef<engine::ui::Text> starless;
+        WidgetRef<engine::Node> rewards;
+        WidgetRef<engine::ui::CheckBox> tick;
+        WidgetRef<engine::ui::Button> fight;
         std::vector<RewardIcon> icons;
         std::uint32_t checkpointId = 0;
     };
     // The parts of one table cell: a chapter row and a block, one of them shown.
     struct Cell {
         ChapterRow chapter;
-        engine::Node* block = nullptr;
+        WidgetRef<engine::Node> block;
         std::vector<CheckpointRow> rows;
         std::size_t entry = 0;
     };

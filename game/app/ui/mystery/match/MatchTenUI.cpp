@@ -30,33 +30,34 @@ void MatchTenUI::build() {
     WidgetBinder& binder = *binder_;
     engine::Node* ring = binder.need<engine::Node>("//Panel_itemPanel");
     auto* ringBackground = binder.need<engine::ui::ImageView>("//Panel_itemPanel/Image_itembg");
-    auto bindCell = [this](engine::ui::Widget* panel, const char* what) {
-        Cell cell;
-        cell.panel = panel;
-        WidgetBinder part = binderFor(*panel, std::string(kLayout) + " " + what);
-        cell.background = part.need<engine::ui::ImageView>("//Image_iconbg");
-        cell.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        cell.frame = part.need<engine::ui::ImageView>("//Image_color");
-        cell.count = part.need<engine::ui::Text>("//Text_num");
-        cell.rest = panel->getPosition();
-        return cell;
+    auto bindCell = [](WidgetBinder& part, engine::ui::Widget& panel) {
+        return Cell{
+            .panel = panel,
+            .background = part.ref<engine::ui::ImageView>("//Image_iconbg"),
+            .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = part.ref<engine::ui::ImageView>("//Image_color"),
+            .count = part.ref<engine::ui::Text>("//Text_num"),
+            .rest = panel.getPosition(),
+        };
     };
-    for (int c = 0; c < 8; ++c) {
-        ring_[c] =
-            bindCell(binder.need<engine::ui::Widget>("//Panel_item" + std::to_string(c + 1)), "ring cell");
-    }
-    for (int r = 0; r < 10; ++r) {
-        results_[r] = bindCell(binder.need<engine::ui::Widget>("//Panel_reward" + std::to_string(r + 1)),
-                               "result cell");
-        WidgetBinder part = binderFor(*results_[r].panel, std::string(kLayout) + " result cell");
-        results_[r].glow = part.need<engine::Node>("//ArmatureNode_light");
-        results_[r].panel->setVisible(false);
-    }
     widgets_ = Widgets{
         .marker = binder.ref<engine::Node>("//Image_sign"),
         .back = binder.ref<engine::ui::Widget>("//Panel_back"),
         .prompt = binder.ref<engine::Node>("//Image_continue"),
+        .ring = partsOf<Cell, 8>([&](std::size_t c) {
+            auto& panel = binder.ref<engine::ui::Widget>("//Panel_item" + std::to_string(c + 1));
+            WidgetBinder part = binderFor(panel, std::string(kLayout) + " ring cell");
+            return bindCell(part, panel);
+        }),
+        .results = partsOf<ResultCell, 10>([&](std::size_t r) {
+            auto& panel = binder.ref<engine::ui::Widget>("//Panel_reward" + std::to_string(r + 1));
+            WidgetBinder part = binderFor(panel, std::string(kLayout) + " result cell");
+            return ResultCell{bindCell(part, panel), part.ref<engine::Node>("//ArmatureNode_light")};
+        }),
     };
+    for (ResultCell& cell : widgets_->results) {
+        cell.panel->setVisible(false);
+    }
     widgets_->marker->setVisible(false);
     widgets_->back->setVisible(false);
     widgets_->prompt->setVisible(false);
@@ -78,15 +79,15 @@ void MatchTenUI::build() {
     ringBackground->loadTexture(kind == MatchTables::kHigh ? "mystery/jingyingduodiban.png"
                                                            : "mystery/putongduodiban.png");
     for (int c = 0; c < 8; ++c) {
-        MatchWindowParts::paintRingCell({ring_[c].background, ring_[c].icon, ring_[c].frame}, ring_[c].count,
-                                        kind, c + 1);
+        const Cell& cell = widgets_->ring[c];
+        MatchWindowParts::paintRingCell({cell.background, cell.icon, cell.frame}, cell.count, kind, c + 1);
     }
     // Built before the reply's pools are stored: the pool as it stood before these draws.
     binder.need<engine::ui::Text>("//Text_cumNum")->setString(GlobalFun::numberChange(pool.getPool()));
     const std::vector<std::uint32_t>& results = pool.getTenResult();
     const engine::Vec2 ringRest = ring->getPosition();
-    for (std::size_t r = 0; r < results_.size(); ++r) {
-        Cell& cell = results_[r];
+    for (std::size_t r = 0; r < widgets_->results.size(); ++r) {
+        ResultCell& cell = widgets_->results[r];
         const std::uint32_t result = r < results.size() ? results[r] : 0;
         bool glow = false;
         if (result > 100) {
@@ -98,7 +99,7 @@ void MatchTenUI::build() {
                                      row->id, static_cast<double>(row->num), false);
             glow = row->islight == 1;
         }
-        DialogParts::setVisible(cell.glow, glow);
+        cell.glow->setVisible(glow);
         cell.panel->setPosition({ringRest.x, ringRest.y + kMatchTenLift});
     }
     ring->runAction(
@@ -122,7 +123,7 @@ void MatchTenUI::heartbeat(double seconds) {
 
 void MatchTenUI::runStep() {
     stepWanted_ = false;
-    widgets_->marker->setPosition(ring_[cell_ - 1].panel->getPosition());
+    widgets_->marker->setPosition(widgets_->ring[cell_ - 1].panel->getPosition());
     widgets_->marker->setVisible(true);
     int last = 8;
     if (phase_ == 3) {
@@ -149,7 +150,7 @@ void MatchTenUI::reveal() {
     if (next_ > 10) {
         return;
     }
-    Cell& cell = results_[static_cast<std::size_t>(next_ - 1)];
+    ResultCell& cell = widgets_->results[static_cast<std::size_t>(next_ - 1)];
     cell.panel->setVisible(true);
     cell.panel->runAction(engine::MoveTo::create(0.2, cell.rest));
     const bool last = next_ == 10;

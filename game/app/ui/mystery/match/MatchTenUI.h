@@ -21,20 +21,25 @@ class MatchTenUI : public GameUI {
     bool ended() const { return ended_; }
 
   private:
+    struct Cell {
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
+        engine::Vec2 rest;
+    };
+    // Only the result cells have the glow.
+    struct ResultCell : Cell {
+        WidgetRef<engine::Node> glow;
+    };
+
     struct Widgets {
         WidgetRef<engine::Node> marker;
         WidgetRef<engine::Node> back;
         WidgetRef<engine::Node> prompt;
-    };
-
-    struct Cell {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::Node* glow = nullptr;
-        engine::Vec2 rest;
+        std::array<Cell, 8> ring;
+        std::array<ResultCell, 10> results;
     };
 
     void build() override;
@@ -43,8 +48,6 @@ class MatchTenUI : public GameUI {
     void finish();
 
     std::optional<WidgetBinder> binder_;
-    std::array<Cell, 8> ring_{};
-    std::array<Cell, 10> results_{};
     std::optional<Widgets> widgets_;
     int cell_ = 1;
     int phase_ = 1;

@@ -83,18 +83,20 @@ void MysteryMatchUI::build() {
             return binder.onClickRef<engine::ui::Button>("//Button_" + std::to_string(i + 1),
                                                          [this, i] { turnTo(2 - i); });
         }),
+        .cells = partsOf<RingCell, 8>([&](std::size_t c) {
+            auto& panel = binder.ref<engine::ui::Widget>("//Panel_item" + std::to_string(c + 1));
+            WidgetBinder part = binderFor(panel, std::string(kLayout) + " ring cell");
+            return RingCell{
+                .panel = panel,
+                .background = part.ref<engine::ui::ImageView>("//Image_iconbg"),
+                .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+                .frame = part.ref<engine::ui::ImageView>("//Image_color"),
+                .count = part.ref<engine::ui::Text>("//Text_num"),
+            };
+        }),
     };
     binder.onClick("//Button_record", [this] { showUI(eUI::ui_MatchRecord); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::huangshi)); });
-    for (int c = 0; c < 8; ++c) {
-        RingCell& cell = cells_[c];
-        cell.panel = binder.need<engine::ui::Widget>("//Panel_item" + std::to_string(c + 1));
-        WidgetBinder part = binderFor(*cell.panel, std::string(kLayout) + " ring cell");
-        cell.background = part.need<engine::ui::ImageView>("//Image_iconbg");
-        cell.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        cell.frame = part.need<engine::ui::ImageView>("//Image_color");
-        cell.count = part.need<engine::ui::Text>("//Text_num");
-    }
     for (int i = 0; i < 3; ++i) {
         MatchWindowParts::RankRowWidgets& row = rankRows_[i];
         row.panel = binder.need<engine::Node>("//Panel_rank" + std::to_string(i + 1));
@@ -173,7 +175,7 @@ void MysteryMatchUI::drawRing() {
         return;
     }
     for (int c = 0; c < 8; ++c) {
-        const RingCell& cell = cells_[c];
+        const RingCell& cell = widgets_->cells[c];
         MatchWindowParts::paintRingCell({cell.background, cell.icon, cell.frame}, cell.count, page_, c + 1);
     }
 }
@@ -228,7 +230,7 @@ void MysteryMatchUI::heartbeat(double seconds) {
 
 void MysteryMatchUI::runStep() {
     stepWanted_ = false;
-    widgets_->marker->setPosition(cells_[cell_ - 1].panel->getPosition());
+    widgets_->marker->setPosition(widgets_->cells[cell_ - 1].panel->getPosition());
     widgets_->marker->setVisible(true);
     int last = 8;
     if (phase_ == 3) {

@@ -31,6 +31,13 @@ class MysteryMatchUI : public GameUI {
     void draw(int count);
 
   private:
+    struct RingCell {
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
+    };
     struct Widgets {
         WidgetRef<engine::Node> claim;
         WidgetRef<engine::Node> ring;
@@ -53,14 +60,7 @@ class MysteryMatchUI : public GameUI {
         WidgetRef<engine::Node> topBar;
         std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
         std::array<WidgetRef<engine::ui::Button>, 2> switches;
-    };
-
-    struct RingCell {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
+        std::array<RingCell, 8> cells;
     };
 
     void build() override;
@@ -74,7 +74,6 @@ class MysteryMatchUI : public GameUI {
     void showResult();
 
     std::optional<WidgetBinder> binder_;
-    std::array<RingCell, 8> cells_{};
     MatchWindowParts::TopRows rankRows_{};
     std::optional<Widgets> widgets_;
 
