@@ -1,6 +1,5 @@
 #include "app/ui/bag/EquipStoreUI.h"
 
-#include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -102,17 +101,9 @@ void EquipmentStoreUI::build() {
     binder.onClick("//Button_sell",
                    [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); });
     binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
-    engine::Node* equipCell = binder.need<engine::Node>("//Panel_equipCell");
-    equipTemplate_ = equipCell->clone();
-    equipCell->removeFromParent();
-    engine::Node* fragmentCell = binder.need<engine::Node>("//Panel_fragCell");
-    fragmentTemplate_ = fragmentCell->clone();
-    fragmentCell->removeFromParent();
     widgets_->fragmentArea->setVisible(false);
-    equipTable_ = UITableViewEx::create(*widgets_->equipArea, equipTemplate_->getContentSize());
-    equipTable_->setDelegate(this);
-    fragmentTable_ = UITableViewEx::create(*widgets_->fragmentArea, fragmentTemplate_->getContentSize());
-    fragmentTable_->setDelegate(this);
+    equipTable_.create(binder.ref<engine::Node>("//Panel_equipCell"), *widgets_->equipArea, *this);
+    fragmentTable_.create(binder.ref<engine::Node>("//Panel_fragCell"), *widgets_->fragmentArea, *this);
     tabs_ = StoreListParts::createTabs(*this, *this, binder);
     registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
         updateCompose(composed.defineid, composed.typeId);
@@ -134,11 +125,11 @@ void EquipmentStoreUI::onShow(const UIArgs& args) {
     }
     rebuildCurrent();
     const std::optional<std::size_t> row = equipList_.rowOf(*operatorGuid_);
-    engine::ui::TableView* view = currentTable()->getTableView();
+    engine::ui::TableView* view = currentTable().view();
     view->reloadData();
     view->jumpToCellIndex(row.value_or(0));
     if (row && operatorMenuHidden_ == false) {
-        equipList_.openActionRowUnder(*operatorGuid_, *equipTable_->getTableView(), operatorMenuHidden_);
+        equipList_.openActionRowUnder(*operatorGuid_, *equipTable_.view(), operatorMenuHidden_);
         StoreListParts::refreshDrawnRows(*view);
     }
 }
@@ -196,8 +187,8 @@ void EquipmentStoreUI::rebuildCurrent() {
     getInvantoryData(pageIndex_ == 2 ? tab2_.itemtype : tab1_.itemtype);
 }
 
-UITableViewEx* EquipmentStoreUI::currentTable() const {
-    return pageIndex_ == 2 ? fragmentTable_.get() : equipTable_.get();
+const StoreListParts::StoreTable& EquipmentStoreUI::currentTable() const {
+    return pageIndex_ == 2 ? fragmentTable_ : equipTable_;
 }
 
 void EquipmentStoreUI::updatePage(bool animate, std::size_t row) {
@@ -205,7 +196,7 @@ void EquipmentStoreUI::updatePage(bool animate, std::size_t row) {
         return;
     }
     rebuildCurrent();
-    engine::ui::TableView* view = currentTable()->getTableView();
+    engine::ui::TableView* view = currentTable().view();
     view->reloadData();
     if (row > 0) {
         view->jumpToCellIndex(row);
@@ -227,7 +218,7 @@ void EquipmentStoreUI::updateCompose(std::int64_t /*defineid*/, const std::strin
 }
 
 void EquipmentStoreUI::toggleActionRow(std::size_t row) {
-    if (equipList_.toggleActionRow(row, *equipTable_->getTableView(), operatorGuid_, operatorMenuHidden_)) {
+    if (equipList_.toggleActionRow(row, *equipTable_.view(), operatorGuid_, operatorMenuHidden_)) {
         BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_EQUIPMENTSTORE));
     }
 }
@@ -313,132 +304,113 @@ void EquipmentStoreUI::pressSubMenu(int n) {
 }
 
 engine::ui::Widget* EquipmentStoreUI::getMenuBtn(int n) const {
-    const auto found = menuTb_.find(n);
-    return found == menuTb_.end() ? nullptr : found->second.get();
+    return guide_.arrow(n);
 }
 
 engine::ui::Widget* EquipmentStoreUI::getSubMenuBtn(int n) const {
-    return n >= 1 && static_cast<std::size_t>(n) <= subMenu_.size()
-               ? subMenu_[static_cast<std::size_t>(n - 1)].get()
-               : nullptr;
+    return guide_.action(n);
 }
 
 std::optional<std::size_t> EquipmentStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
-    const std::size_t rows =
-        table == equipTable_->getTableView() ? equipList_.rows.size() : fragments_.size();
-    return rows == 0 ? 0 : rows + 1;
+    return StoreListParts::StoreTable::cellCount(equipTable_.shows(table) ? equipList_.rows.size()
+                                                                          : fragments_.size());
 }
 
 std::optional<engine::Size> EquipmentStoreUI::cellSizeForTable(engine::ui::TableView* table,
                                                                std::size_t index) {
-    const bool pieces = table == equipTable_->getTableView();
-    const std::size_t rows = pieces ? equipList_.rows.size() : fragments_.size();
-    const engine::Size size = (pieces ? equipTemplate_ : fragmentTemplate_)->getContentSize();
-    return index >= rows ? engine::Size{size.width, kBlankRowHeight} : size;
+    return equipTable_.shows(table) ? equipTable_.cellSize(index, equipList_.rows.size())
+                                    : fragmentTable_.cellSize(index, fragments_.size());
 }
 
 engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::TableView* table,
                                                                   std::size_t index) {
-    const bool pieces = table == equipTable_->getTableView();
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr content = (pieces ? equipTemplate_ : fragmentTemplate_)->clone();
-        content->setPosition({0, 0});
-        WidgetBinder binder =
-            binderFor(*content, std::string(kLayout) + (pieces ? " equipment row" : " fragment row"));
-        if (pieces) {
-            const auto handles = std::make_shared<EquipCell>(EquipCell{
-                .equipPart = binder.need<engine::Node>("//Panel_equip"),
-                .actionPart = binder.need<engine::Node>("//Panel_action"),
-                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                .name = binder.need<engine::ui::Text>("//Label_name"),
-                .kind = binder.need<engine::ui::Text>("//Label_kind"),
-                .level = binder.need<engine::ui::Text>("//Label_level"),
-                .wearer = binder.need<engine::ui::Text>("//Label_wearer"),
-                .stars = binder.need<engine::Node>("//Panel_stars"),
-                .jewel = binder.need<engine::ui::ImageView>("//Image_jewel"),
-                .jewelLevel = binder.need<engine::ui::Text>("//Label_jewel"),
-                .attr1 = binder.need<engine::Node>("//Panel_attr1"),
-                .attrName = binder.need<engine::ui::Text>("//Label_attrName"),
-                .attrValue = binder.need<engine::ui::Text>("//Label_attrValue"),
-                .attr2 = binder.need<engine::Node>("//Panel_attr2"),
-                .attrNames = {binder.need<engine::ui::Text>("//Label_attrName1"),
-                              binder.need<engine::ui::Text>("//Label_attrName2")},
-                .attrValues = {binder.need<engine::ui::Text>("//Label_attrValue1"),
-                               binder.need<engine::ui::Text>("//Label_attrValue2")},
-                .refine = binder.need<engine::ui::Text>("//Label_refine"),
-                .forge = binder.need<engine::ui::Text>("//Label_forge"),
-                .expand = binder.need<engine::ui::Button>("//Button_expand"),
-                .collapse = binder.need<engine::ui::Button>("//Button_collapse"),
+    if (equipTable_.shows(table)) {
+        return equipTable_.cellAt<EquipCell>(
+            *this, std::string(kLayout) + " equipment row", index, equipList_.rows.size(),
+            [this](WidgetBinder& binder) { return bindEquipCell(binder); },
+            [this](EquipCell& cell, std::size_t row) {
+                drawEquipCell(cell, row);
+                return true;
             });
-            for (std::size_t i = 0; i < handles->sub.size(); ++i) {
-                handles->sub[i] = binder.need<engine::ui::Button>("//Button_sub" + std::to_string(i + 1));
-                WidgetBinder button =
-                    binderFor(*handles->sub[i], binder.layout() + " button " + std::to_string(i + 1));
-                handles->status[i] = button.need<engine::ui::Text>("//Label_status");
-                const int n = static_cast<int>(i + 1);
-                handles->sub[i]->addClickEventListener([this, n](engine::ui::Widget*) { pressSubMenu(n); });
-            }
-            handles->expand->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
-            handles->collapse->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
-            handles->icon->setTouchEnabled(true);
-            handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
-                const auto* entry =
-                    handles->row < equipList_.rows.size()
-                        ? std::get_if<EquipStoreRules::EquipEntry>(&equipList_.rows[handles->row])
-                        : nullptr;
-                if (entry != nullptr) {
-                    operatorGuid_ = entry->equip->data.uuid;
-                    showUI(eUI::UI_EquipmentInfo, EquipmentInfo::Args{.uuid = entry->equip->data.uuid});
-                }
-            });
-            content->setUserData(handles);
-        } else {
-            const auto handles = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
-            handles->compose->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, handles] { pressCompose(handles->row); }));
-            handles->source->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, handles] { pressSource(handles->row); }));
-            handles->quick->addClickEventListener(
-                [this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
-            handles->icon->setTouchEnabled(true);
-            handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
-                if (const bag::StackRecord* fragment = fragmentAt(handles->row)) {
-                    GlobalFun::showInfo(fragment->data.defineid, ItemShowType::equipmentsp);
-                }
-            });
-            content->setUserData(handles);
-        }
-        cell->addChild(content);
     }
-    engine::Node* content = cell->getChildren().front().get();
-    if (pieces) {
-        const auto handles = std::any_cast<std::shared_ptr<EquipCell>>(content->getUserData());
-        handles->row = index;
-        content->setVisible(index < equipList_.rows.size());
-        if (index < equipList_.rows.size()) {
-            if (const auto* entry = std::get_if<EquipStoreRules::EquipEntry>(&equipList_.rows[index])) {
-                drawEquipRow(*handles, *entry, index);
-            } else if (const bag::EquipRecord* piece = actionPiece()) {
-                handles->equipPart->setVisible(false);
-                handles->actionPart->setVisible(true);
-                drawActionRow(*handles, *piece);
-            }
+    return fragmentTable_.cellAt<FragmentCell>(
+        *this, std::string(kLayout) + " fragment row", index, fragments_.size(),
+        [this](WidgetBinder& binder) { return bindFragmentCell(binder); },
+        [this](FragmentCell& cell, std::size_t row) {
+            drawFragmentRow(cell, *fragments_[row]);
+            return true;
+        });
+}
+
+std::shared_ptr<EquipmentStoreUI::EquipCell> EquipmentStoreUI::bindEquipCell(WidgetBinder& binder) {
+    const auto cell = std::make_shared<EquipCell>(EquipCell{
+        .equipPart = binder.ref<engine::Node>("//Panel_equip"),
+        .actionPart = binder.ref<engine::Node>("//Panel_action"),
+        .face = StoreListParts::bindItemFace(binder),
+        .kind = binder.ref<engine::ui::Text>("//Label_kind"),
+        .level = binder.ref<engine::ui::Text>("//Label_level"),
+        .wearer = binder.ref<engine::ui::Text>("//Label_wearer"),
+        .stars = binder.ref<engine::Node>("//Panel_stars"),
+        .jewel = binder.ref<engine::ui::ImageView>("//Image_jewel"),
+        .jewelLevel = binder.ref<engine::ui::Text>("//Label_jewel"),
+        .attr1 = binder.ref<engine::Node>("//Panel_attr1"),
+        .attrName = binder.ref<engine::ui::Text>("//Label_attrName"),
+        .attrValue = binder.ref<engine::ui::Text>("//Label_attrValue"),
+        .attr2 = binder.ref<engine::Node>("//Panel_attr2"),
+        .attrNames = refsOf<engine::ui::Text, 2>([&binder](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Label_attrName" + std::to_string(i + 1));
+        }),
+        .attrValues = refsOf<engine::ui::Text, 2>([&binder](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Label_attrValue" + std::to_string(i + 1));
+        }),
+        .refine = binder.ref<engine::ui::Text>("//Label_refine"),
+        .forge = binder.ref<engine::ui::Text>("//Label_forge"),
+        .arrows = StoreListParts::bindArrows(binder),
+        .sub = StoreListParts::bindActions<5>(
+            *this, binder, [](std::size_t i) { return "//Button_sub" + std::to_string(i + 1); },
+            "//Label_status"),
+    });
+    StoreListParts::onPress(cell->sub, [this](std::size_t i) { pressSubMenu(static_cast<int>(i + 1)); });
+    EquipCell* shown = cell.get();
+    cell->arrows.onToggle([this, shown] { toggleActionRow(shown->row); });
+    cell->face.icon->setTouchEnabled(true);
+    cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
+        const auto* entry = shown->row < equipList_.rows.size()
+                                ? std::get_if<EquipStoreRules::EquipEntry>(&equipList_.rows[shown->row])
+                                : nullptr;
+        if (entry != nullptr) {
+            operatorGuid_ = entry->equip->data.uuid;
+            showUI(eUI::UI_EquipmentInfo, EquipmentInfo::Args{.uuid = entry->equip->data.uuid});
         }
-    } else {
-        const auto handles = std::any_cast<std::shared_ptr<FragmentCell>>(content->getUserData());
-        handles->row = index;
-        content->setVisible(index < fragments_.size());
-        if (index < fragments_.size()) {
-            drawFragmentRow(*handles, *fragments_[index]);
-        }
-    }
+    });
     return cell;
+}
+
+std::shared_ptr<StoreListParts::FragmentCell> EquipmentStoreUI::bindFragmentCell(WidgetBinder& binder) {
+    const auto cell = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
+    FragmentCell* shown = cell.get();
+    cell->compose->addTouchEventListener(
+        StoreListParts::onTouchEnd([this, shown] { pressCompose(shown->row); }));
+    cell->source->addTouchEventListener(
+        StoreListParts::onTouchEnd([this, shown] { pressSource(shown->row); }));
+    cell->quick->addClickEventListener([this, shown](engine::ui::Widget*) { pressQuickCompose(shown->row); });
+    cell->face.icon->setTouchEnabled(true);
+    cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
+        if (const bag::StackRecord* fragment = fragmentAt(shown->row)) {
+            GlobalFun::showInfo(fragment->data.defineid, ItemShowType::equipmentsp);
+        }
+    });
+    return cell;
+}
+
+void EquipmentStoreUI::drawEquipCell(EquipCell& cell, std::size_t row) {
+    if (const auto* entry = std::get_if<EquipStoreRules::EquipEntry>(&equipList_.rows[row])) {
+        drawEquipRow(cell, *entry, row);
+    } else if (const bag::EquipRecord* piece = actionPiece()) {
+        cell.equipPart->setVisible(false);
+        cell.actionPart->setVisible(true);
+        drawActionRow(cell, *piece);
+    }
 }
 
 void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::EquipEntry& entry,
@@ -447,18 +419,16 @@ void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::Equi
     cell.actionPart->setVisible(false);
     const bag::EquipRecord& piece = *entry.equip;
     const std::int64_t quality = bag::colorOf(piece);
-    const bool actionBelow = equipList_.actionRow == row;
-    cell.expand->setVisible(!actionBelow);
-    cell.collapse->setVisible(actionBelow);
-    menuTb_.insert_or_assign(static_cast<int>(row + 1), *cell.expand);
-    cell.name->setString(piece.row != nullptr ? piece.row->name : std::string());
-    HeroStoreParts::setQualityColor(cell.name, quality);
+    cell.arrows.show(equipList_.actionRow == row);
+    guide_.arrow(row, *cell.arrows.expand);
+    cell.face.name->setString(piece.row != nullptr ? piece.row->name : std::string());
+    HeroStoreParts::setQualityColor(cell.face.name, quality);
     cell.kind->setString(kindText(piece.row != nullptr ? piece.row->pos : std::string()));
-    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
+    UIExtends::setImage(cell.face.iconBg, HeroStoreParts::qualityBackground(quality), false);
     UIExtends::setImage(
-        cell.icon, GlobalFun::getEquipmentIcon(std::to_string(piece.row != nullptr ? piece.row->icon : 0)),
-        false);
-    GlobalFun::setFrameImg(cell.frame, quality, std::nullopt);
+        cell.face.icon,
+        GlobalFun::getEquipmentIcon(std::to_string(piece.row != nullptr ? piece.row->icon : 0)), false);
+    GlobalFun::setFrameImg(cell.face.frame, quality, std::nullopt);
     GlobalFun::setEqXingxing(cell.stars, 1, 0, 0, quality >= 5 ? starLevel(piece) : 0);
     const bool jewelShown = quality >= 5 && GlobalFun::funcIsOpen(kJewelFunction);
     cell.jewel->setVisible(jewelShown);
@@ -496,14 +466,13 @@ void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::Equi
 
 void EquipmentStoreUI::drawActionRow(EquipCell& cell, const bag::EquipRecord& piece) {
     const std::int64_t playerLevel = PlayerData::get().getLevel();
-    subMenu_.clear();
-    for (std::size_t i = 0; i < cell.sub.size(); ++i) {
-        subMenu_.emplace_back(*cell.sub[i]);
-        cell.status[i]->setVisible(false);
+    guide_.actions(cell.sub);
+    for (const StoreListParts::ActionButton& sub : cell.sub) {
+        sub.label->setVisible(false);
     }
     const auto openLevelTip = [&](std::size_t i, std::int64_t functionId) {
-        cell.status[i]->setVisible(true);
-        cell.status[i]->setString(
+        cell.sub[i].label->setVisible(true);
+        cell.sub[i].label->setString(
             gamedata::getConsStr(kOpenLevelText, {GlobalFun::getOpenLevel(functionId)}));
     };
     if (playerLevel < GlobalFun::getOpenLevel(kEquipRefineFunction)) {
@@ -512,40 +481,32 @@ void EquipmentStoreUI::drawActionRow(EquipCell& cell, const bag::EquipRecord& pi
     if (!GlobalFun::funcIsOpen(kStarUpFunction)) {
         openLevelTip(2, kStarUpFunction);
     } else if (!GlobalFun::isCanSx(piece.data.uuid)) {
-        cell.status[2]->setVisible(true);
-        cell.status[2]->setString(gamedata::getConsStr(kNoStarUp));
+        cell.sub[2].label->setVisible(true);
+        cell.sub[2].label->setString(gamedata::getConsStr(kNoStarUp));
     }
     if (!GlobalFun::funcIsOpen(kJewelFunction)) {
         openLevelTip(3, kJewelFunction);
     } else if (!GlobalFun::isCanCl(piece.data.uuid)) {
-        cell.status[3]->setVisible(true);
-        cell.status[3]->setString("不可淬炼");
+        cell.sub[3].label->setVisible(true);
+        cell.sub[3].label->setString("不可淬炼");
     }
     const std::int64_t quality = bag::colorOf(piece);
     if (quality < 6) {
-        cell.status[4]->setVisible(true);
-        cell.status[4]->setString("不可煅金");
+        cell.sub[4].label->setVisible(true);
+        cell.sub[4].label->setString("不可煅金");
     } else if (starLevel(piece) < 5) {
-        cell.status[4]->setVisible(true);
-        cell.status[4]->setString("5星开放");
+        cell.sub[4].label->setVisible(true);
+        cell.sub[4].label->setString("5星开放");
     }
 }
 
 void EquipmentStoreUI::drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment) {
     const std::int64_t quality = bag::colorOf(fragment);
-    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
-    UIExtends::setImage(
-        cell.icon,
-        GlobalFun::getEquipmentIcon(std::to_string(fragment.row != nullptr ? fragment.row->icon : 0)), false);
-    UIExtends::setImage(
-        cell.frame,
-        quality >= 1 && quality <= 8
-            ? "common/" + std::string(GlobaVar::COLOR_FRAM[static_cast<std::size_t>(quality - 1)])
-            : std::string(),
-        false);
-    cell.name->setString(fragment.row != nullptr ? fragment.row->name : std::string());
-    HeroStoreParts::setQualityColor(cell.name, quality);
+    StoreListParts::drawItemFace(
+        cell.face, quality,
+        GlobalFun::getEquipmentIcon(std::to_string(fragment.row != nullptr ? fragment.row->icon : 0)),
+        StoreListParts::qualityFrame(quality), fragment.row != nullptr ? fragment.row->name : std::string());
     const std::int64_t need = HeroStoreRules::fragmentNeed(ItemShowType::equipmentsp, quality);
-    StoreListParts::drawFragmentCount({cell.count, cell.quick, cell.compose, cell.notEnough, cell.source},
-                                      HeroStoreRules::FragmentRow::equipment, fragment.data.count, need);
+    StoreListParts::drawFragmentCount(cell, HeroStoreRules::FragmentRow::equipment, fragment.data.count,
+                                      need);
 }

@@ -17,7 +17,6 @@
 #include "engine/ui/Text.h"
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -28,7 +27,6 @@
 class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableViewExDelegate {
   public:
     static constexpr const char* kLayout = "equipment_EquipmentMainLayer.csb";
-    static constexpr float kBlankRowHeight = 100;
 
     using ActionRow = StoreListParts::ActionRow;
     using EquipRow = std::variant<EquipStoreRules::EquipEntry, ActionRow>;
@@ -66,30 +64,25 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
 
   private:
     struct EquipCell {
-        engine::Node* equipPart = nullptr;
-        engine::Node* actionPart = nullptr;
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* kind = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* wearer = nullptr;
-        engine::Node* stars = nullptr;
-        engine::ui::ImageView* jewel = nullptr;
-        engine::ui::Text* jewelLevel = nullptr;
-        engine::Node* attr1 = nullptr;
-        engine::ui::Text* attrName = nullptr;
-        engine::ui::Text* attrValue = nullptr;
-        engine::Node* attr2 = nullptr;
-        std::array<engine::ui::Text*, 2> attrNames{};
-        std::array<engine::ui::Text*, 2> attrValues{};
-        engine::ui::Text* refine = nullptr;
-        engine::ui::Text* forge = nullptr;
-        engine::ui::Button* expand = nullptr;
-        engine::ui::Button* collapse = nullptr;
-        std::array<engine::ui::Button*, 5> sub{};
-        std::array<engine::ui::Text*, 5> status{};
+        WidgetRef<engine::Node> equipPart;
+        WidgetRef<engine::Node> actionPart;
+        StoreListParts::ItemFace face;
+        WidgetRef<engine::ui::Text> kind;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> wearer;
+        WidgetRef<engine::Node> stars;
+        WidgetRef<engine::ui::ImageView> jewel;
+        WidgetRef<engine::ui::Text> jewelLevel;
+        WidgetRef<engine::Node> attr1;
+        WidgetRef<engine::ui::Text> attrName;
+        WidgetRef<engine::ui::Text> attrValue;
+        WidgetRef<engine::Node> attr2;
+        std::array<WidgetRef<engine::ui::Text>, 2> attrNames;
+        std::array<WidgetRef<engine::ui::Text>, 2> attrValues;
+        WidgetRef<engine::ui::Text> refine;
+        WidgetRef<engine::ui::Text> forge;
+        StoreListParts::ArrowParts arrows;
+        std::array<StoreListParts::ActionButton, 5> sub;
         std::size_t row = 0;
     };
     using FragmentCell = StoreListParts::FragmentCell;
@@ -105,7 +98,10 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
 
     void build() override;
     void rebuildCurrent();
-    UITableViewEx* currentTable() const;
+    const StoreListParts::StoreTable& currentTable() const;
+    std::shared_ptr<EquipCell> bindEquipCell(WidgetBinder& binder);
+    std::shared_ptr<FragmentCell> bindFragmentCell(WidgetBinder& binder);
+    void drawEquipCell(EquipCell& cell, std::size_t row);
     void drawEquipRow(EquipCell& cell, const EquipStoreRules::EquipEntry& entry, std::size_t row);
     void drawActionRow(EquipCell& cell, const bag::EquipRecord& piece);
     void drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment);
@@ -122,15 +118,11 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
     StoreListParts::ActionRowList<EquipStoreRules::EquipEntry, &EquipStoreRules::EquipEntry::equip>
         equipList_;
     std::vector<bag::StackPtr> fragments_;
-    // The guide's handles on the shown rows' buttons.
-    std::map<int, WidgetRef<engine::ui::Widget>> menuTb_;
-    std::vector<WidgetRef<engine::ui::Widget>> subMenu_;
+    StoreListParts::GuideButtons guide_;
     std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
-    engine::Node::Ptr equipTemplate_;
-    engine::Node::Ptr fragmentTemplate_;
-    std::unique_ptr<UITableViewEx> equipTable_;
-    std::unique_ptr<UITableViewEx> fragmentTable_;
+    StoreListParts::StoreTable equipTable_;
+    StoreListParts::StoreTable fragmentTable_;
     HeroStoreParts::EntryAnimation equipAnimation_;
     HeroStoreParts::EntryAnimation fragmentAnimation_;
 };

@@ -18,7 +18,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,7 +28,6 @@
 class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDelegate {
   public:
     static constexpr const char* kLayout = "HeroStrengthen_Main.csb";
-    static constexpr float kBlankRowHeight = 100;
 
     // A list row: a hero, or the action row under the hero at that list position.
     using ActionRow = StoreListParts::ActionRow;
@@ -73,32 +71,24 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
 
   private:
     struct HeroCell {
-        engine::Node* heroPart = nullptr;
-        engine::Node* actionPart = nullptr;
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* vipFrame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* tmlevel = nullptr;
-        engine::ui::Text* jx = nullptr;
-        engine::ui::ImageView* badge = nullptr;
-        engine::Node* stars = nullptr;
-        std::array<engine::ui::ImageView*, 7> star{};
-        engine::ui::ImageView* fsBadge = nullptr;
-        engine::ui::Text* fsText = nullptr;
-        engine::ui::Button* expand = nullptr;
-        engine::ui::Button* collapse = nullptr;
-        std::array<engine::ui::Button*, 8> sub{};
-        std::array<engine::ui::Text*, 8> status{};
+        WidgetRef<engine::Node> heroPart;
+        WidgetRef<engine::Node> actionPart;
+        StoreListParts::ItemFace face;
+        WidgetRef<engine::ui::ImageView> vipFrame;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> tmlevel;
+        WidgetRef<engine::ui::Text> jx;
+        WidgetRef<engine::ui::ImageView> badge;
+        WidgetRef<engine::Node> stars;
+        std::array<WidgetRef<engine::ui::ImageView>, 7> star;
+        WidgetRef<engine::ui::ImageView> fsBadge;
+        WidgetRef<engine::ui::Text> fsText;
+        StoreListParts::ArrowParts arrows;
+        std::array<StoreListParts::ActionButton, 8> sub;
         std::size_t row = 0;
     };
-    // The shared fragment row with the lower item-source button beside compose.
-    struct FragmentCell : StoreListParts::FragmentCell {
-        engine::Node* content = nullptr;
-        engine::ui::Button* lowerSource = nullptr;
-    };
+    // With the lower item-source button beside compose.
+    using FragmentCell = StoreListParts::FragmentCell;
     struct Widgets {
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::Layout> heroArea;
@@ -114,7 +104,10 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     void buildHeroList();
     void buildFragmentList();
     void rebuildCurrent();
-    UITableViewEx* currentTable() const;
+    const StoreListParts::StoreTable& currentTable() const;
+    std::shared_ptr<HeroCell> bindHeroCell(WidgetBinder& binder);
+    std::shared_ptr<FragmentCell> bindFragmentCell(WidgetBinder& binder);
+    void drawHeroCell(HeroCell& cell, std::size_t row);
     void drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& entry, std::size_t row);
     void drawActionRow(HeroCell& cell, const bag::HeroRecord& hero);
     void drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment, std::size_t row);
@@ -132,17 +125,12 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::set<std::int64_t> battleHeroDefineidList_;
     StoreListParts::ActionRowList<HeroStoreRules::HeroEntry, &HeroStoreRules::HeroEntry::hero> heroList_;
     std::vector<bag::StackPtr> fragments_;
-    // The guide's handles on the shown rows' buttons.
-    std::map<int, WidgetRef<engine::ui::Widget>> menuTb_;
-    std::vector<WidgetRef<engine::ui::Widget>> subMenu_;
-    FragmentCell* curOperatorCell_ = nullptr;
+    StoreListParts::GuideButtons guide_;
     std::optional<std::size_t> curOperatorIndex_;
     std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
-    engine::Node::Ptr heroTemplate_;
-    engine::Node::Ptr fragmentTemplate_;
-    std::unique_ptr<UITableViewEx> heroTable_;
-    std::unique_ptr<UITableViewEx> fragmentTable_;
+    StoreListParts::StoreTable heroTable_;
+    StoreListParts::StoreTable fragmentTable_;
     HeroStoreParts::EntryAnimation heroAnimation_;
     HeroStoreParts::EntryAnimation fragmentAnimation_;
 };
