@@ -81,7 +81,7 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
         std::array<WidgetRef<engine::ui::Text>, 2> attrValues;
         WidgetRef<engine::ui::Text> refine;
         WidgetRef<engine::ui::Text> forge;
-        StoreListParts::ArrowParts arrows;
+        StoreListParts::Arrows arrows;
         std::array<StoreListParts::ActionButton, 5> sub;
         std::size_t row = 0;
     };

@@ -83,7 +83,7 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
         std::array<WidgetRef<engine::ui::ImageView>, 7> star;
         WidgetRef<engine::ui::ImageView> fsBadge;
         WidgetRef<engine::ui::Text> fsText;
-        StoreListParts::ArrowParts arrows;
+        StoreListParts::Arrows arrows;
         std::array<StoreListParts::ActionButton, 8> sub;
         std::size_t row = 0;
     };

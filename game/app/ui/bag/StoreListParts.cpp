@@ -55,12 +55,12 @@ std::string qualityFrame(std::int64_t quality) {
                : std::string();
 }
 
-void ArrowParts::onToggle(const std::function<void()>& toggle) const {
+void Arrows::onToggle(const std::function<void()>& toggle) const {
     expand->addTouchEventListener(onTouchEnd(toggle));
     collapse->addTouchEventListener(onTouchEnd(toggle));
 }
 
-ArrowParts bindArrows(WidgetBinder& binder) {
+Arrows bindArrows(WidgetBinder& binder) {
     return {binder.ref<engine::ui::Button>("//Button_expand"),
             binder.ref<engine::ui::Button>("//Button_collapse")};
 }

@@ -118,7 +118,7 @@ void drawItemFace(const ItemFace& face, std::int64_t quality, const std::string&
 std::string qualityFrame(std::int64_t quality);
 
 // The arrow pair of an item row: expand while no action row is under it, collapse while one is.
-struct ArrowParts {
+struct Arrows {
     WidgetRef<engine::ui::Button> expand;
     WidgetRef<engine::ui::Button> collapse;
 
@@ -129,7 +129,7 @@ struct ArrowParts {
     // Either arrow runs `toggle` at its touch end.
     void onToggle(const std::function<void()>& toggle) const;
 };
-ArrowParts bindArrows(WidgetBinder& binder);
+Arrows bindArrows(WidgetBinder& binder);
 
 // A button of an action row and the label on it.
 struct ActionButton {

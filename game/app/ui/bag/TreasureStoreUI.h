@@ -64,7 +64,7 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
         std::array<AttrSlot, 2> attrs;
         WidgetRef<engine::Node> refinePanel;
         WidgetRef<engine::ui::Text> refine;
-        StoreListParts::ArrowParts arrows;
+        StoreListParts::Arrows arrows;
         // By `Button`.
         std::array<StoreListParts::ActionButton, 5> buttons;
         std::size_t row = 0;

@@ -60,10 +60,8 @@ struct ArenaWinRewardUI::PlaceRow {
     WidgetRef<engine::ui::Text> place;
     WidgetRef<engine::ui::Text> name;
     WidgetRef<engine::ui::Text> server;
-    WidgetRef<engine::Node> claimed;
-    WidgetRef<engine::Node> claimable;
     WidgetRef<engine::Node> notEnded;
-    crossserver::RewardIconParts icon;
+    crossserver::RewardMarks reward;
     std::uint32_t shown = 0;
 };
 
@@ -89,15 +87,13 @@ std::shared_ptr<ArenaWinRewardUI::PlaceRow> ArenaWinRewardUI::bindRow(WidgetBind
         .place = row.ref<engine::ui::Text>("//Text_place"),
         .name = row.ref<engine::ui::Text>("//Text_name"),
         .server = row.ref<engine::ui::Text>("//Text_server"),
-        .claimed = row.ref<engine::Node>("//Image_claimed"),
-        .claimable = row.ref<engine::Node>("//Image_claimable"),
         .notEnded = row.ref<engine::Node>("//Image_notEnded"),
-        .icon = crossserver::bindRewardIcon(row),
+        .reward = crossserver::bindReward(row),
     });
     PlaceRow* shown = parts.get();
-    crossserver::bindRowTap(dynamic_cast<engine::ui::Widget*>(&row.root()),
-                            [this, shown] { claim(shown->shown); });
-    row.onClick("//Image_icon", [shown] { GlobalFun::showPreview(arenaPlaceItem(shown->shown)); });
+    crossserver::onRowTaps(
+        row, [this, shown] { claim(shown->shown); },
+        [shown] { GlobalFun::showPreview(arenaPlaceItem(shown->shown)); });
     return parts;
 }
 
@@ -110,13 +106,13 @@ void ArenaWinRewardUI::drawRow(PlaceRow& row, std::size_t index) {
     const bool ranked = index < ranking.size();
     row.name->setString(ranked ? ranking[index].name : "");
     row.server->setString(ranked ? GlobalFun::getServer(static_cast<int>(ranking[index].gsid)).name : "");
-    crossserver::drawRewardIcon(row.icon, RewardType::commodity, arenaPlaceItem(place), 1);
+    crossserver::drawRewardIcon(row.reward.icon, RewardType::commodity, arenaPlaceItem(place), 1);
     const bool ended = pool.getArenaEndTime() == 0;
     const bool claimable = listHolds(pool.getCanGetList(), place);
     const bool claimed = listHolds(pool.getGetedList(), place);
     row.notEnded->setVisible(!ended);
-    row.claimed->setVisible(ended && claimable && claimed);
-    row.claimable->setVisible(ended && claimable && !claimed);
+    row.reward.claimed->setVisible(ended && claimable && claimed);
+    row.reward.claimable->setVisible(ended && claimable && !claimed);
 }
 
 void ArenaWinRewardUI::showHeader() {

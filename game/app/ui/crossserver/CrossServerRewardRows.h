@@ -64,9 +64,24 @@ struct RewardIconParts {
     WidgetRef<engine::ui::Text> count;
 };
 
-inline RewardIconParts bindRewardIcon(WidgetBinder& row) {
-    return {row.ref<engine::ui::ImageView>("//Image_iconBg"), row.ref<engine::ui::ImageView>("//Image_icon"),
-            row.ref<engine::ui::ImageView>("//Image_frame"), row.ref<engine::ui::Text>("//Text_count")};
+// A row's reward: its icon and the claimed and claimable stamps.
+struct RewardMarks {
+    WidgetRef<engine::Node> claimed;
+    WidgetRef<engine::Node> claimable;
+    RewardIconParts icon;
+};
+
+inline RewardMarks bindReward(WidgetBinder& row) {
+    return {row.ref<engine::Node>("//Image_claimed"),
+            row.ref<engine::Node>("//Image_claimable"),
+            {row.ref<engine::ui::ImageView>("//Image_iconBg"), row.ref<engine::ui::ImageView>("//Image_icon"),
+             row.ref<engine::ui::ImageView>("//Image_frame"), row.ref<engine::ui::Text>("//Text_count")}};
+}
+
+// A tap on the row claims its reward, one on the icon shows what the reward is.
+inline void onRowTaps(WidgetBinder& row, std::function<void()> claim, std::function<void()> show) {
+    bindRowTap(dynamic_cast<engine::ui::Widget*>(&row.root()), std::move(claim));
+    row.onClick("//Image_icon", std::move(show));
 }
 
 // The dialog: its centre panel (returned), which the open and close animations move and `Button_close`

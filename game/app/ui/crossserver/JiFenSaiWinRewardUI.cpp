@@ -43,10 +43,8 @@ void JiFenSaiWinRewardUI::init(const UIArgs& args) {
 struct JiFenSaiWinRewardUI::WinsRow {
     WidgetRef<engine::ui::Text> condition;
     WidgetRef<engine::ui::Text> progress;
-    WidgetRef<engine::ui::Text> reward;
-    WidgetRef<engine::Node> claimed;
-    WidgetRef<engine::Node> claimable;
-    crossserver::RewardIconParts icon;
+    WidgetRef<engine::ui::Text> points;
+    crossserver::RewardMarks reward;
     std::int64_t wins = 0;
 };
 
@@ -72,20 +70,18 @@ std::shared_ptr<JiFenSaiWinRewardUI::WinsRow> JiFenSaiWinRewardUI::bindRow(Widge
     auto parts = std::make_shared<WinsRow>(WinsRow{
         .condition = row.ref<engine::ui::Text>("//Text_condition"),
         .progress = row.ref<engine::ui::Text>("//Text_progress"),
-        .reward = row.ref<engine::ui::Text>("//Text_reward"),
-        .claimed = row.ref<engine::Node>("//Image_claimed"),
-        .claimable = row.ref<engine::Node>("//Image_claimable"),
-        .icon = crossserver::bindRewardIcon(row),
+        .points = row.ref<engine::ui::Text>("//Text_reward"),
+        .reward = crossserver::bindReward(row),
     });
     WinsRow* shown = parts.get();
-    crossserver::bindRowTap(dynamic_cast<engine::ui::Widget*>(&row.root()),
-                            [this, shown] { claim(shown->wins); });
-    row.onClick("//Image_icon", [shown] {
-        if (const gamedata::JifenWinEncEntry* reward = firstWinReward(shown->wins)) {
-            const auto [id, showType] = GlobalFun::rewardType2ItemShowType(reward->id, reward->enctype);
-            GlobalFun::showInfo(id, showType);
-        }
-    });
+    crossserver::onRowTaps(
+        row, [this, shown] { claim(shown->wins); },
+        [shown] {
+            if (const gamedata::JifenWinEncEntry* reward = firstWinReward(shown->wins)) {
+                const auto [id, showType] = GlobalFun::rewardType2ItemShowType(reward->id, reward->enctype);
+                GlobalFun::showInfo(id, showType);
+            }
+        });
     return parts;
 }
 
@@ -97,13 +93,13 @@ void JiFenSaiWinRewardUI::drawRow(WinsRow& row, std::int64_t wins) {
     const std::int64_t points = reward != nullptr ? reward->num : 0;
     row.condition->setString("胜利" + std::to_string(wins) + "场");
     row.progress->setString(std::to_string(current) + "/" + std::to_string(wins));
-    row.reward->setString("争霸点 " + std::to_string(points));
+    row.points->setString("争霸点 " + std::to_string(points));
     if (reward != nullptr) {
-        crossserver::drawRewardIcon(row.icon, reward->enctype, reward->id, points);
+        crossserver::drawRewardIcon(row.reward.icon, reward->enctype, reward->id, points);
     }
     const bool claimed = pool.isGetedWinTimesEnc(wins);
-    row.claimed->setVisible(claimed);
-    row.claimable->setVisible(!claimed && current >= wins);
+    row.reward.claimed->setVisible(claimed);
+    row.reward.claimable->setVisible(!claimed && current >= wins);
 }
 
 void JiFenSaiWinRewardUI::onShow(const UIArgs& args) {
