@@ -71,43 +71,19 @@ std::int64_t starLevel(const bag::EquipRecord& piece) {
 
 }  // namespace
 
+EquipmentStoreUI::EquipmentStoreUI()
+    : ItemStoreWindow(eUI::UI_EQUIPMENTSTORE, ItemShowType::equipment, ItemShowType::equipmentsp) {}
+
 void EquipmentStoreUI::init(const UIArgs& args) {
     GameUI::init(args);
-    const std::vector<BagTab> tabs =
-        HeroStoreParts::readTabs(args, className(), ItemShowType::equipment, ItemShowType::equipmentsp);
-    tab1_ = tabs[0];
-    tab2_ = tabs[1];
-    curTab_ = tab1_.itemtype;
+    readTabs(args);
     equipDefineidList_ = InventoryData::get().getCarryEquipDefineidList();
 }
 
 void EquipmentStoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    engine::Node& countPanel = binder.ref<engine::Node>("//Panel_count");
-    widgets_ = Widgets{
-        .topBar = binder.ref<engine::Node>("//Panel_topbar"),
-        .equipArea = binder.ref<engine::ui::Layout>("//Panel_equipList"),
-        .fragmentArea = binder.ref<engine::ui::Layout>("//Panel_fragList"),
-        .countPanel = countPanel,
-        // The fragment row's template holds a count label too: the store's own is the count panel's.
-        .count = binderFor(countPanel, binder.layout() + " count").ref<engine::ui::Text>("//Label_count"),
-        .sellIcon = binder.ref<engine::ui::ImageView>("//Image_sellIcon"),
-        .add = binder.onClickRef<engine::ui::Button>(
-            "//Button_add",
-            [this] {
-                HeroStoreParts::offerBagExpansion(*this, ItemShowType::equipment, kEquipExpansionText);
-            }),
-    };
-    binder.onClick("//Button_sell",
-                   [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); });
-    binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
-    widgets_->fragmentArea->setVisible(false);
-    equipTable_.create(binder.ref<engine::Node>("//Panel_equipCell"), *widgets_->equipArea, *this);
-    fragmentTable_.create(binder.ref<engine::Node>("//Panel_fragCell"), *widgets_->fragmentArea, *this);
-    tabs_ = StoreListParts::createTabs(*this, *this, binder);
-    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
-        updateCompose(composed.defineid, composed.typeId);
-    });
+    bindFrame(binder, "//Panel_equipList", "//Panel_equipCell", kEquipExpansionText);
+    layTables(binder);
     registEvent([this](const evt::EQUIPSTORE_UPDATE_PAGE& turn) { tabs_->setShowPage(turn.page); });
     registEvent([this](const evt::EQUIP_SP_UPDATE& changed) { updatePage(changed.flag, 0); });
 }
@@ -124,19 +100,13 @@ void EquipmentStoreUI::onShow(const UIArgs& args) {
         return;
     }
     rebuildCurrent();
-    const std::optional<std::size_t> row = equipList_.rowOf(*operatorGuid_);
+    const std::optional<std::size_t> row = list_.rowOf(*operatorGuid_);
     engine::ui::TableView* view = currentTable().view();
     view->reloadData();
     view->jumpToCellIndex(row.value_or(0));
     if (row && operatorMenuHidden_ == false) {
-        equipList_.openActionRowUnder(*operatorGuid_, *equipTable_.view(), operatorMenuHidden_);
+        list_.openActionRowUnder(*operatorGuid_, *itemTable_.view(), operatorMenuHidden_);
         StoreListParts::refreshDrawnRows(*view);
-    }
-}
-
-void EquipmentStoreUI::onHide() {
-    if (GameScene* scene = getScene()) {
-        scene->hideUI(eUI::UI_NoGoods);
     }
 }
 
@@ -144,23 +114,19 @@ void EquipmentStoreUI::onFuncEvent(int page) {
     pageIndex_ = page == 2 ? 2 : 1;
     operatorGuid_.reset();
     const bool equipment = *pageIndex_ == 1;
-    widgets_->equipArea->setVisible(equipment);
+    widgets_->itemArea->setVisible(equipment);
     widgets_->fragmentArea->setVisible(!equipment);
     widgets_->countPanel->setVisible(equipment);
     if (equipment) {
         fragmentAnimation_.stop(*frameNode);
     } else {
         operatorMenuHidden_ = true;
-        equipAnimation_.stop(*frameNode);
+        itemAnimation_.stop(*frameNode);
     }
     UIExtends::setImage(widgets_->sellIcon,
                         GlobalFun::getMoneyTypeMiniIcon(equipment ? RewardType::bind : RewardType::wm, 0),
                         false);
     updatePage(true, 0);
-}
-
-std::optional<bool> EquipmentStoreUI::onRedPoineEvent(int tab) {
-    return tab == 2 && InventoryReactions::ProcessBagCompose(ItemShowType::equipmentsp);
 }
 
 void EquipmentStoreUI::getInvantoryData(std::int64_t kind) {
@@ -176,37 +142,11 @@ void EquipmentStoreUI::getInvantoryData(std::int64_t kind) {
             const WornAt worn = isFormationEquipment(uuid);
             return worn.found && worn.position >= 1 && worn.position <= 6 ? worn.position : 0;
         });
-    equipList_.rows.assign(list.begin(), list.end());
-    equipList_.actionRow.reset();
+    list_.rows.assign(list.begin(), list.end());
+    list_.actionRow.reset();
     widgets_->count->setString(std::to_string(list.size()) + "/" +
                                std::to_string(InventoryData::get().getBagLimit(ItemShowType::equipment)));
     GlobalFun::showNoGoodsUI(2, static_cast<std::int64_t>(list.size()));
-}
-
-void EquipmentStoreUI::rebuildCurrent() {
-    getInvantoryData(pageIndex_ == 2 ? tab2_.itemtype : tab1_.itemtype);
-}
-
-const StoreListParts::StoreTable& EquipmentStoreUI::currentTable() const {
-    return pageIndex_ == 2 ? fragmentTable_ : equipTable_;
-}
-
-void EquipmentStoreUI::updatePage(bool animate, std::size_t row) {
-    if (!pageIndex_) {
-        return;
-    }
-    rebuildCurrent();
-    engine::ui::TableView* view = currentTable().view();
-    view->reloadData();
-    if (row > 0) {
-        view->jumpToCellIndex(row);
-    }
-    HeroStoreParts::EntryAnimation& animation = pageIndex_ == 2 ? fragmentAnimation_ : equipAnimation_;
-    if (animate) {
-        animation.start(*frameNode);
-    } else {
-        animation.stop(*frameNode);
-    }
 }
 
 void EquipmentStoreUI::updateCompose(std::int64_t /*defineid*/, const std::string& typeId) {
@@ -217,19 +157,9 @@ void EquipmentStoreUI::updateCompose(std::int64_t /*defineid*/, const std::strin
     updatePage(false, 0);
 }
 
-void EquipmentStoreUI::toggleActionRow(std::size_t row) {
-    if (equipList_.toggleActionRow(row, *equipTable_.view(), operatorGuid_, operatorMenuHidden_)) {
-        BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_EQUIPMENTSTORE));
-    }
-}
-
 const bag::EquipRecord* EquipmentStoreUI::actionPiece() const {
-    const EquipStoreRules::EquipEntry* entry = equipList_.actionEntry();
+    const EquipStoreRules::EquipEntry* entry = actionEntry();
     return entry != nullptr ? entry->equip.get() : nullptr;
-}
-
-const bag::StackRecord* EquipmentStoreUI::fragmentAt(std::size_t row) const {
-    return row < fragments_.size() ? fragments_[row].get() : nullptr;
 }
 
 void EquipmentStoreUI::pressCompose(std::size_t row) {
@@ -239,13 +169,6 @@ void EquipmentStoreUI::pressCompose(std::size_t row) {
     }
     operatorGuid_.reset();
     StoreListParts::composeFrom(*fragment, ItemShowType::equipment);
-}
-
-void EquipmentStoreUI::pressQuickCompose(std::size_t row) {
-    if (const bag::StackRecord* fragment = fragmentAt(row)) {
-        showUI(eUI::UI_QuickCompose,
-               QuickComposeUI::Args{.kind = ItemShowType::equipmentsp, .defineid = fragment->data.defineid});
-    }
 }
 
 void EquipmentStoreUI::pressSource(std::size_t row) {
@@ -303,30 +226,11 @@ void EquipmentStoreUI::pressSubMenu(int n) {
     }
 }
 
-engine::ui::Widget* EquipmentStoreUI::getMenuBtn(int n) const {
-    return guide_.arrow(n);
-}
-
-engine::ui::Widget* EquipmentStoreUI::getSubMenuBtn(int n) const {
-    return guide_.action(n);
-}
-
-std::optional<std::size_t> EquipmentStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
-    return StoreListParts::StoreTable::cellCount(equipTable_.shows(table) ? equipList_.rows.size()
-                                                                          : fragments_.size());
-}
-
-std::optional<engine::Size> EquipmentStoreUI::cellSizeForTable(engine::ui::TableView* table,
-                                                               std::size_t index) {
-    return equipTable_.shows(table) ? equipTable_.cellSize(index, equipList_.rows.size())
-                                    : fragmentTable_.cellSize(index, fragments_.size());
-}
-
 engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::TableView* table,
                                                                   std::size_t index) {
-    if (equipTable_.shows(table)) {
-        return equipTable_.cellAt<EquipCell>(
-            *this, std::string(kLayout) + " equipment row", index, equipList_.rows.size(),
+    if (itemTable_.shows(table)) {
+        return itemTable_.cellAt<EquipCell>(
+            *this, std::string(kLayout) + " equipment row", index, list_.rows.size(),
             [this](WidgetBinder& binder) { return bindEquipCell(binder); },
             [this](EquipCell& cell, std::size_t row) {
                 drawEquipCell(cell, row);
@@ -375,8 +279,8 @@ std::shared_ptr<EquipmentStoreUI::EquipCell> EquipmentStoreUI::bindEquipCell(Wid
     cell->arrows.onToggle([this, shown] { toggleActionRow(shown->row); });
     cell->face.icon->setTouchEnabled(true);
     cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
-        const auto* entry = shown->row < equipList_.rows.size()
-                                ? std::get_if<EquipStoreRules::EquipEntry>(&equipList_.rows[shown->row])
+        const auto* entry = shown->row < list_.rows.size()
+                                ? std::get_if<EquipStoreRules::EquipEntry>(&list_.rows[shown->row])
                                 : nullptr;
         if (entry != nullptr) {
             operatorGuid_ = entry->equip->data.uuid;
@@ -404,7 +308,7 @@ std::shared_ptr<StoreListParts::FragmentCell> EquipmentStoreUI::bindFragmentCell
 }
 
 void EquipmentStoreUI::drawEquipCell(EquipCell& cell, std::size_t row) {
-    if (const auto* entry = std::get_if<EquipStoreRules::EquipEntry>(&equipList_.rows[row])) {
+    if (const auto* entry = std::get_if<EquipStoreRules::EquipEntry>(&list_.rows[row])) {
         drawEquipRow(cell, *entry, row);
     } else if (const bag::EquipRecord* piece = actionPiece()) {
         cell.equipPart->setVisible(false);
@@ -419,7 +323,7 @@ void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::Equi
     cell.actionPart->setVisible(false);
     const bag::EquipRecord& piece = *entry.equip;
     const std::int64_t quality = bag::colorOf(piece);
-    cell.arrows.show(equipList_.actionRow == row);
+    cell.arrows.show(list_.actionRow == row);
     guide_.arrow(row, *cell.arrows.expand);
     cell.face.name->setString(piece.row != nullptr ? piece.row->name : std::string());
     HeroStoreParts::setQualityColor(cell.face.name, quality);

@@ -73,13 +73,12 @@ void openLevelStatus(engine::ui::Text* status, std::int64_t functionId, std::int
 
 }  // namespace
 
+HeroStoreUI::HeroStoreUI()
+    : ItemStoreWindow(eUI::UI_HEROSTORESTORE, ItemShowType::partner, ItemShowType::partnersp) {}
+
 void HeroStoreUI::init(const UIArgs& args) {
     GameUI::init(args);
-    const std::vector<BagTab> tabs =
-        HeroStoreParts::readTabs(args, className(), ItemShowType::partner, ItemShowType::partnersp);
-    tab1_ = tabs[0];
-    tab2_ = tabs[1];
-    curTab_ = tab1_.itemtype;
+    readTabs(args);
     pageIndex_ = 1;
     operatorGuid_.reset();
     operatorMenuHidden_.reset();
@@ -88,32 +87,9 @@ void HeroStoreUI::init(const UIArgs& args) {
 
 void HeroStoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    engine::Node& countPanel = binder.ref<engine::Node>("//Panel_count");
-    widgets_ = Widgets{
-        .topBar = binder.ref<engine::Node>("//Panel_topbar"),
-        .heroArea = binder.ref<engine::ui::Layout>("//Panel_heroList"),
-        .fragmentArea = binder.ref<engine::ui::Layout>("//Panel_fragList"),
-        .countPanel = countPanel,
-        // The fragment row's template holds a count label too: the store's own is the count panel's.
-        .count = binderFor(countPanel, binder.layout() + " count").ref<engine::ui::Text>("//Label_count"),
-        .sell = binder.onClickRef<engine::ui::Button>(
-            "//Button_sell", [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); }),
-        .sellIcon = binder.ref<engine::ui::ImageView>("//Image_sellIcon"),
-        .add = binder.onClickRef<engine::ui::Button>(
-            "//Button_add",
-            [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::partner, kHeroExpansionText); }),
-    };
-    binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
-    heroTable_.take(binder.ref<engine::Node>("//Panel_heroCell"));
-    fragmentTable_.take(binder.ref<engine::Node>("//Panel_fragCell"));
-    widgets_->fragmentArea->setContentSize(widgets_->heroArea->getContentSize());
-    widgets_->fragmentArea->setVisible(false);
-    heroTable_.lay(*widgets_->heroArea, *this);
-    fragmentTable_.lay(*widgets_->fragmentArea, *this);
-    tabs_ = StoreListParts::createTabs(*this, *this, binder);
-    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
-        updateCompose(composed.defineid, composed.typeId);
-    });
+    bindFrame(binder, "//Panel_heroList", "//Panel_heroCell", kHeroExpansionText);
+    widgets_->fragmentArea->setContentSize(widgets_->itemArea->getContentSize());
+    layTables(binder);
     registEvent([this](const evt::HEROSTORE_UPDATE_PAGE& turn) { tabs_->setShowPage(turn.page); });
     registEvent([this](const evt::KNIGHT_SP_UPDATE& changed) { reloadData(changed.flag); });
 }
@@ -128,35 +104,29 @@ void HeroStoreUI::onShow(const UIArgs& args) {
         table->reloadData();
         return;
     }
-    const std::optional<std::size_t> row = heroList_.rowOf(*operatorGuid_);
+    const std::optional<std::size_t> row = list_.rowOf(*operatorGuid_);
     table->reloadData();
     if (!row) {
         return;
     }
     table->jumpToCellIndex(*row);
     if (operatorMenuHidden_ == false) {
-        heroList_.openActionRowUnder(*operatorGuid_, *heroTable_.view(), operatorMenuHidden_);
-    }
-}
-
-void HeroStoreUI::onHide() {
-    if (GameScene* scene = getScene()) {
-        scene->hideUI(eUI::UI_NoGoods);
+        list_.openActionRowUnder(*operatorGuid_, *itemTable_.view(), operatorMenuHidden_);
     }
 }
 
 void HeroStoreUI::onFuncEvent(int page) {
     pageIndex_ = page == 2 ? 2 : 1;
     operatorGuid_.reset();
-    widgets_->heroArea->setVisible(false);
+    widgets_->itemArea->setVisible(false);
     widgets_->fragmentArea->setVisible(false);
-    heroTable_.view()->setTouchEnabled(false);
+    itemTable_.view()->setTouchEnabled(false);
     fragmentTable_.view()->setTouchEnabled(false);
     if (pageIndex_ == 1) {
-        widgets_->heroArea->setVisible(true);
+        widgets_->itemArea->setVisible(true);
         widgets_->countPanel->setVisible(true);
         widgets_->sell->setVisible(true);
-        heroTable_.view()->setTouchEnabled(true);
+        itemTable_.view()->setTouchEnabled(true);
         fragmentAnimation_.stop(*frameNode);
         UIExtends::setImage(widgets_->sellIcon, GlobalFun::getMoneyTypeMiniIcon(RewardType::bind, 0), false);
     } else {
@@ -164,14 +134,10 @@ void HeroStoreUI::onFuncEvent(int page) {
         widgets_->fragmentArea->setVisible(true);
         widgets_->countPanel->setVisible(false);
         fragmentTable_.view()->setTouchEnabled(true);
-        heroAnimation_.stop(*frameNode);
+        itemAnimation_.stop(*frameNode);
         UIExtends::setImage(widgets_->sellIcon, GlobalFun::getMoneyTypeMiniIcon(RewardType::jh, 0), false);
     }
     updatePage(true, 0);
-}
-
-std::optional<bool> HeroStoreUI::onRedPoineEvent(int tab) {
-    return tab == 2 && InventoryReactions::ProcessBagCompose(ItemShowType::partnersp);
 }
 
 void HeroStoreUI::getInvantoryData(std::int64_t kind) {
@@ -183,7 +149,7 @@ void HeroStoreUI::getInvantoryData(std::int64_t kind) {
         return;
     }
     buildHeroList();
-    const std::size_t heroes = heroList_.rows.size();
+    const std::size_t heroes = list_.rows.size();
     widgets_->count->setString(std::to_string(heroes) + "/" +
                                std::to_string(InventoryData::get().getBagLimit(ItemShowType::partner)));
     widgets_->count->setVisible(true);
@@ -206,36 +172,13 @@ void HeroStoreUI::buildHeroList() {
     const bag::HeroPtr main = getMainPartner();
     const std::vector<HeroStoreRules::HeroEntry> list = HeroStoreRules::buildHeroList(
         InventoryData::get().heroes(), main ? main->data.uuid : std::string(), battle, reinforcement);
-    heroList_.rows.assign(list.begin(), list.end());
-    heroList_.actionRow.reset();
+    list_.rows.assign(list.begin(), list.end());
+    list_.actionRow.reset();
 }
 
 void HeroStoreUI::buildFragmentList() {
     fragments_ = HeroStoreRules::buildFragmentList(InventoryData::get().stacks(ItemShowType::partnersp),
                                                    battleHeroDefineidList_);
-}
-
-void HeroStoreUI::rebuildCurrent() {
-    getInvantoryData(pageIndex_ == 2 ? tab2_.itemtype : tab1_.itemtype);
-}
-
-const StoreListParts::StoreTable& HeroStoreUI::currentTable() const {
-    return pageIndex_ == 2 ? fragmentTable_ : heroTable_;
-}
-
-void HeroStoreUI::updatePage(bool animate, std::size_t row) {
-    rebuildCurrent();
-    engine::ui::TableView* view = currentTable().view();
-    view->reloadData();
-    if (row > 0) {
-        view->jumpToCellIndex(row);
-    }
-    HeroStoreParts::EntryAnimation& animation = pageIndex_ == 2 ? fragmentAnimation_ : heroAnimation_;
-    if (animate) {
-        animation.start(*frameNode);
-    } else {
-        animation.stop(*frameNode);
-    }
 }
 
 void HeroStoreUI::reloadData(bool animate) {
@@ -258,19 +201,9 @@ void HeroStoreUI::updateCompose(std::int64_t /*defineid*/, const std::string& ty
     updatePage(false, 0);
 }
 
-void HeroStoreUI::toggleActionRow(std::size_t row) {
-    if (heroList_.toggleActionRow(row, *heroTable_.view(), operatorGuid_, operatorMenuHidden_)) {
-        BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_HEROSTORESTORE));
-    }
-}
-
 const bag::HeroRecord* HeroStoreUI::actionHero() const {
-    const HeroStoreRules::HeroEntry* entry = heroList_.actionEntry();
+    const HeroStoreRules::HeroEntry* entry = actionEntry();
     return entry != nullptr ? entry->hero.get() : nullptr;
-}
-
-const bag::StackRecord* HeroStoreUI::fragmentAt(std::size_t row) const {
-    return row < fragments_.size() ? fragments_[row].get() : nullptr;
 }
 
 void HeroStoreUI::pressCompose(std::size_t row) {
@@ -281,15 +214,6 @@ void HeroStoreUI::pressCompose(std::size_t row) {
     operatorFragment_ = fragment->data.defineid;
     curOperatorIndex_ = row;
     StoreListParts::composeFrom(*fragment, ItemShowType::partner);
-}
-
-void HeroStoreUI::pressQuickCompose(std::size_t row) {
-    const bag::StackRecord* fragment = fragmentAt(row);
-    if (fragment == nullptr) {
-        return;
-    }
-    showUI(eUI::UI_QuickCompose,
-           QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = fragment->data.defineid});
 }
 
 void HeroStoreUI::pressSource(std::size_t row) {
@@ -309,10 +233,10 @@ void HeroStoreUI::openGrowth(const bag::HeroPtr& hero, int childPage) {
 }
 
 void HeroStoreUI::pressSubMenu(int n) {
-    if (!heroList_.actionRow || n < 1 || n > 8) {
+    if (!list_.actionRow || n < 1 || n > 8) {
         return;
     }
-    const auto& entry = std::get<HeroStoreRules::HeroEntry>(heroList_.rows[*heroList_.actionRow]);
+    const auto& entry = std::get<HeroStoreRules::HeroEntry>(list_.rows[*list_.actionRow]);
     const bag::HeroPtr hero = entry.hero;
     const std::int64_t playerLevel = PlayerData::get().getLevel();
     const bool isMain = entry.mark == HeroStoreRules::LineupMark::main;
@@ -368,33 +292,11 @@ void HeroStoreUI::pressSubMenu(int n) {
     }
 }
 
-engine::ui::Widget* HeroStoreUI::getMenuBtn(int n) const {
-    return guide_.arrow(n);
-}
-
-engine::ui::Widget* HeroStoreUI::getSubMenuBtn(int n) const {
-    return guide_.action(n);
-}
-
-std::string HeroStoreUI::countText() const {
-    return widgets_->count->getString();
-}
-
-std::optional<std::size_t> HeroStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
-    return StoreListParts::StoreTable::cellCount(heroTable_.shows(table) ? heroList_.rows.size()
-                                                                         : fragments_.size());
-}
-
-std::optional<engine::Size> HeroStoreUI::cellSizeForTable(engine::ui::TableView* table, std::size_t index) {
-    return heroTable_.shows(table) ? heroTable_.cellSize(index, heroList_.rows.size())
-                                   : fragmentTable_.cellSize(index, fragments_.size());
-}
-
 engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableView* table,
                                                              std::size_t index) {
-    if (heroTable_.shows(table)) {
-        return heroTable_.cellAt<HeroCell>(
-            *this, std::string(kLayout) + " hero row", index, heroList_.rows.size(),
+    if (itemTable_.shows(table)) {
+        return itemTable_.cellAt<HeroCell>(
+            *this, std::string(kLayout) + " hero row", index, list_.rows.size(),
             [this](WidgetBinder& binder) { return bindHeroCell(binder); },
             [this](HeroCell& cell, std::size_t row) {
                 drawHeroCell(cell, row);
@@ -436,8 +338,8 @@ std::shared_ptr<HeroStoreUI::HeroCell> HeroStoreUI::bindHeroCell(WidgetBinder& b
     cell->arrows.onToggle([this, shown] { toggleActionRow(shown->row); });
     cell->face.icon->setTouchEnabled(true);
     cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
-        const auto* entry = shown->row < heroList_.rows.size()
-                                ? std::get_if<HeroStoreRules::HeroEntry>(&heroList_.rows[shown->row])
+        const auto* entry = shown->row < list_.rows.size()
+                                ? std::get_if<HeroStoreRules::HeroEntry>(&list_.rows[shown->row])
                                 : nullptr;
         if (entry != nullptr) {
             operatorGuid_ = entry->hero->data.uuid;
@@ -470,7 +372,7 @@ std::shared_ptr<StoreListParts::FragmentCell> HeroStoreUI::bindFragmentCell(Widg
 }
 
 void HeroStoreUI::drawHeroCell(HeroCell& cell, std::size_t row) {
-    if (const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&heroList_.rows[row])) {
+    if (const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&list_.rows[row])) {
         drawHeroRow(cell, *entry, row);
     } else if (const bag::HeroRecord* hero = actionHero()) {
         cell.heroPart->setVisible(false);
@@ -485,7 +387,7 @@ void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& e
     const bag::HeroRecord& hero = *entry.hero;
     const pkt::InventoryPartner& data = hero.data;
     const bool isMain = entry.mark == HeroStoreRules::LineupMark::main;
-    cell.arrows.show(heroList_.actionRow == row);
+    cell.arrows.show(list_.actionRow == row);
     guide_.arrow(row, *cell.arrows.expand);
 
     GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::partner, data.defineid, data.fslevel);
