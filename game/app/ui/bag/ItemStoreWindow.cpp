@@ -3,9 +3,9 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/EquipStoreRules.h"
 #include "app/ui/bag/HeroStoreRules.h"
-#include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/bag/SellWindows.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
@@ -114,8 +114,10 @@ void ItemStoreWindow<Entry, Item>::pressQuickCompose(std::size_t row) {
 }
 
 template <class Entry, auto Item>
-std::optional<std::size_t> ItemStoreWindow<Entry, Item>::numberOfCellsInTableView(engine::ui::TableView* table) {
-    return StoreListParts::StoreTable::cellCount(itemTable_.shows(table) ? list_.rows.size() : fragments_.size());
+std::optional<std::size_t> ItemStoreWindow<Entry, Item>::numberOfCellsInTableView(
+    engine::ui::TableView* table) {
+    return StoreListParts::StoreTable::cellCount(itemTable_.shows(table) ? list_.rows.size()
+                                                                         : fragments_.size());
 }
 
 template <class Entry, auto Item>

@@ -75,8 +75,10 @@ class ItemStoreWindow : public GameUI, public CheckPageHost, public UITableViewE
     void readTabs(const UIArgs& args);
     // What both layouts have: the top bar, the item list `itemArea` with its row `itemCell`, the fragment
     // list, the count, the sell, bag-expansion (offered with `expansionText`) and back buttons. The row
-    // templates are taken out; `layTables` lays the tables (after any resize of the areas) and makes the tabs.
-    void bindFrame(WidgetBinder& binder, const char* itemArea, const char* itemCell, std::int64_t expansionText);
+    // templates are taken out; `layTables` lays the tables (after any resize of the areas) and makes the
+    // tabs.
+    void bindFrame(WidgetBinder& binder, const char* itemArea, const char* itemCell,
+                   std::int64_t expansionText);
     void layTables(WidgetBinder& binder);
     void rebuildCurrent();
     const StoreListParts::StoreTable& currentTable() const;
