@@ -17,7 +17,6 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
-#include "app/ui/extends/UIExtends.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/wing/WingDevelopeUI.h"
