@@ -1,6 +1,7 @@
 // The championship ladder's challenge rules and its rank swap, which re-requests the ladder from the end
-// of its animation and leaves nothing behind when the window closes mid-way; the place rewards' claim
-// days; the invitation's two readings of the invite rank; the win-count rewards' order and claim-all.
+// of its animation and leaves nothing behind when the window closes mid-way; the place rewards' rows, which
+// wait for the server's list, their taps and claim days; the invitation's two readings of the invite rank;
+// the win-count rewards' order and claim-all.
 
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
@@ -189,6 +190,39 @@ TEST(CrossServerClaimDays, FromSaturdayTwentyTwoFourToTheEndOfSunday) {
         EXPECT_EQ(ArenaWinRewardUI::isClaimTime(c.time), c.claimable) << c.time - kSaturday;
     }
     GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
+}
+
+TEST_F(CrossServerArenaTest, PlaceRewardsWaitForTheServersListAndATapOnARowClaimsItsPlace) {
+    GlobalFun::setServerUtcOffset(0);
+    constexpr std::int64_t kSundayNoon = 1'704'585'600 + 12 * 3600;  // 2024-01-07 12:00 UTC
+    PlayerData::get().diffTime = kSundayNoon - engine::Clock::nowSeconds();
+    client.push(PktType::SC_OpenKFDlg, pkt::SC_OpenKFDlg{});  // no arena end time: the championship is over
+    client.open(eUI::UI_CROSS_SERVER_ARENA_WIN_REWARD);
+    client.step();
+    ASSERT_TRUE(client.isShown(eUI::UI_CROSS_SERVER_ARENA_WIN_REWARD));
+    EXPECT_EQ(client.find("//Text_place"), nullptr) << "no rows before the server's list";
+
+    pkt::SC_OpenArenaSortEnc list;
+    list.cangetlist = {1, 2};
+    list.getenclist = {2};
+    pkt::ArenaSortItem first;
+    first.rank = 1;
+    first.name = "first";
+    list.arenasortlist = {first};
+    client.push(PktType::SC_OpenArenaSortEnc, list);
+    client.step();
+    EXPECT_EQ(client.text("//Text_place"), "第1名");
+    EXPECT_EQ(client.text("//Text_name"), "first");
+    ASSERT_NE(client.find("//Image_claimable"), nullptr);
+    EXPECT_TRUE(client.find("//Image_claimable")->isVisible()) << "place 1 is due and not claimed";
+    EXPECT_FALSE(client.find("//Image_claimed")->isVisible());
+    EXPECT_FALSE(client.find("//Image_notEnded")->isVisible());
+
+    ASSERT_TRUE(client.tap("//Panel_row"));
+    const auto claim = client.lastSent<pkt::CS_GetArenaSortEnc>(PktType::CS_GetArenaSortEnc);
+    ASSERT_TRUE(claim.has_value()) << "the tap on the first row claims";
+    EXPECT_EQ(claim->rank, 1u);
+    PlayerData::get().diffTime.reset();
 }
 
 TEST(CrossServerInvite, InviteRanksReadAsArenaOrCampPlaces) {

@@ -1,6 +1,7 @@
 // The four stores as windows: an empty list opens the not-enough-goods window on the store's page type, a
-// fragment stack shows the buttons its count allows and composes through the inventory's request, and each
-// store acts only on the composition of its own kind.
+// fragment stack shows the buttons its count allows and composes through the inventory's request, each
+// store acts only on the composition of its own kind, and the hero and equipment stores' arrows open and
+// close their one action row.
 
 #include "ItemStoresFixture.h"
 
@@ -18,6 +19,8 @@
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include <gtest/gtest.h>
+
+#include <variant>
 
 namespace {
 
@@ -178,6 +181,31 @@ TEST_F(StoreWindowsTest, OneActionRowMovesBetweenHeroesAndClosesOnItsOwnArrow) {
     EXPECT_EQ(store->heroRows().size(), 2u) << "its own arrow closes it";
     EXPECT_EQ(store->countText(),
               "2/" + std::to_string(InventoryData::get().getBagLimit(ItemShowType::partner)));
+}
+
+TEST_F(StoreWindowsTest, TheEquipmentRowsArrowsOpenAndCloseTheActionRowTheGuideFinds) {
+    pkt::InventoryEquipment piece;
+    piece.defineid = 10001;
+    piece.uuid = "piece-a";
+    piece.level = 5;
+    client->push(PktType::S2C_InventoryEquipmentList, pkt::SC_InventoryEquipmentList{"updateall", {piece}});
+    ASSERT_EQ(TransitionManager::jump_(6), std::nullopt);
+    const auto store = client->window<EquipmentStoreUI>(eUI::UI_EQUIPMENTSTORE);
+    ASSERT_TRUE(store) << "jump 6 opens the equipment store";
+    client->runFor(0.5);
+    ASSERT_EQ(store->equipRows().size(), 1u);
+    constexpr eUI kStore = eUI::UI_EQUIPMENTSTORE;
+    EXPECT_FALSE(shown(kStore, "Panel_action"));
+    ASSERT_TRUE(tapShown(kStore, "Button_expand"));
+    ASSERT_EQ(store->equipRows().size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<EquipmentStoreUI::ActionRow>(store->equipRows()[1]));
+    EXPECT_TRUE(shown(kStore, "Panel_action")) << "the action row is drawn under the piece";
+    EXPECT_NE(store->getMenuBtn(1), nullptr) << "the guide finds the piece's arrow";
+    EXPECT_NE(store->getSubMenuBtn(5), nullptr) << "the guide finds the action row's fifth button";
+    EXPECT_EQ(store->getSubMenuBtn(6), nullptr) << "there are five";
+    ASSERT_TRUE(tapShown(kStore, "Button_collapse"));
+    EXPECT_EQ(store->equipRows().size(), 1u) << "the piece's own arrow closes it";
+    EXPECT_FALSE(shown(kStore, "Panel_action"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "app/ui/bag/EquipStoreUI.h"
 
-#include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -11,18 +10,14 @@
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/HeroStoreRules.h"
 #include "app/ui/bag/InventoryMsg.h"
-#include "app/ui/bag/InventoryReactions.h"
-#include "app/ui/bag/SellWindows.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
-#include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"
@@ -72,51 +67,19 @@ std::int64_t starLevel(const bag::EquipRecord& piece) {
 
 }  // namespace
 
+EquipmentStoreUI::EquipmentStoreUI()
+    : ItemStoreWindow(eUI::UI_EQUIPMENTSTORE, ItemShowType::equipment, ItemShowType::equipmentsp) {}
+
 void EquipmentStoreUI::init(const UIArgs& args) {
     GameUI::init(args);
-    const std::vector<BagTab> tabs =
-        HeroStoreParts::readTabs(args, className(), ItemShowType::equipment, ItemShowType::equipmentsp);
-    tab1_ = tabs[0];
-    tab2_ = tabs[1];
-    curTab_ = tab1_.itemtype;
+    readTabs(args);
     equipDefineidList_ = InventoryData::get().getCarryEquipDefineidList();
 }
 
 void EquipmentStoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    engine::Node& countPanel = binder.ref<engine::Node>("//Panel_count");
-    widgets_ = Widgets{
-        .topBar = binder.ref<engine::Node>("//Panel_topbar"),
-        .equipArea = binder.ref<engine::ui::Layout>("//Panel_equipList"),
-        .fragmentArea = binder.ref<engine::ui::Layout>("//Panel_fragList"),
-        .countPanel = countPanel,
-        // The fragment row's template holds a count label too: the store's own is the count panel's.
-        .count = binderFor(countPanel, binder.layout() + " count").ref<engine::ui::Text>("//Label_count"),
-        .sellIcon = binder.ref<engine::ui::ImageView>("//Image_sellIcon"),
-        .add = binder.onClickRef<engine::ui::Button>(
-            "//Button_add",
-            [this] {
-                HeroStoreParts::offerBagExpansion(*this, ItemShowType::equipment, kEquipExpansionText);
-            }),
-    };
-    binder.onClick("//Button_sell",
-                   [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); });
-    binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
-    engine::Node* equipCell = binder.need<engine::Node>("//Panel_equipCell");
-    equipTemplate_ = equipCell->clone();
-    equipCell->removeFromParent();
-    engine::Node* fragmentCell = binder.need<engine::Node>("//Panel_fragCell");
-    fragmentTemplate_ = fragmentCell->clone();
-    fragmentCell->removeFromParent();
-    widgets_->fragmentArea->setVisible(false);
-    equipTable_ = UITableViewEx::create(*widgets_->equipArea, equipTemplate_->getContentSize());
-    equipTable_->setDelegate(this);
-    fragmentTable_ = UITableViewEx::create(*widgets_->fragmentArea, fragmentTemplate_->getContentSize());
-    fragmentTable_->setDelegate(this);
-    tabs_ = StoreListParts::createTabs(*this, *this, binder);
-    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
-        updateCompose(composed.defineid, composed.typeId);
-    });
+    bindFrame(binder, "//Panel_equipList", "//Panel_equipCell", kEquipExpansionText);
+    layTables(binder);
     registEvent([this](const evt::EQUIPSTORE_UPDATE_PAGE& turn) { tabs_->setShowPage(turn.page); });
     registEvent([this](const evt::EQUIP_SP_UPDATE& changed) { updatePage(changed.flag, 0); });
 }
@@ -133,19 +96,13 @@ void EquipmentStoreUI::onShow(const UIArgs& args) {
         return;
     }
     rebuildCurrent();
-    const std::optional<std::size_t> row = equipList_.rowOf(*operatorGuid_);
-    engine::ui::TableView* view = currentTable()->getTableView();
+    const std::optional<std::size_t> row = list_.rowOf(*operatorGuid_);
+    engine::ui::TableView* view = currentTable().view();
     view->reloadData();
     view->jumpToCellIndex(row.value_or(0));
     if (row && operatorMenuHidden_ == false) {
-        equipList_.openActionRowUnder(*operatorGuid_, *equipTable_->getTableView(), operatorMenuHidden_);
+        list_.openActionRowUnder(*operatorGuid_, *itemTable_.view(), operatorMenuHidden_);
         StoreListParts::refreshDrawnRows(*view);
-    }
-}
-
-void EquipmentStoreUI::onHide() {
-    if (GameScene* scene = getScene()) {
-        scene->hideUI(eUI::UI_NoGoods);
     }
 }
 
@@ -153,23 +110,19 @@ void EquipmentStoreUI::onFuncEvent(int page) {
     pageIndex_ = page == 2 ? 2 : 1;
     operatorGuid_.reset();
     const bool equipment = *pageIndex_ == 1;
-    widgets_->equipArea->setVisible(equipment);
+    widgets_->itemArea->setVisible(equipment);
     widgets_->fragmentArea->setVisible(!equipment);
     widgets_->countPanel->setVisible(equipment);
     if (equipment) {
         fragmentAnimation_.stop(*frameNode);
     } else {
         operatorMenuHidden_ = true;
-        equipAnimation_.stop(*frameNode);
+        itemAnimation_.stop(*frameNode);
     }
     UIExtends::setImage(widgets_->sellIcon,
                         GlobalFun::getMoneyTypeMiniIcon(equipment ? RewardType::bind : RewardType::wm, 0),
                         false);
     updatePage(true, 0);
-}
-
-std::optional<bool> EquipmentStoreUI::onRedPoineEvent(int tab) {
-    return tab == 2 && InventoryReactions::ProcessBagCompose(ItemShowType::equipmentsp);
 }
 
 void EquipmentStoreUI::getInvantoryData(std::int64_t kind) {
@@ -185,37 +138,11 @@ void EquipmentStoreUI::getInvantoryData(std::int64_t kind) {
             const WornAt worn = isFormationEquipment(uuid);
             return worn.found && worn.position >= 1 && worn.position <= 6 ? worn.position : 0;
         });
-    equipList_.rows.assign(list.begin(), list.end());
-    equipList_.actionRow.reset();
+    list_.rows.assign(list.begin(), list.end());
+    list_.actionRow.reset();
     widgets_->count->setString(std::to_string(list.size()) + "/" +
                                std::to_string(InventoryData::get().getBagLimit(ItemShowType::equipment)));
     GlobalFun::showNoGoodsUI(2, static_cast<std::int64_t>(list.size()));
-}
-
-void EquipmentStoreUI::rebuildCurrent() {
-    getInvantoryData(pageIndex_ == 2 ? tab2_.itemtype : tab1_.itemtype);
-}
-
-UITableViewEx* EquipmentStoreUI::currentTable() const {
-    return pageIndex_ == 2 ? fragmentTable_.get() : equipTable_.get();
-}
-
-void EquipmentStoreUI::updatePage(bool animate, std::size_t row) {
-    if (!pageIndex_) {
-        return;
-    }
-    rebuildCurrent();
-    engine::ui::TableView* view = currentTable()->getTableView();
-    view->reloadData();
-    if (row > 0) {
-        view->jumpToCellIndex(row);
-    }
-    HeroStoreParts::EntryAnimation& animation = pageIndex_ == 2 ? fragmentAnimation_ : equipAnimation_;
-    if (animate) {
-        animation.start(*frameNode);
-    } else {
-        animation.stop(*frameNode);
-    }
 }
 
 void EquipmentStoreUI::updateCompose(std::int64_t /*defineid*/, const std::string& typeId) {
@@ -226,19 +153,9 @@ void EquipmentStoreUI::updateCompose(std::int64_t /*defineid*/, const std::strin
     updatePage(false, 0);
 }
 
-void EquipmentStoreUI::toggleActionRow(std::size_t row) {
-    if (equipList_.toggleActionRow(row, *equipTable_->getTableView(), operatorGuid_, operatorMenuHidden_)) {
-        BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_EQUIPMENTSTORE));
-    }
-}
-
 const bag::EquipRecord* EquipmentStoreUI::actionPiece() const {
-    const EquipStoreRules::EquipEntry* entry = equipList_.actionEntry();
+    const EquipStoreRules::EquipEntry* entry = actionEntry();
     return entry != nullptr ? entry->equip.get() : nullptr;
-}
-
-const bag::StackRecord* EquipmentStoreUI::fragmentAt(std::size_t row) const {
-    return row < fragments_.size() ? fragments_[row].get() : nullptr;
 }
 
 void EquipmentStoreUI::pressCompose(std::size_t row) {
@@ -248,13 +165,6 @@ void EquipmentStoreUI::pressCompose(std::size_t row) {
     }
     operatorGuid_.reset();
     StoreListParts::composeFrom(*fragment, ItemShowType::equipment);
-}
-
-void EquipmentStoreUI::pressQuickCompose(std::size_t row) {
-    if (const bag::StackRecord* fragment = fragmentAt(row)) {
-        showUI(eUI::UI_QuickCompose,
-               QuickComposeUI::Args{.kind = ItemShowType::equipmentsp, .defineid = fragment->data.defineid});
-    }
 }
 
 void EquipmentStoreUI::pressSource(std::size_t row) {
@@ -312,133 +222,95 @@ void EquipmentStoreUI::pressSubMenu(int n) {
     }
 }
 
-engine::ui::Widget* EquipmentStoreUI::getMenuBtn(int n) const {
-    const auto found = menuTb_.find(n);
-    return found == menuTb_.end() ? nullptr : found->second.get();
-}
-
-engine::ui::Widget* EquipmentStoreUI::getSubMenuBtn(int n) const {
-    return n >= 1 && static_cast<std::size_t>(n) <= subMenu_.size()
-               ? subMenu_[static_cast<std::size_t>(n - 1)].get()
-               : nullptr;
-}
-
-std::optional<std::size_t> EquipmentStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
-    const std::size_t rows =
-        table == equipTable_->getTableView() ? equipList_.rows.size() : fragments_.size();
-    return rows == 0 ? 0 : rows + 1;
-}
-
-std::optional<engine::Size> EquipmentStoreUI::cellSizeForTable(engine::ui::TableView* table,
-                                                               std::size_t index) {
-    const bool pieces = table == equipTable_->getTableView();
-    const std::size_t rows = pieces ? equipList_.rows.size() : fragments_.size();
-    const engine::Size size = (pieces ? equipTemplate_ : fragmentTemplate_)->getContentSize();
-    return index >= rows ? engine::Size{size.width, kBlankRowHeight} : size;
-}
-
 engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::TableView* table,
                                                                   std::size_t index) {
-    const bool pieces = table == equipTable_->getTableView();
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr content = (pieces ? equipTemplate_ : fragmentTemplate_)->clone();
-        content->setPosition({0, 0});
-        WidgetBinder binder =
-            binderFor(*content, std::string(kLayout) + (pieces ? " equipment row" : " fragment row"));
-        if (pieces) {
-            const auto handles = std::make_shared<EquipCell>(EquipCell{
-                .equipPart = binder.need<engine::Node>("//Panel_equip"),
-                .actionPart = binder.need<engine::Node>("//Panel_action"),
-                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                .name = binder.need<engine::ui::Text>("//Label_name"),
-                .kind = binder.need<engine::ui::Text>("//Label_kind"),
-                .level = binder.need<engine::ui::Text>("//Label_level"),
-                .wearer = binder.need<engine::ui::Text>("//Label_wearer"),
-                .stars = binder.need<engine::Node>("//Panel_stars"),
-                .jewel = binder.need<engine::ui::ImageView>("//Image_jewel"),
-                .jewelLevel = binder.need<engine::ui::Text>("//Label_jewel"),
-                .attr1 = binder.need<engine::Node>("//Panel_attr1"),
-                .attrName = binder.need<engine::ui::Text>("//Label_attrName"),
-                .attrValue = binder.need<engine::ui::Text>("//Label_attrValue"),
-                .attr2 = binder.need<engine::Node>("//Panel_attr2"),
-                .attrNames = {binder.need<engine::ui::Text>("//Label_attrName1"),
-                              binder.need<engine::ui::Text>("//Label_attrName2")},
-                .attrValues = {binder.need<engine::ui::Text>("//Label_attrValue1"),
-                               binder.need<engine::ui::Text>("//Label_attrValue2")},
-                .refine = binder.need<engine::ui::Text>("//Label_refine"),
-                .forge = binder.need<engine::ui::Text>("//Label_forge"),
-                .expand = binder.need<engine::ui::Button>("//Button_expand"),
-                .collapse = binder.need<engine::ui::Button>("//Button_collapse"),
+    if (itemTable_.shows(table)) {
+        return itemTable_.cellAt<EquipCell>(
+            *this, std::string(kLayout) + " equipment row", index, list_.rows.size(),
+            [this](WidgetBinder& binder) { return bindEquipCell(binder); },
+            [this](EquipCell& cell, std::size_t row) {
+                drawEquipCell(cell, row);
+                return true;
             });
-            for (std::size_t i = 0; i < handles->sub.size(); ++i) {
-                handles->sub[i] = binder.need<engine::ui::Button>("//Button_sub" + std::to_string(i + 1));
-                WidgetBinder button =
-                    binderFor(*handles->sub[i], binder.layout() + " button " + std::to_string(i + 1));
-                handles->status[i] = button.need<engine::ui::Text>("//Label_status");
-                const int n = static_cast<int>(i + 1);
-                handles->sub[i]->addClickEventListener([this, n](engine::ui::Widget*) { pressSubMenu(n); });
-            }
-            handles->expand->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
-            handles->collapse->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
-            handles->icon->setTouchEnabled(true);
-            handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
-                const auto* entry =
-                    handles->row < equipList_.rows.size()
-                        ? std::get_if<EquipStoreRules::EquipEntry>(&equipList_.rows[handles->row])
-                        : nullptr;
-                if (entry != nullptr) {
-                    operatorGuid_ = entry->equip->data.uuid;
-                    showUI(eUI::UI_EquipmentInfo, EquipmentInfo::Args{.uuid = entry->equip->data.uuid});
-                }
-            });
-            content->setUserData(handles);
-        } else {
-            const auto handles = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
-            handles->compose->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, handles] { pressCompose(handles->row); }));
-            handles->source->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, handles] { pressSource(handles->row); }));
-            handles->quick->addClickEventListener(
-                [this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
-            handles->icon->setTouchEnabled(true);
-            handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
-                if (const bag::StackRecord* fragment = fragmentAt(handles->row)) {
-                    GlobalFun::showInfo(fragment->data.defineid, ItemShowType::equipmentsp);
-                }
-            });
-            content->setUserData(handles);
-        }
-        cell->addChild(content);
     }
-    engine::Node* content = cell->getChildren().front().get();
-    if (pieces) {
-        const auto handles = std::any_cast<std::shared_ptr<EquipCell>>(content->getUserData());
-        handles->row = index;
-        content->setVisible(index < equipList_.rows.size());
-        if (index < equipList_.rows.size()) {
-            if (const auto* entry = std::get_if<EquipStoreRules::EquipEntry>(&equipList_.rows[index])) {
-                drawEquipRow(*handles, *entry, index);
-            } else if (const bag::EquipRecord* piece = actionPiece()) {
-                handles->equipPart->setVisible(false);
-                handles->actionPart->setVisible(true);
-                drawActionRow(*handles, *piece);
-            }
+    return fragmentTable_.cellAt<FragmentCell>(
+        *this, std::string(kLayout) + " fragment row", index, fragments_.size(),
+        [this](WidgetBinder& binder) { return bindFragmentCell(binder); },
+        [this](FragmentCell& cell, std::size_t row) {
+            drawFragmentRow(cell, *fragments_[row]);
+            return true;
+        });
+}
+
+std::shared_ptr<EquipmentStoreUI::EquipCell> EquipmentStoreUI::bindEquipCell(WidgetBinder& binder) {
+    const auto cell = std::make_shared<EquipCell>(EquipCell{
+        .equipPart = binder.ref<engine::Node>("//Panel_equip"),
+        .actionPart = binder.ref<engine::Node>("//Panel_action"),
+        .face = StoreListParts::bindItemFace(binder),
+        .kind = binder.ref<engine::ui::Text>("//Label_kind"),
+        .level = binder.ref<engine::ui::Text>("//Label_level"),
+        .wearer = binder.ref<engine::ui::Text>("//Label_wearer"),
+        .stars = binder.ref<engine::Node>("//Panel_stars"),
+        .jewel = binder.ref<engine::ui::ImageView>("//Image_jewel"),
+        .jewelLevel = binder.ref<engine::ui::Text>("//Label_jewel"),
+        .attr1 = binder.ref<engine::Node>("//Panel_attr1"),
+        .attrName = binder.ref<engine::ui::Text>("//Label_attrName"),
+        .attrValue = binder.ref<engine::ui::Text>("//Label_attrValue"),
+        .attr2 = binder.ref<engine::Node>("//Panel_attr2"),
+        .attrNames = refsOf<engine::ui::Text, 2>([&binder](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Label_attrName" + std::to_string(i + 1));
+        }),
+        .attrValues = refsOf<engine::ui::Text, 2>([&binder](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Label_attrValue" + std::to_string(i + 1));
+        }),
+        .refine = binder.ref<engine::ui::Text>("//Label_refine"),
+        .forge = binder.ref<engine::ui::Text>("//Label_forge"),
+        .arrows = StoreListParts::bindArrows(binder),
+        .sub = StoreListParts::bindActions<5>(
+            *this, binder, [](std::size_t i) { return "//Button_sub" + std::to_string(i + 1); },
+            "//Label_status"),
+    });
+    StoreListParts::onPress(cell->sub, [this](std::size_t i) { pressSubMenu(static_cast<int>(i + 1)); });
+    EquipCell* shown = cell.get();
+    cell->arrows.onToggle([this, shown] { toggleActionRow(shown->row); });
+    cell->face.icon->setTouchEnabled(true);
+    cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
+        const auto* entry = shown->row < list_.rows.size()
+                                ? std::get_if<EquipStoreRules::EquipEntry>(&list_.rows[shown->row])
+                                : nullptr;
+        if (entry != nullptr) {
+            operatorGuid_ = entry->equip->data.uuid;
+            showUI(eUI::UI_EquipmentInfo, EquipmentInfo::Args{.uuid = entry->equip->data.uuid});
         }
-    } else {
-        const auto handles = std::any_cast<std::shared_ptr<FragmentCell>>(content->getUserData());
-        handles->row = index;
-        content->setVisible(index < fragments_.size());
-        if (index < fragments_.size()) {
-            drawFragmentRow(*handles, *fragments_[index]);
-        }
-    }
+    });
     return cell;
+}
+
+std::shared_ptr<StoreListParts::FragmentCell> EquipmentStoreUI::bindFragmentCell(WidgetBinder& binder) {
+    const auto cell = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
+    FragmentCell* shown = cell.get();
+    cell->compose->addTouchEventListener(
+        StoreListParts::onTouchEnd([this, shown] { pressCompose(shown->row); }));
+    cell->source->addTouchEventListener(
+        StoreListParts::onTouchEnd([this, shown] { pressSource(shown->row); }));
+    cell->quick->addClickEventListener([this, shown](engine::ui::Widget*) { pressQuickCompose(shown->row); });
+    cell->face.icon->setTouchEnabled(true);
+    cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
+        if (const bag::StackRecord* fragment = fragmentAt(shown->row)) {
+            GlobalFun::showInfo(fragment->data.defineid, ItemShowType::equipmentsp);
+        }
+    });
+    return cell;
+}
+
+void EquipmentStoreUI::drawEquipCell(EquipCell& cell, std::size_t row) {
+    if (const auto* entry = std::get_if<EquipStoreRules::EquipEntry>(&list_.rows[row])) {
+        drawEquipRow(cell, *entry, row);
+    } else if (const bag::EquipRecord* piece = actionPiece()) {
+        cell.equipPart->setVisible(false);
+        cell.actionPart->setVisible(true);
+        drawActionRow(cell, *piece);
+    }
 }
 
 void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::EquipEntry& entry,
@@ -447,18 +319,16 @@ void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::Equi
     cell.actionPart->setVisible(false);
     const bag::EquipRecord& piece = *entry.equip;
     const std::int64_t quality = bag::colorOf(piece);
-    const bool actionBelow = equipList_.actionRow == row;
-    cell.expand->setVisible(!actionBelow);
-    cell.collapse->setVisible(actionBelow);
-    menuTb_.insert_or_assign(static_cast<int>(row + 1), *cell.expand);
-    cell.name->setString(piece.row != nullptr ? piece.row->name : std::string());
-    HeroStoreParts::setQualityColor(cell.name, quality);
+    cell.arrows.show(list_.actionRow == row);
+    guide_.arrow(row, *cell.arrows.expand);
+    cell.face.name->setString(piece.row != nullptr ? piece.row->name : std::string());
+    HeroStoreParts::setQualityColor(cell.face.name, quality);
     cell.kind->setString(kindText(piece.row != nullptr ? piece.row->pos : std::string()));
-    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
+    UIExtends::setImage(cell.face.iconBg, HeroStoreParts::qualityBackground(quality), false);
     UIExtends::setImage(
-        cell.icon, GlobalFun::getEquipmentIcon(std::to_string(piece.row != nullptr ? piece.row->icon : 0)),
-        false);
-    GlobalFun::setFrameImg(cell.frame, quality, std::nullopt);
+        cell.face.icon,
+        GlobalFun::getEquipmentIcon(std::to_string(piece.row != nullptr ? piece.row->icon : 0)), false);
+    GlobalFun::setFrameImg(cell.face.frame, quality, std::nullopt);
     GlobalFun::setEqXingxing(cell.stars, 1, 0, 0, quality >= 5 ? starLevel(piece) : 0);
     const bool jewelShown = quality >= 5 && GlobalFun::funcIsOpen(kJewelFunction);
     cell.jewel->setVisible(jewelShown);
@@ -496,14 +366,13 @@ void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::Equi
 
 void EquipmentStoreUI::drawActionRow(EquipCell& cell, const bag::EquipRecord& piece) {
     const std::int64_t playerLevel = PlayerData::get().getLevel();
-    subMenu_.clear();
-    for (std::size_t i = 0; i < cell.sub.size(); ++i) {
-        subMenu_.emplace_back(*cell.sub[i]);
-        cell.status[i]->setVisible(false);
+    guide_.actions(cell.sub);
+    for (const StoreListParts::ActionButton& sub : cell.sub) {
+        sub.label->setVisible(false);
     }
     const auto openLevelTip = [&](std::size_t i, std::int64_t functionId) {
-        cell.status[i]->setVisible(true);
-        cell.status[i]->setString(
+        cell.sub[i].label->setVisible(true);
+        cell.sub[i].label->setString(
             gamedata::getConsStr(kOpenLevelText, {GlobalFun::getOpenLevel(functionId)}));
     };
     if (playerLevel < GlobalFun::getOpenLevel(kEquipRefineFunction)) {
@@ -512,40 +381,32 @@ void EquipmentStoreUI::drawActionRow(EquipCell& cell, const bag::EquipRecord& pi
     if (!GlobalFun::funcIsOpen(kStarUpFunction)) {
         openLevelTip(2, kStarUpFunction);
     } else if (!GlobalFun::isCanSx(piece.data.uuid)) {
-        cell.status[2]->setVisible(true);
-        cell.status[2]->setString(gamedata::getConsStr(kNoStarUp));
+        cell.sub[2].label->setVisible(true);
+        cell.sub[2].label->setString(gamedata::getConsStr(kNoStarUp));
     }
     if (!GlobalFun::funcIsOpen(kJewelFunction)) {
         openLevelTip(3, kJewelFunction);
     } else if (!GlobalFun::isCanCl(piece.data.uuid)) {
-        cell.status[3]->setVisible(true);
-        cell.status[3]->setString("不可淬炼");
+        cell.sub[3].label->setVisible(true);
+        cell.sub[3].label->setString("不可淬炼");
     }
     const std::int64_t quality = bag::colorOf(piece);
     if (quality < 6) {
-        cell.status[4]->setVisible(true);
-        cell.status[4]->setString("不可煅金");
+        cell.sub[4].label->setVisible(true);
+        cell.sub[4].label->setString("不可煅金");
     } else if (starLevel(piece) < 5) {
-        cell.status[4]->setVisible(true);
-        cell.status[4]->setString("5星开放");
+        cell.sub[4].label->setVisible(true);
+        cell.sub[4].label->setString("5星开放");
     }
 }
 
 void EquipmentStoreUI::drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment) {
     const std::int64_t quality = bag::colorOf(fragment);
-    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
-    UIExtends::setImage(
-        cell.icon,
-        GlobalFun::getEquipmentIcon(std::to_string(fragment.row != nullptr ? fragment.row->icon : 0)), false);
-    UIExtends::setImage(
-        cell.frame,
-        quality >= 1 && quality <= 8
-            ? "common/" + std::string(GlobaVar::COLOR_FRAM[static_cast<std::size_t>(quality - 1)])
-            : std::string(),
-        false);
-    cell.name->setString(fragment.row != nullptr ? fragment.row->name : std::string());
-    HeroStoreParts::setQualityColor(cell.name, quality);
+    StoreListParts::drawItemFace(
+        cell.face, quality,
+        GlobalFun::getEquipmentIcon(std::to_string(fragment.row != nullptr ? fragment.row->icon : 0)),
+        StoreListParts::qualityFrame(quality), fragment.row != nullptr ? fragment.row->name : std::string());
     const std::int64_t need = HeroStoreRules::fragmentNeed(ItemShowType::equipmentsp, quality);
-    StoreListParts::drawFragmentCount({cell.count, cell.quick, cell.compose, cell.notEnough, cell.source},
-                                      HeroStoreRules::FragmentRow::equipment, fragment.data.count, need);
+    StoreListParts::drawFragmentCount(cell, HeroStoreRules::FragmentRow::equipment, fragment.data.count,
+                                      need);
 }

@@ -17,11 +17,8 @@
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/InventoryMsg.h"
-#include "app/ui/bag/InventoryReactions.h"
-#include "app/ui/bag/SellWindows.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
-#include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -73,13 +70,12 @@ void openLevelStatus(engine::ui::Text* status, std::int64_t functionId, std::int
 
 }  // namespace
 
+HeroStoreUI::HeroStoreUI()
+    : ItemStoreWindow(eUI::UI_HEROSTORESTORE, ItemShowType::partner, ItemShowType::partnersp) {}
+
 void HeroStoreUI::init(const UIArgs& args) {
     GameUI::init(args);
-    const std::vector<BagTab> tabs =
-        HeroStoreParts::readTabs(args, className(), ItemShowType::partner, ItemShowType::partnersp);
-    tab1_ = tabs[0];
-    tab2_ = tabs[1];
-    curTab_ = tab1_.itemtype;
+    readTabs(args);
     pageIndex_ = 1;
     operatorGuid_.reset();
     operatorMenuHidden_.reset();
@@ -88,38 +84,9 @@ void HeroStoreUI::init(const UIArgs& args) {
 
 void HeroStoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    engine::Node& countPanel = binder.ref<engine::Node>("//Panel_count");
-    widgets_ = Widgets{
-        .topBar = binder.ref<engine::Node>("//Panel_topbar"),
-        .heroArea = binder.ref<engine::ui::Layout>("//Panel_heroList"),
-        .fragmentArea = binder.ref<engine::ui::Layout>("//Panel_fragList"),
-        .countPanel = countPanel,
-        // The fragment row's template holds a count label too: the store's own is the count panel's.
-        .count = binderFor(countPanel, binder.layout() + " count").ref<engine::ui::Text>("//Label_count"),
-        .sell = binder.onClickRef<engine::ui::Button>(
-            "//Button_sell", [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); }),
-        .sellIcon = binder.ref<engine::ui::ImageView>("//Image_sellIcon"),
-        .add = binder.onClickRef<engine::ui::Button>(
-            "//Button_add",
-            [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::partner, kHeroExpansionText); }),
-    };
-    binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
-    engine::Node* heroCell = binder.need<engine::Node>("//Panel_heroCell");
-    heroTemplate_ = heroCell->clone();
-    heroCell->removeFromParent();
-    engine::Node* fragmentCell = binder.need<engine::Node>("//Panel_fragCell");
-    fragmentTemplate_ = fragmentCell->clone();
-    fragmentCell->removeFromParent();
-    widgets_->fragmentArea->setContentSize(widgets_->heroArea->getContentSize());
-    widgets_->fragmentArea->setVisible(false);
-    heroTable_ = UITableViewEx::create(*widgets_->heroArea, heroTemplate_->getContentSize());
-    heroTable_->setDelegate(this);
-    fragmentTable_ = UITableViewEx::create(*widgets_->fragmentArea, fragmentTemplate_->getContentSize());
-    fragmentTable_->setDelegate(this);
-    tabs_ = StoreListParts::createTabs(*this, *this, binder);
-    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
-        updateCompose(composed.defineid, composed.typeId);
-    });
+    bindFrame(binder, "//Panel_heroList", "//Panel_heroCell", kHeroExpansionText);
+    widgets_->fragmentArea->setContentSize(widgets_->itemArea->getContentSize());
+    layTables(binder);
     registEvent([this](const evt::HEROSTORE_UPDATE_PAGE& turn) { tabs_->setShowPage(turn.page); });
     registEvent([this](const evt::KNIGHT_SP_UPDATE& changed) { reloadData(changed.flag); });
 }
@@ -129,55 +96,45 @@ void HeroStoreUI::onShow(const UIArgs& args) {
     widgets_->add->setVisible(HeroStoreParts::expansionVisible());
     TopBarUI::entrance(widgets_->topBar, this, 1);
     rebuildCurrent();
-    UITableViewEx* table = currentTable();
+    engine::ui::TableView* table = currentTable().view();
     if (!operatorGuid_) {
-        table->getTableView()->reloadData();
+        table->reloadData();
         return;
     }
-    const std::optional<std::size_t> row = heroList_.rowOf(*operatorGuid_);
-    table->getTableView()->reloadData();
+    const std::optional<std::size_t> row = list_.rowOf(*operatorGuid_);
+    table->reloadData();
     if (!row) {
         return;
     }
-    table->getTableView()->jumpToCellIndex(*row);
+    table->jumpToCellIndex(*row);
     if (operatorMenuHidden_ == false) {
-        heroList_.openActionRowUnder(*operatorGuid_, *heroTable_->getTableView(), operatorMenuHidden_);
-    }
-}
-
-void HeroStoreUI::onHide() {
-    if (GameScene* scene = getScene()) {
-        scene->hideUI(eUI::UI_NoGoods);
+        list_.openActionRowUnder(*operatorGuid_, *itemTable_.view(), operatorMenuHidden_);
     }
 }
 
 void HeroStoreUI::onFuncEvent(int page) {
     pageIndex_ = page == 2 ? 2 : 1;
     operatorGuid_.reset();
-    widgets_->heroArea->setVisible(false);
+    widgets_->itemArea->setVisible(false);
     widgets_->fragmentArea->setVisible(false);
-    heroTable_->getTableView()->setTouchEnabled(false);
-    fragmentTable_->getTableView()->setTouchEnabled(false);
+    itemTable_.view()->setTouchEnabled(false);
+    fragmentTable_.view()->setTouchEnabled(false);
     if (pageIndex_ == 1) {
-        widgets_->heroArea->setVisible(true);
+        widgets_->itemArea->setVisible(true);
         widgets_->countPanel->setVisible(true);
         widgets_->sell->setVisible(true);
-        heroTable_->getTableView()->setTouchEnabled(true);
+        itemTable_.view()->setTouchEnabled(true);
         fragmentAnimation_.stop(*frameNode);
         UIExtends::setImage(widgets_->sellIcon, GlobalFun::getMoneyTypeMiniIcon(RewardType::bind, 0), false);
     } else {
         operatorMenuHidden_ = true;
         widgets_->fragmentArea->setVisible(true);
         widgets_->countPanel->setVisible(false);
-        fragmentTable_->getTableView()->setTouchEnabled(true);
-        heroAnimation_.stop(*frameNode);
+        fragmentTable_.view()->setTouchEnabled(true);
+        itemAnimation_.stop(*frameNode);
         UIExtends::setImage(widgets_->sellIcon, GlobalFun::getMoneyTypeMiniIcon(RewardType::jh, 0), false);
     }
     updatePage(true, 0);
-}
-
-std::optional<bool> HeroStoreUI::onRedPoineEvent(int tab) {
-    return tab == 2 && InventoryReactions::ProcessBagCompose(ItemShowType::partnersp);
 }
 
 void HeroStoreUI::getInvantoryData(std::int64_t kind) {
@@ -189,7 +146,7 @@ void HeroStoreUI::getInvantoryData(std::int64_t kind) {
         return;
     }
     buildHeroList();
-    const std::size_t heroes = heroList_.rows.size();
+    const std::size_t heroes = list_.rows.size();
     widgets_->count->setString(std::to_string(heroes) + "/" +
                                std::to_string(InventoryData::get().getBagLimit(ItemShowType::partner)));
     widgets_->count->setVisible(true);
@@ -212,36 +169,13 @@ void HeroStoreUI::buildHeroList() {
     const bag::HeroPtr main = getMainPartner();
     const std::vector<HeroStoreRules::HeroEntry> list = HeroStoreRules::buildHeroList(
         InventoryData::get().heroes(), main ? main->data.uuid : std::string(), battle, reinforcement);
-    heroList_.rows.assign(list.begin(), list.end());
-    heroList_.actionRow.reset();
+    list_.rows.assign(list.begin(), list.end());
+    list_.actionRow.reset();
 }
 
 void HeroStoreUI::buildFragmentList() {
     fragments_ = HeroStoreRules::buildFragmentList(InventoryData::get().stacks(ItemShowType::partnersp),
                                                    battleHeroDefineidList_);
-}
-
-void HeroStoreUI::rebuildCurrent() {
-    getInvantoryData(pageIndex_ == 2 ? tab2_.itemtype : tab1_.itemtype);
-}
-
-UITableViewEx* HeroStoreUI::currentTable() const {
-    return pageIndex_ == 2 ? fragmentTable_.get() : heroTable_.get();
-}
-
-void HeroStoreUI::updatePage(bool animate, std::size_t row) {
-    rebuildCurrent();
-    engine::ui::TableView* view = currentTable()->getTableView();
-    view->reloadData();
-    if (row > 0) {
-        view->jumpToCellIndex(row);
-    }
-    HeroStoreParts::EntryAnimation& animation = pageIndex_ == 2 ? fragmentAnimation_ : heroAnimation_;
-    if (animate) {
-        animation.start(*frameNode);
-    } else {
-        animation.stop(*frameNode);
-    }
 }
 
 void HeroStoreUI::reloadData(bool animate) {
@@ -258,25 +192,15 @@ void HeroStoreUI::updateCompose(std::int64_t /*defineid*/, const std::string& ty
     if (pageIndex_ == 2 && curOperatorIndex_ && *curOperatorIndex_ < fragments_.size() &&
         fragments_[*curOperatorIndex_]->data.count > 0) {
         // Only the count of the fragment just composed changes in place; the rows keep their places.
-        fragmentTable_->getTableView()->updateCellAtIndex(*curOperatorIndex_);
+        fragmentTable_.view()->updateCellAtIndex(*curOperatorIndex_);
         return;
     }
     updatePage(false, 0);
 }
 
-void HeroStoreUI::toggleActionRow(std::size_t row) {
-    if (heroList_.toggleActionRow(row, *heroTable_->getTableView(), operatorGuid_, operatorMenuHidden_)) {
-        BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_HEROSTORESTORE));
-    }
-}
-
 const bag::HeroRecord* HeroStoreUI::actionHero() const {
-    const HeroStoreRules::HeroEntry* entry = heroList_.actionEntry();
+    const HeroStoreRules::HeroEntry* entry = actionEntry();
     return entry != nullptr ? entry->hero.get() : nullptr;
-}
-
-const bag::StackRecord* HeroStoreUI::fragmentAt(std::size_t row) const {
-    return row < fragments_.size() ? fragments_[row].get() : nullptr;
 }
 
 void HeroStoreUI::pressCompose(std::size_t row) {
@@ -287,15 +211,6 @@ void HeroStoreUI::pressCompose(std::size_t row) {
     operatorFragment_ = fragment->data.defineid;
     curOperatorIndex_ = row;
     StoreListParts::composeFrom(*fragment, ItemShowType::partner);
-}
-
-void HeroStoreUI::pressQuickCompose(std::size_t row) {
-    const bag::StackRecord* fragment = fragmentAt(row);
-    if (fragment == nullptr) {
-        return;
-    }
-    showUI(eUI::UI_QuickCompose,
-           QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = fragment->data.defineid});
 }
 
 void HeroStoreUI::pressSource(std::size_t row) {
@@ -315,10 +230,10 @@ void HeroStoreUI::openGrowth(const bag::HeroPtr& hero, int childPage) {
 }
 
 void HeroStoreUI::pressSubMenu(int n) {
-    if (!heroList_.actionRow || n < 1 || n > 8) {
+    if (!list_.actionRow || n < 1 || n > 8) {
         return;
     }
-    const auto& entry = std::get<HeroStoreRules::HeroEntry>(heroList_.rows[*heroList_.actionRow]);
+    const auto& entry = std::get<HeroStoreRules::HeroEntry>(list_.rows[*list_.actionRow]);
     const bag::HeroPtr hero = entry.hero;
     const std::int64_t playerLevel = PlayerData::get().getLevel();
     const bool isMain = entry.mark == HeroStoreRules::LineupMark::main;
@@ -338,7 +253,7 @@ void HeroStoreUI::pressSubMenu(int n) {
                 return;
             }
             if (hero->data.level >= playerLevel) {
-                subMenu_[0]->setEnabled(false);
+                guide_.action(1)->setEnabled(false);
                 return;
             }
             openGrowth(hero, 1);
@@ -374,137 +289,93 @@ void HeroStoreUI::pressSubMenu(int n) {
     }
 }
 
-engine::ui::Widget* HeroStoreUI::getMenuBtn(int n) const {
-    const auto found = menuTb_.find(n);
-    return found == menuTb_.end() ? nullptr : found->second.get();
-}
-
-engine::ui::Widget* HeroStoreUI::getSubMenuBtn(int n) const {
-    return n >= 1 && static_cast<std::size_t>(n) <= subMenu_.size()
-               ? subMenu_[static_cast<std::size_t>(n - 1)].get()
-               : nullptr;
-}
-
-std::string HeroStoreUI::countText() const {
-    return widgets_->count->getString();
-}
-
-std::optional<std::size_t> HeroStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
-    const std::size_t rows = table == heroTable_->getTableView() ? heroList_.rows.size() : fragments_.size();
-    return rows == 0 ? 0 : rows + 1;
-}
-
-std::optional<engine::Size> HeroStoreUI::cellSizeForTable(engine::ui::TableView* table, std::size_t index) {
-    const bool heroes = table == heroTable_->getTableView();
-    const std::size_t rows = heroes ? heroList_.rows.size() : fragments_.size();
-    const engine::Size size = (heroes ? heroTemplate_ : fragmentTemplate_)->getContentSize();
-    if (index >= rows) {
-        return engine::Size{size.width, kBlankRowHeight};
-    }
-    return size;
-}
-
 engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableView* table,
                                                              std::size_t index) {
-    const bool heroes = table == heroTable_->getTableView();
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr content = (heroes ? heroTemplate_ : fragmentTemplate_)->clone();
-        content->setPosition({0, 0});
-        WidgetBinder binder =
-            binderFor(*content, std::string(kLayout) + (heroes ? " hero row" : " fragment row"));
-        if (heroes) {
-            HeroCell handles{
-                .heroPart = binder.need<engine::Node>("//Panel_hero"),
-                .actionPart = binder.need<engine::Node>("//Panel_action"),
-                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                .vipFrame = binder.need<engine::ui::ImageView>("//Image_vipframe"),
-                .name = binder.need<engine::ui::Text>("//Label_name"),
-                .level = binder.need<engine::ui::Text>("//Label_level"),
-                .tmlevel = binder.need<engine::ui::Text>("//Label_tmlevel"),
-                .jx = binder.need<engine::ui::Text>("//Label_jx"),
-                .badge = binder.need<engine::ui::ImageView>("//Image_badge"),
-                .stars = binder.need<engine::Node>("//Panel_stars"),
-                .fsBadge = binder.need<engine::ui::ImageView>("//Image_fsBadge"),
-                .fsText = binder.need<engine::ui::Text>("//Label_fs"),
-                .expand = binder.need<engine::ui::Button>("//Button_expand"),
-                .collapse = binder.need<engine::ui::Button>("//Button_collapse"),
-            };
-            for (std::size_t i = 0; i < handles.star.size(); ++i) {
-                handles.star[i] = binder.need<engine::ui::ImageView>("//Image_star" + std::to_string(i + 1));
-            }
-            for (std::size_t i = 0; i < handles.sub.size(); ++i) {
-                handles.sub[i] = binder.need<engine::ui::Button>("//Button_sub" + std::to_string(i + 1));
-                WidgetBinder button =
-                    binderFor(*handles.sub[i], binder.layout() + " button " + std::to_string(i + 1));
-                handles.status[i] = button.need<engine::ui::Text>("//Label_status");
-                const int n = static_cast<int>(i + 1);
-                handles.sub[i]->addClickEventListener([this, n](engine::ui::Widget*) { pressSubMenu(n); });
-            }
-            const auto stored = std::make_shared<HeroCell>(handles);
-            content->setUserData(stored);
-            const auto arrow = [this, stored] { toggleActionRow(stored->row); };
-            stored->expand->addTouchEventListener(StoreListParts::onTouchEnd(arrow));
-            stored->collapse->addTouchEventListener(StoreListParts::onTouchEnd(arrow));
-            stored->icon->setTouchEnabled(true);
-            stored->icon->addClickEventListener([this, stored](engine::ui::Widget*) {
-                const auto* entry = stored->row < heroList_.rows.size()
-                                        ? std::get_if<HeroStoreRules::HeroEntry>(&heroList_.rows[stored->row])
-                                        : nullptr;
-                if (entry != nullptr) {
-                    operatorGuid_ = entry->hero->data.uuid;
-                    showUI(eUI::UI_KnightInfo, KnightInfoUI::Args{.guid = entry->hero->data.uuid});
-                }
+    if (itemTable_.shows(table)) {
+        return itemTable_.cellAt<HeroCell>(
+            *this, std::string(kLayout) + " hero row", index, list_.rows.size(),
+            [this](WidgetBinder& binder) { return bindHeroCell(binder); },
+            [this](HeroCell& cell, std::size_t row) {
+                drawHeroCell(cell, row);
+                return true;
             });
-        } else {
-            FragmentCell handles{StoreListParts::bindFragmentCell(binder), content.get(),
-                                 binder.need<engine::ui::Button>("//Button_lowerSource")};
-            const auto stored = std::make_shared<FragmentCell>(handles);
-            content->setUserData(stored);
-            stored->compose->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, stored] { pressCompose(stored->row); }));
-            stored->source->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, stored] { pressSource(stored->row); }));
-            stored->lowerSource->addTouchEventListener(
-                StoreListParts::onTouchEnd([this, stored] { pressSource(stored->row); }));
-            stored->quick->addClickEventListener(
-                [this, stored](engine::ui::Widget*) { pressQuickCompose(stored->row); });
-            stored->icon->setTouchEnabled(true);
-            stored->icon->addClickEventListener([this, stored](engine::ui::Widget*) {
-                if (const bag::StackRecord* fragment = fragmentAt(stored->row)) {
-                    operatorFragment_ = fragment->data.defineid;
-                    GlobalFun::showInfo(fragment->data.defineid, ItemShowType::partnersp);
-                }
-            });
-        }
-        cell->addChild(content);
     }
-    engine::Node* content = cell->getChildren().front().get();
-    if (heroes) {
-        const auto handles = std::any_cast<std::shared_ptr<HeroCell>>(content->getUserData());
-        handles->row = index;
-        content->setVisible(index < heroList_.rows.size());
-        if (index < heroList_.rows.size()) {
-            if (const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&heroList_.rows[index])) {
-                drawHeroRow(*handles, *entry, index);
-            } else if (const bag::HeroRecord* hero = actionHero()) {
-                handles->heroPart->setVisible(false);
-                handles->actionPart->setVisible(true);
-                drawActionRow(*handles, *hero);
-            }
+    return fragmentTable_.cellAt<FragmentCell>(
+        *this, std::string(kLayout) + " fragment row", index, fragments_.size(),
+        [this](WidgetBinder& binder) { return bindFragmentCell(binder); },
+        [this](FragmentCell& cell, std::size_t row) {
+            drawFragmentRow(cell, *fragments_[row], row);
+            return true;
+        });
+}
+
+std::shared_ptr<HeroStoreUI::HeroCell> HeroStoreUI::bindHeroCell(WidgetBinder& binder) {
+    const auto cell = std::make_shared<HeroCell>(HeroCell{
+        .heroPart = binder.ref<engine::Node>("//Panel_hero"),
+        .actionPart = binder.ref<engine::Node>("//Panel_action"),
+        .face = StoreListParts::bindItemFace(binder),
+        .vipFrame = binder.ref<engine::ui::ImageView>("//Image_vipframe"),
+        .level = binder.ref<engine::ui::Text>("//Label_level"),
+        .tmlevel = binder.ref<engine::ui::Text>("//Label_tmlevel"),
+        .jx = binder.ref<engine::ui::Text>("//Label_jx"),
+        .badge = binder.ref<engine::ui::ImageView>("//Image_badge"),
+        .stars = binder.ref<engine::Node>("//Panel_stars"),
+        .star = refsOf<engine::ui::ImageView, 7>([&binder](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_star" + std::to_string(i + 1));
+        }),
+        .fsBadge = binder.ref<engine::ui::ImageView>("//Image_fsBadge"),
+        .fsText = binder.ref<engine::ui::Text>("//Label_fs"),
+        .arrows = StoreListParts::bindArrows(binder),
+        .sub = StoreListParts::bindActions<8>(
+            *this, binder, [](std::size_t i) { return "//Button_sub" + std::to_string(i + 1); },
+            "//Label_status"),
+    });
+    StoreListParts::onPress(cell->sub, [this](std::size_t i) { pressSubMenu(static_cast<int>(i + 1)); });
+    HeroCell* shown = cell.get();
+    cell->arrows.onToggle([this, shown] { toggleActionRow(shown->row); });
+    cell->face.icon->setTouchEnabled(true);
+    cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
+        const auto* entry = shown->row < list_.rows.size()
+                                ? std::get_if<HeroStoreRules::HeroEntry>(&list_.rows[shown->row])
+                                : nullptr;
+        if (entry != nullptr) {
+            operatorGuid_ = entry->hero->data.uuid;
+            showUI(eUI::UI_KnightInfo, KnightInfoUI::Args{.guid = entry->hero->data.uuid});
         }
-    } else {
-        const auto handles = std::any_cast<std::shared_ptr<FragmentCell>>(content->getUserData());
-        handles->row = index;
-        content->setVisible(index < fragments_.size());
-        if (index < fragments_.size()) {
-            drawFragmentRow(*handles, *fragments_[index], index);
-        }
-    }
+    });
     return cell;
+}
+
+std::shared_ptr<StoreListParts::FragmentCell> HeroStoreUI::bindFragmentCell(WidgetBinder& binder) {
+    const auto cell = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
+    cell->lowerSource = binder.ref<engine::ui::Button>("//Button_lowerSource");
+    FragmentCell* shown = cell.get();
+    cell->compose->addTouchEventListener(
+        StoreListParts::onTouchEnd([this, shown] { pressCompose(shown->row); }));
+    cell->source->addTouchEventListener(
+        StoreListParts::onTouchEnd([this, shown] { pressSource(shown->row); }));
+    (*cell->lowerSource)->addTouchEventListener(StoreListParts::onTouchEnd([this, shown] {
+        pressSource(shown->row);
+    }));
+    cell->quick->addClickEventListener([this, shown](engine::ui::Widget*) { pressQuickCompose(shown->row); });
+    cell->face.icon->setTouchEnabled(true);
+    cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
+        if (const bag::StackRecord* fragment = fragmentAt(shown->row)) {
+            operatorFragment_ = fragment->data.defineid;
+            GlobalFun::showInfo(fragment->data.defineid, ItemShowType::partnersp);
+        }
+    });
+    return cell;
+}
+
+void HeroStoreUI::drawHeroCell(HeroCell& cell, std::size_t row) {
+    if (const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&list_.rows[row])) {
+        drawHeroRow(cell, *entry, row);
+    } else if (const bag::HeroRecord* hero = actionHero()) {
+        cell.heroPart->setVisible(false);
+        cell.actionPart->setVisible(true);
+        drawActionRow(cell, *hero);
+    }
 }
 
 void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& entry, std::size_t row) {
@@ -513,10 +384,8 @@ void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& e
     const bag::HeroRecord& hero = *entry.hero;
     const pkt::InventoryPartner& data = hero.data;
     const bool isMain = entry.mark == HeroStoreRules::LineupMark::main;
-    const bool actionBelow = heroList_.actionRow == row;
-    cell.expand->setVisible(!actionBelow);
-    cell.collapse->setVisible(actionBelow);
-    menuTb_.insert_or_assign(static_cast<int>(row + 1), *cell.expand);
+    cell.arrows.show(list_.actionRow == row);
+    guide_.arrow(row, *cell.arrows.expand);
 
     GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::partner, data.defineid, data.fslevel);
     std::string name = info.name;
@@ -541,11 +410,11 @@ void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& e
         info.icon = "icon/knight/" + std::to_string(hero.row->goldmodelID) + ".png";
     }
     const std::int64_t quality = info.color + (data.jinjiang == 1 ? 1 : 0);
-    UIExtends::setImage(cell.icon, info.icon, false);
-    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
-    GlobalFun::setFrameImg(cell.frame, quality, ItemShowType::partner);
-    cell.name->setString(name);
-    HeroStoreParts::setQualityColor(cell.name, quality);
+    UIExtends::setImage(cell.face.icon, info.icon, false);
+    UIExtends::setImage(cell.face.iconBg, HeroStoreParts::qualityBackground(quality), false);
+    GlobalFun::setFrameImg(cell.face.frame, quality, ItemShowType::partner);
+    cell.face.name->setString(name);
+    HeroStoreParts::setQualityColor(cell.face.name, quality);
 
     const bool starsShown = data.level >= GlobalFun::getOpenLevel(kAwakeningFunction) &&
                             (isMain || bag::colorOf(hero) > 4) &&
@@ -588,30 +457,29 @@ void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
     const std::int64_t playerLevel = PlayerData::get().getLevel();
     const bag::HeroPtr main = getMainPartner();
     const bool isMain = main && main->data.uuid == data.uuid;
-    subMenu_.clear();
-    for (std::size_t i = 0; i < cell.sub.size(); ++i) {
-        subMenu_.emplace_back(*cell.sub[i]);
-        cell.sub[i]->setVisible(true);
-        cell.sub[i]->setEnabled(true);
-        cell.status[i]->setVisible(true);
+    guide_.actions(cell.sub);
+    for (const StoreListParts::ActionButton& sub : cell.sub) {
+        sub.button->setVisible(true);
+        sub.button->setEnabled(true);
+        sub.label->setVisible(true);
     }
     const auto refuse = [&](std::size_t i, std::int64_t textId) {
-        cell.status[i]->setString(gamedata::getConsStr(textId));
-        cell.status[i]->setVisible(true);
-        cell.sub[i]->setEnabled(false);
+        cell.sub[i].label->setString(gamedata::getConsStr(textId));
+        cell.sub[i].label->setVisible(true);
+        cell.sub[i].button->setEnabled(false);
     };
     // Button 1: the outfit for the main hero, the level-up for any other.
     if (isMain) {
-        cell.sub[0]->setTitleText("传承");
-        openLevelStatus(cell.status[0], kOutfitFunction, playerLevel);
+        cell.sub[0].button->setTitleText("传承");
+        openLevelStatus(cell.sub[0].label, kOutfitFunction, playerLevel);
     } else {
-        cell.sub[0]->setTitleText("升级");
+        cell.sub[0].button->setTitleText("升级");
         if (isOpenEntry(hero, 2) == 0) {
             refuse(0, 110240);
         } else if (data.level >= playerLevel) {
             refuse(0, kMaxed);
         } else {
-            openLevelStatus(cell.status[0], 3, playerLevel);
+            openLevelStatus(cell.sub[0].label, 3, playerLevel);
         }
     }
     const std::size_t talents = hero.row != nullptr ? hero.row->tianfu.size() : 0;
@@ -620,19 +488,19 @@ void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
     } else if (static_cast<std::size_t>(data.tplevel) >= talents) {
         refuse(1, kMaxed);
     } else {
-        openLevelStatus(cell.status[1], 5, playerLevel);
+        openLevelStatus(cell.sub[1].label, 5, playerLevel);
     }
     if (isOpenEntry(hero, 4) == 0) {
         refuse(2, 110249);
     } else {
-        openLevelStatus(cell.status[2], 7, playerLevel);
+        openLevelStatus(cell.sub[2].label, 7, playerLevel);
     }
     if (isOpenEntry(hero, 5) == 0) {
         refuse(3, 110250);
     } else if (data.tmlevel >= kMaxDestiny) {
         refuse(3, kMaxed);
     } else {
-        openLevelStatus(cell.status[3], 22, playerLevel);
+        openLevelStatus(cell.sub[3].label, 22, playerLevel);
     }
     if (isOpenEntry(hero, 6) == 0) {
         refuse(4, kNotOpenForHero);
@@ -641,21 +509,21 @@ void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
     } else if (data.jxlevel >= WJAwakeUI::maxJXLevel) {
         refuse(4, kMaxed);
     } else {
-        openLevelStatus(cell.status[4], kAwakeningFunction, data.level);
+        openLevelStatus(cell.sub[4].label, kAwakeningFunction, data.level);
     }
     if (isOpenEntry(hero, 7) == 0) {
         refuse(5, kNotOpenForHero);
     } else if (data.fslevel >= gamedata::getFsMaxlLevel(bag::colorOf(hero))) {
-        cell.status[5]->setString("已满级");
+        cell.sub[5].label->setString("已满级");
     } else {
-        openLevelStatus(cell.status[5], 71, playerLevel);
+        openLevelStatus(cell.sub[5].label, 71, playerLevel);
     }
     const std::int64_t promotion = GlobalFun::getOpenLevel(kPromotionFunction);
     if (playerLevel < promotion || data.level < promotion) {
-        cell.status[6]->setString(std::to_string(promotion) + "级开放");
-        cell.sub[6]->setEnabled(false);
+        cell.sub[6].label->setString(std::to_string(promotion) + "级开放");
+        cell.sub[6].button->setEnabled(false);
     } else {
-        cell.status[6]->setVisible(false);
+        cell.sub[6].label->setVisible(false);
     }
     if (!isMain && bag::colorOf(hero) < 5) {
         refuse(6, kNotOpenForHero);
@@ -664,23 +532,21 @@ void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
     const bool soulSpiritHidden = quality < 5 ||
                                   (quality == 5 && !GlobalFun::checkPartnerOpenHunLing(data.uuid)) ||
                                   (main && main->data.defineid == data.defineid);
-    cell.sub[7]->setVisible(!soulSpiritHidden);
-    cell.status[7]->setVisible(!soulSpiritHidden && data.tplevel < kSoulSpiritBreakthrough);
-    cell.status[7]->setString("突破12级");
-    cell.sub[7]->setEnabled(data.tplevel >= kSoulSpiritBreakthrough);
+    cell.sub[7].button->setVisible(!soulSpiritHidden);
+    cell.sub[7].label->setVisible(!soulSpiritHidden && data.tplevel < kSoulSpiritBreakthrough);
+    cell.sub[7].label->setString("突破12级");
+    cell.sub[7].button->setEnabled(data.tplevel >= kSoulSpiritBreakthrough);
 }
 
 void HeroStoreUI::drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment, std::size_t /*row*/) {
     const GlobalFun::ShowInfo info =
         GlobalFun::getRewardUiInfo(RewardType::commodity, fragment.data.defineid);
-    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(info.color), false);
-    UIExtends::setImage(cell.icon, info.icon, false);
-    GlobalFun::showFragment(cell.icon, fragment.data.defineid, RewardType::commodity);
-    GlobalFun::setFrameImg(cell.frame, info.color, ItemShowType::partnersp);
-    cell.name->setString(info.name);
-    HeroStoreParts::setQualityColor(cell.name, info.color);
+    UIExtends::setImage(cell.face.iconBg, HeroStoreParts::qualityBackground(info.color), false);
+    UIExtends::setImage(cell.face.icon, info.icon, false);
+    GlobalFun::showFragment(cell.face.icon, fragment.data.defineid, RewardType::commodity);
+    GlobalFun::setFrameImg(cell.face.frame, info.color, ItemShowType::partnersp);
+    cell.face.name->setString(info.name);
+    HeroStoreParts::setQualityColor(cell.face.name, info.color);
     const std::int64_t need = HeroStoreRules::fragmentNeed(ItemShowType::partnersp, bag::colorOf(fragment));
-    StoreListParts::drawFragmentCount(
-        {cell.count, cell.quick, cell.compose, cell.notEnough, cell.source, cell.lowerSource},
-        HeroStoreRules::FragmentRow::hero, fragment.data.count, need);
+    StoreListParts::drawFragmentCount(cell, HeroStoreRules::FragmentRow::hero, fragment.data.count, need);
 }

@@ -1,9 +1,69 @@
 #include "app/ui/bag/StoreListParts.h"
 
+#include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
+#include "app/ui/bag/HeroStoreParts.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/extends/UIExtends.h"
 
 namespace StoreListParts {
+
+void StoreTable::take(engine::Node& model) {
+    template_ = model.clone();
+    model.removeFromParent();
+}
+
+void StoreTable::lay(engine::ui::Layout& area, UITableViewExDelegate& delegate) {
+    table_ = UITableViewEx::create(area, template_->getContentSize());
+    table_->setDelegate(&delegate);
+}
+
+engine::Size StoreTable::cellSize(std::size_t index, std::size_t rows) const {
+    const engine::Size size = template_->getContentSize();
+    return index >= rows ? engine::Size{size.width, kBlankRowHeight} : size;
+}
+
+engine::ui::Widget* GuideButtons::arrow(int n) const {
+    const auto found = arrows_.find(n);
+    return found == arrows_.end() ? nullptr : found->second.get();
+}
+
+engine::ui::Widget* GuideButtons::action(int n) const {
+    return n >= 1 && static_cast<std::size_t>(n) <= actions_.size()
+               ? actions_[static_cast<std::size_t>(n - 1)].get()
+               : nullptr;
+}
+
+ItemFace bindItemFace(WidgetBinder& binder) {
+    return {binder.ref<engine::ui::ImageView>("//Image_iconBg"),
+            binder.ref<engine::ui::ImageView>("//Image_icon"),
+            binder.ref<engine::ui::ImageView>("//Image_frame"), binder.ref<engine::ui::Text>("//Label_name")};
+}
+
+void drawItemFace(const ItemFace& face, std::int64_t quality, const std::string& icon,
+                  const std::string& frame, const std::string& name) {
+    UIExtends::setImage(face.iconBg, HeroStoreParts::qualityBackground(quality), false);
+    UIExtends::setImage(face.icon, icon, false);
+    UIExtends::setImage(face.frame, frame, false);
+    face.name->setString(name);
+    HeroStoreParts::setQualityColor(face.name, quality);
+}
+
+std::string qualityFrame(std::int64_t quality) {
+    return quality >= 1 && quality <= GlobaVar::kQualityCount
+               ? "common/" + std::string(GlobaVar::COLOR_FRAM[static_cast<std::size_t>(quality - 1)])
+               : std::string();
+}
+
+void Arrows::onToggle(const std::function<void()>& toggle) const {
+    expand->addTouchEventListener(onTouchEnd(toggle));
+    collapse->addTouchEventListener(onTouchEnd(toggle));
+}
+
+Arrows bindArrows(WidgetBinder& binder) {
+    return {binder.ref<engine::ui::Button>("//Button_expand"),
+            binder.ref<engine::ui::Button>("//Button_collapse")};
+}
 
 void refreshDrawnRows(engine::ui::TableView& view) {
     for (engine::ui::TableViewCell* cell : view.getUsedCells()) {
@@ -27,30 +87,26 @@ std::shared_ptr<CheckPageUI> createTabs(GameUI& store, CheckPageHost& host, Widg
 
 FragmentCell bindFragmentCell(WidgetBinder& binder) {
     return FragmentCell{
-        .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-        .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-        .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-        .name = binder.need<engine::ui::Text>("//Label_name"),
-        .count = binder.need<engine::ui::Text>("//Label_count"),
-        .quick = binder.need<engine::ui::Button>("//Button_quick"),
-        .compose = binder.need<engine::ui::Button>("//Button_compose"),
-        .source = binder.need<engine::ui::Button>("//Button_source"),
-        .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
+        .face = bindItemFace(binder),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .quick = binder.ref<engine::ui::Button>("//Button_quick"),
+        .compose = binder.ref<engine::ui::Button>("//Button_compose"),
+        .source = binder.ref<engine::ui::Button>("//Button_source"),
+        .notEnough = binder.ref<engine::ui::Text>("//Label_notEnough"),
+        .lowerSource = std::nullopt,
     };
 }
 
-void drawFragmentCount(const FragmentCount& parts, HeroStoreRules::FragmentRow kind, std::int64_t count,
+void drawFragmentCount(const FragmentCell& cell, HeroStoreRules::FragmentRow kind, std::int64_t count,
                        std::int64_t need) {
-    parts.count->setString(std::to_string(count) + "/" + std::to_string(need));
+    cell.count->setString(std::to_string(count) + "/" + std::to_string(need));
     const HeroStoreRules::FragmentButtons buttons = HeroStoreRules::fragmentButtons(kind, count, need);
-    parts.quick->setVisible(buttons.quickCompose);
-    parts.compose->setVisible(buttons.compose);
-    parts.notEnough->setVisible(buttons.notEnough);
-    if (parts.source != nullptr) {
-        parts.source->setVisible(buttons.source);
-    }
-    if (parts.lowerSource != nullptr) {
-        parts.lowerSource->setVisible(buttons.lowerSource);
+    cell.quick->setVisible(buttons.quickCompose);
+    cell.compose->setVisible(buttons.compose);
+    cell.notEnough->setVisible(buttons.notEnough);
+    cell.source->setVisible(buttons.source);
+    if (cell.lowerSource) {
+        (*cell.lowerSource)->setVisible(buttons.lowerSource);
     }
 }
 

@@ -1,23 +1,29 @@
 #pragma once
 
-// The list pieces the item stores share: one action row kept right under a chosen item, and the count and
-// buttons of a fragment row.
+// The list pieces the stores share: a table of cloned rows with a blank row after the last, one action row
+// kept right under a chosen item, the parts every item row has, and the count and buttons of a fragment row.
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/bag/HeroStoreRules.h"
 #include "app/ui/common/CheckPageUI.h"
+#include "app/ui/common/UITableViewEx.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+#include <any>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +32,127 @@
 #include <vector>
 
 namespace StoreListParts {
+
+// One list of a store: a table over its area whose rows are clones of the layout's cell, and a blank row
+// after the last (no row at all while the list is empty).
+class StoreTable {
+  public:
+    static constexpr float kBlankRowHeight = 100;
+
+    // Takes `model` out of the layout as the rows' template, then lays the table over `area`.
+    void create(engine::Node& model, engine::ui::Layout& area, UITableViewExDelegate& delegate) {
+        take(model);
+        lay(area, delegate);
+    }
+    void take(engine::Node& model);
+    void lay(engine::ui::Layout& area, UITableViewExDelegate& delegate);
+
+    bool created() const { return table_ != nullptr; }
+    engine::ui::TableView* view() const { return table_->getTableView(); }
+    bool shows(const engine::ui::TableView* table) const { return table == view(); }
+    static std::size_t cellCount(std::size_t rows) { return rows == 0 ? 0 : rows + 1; }
+    engine::Size cellSize(std::size_t index, std::size_t rows) const;
+
+    // The cell at `index` of `rows`: a clone bound by `bind` (its parts, a `std::shared_ptr<Cell>`) when none
+    // is free, then drawn by `draw`, which says whether the row shows. A cell's `row` is its index.
+    template <class Cell, class Bind, class Draw>
+    engine::ui::TableViewCell::Ptr cellAt(GameUI& store, const std::string& what, std::size_t index,
+                                          std::size_t rows, Bind&& bind, Draw&& draw) {
+        engine::ui::TableViewCell::Ptr cell = view()->dequeueCell();
+        if (!cell) {
+            cell = engine::ui::TableViewCell::create();
+            const engine::Node::Ptr content = template_->clone();
+            content->setPosition({0, 0});
+            WidgetBinder binder(store, *content, what);
+            content->setUserData(std::shared_ptr<Cell>(bind(binder)));
+            cell->addChild(content);
+        }
+        engine::Node* content = cell->getChildren().front().get();
+        Cell& parts = *std::any_cast<std::shared_ptr<Cell>>(content->getUserData());
+        if constexpr (requires { parts.row = index; }) {
+            parts.row = index;
+        }
+        content->setVisible(index < rows && draw(parts, index));
+        return cell;
+    }
+
+  private:
+    engine::Node::Ptr template_;
+    std::unique_ptr<UITableViewEx> table_;
+};
+
+// The guide's handles on the shown rows' buttons: the expand arrow of row number n (from 1), button n of the
+// last drawn action row.
+class GuideButtons {
+  public:
+    void arrow(std::size_t row, engine::ui::Widget& widget) {
+        arrows_.insert_or_assign(static_cast<int>(row + 1), widget);
+    }
+    template <class Actions>
+    void actions(const Actions& buttons) {
+        actions_.clear();
+        for (const auto& action : buttons) {
+            actions_.emplace_back(*action.button);
+        }
+    }
+    engine::ui::Widget* arrow(int n) const;
+    engine::ui::Widget* action(int n) const;
+
+  private:
+    std::map<int, WidgetRef<engine::ui::Widget>> arrows_;
+    std::vector<WidgetRef<engine::ui::Widget>> actions_;
+};
+
+// The icon, its quality background and frame, and the name every item row shows.
+struct ItemFace {
+    WidgetRef<engine::ui::ImageView> iconBg;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> frame;
+    WidgetRef<engine::ui::Text> name;
+};
+ItemFace bindItemFace(WidgetBinder& binder);
+// The background of the quality, the icon and frame pictures, and the name in the quality's colour.
+void drawItemFace(const ItemFace& face, std::int64_t quality, const std::string& icon,
+                  const std::string& frame, const std::string& name);
+// `common/` and the quality's frame; "" outside 1 to 8.
+std::string qualityFrame(std::int64_t quality);
+
+// The arrow pair of an item row: expand while no action row is under it, collapse while one is.
+struct Arrows {
+    WidgetRef<engine::ui::Button> expand;
+    WidgetRef<engine::ui::Button> collapse;
+
+    void show(bool actionBelow) const {
+        expand->setVisible(!actionBelow);
+        collapse->setVisible(actionBelow);
+    }
+    // Either arrow runs `toggle` at its touch end.
+    void onToggle(const std::function<void()>& toggle) const;
+};
+Arrows bindArrows(WidgetBinder& binder);
+
+// A button of an action row and the label on it.
+struct ActionButton {
+    WidgetRef<engine::ui::Button> button;
+    WidgetRef<engine::ui::Text> label;
+};
+// Button i is the node `name(i)`, its label the button's `label`.
+template <std::size_t N, class Name>
+std::array<ActionButton, N> bindActions(GameUI& store, WidgetBinder& binder, Name&& name, const char* label) {
+    return partsOf<ActionButton, N>([&](std::size_t i) {
+        const std::string node = name(i);
+        engine::ui::Button& button = binder.ref<engine::ui::Button>(node);
+        WidgetBinder parts(store, button, binder.layout() + " " + node);
+        return ActionButton{button, parts.ref<engine::ui::Text>(label)};
+    });
+}
+// A click on button i runs `press(i)`.
+template <std::size_t N>
+void onPress(const std::array<ActionButton, N>& actions, const std::function<void(std::size_t)>& press) {
+    for (std::size_t i = 0; i < N; ++i) {
+        actions[i].button->addClickEventListener([press, i](engine::ui::Widget*) { press(i); });
+    }
+}
 
 // The row under the item at list position `index`.
 struct ActionRow {
@@ -119,31 +246,20 @@ std::shared_ptr<CheckPageUI> createTabs(GameUI& store, CheckPageHost& host, Widg
 
 // The widgets every store's fragment row has; `row` is the list position it draws.
 struct FragmentCell {
-    engine::ui::ImageView* iconBg = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* frame = nullptr;
-    engine::ui::Text* name = nullptr;
-    engine::ui::Text* count = nullptr;
-    engine::ui::Button* quick = nullptr;
-    engine::ui::Button* compose = nullptr;
-    engine::ui::Button* source = nullptr;
-    engine::ui::Text* notEnough = nullptr;
+    ItemFace face;
+    WidgetRef<engine::ui::Text> count;
+    WidgetRef<engine::ui::Button> quick;
+    WidgetRef<engine::ui::Button> compose;
+    WidgetRef<engine::ui::Button> source;
+    WidgetRef<engine::ui::Text> notEnough;
+    // The hero store's second source button; no other store's row has one.
+    std::optional<WidgetRef<engine::ui::Button>> lowerSource;
     std::size_t row = 0;
 };
 FragmentCell bindFragmentCell(WidgetBinder& binder);
 
-// The parts of a fragment row that follow its count; a row without a button leaves it null.
-struct FragmentCount {
-    engine::ui::Text* count = nullptr;
-    engine::ui::Button* quick = nullptr;
-    engine::ui::Button* compose = nullptr;
-    engine::ui::Text* notEnough = nullptr;
-    engine::ui::Button* source = nullptr;
-    engine::ui::Button* lowerSource = nullptr;
-};
-
 // Writes "count/need" and shows the buttons the kind's rule gives.
-void drawFragmentCount(const FragmentCount& parts, HeroStoreRules::FragmentRow kind, std::int64_t count,
+void drawFragmentCount(const FragmentCell& cell, HeroStoreRules::FragmentRow kind, std::int64_t count,
                        std::int64_t need);
 
 // Composes one item from the fragment unless the bag of `bagKind` is full (that check tells the player).

@@ -90,12 +90,8 @@ void TreasureStoreUI::build() {
     binder.onClick("//Button_sell",
                    [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = ItemShowType::fabao}); });
     binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
-    engine::Node* cell = binder.need<engine::Node>("//Panel_treasureCell");
-    template_ = cell->clone();
-    cell->removeFromParent();
-    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_content"),
-                                   template_->getContentSize());
-    table_->setDelegate(this);
+    table_.create(binder.ref<engine::Node>("//Panel_treasureCell"),
+                  binder.ref<engine::ui::Layout>("//Panel_content"), *this);
 }
 
 void TreasureStoreUI::onShow(const UIArgs& args) {
@@ -110,7 +106,7 @@ void TreasureStoreUI::onShow(const UIArgs& args) {
     const std::optional<std::size_t> row = list_.rowOf(*operatorGuid_);
     reloadData(false, row.value_or(0));
     if (row && operatorMenuHidden_ == false) {
-        engine::ui::TableView& view = *table_->getTableView();
+        engine::ui::TableView& view = *table_.view();
         list_.openActionRowUnder(*operatorGuid_, view, operatorMenuHidden_);
         StoreListParts::refreshDrawnRows(view);
     }
@@ -145,7 +141,7 @@ void TreasureStoreUI::reloadData(bool fromTop, std::size_t row) {
     const std::size_t treasures = list_.rows.size() - (list_.actionRow ? 1 : 0);
     widgets_->count->setString(std::to_string(treasures) + "/" +
                                std::to_string(InventoryData::get().getBagLimit(curKind_)));
-    engine::ui::TableView* view = table_->getTableView();
+    engine::ui::TableView* view = table_.view();
     view->reloadData();
     if (!fromTop) {
         view->jumpToCellIndex(row);
@@ -153,7 +149,7 @@ void TreasureStoreUI::reloadData(bool fromTop, std::size_t row) {
 }
 
 void TreasureStoreUI::toggleActionRow(std::size_t row) {
-    list_.toggleActionRow(row, *table_->getTableView(), operatorGuid_, operatorMenuHidden_);
+    list_.toggleActionRow(row, *table_.view(), operatorGuid_, operatorMenuHidden_);
 }
 
 const TreasureStoreRules::TreasureEntry* TreasureStoreUI::actionEntry() const {
@@ -215,83 +211,69 @@ void TreasureStoreUI::press(Button button) {
 }
 
 std::optional<std::size_t> TreasureStoreUI::numberOfCellsInTableView(engine::ui::TableView*) {
-    return list_.rows.empty() ? 0 : list_.rows.size() + 1;
+    return StoreListParts::StoreTable::cellCount(list_.rows.size());
 }
 
 std::optional<engine::Size> TreasureStoreUI::cellSizeForTable(engine::ui::TableView*, std::size_t index) {
-    const engine::Size size = template_->getContentSize();
-    return index >= list_.rows.size() ? engine::Size{size.width, kBlankRowHeight} : size;
+    return table_.cellSize(index, list_.rows.size());
 }
 
-engine::ui::TableViewCell::Ptr TreasureStoreUI::tableCellAtIndex(engine::ui::TableView* table,
-                                                                 std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr content = template_->clone();
-        content->setPosition({0, 0});
-        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " row");
-        const auto handles = std::make_shared<Cell>(Cell{
-            .treasurePart = binder.need<engine::Node>("//Panel_treasure"),
-            .actionPart = binder.need<engine::Node>("//Panel_action"),
-            .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-            .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-            .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-            .name = binder.need<engine::ui::Text>("//Label_name"),
-            .kind = binder.need<engine::ui::Text>("//Label_kind"),
-            .level = binder.need<engine::ui::Text>("//Label_level"),
-            .wearer = binder.need<engine::ui::Text>("//Label_wearer"),
-            .refinePanel = binder.need<engine::Node>("//Panel_refine"),
-            .refine = binder.need<engine::ui::Text>("//Label_refine"),
-            .expand = binder.need<engine::ui::Button>("//Button_expand"),
-            .collapse = binder.need<engine::ui::Button>("//Button_collapse"),
+engine::ui::TableViewCell::Ptr TreasureStoreUI::tableCellAtIndex(engine::ui::TableView*, std::size_t index) {
+    return table_.cellAt<Cell>(
+        *this, std::string(kLayout) + " row", index, list_.rows.size(),
+        [this](WidgetBinder& binder) { return bindCell(binder); },
+        [this](Cell& cell, std::size_t row) {
+            drawCell(cell, row);
+            return true;
         });
-        for (std::size_t i = 0; i < 2; ++i) {
-            handles->attrPanels[i] = binder.need<engine::Node>("//Panel_attr" + std::to_string(i + 1));
-            WidgetBinder panel =
-                binderFor(*handles->attrPanels[i], binder.layout() + " attribute " + std::to_string(i + 1));
-            handles->attrNames[i] = panel.need<engine::ui::Text>("//Label_attrName");
-            handles->attrValues[i] = panel.need<engine::ui::Text>("//Label_attrValue");
+}
+
+std::shared_ptr<TreasureStoreUI::Cell> TreasureStoreUI::bindCell(WidgetBinder& binder) {
+    constexpr std::array<const char*, 5> names = {"strengthen", "refine", "soul", "compose", "spirit"};
+    const auto cell = std::make_shared<Cell>(Cell{
+        .treasurePart = binder.ref<engine::Node>("//Panel_treasure"),
+        .actionPart = binder.ref<engine::Node>("//Panel_action"),
+        .face = StoreListParts::bindItemFace(binder),
+        .kind = binder.ref<engine::ui::Text>("//Label_kind"),
+        .level = binder.ref<engine::ui::Text>("//Label_level"),
+        .wearer = binder.ref<engine::ui::Text>("//Label_wearer"),
+        .attrs = partsOf<AttrSlot, 2>([&](std::size_t i) {
+            engine::Node& panel = binder.ref<engine::Node>("//Panel_attr" + std::to_string(i + 1));
+            WidgetBinder parts = binderFor(panel, binder.layout() + " attribute " + std::to_string(i + 1));
+            return AttrSlot{panel, parts.ref<engine::ui::Text>("//Label_attrName"),
+                            parts.ref<engine::ui::Text>("//Label_attrValue")};
+        }),
+        .refinePanel = binder.ref<engine::Node>("//Panel_refine"),
+        .refine = binder.ref<engine::ui::Text>("//Label_refine"),
+        .arrows = StoreListParts::bindArrows(binder),
+        .buttons = StoreListParts::bindActions<5>(
+            *this, binder, [&names](std::size_t i) { return std::string("//Button_") + names[i]; },
+            "//Label_tip"),
+    });
+    StoreListParts::onPress(cell->buttons, [this](std::size_t i) { press(static_cast<Button>(i)); });
+    Cell* shown = cell.get();
+    cell->arrows.onToggle([this, shown] { toggleActionRow(shown->row); });
+    cell->face.icon->setTouchEnabled(true);
+    cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
+        const auto* entry = shown->row < list_.rows.size()
+                                ? std::get_if<TreasureStoreRules::TreasureEntry>(&list_.rows[shown->row])
+                                : nullptr;
+        if (entry != nullptr) {
+            operatorGuid_ = entry->treasure->data.uuid;
+            showUI(eUI::UI_TREASUREINFO, LineupOpen::ItemInfo{.uuid = entry->treasure->data.uuid});
         }
-        constexpr std::array<const char*, 5> names = {"strengthen", "refine", "soul", "compose", "spirit"};
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            handles->buttons[i] = binder.need<engine::ui::Button>(std::string("//Button_") + names[i]);
-            WidgetBinder button = binderFor(*handles->buttons[i], binder.layout() + " " + names[i]);
-            handles->tips[i] = button.need<engine::ui::Text>("//Label_tip");
-            const Button which = static_cast<Button>(i);
-            handles->buttons[i]->addClickEventListener([this, which](engine::ui::Widget*) { press(which); });
-        }
-        const auto arrow = [this, handles] { toggleActionRow(handles->row); };
-        handles->expand->addTouchEventListener(StoreListParts::onTouchEnd(arrow));
-        handles->collapse->addTouchEventListener(StoreListParts::onTouchEnd(arrow));
-        handles->icon->setTouchEnabled(true);
-        handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
-            const auto* entry =
-                handles->row < list_.rows.size()
-                    ? std::get_if<TreasureStoreRules::TreasureEntry>(&list_.rows[handles->row])
-                    : nullptr;
-            if (entry != nullptr) {
-                operatorGuid_ = entry->treasure->data.uuid;
-                showUI(eUI::UI_TREASUREINFO, LineupOpen::ItemInfo{.uuid = entry->treasure->data.uuid});
-            }
-        });
-        content->setUserData(handles);
-        cell->addChild(content);
-    }
-    engine::Node* content = cell->getChildren().front().get();
-    const auto handles = std::any_cast<std::shared_ptr<Cell>>(content->getUserData());
-    handles->row = index;
-    content->setVisible(index < list_.rows.size());
-    if (index < list_.rows.size()) {
-        if (const auto* entry = std::get_if<TreasureStoreRules::TreasureEntry>(&list_.rows[index])) {
-            drawTreasureRow(*handles, *entry, index);
-        } else if (const TreasureStoreRules::TreasureEntry* owner = actionEntry()) {
-            handles->treasurePart->setVisible(false);
-            handles->actionPart->setVisible(true);
-            drawActionRow(*handles, *owner);
-        }
-    }
+    });
     return cell;
+}
+
+void TreasureStoreUI::drawCell(Cell& cell, std::size_t row) {
+    if (const auto* entry = std::get_if<TreasureStoreRules::TreasureEntry>(&list_.rows[row])) {
+        drawTreasureRow(cell, *entry, row);
+    } else if (const TreasureStoreRules::TreasureEntry* owner = actionEntry()) {
+        cell.treasurePart->setVisible(false);
+        cell.actionPart->setVisible(true);
+        drawActionRow(cell, *owner);
+    }
 }
 
 void TreasureStoreUI::drawTreasureRow(Cell& cell, const TreasureStoreRules::TreasureEntry& entry,
@@ -302,17 +284,17 @@ void TreasureStoreUI::drawTreasureRow(Cell& cell, const TreasureStoreRules::Trea
     const GlobalFun::ShowInfo info =
         GlobalFun::getShowInfoWithShowType(treasure.data.defineid, ItemShowType::fabao);
     const std::int64_t colour = bag::colorOf(treasure);
-    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(colour), false);
-    UIExtends::setImage(cell.icon, info.icon, false);
-    UIExtends::setImage(cell.frame, GlobalFun::getQuilityBorder(colour), false);
+    UIExtends::setImage(cell.face.iconBg, HeroStoreParts::qualityBackground(colour), false);
+    UIExtends::setImage(cell.face.icon, info.icon, false);
+    UIExtends::setImage(cell.face.frame, GlobalFun::getQuilityBorder(colour), false);
     cell.level->setString(std::to_string(treasure.data.level == 0 ? 1 : treasure.data.level) + "级");
     cell.wearer->setVisible(entry.worn);
     if (entry.worn) {
         cell.wearer->setString(gamedata::getConsStr(kWearerText, {entry.partnername}));
     }
-    cell.name->setString(info.name);
+    cell.face.name->setString(info.name);
     cell.kind->setString(gamedata::getConsStr(kindTextId(posOf(treasure))));
-    for (engine::ui::Text* label : {cell.name, cell.kind}) {
+    for (engine::ui::Text* label : {cell.face.name.get(), cell.kind.get()}) {
         if (colour >= 8) {
             GlobalFun::setLableTintAction(label);
         } else {
@@ -320,36 +302,34 @@ void TreasureStoreUI::drawTreasureRow(Cell& cell, const TreasureStoreRules::Trea
             HeroStoreParts::setQualityColor(label, colour);
         }
     }
-    for (engine::Node* panel : cell.attrPanels) {
-        panel->setVisible(false);
+    for (const AttrSlot& attr : cell.attrs) {
+        attr.panel->setVisible(false);
     }
     const itemloader::ItemValue value = itemloader::GetItemValueAndFactor(
         treasure.data.defineid, treasure.data.level, 0, 0, 0, itemloader::ValueKind::treasure);
     const auto shown = GlobalFun::getAttributeShowValue(value.attributes);
     for (const auto& [key, amount] : value.attributes) {
         const std::size_t slot = GlobalFun::isFirstAttr(key) ? 0 : 1;
-        cell.attrPanels[slot]->setVisible(true);
-        cell.attrNames[slot]->setString(GlobalFun::ProtyName(key));
+        cell.attrs[slot].panel->setVisible(true);
+        cell.attrs[slot].name->setString(GlobalFun::ProtyName(key));
         const auto found = shown.find(key);
-        cell.attrValues[slot]->setString(found != shown.end() ? found->second : std::to_string(amount));
+        cell.attrs[slot].value->setString(found != shown.end() ? found->second : std::to_string(amount));
     }
     cell.refinePanel->setVisible(treasure.data.jllevel > 0);
     cell.refine->setString("精炼" + std::to_string(treasure.data.jllevel) + "阶");
-    const bool actionBelow = list_.actionRow == row;
-    cell.expand->setVisible(!actionBelow);
-    cell.collapse->setVisible(actionBelow);
+    cell.arrows.show(list_.actionRow == row);
 }
 
 void TreasureStoreUI::drawActionRow(Cell& cell, const TreasureStoreRules::TreasureEntry& entry) {
     const bag::FabaoRecord& treasure = *entry.treasure;
     const std::string pos = posOf(treasure);
     const std::int64_t colour = bag::colorOf(treasure);
-    for (std::size_t i = 0; i < cell.buttons.size(); ++i) {
-        cell.buttons[i]->setEnabled(true);
-        cell.tips[i]->setVisible(false);
+    for (const StoreListParts::ActionButton& action : cell.buttons) {
+        action.button->setEnabled(true);
+        action.label->setVisible(false);
     }
     const auto tip = [&](Button button, const std::string& text) {
-        auto* label = cell.tips[static_cast<std::size_t>(button)];
+        engine::ui::Text* label = cell.buttons[static_cast<std::size_t>(button)].label;
         label->setVisible(true);
         label->setString(text);
     };
@@ -361,12 +341,12 @@ void TreasureStoreUI::drawActionRow(Cell& cell, const TreasureStoreRules::Treasu
             openLevel(button, functionId);
         } else if (level >= cap) {
             tip(button, gamedata::getConsStr(kMaxed));
-            cell.buttons[static_cast<std::size_t>(button)]->setEnabled(false);
+            cell.buttons[static_cast<std::size_t>(button)].button->setEnabled(false);
         }
     };
     capped(Button::strengthen, kStrengthenFunction, treasure.data.level, kStrengthenCap);
     capped(Button::refine, kTreasureRefineFunction, treasure.data.jllevel, kRefineCap);
-    auto* soul = cell.buttons[static_cast<std::size_t>(Button::soul)];
+    engine::ui::Button* soul = cell.buttons[static_cast<std::size_t>(Button::soul)].button;
     if (colour == 5) {
         soul->setTitleText("炼魂");
         if (!GlobalFun::funcIsOpen(kSoulFunction)) {
@@ -384,7 +364,7 @@ void TreasureStoreUI::drawActionRow(Cell& cell, const TreasureStoreRules::Treasu
     if (pos == "flfabao") {
         tip(Button::soul, "不可化魂");
     }
-    auto* spirit = cell.buttons[static_cast<std::size_t>(Button::spirit)];
+    engine::ui::Button* spirit = cell.buttons[static_cast<std::size_t>(Button::spirit)].button;
     if (colour == 6) {
         spirit->setTitleText("附灵");
         if (!GlobalFun::funcIsOpen(kSpiritFunction)) {

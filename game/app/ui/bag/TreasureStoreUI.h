@@ -25,7 +25,6 @@
 class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
   public:
     static constexpr const char* kLayout = "treasure_TreasureMainLayer.csb";
-    static constexpr float kBlankRowHeight = 100;
 
     using ActionRow = StoreListParts::ActionRow;
     using TreasureRow = std::variant<TreasureStoreRules::TreasureEntry, ActionRow>;
@@ -50,25 +49,24 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
     engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
 
   private:
+    struct AttrSlot {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> value;
+    };
     struct Cell {
-        engine::Node* treasurePart = nullptr;
-        engine::Node* actionPart = nullptr;
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* kind = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* wearer = nullptr;
-        std::array<engine::Node*, 2> attrPanels{};
-        std::array<engine::ui::Text*, 2> attrNames{};
-        std::array<engine::ui::Text*, 2> attrValues{};
-        engine::Node* refinePanel = nullptr;
-        engine::ui::Text* refine = nullptr;
-        engine::ui::Button* expand = nullptr;
-        engine::ui::Button* collapse = nullptr;
-        std::array<engine::ui::Button*, 5> buttons{};
-        std::array<engine::ui::Text*, 5> tips{};
+        WidgetRef<engine::Node> treasurePart;
+        WidgetRef<engine::Node> actionPart;
+        StoreListParts::ItemFace face;
+        WidgetRef<engine::ui::Text> kind;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> wearer;
+        std::array<AttrSlot, 2> attrs;
+        WidgetRef<engine::Node> refinePanel;
+        WidgetRef<engine::ui::Text> refine;
+        StoreListParts::Arrows arrows;
+        // By `Button`.
+        std::array<StoreListParts::ActionButton, 5> buttons;
         std::size_t row = 0;
     };
     struct Widgets {
@@ -78,6 +76,8 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
     };
 
     void build() override;
+    std::shared_ptr<Cell> bindCell(WidgetBinder& binder);
+    void drawCell(Cell& cell, std::size_t row);
     void drawTreasureRow(Cell& cell, const TreasureStoreRules::TreasureEntry& entry, std::size_t row);
     void drawActionRow(Cell& cell, const TreasureStoreRules::TreasureEntry& entry);
     const TreasureStoreRules::TreasureEntry* actionEntry() const;
@@ -89,6 +89,5 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
                                   &TreasureStoreRules::TreasureEntry::treasure>
         list_;
     std::optional<Widgets> widgets_;
-    engine::Node::Ptr template_;
-    std::unique_ptr<UITableViewEx> table_;
+    StoreListParts::StoreTable table_;
 };

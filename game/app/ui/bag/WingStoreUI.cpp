@@ -1,6 +1,5 @@
 #include "app/ui/bag/WingStoreUI.h"
 
-#include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -18,7 +17,6 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
-#include "app/ui/extends/UIExtends.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/wing/WingDevelopeUI.h"
@@ -41,12 +39,6 @@ constexpr int kNoFragmentsPage = 8;
 
 std::string wingIcon(std::int64_t icon) {
     return GlobalFun::getWingIcon(std::to_string(icon));
-}
-
-std::string frameOf(std::int64_t quality) {
-    return quality >= 1 && quality <= GlobaVar::kQualityCount
-               ? "common/" + std::string(GlobaVar::COLOR_FRAM[static_cast<std::size_t>(quality - 1)])
-               : std::string();
 }
 
 }  // namespace
@@ -246,24 +238,24 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
             WidgetBinder binder = binderFor(*wingPart, std::string(kLayout) + " wing row");
             WidgetBinder dev = binderFor(*devPart, std::string(kLayout) + " development row");
             const auto handles = std::make_shared<WingCell>(WingCell{
-                .wingPart = wingPart.get(),
-                .devPart = devPart.get(),
-                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                .name = binder.need<engine::ui::Text>("//Label_name"),
-                .star = binder.need<engine::ui::Text>("//Label_star"),
-                .level = binder.need<engine::ui::Text>("//Label_level"),
-                .wearer = binder.need<engine::ui::Text>("//Label_wearer"),
+                .wingPart = *wingPart,
+                .devPart = *devPart,
+                .face = StoreListParts::bindItemFace(binder),
+                .star = binder.ref<engine::ui::Text>("//Label_star"),
+                .level = binder.ref<engine::ui::Text>("//Label_level"),
+                .wearer = binder.ref<engine::ui::Text>("//Label_wearer"),
+                .attrs = refsOf<engine::ui::Text, 3>([&binder](std::size_t i) -> engine::ui::Text& {
+                    return binder.ref<engine::ui::Text>("//Label_attr" + std::to_string(i + 1));
+                }),
+                .dev = StoreListParts::bindActions<5>(
+                    *this, dev, [](std::size_t i) { return "//Button_dev" + std::to_string(i + 1); },
+                    "//Label_tip"),
             });
-            for (std::size_t i = 0; i < handles->attrs.size(); ++i) {
-                handles->attrs[i] = binder.need<engine::ui::Text>("//Label_attr" + std::to_string(i + 1));
-            }
             binder.need<engine::ui::Button>("//Button_pull")
                 ->addTouchEventListener(
                     StoreListParts::onTouchEnd([this, handles] { pullDown(handles->row); }));
-            handles->icon->setTouchEnabled(true);
-            handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
+            handles->face.icon->setTouchEnabled(true);
+            handles->face.icon->addClickEventListener([this, handles](engine::ui::Widget*) {
                 const auto* wing = handles->row < wingRows_.size()
                                        ? std::get_if<WingRow>(&wingRows_[handles->row])
                                        : nullptr;
@@ -279,18 +271,12 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
                                                        .showType = ItemShowType::wing});
                     }
                 });
-            for (std::size_t i = 0; i < handles->dev.size(); ++i) {
-                handles->dev[i] = dev.need<engine::ui::Button>("//Button_dev" + std::to_string(i + 1));
-                WidgetBinder button =
-                    binderFor(*handles->dev[i], dev.layout() + " button " + std::to_string(i + 1));
-                handles->tips[i] = button.need<engine::ui::Text>("//Label_tip");
-                const int key = static_cast<int>(i + 1);
-                handles->dev[i]->addClickEventListener([this, handles, key](engine::ui::Widget*) {
-                    if (const bag::WingRecord* wing = wingBefore(handles->row)) {
-                        showUI(eUI::UI_WingDevelopUI, WingDevelopeUI::Args{key, wing->data.uuid});
-                    }
-                });
-            }
+            StoreListParts::onPress(handles->dev, [this, handles](std::size_t i) {
+                if (const bag::WingRecord* wing = wingBefore(handles->row)) {
+                    showUI(eUI::UI_WingDevelopUI,
+                           WingDevelopeUI::Args{static_cast<int>(i + 1), wing->data.uuid});
+                }
+            });
             content->setUserData(handles);
         } else {
             const engine::Node::Ptr part = fragmentTemplate_->clone();
@@ -303,8 +289,8 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
                 [this, handles](engine::ui::Widget*) { pressCompose(handles->row); });
             handles->quick->addClickEventListener(
                 [this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
-            handles->icon->setTouchEnabled(true);
-            handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
+            handles->face.icon->setTouchEnabled(true);
+            handles->face.icon->addClickEventListener([this, handles](engine::ui::Widget*) {
                 if (handles->row < fragments_.size()) {
                     GlobalFun::showInfo(fragments_[handles->row].fragment->data.defineid,
                                         ItemShowType::wingsp);
@@ -340,11 +326,9 @@ void WingStoreUI::drawWing(WingCell& cell, const WingRow& row) {
     cell.devPart->setVisible(false);
     const bag::WingRecord& wing = *row.entry.wing;
     const std::int64_t quality = bag::colorOf(wing);
-    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
-    UIExtends::setImage(cell.icon, wingIcon(wing.row != nullptr ? wing.row->icon : 0), false);
-    UIExtends::setImage(cell.frame, frameOf(quality), false);
-    cell.name->setString(wing.row != nullptr ? wing.row->name : std::string());
-    HeroStoreParts::setQualityColor(cell.name, quality);
+    StoreListParts::drawItemFace(cell.face, quality, wingIcon(wing.row != nullptr ? wing.row->icon : 0),
+                                 StoreListParts::qualityFrame(quality),
+                                 wing.row != nullptr ? wing.row->name : std::string());
     cell.star->setString(std::to_string(wing.data.exdata.empty() ? 0 : wing.data.exdata.front().upstarlevel));
     cell.level->setString(std::to_string(wing.data.level) + "级");
     cell.wearer->setVisible(row.entry.worn);
@@ -373,22 +357,21 @@ void WingStoreUI::drawDevelopment(WingCell& cell, const bag::WingRecord& wing) {
     for (std::size_t i = 0; i < cell.dev.size(); ++i) {
         const bool unlocked = WingStoreRules::developmentUnlocked(i, wing);
         const bool complete = unlocked && WingStoreRules::developmentComplete(i, wing);
-        cell.dev[i]->setVisible(unlocked);
-        cell.tips[i]->setVisible(complete);
-        cell.tips[i]->setString("最高级");
-        cell.dev[i]->setBright(!complete);
-        cell.dev[i]->setTouchEnabled(!complete);
+        const StoreListParts::ActionButton& dev = cell.dev[i];
+        dev.button->setVisible(unlocked);
+        dev.label->setVisible(complete);
+        dev.label->setString("最高级");
+        dev.button->setBright(!complete);
+        dev.button->setTouchEnabled(!complete);
     }
 }
 
 void WingStoreUI::drawFragment(FragmentCell& cell, const WingStoreRules::FragmentEntry& entry) {
     const bag::StackRecord& fragment = *entry.fragment;
     const std::int64_t quality = bag::colorOf(fragment);
-    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
-    UIExtends::setImage(cell.icon, wingIcon(fragment.row != nullptr ? fragment.row->icon : 0), false);
-    UIExtends::setImage(cell.frame, frameOf(quality), false);
-    cell.name->setString(fragment.row != nullptr ? fragment.row->name : std::string());
-    HeroStoreParts::setQualityColor(cell.name, quality);
-    StoreListParts::drawFragmentCount({cell.count, cell.quick, cell.compose, cell.notEnough},
-                                      HeroStoreRules::FragmentRow::wing, fragment.data.count, entry.need);
+    StoreListParts::drawItemFace(
+        cell.face, quality, wingIcon(fragment.row != nullptr ? fragment.row->icon : 0),
+        StoreListParts::qualityFrame(quality), fragment.row != nullptr ? fragment.row->name : std::string());
+    StoreListParts::drawFragmentCount(cell, HeroStoreRules::FragmentRow::wing, fragment.data.count,
+                                      entry.need);
 }

@@ -69,18 +69,14 @@ class WingStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
 
   private:
     struct WingCell {
-        engine::Node* wingPart = nullptr;
-        engine::Node* devPart = nullptr;
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* star = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* wearer = nullptr;
-        std::array<engine::ui::Text*, 3> attrs{};
-        std::array<engine::ui::Button*, 5> dev{};
-        std::array<engine::ui::Text*, 5> tips{};
+        WidgetRef<engine::Node> wingPart;
+        WidgetRef<engine::Node> devPart;
+        StoreListParts::ItemFace face;
+        WidgetRef<engine::ui::Text> star;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> wearer;
+        std::array<WidgetRef<engine::ui::Text>, 3> attrs;
+        std::array<StoreListParts::ActionButton, 5> dev;
         std::size_t row = 0;
     };
     using FragmentCell = StoreListParts::FragmentCell;

@@ -18,23 +18,11 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include <algorithm>
-#include <any>
 #include <string>
 
 HG_REGISTER_WINDOW(ArenaWinRewardUI);
 
 namespace {
-
-struct ArenaRewardRowParts {
-    engine::ui::Text* place = nullptr;
-    engine::ui::Text* name = nullptr;
-    engine::ui::Text* server = nullptr;
-    engine::Node* claimed = nullptr;
-    engine::Node* claimable = nullptr;
-    engine::Node* notEnded = nullptr;
-    crossserver::RewardIconParts icon;
-    std::shared_ptr<std::uint32_t> place_ = std::make_shared<std::uint32_t>(0);
-};
 
 bool listHolds(const std::optional<std::vector<std::uint32_t>>& list, std::uint32_t place) {
     return list && std::find(list->begin(), list->end(), place) != list->end();
@@ -68,73 +56,63 @@ void ArenaWinRewardUI::init(const UIArgs& args) {
         this);
 }
 
+struct ArenaWinRewardUI::PlaceRow {
+    WidgetRef<engine::ui::Text> place;
+    WidgetRef<engine::ui::Text> name;
+    WidgetRef<engine::ui::Text> server;
+    WidgetRef<engine::Node> notEnded;
+    crossserver::RewardMarks reward;
+    std::uint32_t shown = 0;
+};
+
 void ArenaWinRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    engine::Node& content = crossserver::buildRewardDialog<PlaceRow>(
+        *this, binder, rows_,
+        {.count =
+             [this] { return listed_ ? gamedata::loader().table<gamedata::KfArenaOtherEncRow>().size() : 0; },
+         .bind = [this](WidgetBinder& row) { return bindRow(row); },
+         .draw = [](PlaceRow& row, std::size_t index) { drawRow(row, index); }});
     widgets_ = Widgets{
-        .content = binder.ref<engine::Node>("//Panel_center"),
+        .content = content,
         .time = binder.ref<engine::ui::Text>("//Text_time"),
     };
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick("//Button_ok", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
-    engine::Node* row = binder.need<engine::Node>("//Panel_row");
-    rowTemplate_ = row->sharedPtr();
-    row->removeFromParent(false);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [](engine::ui::TableView*) {
-        return gamedata::loader().table<gamedata::KfArenaOtherEncRow>().size();
-    };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rowTemplate_->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr cellRow = rowTemplate_->clone();
-            cellRow->setPosition({0, 0});
-            made->addChild(cellRow);
-            WidgetBinder parts = binderFor(*cellRow, std::string(kLayout) + " row");
-            auto cell = std::make_shared<ArenaRewardRowParts>(ArenaRewardRowParts{
-                .place = parts.need<engine::ui::Text>("//Text_place"),
-                .name = parts.need<engine::ui::Text>("//Text_name"),
-                .server = parts.need<engine::ui::Text>("//Text_server"),
-                .claimed = parts.need<engine::Node>("//Image_claimed"),
-                .claimable = parts.need<engine::Node>("//Image_claimable"),
-                .notEnded = parts.need<engine::Node>("//Image_notEnded"),
-                .icon = {parts.need<engine::ui::ImageView>("//Image_iconBg"),
-                         parts.need<engine::ui::ImageView>("//Image_icon"),
-                         parts.need<engine::ui::ImageView>("//Image_frame"),
-                         parts.need<engine::ui::Text>("//Text_count")},
-            });
-            std::shared_ptr<std::uint32_t> place = cell->place_;
-            crossserver::bindRowTap(dynamic_cast<engine::ui::Widget*>(cellRow.get()),
-                                    [this, place] { claim(*place); });
-            parts.onClick("//Image_icon", [place] { GlobalFun::showPreview(arenaPlaceItem(*place)); });
-            made->setUserData(cell);
-        }
-        ArenaRewardRowParts& cell = *std::any_cast<std::shared_ptr<ArenaRewardRowParts>>(made->getUserData());
-        const auto place = static_cast<std::uint32_t>(index + 1);
-        *cell.place_ = place;
-        const CrossServerDataPoll& pool = CrossServerDataPoll::get();
-        cell.place->setString("第" + std::to_string(place) + "名");
-        const auto& ranking = pool.getArenaPlayerList();
-        const bool ranked = index < ranking.size();
-        cell.name->setString(ranked ? ranking[index].name : "");
-        cell.server->setString(ranked ? GlobalFun::getServer(static_cast<int>(ranking[index].gsid)).name
-                                      : "");
-        crossserver::drawRewardIcon(cell.icon, RewardType::commodity, arenaPlaceItem(place), 1);
-        const bool ended = pool.getArenaEndTime() == 0;
-        const bool claimable = listHolds(pool.getCanGetList(), place);
-        const bool claimed = listHolds(pool.getGetedList(), place);
-        cell.notEnded->setVisible(!ended);
-        cell.claimed->setVisible(ended && claimable && claimed);
-        cell.claimable->setVisible(ended && claimable && !claimed);
-        return made;
-    };
-    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    table_->setDelegate(delegate_);
     showHeader();
     reqOpenArenaSortEnc(false);
+}
+
+std::shared_ptr<ArenaWinRewardUI::PlaceRow> ArenaWinRewardUI::bindRow(WidgetBinder& row) {
+    auto parts = std::make_shared<PlaceRow>(PlaceRow{
+        .place = row.ref<engine::ui::Text>("//Text_place"),
+        .name = row.ref<engine::ui::Text>("//Text_name"),
+        .server = row.ref<engine::ui::Text>("//Text_server"),
+        .notEnded = row.ref<engine::Node>("//Image_notEnded"),
+        .reward = crossserver::bindReward(row),
+    });
+    PlaceRow* shown = parts.get();
+    crossserver::onRowTaps(
+        row, [this, shown] { claim(shown->shown); },
+        [shown] { GlobalFun::showPreview(arenaPlaceItem(shown->shown)); });
+    return parts;
+}
+
+void ArenaWinRewardUI::drawRow(PlaceRow& row, std::size_t index) {
+    const auto place = static_cast<std::uint32_t>(index + 1);
+    row.shown = place;
+    const CrossServerDataPoll& pool = CrossServerDataPoll::get();
+    row.place->setString("第" + std::to_string(place) + "名");
+    const auto& ranking = pool.getArenaPlayerList();
+    const bool ranked = index < ranking.size();
+    row.name->setString(ranked ? ranking[index].name : "");
+    row.server->setString(ranked ? GlobalFun::getServer(static_cast<int>(ranking[index].gsid)).name : "");
+    crossserver::drawRewardIcon(row.reward.icon, RewardType::commodity, arenaPlaceItem(place), 1);
+    const bool ended = pool.getArenaEndTime() == 0;
+    const bool claimable = listHolds(pool.getCanGetList(), place);
+    const bool claimed = listHolds(pool.getGetedList(), place);
+    row.notEnded->setVisible(!ended);
+    row.reward.claimed->setVisible(ended && claimable && claimed);
+    row.reward.claimable->setVisible(ended && claimable && !claimed);
 }
 
 void ArenaWinRewardUI::showHeader() {
@@ -166,7 +144,9 @@ void ArenaWinRewardUI::heartbeat(double) {
 
 void ArenaWinRewardUI::redraw() {
     if (CrossServerDataPoll::get().getCanGetList()) {
-        table_->reloadData();
+        // No rows at all until the server's list is first here.
+        listed_ = true;
+        rows_.reload();
     }
 }
 

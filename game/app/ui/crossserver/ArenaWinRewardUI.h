@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/helper/ClonedRows.h"
 
-#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
@@ -31,11 +31,13 @@ class ArenaWinRewardUI : public GameUI {
         WidgetRef<engine::Node> content;
         WidgetRef<engine::ui::Text> time;
     };
+    struct PlaceRow;
     void build() override;
     void showHeader();
+    std::shared_ptr<PlaceRow> bindRow(WidgetBinder& row);
+    static void drawRow(PlaceRow& row, std::size_t index);
 
     std::optional<Widgets> widgets_;
-    engine::Node::Ptr rowTemplate_;
-    engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    ClonedRows<PlaceRow> rows_;
+    bool listed_ = false;
 };

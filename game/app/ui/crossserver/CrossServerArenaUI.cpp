@@ -109,23 +109,26 @@ void CrossServerArenaUI::teardown() {
 
 void CrossServerArenaUI::initView() {
     engine::Node* content = widgets_->ladder->getInnerContainer();
+    rows_.clear();
+    rows_.reserve(kLadderRows + 1);
     for (std::size_t tag = 0; tag <= kLadderRows; ++tag) {
         engine::Node::Ptr made = rowTemplate_->clone();
         made->setVisible(true);
         made->setTag(static_cast<int>(tag));
         content->addChild(made);
         WidgetBinder parts = binderFor(*made, std::string(kLayout) + " ladder row");
-        LadderRow& ladderRow = rows_[tag];
-        ladderRow.root = dynamic_cast<engine::ui::Widget*>(made.get());
-        ladderRow.background = parts.need<engine::ui::ImageView>("//Image_bg");
-        ladderRow.banner = parts.need<engine::ui::Widget>("//Panel_banner");
-        ladderRow.bannerImage = parts.need<engine::ui::ImageView>("//Image_banner");
-        ladderRow.rank = parts.need<engine::ui::Text>("//Text_rank");
-        ladderRow.name = parts.need<engine::ui::Text>("//Text_name");
-        ladderRow.power = parts.need<engine::ui::Text>("//Text_power");
-        ladderRow.figurePanel = parts.need<engine::ui::Widget>("//Panel_figure");
-        ladderRow.figure = parts.need<engine::ui::ImageView>("//Image_figure");
-        ladderRow.style = tag == 0 ? 6 : static_cast<int>((tag - 1) % 6 + 1);
+        LadderRow& ladderRow = rows_.emplace_back(LadderRow{
+            .root = *made,
+            .background = parts.ref<engine::ui::ImageView>("//Image_bg"),
+            .banner = parts.ref<engine::ui::Widget>("//Panel_banner"),
+            .bannerImage = parts.ref<engine::ui::ImageView>("//Image_banner"),
+            .rank = parts.ref<engine::ui::Text>("//Text_rank"),
+            .name = parts.ref<engine::ui::Text>("//Text_name"),
+            .power = parts.ref<engine::ui::Text>("//Text_power"),
+            .figurePanel = parts.ref<engine::ui::Widget>("//Panel_figure"),
+            .figure = parts.ref<engine::ui::ImageView>("//Image_figure"),
+            .style = tag == 0 ? 6 : static_cast<int>((tag - 1) % 6 + 1),
+        });
         ladderRow.background->loadTexture(arenaBackground(ladderRow.style));
         ladderRow.banner->setVisible(false);
         ladderRow.figure->setVisible(false);

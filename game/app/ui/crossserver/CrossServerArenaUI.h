@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The championship arena `CrossServerArenaUI` (`UI_CROSS_SERVER_ARENA`): a ladder of up to 22 entries
 // around the player, challenges of better-ranked players, purchases, and the rank swap after a won
@@ -55,15 +56,15 @@ class CrossServerArenaUI : public GameUI {
         WidgetRef<engine::ui::Widget> shop;
     };
     struct LadderRow {
-        engine::ui::Widget* root = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::Widget* banner = nullptr;
-        engine::ui::ImageView* bannerImage = nullptr;
-        engine::ui::Text* rank = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::Widget* figurePanel = nullptr;
-        engine::ui::ImageView* figure = nullptr;
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::Widget> banner;
+        WidgetRef<engine::ui::ImageView> bannerImage;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Widget> figurePanel;
+        WidgetRef<engine::ui::ImageView> figure;
         int style = 1;
         bool figureMade = false;
     };
@@ -82,7 +83,8 @@ class CrossServerArenaUI : public GameUI {
 
     std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
-    std::array<LadderRow, kLadderRows + 1> rows_{};
+    // kLadderRows + 1 rows once built, the cap first.
+    std::vector<LadderRow> rows_;
     float rowHeight_ = 100;
     std::size_t drawn_ = 0;
     bool challengeHidden_ = false;

@@ -1,10 +1,16 @@
 #pragma once
 
-// What the two contest reward dialogs share: a row reacts to a touch that did not move, or moved at most
-// 30 on each axis, and the reward icon with its quality frame, fragment badge and count.
+// What the two contest reward dialogs share: the dialog with its list of rows, a row that reacts to a touch
+// that did not move, or moved at most 30 on each axis, and the reward icon with its quality frame, fragment
+// badge and count.
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/helper/ClonedRows.h"
+#include "app/ui/helper/GlobalFunEffects.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -15,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace crossserver {
 
@@ -51,11 +58,45 @@ inline void bindRowTap(engine::ui::Widget* row, std::function<void()> onTap) {
 }
 
 struct RewardIconParts {
-    engine::ui::ImageView* background = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* frame = nullptr;
-    engine::ui::Text* count = nullptr;
+    WidgetRef<engine::ui::ImageView> background;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> frame;
+    WidgetRef<engine::ui::Text> count;
 };
+
+// A row's reward: its icon and the claimed and claimable stamps.
+struct RewardMarks {
+    WidgetRef<engine::Node> claimed;
+    WidgetRef<engine::Node> claimable;
+    RewardIconParts icon;
+};
+
+inline RewardMarks bindReward(WidgetBinder& row) {
+    return {row.ref<engine::Node>("//Image_claimed"),
+            row.ref<engine::Node>("//Image_claimable"),
+            {row.ref<engine::ui::ImageView>("//Image_iconBg"), row.ref<engine::ui::ImageView>("//Image_icon"),
+             row.ref<engine::ui::ImageView>("//Image_frame"), row.ref<engine::ui::Text>("//Text_count")}};
+}
+
+// A tap on the row claims its reward, one on the icon shows what the reward is.
+inline void onRowTaps(WidgetBinder& row, std::function<void()> claim, std::function<void()> show) {
+    bindRowTap(dynamic_cast<engine::ui::Widget*>(&row.root()), std::move(claim));
+    row.onClick("//Image_icon", std::move(show));
+}
+
+// The dialog: its centre panel (returned), which the open and close animations move and `Button_close`
+// closes, over the list of `Panel_row` clones in `Panel_list`.
+template <class Row>
+engine::Node& buildRewardDialog(GameUI& window, WidgetBinder& binder, ClonedRows<Row>& rows,
+                                typename ClonedRows<Row>::Hooks hooks) {
+    engine::Node& content = binder.ref<engine::Node>("//Panel_center");
+    binder.onClick("//Button_close", [&window, &content] { GlobalFun::closeMsgBoxAni(&window, &content); });
+    engine::Node& row = binder.ref<engine::Node>("//Panel_row");
+    engine::Node::Ptr model = row.sharedPtr();
+    row.removeFromParent(false);
+    rows.create(window, binder.ref<engine::Node>("//Panel_list"), std::move(model), std::move(hooks));
+    return content;
+}
 
 inline void drawRewardIcon(const RewardIconParts& parts, std::int64_t rewardType, std::int64_t defineId,
                            std::int64_t count) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/helper/ClonedRows.h"
 
-#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
@@ -30,11 +30,12 @@ class JiFenSaiWinRewardUI : public GameUI {
         WidgetRef<engine::Node> content;
         WidgetRef<engine::ui::Text> wins;
     };
+    struct WinsRow;
     void build() override;
+    std::shared_ptr<WinsRow> bindRow(WidgetBinder& row);
+    static void drawRow(WinsRow& row, std::int64_t wins);
 
     std::optional<Widgets> widgets_;
-    engine::Node::Ptr rowTemplate_;
-    engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     std::vector<std::int64_t> rows_;
+    ClonedRows<WinsRow> table_;
 };

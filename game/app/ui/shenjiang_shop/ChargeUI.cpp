@@ -95,12 +95,12 @@ void ChargeUI::build() {
     engine::Node* model = binder.need<engine::Node>("//ListView_goods//Panel_cell");
     cellTemplate_ = model->sharedPtr();
     model->removeFromParent(false);
-    for (std::size_t i = 0; i < std::size(cards_); ++i) {
-        Cell& card = cards_[i];
-        card.panel = binder.need<engine::Node>("//Panel_card" + std::to_string(i + 1));
-        card.panel->setVisible(false);
-        WidgetBinder cardBinder = binderFor(*card.panel, std::string(kLayout) + " card");
-        bindCell(card, cardBinder, true);
+    cards_.reserve(2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        engine::Node& panel = binder.ref<engine::Node>("//Panel_card" + std::to_string(i + 1));
+        panel.setVisible(false);
+        WidgetBinder cardBinder = binderFor(panel, std::string(kLayout) + " card");
+        bindBuy(cards_.emplace_back(bindCell(cardBinder, panel, true)), cardBinder);
     }
     // This edition restores no purchases.
     binder.need<engine::Node>("//Button_restore")->setVisible(false);
@@ -127,30 +127,42 @@ void ChargeUI::build() {
     fillGoods();
 }
 
-void ChargeUI::bindCell(Cell& cell, WidgetBinder& binder, bool card) {
-    cell.card = card;
-    cell.caption = binder.need<engine::ui::Text>("//Label_caption");
-    cell.priceLabel = binder.need<engine::ui::Text>("//Label_price");
-    cell.desc = binder.need<engine::Node>("//Panel_desc");
-    cell.first = binder.need<engine::Node>("//Image_first");
-    cell.status = binder.need<engine::ui::ImageView>("//Image_status");
-    cell.buy = binder.need<engine::ui::Button>("//Button_buy");
-    cell.buyImage = cell.buy->getNormalFile();
-    cell.tequan = binder.need<engine::Node>("//Label_tequan");
-    cell.academy = binder.need<engine::Node>("//Label_academy");
-    cell.xinfa = binder.need<engine::Node>("//Label_xinfa");
+ChargeUI::Cell ChargeUI::bindCell(WidgetBinder& binder, engine::Node& panel, bool card) {
+    engine::ui::Button& buy = binder.ref<engine::ui::Button>("//Button_buy");
+    Cell cell{
+        .goods = {},
+        .card = card,
+        .node = nullptr,
+        .panel = panel,
+        .caption = binder.ref<engine::ui::Text>("//Label_caption"),
+        .priceLabel = binder.ref<engine::ui::Text>("//Label_price"),
+        .desc = binder.ref<engine::Node>("//Panel_desc"),
+        .first = binder.ref<engine::Node>("//Image_first"),
+        .status = binder.ref<engine::ui::ImageView>("//Image_status"),
+        .buy = buy,
+        .buyImage = buy.getNormalFile(),
+        .tequan = binder.ref<engine::Node>("//Label_tequan"),
+        .academy = binder.ref<engine::Node>("//Label_academy"),
+        .xinfa = binder.ref<engine::Node>("//Label_xinfa"),
+        .rewards = {},
+    };
     if (!card) {
         for (const char* name : {"//Panel_reward1", "//Panel_reward2"}) {
-            RewardSlot slot;
-            slot.panel = binder.need<engine::Node>(name);
-            WidgetBinder slotBinder = binderFor(*slot.panel, std::string(kLayout) + " reward");
-            slot.bg = slotBinder.need<engine::ui::ImageView>("//Image_bg");
-            slot.icon = slotBinder.need<engine::ui::ImageView>("//Image_icon");
-            slot.frame = slotBinder.need<engine::ui::ImageView>("//Image_frame");
-            slot.count = slotBinder.need<engine::ui::Text>("//Label_count");
-            cell.rewards.push_back(slot);
+            engine::Node& slot = binder.ref<engine::Node>(name);
+            WidgetBinder slotBinder = binderFor(slot, std::string(kLayout) + " reward");
+            cell.rewards.push_back(RewardSlot{
+                .panel = slot,
+                .bg = slotBinder.ref<engine::ui::ImageView>("//Image_bg"),
+                .icon = slotBinder.ref<engine::ui::ImageView>("//Image_icon"),
+                .frame = slotBinder.ref<engine::ui::ImageView>("//Image_frame"),
+                .count = slotBinder.ref<engine::ui::Text>("//Label_count"),
+            });
         }
     }
+    return cell;
+}
+
+void ChargeUI::bindBuy(Cell& cell, WidgetBinder& binder) {
     // The cell is found again by its goods at the press: card panels are redrawn in place.
     Cell* self = &cell;
     DialogParts::onClick(binder, "//Button_buy", [this, self] { buy(*self); });
@@ -234,15 +246,14 @@ void ChargeUI::fillGoods() {
             drawCell(card, goods[i]);
             continue;
         }
-        Cell cell;
-        cell.position = i + 1;
-        cell.node = cellTemplate_->clone();
-        cell.node->setVisible(true);
-        widgets_->list->pushBackCustomItem(cell.node);
-        cells_.push_back(std::move(cell));
-        Cell& placed = cells_.back();
-        WidgetBinder binder = binderFor(*placed.node, std::string(kLayout) + " goods");
-        bindCell(placed, binder, false);
+        const engine::Node::Ptr node = cellTemplate_->clone();
+        node->setVisible(true);
+        widgets_->list->pushBackCustomItem(node);
+        WidgetBinder binder = binderFor(*node, std::string(kLayout) + " goods");
+        Cell& placed = cells_.emplace_back(bindCell(binder, *node, false));
+        placed.position = i + 1;
+        placed.node = node;
+        bindBuy(placed, binder);
         drawCell(placed, goods[i]);
     }
     widgets_->list->refreshView();

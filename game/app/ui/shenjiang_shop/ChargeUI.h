@@ -48,11 +48,11 @@ class ChargeUI : public GameUI {
     };
 
     struct RewardSlot {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
     };
     struct Cell {
         std::string goods;
@@ -60,23 +60,26 @@ class ChargeUI : public GameUI {
         std::size_t position = 0;
         bool card = false;
         engine::Node::Ptr node;
-        engine::Node* panel = nullptr;
-        engine::ui::Text* caption = nullptr;
-        engine::ui::Text* priceLabel = nullptr;
-        engine::Node* desc = nullptr;
-        engine::Node* first = nullptr;
-        engine::ui::ImageView* status = nullptr;
-        engine::ui::Button* buy = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> caption;
+        WidgetRef<engine::ui::Text> priceLabel;
+        WidgetRef<engine::Node> desc;
+        WidgetRef<engine::Node> first;
+        WidgetRef<engine::ui::ImageView> status;
+        WidgetRef<engine::ui::Button> buy;
         // The layout's picture, which a card of another kind gets back.
         std::string buyImage;
-        engine::Node* tequan = nullptr;
-        engine::Node* academy = nullptr;
-        engine::Node* xinfa = nullptr;
+        WidgetRef<engine::Node> tequan;
+        WidgetRef<engine::Node> academy;
+        WidgetRef<engine::Node> xinfa;
         std::vector<RewardSlot> rewards;
     };
 
     void build() override;
-    void bindCell(Cell& cell, WidgetBinder& binder, bool card);
+    // The cell over `panel`; the card panels have no reward slots.
+    Cell bindCell(WidgetBinder& binder, engine::Node& panel, bool card);
+    // Once the cell is in its place: the buy button finds it there.
+    void bindBuy(Cell& cell, WidgetBinder& binder);
     void drawVip();
     void fillGoods();
     void drawCell(Cell& cell, pkt::ChargeGoods& goods);
@@ -89,7 +92,7 @@ class ChargeUI : public GameUI {
     std::optional<Widgets> widgets_;
     engine::Node::Ptr cellTemplate_;
     std::vector<Cell> cells_;
-    // The first panel takes the card priced 30, the second any other card.
-    Cell cards_[2];
+    // The first panel takes the card priced 30, the second any other card (both made when built).
+    std::vector<Cell> cards_;
     bool academy_ = false;
 };

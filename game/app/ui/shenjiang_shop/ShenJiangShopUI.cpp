@@ -92,23 +92,27 @@ void ShenJiangShopUI::build() {
         .tokens = binder.ref<engine::ui::Text>("//Text_tokens"),
         .paidLeft = binder.ref<engine::ui::Text>("//Text_refreshleft"),
     };
+    cells_.reserve(kCells);
     for (std::size_t index = 0; index < kCells; ++index) {
         const std::string panel = "//Panel_goods" + std::to_string(index + 1);
-        Cell cell;
-        cell.panel = binder.need<engine::Node>(panel);
-        cell.icon = binder.need<engine::ui::ImageView>(panel + "//Image_icon");
-        cell.frame = binder.need<engine::ui::ImageView>(panel + "//Image_frame");
-        cell.name = binder.need<engine::ui::Text>(panel + "//Text_name");
-        cell.bundle = binder.need<engine::ui::Text>(panel + "//Text_num");
-        cell.priceIcon = binder.need<engine::ui::ImageView>(panel + "//Image_money");
-        cell.price = binder.need<engine::ui::Text>(panel + "//Text_price");
-        cell.got = binder.need<engine::Node>(panel + "//Image_got");
-        cell.buyStamp = binder.need<engine::Node>(panel + "//Image_buy");
-        cell.buy = binder.need<engine::ui::Button>(panel + "//Button_buy");
-        cell.mark = binder.need<engine::Node>(panel + "//Image_mark");
-        cell.suggest = binder.need<engine::Node>(panel + "//Image_suggest");
-        cell.discount = binder.need<engine::Node>(panel + "//Image_discount");
-        cell.lineup = binder.need<engine::Node>(panel + "//Image_lineup");
+        engine::Node& node = binder.ref<engine::Node>(panel);
+        WidgetBinder parts = binderFor(node, binder.layout() + " goods " + std::to_string(index + 1));
+        Cell& cell = cells_.emplace_back(Cell{
+            .panel = node,
+            .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = parts.ref<engine::ui::ImageView>("//Image_frame"),
+            .name = parts.ref<engine::ui::Text>("//Text_name"),
+            .bundle = parts.ref<engine::ui::Text>("//Text_num"),
+            .priceIcon = parts.ref<engine::ui::ImageView>("//Image_money"),
+            .price = parts.ref<engine::ui::Text>("//Text_price"),
+            .got = parts.ref<engine::Node>("//Image_got"),
+            .buyStamp = parts.ref<engine::Node>("//Image_buy"),
+            .buy = parts.ref<engine::ui::Button>("//Button_buy"),
+            .mark = parts.ref<engine::Node>("//Image_mark"),
+            .suggest = parts.ref<engine::Node>("//Image_suggest"),
+            .discount = parts.ref<engine::Node>("//Image_discount"),
+            .lineup = parts.ref<engine::Node>("//Image_lineup"),
+        });
         binder.onClick(panel + "//Button_buy", [this, index] { buy(index); });
         cell.icon->setTouchEnabled(true);
         GlobalFun::minMoveClick(cell.icon, [this, index](engine::ui::Widget*) {
@@ -119,7 +123,6 @@ void ShenJiangShopUI::build() {
                 GlobalFun::showInfo(id, showType);
             }
         });
-        cells_[index] = cell;
     }
     const bool awakening = kind_ == PrivateShopType::JueXing;
     binder.need<engine::Node>("//Button_marks")->setVisible(awakening);

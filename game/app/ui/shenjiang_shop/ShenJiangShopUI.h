@@ -12,9 +12,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class ShenJiangShopUI : public GameUI {
   public:
@@ -48,20 +48,20 @@ class ShenJiangShopUI : public GameUI {
     };
 
     struct Cell {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* bundle = nullptr;
-        engine::ui::ImageView* priceIcon = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::Node* got = nullptr;
-        engine::Node* buyStamp = nullptr;
-        engine::ui::Button* buy = nullptr;
-        engine::Node* mark = nullptr;
-        engine::Node* suggest = nullptr;
-        engine::Node* discount = nullptr;
-        engine::Node* lineup = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> bundle;
+        WidgetRef<engine::ui::ImageView> priceIcon;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::Node> got;
+        WidgetRef<engine::Node> buyStamp;
+        WidgetRef<engine::ui::Button> buy;
+        WidgetRef<engine::Node> mark;
+        WidgetRef<engine::Node> suggest;
+        WidgetRef<engine::Node> discount;
+        WidgetRef<engine::Node> lineup;
     };
 
     void build() override;
@@ -78,7 +78,8 @@ class ShenJiangShopUI : public GameUI {
     const pkt::SC_OpenShop* shop() const;
 
     int kind_ = 1;
-    std::array<Cell, kCells> cells_{};
+    // kCells once built.
+    std::vector<Cell> cells_;
     std::optional<Widgets> widgets_;
     std::optional<std::size_t> couponCell_;
     bool freeRefresh_ = false;

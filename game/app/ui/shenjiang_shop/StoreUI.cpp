@@ -288,18 +288,10 @@ void StoreUI::build() {
     widgets_->pools->removeAllItems();
     addEntries();
 
-    engine::Node* goodsModel = binder.need<engine::Node>("//Panel_cell");
-    goodsTemplate_ = goodsModel->clone();
-    goodsModel->removeFromParent();
-    goods_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"),
-                                   goodsTemplate_->getContentSize());
-    goods_->setDelegate(this);
-    engine::Node* giftModel = binder.need<engine::Node>("//Panel_gift");
-    giftTemplate_ = giftModel->clone();
-    giftModel->removeFromParent();
-    giftTable_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_giftlist"),
-                                       giftTemplate_->getContentSize());
-    giftTable_->setDelegate(this);
+    goods_.create(binder.ref<engine::Node>("//Panel_cell"), binder.ref<engine::ui::Layout>("//Panel_list"),
+                  *this);
+    giftTable_.create(binder.ref<engine::Node>("//Panel_gift"),
+                      binder.ref<engine::ui::Layout>("//Panel_giftlist"), *this);
 
     registEvent(EVT::OPEN_STORE, EventHandler([this](const EventArgs&) { reloadGoods(); }), this);
     registEvent(EVT::OPEN_ZHAOJIANG, EventHandler([this](const EventArgs&) { drawEntries(); }), this);
@@ -307,7 +299,7 @@ void StoreUI::build() {
         const auto& items = ShopMgr::get().storedata.item;
         for (std::size_t index = 0; index < items.size(); ++index) {
             if (items[index].id == changed.id) {
-                goods_->getTableView()->updateCellAtIndex(index);
+                goods_.view()->updateCellAtIndex(index);
             }
         }
     });
@@ -586,7 +578,7 @@ void StoreUI::heartbeat(double dt) {
 }
 
 void StoreUI::reloadGoods() {
-    engine::ui::TableView* table = goods_->getTableView();
+    engine::ui::TableView* table = goods_.view();
     table->reloadData();
     if (jump_) {
         const auto [animate, position] = *jump_;
@@ -617,63 +609,55 @@ void StoreUI::reloadGoods() {
 }
 
 std::optional<std::size_t> StoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
-    const std::size_t count =
-        table == goods_->getTableView() ? ShopMgr::get().storedata.item.size() : gifts_.size();
-    return count == 0 ? 0 : count + 1;
+    return StoreListParts::StoreTable::cellCount(goods_.shows(table) ? ShopMgr::get().storedata.item.size()
+                                                                     : gifts_.size());
 }
 
 std::optional<engine::Size> StoreUI::cellSizeForTable(engine::ui::TableView* table, std::size_t index) {
-    const bool goods = table == goods_->getTableView();
-    const std::size_t count = goods ? ShopMgr::get().storedata.item.size() : gifts_.size();
-    const engine::Size size = (goods ? goodsTemplate_ : giftTemplate_)->getContentSize();
-    return index < count ? size : engine::Size{size.width, kSpacer};
+    return goods_.shows(table) ? goods_.cellSize(index, ShopMgr::get().storedata.item.size())
+                               : giftTable_.cellSize(index, gifts_.size());
 }
 
 engine::ui::TableViewCell::Ptr StoreUI::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
-    return table == goods_->getTableView() ? goodsCell(table, index) : giftCell(table, index);
+    if (goods_.shows(table)) {
+        return goods_.cellAt<GoodsCell>(
+            *this, std::string(kLayout) + " goods", index, ShopMgr::get().storedata.item.size(),
+            &StoreUI::bindGoods,
+            [this](const GoodsCell& cell, std::size_t row) { return drawGoods(cell, row); });
+    }
+    return giftTable_.cellAt<GiftCell>(
+        *this, std::string(kLayout) + " gift", index, gifts_.size(), &StoreUI::bindGift,
+        [this](const GiftCell& cell, std::size_t row) { return drawGift(cell, row); });
 }
 
 void StoreUI::scrollViewDidScroll(engine::ui::TableView* table) {
-    if (table == goods_->getTableView() && finger_ != nullptr && !placingFinger_) {
+    if (goods_.shows(table) && finger_ != nullptr && !placingFinger_) {
         finger_->removeFromParent();
         finger_ = nullptr;
     }
 }
 
-engine::ui::TableViewCell::Ptr StoreUI::goodsCell(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr content = goodsTemplate_->clone();
-        content->setPosition({0, 0});
-        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " goods");
-        GoodsCell handles{.name = binder.need<engine::ui::Text>("//Text_name"),
-                          .discount = binder.need<engine::Node>("//Image_discount"),
-                          .price = binder.need<engine::ui::Text>("//Text_price"),
-                          .describe = binder.need<engine::ui::Text>("//Text_desc"),
-                          .limit = binder.need<engine::ui::Text>("//Text_limit"),
-                          .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                          .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                          .buy = binder.need<engine::ui::Button>("//Button_buy")};
-        content->setUserData(handles);
-        cell->addChild(content);
-    }
-    engine::Node* content = cell->getChildren().front().get();
+std::shared_ptr<StoreUI::GoodsCell> StoreUI::bindGoods(WidgetBinder& binder) {
+    return std::make_shared<GoodsCell>(GoodsCell{.name = binder.ref<engine::ui::Text>("//Text_name"),
+                                                 .discount = binder.ref<engine::Node>("//Image_discount"),
+                                                 .price = binder.ref<engine::ui::Text>("//Text_price"),
+                                                 .describe = binder.ref<engine::ui::Text>("//Text_desc"),
+                                                 .limit = binder.ref<engine::ui::Text>("//Text_limit"),
+                                                 .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+                                                 .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+                                                 .buy = binder.ref<engine::ui::Button>("//Button_buy")});
+}
+
+bool StoreUI::drawGoods(const GoodsCell& handles, std::size_t index) {
     const auto& items = ShopMgr::get().storedata.item;
-    content->setVisible(false);
-    if (index >= items.size()) {
-        return cell;
-    }
     const StoreItem& entry = items[index];
-    const auto& handles = std::any_cast<const GoodsCell&>(content->getUserData());
     const bool hero = entry.defineid == 24531;
     const gamedata::Json* row =
         gamedata::loader().getConfigByID(hero ? "partnerbase" : "commoditys", entry.defineid);
     if (row == nullptr || !row->is_object()) {
         engine::log::error("store goods {}: no config row; not drawn", entry.defineid);
-        return cell;
+        return false;
     }
-    content->setVisible(true);
     const auto text = [&](const char* key) {
         const auto found = row->find(key);
         return found != row->end() && found->is_string() ? found->get<std::string>() : std::string();
@@ -700,7 +684,7 @@ engine::ui::TableViewCell::Ptr StoreUI::goodsCell(engine::ui::TableView* table, 
         GlobalFun::showInfo(id, showType);
     });
     GlobalFun::minMoveClick(handles.buy, [this, index](engine::ui::Widget*) { buyGoods(index); });
-    return cell;
+    return true;
 }
 
 void StoreUI::buyGoods(std::size_t index) {
@@ -735,47 +719,36 @@ void StoreUI::rebuildGifts() {
     const auto& bought = ShopMgr::get().buyVipList;
     gifts_ =
         giftLevels(vip, GlobaVar::kGlobalVar_MaxVipLevel(), bought ? *bought : std::vector<std::int64_t>{});
-    if (giftTable_) {
-        giftTable_->getTableView()->reloadData();
+    if (giftTable_.created()) {
+        giftTable_.view()->reloadData();
     }
     ShopMgr::get().updateStoreRedState();
 }
 
-engine::ui::TableViewCell::Ptr StoreUI::giftCell(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr content = giftTemplate_->clone();
-        content->setPosition({0, 0});
-        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " gift");
-        GiftCell handles{.icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                         .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                         .name = binder.need<engine::ui::Text>("//Text_name"),
-                         .condition = binder.need<engine::ui::Text>("//Text_cond"),
-                         .describe = binder.need<engine::ui::Text>("//Text_desc"),
-                         .price = binder.need<engine::ui::Text>("//Text_price"),
-                         .fullPrice = binder.need<engine::ui::Text>("//Text_full"),
-                         .buy = binder.need<engine::ui::Button>("//Button_buy")};
-        if (engine::Node* recommend = binder.maybe<engine::Node>("//Image_recommend")) {
-            recommend->setVisible(false);
-        }
-        if (engine::Node* off = binder.maybe<engine::Node>("//Text_discount")) {
-            off->setVisible(false);
-        }
-        content->setUserData(handles);
-        cell->addChild(content);
+std::shared_ptr<StoreUI::GiftCell> StoreUI::bindGift(WidgetBinder& binder) {
+    auto handles =
+        std::make_shared<GiftCell>(GiftCell{.icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+                                            .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+                                            .name = binder.ref<engine::ui::Text>("//Text_name"),
+                                            .condition = binder.ref<engine::ui::Text>("//Text_cond"),
+                                            .describe = binder.ref<engine::ui::Text>("//Text_desc"),
+                                            .price = binder.ref<engine::ui::Text>("//Text_price"),
+                                            .fullPrice = binder.ref<engine::ui::Text>("//Text_full"),
+                                            .buy = binder.ref<engine::ui::Button>("//Button_buy")});
+    if (engine::Node* recommend = binder.maybe<engine::Node>("//Image_recommend")) {
+        recommend->setVisible(false);
     }
-    engine::Node* content = cell->getChildren().front().get();
-    content->setVisible(false);
-    if (index >= gifts_.size()) {
-        return cell;
+    if (engine::Node* off = binder.maybe<engine::Node>("//Text_discount")) {
+        off->setVisible(false);
     }
+    return handles;
+}
+
+bool StoreUI::drawGift(const GiftCell& handles, std::size_t index) {
     const std::optional<GiftRow> row = giftRow(gifts_[index]);
     if (!row) {
-        return cell;
+        return false;
     }
-    content->setVisible(true);
-    const auto& handles = std::any_cast<const GiftCell&>(content->getUserData());
     const GlobalFun::ShowInfo info = GlobalFun::getCommodityIconName(row->vipenc);
     handles.icon->loadTexture(info.icon);
     GlobalFun::setFrameImg(handles.frame, info.color, ItemShowType::nomalcom);
@@ -802,7 +775,7 @@ engine::ui::TableViewCell::Ptr StoreUI::giftCell(engine::ui::TableView* table, s
     handles.icon->setTouchEnabled(true);
     GlobalFun::minMoveClick(handles.icon, [pack](engine::ui::Widget*) { GlobalFun::showPreview(pack); });
     GlobalFun::minMoveClick(handles.buy, [this, index](engine::ui::Widget*) { buyGift(index); });
-    return cell;
+    return true;
 }
 
 void StoreUI::buyGift(std::size_t index) {
@@ -832,8 +805,8 @@ void StoreUI::onGiftBought() {
     }
     const auto [index, level] = *buyingGift_;
     buyingGift_.reset();
-    if (giftTable_) {
-        giftTable_->getTableView()->updateCellAtIndex(index);
+    if (giftTable_.created()) {
+        giftTable_.view()->updateCellAtIndex(index);
     }
     if (const std::optional<GiftRow> row = giftRow(level)) {
         showUI(eUI::UI_CommonAwardTips,

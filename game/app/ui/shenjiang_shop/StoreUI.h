@@ -6,6 +6,7 @@
 // host for them (`storePurse` passes it).
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/bag/StoreListParts.h"
 #include "app/ui/common/UITableViewEx.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
@@ -32,7 +33,7 @@ class StoreUI : public GameUI, public UITableViewExDelegate {
     static constexpr std::int64_t kLimitText = 110108;
     static constexpr std::int64_t kGiftVipText = 110328;
     static constexpr std::int64_t kGiftTooLowText = 110329;
-    static constexpr float kSpacer = 100;
+    static constexpr float kSpacer = StoreListParts::StoreTable::kBlankRowHeight;
 
     // The quantity dialog for a store goods: the record and the host, as the store and `storePurse` open it.
     static ShopPurchaseUI::Args purchaseArgs(const StoreItem& entry);
@@ -103,24 +104,24 @@ class StoreUI : public GameUI, public UITableViewExDelegate {
         engine::ui::ImageView* tips = nullptr;
     };
     struct GoodsCell {
-        engine::ui::Text* name = nullptr;
-        engine::Node* discount = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::Text* describe = nullptr;
-        engine::ui::Text* limit = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Button* buy = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> discount;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::Text> describe;
+        WidgetRef<engine::ui::Text> limit;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Button> buy;
     };
     struct GiftCell {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* condition = nullptr;
-        engine::ui::Text* describe = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::Text* fullPrice = nullptr;
-        engine::ui::Button* buy = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> condition;
+        WidgetRef<engine::ui::Text> describe;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::Text> fullPrice;
+        WidgetRef<engine::ui::Button> buy;
     };
 
     void build() override;
@@ -136,8 +137,10 @@ class StoreUI : public GameUI, public UITableViewExDelegate {
     void rebuildGifts();
     void buyGift(std::size_t index);
     void onGiftBought();
-    engine::ui::TableViewCell::Ptr goodsCell(engine::ui::TableView* table, std::size_t index);
-    engine::ui::TableViewCell::Ptr giftCell(engine::ui::TableView* table, std::size_t index);
+    static std::shared_ptr<GoodsCell> bindGoods(WidgetBinder& binder);
+    bool drawGoods(const GoodsCell& cell, std::size_t index);
+    static std::shared_ptr<GiftCell> bindGift(WidgetBinder& binder);
+    bool drawGift(const GiftCell& cell, std::size_t index);
     Entry bindEntry(const engine::Node::Ptr& node, const char* name);
     // The VIP level the gift list was last built for; it outlives the window.
     static std::int64_t& lastGiftVip();
@@ -149,10 +152,8 @@ class StoreUI : public GameUI, public UITableViewExDelegate {
     bool factionAdded_ = false;
     bool twentyAdded_ = false;
     engine::Node::Ptr spacer_;
-    engine::Node::Ptr goodsTemplate_;
-    engine::Node::Ptr giftTemplate_;
-    std::unique_ptr<UITableViewEx> goods_;
-    std::unique_ptr<UITableViewEx> giftTable_;
+    StoreListParts::StoreTable goods_;
+    StoreListParts::StoreTable giftTable_;
     std::vector<std::int64_t> gifts_;
     std::optional<std::pair<std::size_t, std::int64_t>> buyingGift_;
     // A page choice waiting for the goods list: animate flag and goods position.
