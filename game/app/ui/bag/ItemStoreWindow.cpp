@@ -40,7 +40,8 @@ void ItemStoreWindow<Entry, Item>::bindFrame(WidgetBinder& binder, const char* i
         .fragmentArea = binder.ref<engine::ui::Layout>("//Panel_fragList"),
         .countPanel = countPanel,
         // The fragment row's template holds a count label too: the store's own is the count panel's.
-        .count = binderFor(countPanel, binder.layout() + " count").ref<engine::ui::Text>("//Label_count"),
+        .count =
+            binderFor(countPanel, binder.layout() + " count").template ref<engine::ui::Text>("//Label_count"),
         .sell = binder.onClickRef<engine::ui::Button>(
             "//Button_sell", [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); }),
         .sellIcon = binder.ref<engine::ui::ImageView>("//Image_sellIcon"),
