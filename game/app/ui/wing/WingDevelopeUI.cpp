@@ -247,14 +247,19 @@ void WingDevelopeUI::onFuncEvent(int index) {
     }
 }
 
+engine::Node::Ptr WingPage::loadLayer(const char* layout, const char* page) {
+    engine::Node::Ptr root = GlobalFun::loadUI(layout);
+    if (!root) {
+        engine::log::error("{}: {} cannot be loaded", page, layout);
+        root = engine::ui::Layout::create();
+    }
+    return root;
+}
+
 // ---- strengthening ----
 
 WingStrengthUI::WingStrengthUI(WingDevelopeUI& host) : host_(host) {
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        engine::log::error("WingStrengthUI: {} cannot be loaded", kLayout);
-        root_ = engine::ui::Layout::create();
-    }
+    root_ = loadLayer(kLayout, "WingStrengthUI");
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     widgets_ = Widgets{
         .name = binder.ref<engine::ui::Text>("//Label_name"),
@@ -441,11 +446,7 @@ void WingStrengthUI::onStrengthened(const evt::WINGQIANGHUA_OK& done) {
 // ---- refining ----
 
 WingRefiningUI::WingRefiningUI(WingDevelopeUI& host) : host_(host) {
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        engine::log::error("WingRefiningUI: {} cannot be loaded", kLayout);
-        root_ = engine::ui::Layout::create();
-    }
+    root_ = loadLayer(kLayout, "WingRefiningUI");
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     widgets_ = Widgets{
         .name = binder.ref<engine::ui::Text>("//Label_name"),
