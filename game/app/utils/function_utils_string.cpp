@@ -1,5 +1,7 @@
 #include "app/utils/function_utils_string.h"
 
+#include "app/public/config/FieldParsers.h"
+
 namespace function_utils_string {
 
 std::string urlEncode(std::string_view text) {
@@ -23,17 +25,7 @@ std::string urlEncode(std::string_view text) {
 }
 
 std::vector<std::string> splitString(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const auto found = text.find(separator, start);
-        if (found == std::string_view::npos) {
-            pieces.emplace_back(text.substr(start));
-            return pieces;
-        }
-        pieces.emplace_back(text.substr(start, found - start));
-        start = found + 1;
-    }
+    return gamedata::SplitString(text, separator);
 }
 
 }  // namespace function_utils_string

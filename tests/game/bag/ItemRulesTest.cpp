@@ -7,6 +7,12 @@
 #include "app/public/bagsystem/ItemKinds.h"
 #include "app/public/bagsystem/ItemValue.h"
 
+#include "engine/net/Schema.h"
+
+#include <map>
+#include <type_traits>
+#include <variant>
+
 namespace bagtest {
 namespace {
 
@@ -318,6 +324,57 @@ TEST_F(ItemKindsTest, CreateAndSendFillTheKindDefaults) {
     heroSent = std::get<pkt::InventoryPartner>(*itemmodel::SendItem(*partner));
     ASSERT_EQ(heroSent.pylist.size(), 1u);
     EXPECT_EQ(heroSent.pylist[0].starlist[0].pos, 2);
+}
+
+TEST_F(ItemKindsTest, SentNumbersAreTheRecordsNumbersOfTheSameName) {
+    table(
+        "equipmentbase",
+        R"({"10001": {"defineid": 10001, "typeid": "equip"}, "10002": {"defineid": 10002, "typeid": "fabao"},
+                               "10003": {"defineid": 10003, "typeid": "soulwp"}})");
+    table("partnerbase", R"({"21001": {"defineid": 21001, "typeid": "partner"}})");
+    table("wings", R"({"80001": {"defineid": 80001, "typeid": "wing"}})");
+    table("anqimentbase", R"({"70001": {"defineid": 70001, "typeid": "aq"}})");
+    table("hunqimentbase", R"({"90001": {"defineid": 90001, "typeid": "soultool"}})");
+    const struct {
+        std::int64_t defineid;
+        std::vector<const char*> numbers;
+    } cases[] = {
+        {10001, {"level", "jllevel", "jlexp", "djlevel"}},
+        {10002, {"level", "jllevel", "exp", "totalexp", "fllevel", "dclevel"}},
+        {10003, {"qhlevel", "qhexp", "jjlevel", "upstarlevel"}},
+        {21001, {"level", "curexp", "tplevel", "addatk", "cacheAddhp", "tmday", "maxhpjx", "breachlevel"}},
+        {80001, {"level", "tplevel", "jllevel", "jlexp"}},
+        {70001, {"level", "stage"}},
+        {90001, {"qhlevel", "qhexp"}},
+    };
+    for (const auto& c : cases) {
+        auto [item, message] = itemmodel::CreateItem({{"defineid", c.defineid}});
+        ASSERT_TRUE(item) << c.defineid << ": " << message;
+        std::map<std::string, double> wanted;
+        for (std::size_t i = 0; i < c.numbers.size(); ++i) {
+            wanted[c.numbers[i]] = static_cast<double>(i + 2);
+            (*item)[c.numbers[i]] = i + 2;
+        }
+        auto sent = itemmodel::SendItem(*item);
+        ASSERT_TRUE(sent) << c.defineid;
+        std::size_t seen = 0;
+        std::visit(
+            [&](const auto& structure) {
+                engine::net::forEachField(structure, [&](std::string_view name, const auto& member) {
+                    using T = std::remove_cvref_t<decltype(member)>;
+                    if constexpr (std::is_arithmetic_v<T>) {
+                        if (const auto found = wanted.find(std::string(name)); found != wanted.end()) {
+                            EXPECT_EQ(static_cast<double>(member), found->second)
+                                << c.defineid << " " << name;
+                            ++seen;
+                        }
+                    }
+                });
+                EXPECT_EQ(structure.defineid, static_cast<std::uint32_t>(c.defineid));
+            },
+            *sent);
+        EXPECT_EQ(seen, c.numbers.size()) << c.defineid << ": a number has no member of its name";
+    }
 }
 
 TEST_F(ItemKindsTest, DestinyStonesReplaceTheirRecycleCount) {

@@ -5,8 +5,10 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
+#include "engine/net/Schema.h"
 
 #include <atomic>
+#include <type_traits>
 
 namespace itemmodel {
 namespace {
@@ -86,8 +88,22 @@ Json saveFields(const Json& item) {
 }
 
 template <class T>
-T number(const Json& item, const char* key) {
+T number(const Json& item, std::string_view key) {
     return static_cast<T>(field<double>(item, key, 0));
+}
+
+// The sent structure mirrors the record: every number member is the record's number of the same name, 0
+// when it has none. Flags, lists and members kept elsewhere in the record are set after, by their own rules.
+template <class Sent>
+Sent numbersOf(const Json& item) {
+    Sent sent;
+    engine::net::forEachField(sent, [&](std::string_view name, auto& member) {
+        using T = std::remove_cvref_t<decltype(member)>;
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            member = number<T>(item, name);
+        }
+    });
+    return sent;
 }
 
 ItemOps equipOps() {
@@ -106,11 +122,7 @@ ItemOps equipOps() {
     };
     ops.save = saveFields;
     ops.send = [](Json& item) -> SentItem {
-        pkt::InventoryEquipment sent;
-        sent.level = number<std::uint32_t>(item, "level");
-        sent.jllevel = number<std::uint32_t>(item, "jllevel");
-        sent.jlexp = number<std::uint32_t>(item, "jlexp");
-        sent.djlevel = number<std::uint32_t>(item, "djlevel");
+        auto sent = numbersOf<pkt::InventoryEquipment>(item);
         sent.recyclebind = item.contains("recycle") ? number<std::uint32_t>(item["recycle"], "bind") : 0;
         const Json jewel = item.value("jewel", Json::object());
         sent.jewel = {number<std::uint32_t>(jewel, "upgradelevel"),
@@ -167,33 +179,10 @@ ItemOps partnerOps() {
     };
     ops.save = saveFields;
     ops.send = [](Json& item) -> SentItem {
-        pkt::InventoryPartner sent;
-        sent.level = number<std::uint8_t>(item, "level");
-        sent.curexp = number<std::uint32_t>(item, "curexp");
-        sent.tplevel = number<std::uint8_t>(item, "tplevel");
-        sent.addatk = number<std::uint32_t>(item, "addatk");
-        sent.addphydef = number<std::uint32_t>(item, "addphydef");
-        sent.addmagicdef = number<std::uint32_t>(item, "addmagicdef");
-        sent.addhp = number<std::uint32_t>(item, "addhp");
-        sent.cacheAddatk = number<std::int8_t>(item, "cacheAddatk");
-        sent.cacheAddphydef = number<std::int8_t>(item, "cacheAddphydef");
-        sent.cacheAddmagicdef = number<std::int8_t>(item, "cacheAddmagicdef");
-        sent.cacheAddhp = number<std::int8_t>(item, "cacheAddhp");
-        sent.tmlevel = number<std::uint8_t>(item, "tmlevel");
-        sent.tmexp = number<std::uint32_t>(item, "tmexp");
-        sent.tmday = number<std::uint32_t>(item, "tmday");
-        sent.jxlevel = number<std::uint8_t>(item, "jxlevel");
+        auto sent = numbersOf<pkt::InventoryPartner>(item);
         for (const Json& entry : item.value("jxitems", Json::array())) {
             sent.jxitems.push_back(entry.is_number() ? entry.get<std::uint32_t>() : 0);
         }
-        sent.atkjx = number<std::uint32_t>(item, "atkjx");
-        sent.maxhpjx = number<std::uint32_t>(item, "maxhpjx");
-        sent.defjx = number<std::uint32_t>(item, "defjx");
-        sent.mdefjx = number<std::uint32_t>(item, "mdefjx");
-        sent.fslevel = number<std::uint8_t>(item, "fslevel");
-        sent.battlebase = number<std::uint32_t>(item, "battlebase");
-        sent.xinfalevel = number<std::uint16_t>(item, "xinfalevel");
-        sent.breachlevel = number<std::uint16_t>(item, "breachlevel");
         const Json pylist = item.value("pylist", Json::object());
         const Json stars = pylist.value("star", Json::object());
         const Json lattices = pylist.value("hunge", Json::array());
@@ -245,13 +234,7 @@ ItemOps fabaoOps() {
     };
     ops.save = saveFields;
     ops.send = [](Json& item) -> SentItem {
-        pkt::InventoryFabao sent;
-        sent.level = number<std::uint32_t>(item, "level");
-        sent.jllevel = number<std::uint32_t>(item, "jllevel");
-        sent.exp = number<std::uint32_t>(item, "exp");
-        sent.totalexp = number<std::uint32_t>(item, "totalexp");
-        sent.fllevel = number<std::uint32_t>(item, "fllevel");
-        sent.dclevel = number<std::uint32_t>(item, "dclevel");
+        auto sent = numbersOf<pkt::InventoryFabao>(item);
         return sent;
     };
     return ops;
@@ -266,9 +249,7 @@ ItemOps aqOps() {
     };
     ops.save = saveFields;
     ops.send = [](Json& item) -> SentItem {
-        pkt::AQItem sent;
-        sent.level = number<std::uint32_t>(item, "level");
-        sent.stage = number<std::uint8_t>(item, "stage");
+        auto sent = numbersOf<pkt::AQItem>(item);
         return sent;
     };
     return ops;
@@ -300,11 +281,7 @@ ItemOps soulwpOps() {
     };
     ops.save = saveFields;
     ops.send = [](Json& item) -> SentItem {
-        pkt::InventorySoulWp sent;
-        sent.qhlevel = number<std::uint16_t>(item, "qhlevel");
-        sent.qhexp = number<std::uint32_t>(item, "qhexp");
-        sent.jjlevel = number<std::uint16_t>(item, "jjlevel");
-        sent.upstarlevel = number<std::uint16_t>(item, "upstarlevel");
+        auto sent = numbersOf<pkt::InventorySoulWp>(item);
         sent.isreplace = field<double>(item, "isreplace", 0) > 0;
         sent.washs = washesOf(item.value("washs", Json::array()));
         sent.preattr = washesOf(item.value("previewattr", Json::array()));
@@ -328,14 +305,10 @@ ItemOps wingOps() {
     };
     ops.save = saveFields;
     ops.send = [](Json& item) -> SentItem {
-        pkt::InventoryWing sent;
-        sent.level = number<std::uint32_t>(item, "level");
-        sent.tplevel = number<std::uint32_t>(item, "tplevel");
-        sent.jllevel = number<std::uint32_t>(item, "jllevel");
+        auto sent = numbersOf<pkt::InventoryWing>(item);
         if (!item.contains("jlexp")) {
             item["jlexp"] = 0;
         }
-        sent.jlexp = number<std::uint32_t>(item, "jlexp");
         Json& stars = item["exdata"];
         if (!stars.is_array() || stars.empty()) {
             stars = Json::array({Json{{"upstarlevel", 0}, {"upstarexp", 0}}});
@@ -368,9 +341,7 @@ ItemOps soultoolOps() {
     };
     ops.save = saveFields;
     ops.send = [](Json& item) -> SentItem {
-        pkt::InventorySoulTool sent;
-        sent.qhlevel = number<std::uint32_t>(item, "qhlevel");
-        sent.qhexp = number<std::uint32_t>(item, "qhexp");
+        auto sent = numbersOf<pkt::InventorySoulTool>(item);
         // Held in a local: a range-for over `items()` of a temporary would read it after its end.
         const Json extra = item.value("extraAttr", Json::object());
         for (const auto& [name, value] : extra.items()) {

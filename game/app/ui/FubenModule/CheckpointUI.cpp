@@ -76,7 +76,6 @@ using gamedata::eDupType::DT_Normal;
 constexpr int kTrustStepsTag = 7511;
 constexpr int kFlipTag = 7512;
 constexpr int kBreathTag = 7513;
-constexpr float kModelScale = 0.4F;
 constexpr float kEntryDistance = 640;
 constexpr double kEntrySeconds = 0.3;
 constexpr double kBubbleWait = 0.4;
@@ -329,14 +328,7 @@ void CheckpointUI::refreshEnemyInfo() {
     if (!map_ || figureTemplate_ == nullptr) {
         return;
     }
-    for (Figure& figure : enemyTable) {
-        figure.root->removeFromParent();
-    }
-    enemyTable.clear();
-    for (const stagemap::GateBox& box : gateButtons_) {
-        box.button->removeFromParent();
-    }
-    gateButtons_.clear();
+    stagemap::clearStages(enemyTable, gateButtons_);
     marker_.remove();
     const std::vector<ChapterDataPool::CheckpointInfo>* records =
         ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
@@ -387,21 +379,8 @@ void CheckpointUI::refreshEnemyInfo() {
 }
 
 void CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure) {
-    anchor.removeAllChildren();
-    anchor.addChild(made);
-    made->setPosition({0, 0});
-    figure.anchor = &anchor;
-    figure.root = dynamic_cast<engine::ui::Widget*>(made.get());
     WidgetBinder binder = binderFor(*made, std::string(kLayout) + " figure");
-    if (figure.root == nullptr) {
-        figure.root = binder.need<engine::ui::Widget>("//instance");
-    }
-    figure.plate = binder.need<engine::Node>("Panel_1");
-    figure.name = binder.need<engine::ui::Text>("//text_name");
-    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
-        figure.stars[k] = binder.need<engine::Node>("//star_" + std::to_string(k + 1));
-    }
-    figure.animPanel = binder.need<engine::Node>("anim_panel");
+    stagemap::placeFigure(anchor, made, binder, figure);
     figure.bubble = binder.need<engine::Node>("img_hanhua");
     figure.bubbleText = binder.need<engine::ui::Text>("//label_hanhua");
     auto touch = engine::ui::Layout::create();
@@ -437,34 +416,8 @@ void CheckpointUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::Checkp
         engine::log::error("checkpoint map: no dup_check_point row {}", record.DefineID);
         return;
     }
-    figure.root->setVisible(true);
-    DialogParts::paintName(figure.name, row->Name, row->Color);
-    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
-        figure.stars[k]->setColor(static_cast<int>(k + 1) <= record.Star ? engine::Color3B{255, 255, 255}
-                                                                         : engine::Color3B{128, 128, 128});
-    }
-    figure.animPanel->removeChildByName("enemy");
-    auto model = engine::ui::ImageView::create();
-    model->setName("enemy");
-    const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(row->ShowPartnerId);
-    if (hero == nullptr) {
-        engine::log::error("checkpoint map: no partnerbase row {} for checkpoint {}", row->ShowPartnerId,
-                           row->DefineID);
-    } else if (hero->modelID != 0) {
-        GlobalFun::setHeroModle(model.get(), hero->modelID);
-    }
-    model->setPosition({0, 0});
     // On a mirrored anchor the model faces the other way.
-    const float facing = figure.bubbleSign;
-    model->setScaleX(facing * kModelScale);
-    model->setScaleY(kModelScale);
-    figure.animPanel->addChild(model, -1);
-    auto breathe = engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(2, facing * 0.42F, 0.42F),
-                                 engine::ScaleTo::create(2, facing * 0.38F, 0.38F)));
-    breathe->setTag(kBreathTag);
-    model->runAction(breathe);
-
+    stagemap::dressFigure(figure, *row, record.Star, figure.bubbleSign, kBreathTag, "checkpoint map");
     if (target == true) {
         figure.bubble->setVisible(true);
         figure.bubbleText->setString(row->Dialog);
@@ -477,7 +430,6 @@ void CheckpointUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::Checkp
             marker_.remove();
         }
     }
-    figure.plate->setPositionY(model->getContentSize().height * kModelScale + model->getPositionY());
 }
 
 void CheckpointUI::bindFigureTouch(Figure& figure) {
@@ -572,15 +524,7 @@ void CheckpointUI::refreshStarInfo() {
 }
 
 void CheckpointUI::refreshGateBox(std::int64_t checkpointId) {
-    const std::vector<ChapterDataPool::CheckpointInfo>* records =
-        ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
-    if (records == nullptr) {
-        return;
-    }
-    if (const auto gate = stagemap::gateOf(*records, checkpointId);
-        gate && gate->index < gateButtons_.size()) {
-        stagemap::paintGateBox(gateButtons_[gate->index], *gate->record, false);
-    }
+    stagemap::repaintGate(args_.dupType, args_.chapterId, gateButtons_, checkpointId, false);
 }
 
 // --- Showing again ---
@@ -1045,12 +989,12 @@ const ChapterDataPool::CheckpointInfo* CheckpointUI::recordAt(int place) const {
 }
 
 bool CheckpointUI::isFigureShown(int place) const {
-    return place >= 1 && static_cast<std::size_t>(place) <= enemyTable.size() &&
-           enemyTable[static_cast<std::size_t>(place - 1)].root->isVisible();
+    return stagemap::shownAt(enemyTable, place) != nullptr;
 }
 
 bool CheckpointUI::isBubbleShown(int place) const {
-    return isFigureShown(place) && enemyTable[static_cast<std::size_t>(place - 1)].bubble->isVisible();
+    const Figure* figure = stagemap::shownAt(enemyTable, place);
+    return figure != nullptr && figure->bubble->isVisible();
 }
 
 int CheckpointUI::markerPlace() const {

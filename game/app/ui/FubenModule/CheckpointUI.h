@@ -88,14 +88,7 @@ class CheckpointUI : public GameUI {
     std::int64_t chapterId() const { return args_.chapterId; }
 
   private:
-    struct Figure {
-        engine::ui::Widget* root = nullptr;
-        engine::Node* anchor = nullptr;
-        int place = 0;
-        engine::Node* plate = nullptr;
-        engine::ui::Text* name = nullptr;
-        std::array<engine::Node*, 3> stars{};
-        engine::Node* animPanel = nullptr;
+    struct Figure : stagemap::FigureParts {
         engine::Node* bubble = nullptr;
         engine::ui::Text* bubbleText = nullptr;
         engine::ui::Layout* touch = nullptr;

@@ -1,10 +1,15 @@
 #include "app/ui/FubenModule/StageMap.h"
 
+#include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
@@ -18,6 +23,7 @@ namespace stagemap {
 namespace {
 
 constexpr float kMarkerHeight = 260;
+constexpr float kModelScale = 0.4F;
 
 void setTextures(engine::ui::Button& button, const char* texture) {
     button.loadTextureNormal(texture);
@@ -175,6 +181,18 @@ std::optional<GateOf> gateOf(const std::vector<ChapterDataPool::CheckpointInfo>&
     return std::nullopt;
 }
 
+void repaintGate(std::int64_t dupType, std::int64_t chapterId, std::vector<GateBox>& gates,
+                 std::int64_t checkpointId, bool boxInGlow) {
+    const std::vector<ChapterDataPool::CheckpointInfo>* records =
+        ChapterDataPool::get().getAllCheckPoints(dupType, chapterId);
+    if (records == nullptr) {
+        return;
+    }
+    if (const auto gate = gateOf(*records, checkpointId); gate && gate->index < gates.size()) {
+        paintGateBox(gates[gate->index], *gate->record, boxInGlow);
+    }
+}
+
 void TargetMarker::show(engine::Node& figure, int place) {
     if (!effect_) {
         effect_ = GlobalFun::createUiEffect(kTargetEffect, 0, {}, false);
@@ -222,6 +240,53 @@ void paintGateBox(GateBox& gate, const ChapterDataPool::CheckpointInfo& record, 
     } else {
         setTextures(button, "common/baoxiangjin_guan.png");
     }
+}
+
+void placeFigure(engine::Node& anchor, const engine::Node::Ptr& made, WidgetBinder& binder,
+                 FigureParts& figure) {
+    anchor.removeAllChildren();
+    anchor.addChild(made);
+    made->setPosition({0, 0});
+    figure.anchor = &anchor;
+    figure.root = dynamic_cast<engine::ui::Widget*>(made.get());
+    if (figure.root == nullptr) {
+        figure.root = binder.need<engine::ui::Widget>("//instance");
+    }
+    figure.plate = binder.need<engine::Node>("Panel_1");
+    figure.name = binder.need<engine::ui::Text>("//text_name");
+    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
+        figure.stars[k] = binder.need<engine::Node>("//star_" + std::to_string(k + 1));
+    }
+    figure.animPanel = binder.need<engine::Node>("anim_panel");
+}
+
+engine::ui::ImageView& dressFigure(FigureParts& figure, const gamedata::DupCheckPointRow& row, int stars,
+                                   float facing, int breathTag, std::string_view who) {
+    figure.root->setVisible(true);
+    DialogParts::paintName(figure.name, row.Name, row.Color);
+    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
+        figure.stars[k]->setColor(static_cast<int>(k + 1) <= stars ? kLitStar : kUnlitStar);
+    }
+    figure.animPanel->removeChildByName("enemy");
+    auto model = engine::ui::ImageView::create();
+    model->setName("enemy");
+    const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(row.ShowPartnerId);
+    if (hero == nullptr) {
+        engine::log::error("{}: no partnerbase row {} for stage {}", who, row.ShowPartnerId, row.DefineID);
+    } else if (hero->modelID != 0) {
+        GlobalFun::setHeroModle(model.get(), hero->modelID);
+    }
+    model->setPosition({0, 0});
+    model->setScaleX(facing * kModelScale);
+    model->setScaleY(kModelScale);
+    figure.animPanel->addChild(model, -1);
+    auto breathe = engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(2, facing * 1.05F * kModelScale, 1.05F * kModelScale),
+        engine::ScaleTo::create(2, facing * 0.95F * kModelScale, 0.95F * kModelScale)));
+    breathe->setTag(breathTag);
+    model->runAction(breathe);
+    figure.plate->setPositionY(model->getPositionY() + model->getContentSize().height * kModelScale);
+    return *model;
 }
 
 }  // namespace stagemap

@@ -4,6 +4,7 @@
 // 960-point view, so what stands higher is drawn smaller: the map is rescaled as it scrolls and each figure
 // counters the lean where it stands.
 
+#include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
@@ -12,12 +13,16 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stagemap {
@@ -107,6 +112,46 @@ struct GateOf {
 };
 std::optional<GateOf> gateOf(const std::vector<ChapterDataPool::CheckpointInfo>& records,
                              std::int64_t checkpointId);
+// Repaints the gate box of stage `checkpointId` of the chapter, when that stage has one on the map.
+void repaintGate(std::int64_t dupType, std::int64_t chapterId, std::vector<GateBox>& gates,
+                 std::int64_t checkpointId, bool boxInGlow);
+
+// A stage's figure as both chapter windows draw it: a clone of the window's figure template on its anchor.
+struct FigureParts {
+    engine::ui::Widget* root = nullptr;
+    engine::Node* anchor = nullptr;
+    int place = 0;
+    engine::Node* plate = nullptr;
+    engine::ui::Text* name = nullptr;
+    std::array<engine::Node*, 3> stars{};
+    engine::Node* animPanel = nullptr;
+};
+
+inline constexpr engine::Color3B kLitStar{255, 255, 255};
+inline constexpr engine::Color3B kUnlitStar{128, 128, 128};
+
+// Sets `made` alone on `anchor` and binds its parts with `binder`, made over it.
+void placeFigure(engine::Node& anchor, const engine::Node::Ptr& made, WidgetBinder& binder,
+                 FigureParts& figure);
+
+// Shows the figure of its stage: the name in the stage's colour, `stars` of three lit, and the stage's hero
+// breathing under the plate, facing `facing` (-1 on a mirrored anchor). Answers the model, which replaces
+// the last. `who` names the window in the log.
+engine::ui::ImageView& dressFigure(FigureParts& figure, const gamedata::DupCheckPointRow& row, int stars,
+                                   float facing, int breathTag, std::string_view who);
+
+// Takes the figures and gate boxes of the last chapter off the map.
+template <class Figure>
+void clearStages(std::vector<Figure>& figures, std::vector<GateBox>& gates) {
+    for (const Figure& figure : figures) {
+        figure.root->removeFromParent();
+    }
+    figures.clear();
+    for (const GateBox& gate : gates) {
+        gate.button->removeFromParent();
+    }
+    gates.clear();
+}
 
 // The figure or record at `place` (from 1), or null.
 template <class T>
@@ -118,6 +163,13 @@ T* at(std::vector<T>& list, int place) {
 template <class T>
 const T* at(const std::vector<T>& list, int place) {
     return at(const_cast<std::vector<T>&>(list), place);
+}
+
+// The figure at `place` while it shows, or null.
+template <class Figure>
+const Figure* shownAt(const std::vector<Figure>& figures, int place) {
+    const Figure* figure = at(figures, place);
+    return figure != nullptr && figure->root->isVisible() ? figure : nullptr;
 }
 
 }  // namespace stagemap

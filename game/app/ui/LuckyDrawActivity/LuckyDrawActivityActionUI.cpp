@@ -21,6 +21,10 @@ void LuckyDrawActivityActionUI::build() {
     widgets_ = Widgets{
         .back = binder.ref<engine::ui::Widget>("//Panel_back"),
         .tapToGoOn = binder.ref<engine::Node>("//Image_continue"),
+        .cells = partsOf<luckydraw::PrizeCell, kCells>([&](std::size_t i) {
+            const std::string path = "//item" + std::to_string(i + 1);
+            return luckydraw::bindPrizeCell(binder, binder.ref<engine::Node>(path), path);
+        }),
     };
     engine::Node* holder = binder.need<engine::Node>("//ArmatureNode_1");
     engine::Armature::Ptr animation = GlobalFun::createUiEffect(luckydraw::kDrawEffect, 0, {}, false);
@@ -28,11 +32,8 @@ void LuckyDrawActivityActionUI::build() {
     holder->addChild(animation);
     widgets_->back->setVisible(false);
     widgets_->tapToGoOn->setVisible(false);
-    for (int i = 0; i < kCells; ++i) {
-        const std::string path = "//item" + std::to_string(i + 1);
-        cells_[static_cast<std::size_t>(i)] =
-            luckydraw::bindPrizeCell(binder, binder.need<engine::Node>(path), path);
-        cells_[static_cast<std::size_t>(i)].node->setVisible(false);
+    for (const luckydraw::PrizeCell& cell : widgets_->cells) {
+        cell.node->setVisible(false);
     }
     widgets_->back->setTouchEnabled(true);
     widgets_->back->addTouchEventListener([this](engine::ui::Widget*, engine::ui::TouchEventType type) {
@@ -72,10 +73,10 @@ void LuckyDrawActivityActionUI::showAction() {
                                                                     engine::ScaleTo::create(kFly, scale))));
     };
     if (args_.reply.enclist.size() == 1 && prizes.size() == 1) {
-        fly(cells_[2], prizes[0], kSingleDelay);
+        fly(widgets_->cells[2], prizes[0], kSingleDelay);
     } else if (args_.reply.enclist.size() == kCells && prizes.size() == kCells) {
         for (std::size_t i = 0; i < prizes.size(); ++i) {
-            fly(cells_[i], prizes[i], kFiveDelay + kPerPrize * static_cast<double>(i + 1));
+            fly(widgets_->cells[i], prizes[i], kFiveDelay + kPerPrize * static_cast<double>(i + 1));
         }
     }
 }
@@ -93,7 +94,7 @@ bool LuckyDrawActivityActionUI::continueShown() const {
 std::vector<int> LuckyDrawActivityActionUI::shownPrizeCells() const {
     std::vector<int> shown;
     for (int i = 0; i < kCells; ++i) {
-        if (cells_[static_cast<std::size_t>(i)].node->isVisible()) {
+        if (widgets_->cells[static_cast<std::size_t>(i)].node->isVisible()) {
             shown.push_back(i + 1);
         }
     }

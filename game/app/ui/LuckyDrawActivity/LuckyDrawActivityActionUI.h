@@ -39,12 +39,12 @@ class LuckyDrawActivityActionUI : public GameUI {
     struct Widgets {
         WidgetRef<engine::ui::Widget> back;
         WidgetRef<engine::Node> tapToGoOn;
+        std::array<luckydraw::PrizeCell, kCells> cells;
     };
     void build() override;
 
     Args args_;
     std::optional<Widgets> widgets_;
     engine::Armature* animation_ = nullptr;
-    std::array<luckydraw::PrizeCell, kCells> cells_{};
     bool ended_ = false;
 };

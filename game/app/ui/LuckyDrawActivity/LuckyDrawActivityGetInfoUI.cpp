@@ -43,7 +43,7 @@ void LuckyDrawActivityGetInfoUI::clone() {
         engine::Node::Ptr cell = widgets_->itemModel->clone();
         cell->setVisible(true);
         WidgetBinder parts = binderFor(*cell, std::string(kLayout) + " prize");
-        luckydraw::paintPrize(luckydraw::bindPrizeCell(parts, cell.get()), prize);
+        luckydraw::paintPrize(luckydraw::bindPrizeCell(parts, *cell), prize);
         (prize.record > 0 ? uplist_ : downlist_).push_back(cell);
     }
 }

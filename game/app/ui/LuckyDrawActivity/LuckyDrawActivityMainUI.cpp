@@ -61,6 +61,10 @@ void LuckyDrawActivityMainUI::build() {
         .useItem = binder.ref<engine::ui::Text>("//Panel_nomal//Text_useitem"),
         .animationNode = binder.ref<engine::Node>("//Panel_nomal//ArmatureNode_1"),
         .animation = *animation,
+        .prizes = partsOf<luckydraw::PrizeCell, kCells>([&](std::size_t i) {
+            const std::string path = "//Panel_nomal//item" + std::to_string(i + 1);
+            return luckydraw::bindPrizeCell(binder, binder.ref<engine::Node>(path), path);
+        }),
         .get1 = *DialogParts::onClick(binder, "//Button_get1", [this] { sendLuckyDrawEvent(1); }),
         .get5 = *DialogParts::onClick(binder, "//Button_get5", [this] { sendLuckyDrawEvent(5); }),
         .help = *DialogParts::onClick(binder, "//Button_Help", [] { GlobalFun::showHelp(kHelpRow); }),
@@ -73,11 +77,6 @@ void LuckyDrawActivityMainUI::build() {
     };
     w_->animationNode->addChild(animation);
     w_->animationNode->setVisible(true);
-    for (int i = 0; i < kCells; ++i) {
-        const std::string path = "//Panel_nomal//item" + std::to_string(i + 1);
-        w_->prizes[static_cast<std::size_t>(i)] =
-            luckydraw::bindPrizeCell(binder, binder.need<engine::Node>(path), path);
-    }
     hidePrizes();
     DialogParts::onClick(binder, "//Button_getinfo", [this] {
         if (const pkt::LuckyDrawPage* page = LuckyDrawActivityDataPool::get().getCurDrawPage()) {
@@ -85,18 +84,11 @@ void LuckyDrawActivityMainUI::build() {
                    LuckyDrawActivityGetInfoUI::Args{.prizes = page->luckyenclist});
         }
     });
-    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
-        const std::string path = "//CheckBox_" + std::to_string(i + 1);
-        Tab& tab = w_->tabs[i];
-        tab.box = binder.need<engine::ui::CheckBox>(path);
-        tab.checked = binder.need<engine::ui::Text>(path + "//Text_check");
-        tab.unchecked = binder.need<engine::ui::Text>(path + "//Text_uncheck");
-        tab.tip = binder.need<engine::Node>(path + "//Image_check_tip");
-        const int page = static_cast<int>(i) + 1;
+    tabs_.bind(binder, [this](engine::ui::CheckBox& box, int page) {
         // After the box's own toggle, so the tapped tab ends selected even when it already was.
-        tab.box->addEventListener(
+        box.addEventListener(
             [this, page](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { checkBoxEvent(page); });
-    }
+    });
     rows_.build(*this, kLayout,
                 {w_->listPanel, binder.ref<engine::Node>("//Panel_model1"),
                  binder.ref<engine::Node>("//Panel_model2"), binder.ref<engine::Node>("//Panel_itemModel")},
@@ -105,11 +97,7 @@ void LuckyDrawActivityMainUI::build() {
     registEvent([this](const evt::LUCKYDRAWACTIVITY_SERVERRET& live) { onRecvMsg(live.reply, false); });
     registEvent(
         [this](const evt::LUCKYDRAWACTIVITY_UPDATECELL& claimed) { rows_.updateCell(claimed.reply); });
-    registEvent([this](const evt::LUCKYDRAWACTIVITY_UPDATERED& red) {
-        if (red.tab >= 1 && red.tab <= luckydraw::kPages) {
-            w_->tabs[static_cast<std::size_t>(red.tab) - 1].tip->setVisible(red.on);
-        }
-    });
+    registEvent([this](const evt::LUCKYDRAWACTIVITY_UPDATERED& red) { tabs_.mark(red.tab, red.on); });
     registEvent(EVT::LUCKYDRAWACTIVITY_UPDATEPAGE, EventHandler([this](const EventArgs&) {
                     checkBoxEvent(LuckyDrawActivityDataPool::get().getPage());
                 }),
@@ -137,18 +125,13 @@ PurchaseHost::Ptr LuckyDrawActivityMainUI::host() {
 
 void LuckyDrawActivityMainUI::setBaseInfo() {
     const luckydraw::Event* shown = LuckyDrawActivityDataPool::get().getCurInfo();
-    const std::vector<pkt::LuckyDrawPage> none;
-    const std::vector<pkt::LuckyDrawPage>& pages = shown != nullptr ? shown->info.listpage : none;
-    checkSize_ = static_cast<int>(std::min<std::size_t>(pages.size(), luckydraw::kPages));
-    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
-        const Tab& tab = w_->tabs[i];
-        const bool used = static_cast<int>(i) < checkSize_;
-        tab.box->setVisible(used);
-        if (used) {
-            tab.checked->setString(pages[i].name);
-            tab.unchecked->setString(pages[i].name);
+    std::vector<std::string> names;
+    if (shown != nullptr) {
+        for (const pkt::LuckyDrawPage& page : shown->info.listpage) {
+            names.push_back(page.name);
         }
     }
+    tabs_.name(names);
     checkBoxEvent(1);
     if (args_.reply) {
         onRecvMsg(*args_.reply, true);
@@ -156,13 +139,7 @@ void LuckyDrawActivityMainUI::setBaseInfo() {
 }
 
 void LuckyDrawActivityMainUI::checkBoxEvent(int tab) {
-    for (int i = 0; i < checkSize_; ++i) {
-        const Tab& one = w_->tabs[static_cast<std::size_t>(i)];
-        const bool selected = i + 1 == tab;
-        one.box->setSelected(selected);
-        one.checked->setVisible(selected);
-        one.unchecked->setVisible(!selected);
-    }
+    tabs_.select(tab);
     w_->help->setVisible(tab == 1);
     w_->back->setVisible(tab == 1);
     LuckyDrawActivityDataPool& pool = LuckyDrawActivityDataPool::get();
@@ -246,20 +223,6 @@ void LuckyDrawActivityMainUI::purchase(std::int64_t count, const PurchaseExtras&
 
 void LuckyDrawActivityMainUI::choiseResult(const evt::SEVEN_CHOISERESULT& result) {
     claimer_.choiseResult(result.key, result.chosen, host());
-}
-
-bool LuckyDrawActivityMainUI::tabShown(int tab) const {
-    return tab >= 1 && tab <= luckydraw::kPages &&
-           w_->tabs[static_cast<std::size_t>(tab) - 1].box->isVisible();
-}
-
-bool LuckyDrawActivityMainUI::tabSelected(int tab) const {
-    return tabShown(tab) && w_->tabs[static_cast<std::size_t>(tab) - 1].box->isSelected();
-}
-
-bool LuckyDrawActivityMainUI::tabMarked(int tab) const {
-    return tab >= 1 && tab <= luckydraw::kPages &&
-           w_->tabs[static_cast<std::size_t>(tab) - 1].tip->isVisible();
 }
 
 bool LuckyDrawActivityMainUI::drawPageShown() const {

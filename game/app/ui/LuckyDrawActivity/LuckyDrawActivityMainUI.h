@@ -50,10 +50,10 @@ class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
     // The row at `index` of the current page as its button would press it.
     void pressRow(std::size_t index) { rows_.pressRow(index); }
     void pressGo(std::size_t index) { rows_.pressGo(index); }
-    int shownTabs() const { return checkSize_; }
-    bool tabShown(int tab) const;
-    bool tabSelected(int tab) const;
-    bool tabMarked(int tab) const;
+    int shownTabs() const { return tabs_.used(); }
+    bool tabShown(int tab) const { return tabs_.shown(tab); }
+    bool tabSelected(int tab) const { return tabs_.selected(tab); }
+    bool tabMarked(int tab) const { return tabs_.marked(tab); }
     bool drawPageShown() const;
     bool drawButtonsEnabled() const;
     bool helpShown() const;
@@ -69,24 +69,17 @@ class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
     }
 
   private:
-    struct Tab {
-        engine::ui::CheckBox* box = nullptr;
-        engine::ui::Text* checked = nullptr;
-        engine::ui::Text* unchecked = nullptr;
-        engine::Node* tip = nullptr;
-    };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::Widget> drawPanel;
         WidgetRef<engine::ui::Text> useItem;
         WidgetRef<engine::Node> animationNode;
         WidgetRef<engine::Armature> animation;
-        std::array<luckydraw::PrizeCell, kCells> prizes{};
+        std::array<luckydraw::PrizeCell, kCells> prizes;
         WidgetRef<engine::ui::Widget> get1;
         WidgetRef<engine::ui::Widget> get5;
         WidgetRef<engine::ui::Widget> help;
         WidgetRef<engine::ui::Widget> back;
-        std::array<Tab, luckydraw::kPages> tabs{};
         WidgetRef<engine::ui::Widget> listPanel;
     };
 
@@ -98,7 +91,7 @@ class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
 
     Args args_;
     std::optional<Widgets> w_;
-    int checkSize_ = 0;
+    festival::PageTabs tabs_;
     festival::Claimer claimer_{eUI::UI_LuckyDrawActivityMain, luckydraw::kClaimFlag};
     festival::RowListView rows_;
 };

@@ -29,11 +29,11 @@ std::vector<pkt::LuckyEncOne> drawnPrizes(const pkt::SC_LuckyDrawRet& reply) {
     return prizes;
 }
 
-PrizeCell bindPrizeCell(WidgetBinder& binder, engine::Node* node, const std::string& path) {
-    return {node, binder.maybe<engine::ui::ImageView>(path + "//Image_board"),
-            binder.maybe<engine::ui::ImageView>(path + "//Image_Icon"),
-            binder.maybe<engine::ui::ImageView>(path + "//Image_color"),
-            binder.maybe<engine::ui::Text>(path + "//Text_num")};
+PrizeCell bindPrizeCell(WidgetBinder& binder, engine::Node& node, const std::string& path) {
+    return {node, binder.ref<engine::ui::ImageView>(path + "//Image_board"),
+            binder.ref<engine::ui::ImageView>(path + "//Image_Icon"),
+            binder.ref<engine::ui::ImageView>(path + "//Image_color"),
+            binder.ref<engine::ui::Text>(path + "//Text_num")};
 }
 
 void paintPrize(const PrizeCell& cell, const pkt::LuckyEncOne& prize) {

@@ -24,15 +24,15 @@ inline constexpr const char* kDrawEffect = "effect_luckydraw_chou";
 std::vector<pkt::LuckyEncOne> drawnPrizes(const pkt::SC_LuckyDrawRet& reply);
 
 struct PrizeCell {
-    engine::Node* node = nullptr;
-    engine::ui::ImageView* board = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* color = nullptr;
-    engine::ui::Text* num = nullptr;
+    WidgetRef<engine::Node> node;
+    WidgetRef<engine::ui::ImageView> board;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> color;
+    WidgetRef<engine::ui::Text> num;
 };
 // Binds the cell `node` found at `path` of the binder's root ("" for the root itself): its children
 // `Image_board`, `Image_Icon`, `Image_color`, `Text_num`.
-PrizeCell bindPrizeCell(WidgetBinder& binder, engine::Node* node, const std::string& path = "");
+PrizeCell bindPrizeCell(WidgetBinder& binder, engine::Node& node, const std::string& path = "");
 void paintPrize(const PrizeCell& cell, const pkt::LuckyEncOne& prize);
 // Up 5 in 0.5 s, down 10 in 1 s, up 5 in 0.5 s, 500 times.
 void bob(engine::Node* node);

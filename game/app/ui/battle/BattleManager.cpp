@@ -75,6 +75,19 @@ BattleDataPool& pool() {
     return BattleDataPool::get();
 }
 
+// What one battle gathers while it runs, cleared when one starts and when one stops.
+void clearRun(DriverState& driver) {
+    driver.damage = 0;
+    driver.lostHp = 0;
+    driver.pendingHits.reset();
+    driver.pendingAttackers.reset();
+    driver.effectsDone = true;
+    driver.attackersDone = true;
+    driver.stage = eStage::None;
+    driver.friendActors.clear();
+    driver.enemyActors.clear();
+}
+
 // The figures' way back to the driver.
 class DriverBridge final : public ActorDriver {
   public:
@@ -384,16 +397,8 @@ void init(std::function<void(bool)> ready) {
     driver.wave = 0;
     driver.step = 0;
     driver.round = 0;
-    driver.damage = 0;
-    driver.lostHp = 0;
-    driver.pendingHits.reset();
-    driver.pendingAttackers.reset();
-    driver.effectsDone = true;
-    driver.attackersDone = true;
-    driver.stage = eStage::None;
+    clearRun(driver);
     driver.openedTalks.clear();
-    driver.friendActors.clear();
-    driver.enemyActors.clear();
     setActorDriver(&bridge());
     const std::optional<std::int64_t> talk = getStoryTalk(1, 1, 1);
     if (!talk) {
@@ -843,15 +848,7 @@ void stopFight() {
     pool().setBattleType(eFightType::None);
     pool().setBattleUiCfg(std::nullopt);
     setNormalTimeScale();
-    driver.damage = 0;
-    driver.lostHp = 0;
-    driver.pendingHits.reset();
-    driver.pendingAttackers.reset();
-    driver.effectsDone = true;
-    driver.attackersDone = true;
-    driver.stage = eStage::None;
-    driver.friendActors.clear();
-    driver.enemyActors.clear();
+    clearRun(driver);
     driver.talkGroup.reset();
     setFirstBattle(false);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the end step of a floating-texts animation rolls, keyed by the tags of the text records: the label's
@@ -56,6 +57,20 @@ engine::Vec2 worldPositionOf(const engine::Node& node);
 std::string rollText(const std::string& format, const AttrTipsRollData::Rate& rate, double value, bool final);
 // Sets the text of a Text, TextBMFont or TextAtlas.
 void setLabelText(engine::Node* label, const std::string& text);
+
+// Adds `record`, when there is one, at `index` (at the end without one or past the end).
+template <class Record>
+void insertRecord(std::vector<Record>& records, std::optional<Record> record,
+                  std::optional<std::size_t> index) {
+    if (!record) {
+        return;
+    }
+    if (index && *index <= records.size()) {
+        records.insert(records.begin() + static_cast<std::ptrdiff_t>(*index), std::move(*record));
+    } else {
+        records.push_back(std::move(*record));
+    }
+}
 
 }  // namespace attrtips
 

@@ -46,14 +46,7 @@ void AttrTipsUI_new::setTextData(std::vector<TextData> list) {
 }
 
 void AttrTipsUI_new::pushBackTextData(std::optional<TextData> record, std::optional<std::size_t> index) {
-    if (!record) {
-        return;
-    }
-    if (index && *index <= records_.size()) {
-        records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(*index), std::move(*record));
-    } else {
-        records_.push_back(std::move(*record));
-    }
+    attrtips::insertRecord(records_, std::move(record), index);
 }
 
 EventArgs AttrTipsUI_new::argument(std::size_t index) const {

@@ -1,5 +1,6 @@
 #include "app/ui/common/PageViewEx.h"
 
+#include "app/ui/common/PageGlide.h"
 #include "app/ui/extends/UIExtends.h"
 #include "engine/base/Crash.h"
 #include "engine/base/WholeNumber.h"
@@ -242,29 +243,12 @@ void PageViewEx::update(double dt) {
 }
 
 void PageViewEx::autoScroll(double dt) {
-    float step = autoScrollSpeed_ * static_cast<float>(dt);
-    bool finished = false;
-    if (autoScrollDirection_ == eScrollDirection::SD_Left) {
-        if (autoScrollDistance_ + step >= 0) {
-            step = -autoScrollDistance_;
-            finished = true;
-        } else {
-            autoScrollDistance_ += step;
-        }
-        step = -step;
-    } else {
-        if (autoScrollDistance_ - step <= 0) {
-            step = autoScrollDistance_;
-            finished = true;
-        } else {
-            autoScrollDistance_ -= step;
-        }
-    }
-    if (finished) {
+    const pageglide::Step step = pageglide::step(autoScrollDistance_, autoScrollSpeed_, dt,
+                                                 autoScrollDirection_ == eScrollDirection::SD_Left);
+    if (step.finished) {
         isAutoScrolling_ = false;
-        autoScrollDistance_ = 0;
     }
-    movePages(step);
+    movePages(step.move);
 }
 
 void PageViewEx::onTouchCallback(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "app/ui/common/SSPageView.h"
 
+#include "app/ui/common/PageGlide.h"
 #include "app/ui/extends/UIExtends.h"
 #include "engine/base/Crash.h"
 
@@ -246,28 +247,11 @@ void SSPageView::update(double dt) {
 }
 
 void SSPageView::autoScroll(double dt) {
-    float step = autoScrollSpeed_ * static_cast<float>(dt);
-    bool finished = false;
-    if (autoScrollDirection_ == AutoScrollDirection::LEFT) {
-        if (autoScrollDistance_ + step >= 0) {
-            step = -autoScrollDistance_;
-            finished = true;
-        } else {
-            autoScrollDistance_ += step;
-        }
-        movePages(-step);
-    } else {
-        if (autoScrollDistance_ - step <= 0) {
-            step = autoScrollDistance_;
-            finished = true;
-        } else {
-            autoScrollDistance_ -= step;
-        }
-        movePages(step);
-    }
-    if (finished) {
+    const pageglide::Step step = pageglide::step(autoScrollDistance_, autoScrollSpeed_, dt,
+                                                 autoScrollDirection_ == AutoScrollDirection::LEFT);
+    movePages(step.move);
+    if (step.finished) {
         isAutoScrolling_ = false;
-        autoScrollDistance_ = 0;
         fireTurning();
     }
 }

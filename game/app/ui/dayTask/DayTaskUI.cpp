@@ -113,69 +113,55 @@ void DayTaskUI::build() {
         w_->tabs[1]->setVisible(false);
     }
 
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) {
-        return list_.empty() ? 0 : list_.size() + 1;
-    };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-        const engine::Size row = w_->rowTemplate->getContentSize();
-        return index < list_.size() ? row : engine::Size{row.width, static_cast<float>(kDayTaskSpacer)};
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_->rowTemplate->clone();
-            row->setPosition({0, 0});
-            made->addChild(row);
-            WidgetBinder parts = binderFor(*row, std::string(kLayout) + " task row");
-            auto held = std::make_shared<RowParts>(RowParts{
-                .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
-                .desc = parts.ref<engine::ui::Text>("//Label_desc"),
-                .progress = parts.ref<engine::ui::Text>("//Label_progress"),
-                .reward = parts.ref<engine::ui::Text>("//Label_reward"),
-                .go = parts.ref<engine::ui::Widget>("//Button_go"),
-                .get = parts.ref<engine::ui::Widget>("//Button_get"),
-                .got = parts.ref<engine::Node>("//Image_got"),
-            });
-            RowParts* raw = held.get();
-            raw->go->addClickEventListener([this, raw](engine::ui::Widget*) { pressRow(raw->index); });
-            raw->get->addClickEventListener([this, raw](engine::ui::Widget*) { pressRow(raw->index); });
-            raw->icon->setTouchEnabled(true);
-            raw->icon->addClickEventListener([this, raw](engine::ui::Widget*) {
-                if (raw->index >= list_.size()) {
-                    return;
-                }
-                const daytask::TaskRecord& record = list_[raw->index];
-                if (tab_ == 2) {
-                    std::vector<DayTaskrewardPreviousUI::Entry> entries;
-                    for (const auto& item : record.Reward) {
-                        entries.push_back(
-                            DayTaskrewardPreviousUI::makeData(item.type, item.goods, item.count));
-                    }
-                    showUI(eUI::UI_DayTaskrewardPrevious, DayTaskrewardPreviousUI::Args{entries});
-                    return;
-                }
-                for (const auto& item : record.Reward) {
-                    if (item.type != static_cast<std::int64_t>(RewardType::DaliyScore)) {
-                        const auto [id, showType] = GlobalFun::rewardType2ItemShowType(item.goods, item.type);
-                        GlobalFun::showInfo(id, showType);
-                        return;
-                    }
-                }
-            });
-            made->setUserData(held);
-        }
-        RowParts& parts = *std::any_cast<std::shared_ptr<RowParts>>(made->getUserData());
-        parts.index = index;
-        made->getChildren().front()->setVisible(index < list_.size());
-        if (index < list_.size()) {
-            drawRow(parts, list_[index]);
-        }
-        return made;
-    };
-    table_ = GlobalFun::addTableView(w_->listPanel);
-    table_->setDelegate(delegate_);
+    rows_.create(
+        *this, *w_->listPanel, w_->rowTemplate->sharedPtr(),
+        {.count = [this] { return list_.size(); },
+         .bind =
+             [this](WidgetBinder& parts) {
+                 auto held = std::make_shared<RowParts>(RowParts{
+                     .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+                     .desc = parts.ref<engine::ui::Text>("//Label_desc"),
+                     .progress = parts.ref<engine::ui::Text>("//Label_progress"),
+                     .reward = parts.ref<engine::ui::Text>("//Label_reward"),
+                     .go = parts.ref<engine::ui::Widget>("//Button_go"),
+                     .get = parts.ref<engine::ui::Widget>("//Button_get"),
+                     .got = parts.ref<engine::Node>("//Image_got"),
+                 });
+                 RowParts* raw = held.get();
+                 raw->go->addClickEventListener([this, raw](engine::ui::Widget*) { pressRow(raw->index); });
+                 raw->get->addClickEventListener([this, raw](engine::ui::Widget*) { pressRow(raw->index); });
+                 raw->icon->setTouchEnabled(true);
+                 raw->icon->addClickEventListener([this, raw](engine::ui::Widget*) {
+                     if (raw->index >= list_.size()) {
+                         return;
+                     }
+                     const daytask::TaskRecord& record = list_[raw->index];
+                     if (tab_ == 2) {
+                         std::vector<DayTaskrewardPreviousUI::Entry> entries;
+                         for (const auto& item : record.Reward) {
+                             entries.push_back(
+                                 DayTaskrewardPreviousUI::makeData(item.type, item.goods, item.count));
+                         }
+                         showUI(eUI::UI_DayTaskrewardPrevious, DayTaskrewardPreviousUI::Args{entries});
+                         return;
+                     }
+                     for (const auto& item : record.Reward) {
+                         if (item.type != static_cast<std::int64_t>(RewardType::DaliyScore)) {
+                             const auto [id, showType] =
+                                 GlobalFun::rewardType2ItemShowType(item.goods, item.type);
+                             GlobalFun::showInfo(id, showType);
+                             return;
+                         }
+                     }
+                 });
+                 return held;
+             },
+         .draw =
+             [this](RowParts& parts, std::size_t index) {
+                 parts.index = index;
+                 drawRow(parts, list_[index]);
+             }},
+        static_cast<float>(kDayTaskSpacer));
     registMember<&DayTaskUI::onPage>();
     registMember<&DayTaskUI::onBox>();
     registEvent([this](const evt::DAYTASK_UPDATE_CELLDATA& update) { reload(update.afresh); }, this);
@@ -242,7 +228,7 @@ void DayTaskUI::selectTab(int tab) {
     w_->tabs[1]->setSelected(tab == 2);
     w_->scorePanel->setVisible(tab == 1);
     const engine::Node* area = tab == 1 ? w_->dailyArea : w_->achievementArea;
-    table_->setViewSize(area->getContentSize());
+    rows_.view()->setViewSize(area->getContentSize());
     reload(true);
 }
 
@@ -256,11 +242,11 @@ void DayTaskUI::reload(bool afresh) {
         boxes_ = pool.getJiFenTask();
     }
     if (afresh) {
-        table_->reloadData();
+        rows_.view()->reloadData();
     } else {
-        const engine::Vec2 offset = table_->getContentOffset();
-        table_->reloadData();
-        table_->setContentOffset(offset);
+        const engine::Vec2 offset = rows_.view()->getContentOffset();
+        rows_.view()->reloadData();
+        rows_.view()->setContentOffset(offset);
     }
     drawTabReds();
 }

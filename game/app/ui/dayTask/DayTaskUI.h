@@ -3,6 +3,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/dayTask/DayTaskEvents.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -79,6 +80,5 @@ class DayTaskUI : public GameUI {
     int tab_ = 0;
     std::vector<daytask::TaskRecord> list_;
     std::vector<daytask::TaskRecord> boxes_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr table_;
+    ClonedRows<RowParts> rows_;
 };

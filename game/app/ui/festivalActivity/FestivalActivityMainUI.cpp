@@ -51,17 +51,9 @@ void FestivalActivityMainUI::build() {
     };
     DialogParts::onClick(binder, "//Button_left", [] { FestivalActivityDataPool::get().leftEvent(); });
     DialogParts::onClick(binder, "//Button_right", [] { FestivalActivityDataPool::get().rightEvent(); });
-    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
-        const std::string path = "//CheckBox_" + std::to_string(i + 1);
-        Tab& tab = w_->tabs[i];
-        tab.box = binder.need<engine::ui::CheckBox>(path);
-        tab.checked = binder.need<engine::ui::Text>(path + "//Text_check");
-        tab.unchecked = binder.need<engine::ui::Text>(path + "//Text_uncheck");
-        tab.tip = binder.need<engine::Node>(path + "//Image_check_tip");
-        const int page = static_cast<int>(i) + 1;
-        tab.box->addClickEventListener([this, page](engine::ui::Widget*) { checkBoxEvent(page); });
-    }
-
+    tabs_.bind(binder, [this](engine::ui::CheckBox& box, int page) {
+        box.addClickEventListener([this, page](engine::ui::Widget*) { checkBoxEvent(page); });
+    });
     rows_.build(*this, kLayout,
                 {binder.ref<engine::Node>("//Panel_tablePanel"), binder.ref<engine::Node>("//Panel_model1"),
                  binder.ref<engine::Node>("//Panel_model2"), binder.ref<engine::Node>("//Panel_itemModel")},
@@ -72,12 +64,7 @@ void FestivalActivityMainUI::build() {
     registEvent([this](const evt::FESTIVALACTIVITY_UPDATECELL& update) { rows_.updateCell(update.reply); },
                 this);
     registEvent(
-        [this](const evt::FESTIVALACTIVITY_UPDATERED& update) {
-            if (update.page >= 1 && update.page <= festival::kPages) {
-                w_->tabs[static_cast<std::size_t>(update.page) - 1].tip->setVisible(update.red);
-            }
-        },
-        this);
+        [this](const evt::FESTIVALACTIVITY_UPDATERED& update) { tabs_.mark(update.page, update.red); }, this);
     registEvent(
         [this](const evt::FESTIVALACTIVITY_UPDATEEXRED& update) { w_->exchangeRed->setVisible(update.red); },
         this);
@@ -117,16 +104,7 @@ void FestivalActivityMainUI::setBaseInfo() {
     UIExtends::setImage(w_->girl, "festivalActivity/" + std::to_string(info.facepic) + ".png", true);
     w_->time->setString(FestivalActivityDataPool::dateText(info.starttime) + "-" +
                         FestivalActivityDataPool::dateText(info.endtime));
-    tabs_ = static_cast<int>(std::min<std::size_t>(info.tabnamelist.size(), festival::kPages));
-    for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
-        const Tab& tab = w_->tabs[i];
-        const bool used = static_cast<int>(i) < tabs_;
-        tab.box->setVisible(used);
-        if (used) {
-            tab.checked->setString(info.tabnamelist[i]);
-            tab.unchecked->setString(info.tabnamelist[i]);
-        }
-    }
+    tabs_.name(info.tabnamelist);
     w_->explain->setVisible(info.desc != 0);
     w_->exchange->setVisible(!shown->exchangeList.empty() &&
                              FestivalActivityDataPool::activityIsOpen(info.exchangestart, info.exchangeend));
@@ -135,13 +113,7 @@ void FestivalActivityMainUI::setBaseInfo() {
 }
 
 void FestivalActivityMainUI::checkBoxEvent(int page) {
-    for (int i = 0; i < tabs_; ++i) {
-        const Tab& tab = w_->tabs[static_cast<std::size_t>(i)];
-        const bool selected = i + 1 == page;
-        tab.box->setSelected(selected);
-        tab.checked->setVisible(selected);
-        tab.unchecked->setVisible(!selected);
-    }
+    tabs_.select(page);
     FestivalActivityDataPool::get().setPage(page);
     rows_.reload();
 }
@@ -156,14 +128,4 @@ void FestivalActivityMainUI::purchase(std::int64_t count, const PurchaseExtras&)
 
 void FestivalActivityMainUI::choiseResult(const evt::SEVEN_CHOISERESULT& result) {
     claimer_.choiseResult(result.key, result.chosen, host());
-}
-
-bool FestivalActivityMainUI::tabShown(int page) const {
-    return page >= 1 && page <= festival::kPages &&
-           w_->tabs[static_cast<std::size_t>(page) - 1].box->isVisible();
-}
-
-bool FestivalActivityMainUI::tabMarked(int page) const {
-    return page >= 1 && page <= festival::kPages &&
-           w_->tabs[static_cast<std::size_t>(page) - 1].tip->isVisible();
 }

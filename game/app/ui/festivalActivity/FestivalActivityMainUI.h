@@ -34,7 +34,7 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
     // The row at `index` of the current page as its button would press it.
     void pressRow(std::size_t index) { rows_.pressRow(index); }
     void pressGo(std::size_t index) { rows_.pressGo(index); }
-    int shownTabs() const { return tabs_; }
+    int shownTabs() const { return tabs_.used(); }
     const festival::Claimer& claimer() const { return claimer_; }
     // The cells of the list, spacer included.
     std::size_t listCells() const { return rows_.cells(); }
@@ -44,8 +44,8 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
     std::optional<festival::ShownExchange> shownExchange(std::size_t index) const {
         return rows_.shownExchange(index);
     }
-    bool tabShown(int page) const;
-    bool tabMarked(int page) const;
+    bool tabShown(int page) const { return tabs_.shown(page); }
+    bool tabMarked(int page) const { return tabs_.marked(page); }
     bool exchangeShown() const { return w_->exchange->isVisible(); }
     bool exchangeMarked() const { return w_->exchangeRed->isVisible(); }
     bool explainShown() const { return w_->explain->isVisible(); }
@@ -53,18 +53,11 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
     std::string timeText() const { return w_->time->getString(); }
 
   private:
-    struct Tab {
-        engine::ui::CheckBox* box = nullptr;
-        engine::ui::Text* checked = nullptr;
-        engine::ui::Text* unchecked = nullptr;
-        engine::Node* tip = nullptr;
-    };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::Widget> exchange;
         WidgetRef<engine::Node> exchangeRed;
         WidgetRef<engine::ui::Widget> explain;
-        std::array<Tab, festival::kPages> tabs{};
         WidgetRef<engine::ui::Text> name;
         WidgetRef<engine::ui::Text> time;
         WidgetRef<engine::Node> leftRed;
@@ -77,7 +70,7 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
     PurchaseHost::Ptr host();
 
     std::optional<Widgets> w_;
-    int tabs_ = 0;
+    festival::PageTabs tabs_;
     festival::Claimer claimer_{eUI::UI_FestivalActivityMain};
     festival::RowListView rows_;
 };

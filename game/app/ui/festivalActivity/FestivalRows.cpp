@@ -80,6 +80,69 @@ bool exchangeEnabled(const Row& row, bool festivalRuns) {
                        [](const pkt::OneReward& cost) { return heldOf(cost) >= cost.count; });
 }
 
+void PageTabs::bind(WidgetBinder& binder,
+                    const std::function<void(engine::ui::CheckBox& box, int page)>& listen) {
+    tabs_.clear();
+    for (int page = 1; page <= kPages; ++page) {
+        const std::string path = "//CheckBox_" + std::to_string(page);
+        tabs_.push_back({binder.ref<engine::ui::CheckBox>(path),
+                         binder.ref<engine::ui::Text>(path + "//Text_check"),
+                         binder.ref<engine::ui::Text>(path + "//Text_uncheck"),
+                         binder.ref<engine::Node>(path + "//Image_check_tip")});
+        listen(*tabs_.back().box, page);
+    }
+}
+
+void PageTabs::name(const std::vector<std::string>& names) {
+    used_ = static_cast<int>(std::min(names.size(), tabs_.size()));
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        const Tab& tab = tabs_[i];
+        const bool used = static_cast<int>(i) < used_;
+        tab.box->setVisible(used);
+        if (used) {
+            tab.checked->setString(names[i]);
+            tab.unchecked->setString(names[i]);
+        }
+    }
+}
+
+void PageTabs::select(int page) {
+    for (int i = 0; i < used_; ++i) {
+        const Tab& tab = tabs_[static_cast<std::size_t>(i)];
+        const bool selected = i + 1 == page;
+        tab.box->setSelected(selected);
+        tab.checked->setVisible(selected);
+        tab.unchecked->setVisible(!selected);
+    }
+}
+
+void PageTabs::mark(int page, bool on) {
+    if (const Tab* tab = at(page)) {
+        tab->tip->setVisible(on);
+    }
+}
+
+const PageTabs::Tab* PageTabs::at(int page) const {
+    return page >= 1 && static_cast<std::size_t>(page) <= tabs_.size()
+               ? &tabs_[static_cast<std::size_t>(page) - 1]
+               : nullptr;
+}
+
+bool PageTabs::shown(int page) const {
+    const Tab* tab = at(page);
+    return tab != nullptr && tab->box->isVisible();
+}
+
+bool PageTabs::selected(int page) const {
+    const Tab* tab = at(page);
+    return tab != nullptr && tab->box->isVisible() && tab->box->isSelected();
+}
+
+bool PageTabs::marked(int page) const {
+    const Tab* tab = at(page);
+    return tab != nullptr && tab->tip->isVisible();
+}
+
 float RewardStrip::add(const pkt::OneReward& entry, bool grey, float x) {
     engine::Node::Ptr icon = model_->clone();
     icon->setVisible(true);

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the festival windows share: the reward strip, the exchange-row cell, and the claim flow of a row
-// (claim at once, pick one gain in the chooser, or buy a count in the quantity dialog) with the pending
-// choice it leaves for the reply.
+// What the festival windows share: the page tabs, the reward strip, the exchange-row cell, and the claim
+// flow of a row (claim at once, pick one gain in the chooser, or buy a count in the quantity dialog) with the
+// pending choice it leaves for the reply.
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/WidgetBinder.h"
@@ -13,6 +13,7 @@
 #include "app/ui/sevenDay/SevenDayEvents.h"
 
 #include "engine/base/Node.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
@@ -47,6 +48,36 @@ std::string progressText(const pkt::ActivityListItem& state);
 // cost is not an item or every cost is held; off for any other state, so a reused cell never keeps the last
 // row's button.
 bool exchangeEnabled(const Row& row, bool festivalRuns);
+
+// The page tabs along a window's top, "//CheckBox_1" on: each box names its page twice (selected and not)
+// and has a red mark. Only the first `used()` show; pages count from 1.
+class PageTabs {
+  public:
+    // `listen` hooks each box to its page: the windows differ in whether they act before the box's own
+    // toggle or after it.
+    void bind(WidgetBinder& binder, const std::function<void(engine::ui::CheckBox& box, int page)>& listen);
+    // One shown tab a name, up to `kPages`; the rest hidden.
+    void name(const std::vector<std::string>& names);
+    void select(int page);
+    // Out of range is ignored: the red mark events carry the server's page.
+    void mark(int page, bool on);
+    int used() const { return used_; }
+    bool shown(int page) const;
+    bool selected(int page) const;
+    bool marked(int page) const;
+
+  private:
+    struct Tab {
+        WidgetRef<engine::ui::CheckBox> box;
+        WidgetRef<engine::ui::Text> checked;
+        WidgetRef<engine::ui::Text> unchecked;
+        WidgetRef<engine::Node> tip;
+    };
+    const Tab* at(int page) const;
+
+    std::vector<Tab> tabs_;
+    int used_ = 0;
+};
 
 // A horizontal reward strip filled from the icon template: costs, the exchange arrow, gains.
 class RewardStrip {

@@ -183,6 +183,22 @@ std::optional<MoneyShow> moneyShow(std::int64_t code) {
     return it->second;
 }
 
+void armCloseTap(GameUI& window, engine::ui::Widget& panel, bool& armed) {
+    if (armed) {
+        return;
+    }
+    armed = true;
+    panel.setTouchEnabled(true);
+    panel.addClickEventListener([weak = window.weak_from_this()](engine::ui::Widget*) {
+        auto open = weak.lock();
+        if (!open || open->status == eUIStatus::UIS_Unload) {
+            return;
+        }
+        open->close();
+        BattleManager::stopFight();
+    });
+}
+
 }  // namespace FightEndCells
 
 FightEndResultUI::FightEndResultUI(Callback callback, WidgetBinder& cell, int grade) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/global/helper/ItemDisplay.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/armature/Armature.h"
@@ -269,4 +270,6 @@ struct MoneyShow {
     std::string icon;
 };
 std::optional<MoneyShow> moneyShow(std::int64_t code);
+// From now a tap on `panel` closes `window` and stops the battle; `armed` makes a second call do nothing.
+void armCloseTap(GameUI& window, engine::ui::Widget& panel, bool& armed);
 }  // namespace FightEndCells

@@ -209,18 +209,5 @@ void FightEndDropRewardUI::showAnim(std::size_t slots) {
 }
 
 void FightEndDropRewardUI::registCloseEvent() {
-    if (armed_) {
-        return;
-    }
-    armed_ = true;
-    widgets_->panelBg->setTouchEnabled(true);
-    widgets_->panelBg->addClickEventListener(
-        [weak = std::weak_ptr<GameUI>(shared_from_this())](engine::ui::Widget*) {
-            auto window = weak.lock();
-            if (!window || window->status == eUIStatus::UIS_Unload) {
-                return;
-            }
-            window->close();
-            BattleManager::stopFight();
-        });
+    FightEndCells::armCloseTap(*this, *widgets_->panelBg, armed_);
 }

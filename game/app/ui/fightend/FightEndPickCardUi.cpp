@@ -176,18 +176,5 @@ void FightEndPickCardUi::ShowResult() {
 }
 
 void FightEndPickCardUi::registCloseEvent() {
-    if (armed_) {
-        return;
-    }
-    armed_ = true;
-    widgets_->bgPanel->setTouchEnabled(true);
-    widgets_->bgPanel->addClickEventListener(
-        [weak = std::weak_ptr<GameUI>(shared_from_this())](engine::ui::Widget*) {
-            auto window = weak.lock();
-            if (!window || window->status == eUIStatus::UIS_Unload) {
-                return;
-            }
-            window->close();
-            BattleManager::stopFight();
-        });
+    FightEndCells::armCloseTap(*this, *widgets_->bgPanel, armed_);
 }

@@ -170,7 +170,12 @@ void GenericArenaRankBase::checkBoxEvent(int tab) {
     widgets_->listPage->setVisible(shown != Content::Rewards);
     widgets_->currentPanel->setVisible(shown == Content::Current);
     widgets_->lastPanel->setVisible(shown == Content::Last);
-    switch (shown) {
+    reload(shown);
+    setOwerInfoPanel();
+}
+
+void GenericArenaRankBase::reload(Content content) {
+    switch (content) {
         case Content::Rewards:
             rewards_.table->reloadData();
             break;
@@ -181,23 +186,13 @@ void GenericArenaRankBase::checkBoxEvent(int tab) {
             current_.table->reloadData();
             break;
     }
-    setOwerInfoPanel();
 }
 
 void GenericArenaRankBase::update(const evt::GENERICARENA_UPDATE_RANKUI& arrived) {
     reply_ = arrived.reply;
-    switch (tab_ == 0 ? Content::Rewards : contentOf(tab_)) {
-        case Content::Rewards:
-            if (kind_.rewardsFollowReply) {
-                rewards_.table->reloadData();
-            }
-            break;
-        case Content::Last:
-            last_.table->reloadData();
-            break;
-        case Content::Current:
-            current_.table->reloadData();
-            break;
+    const Content shown = tab_ == 0 ? Content::Rewards : contentOf(tab_);
+    if (shown != Content::Rewards || kind_.rewardsFollowReply) {
+        reload(shown);
     }
     setOwerInfoPanel();
 }

@@ -102,6 +102,7 @@ class GenericArenaRankBase : public GameUI {
         return last ? reply_.lastranklist : reply_.ranklist;
     }
     Content contentOf(int tab) const { return kind_.tabs[static_cast<std::size_t>(tab - 1)]; }
+    void reload(Content content);
 
     Kind kind_;
     int tab_ = 0;

@@ -23,6 +23,8 @@ class ClonedRows {
         // Makes a clone's row with its widgets bound (a row has no unbound state).
         std::function<std::shared_ptr<Row>(WidgetBinder&)> bind;
         std::function<void(Row&, std::size_t)> draw;
+        // A tap on row `index`, when the rows take taps.
+        std::function<void(std::size_t)> touched{};
     };
 
     void create(GameUI& host, engine::Node& panel, engine::Node::Ptr model, Hooks hooks,
@@ -43,6 +45,7 @@ class ClonedRows {
             engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
             if (!cell) {
                 cell = engine::ui::TableViewCell::create();
+                cell->setContentSize(model_->getContentSize());
                 engine::Node::Ptr row = model_->clone();
                 row->setPosition({0, 0});
                 cell->addChild(row);
@@ -59,6 +62,14 @@ class ClonedRows {
             }
             return cell;
         };
+        if (hooks_.touched) {
+            delegate_->cellTouched = [this](engine::ui::TableView*, engine::ui::TableViewCell* cell) {
+                if (cell != nullptr && cell->getIdx() >= 0 &&
+                    static_cast<std::size_t>(cell->getIdx()) < hooks_.count()) {
+                    hooks_.touched(static_cast<std::size_t>(cell->getIdx()));
+                }
+            };
+        }
         view_ = GlobalFun::addTableView(&panel);
         view_->setDelegate(delegate_);
         view_->reloadData();

@@ -6,12 +6,16 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -57,6 +61,19 @@ inline void drawWing(engine::ui::ImageView* bg, engine::ui::ImageView* icon, eng
     frame->loadTexture(std::string("common/") + std::string(GlobaVar::COLOR_FRAM[colourIndex(row.color)]));
     name->setString(row.wingsname);
     name->setTextColor(qualityColour(row.color));
+}
+
+// Tab `shown` (from 1) of a strip lit and not tappable, its title in the shown colour; the others bright,
+// tappable and white.
+template <std::size_t N>
+void lightTab(const std::array<WidgetRef<engine::ui::Widget>, N>& tabs,
+              const std::array<WidgetRef<engine::ui::Text>, N>& titles, int shown) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const bool lit = static_cast<int>(i) + 1 == shown;
+        tabs[i]->setBright(!lit);
+        tabs[i]->setTouchEnabled(!lit);
+        titles[i]->setTextColor(lit ? kTabShown : kWhite);
+    }
 }
 
 // "%d星%d级" of an awakening level.

@@ -8,21 +8,15 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mirror/MirrorCells.h"
+#include "app/ui/mirror/MirrorConfirm.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
 
 HG_REGISTER_WINDOW(MirrorConfirmUI);
 
-namespace {
-
-double mirrorConfirmHeld(std::int64_t item) {
-    return static_cast<double>(InventoryData::get().GetItemCount(ItemShowType::nomalcom, item));
-}
-
-}  // namespace
+using mirrorconfirm::held;
 
 void MirrorConfirmUI::init(const UIArgs& args) {
     GameUI::init(args);
@@ -38,7 +32,7 @@ void MirrorConfirmUI::build() {
     auto* redPanel = binder.need<engine::Node>("//Panel_red");
     auto* talisman = binder.need<engine::Node>("//Panel_talisman");
     redPanel->setVisible(false);
-    talisman->setVisible(mirrorConfirmHeld(MirrorManager::ITEM_ID_HSJHTS) >= 1);
+    talisman->setVisible(held(MirrorManager::ITEM_ID_HSJHTS) >= 1);
     if (!source || source->row == nullptr || target == nullptr) {
         return;
     }
@@ -75,32 +69,7 @@ void MirrorConfirmUI::confirm() {
     const auto answer = args_.onAnswer;
     const std::string uuid = MirrorManager::getKnightId();
     const std::int64_t target = MirrorManager::getDefineId();
-    if (mirrorConfirmHeld(MirrorManager::ITEM_ID_HSJHTS) >= 1) {
-        // The box may outlive this dialog: its answers hold copies and a weak hold on the dialog.
-        const std::weak_ptr<GameUI> self = weak_from_this();
-        const auto closeSelf = [self] {
-            if (const std::shared_ptr<GameUI> dialog = self.lock()) {
-                dialog->close();
-            }
-        };
-        showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = kAskTalisman,
-                                                           .kind = 2,
-                                                           .confirm =
-                                                               [closeSelf, answer] {
-                                                                   closeSelf();
-                                                                   if (answer) {
-                                                                       answer(1);
-                                                                   }
-                                                               },
-                                                           .cancel =
-                                                               [closeSelf, answer, uuid, target] {
-                                                                   closeSelf();
-                                                                   checkFee(uuid, target, answer);
-                                                               }});
-        return;
-    }
-    close();
-    checkFee(uuid, target, answer);
+    mirrorconfirm::confirm(*this, answer, [uuid, target, answer] { checkFee(uuid, target, answer); });
 }
 
 void MirrorConfirmUI::checkFee(const std::string& uuid, std::int64_t target,
@@ -118,7 +87,7 @@ void MirrorConfirmUI::checkFee(const std::string& uuid, std::int64_t target,
         GlobalFun::showErroTips(MirrorRules::moneyName(RewardType::jh) + "不足");
         return;
     }
-    if (mirrorConfirmHeld(MirrorManager::ITEM_ID_HSJH) < fee->redEssence) {
+    if (held(MirrorManager::ITEM_ID_HSJH) < fee->redEssence) {
         GlobalFun::showErroTips(kShortRedEssence);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/mirror/MirrorConfirm.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,7 @@
 class MirrorConfirmUI : public GameUI {
   public:
     static constexpr const char* kLayout = "mirror_confirm";
-    static constexpr const char* kAskTalisman = "需要消耗镜像符吗？";
+    static constexpr const char* kAskTalisman = mirrorconfirm::kAskTalisman;
     static constexpr const char* kShortRedEssence = "红色英雄精华不足";
 
     struct Args {

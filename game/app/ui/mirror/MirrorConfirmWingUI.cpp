@@ -6,21 +6,15 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mirror/MirrorCells.h"
+#include "app/ui/mirror/MirrorConfirm.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
 
 HG_REGISTER_WINDOW(MirrorConfirmWingUI);
 
-namespace {
-
-double mirrorWingConfirmHeld(std::int64_t item) {
-    return static_cast<double>(InventoryData::get().GetItemCount(ItemShowType::nomalcom, item));
-}
-
-}  // namespace
+using mirrorconfirm::held;
 
 void MirrorConfirmWingUI::init(const UIArgs& args) {
     GameUI::init(args);
@@ -51,37 +45,12 @@ void MirrorConfirmWingUI::build() {
     binder.need<engine::Node>("//Panel_red")->setVisible(fee.redEquipmentEssence > 0);
     binder.need<engine::ui::Text>("//Text_red")
         ->setString(std::to_string(static_cast<std::int64_t>(fee.redEquipmentEssence)));
-    binder.need<engine::Node>("//Panel_talisman")
-        ->setVisible(mirrorWingConfirmHeld(MirrorManager::ITEM_ID_HSJHTS) >= 1);
+    binder.need<engine::Node>("//Panel_talisman")->setVisible(held(MirrorManager::ITEM_ID_HSJHTS) >= 1);
 }
 
 void MirrorConfirmWingUI::confirm() {
     const auto answer = args_.onAnswer;
-    if (mirrorWingConfirmHeld(MirrorManager::ITEM_ID_HSJHTS) >= 1) {
-        const std::weak_ptr<GameUI> self = weak_from_this();
-        const auto closeSelf = [self] {
-            if (const std::shared_ptr<GameUI> dialog = self.lock()) {
-                dialog->close();
-            }
-        };
-        showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = kAskTalisman,
-                                                           .kind = 2,
-                                                           .confirm =
-                                                               [closeSelf, answer] {
-                                                                   closeSelf();
-                                                                   if (answer) {
-                                                                       answer(1);
-                                                                   }
-                                                               },
-                                                           .cancel =
-                                                               [closeSelf, answer] {
-                                                                   closeSelf();
-                                                                   checkFee(answer);
-                                                               }});
-        return;
-    }
-    close();
-    checkFee(answer);
+    mirrorconfirm::confirm(*this, answer, [answer] { checkFee(answer); });
 }
 
 void MirrorConfirmWingUI::checkFee(const std::function<void(std::uint8_t)>& answer) {
@@ -90,7 +59,7 @@ void MirrorConfirmWingUI::checkFee(const std::function<void(std::uint8_t)>& answ
         GlobalFun::showErroTips(MirrorRules::moneyName(RewardType::unbind) + "不足");
         return;
     }
-    if (mirrorWingConfirmHeld(MirrorManager::ITEM_ID_HSZBJH) < fee.redEquipmentEssence) {
+    if (held(MirrorManager::ITEM_ID_HSZBJH) < fee.redEquipmentEssence) {
         GlobalFun::showErroTips(kShortRedEquipmentEssence);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/mirror/MirrorConfirm.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +11,7 @@
 class MirrorConfirmWingUI : public GameUI {
   public:
     static constexpr const char* kLayout = "mirror_confirm_wing";
-    static constexpr const char* kAskTalisman = "需要消耗镜像符吗？";
+    static constexpr const char* kAskTalisman = mirrorconfirm::kAskTalisman;
     static constexpr const char* kShortRedEquipmentEssence = "红色装备精华不足";
 
     struct Args {

@@ -108,12 +108,7 @@ void MirrorToKnightUI::showCamp(int camp) {
         return;
     }
     shownCamp_ = camp;
-    for (std::size_t i = 0; i < widgets_->camps.size(); ++i) {
-        const bool shown = static_cast<int>(i) + 1 == camp;
-        widgets_->camps[i]->setBright(!shown);
-        widgets_->camps[i]->setTouchEnabled(!shown);
-        widgets_->campTitles[i]->setTextColor(shown ? mirrorcells::kTabShown : mirrorcells::kWhite);
-    }
+    mirrorcells::lightTab(widgets_->camps, widgets_->campTitles, camp);
     for (const engine::Node::Ptr& row : rows_) {
         row->removeFromParent();
     }

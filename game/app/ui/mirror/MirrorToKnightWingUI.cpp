@@ -174,12 +174,7 @@ void MirrorToKnightWingUI::showTab(int tab) {
         return;
     }
     shownTab_ = tab;
-    for (std::size_t i = 0; i < widgets_->tabs.size(); ++i) {
-        const bool shown = static_cast<int>(i) + 1 == tab;
-        widgets_->tabs[i]->setBright(!shown);
-        widgets_->tabs[i]->setTouchEnabled(!shown);
-        widgets_->tabTitles[i]->setTextColor(shown ? mirrorcells::kTabShown : mirrorcells::kWhite);
-    }
+    mirrorcells::lightTab(widgets_->tabs, widgets_->tabTitles, tab);
     for (int s = 0; s < 2; ++s) {
         Side& side = widgets_->sides[static_cast<std::size_t>(s)];
         std::vector<Row> rows = rowsFor(tab, s);

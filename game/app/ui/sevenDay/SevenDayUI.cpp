@@ -161,40 +161,25 @@ void SevenDayUI::build() {
     picture->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(1, 0.52F), engine::ScaleTo::create(1, 0.5F))));
 
-    taskDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    taskDelegate_->numberOfCells = [this](engine::ui::TableView*) {
-        return rows_.empty() ? 0 : rows_.size() + 1;
-    };
-    taskDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-        const engine::Size size = w_->rowTemplate->getContentSize();
-        return index < rows_.size() ? size : engine::Size{size.width, static_cast<float>(kSevenDayRowSpacer)};
-    };
-    taskDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_->rowTemplate->clone();
-            row->setPosition({0, 0});
-            made->addChild(row);
-            auto held = std::make_shared<SevenDayCell>();
-            SevenDayCell* raw = held.get();
-            WidgetBinder parts = binderFor(*row, std::string(kLayout) + " task row");
-            parts.need<engine::ui::Widget>("//Button_get")
-                ->addClickEventListener([this, raw](engine::ui::Widget*) { pressGet(raw->index); });
-            parts.need<engine::ui::Widget>("//Button_go")
-                ->addClickEventListener([this, raw](engine::ui::Widget*) { pressGo(raw->index); });
-            made->setUserData(held);
-        }
-        std::any_cast<std::shared_ptr<SevenDayCell>>(made->getUserData())->index = index;
-        engine::Node& row = *made->getChildren().front();
-        row.setVisible(index < rows_.size());
-        if (index < rows_.size()) {
-            drawRow(row, index);
-        }
-        return made;
-    };
-    taskTable_ = GlobalFun::addTableView(w_->listPanel);
-    taskTable_->setDelegate(taskDelegate_);
+    taskRows_.create(
+        *this, *w_->listPanel, w_->rowTemplate->sharedPtr(),
+        {.count = [this] { return rows_.size(); },
+         .bind =
+             [this](WidgetBinder& parts) {
+                 auto held = std::make_shared<TaskCell>(TaskCell{.row = parts.root()});
+                 TaskCell* raw = held.get();
+                 parts.need<engine::ui::Widget>("//Button_get")
+                     ->addClickEventListener([this, raw](engine::ui::Widget*) { pressGet(raw->index); });
+                 parts.need<engine::ui::Widget>("//Button_go")
+                     ->addClickEventListener([this, raw](engine::ui::Widget*) { pressGo(raw->index); });
+                 return held;
+             },
+         .draw =
+             [this](TaskCell& cell, std::size_t index) {
+                 cell.index = index;
+                 drawRow(*cell.row, index);
+             }},
+        static_cast<float>(kSevenDayRowSpacer));
 
     shopDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     shopDelegate_->numberOfCells = [this](engine::ui::TableView*) {
@@ -321,7 +306,7 @@ void SevenDayUI::checkBoxEvent(int tab) {
     }
     const auto* page = sevenDayPool().getPageInfo(day_, tab);
     rows_ = page != nullptr ? page->list : std::vector<sevenday::TaskRow>{};
-    taskTable_->reloadData();
+    taskRows_.view()->reloadData();
 }
 
 std::string SevenDayUI::rowState(std::size_t index) const {
@@ -526,9 +511,9 @@ void SevenDayUI::checkPageReward() {
 void SevenDayUI::redrawRows() {
     const auto* page = sevenDayPool().getPageInfo(day_, tab_);
     rows_ = page != nullptr ? page->list : std::vector<sevenday::TaskRow>{};
-    const engine::Vec2 offset = taskTable_->getContentOffset();
-    taskTable_->reloadData();
-    taskTable_->setContentOffset(offset);
+    const engine::Vec2 offset = taskRows_.view()->getContentOffset();
+    taskRows_.view()->reloadData();
+    taskRows_.view()->setContentOffset(offset);
 }
 
 void SevenDayUI::updateCellInfo(const evt::SEVEN_UPDATEINFO& update) {

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
+#include "app/ui/helper/ClonedRows.h"
 #include "app/ui/sevenDay/SevenDayEvents.h"
 #include "app/ui/sevenDay/SevenDayShopRows.h"
 #include "app/ui/sevenDay/SevenDayTypes.h"
@@ -65,6 +66,11 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     std::string playTimeText() const;
 
   private:
+    // A task row clone and the row it shows.
+    struct TaskCell {
+        WidgetRef<engine::Node> row;
+        std::size_t index = 0;
+    };
     struct Widgets {
         std::array<WidgetRef<engine::ui::Widget>, kDayButtons> days;
         std::array<WidgetRef<engine::Node>, kDayButtons> dayReds;
@@ -117,8 +123,7 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     std::vector<sevenday::TaskRow> rows_;
     std::vector<const gamedata::Day7HotRow*> shopRows_;
     sevendayshop::Buyer buyer_{eUI::UI_SevenDayUI};
-    std::shared_ptr<engine::ui::TableViewCallbacks> taskDelegate_;
     std::shared_ptr<engine::ui::TableViewCallbacks> shopDelegate_;
-    engine::ui::TableView::Ptr taskTable_;
+    ClonedRows<TaskCell> taskRows_;
     engine::ui::TableView::Ptr shopTable_;
 };

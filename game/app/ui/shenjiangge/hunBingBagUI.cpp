@@ -65,18 +65,7 @@ std::vector<hunBingBagUI::Weapon> hunBingBagUI::getHunbingData() {
 }
 
 int hunBingBagUI::glowIndex(std::int64_t colour) {
-    switch (colour) {
-        case 2:
-            return 4;
-        case 3:
-            return 1;
-        case 4:
-            return 3;
-        case 6:
-            return 2;
-        default:
-            return 0;
-    }
+    return GlobalFun::qualityGlowMovement(colour);
 }
 
 std::int64_t hunBingBagUI::composeCount(std::int64_t fragment) {

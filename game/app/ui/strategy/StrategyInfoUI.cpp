@@ -34,49 +34,29 @@ void StrategyInfoUI::build() {
     UIExtends::onClicked(binder.need<engine::ui::Button>("//Button_Back"),
                          [this](engine::ui::Widget*) { close(); });
 
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return entries_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rowTemplate->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return makeCell(table, index);
-    };
-    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_List"));
-    table_->setDelegate(delegate_);
-    table_->reloadData();
+    rows_.create(
+        *this, *binder.need<engine::Node>("//Panel_List"), widgets_->rowTemplate->sharedPtr(),
+        {.count = [this] { return entries_.size(); },
+         .bind =
+             [](WidgetBinder& row) {
+                 return std::make_shared<Row>(Row{.title = row.ref<engine::ui::Text>("//Label_Title"),
+                                                  .comment = row.ref<engine::ui::Text>("//Label_Comment"),
+                                                  .icon = row.ref<engine::ui::ImageView>("//Image_icon"),
+                                                  .goTo = row.ref<engine::ui::Button>("//Button_GoTo")});
+             },
+         .draw =
+             [this](Row& row, std::size_t index) {
+                 const GonglueCheckPointRow& entry = entries_[index];
+                 row.comment->setString(entry.Description);
+                 row.title->setString(entry.Name);
+                 row.icon->loadTexture(GlobalFun::getBasicIcon(std::to_string(entry.Icon)));
+                 const std::int64_t getWay = entry.Transition;
+                 UIExtends::onClicked(row.goTo,
+                                      [getWay](engine::ui::Widget*) { TransitionManager::jumpToUI(getWay); });
+             }});
 }
 
 void StrategyInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     widgets_->titleLabel->setString(title_);
-}
-
-engine::ui::TableViewCell::Ptr StrategyInfoUI::makeCell(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        cell->setContentSize(widgets_->rowTemplate->getContentSize());
-        const engine::Node::Ptr content = widgets_->rowTemplate->clone();
-        content->setPosition({0, 0});
-        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " row");
-        content->setUserData(Row{.title = binder.ref<engine::ui::Text>("//Label_Title"),
-                                 .comment = binder.ref<engine::ui::Text>("//Label_Comment"),
-                                 .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
-                                 .goTo = binder.ref<engine::ui::Button>("//Button_GoTo")});
-        cell->addChild(content);
-    }
-    engine::Node& content = *cell->getChildren().front();
-    content.setVisible(index < entries_.size());
-    const Row* row = std::any_cast<Row>(&content.getUserData());
-    if (row == nullptr || index >= entries_.size()) {
-        return cell;
-    }
-    const GonglueCheckPointRow& entry = entries_[index];
-    row->comment->setString(entry.Description);
-    row->title->setString(entry.Name);
-    row->icon->loadTexture(GlobalFun::getBasicIcon(std::to_string(entry.Icon)));
-    const std::int64_t getWay = entry.Transition;
-    UIExtends::onClicked(row->goTo, [getWay](engine::ui::Widget*) { TransitionManager::jumpToUI(getWay); });
-    return cell;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/helper/ClonedRows.h"
 #include "app/ui/strategy/StrategyData.h"
 
 #include "engine/ui/Button.h"
@@ -32,7 +33,7 @@ class StrategyInfoUI : public GameUI {
 
     std::int64_t chapterId() const { return chapterId_; }
     const std::vector<GonglueCheckPointRow>& entries() const { return entries_; }
-    engine::ui::TableView* table() const { return table_.get(); }
+    engine::ui::TableView* table() const { return rows_.view().get(); }
 
   private:
     // One row, kept in the row's user data.
@@ -44,7 +45,6 @@ class StrategyInfoUI : public GameUI {
     };
 
     void build() override;
-    engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView* table, std::size_t index);
 
     std::int64_t chapterId_ = 0;
     std::string title_;
@@ -54,6 +54,5 @@ class StrategyInfoUI : public GameUI {
         WidgetRef<engine::Node> rowTemplate;
     };
     std::optional<Widgets> widgets_;
-    engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    ClonedRows<Row> rows_;
 };

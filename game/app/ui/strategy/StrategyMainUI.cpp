@@ -33,46 +33,21 @@ void StrategyMainUI::build() {
     UIExtends::onClicked(binder.need<engine::ui::Button>("//Button_Back"),
                          [this](engine::ui::Widget*) { back(); });
 
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return chapters_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rowTemplate->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return makeCell(table, index);
-    };
-    delegate_->cellTouched = [this](engine::ui::TableView*, engine::ui::TableViewCell* cell) {
-        if (cell != nullptr && cell->getIdx() >= 0) {
-            openChapter(static_cast<std::size_t>(cell->getIdx()));
-        }
-    };
-    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_List"));
-    table_->setDelegate(delegate_);
-    table_->reloadData();
-}
-
-engine::ui::TableViewCell::Ptr StrategyMainUI::makeCell(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        cell->setContentSize(widgets_->rowTemplate->getContentSize());
-        const engine::Node::Ptr content = widgets_->rowTemplate->clone();
-        content->setPosition({0, 0});
-        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " row");
-        content->setUserData(Row{.comment = binder.ref<engine::ui::Text>("//Label_Comment"),
-                                 .icon = binder.ref<engine::ui::ImageView>("//Image_icon")});
-        cell->addChild(content);
-    }
-    engine::Node& content = *cell->getChildren().front();
-    content.setVisible(index < chapters_.size());
-    const Row* row = std::any_cast<Row>(&content.getUserData());
-    if (row == nullptr || index >= chapters_.size()) {
-        return cell;
-    }
-    const GonglueChapterRow& chapter = chapters_[index];
-    row->comment->setString(chapter.Description);
-    row->icon->loadTexture(GlobalFun::getBasicIcon(std::to_string(chapter.Icon)));
-    return cell;
+    rows_.create(
+        *this, *binder.need<engine::Node>("//Panel_List"), widgets_->rowTemplate->sharedPtr(),
+        {.count = [this] { return chapters_.size(); },
+         .bind =
+             [](WidgetBinder& row) {
+                 return std::make_shared<Row>(Row{.comment = row.ref<engine::ui::Text>("//Label_Comment"),
+                                                  .icon = row.ref<engine::ui::ImageView>("//Image_icon")});
+             },
+         .draw =
+             [this](Row& row, std::size_t index) {
+                 const GonglueChapterRow& chapter = chapters_[index];
+                 row.comment->setString(chapter.Description);
+                 row.icon->loadTexture(GlobalFun::getBasicIcon(std::to_string(chapter.Icon)));
+             },
+         .touched = [this](std::size_t index) { openChapter(index); }});
 }
 
 void StrategyMainUI::openChapter(std::size_t index) {

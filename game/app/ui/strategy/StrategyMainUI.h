@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/helper/ClonedRows.h"
 #include "app/ui/strategy/StrategyData.h"
 
 #include "engine/ui/ImageView.h"
@@ -22,7 +23,7 @@ class StrategyMainUI : public GameUI {
     void init(const UIArgs& args) override;
 
     const std::vector<GonglueChapterRow>& chapters() const { return chapters_; }
-    engine::ui::TableView* table() const { return table_.get(); }
+    engine::ui::TableView* table() const { return rows_.view().get(); }
     // What touching the chapter's row does.
     void openChapter(std::size_t index);
     void back();
@@ -35,13 +36,11 @@ class StrategyMainUI : public GameUI {
     };
 
     void build() override;
-    engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView* table, std::size_t index);
 
     std::vector<GonglueChapterRow> chapters_;
     struct Widgets {
         WidgetRef<engine::Node> rowTemplate;
     };
     std::optional<Widgets> widgets_;
-    engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    ClonedRows<Row> rows_;
 };

@@ -35,13 +35,10 @@ HG_WINDOW_SAMPLE(TrainChapterUI, [] {
 namespace {
 
 constexpr int kBreathTag = 7601;
-constexpr float kModelScale = 0.4F;
 constexpr float kEntryDistance = 640;
 constexpr double kEntrySeconds = 0.3;
 constexpr double kTargetWait = 0.4;
 constexpr float kJumpOffset = 480;
-constexpr engine::Color3B kLit{255, 255, 255};
-constexpr engine::Color3B kUnlitGrey{128, 128, 128};
 
 const gamedata::DupCheckPointRow* checkpointRow(std::int64_t id) {
     return gamedata::loader().row<gamedata::DupCheckPointRow>(id);
@@ -185,14 +182,7 @@ void TrainChapterUI::refreshEnemyInfo() {
         return;
     }
     marker_.remove();
-    for (Figure& figure : figures_) {
-        figure.root->removeFromParent();
-    }
-    figures_.clear();
-    for (const stagemap::GateBox& gate : gates_) {
-        gate.button->removeFromParent();
-    }
-    gates_.clear();
+    stagemap::clearStages(figures_, gates_);
     const std::vector<ChapterDataPool::CheckpointInfo>* records =
         ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
     if (records == nullptr) {
@@ -239,18 +229,8 @@ void TrainChapterUI::refreshEnemyInfo() {
 }
 
 void TrainChapterUI::addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure) {
-    anchor.removeAllChildren();
-    anchor.addChild(made);
-    made->setPosition({0, 0});
-    figure.anchor = &anchor;
-    figure.root = dynamic_cast<engine::ui::Widget*>(made.get());
     WidgetBinder binder = binderFor(*made, std::string(kLayout) + " figure");
-    figure.plate = binder.need<engine::Node>("Panel_1");
-    figure.name = binder.need<engine::ui::Text>("//text_name");
-    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
-        figure.stars[k] = binder.need<engine::Node>("//star_" + std::to_string(k + 1));
-    }
-    figure.animPanel = binder.need<engine::Node>("anim_panel");
+    stagemap::placeFigure(anchor, made, binder, figure);
     const float scaleX = anchor.getScaleX();
     if (scaleX < 0) {
         made->setScaleX(-1);
@@ -268,32 +248,8 @@ void TrainChapterUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::Chec
         engine::log::error("trial chapter: no dup_check_point row {}", record.DefineID);
         return;
     }
-    figure.root->setVisible(true);
-    DialogParts::paintName(figure.name, row->Name, row->Color);
-    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
-        figure.stars[k]->setColor(static_cast<int>(k + 1) <= record.Star ? kLit : kUnlitGrey);
-    }
-    figure.animPanel->removeChildByName("enemy");
-    auto model = engine::ui::ImageView::create();
-    model->setName("enemy");
-    const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(row->ShowPartnerId);
-    if (hero == nullptr) {
-        engine::log::error("trial chapter: no partnerbase row {} for stage {}", row->ShowPartnerId,
-                           row->DefineID);
-    } else if (hero->modelID != 0) {
-        GlobalFun::setHeroModle(model.get(), hero->modelID);
-    }
-    model->setPosition({0, 0});
-    model->setScale(kModelScale);
-    figure.animPanel->addChild(model, -1);
-    auto breathe = engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(2, 1.05F * kModelScale), engine::ScaleTo::create(2, 0.95F * kModelScale)));
-    breathe->setTag(kBreathTag);
-    model->runAction(breathe);
-    figure.picture = model.get();
+    figure.picture = &stagemap::dressFigure(figure, *row, record.Star, 1, kBreathTag, "trial chapter");
     bindPicture(figure);
-    figure.plate->setPositionY(model->getPositionY() + model->getContentSize().height * kModelScale);
-
     if (target == true) {
         marker_.show(*figure.root, figure.place);
     } else if (!target.has_value() && marker_.place() == figure.place) {
@@ -344,14 +300,7 @@ void TrainChapterUI::updateCurrentTarget() {
 // --- Gate boxes and the shop ---
 
 void TrainChapterUI::refreshGateBox(std::int64_t checkpointId) {
-    const std::vector<ChapterDataPool::CheckpointInfo>* records =
-        ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
-    if (records == nullptr) {
-        return;
-    }
-    if (const auto gate = stagemap::gateOf(*records, checkpointId); gate && gate->index < gates_.size()) {
-        stagemap::paintGateBox(gates_[gate->index], *gate->record, true);
-    }
+    stagemap::repaintGate(args_.dupType, args_.chapterId, gates_, checkpointId, true);
 }
 
 void TrainChapterUI::updateShopState() {
@@ -426,21 +375,22 @@ const ChapterDataPool::CheckpointInfo* TrainChapterUI::recordAt(int place) const
 }
 
 bool TrainChapterUI::isFigureShown(int place) const {
-    return place >= 1 && static_cast<std::size_t>(place) <= figures_.size() &&
-           figures_[static_cast<std::size_t>(place - 1)].root->isVisible();
+    return stagemap::shownAt(figures_, place) != nullptr;
 }
 
 engine::ui::Widget* TrainChapterUI::figurePicture(int place) const {
-    return isFigureShown(place) ? figures_[static_cast<std::size_t>(place - 1)].picture : nullptr;
+    const Figure* figure = stagemap::shownAt(figures_, place);
+    return figure != nullptr ? figure->picture : nullptr;
 }
 
 int TrainChapterUI::litStars(int place) const {
-    if (!isFigureShown(place)) {
+    const Figure* figure = stagemap::shownAt(figures_, place);
+    if (figure == nullptr) {
         return 0;
     }
-    const Figure& figure = figures_[static_cast<std::size_t>(place - 1)];
-    return static_cast<int>(std::count_if(figure.stars.begin(), figure.stars.end(),
-                                          [](engine::Node* star) { return star->getColor() == kLit; }));
+    return static_cast<int>(std::count_if(figure->stars.begin(), figure->stars.end(), [](engine::Node* star) {
+        return star->getColor() == stagemap::kLitStar;
+    }));
 }
 
 engine::ui::Button* TrainChapterUI::gateButton(int n) const {

@@ -57,14 +57,7 @@ class TrainChapterUI : public GameUI {
     engine::ui::ScrollView* scroll() const { return widgets_->scroll; }
 
   private:
-    struct Figure {
-        engine::ui::Widget* root = nullptr;
-        engine::Node* anchor = nullptr;
-        int place = 0;
-        engine::Node* plate = nullptr;
-        engine::ui::Text* name = nullptr;
-        std::array<engine::Node*, 3> stars{};
-        engine::Node* animPanel = nullptr;
+    struct Figure : stagemap::FigureParts {
         engine::ui::Widget* picture = nullptr;
     };
 

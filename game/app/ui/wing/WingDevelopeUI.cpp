@@ -102,6 +102,37 @@ void wingDevPulse(engine::Node* label, std::function<void()> done) {
         engine::ScaleTo::create(0.1, 1.0f), engine::CallFunc::create(std::move(done))));
 }
 
+// The gain tips over the panel (the attribute lines, when any, pointing at the second value), then after
+// `delay` each current value pulses to its new `rows` text; `done` runs when the last pulse ends.
+template <std::size_t N>
+void wingDevShowGain(engine::Node* root, AttrTipsUI& tips, std::vector<AttrTipsUI::TextData> lines,
+                     const std::string& gains, WingLevelPanel<N>& panel,
+                     std::vector<std::pair<std::string, double>> rows,
+                     std::function<std::string(double)> text, double delay, std::function<void()> done) {
+    if (!gains.empty()) {
+        lines.push_back(AttrTipsUI::makeTextData(1, gains, kWingDevWhite, 24,
+                                                 AttrTipsUI::Target{"attr", panel.curValue[1]->sharedPtr()}));
+    }
+    tips.setTextData(std::move(lines));
+    tips.renderAndAni();
+    GlobalFun::delayPerform(
+        root,
+        [&panel, rows = std::move(rows), text = std::move(text), done = std::move(done)] {
+            for (std::size_t i = 0; i < panel.curValue.size(); ++i) {
+                const bool last = i + 1 == panel.curValue.size();
+                if (i < rows.size()) {
+                    panel.curValue[i]->setString(text(rows[i].second));
+                }
+                wingDevPulse(panel.curValue[i], [last, done] {
+                    if (last) {
+                        done();
+                    }
+                });
+            }
+        },
+        delay);
+}
+
 }  // namespace
 
 // ---- the host ----
@@ -216,14 +247,19 @@ void WingDevelopeUI::onFuncEvent(int index) {
     }
 }
 
+engine::Node::Ptr WingPage::loadLayer(const char* layout, const char* page) {
+    engine::Node::Ptr root = GlobalFun::loadUI(layout);
+    if (!root) {
+        engine::log::error("{}: {} cannot be loaded", page, layout);
+        root = engine::ui::Layout::create();
+    }
+    return root;
+}
+
 // ---- strengthening ----
 
 WingStrengthUI::WingStrengthUI(WingDevelopeUI& host) : host_(host) {
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        engine::log::error("WingStrengthUI: {} cannot be loaded", kLayout);
-        root_ = engine::ui::Layout::create();
-    }
+    root_ = loadLayer(kLayout, "WingStrengthUI");
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     widgets_ = Widgets{
         .name = binder.ref<engine::ui::Text>("//Label_name"),
@@ -395,43 +431,22 @@ void WingStrengthUI::onStrengthened(const evt::WINGQIANGHUA_OK& done) {
         gains += (gains.empty() ? "" : "\n") + GlobalFun::ProtyName(key) + "+" +
                  std::to_string(static_cast<std::int64_t>(value));
     }
-    std::vector<AttrTipsUI::TextData> lines{AttrTipsUI::makeTextData(
-        1, head, kWingDevGreen, 24, AttrTipsUI::Target{"level", panel_.curLevel->sharedPtr()})};
-    if (!gains.empty()) {
-        lines.push_back(AttrTipsUI::makeTextData(
-            1, gains, kWingDevWhite, 24, AttrTipsUI::Target{"attr", panel_.curValue[1]->sharedPtr()}));
-    }
-    tips_->setTextData(std::move(lines));
-    tips_->renderAndAni();
-    const auto rows = wingDevRows(newProp, 4);
-    GlobalFun::delayPerform(
-        root_.get(),
-        [this, rows, now] {
-            for (std::size_t i = 0; i < panel_.curValue.size(); ++i) {
-                const bool last = i + 1 == panel_.curValue.size();
-                if (i < rows.size()) {
-                    panel_.curValue[i]->setString("+" +
-                                                  std::to_string(static_cast<std::int64_t>(rows[i].second)));
-                }
-                wingDevPulse(panel_.curValue[i], [this, last, now] {
-                    if (last) {
-                        updateUI(now);
-                        EventManager::sendEvent(EVT::WINGDEVELOPEUI_UPDATE);
-                    }
-                });
-            }
-        },
-        kCountUpDelay);
+    wingDevShowGain(
+        root_.get(), *tips_,
+        {AttrTipsUI::makeTextData(1, head, kWingDevGreen, 24,
+                                  AttrTipsUI::Target{"level", panel_.curLevel->sharedPtr()})},
+        gains, panel_, wingDevRows(newProp, 4),
+        [](double value) { return "+" + std::to_string(static_cast<std::int64_t>(value)); }, kCountUpDelay,
+        [this, now] {
+            updateUI(now);
+            EventManager::sendEvent(EVT::WINGDEVELOPEUI_UPDATE);
+        });
 }
 
 // ---- refining ----
 
 WingRefiningUI::WingRefiningUI(WingDevelopeUI& host) : host_(host) {
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        engine::log::error("WingRefiningUI: {} cannot be loaded", kLayout);
-        root_ = engine::ui::Layout::create();
-    }
+    root_ = loadLayer(kLayout, "WingRefiningUI");
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     widgets_ = Widgets{
         .name = binder.ref<engine::ui::Text>("//Label_name"),
@@ -670,36 +685,18 @@ void WingRefiningUI::onRefined(const evt::WINGREFINE_OK& done) {
     for (const auto& [key, text] : GlobalFun::getAttributeShowValue(gain)) {
         gains += (gains.empty() ? "" : "\n") + GlobalFun::ProtyName(key) + "+" + text;
     }
-    if (!gains.empty()) {
-        lines.push_back(AttrTipsUI::makeTextData(
-            1, gains, kWingDevWhite, 24, AttrTipsUI::Target{"attr", panel_.curValue[1]->sharedPtr()}));
-    }
-    tips_->setTextData(std::move(lines));
-    tips_->renderAndAni();
-    const auto rows = wingDevRows(newProp, 2);
-    GlobalFun::delayPerform(
-        root_.get(),
-        [this, rows, now] {
-            for (std::size_t i = 0; i < panel_.curValue.size(); ++i) {
-                const bool last = i + 1 == panel_.curValue.size();
-                if (i < rows.size()) {
-                    panel_.curValue[i]->setString(fmt::format("+{:.1f}%", rows[i].second * 100));
-                }
-                wingDevPulse(panel_.curValue[i], [this, last, now] {
-                    if (!last) {
-                        return;
-                    }
-                    updateUI(now);
-                    isUpgrade_ = false;
-                    for (engine::ui::ImageView* slot : widgets_->slots) {
-                        slot->setTouchEnabled(true);
-                    }
-                    widgets_->refine->setTouchEnabled(true);
-                    EventManager::sendEvent(EVT::WINGDEVELOPEUI_UPDATE);
-                });
+    wingDevShowGain(
+        root_.get(), *tips_, std::move(lines), gains, panel_, wingDevRows(newProp, 2),
+        [](double value) { return fmt::format("+{:.1f}%", value * 100); }, kShowGainDelay,
+        [this, now] {
+            updateUI(now);
+            isUpgrade_ = false;
+            for (engine::ui::ImageView* slot : widgets_->slots) {
+                slot->setTouchEnabled(true);
             }
-        },
-        kShowGainDelay);
+            widgets_->refine->setTouchEnabled(true);
+            EventManager::sendEvent(EVT::WINGDEVELOPEUI_UPDATE);
+        });
 }
 
 // ---- the refine dialog ----

@@ -58,6 +58,10 @@ class WingPage {
     virtual void updateUI(const bag::WingPtr& wing) = 0;
     // Called when the tab is deselected.
     virtual void stopRunning() {}
+
+  protected:
+    // The page's layout, or (logged under `page`) an empty layer when it cannot be loaded.
+    static engine::Node::Ptr loadLayer(const char* layout, const char* page);
 };
 
 class WingDevelopeUI : public GameUI, public CheckPageHost {

@@ -159,11 +159,7 @@ std::int64_t eclosionAdvanced(std::int64_t defineid) {
 // ---- feathering ----
 
 WingEclosionLayer::WingEclosionLayer(WingDevelopeUI& host) : host_(host) {
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        engine::log::error("WingEclosionLayer: {} cannot be loaded", kLayout);
-        root_ = engine::ui::Layout::create();
-    }
+    root_ = loadLayer(kLayout, "WingEclosionLayer");
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     widgets_ = Widgets{
         .name = binder.ref<engine::ui::Text>("//Label_name"),
@@ -375,11 +371,7 @@ void WingEclosionLayer::onEclosionResp(const evt::WINGYUHUA_OK& done) {
 // ---- advance ----
 
 WingAdvanceLayer::WingAdvanceLayer(WingDevelopeUI& host) : host_(host) {
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        engine::log::error("WingAdvanceLayer: {} cannot be loaded", kLayout);
-        root_ = engine::ui::Layout::create();
-    }
+    root_ = loadLayer(kLayout, "WingAdvanceLayer");
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     widgets_ = Widgets{
         .nextSide = binder.ref<engine::Node>("//Panel_next"),

@@ -103,11 +103,7 @@ void insetFillList(WidgetBinder& binder, const std::vector<Line>& lines, const s
 // ---- the inlay page ----
 
 WingInsetLayer::WingInsetLayer(WingDevelopeUI& host) : host_(host) {
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        engine::log::error("WingInsetLayer: {} cannot be loaded", kLayout);
-        root_ = engine::ui::Layout::create();
-    }
+    root_ = loadLayer(kLayout, "WingInsetLayer");
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     widgets_ = Widgets{
         .name = binder.ref<engine::ui::Text>("//Label_name"),
