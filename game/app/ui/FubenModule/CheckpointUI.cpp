@@ -342,9 +342,7 @@ void CheckpointUI::refreshEnemyInfo() {
              [this](const ChapterDataPool::CheckpointInfo& record, int place, engine::Node& anchor,
                     bool target) {
                  engine::Node::Ptr made = figureTemplate_->clone();
-                 Figure& figure = enemyTable.emplace_back();
-                 figure.place = place;
-                 placeOnAnchor(anchor, made, figure);
+                 Figure& figure = enemyTable.emplace_back(placeOnAnchor(anchor, made, place));
                  if (record.Star > 0 || target) {
                      updateEnemyInfo(figure, record, target);
                  } else {
@@ -378,25 +376,24 @@ void CheckpointUI::refreshEnemyInfo() {
     }
 }
 
-void CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure) {
+CheckpointUI::Figure CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& made,
+                                                 int place) {
     WidgetBinder binder = binderFor(*made, std::string(kLayout) + " figure");
-    stagemap::placeFigure(anchor, made, binder, figure);
-    figure.bubble = binder.need<engine::Node>("img_hanhua");
-    figure.bubbleText = binder.need<engine::ui::Text>("//label_hanhua");
     auto touch = engine::ui::Layout::create();
     touch->setName("Panel_touch");
     touch->setContentSize({kTouchSize, kTouchSize});
     touch->setAnchorPoint({0.5F, 0});
     touch->setPosition({0, 0});
     made->addChild(touch);
-    figure.touch = touch.get();
+    Figure figure{stagemap::placeFigure(anchor, made, binder, place), binder.ref<engine::Node>("img_hanhua"),
+                  binder.ref<engine::ui::Text>("//label_hanhua"), *touch};
     bindFigureTouch(figure);
 
     const float scaleX = anchor.getScaleX();
     if (scaleX == 0) {
         engine::log::error("checkpoint map: anchor {} of stage map '{}' has X scale 0", anchor.getName(),
                            mapRes);
-        return;
+        return figure;
     }
     if (scaleX < 0) {
         made->setScaleX(-1);
@@ -407,6 +404,7 @@ void CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& 
     }
     // The stage map leans back: a figure higher up is drawn smaller.
     stagemap::counterTilt(*widgets_->scroll, anchor, scaleX);
+    return figure;
 }
 
 void CheckpointUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
@@ -806,7 +804,7 @@ engine::Node* CheckpointUI::getEnemy(int n) {
     widgets_->scroll->jumpToBottom();
     updateMapScale();
     Figure* figure = figureAt(n);
-    return figure == nullptr ? nullptr : figure->root;
+    return figure == nullptr ? nullptr : figure->root.get();
 }
 
 // --- Trust steps ---

@@ -89,9 +89,9 @@ class CheckpointUI : public GameUI {
 
   private:
     struct Figure : stagemap::FigureParts {
-        engine::Node* bubble = nullptr;
-        engine::ui::Text* bubbleText = nullptr;
-        engine::ui::Layout* touch = nullptr;
+        WidgetRef<engine::Node> bubble;
+        WidgetRef<engine::ui::Text> bubbleText;
+        WidgetRef<engine::ui::Layout> touch;
         float bubbleSign = 1;
     };
     struct StarBox {
@@ -148,7 +148,7 @@ class CheckpointUI : public GameUI {
     void checkEnemyNotice();
     void jumpToEnemy(int place);
     void updateMapScale();
-    void placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& figure, Figure& record);
+    Figure placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& made, int place);
     Figure* figureAt(int place);
     const ChapterDataPool::CheckpointInfo* recordAt(int place) const;
     bool trustRuns() const;

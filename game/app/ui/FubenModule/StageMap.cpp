@@ -242,22 +242,23 @@ void paintGateBox(GateBox& gate, const ChapterDataPool::CheckpointInfo& record, 
     }
 }
 
-void placeFigure(engine::Node& anchor, const engine::Node::Ptr& made, WidgetBinder& binder,
-                 FigureParts& figure) {
+FigureParts placeFigure(engine::Node& anchor, const engine::Node::Ptr& made, WidgetBinder& binder,
+                        int place) {
     anchor.removeAllChildren();
     anchor.addChild(made);
     made->setPosition({0, 0});
-    figure.anchor = &anchor;
-    figure.root = dynamic_cast<engine::ui::Widget*>(made.get());
-    if (figure.root == nullptr) {
-        figure.root = binder.need<engine::ui::Widget>("//instance");
-    }
-    figure.plate = binder.need<engine::Node>("Panel_1");
-    figure.name = binder.need<engine::ui::Text>("//text_name");
-    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
-        figure.stars[k] = binder.need<engine::Node>("//star_" + std::to_string(k + 1));
-    }
-    figure.animPanel = binder.need<engine::Node>("anim_panel");
+    auto* root = dynamic_cast<engine::ui::Widget*>(made.get());
+    return FigureParts{
+        .root = root != nullptr ? *root : binder.ref<engine::ui::Widget>("//instance"),
+        .anchor = anchor,
+        .place = place,
+        .plate = binder.ref<engine::Node>("Panel_1"),
+        .name = binder.ref<engine::ui::Text>("//text_name"),
+        .stars = refsOf<engine::Node, 3>([&](std::size_t k) -> engine::Node& {
+            return binder.ref<engine::Node>("//star_" + std::to_string(k + 1));
+        }),
+        .animPanel = binder.ref<engine::Node>("anim_panel"),
+    };
 }
 
 engine::ui::ImageView& dressFigure(FigureParts& figure, const gamedata::DupCheckPointRow& row, int stars,

@@ -118,21 +118,21 @@ void repaintGate(std::int64_t dupType, std::int64_t chapterId, std::vector<GateB
 
 // A stage's figure as both chapter windows draw it: a clone of the window's figure template on its anchor.
 struct FigureParts {
-    engine::ui::Widget* root = nullptr;
-    engine::Node* anchor = nullptr;
+    WidgetRef<engine::ui::Widget> root;
+    WidgetRef<engine::Node> anchor;
     int place = 0;
-    engine::Node* plate = nullptr;
-    engine::ui::Text* name = nullptr;
-    std::array<engine::Node*, 3> stars{};
-    engine::Node* animPanel = nullptr;
+    WidgetRef<engine::Node> plate;
+    WidgetRef<engine::ui::Text> name;
+    std::array<WidgetRef<engine::Node>, 3> stars;
+    WidgetRef<engine::Node> animPanel;
 };
 
 inline constexpr engine::Color3B kLitStar{255, 255, 255};
 inline constexpr engine::Color3B kUnlitStar{128, 128, 128};
 
-// Sets `made` alone on `anchor` and binds its parts with `binder`, made over it.
-void placeFigure(engine::Node& anchor, const engine::Node::Ptr& made, WidgetBinder& binder,
-                 FigureParts& figure);
+// Sets `made` alone on `anchor` as the figure of stage `place` and binds its parts with `binder`, made over
+// it.
+FigureParts placeFigure(engine::Node& anchor, const engine::Node::Ptr& made, WidgetBinder& binder, int place);
 
 // Shows the figure of its stage: the name in the stage's colour, `stars` of three lit, and the stage's hero
 // breathing under the plate, facing `facing` (-1 on a mirrored anchor). Answers the model, which replaces

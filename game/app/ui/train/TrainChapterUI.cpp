@@ -194,9 +194,8 @@ void TrainChapterUI::refreshEnemyInfo() {
         {.figure =
              [this](const ChapterDataPool::CheckpointInfo& record, int place, engine::Node& anchor,
                     bool target) {
-                 Figure& figure = figures_.emplace_back();
-                 figure.place = place;
-                 addEnemyModal(anchor, figureTemplate_->clone(), figure);
+                 Figure& figure =
+                     figures_.emplace_back(addEnemyModal(anchor, figureTemplate_->clone(), place));
                  if (record.Star != 0 || target) {
                      updateEnemyInfo(figure, record, target);
                  } else {
@@ -228,9 +227,10 @@ void TrainChapterUI::refreshEnemyInfo() {
     }
 }
 
-void TrainChapterUI::addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure) {
+TrainChapterUI::Figure TrainChapterUI::addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made,
+                                                     int place) {
     WidgetBinder binder = binderFor(*made, std::string(kLayout) + " figure");
-    stagemap::placeFigure(anchor, made, binder, figure);
+    Figure figure{stagemap::placeFigure(anchor, made, binder, place)};
     const float scaleX = anchor.getScaleX();
     if (scaleX < 0) {
         made->setScaleX(-1);
@@ -239,6 +239,7 @@ void TrainChapterUI::addEnemyModal(engine::Node& anchor, const engine::Node::Ptr
         }
     }
     stagemap::counterTilt(*widgets_->scroll, anchor, scaleX);
+    return figure;
 }
 
 void TrainChapterUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,

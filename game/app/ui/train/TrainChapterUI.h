@@ -58,6 +58,7 @@ class TrainChapterUI : public GameUI {
 
   private:
     struct Figure : stagemap::FigureParts {
+        // The stage's hero, made anew each time the figure is dressed.
         engine::ui::Widget* picture = nullptr;
     };
 
@@ -78,7 +79,7 @@ class TrainChapterUI : public GameUI {
     void teardown() override;
     void loadMap();
     void refreshEnemyInfo();
-    void addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure);
+    Figure addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made, int place);
     void updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
                          std::optional<bool> target);
     void bindPicture(Figure& figure);
