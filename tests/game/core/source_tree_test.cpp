@@ -621,6 +621,22 @@ TEST(SourceTree, ThePointerRuleReadsOnlyInsideWidgets) {
     }
 }
 
+TEST(SourceTree, ACellsWidgetsAreHandles) {
+    // A table cell, row or slot group binds its widgets once, as a window does: no raw widget pointer in it.
+    for (const std::filesystem::path& file : sourceFiles()) {
+        const std::string path = relativeToGame(file);
+        if (!path.starts_with("app/ui/")) {
+            continue;
+        }
+        std::ifstream in(file);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (const std::size_t line : widgetPointerLinesInCells(text)) {
+            ADD_FAILURE() << "game/" << path << ":" << line
+                          << ": a raw widget pointer in a cell; bind a WidgetRef where the cell is made";
+        }
+    }
+}
+
 TEST(SourceTree, TheCellRuleReadsCellMembersOnly) {
     struct Case {
         const char* text;
