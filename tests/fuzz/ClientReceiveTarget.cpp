@@ -67,6 +67,13 @@ class Harness {
                 return;
             }
             const std::size_t index = choice % ids_.size();
+            // The heartbeat's answer is left to the raw streams: answered with 0 it logs out, and an input
+            // that logs out pays for a whole main scene again. Sent like the others, it was in a third of
+            // the inputs, whose rebuilds took most of the run (the logout road has tests of its own). The
+            // record is dropped rather than the id left out, so that the corpus keeps its meaning.
+            if (ids_[index] == kHeartbeatAnswer) {
+                return;
+            }
             const engine::net::FrameBuffer frame = engine::net::encodeRawFrame(
                 ids_[index],
                 choice < 0x8000 ? shapes_[index](payload) : std::vector(payload.begin(), payload.end()));
@@ -114,6 +121,7 @@ class Harness {
     }
 
     static constexpr std::string_view kWrongWindowArgs = "its defaults are used";
+    static constexpr std::uint16_t kHeartbeatAnswer = packetId(PktType::C2S_Ping);
 
     TestClient client_;
     std::vector<std::uint16_t> ids_;

@@ -79,14 +79,15 @@ TEST_P(FuzzCorpus, EveryFileReplaysWithoutAFault) {
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, ::testing::ValuesIn(kTargets),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// The first registered id now throws from its handler; it is sent with an empty payload as it is.
+// A game message the target sends now throws from its handler; it is sent with an empty payload as it is.
 void receiveAMessageWhoseHandlerThrows() {
     const auto& ids = fuzz::clientReceiveIds();
-    ScriptPacketManager::RegistScriptPacket<pkt::SC_EmptPacket>(ids.front(), [](const pkt::SC_EmptPacket&) {
-        throw engine::ScriptError("a value no handler expects");
-    });
+    const auto sent = std::find(ids.begin(), ids.end(), packetId(PktType::S2C_EnterMain));
+    ScriptPacketManager::RegistScriptPacket<pkt::SC_EmptPacket>(
+        *sent, [](const pkt::SC_EmptPacket&) { throw engine::ScriptError("a value no handler expects"); });
     const auto n = static_cast<unsigned>(ids.size());
-    const unsigned choice = 0x8000 + (n - 0x8000 % n) % n;
+    const auto index = static_cast<unsigned>(sent - ids.begin());
+    const unsigned choice = 0x8000 + (index + n - 0x8000 % n) % n;
     const std::uint8_t record[] = {static_cast<std::uint8_t>(choice & 0xFF),
                                    static_cast<std::uint8_t>(choice >> 8), 0, 0};
     fuzz::clientReceive(record, sizeof record);
