@@ -82,32 +82,36 @@ void GroupDupRoomUI::build() {
     binder.onClick("//Button_formation", [this] { onFormation(); });
     binder.onClick("//Button_rank", [] { reqGroupDupBuySortData(); });
     binder.onClick("//Button_buy", [] { GroupDupMsg::tryBuyRewardTimes(); });
-    captainSlot_.root = binder.need<engine::ui::Widget>("//Panel_captain");
-    memberSlot_.root = binder.need<engine::ui::Widget>("//Panel_member");
-    memberSlot_.kick = binder.onClick<engine::ui::Button>("//Panel_member//Button_kick", [this] {
-        if (memberInfo_) {
-            reqGroupDupKickRoom(roomGuid(), memberInfo_->playerId);
-        }
+    captainSlot_.emplace(
+        MemberSlot{.root = binder.ref<engine::ui::Widget>("//Panel_captain"), .kick = std::nullopt});
+    memberSlot_.emplace(MemberSlot{
+        .root = binder.ref<engine::ui::Widget>("//Panel_member"),
+        .kick = *binder.onClick<engine::ui::Button>("//Panel_member//Button_kick",
+                                                    [this] {
+                                                        if (memberInfo_) {
+                                                            reqGroupDupKickRoom(roomGuid(),
+                                                                                memberInfo_->playerId);
+                                                        }
+                                                    }),
     });
-    captainSlot_.root->addClickEventListener([this](engine::ui::Widget*) {
+    captainSlot_->root->addClickEventListener([this](engine::ui::Widget*) {
         if (captainInfo_ && captainInfo_->playerId != PlayerData::get().getPalyerId()) {
             reqLookPlayer(captainInfo_->playerId, 0);
         }
     });
-    memberSlot_.root->addClickEventListener([this](engine::ui::Widget*) {
+    memberSlot_->root->addClickEventListener([this](engine::ui::Widget*) {
         if (!memberInfo_) {
             reqGroupDupInvitationList();
         } else if (memberInfo_->playerId != PlayerData::get().getPalyerId()) {
             reqLookPlayer(memberInfo_->playerId, 0);
         }
     });
+    heroes_.clear();
     for (int slot = 0; slot < kHeroSlots; ++slot) {
-        HeroSlot& hero = heroes_[slot];
-        hero.widget =
-            binder.need<engine::ui::Widget>("//Panel_formation/Panel_hero" + std::to_string(slot + 1));
-        hero.home = hero.widget->getPosition();
-        hero.index = slot + 1;
-        hero.pos = slot + 1;
+        auto& widget =
+            binder.ref<engine::ui::Widget>("//Panel_formation/Panel_hero" + std::to_string(slot + 1));
+        heroes_.push_back(
+            {.widget = widget, .home = widget.getPosition(), .index = slot + 1, .pos = slot + 1});
     }
     if (GlobalFun::isWideScene()) {
         binder.need<engine::Node>("//Panel_top")->setScale(kWideScale);
@@ -154,16 +158,16 @@ void GroupDupRoomUI::updateUI() {
     if (data_.team.size() > 1) {
         memberInfo_ = data_.team[1];
     }
-    initMemberUI(captainSlot_, captainInfo_);
+    initMemberUI(*captainSlot_, captainInfo_);
     const bool second = memberInfo_ && memberInfo_->playerId == PlayerData::get().getPalyerId();
     widgets_->invitations->setVisible(!second);
-    initMemberUI(memberSlot_, memberInfo_);
+    initMemberUI(*memberSlot_, memberInfo_);
     widgets_->cdTip->setString(memberInfo_ ? kUntilStart : kUntilClose);
 
     const bool captain = isCaptain();
     widgets_->start->setVisible(captain);
     widgets_->leave->setVisible(!captain);
-    memberSlot_.kick->setVisible(captain && memberInfo_.has_value());
+    (*memberSlot_->kick)->setVisible(captain && memberInfo_.has_value());
 
     for (int slot = 0; slot < kHeroSlots; ++slot) {
         const int index = heroes_[slot].index;
@@ -196,8 +200,8 @@ void GroupDupRoomUI::initMemberUI(MemberSlot& slot, const std::optional<pkt::Tea
         if (auto* leader = cell.maybe<engine::Node>("//Image_leader")) {
             leader->setVisible(false);
         }
-        if (slot.kick != nullptr) {
-            slot.kick->setVisible(false);
+        if (slot.kick) {
+            (*slot.kick)->setVisible(false);
         }
         return;
     }

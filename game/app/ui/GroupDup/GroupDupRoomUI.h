@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The room `GroupDupRoomUI` (`UI_GROUPDUP_ROOMUI`): the room's difficulty and countdown, the captain's and
 // the second member's slots, the shared formation of six heroes and a hidden weapon, and the room's
@@ -56,14 +57,15 @@ class GroupDupRoomUI : public GameUI {
     };
 
     struct HeroSlot {
-        engine::ui::Widget* widget = nullptr;
+        WidgetRef<engine::ui::Widget> widget;
         engine::Vec2 home;
         int index = 0;
         int pos = 0;
     };
     struct MemberSlot {
-        engine::ui::Widget* root = nullptr;
-        engine::ui::Button* kick = nullptr;
+        WidgetRef<engine::ui::Widget> root;
+        // The captain's slot has no kick button.
+        std::optional<WidgetRef<engine::ui::Button>> kick;
     };
 
     void build() override;
@@ -83,9 +85,9 @@ class GroupDupRoomUI : public GameUI {
     pkt::SC_TeamDupMain data_;
     std::optional<pkt::TeamDupMemberInfo> captainInfo_;
     std::optional<pkt::TeamDupMemberInfo> memberInfo_;
-    std::array<HeroSlot, kHeroSlots> heroes_{};
-    MemberSlot captainSlot_;
-    MemberSlot memberSlot_;
+    std::vector<HeroSlot> heroes_;
+    std::optional<MemberSlot> captainSlot_;
+    std::optional<MemberSlot> memberSlot_;
     std::optional<Widgets> widgets_;
     bool isDragging_ = false;
     bool dragsOn_ = false;

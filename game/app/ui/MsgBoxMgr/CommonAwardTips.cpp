@@ -109,19 +109,19 @@ void CommonAwardTips::build() {
         .panelRoot = binder.ref<engine::ui::Widget>("//Panel_Root"),
         .beganPos = binder.ref<engine::Node>("//Panel_beganPos"),
         .endPos = binder.ref<engine::Node>("//Panel_endPos"),
+        .slots = partsOf<Slot, kSlots>([&](std::size_t i) {
+            auto& panel = binder.ref<engine::Node>("//Panel_icon_" + std::to_string(i + 1));
+            WidgetBinder slot = binderFor(panel, binder.layout() + " slot " + std::to_string(i + 1));
+            return Slot{
+                .panel = panel,
+                .frame = slot.ref<engine::ui::ImageView>("Image_frame"),
+                .icon = slot.ref<engine::ui::ImageView>("Image_icon"),
+                .plate = slot.ref<engine::ui::ImageView>("Image_diban"),
+                .name = slot.ref<engine::ui::Text>("Text_name"),
+                .count = slot.ref<engine::ui::Text>("Text_count"),
+            };
+        }),
     };
-    for (std::size_t i = 0; i < kSlots; ++i) {
-        auto* panel = binder.need<engine::Node>("//Panel_icon_" + std::to_string(i + 1));
-        WidgetBinder slot = binderFor(*panel, binder.layout() + " slot " + std::to_string(i + 1));
-        widgets_->slots[i] = Slot{
-            .panel = panel,
-            .frame = slot.need<engine::ui::ImageView>("Image_frame"),
-            .icon = slot.need<engine::ui::ImageView>("Image_icon"),
-            .plate = slot.need<engine::ui::ImageView>("Image_diban"),
-            .name = slot.need<engine::ui::Text>("Text_name"),
-            .count = slot.need<engine::ui::Text>("Text_count"),
-        };
-    }
 
     widgets_->title->setString(titleFor(args_.recharge, args_.titleKind));
     if (args_.chestColour != 0) {

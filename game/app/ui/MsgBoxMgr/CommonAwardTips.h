@@ -66,12 +66,12 @@ class CommonAwardTips : public GameUI {
 
   private:
     struct Slot {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* plate = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> plate;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
     };
     struct Widgets {
         WidgetRef<engine::ui::Text> title;
@@ -79,7 +79,7 @@ class CommonAwardTips : public GameUI {
         WidgetRef<engine::ui::Widget> panelRoot;
         WidgetRef<engine::Node> beganPos;
         WidgetRef<engine::Node> endPos;
-        std::array<Slot, kSlots> slots{};
+        std::array<Slot, kSlots> slots;
     };
 
     void build() override;

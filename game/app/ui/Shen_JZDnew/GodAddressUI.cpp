@@ -330,7 +330,8 @@ engine::Node* GodAddressUI::seal(std::size_t layer) const {
 }
 
 engine::Node* GodAddressUI::stageBubble(std::size_t stage) const {
-    return stage >= 1 && stage <= bubbles_.size() ? bubbles_[stage - 1].node.get() : nullptr;
+    return stage >= 1 && stage <= bubbles_.size() && bubbles_[stage - 1] ? bubbles_[stage - 1]->node.get()
+                                                                         : nullptr;
 }
 
 // ---- the layer list ----
@@ -686,7 +687,7 @@ void GodAddressUI::CreateStageItem(std::size_t stage) {
     ModeMinList.push_back(*monster);
     minDefineiflist.push_back(row.defineid);
     targetMarks_.push_back(nullptr);
-    bubbles_.push_back({});
+    bubbles_.emplace_back();
 }
 
 void GodAddressUI::onStageClick(std::size_t stage) {
@@ -728,28 +729,30 @@ void GodAddressUI::setModleState(int page) {
             StageListZD[i]->addChild(targetMarks_[i]);
         }
         targetMarks_[i]->setVisible(stage == current);
-        StageBubble& bubble = bubbles_[i];
-        if (!bubble.node) {
-            bubble.node = widgets_->bubbleTemplate->clone();
-            bubble.node->setScale(kBubbleScale);
-            bubble.text = binderFor(*bubble.node, std::string(kLayout) + " bubble")
-                              .maybe<engine::ui::Text>("//Text_bubble");
+        if (!bubbles_[i]) {
+            engine::Node::Ptr node = widgets_->bubbleTemplate->clone();
+            node->setScale(kBubbleScale);
+            bubbles_[i].emplace(StageBubble{
+                .node = node,
+                .text =
+                    binderFor(*node, std::string(kLayout) + " bubble").ref<engine::ui::Text>("//Text_bubble"),
+            });
+            StageBubble& bubble = *bubbles_[i];
             engine::ui::Widget* monster = ModeMinList[i];
             const engine::Size size = monster->getContentSize();
             if (stage % 2 == 1) {
                 bubble.node->setScaleX(-kBubbleScale);
-                if (bubble.text != nullptr) {
-                    bubble.text->setScaleX(-1);
-                }
+                bubble.text->setScaleX(-1);
                 bubble.node->setPosition(0, size.height);
             } else {
                 bubble.node->setPosition(size.width, size.height);
             }
             monster->addChild(bubble.node);
         }
+        StageBubble& bubble = *bubbles_[i];
         const bool shown = stage == page;
         bubble.node->setVisible(shown);
-        if (shown && bubble.text != nullptr) {
+        if (shown) {
             std::string text = tower().getqiPao(minDefineiflist[i]);
             bubble.text->setString(text.empty() ? kEveryEnemy : text);
         }

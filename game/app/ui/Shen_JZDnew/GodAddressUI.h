@@ -64,7 +64,7 @@ class GodAddressUI : public GameUI {
   private:
     struct StageBubble {
         engine::Node::Ptr node;
-        engine::ui::Text* text = nullptr;
+        WidgetRef<engine::ui::Text> text;
     };
     struct Widgets {
         WidgetRef<engine::ui::Button> shop;
@@ -179,7 +179,8 @@ class GodAddressUI : public GameUI {
     std::vector<std::int64_t> minDefineiflist;
     // Per stage, made on its first drawing: the mark of the stage to fight, and the monster's bubble.
     std::vector<engine::Armature::Ptr> targetMarks_;
-    std::vector<StageBubble> bubbles_;
+    // A stage's bubble, made when it is first shown.
+    std::vector<std::optional<StageBubble>> bubbles_;
     std::optional<bool> autoSaoDang;
     std::optional<int> autoOpenBoxNum;
 };

@@ -55,15 +55,17 @@ void XingMingReward::build() {
         WidgetBinder part = binderFor(*panel, "panel " + std::to_string(count));
         for (std::size_t i = 0; i < count; ++i) {
             const std::string n = std::to_string(i + 1);
-            Entry entry;
-            entry.panel = part.need<engine::ui::Widget>("//Panel_item_" + n);
-            WidgetBinder cell = binderFor(*entry.panel, "entry " + n);
-            entry.background = cell.need<engine::ui::ImageView>("//Image_bg");
-            entry.icon = cell.need<engine::ui::ImageView>("//Image_icon");
-            entry.frame = cell.need<engine::ui::ImageView>("//Image_frame");
-            entry.name = cell.need<engine::ui::Text>("//Text_name");
-            entry.count = cell.need<engine::ui::Text>("//Text_count");
-            entry.check = cell.need<engine::ui::CheckBox>("//CheckBox_sel");
+            auto& item = part.ref<engine::ui::Widget>("//Panel_item_" + n);
+            WidgetBinder cell = binderFor(item, "entry " + n);
+            const Entry entry{
+                .panel = item,
+                .background = cell.ref<engine::ui::ImageView>("//Image_bg"),
+                .icon = cell.ref<engine::ui::ImageView>("//Image_icon"),
+                .frame = cell.ref<engine::ui::ImageView>("//Image_frame"),
+                .name = cell.ref<engine::ui::Text>("//Text_name"),
+                .count = cell.ref<engine::ui::Text>("//Text_count"),
+                .check = cell.ref<engine::ui::CheckBox>("//CheckBox_sel"),
+            };
             entry.check->setTouchEnabled(false);
             entry.panel->setTouchEnabled(true);
             GlobalFun::minMoveClick(entry.panel, [this, i](engine::ui::Widget*) { choose(i + 1); });

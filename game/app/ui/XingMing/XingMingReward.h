@@ -37,13 +37,13 @@ class XingMingReward : public GameUI {
         WidgetRef<engine::Node> content;
     };
     struct Entry {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::CheckBox* check = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::CheckBox> check;
     };
 
     void build() override;

@@ -89,16 +89,24 @@ void XingMingUI::addPageToPageView(std::int64_t n) {
     if (!model) {
         return;
     }
-    Page page;
-    page.node = model->clone();
-    page.node->setVisible(false);
-    widgets_->pageHolder->addChild(page.node);
-    WidgetBinder part = binderFor(*page.node, "constellation " + std::to_string(n));
+    engine::Node::Ptr node = model->clone();
+    node->setVisible(false);
+    widgets_->pageHolder->addChild(node);
+    WidgetBinder part = binderFor(*node, "constellation " + std::to_string(n));
+    const auto named = [](const char* prefix, std::size_t i) { return prefix + std::to_string(i + 1); };
+    Page page{
+        .node = node,
+        .stars = refsOf<engine::ui::ImageView, 5>([&](std::size_t i) -> auto& {
+            return part.ref<engine::ui::ImageView>(named("//Image_star", i));
+        }),
+        .bubbles = refsOf<engine::ui::Text, 5>([&](std::size_t i) -> auto& {
+            return part.ref<engine::ui::Text>(named("//Text_qipao", i));
+        }),
+        .highlights = refsOf<engine::Node, 5>([&](std::size_t i) -> auto& {
+            return part.ref<engine::Node>(named("//Panel_light", i));
+        }),
+    };
     for (std::size_t i = 0; i < 5; ++i) {
-        const std::string k = std::to_string(i + 1);
-        page.stars[i] = part.need<engine::ui::ImageView>("//Image_star" + k);
-        page.bubbles[i] = part.need<engine::ui::Text>("//Text_qipao" + k);
-        page.highlights[i] = part.need<engine::Node>("//Panel_light" + k);
         page.stars[i]->setTouchEnabled(true);
         engine::ui::Text* bubble = page.bubbles[i];
         page.stars[i]->addClickEventListener([bubble](engine::ui::Widget*) { bubble->setVisible(true); });
@@ -145,18 +153,18 @@ void XingMingUI::updateUI() {
     const std::int64_t next = data.getCurNeedLightPart();
     for (std::int64_t n = 1; n <= count; ++n) {
         if (static_cast<std::size_t>(n) > strip_.size()) {
-            StripEntry entry;
-            entry.node = widgets_->stripModel->clone();
-            entry.node->setVisible(true);
-            entry.node->setPositionX(widgets_->stripModel->getPosition().x +
-                                     static_cast<float>(n - 1) *
-                                         widgets_->stripModel->getContentSize().width);
-            widgets_->stripHolder->addChild(entry.node);
-            WidgetBinder part = binderFor(*entry.node, "strip " + std::to_string(n));
-            entry.icon =
-                part.onClick<engine::ui::ImageView>("//Image_icon", [this, n] { onTouchTopItem(n); });
-            entry.name = part.need<engine::ui::Text>("//Text_name");
-            strip_.push_back(entry);
+            engine::Node::Ptr node = widgets_->stripModel->clone();
+            node->setVisible(true);
+            node->setPositionX(widgets_->stripModel->getPosition().x +
+                               static_cast<float>(n - 1) * widgets_->stripModel->getContentSize().width);
+            widgets_->stripHolder->addChild(node);
+            WidgetBinder part = binderFor(*node, "strip " + std::to_string(n));
+            strip_.push_back(StripEntry{
+                .node = node,
+                .icon =
+                    *part.onClick<engine::ui::ImageView>("//Image_icon", [this, n] { onTouchTopItem(n); }),
+                .name = part.ref<engine::ui::Text>("//Text_name"),
+            });
         }
         StripEntry& entry = strip_[static_cast<std::size_t>(n - 1)];
         entry.name->setString(XMData::getXMPartNameByIdx(n));

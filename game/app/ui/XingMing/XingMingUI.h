@@ -60,14 +60,14 @@ class XingMingUI : public GameUI {
     };
     struct Page {
         engine::Node::Ptr node;
-        std::array<engine::ui::ImageView*, 5> stars{};
-        std::array<engine::ui::Text*, 5> bubbles{};
-        std::array<engine::Node*, 5> highlights{};
+        std::array<WidgetRef<engine::ui::ImageView>, 5> stars;
+        std::array<WidgetRef<engine::ui::Text>, 5> bubbles;
+        std::array<WidgetRef<engine::Node>, 5> highlights;
     };
     struct StripEntry {
         engine::Node::Ptr node;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> name;
         bool grey = false;
     };
 

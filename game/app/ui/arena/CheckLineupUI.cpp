@@ -152,20 +152,19 @@ void CheckLineupUI::build() {
         .heroTemplate = binder.ref<engine::Node>("//Panel_model"),
         .weaponTemplate = binder.ref<engine::Node>("//Panel_model_anqi"),
         .pages = binder.ref<engine::ui::PageView>("//PageView_hero"),
-        .mainHead = Head{.face = head.need<engine::ui::ImageView>("//Image_heroIcon"),
-                         .frame = head.need<engine::ui::ImageView>("//Image_select_back"),
-                         .mark = head.need<engine::Node>("//Image_select")},
+        .mainHead = Head{.face = head.ref<engine::ui::ImageView>("//Image_heroIcon"),
+                         .frame = head.ref<engine::ui::ImageView>("//Image_select_back"),
+                         .mark = head.ref<engine::Node>("//Image_select")},
         .country = info.ref<engine::ui::ImageView>("//ImageView_country"),
         .occupation = info.ref<engine::ui::ImageView>("//ImageView_type"),
         .jinjieLevel = info.ref<engine::ui::Text>("//Label_jinjieLevel"),
         .knightName = info.ref<engine::ui::Text>("//Label_knightName"),
+        .equipSlots = partsOf<Slot, 7>(
+            [&](std::size_t i) { return bindSlot(info, "//Image_" + std::to_string(i + 1)); }),
         .weaponSlot = bindSlot(info, "//Panel_7"),
         .title = info.ref<engine::ui::ImageView>("//Image_title"),
         .titleName = info.ref<engine::ui::Text>("//Image_title//title_name"),
     };
-    for (std::size_t i = 0; i < widgets_->equipSlots.size(); ++i) {
-        widgets_->equipSlots[i] = bindSlot(info, "//Image_" + std::to_string(i + 1));
-    }
     widgets_->heroTemplate->setVisible(false);
     widgets_->weaponTemplate->setVisible(false);
     widgets_->playerName->setString(CheckLineupDataPool::get().getDataInfo().name);
@@ -184,15 +183,15 @@ void CheckLineupUI::build() {
 }
 
 CheckLineupUI::Slot CheckLineupUI::bindSlot(WidgetBinder& info, const std::string& name) {
-    auto* node = info.need<engine::Node>(name);
-    WidgetBinder slot = binderFor(*node, std::string(kLayout) + " slot " + name.substr(2));
+    auto& node = info.ref<engine::Node>(name);
+    WidgetBinder slot = binderFor(node, std::string(kLayout) + " slot " + name.substr(2));
     return Slot{.node = node,
-                .level = slot.need<engine::ui::Text>("//Label_level"),
-                .badge = slot.need<engine::ui::ImageView>("//Image_lv_bg"),
-                .icon = slot.need<engine::ui::ImageView>("//ImageView_equip"),
-                .background = slot.need<engine::ui::ImageView>("//Image_bg"),
-                .name = slot.need<engine::ui::Text>("//Label_equip_name"),
-                .frame = slot.need<engine::ui::ImageView>("//Image_color")};
+                .level = slot.ref<engine::ui::Text>("//Label_level"),
+                .badge = slot.ref<engine::ui::ImageView>("//Image_lv_bg"),
+                .icon = slot.ref<engine::ui::ImageView>("//ImageView_equip"),
+                .background = slot.ref<engine::ui::ImageView>("//Image_bg"),
+                .name = slot.ref<engine::ui::Text>("//Label_equip_name"),
+                .frame = slot.ref<engine::ui::ImageView>("//Image_color")};
 }
 
 void CheckLineupUI::initView(const EventArgs&) {
@@ -492,7 +491,7 @@ void CheckLineupUI::showAQInfo() {
     const pkt::OneAQ& aq = CheckLineupDataPool::get().getDataInfo().aq;
     for (engine::Node* hidden :
          {static_cast<engine::Node*>(widgets_->country), static_cast<engine::Node*>(widgets_->occupation),
-          static_cast<engine::Node*>(widgets_->jinjieLevel), widgets_->weaponSlot.node,
+          static_cast<engine::Node*>(widgets_->jinjieLevel), widgets_->weaponSlot.node.get(),
           static_cast<engine::Node*>(widgets_->title)}) {
         hidden->setVisible(false);
     }

@@ -65,18 +65,18 @@ class CheckLineupUI : public GameUI {
   private:
     // An equipment slot of the info panel.
     struct Slot {
-        engine::Node* node = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::ImageView* badge = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* frame = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::ImageView> badge;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> frame;
     };
     struct Head {
-        engine::ui::ImageView* face = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::Node* mark = nullptr;
+        WidgetRef<engine::ui::ImageView> face;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::Node> mark;
     };
     struct Widgets {
         WidgetRef<engine::ui::Text> playerName;
@@ -89,7 +89,7 @@ class CheckLineupUI : public GameUI {
         WidgetRef<engine::ui::ImageView> occupation;
         WidgetRef<engine::ui::Text> jinjieLevel;
         WidgetRef<engine::ui::Text> knightName;
-        std::array<Slot, 7> equipSlots{};
+        std::array<Slot, 7> equipSlots;
         Slot weaponSlot;
         WidgetRef<engine::ui::ImageView> title;
         WidgetRef<engine::ui::Text> titleName;

@@ -54,9 +54,9 @@ std::int64_t entry(const std::vector<std::int64_t>& list, std::size_t position) 
 
 ItemsComposeMain::ItemSlot ItemsComposeMain::bindItem(WidgetBinder& binder, const std::string& prefix) {
     return ItemSlot{
-        .icon = binder.need<engine::ui::ImageView>("//Image_" + prefix + "Icon"),
-        .frame = binder.need<engine::ui::ImageView>("//Image_" + prefix + "Frame"),
-        .name = binder.need<engine::ui::Text>("//Label_" + prefix + "Name"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_" + prefix + "Icon"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_" + prefix + "Frame"),
+        .name = binder.ref<engine::ui::Text>("//Label_" + prefix + "Name"),
     };
 }
 

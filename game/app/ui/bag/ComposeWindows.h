@@ -43,9 +43,9 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
 
     // An item shown with its icon, frame and name.
     struct ItemSlot {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
     };
     // The slot of "Image_<prefix>Icon", "Image_<prefix>Frame" and "Label_<prefix>Name".
     static ItemSlot bindItem(WidgetBinder& binder, const std::string& prefix);
@@ -54,8 +54,8 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
   private:
     // Kept in each cell's user data.
     struct Cell {
-        ItemSlot source{};
-        ItemSlot product{};
+        ItemSlot source;
+        ItemSlot product;
         WidgetRef<engine::ui::Text> have;
         WidgetRef<engine::ui::Text> times;
         WidgetRef<engine::ui::ImageView> costIcon;
@@ -107,7 +107,7 @@ class ItemsCompose : public GameUI {
         WidgetRef<engine::ui::Text> costTitle;
         WidgetRef<engine::ui::ImageView> costIcon;
         WidgetRef<engine::ui::Text> max;
-        ItemsComposeMain::ItemSlot product{};
+        ItemsComposeMain::ItemSlot product;
     };
 
     void build() override;

@@ -62,6 +62,9 @@ void EquipDevRefinePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
                     binder.ref<engine::ui::Text>(base + "Text_row2title"),
                     binder.ref<engine::ui::Text>(base + "Text_row2")};
     };
+    const auto stoneName = [](std::size_t stone) {
+        return "//Panel_jl/Button_stone" + std::to_string(stone + 1);
+    };
     widgets_ = Widgets{
         .current = rows("Panel_cur"),
         .next = rows("Panel_next"),
@@ -71,15 +74,18 @@ void EquipDevRefinePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         .level = binder.ref<engine::ui::Text>("//Panel_jl/Text_level"),
         .bar = binder.ref<engine::ui::LoadingBar>("//Panel_jl/LoadingBar_exp"),
         .barText = binder.ref<engine::ui::Text>("//Panel_jl/Text_exp"),
+        .stones = partsOf<Stone, 4>([&](std::size_t stone) {
+            const std::string name = stoneName(stone);
+            return Stone{.button = binder.ref<engine::ui::Button>(name),
+                         .image = binder.ref<engine::ui::ImageView>(name + "/Image_stone"),
+                         .count = binder.ref<engine::ui::Text>(name + "/Text_count")};
+        }),
         .oneKey = binder.onClickRef<engine::ui::Button>("//Panel_jl/Button_yjjl", [this] { pressOneKey(); }),
         .effect = binder.ref<engine::ui::Layout>("//Panel_jl/Panel_effect"),
     };
     for (std::size_t stone = 0; stone < widgets_->stones.size(); ++stone) {
-        const std::string name = "//Panel_jl/Button_stone" + std::to_string(stone + 1);
+        const std::string name = stoneName(stone);
         Stone& drawn = widgets_->stones[stone];
-        drawn.button = binder.need<engine::ui::Button>(name);
-        drawn.image = binder.need<engine::ui::ImageView>(name + "/Image_stone");
-        drawn.count = binder.need<engine::ui::Text>(name + "/Text_count");
         binder.need<engine::ui::Text>(name + "/Text_exp")
             ->setString(
                 GlobalFun::getConsStr(equipdev::kTextValue, std::to_string(equipdev::kStoneExp[stone])));

@@ -62,9 +62,9 @@ class EquipDevRefinePage : public EquipDevPage {
         WidgetRef<engine::ui::Text> second;
     };
     struct Stone {
-        engine::ui::Button* button = nullptr;
-        engine::ui::ImageView* image = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::ImageView> image;
+        WidgetRef<engine::ui::Text> count;
         bool available = false;
     };
     struct Widgets {
@@ -76,7 +76,7 @@ class EquipDevRefinePage : public EquipDevPage {
         WidgetRef<engine::ui::Text> level;
         WidgetRef<engine::ui::LoadingBar> bar;
         WidgetRef<engine::ui::Text> barText;
-        std::array<Stone, 4> stones{};
+        std::array<Stone, 4> stones;
         WidgetRef<engine::ui::Button> oneKey;
         WidgetRef<engine::ui::Layout> effect;
     };

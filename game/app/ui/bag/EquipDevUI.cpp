@@ -124,6 +124,24 @@ void EquipmentDevelopUI::build() {
         .heroBack = binder.ref<engine::ui::ImageView>("//Image_heroBg"),
         .heroIcon = binder.ref<engine::ui::ImageView>("//Image_heroIcon"),
         .heroFrame = binder.ref<engine::ui::ImageView>("//Image_heroFrame"),
+        .slots = partsOf<SlotIcon, equipdev::kSlots>([&](std::size_t index) {
+            const int slot = static_cast<int>(index) + 1;
+            auto& panel = *binder.onClick<engine::ui::Layout>("//Panel_slot" + std::to_string(slot),
+                                                              [this, slot] { pressSlot(slot); });
+            WidgetBinder part = binderFor(panel, binder.layout() + " slot " + std::to_string(slot));
+            return SlotIcon{
+                .panel = panel,
+                .back = part.ref<engine::ui::ImageView>("//Image_bg"),
+                .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+                .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+                .levelBadge = part.ref<engine::ui::ImageView>("//Image_level"),
+                .level = part.ref<engine::ui::Text>("//Text_level"),
+                .temperBadge = part.ref<engine::ui::ImageView>("//Image_cl"),
+                .temper = part.ref<engine::ui::Text>("//Text_cl"),
+                .stars = part.ref<engine::ui::Layout>("//Panel_star"),
+                .select = part.ref<engine::Node>("//Image_select"),
+            };
+        }),
         .heroLeft =
             binder.onClickRef<engine::ui::Button>("//Button_heroLeft", [this] { pressHeroArrow(false); }),
         .heroRight =
@@ -155,22 +173,6 @@ void EquipmentDevelopUI::build() {
         .root = binder.root(),
         .guideButton = binder.ref<engine::ui::Button>("//Panel_qh/Button_qh5"),
     };
-    for (int slot = 1; slot <= equipdev::kSlots; ++slot) {
-        auto* panel = binder.onClick<engine::ui::Layout>("//Panel_slot" + std::to_string(slot),
-                                                         [this, slot] { pressSlot(slot); });
-        WidgetBinder part = binderFor(*panel, binder.layout() + " slot " + std::to_string(slot));
-        SlotIcon& icon = w.slots[static_cast<std::size_t>(slot - 1)];
-        icon.panel = panel;
-        icon.back = part.need<engine::ui::ImageView>("//Image_bg");
-        icon.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        icon.frame = part.need<engine::ui::ImageView>("//Image_frame");
-        icon.levelBadge = part.need<engine::ui::ImageView>("//Image_level");
-        icon.level = part.need<engine::ui::Text>("//Text_level");
-        icon.temperBadge = part.need<engine::ui::ImageView>("//Image_cl");
-        icon.temper = part.need<engine::ui::Text>("//Text_cl");
-        icon.stars = part.need<engine::ui::Layout>("//Panel_star");
-        icon.select = part.need<engine::Node>("//Image_select");
-    }
     const std::array<std::vector<const char*>, equipdev::kPages> panelNames{{{"Panel_qh", "Image_qhTai"},
                                                                              {"Panel_jl", "Image_jlTai"},
                                                                              {"Panel_sx", "Image_sxTai"},

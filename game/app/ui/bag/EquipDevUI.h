@@ -78,16 +78,16 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
     // A copy of the item panel template for the pager.
     engine::ui::Widget::Ptr makePanel();
     struct SlotIcon {
-        engine::ui::Layout* panel = nullptr;
-        engine::ui::ImageView* back = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* levelBadge = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::ImageView* temperBadge = nullptr;
-        engine::ui::Text* temper = nullptr;
-        engine::ui::Layout* stars = nullptr;
-        engine::Node* select = nullptr;
+        WidgetRef<engine::ui::Layout> panel;
+        WidgetRef<engine::ui::ImageView> back;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> levelBadge;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::ImageView> temperBadge;
+        WidgetRef<engine::ui::Text> temper;
+        WidgetRef<engine::ui::Layout> stars;
+        WidgetRef<engine::Node> select;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
@@ -95,7 +95,7 @@ class EquipmentDevelopUI : public GameUI, public CheckPageHost, public EquipDevF
         WidgetRef<engine::ui::ImageView> heroBack;
         WidgetRef<engine::ui::ImageView> heroIcon;
         WidgetRef<engine::ui::ImageView> heroFrame;
-        std::array<SlotIcon, equipdev::kSlots> slots{};
+        std::array<SlotIcon, equipdev::kSlots> slots;
         WidgetRef<engine::ui::Button> heroLeft;
         WidgetRef<engine::ui::Button> heroRight;
         WidgetRef<engine::ui::Button> panelLeft;

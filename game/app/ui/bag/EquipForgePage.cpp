@@ -54,12 +54,27 @@ void EquipForgePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
                      binder.ref<engine::ui::Text>(root + name + "/Text_row2")}};
     };
     const auto orb = [&](std::size_t i) { return root + "Panel_orbs/Image_orb" + std::to_string(i + 1); };
+    const auto costName = [&](std::size_t i) {
+        return root + "Panel_cost/Panel_cost" + std::to_string(i + 1);
+    };
     w_ = Widgets{
         .current = rows("Panel_cur"),
         .next = rows("Panel_next"),
         .topLabel = binder.ref<engine::Node>(root + "Text_topLabel"),
         .topDesc = binder.ref<engine::Node>(root + "Text_topDesc"),
         .costPanel = binder.ref<engine::Node>(root + "Panel_cost"),
+        .costs = partsOf<Cost, 2>([&](std::size_t i) {
+            const std::string name = costName(i);
+            return Cost{
+                .panel = binder.ref<engine::Node>(name),
+                .back = binder.ref<engine::ui::ImageView>(name + "/Image_bg"),
+                .icon = binder.ref<engine::ui::ImageView>(name + "/Image_icon"),
+                .frame = binder.ref<engine::ui::ImageView>(name + "/Image_frame"),
+                .fragmentMark = binder.ref<engine::Node>(name + "/Image_fragment"),
+                .name = binder.ref<engine::ui::Text>(name + "/Text_name"),
+                .count = binder.ref<engine::ui::Text>(name + "/Text_count"),
+            };
+        }),
         .bottom = binder.ref<engine::Node>(root + "Panel_bottom"),
         .forge = binder.ref<engine::ui::Button>(root + "Panel_bottom/Button_dj"),
         .orbLit = refsOf<engine::Node, kOrbs>(
@@ -73,16 +88,7 @@ void EquipForgePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         .effect = binder.ref<engine::ui::Layout>(root + "Panel_effect"),
     };
     for (std::size_t i = 0; i < w_->costs.size(); ++i) {
-        const std::string name = root + "Panel_cost/Panel_cost" + std::to_string(i + 1);
-        Cost& cost = w_->costs[i];
-        cost.panel = binder.need<engine::Node>(name);
-        cost.back = binder.need<engine::ui::ImageView>(name + "/Image_bg");
-        cost.icon = binder.need<engine::ui::ImageView>(name + "/Image_icon");
-        cost.frame = binder.need<engine::ui::ImageView>(name + "/Image_frame");
-        cost.fragmentMark = binder.need<engine::Node>(name + "/Image_fragment");
-        cost.name = binder.need<engine::ui::Text>(name + "/Text_name");
-        cost.count = binder.need<engine::ui::Text>(name + "/Text_count");
-        binder.onClick(name + "/Image_icon", [this, i] {
+        binder.onClick(costName(i) + "/Image_icon", [this, i] {
             if (i < costs_.size()) {
                 const EquipForgeRules::CostEntry& entry = costs_[i];
                 frame_->window().showUI(

@@ -51,13 +51,13 @@ class EquipForgePage : public EquipDevPage {
         std::array<WidgetRef<engine::ui::Text>, 2> rows;
     };
     struct Cost {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* back = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::Node* fragmentMark = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> back;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::Node> fragmentMark;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
     };
     struct Widgets {
         Rows current;
@@ -65,7 +65,7 @@ class EquipForgePage : public EquipDevPage {
         WidgetRef<engine::Node> topLabel;
         WidgetRef<engine::Node> topDesc;
         WidgetRef<engine::Node> costPanel;
-        std::array<Cost, 2> costs{};
+        std::array<Cost, 2> costs;
         WidgetRef<engine::Node> bottom;
         WidgetRef<engine::ui::Button> forge;
         std::array<WidgetRef<engine::Node>, kOrbs> orbLit;

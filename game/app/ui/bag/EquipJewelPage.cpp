@@ -49,9 +49,13 @@ void EquipJewelPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     frame_ = &frame;
     const std::string root = "//Panel_cl/";
     const auto attrPanel = [&](const std::string& name) {
-        return AttrPanel{binder.need<engine::Node>(name), binder.need<engine::ui::Text>(name + "/Text_stage"),
-                         binder.need<engine::ui::Text>(name + "/Text_row1"),
-                         binder.need<engine::ui::Text>(name + "/Text_row2")};
+        return AttrPanel{.panel = binder.ref<engine::Node>(name),
+                         .stage = binder.ref<engine::ui::Text>(name + "/Text_stage"),
+                         .row1 = binder.ref<engine::ui::Text>(name + "/Text_row1"),
+                         .row2 = binder.ref<engine::ui::Text>(name + "/Text_row2")};
+    };
+    const auto costName = [&](std::size_t i) {
+        return root + "Panel_cost/Panel_cost" + std::to_string(i + 1);
     };
     w_ = Widgets{
         .nextGainTitle = binder.ref<engine::ui::Text>(root + "Text_nextGainTitle"),
@@ -60,6 +64,17 @@ void EquipJewelPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         .barText = binder.ref<engine::ui::Text>(root + "Text_adv"),
         .topTip = binder.ref<engine::Node>(root + "Text_topTip"),
         .costPanel = binder.ref<engine::Node>(root + "Panel_cost"),
+        .costs = partsOf<Cost, 2>([&](std::size_t i) {
+            const std::string name = costName(i);
+            return Cost{
+                .panel = binder.ref<engine::Node>(name),
+                .back = binder.ref<engine::ui::ImageView>(name + "/Image_bg"),
+                .icon = binder.ref<engine::ui::ImageView>(name + "/Image_icon"),
+                .frame = binder.ref<engine::ui::ImageView>(name + "/Image_frame"),
+                .name = binder.ref<engine::ui::Text>(name + "/Text_name"),
+                .count = binder.ref<engine::ui::Text>(name + "/Text_count"),
+            };
+        }),
         .main = binder.ref<engine::ui::Button>(root + "Button_cl"),
         .second = binder.ref<engine::ui::Button>(root + "Button_cl5"),
         .effect = binder.ref<engine::ui::Layout>(root + "Panel_effect"),
@@ -68,15 +83,7 @@ void EquipJewelPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         .topStage = binder.ref<engine::Node>("//Panel_clAttr/Text_topStage"),
     };
     for (std::size_t i = 0; i < w_->costs.size(); ++i) {
-        const std::string name = root + "Panel_cost/Panel_cost" + std::to_string(i + 1);
-        Cost& cost = w_->costs[i];
-        cost.panel = binder.need<engine::Node>(name);
-        cost.back = binder.need<engine::ui::ImageView>(name + "/Image_bg");
-        cost.icon = binder.need<engine::ui::ImageView>(name + "/Image_icon");
-        cost.frame = binder.need<engine::ui::ImageView>(name + "/Image_frame");
-        cost.name = binder.need<engine::ui::Text>(name + "/Text_name");
-        cost.count = binder.need<engine::ui::Text>(name + "/Text_count");
-        binder.onClick(name + "/Image_icon", [this, i] {
+        binder.onClick(costName(i) + "/Image_icon", [this, i] {
             if (i >= costList_.size()) {
                 return;
             }
@@ -553,16 +560,21 @@ void EquipJewelPage::drawHoles(engine::Node& panel, const bag::EquipRecord& reco
             if (place == nullptr) {
                 continue;
             }
-            Hole hole{dynamic_cast<engine::ui::ImageView*>(place->getChildByName("Image_bao")),
-                      dynamic_cast<engine::ui::ImageView*>(place->getChildByName("Image_bg")),
-                      place->getChildByName("Image_frame"),
-                      place->getChildByName("Image_select"),
-                      dynamic_cast<engine::ui::Text*>(place->getChildByName("Text_level")),
-                      EquipJewelRules::holeLevel(jewel, i)};
-            if (hole.bao == nullptr || hole.bg == nullptr || hole.frame == nullptr ||
-                hole.select == nullptr || hole.label == nullptr) {
+            auto* bao = dynamic_cast<engine::ui::ImageView*>(place->getChildByName("Image_bao"));
+            auto* bg = dynamic_cast<engine::ui::ImageView*>(place->getChildByName("Image_bg"));
+            engine::Node* frame = place->getChildByName("Image_frame");
+            engine::Node* select = place->getChildByName("Image_select");
+            auto* label = dynamic_cast<engine::ui::Text*>(place->getChildByName("Text_level"));
+            if (bao == nullptr || bg == nullptr || frame == nullptr || select == nullptr ||
+                label == nullptr) {
                 continue;
             }
+            const Hole hole{.bao = *bao,
+                            .bg = *bg,
+                            .frame = *frame,
+                            .select = *select,
+                            .label = *label,
+                            .level = EquipJewelRules::holeLevel(jewel, i)};
             hole.bao->loadTexture(image);
             hole.label->setVisible(true);
             hole.label->setString(std::to_string(hole.level) + "/" +

@@ -50,26 +50,26 @@ class EquipJewelPage : public EquipDevPage {
 
   private:
     struct Hole {
-        engine::ui::ImageView* bao = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::Node* frame = nullptr;
-        engine::Node* select = nullptr;
-        engine::ui::Text* label = nullptr;
+        WidgetRef<engine::ui::ImageView> bao;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::Node> frame;
+        WidgetRef<engine::Node> select;
+        WidgetRef<engine::ui::Text> label;
         std::int64_t level = 0;
     };
     struct AttrPanel {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* stage = nullptr;
-        engine::ui::Text* row1 = nullptr;
-        engine::ui::Text* row2 = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> stage;
+        WidgetRef<engine::ui::Text> row1;
+        WidgetRef<engine::ui::Text> row2;
     };
     struct Cost {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* back = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> back;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
     };
     struct Widgets {
         WidgetRef<engine::ui::Text> nextGainTitle;
@@ -78,7 +78,7 @@ class EquipJewelPage : public EquipDevPage {
         WidgetRef<engine::ui::Text> barText;
         WidgetRef<engine::Node> topTip;
         WidgetRef<engine::Node> costPanel;
-        std::array<Cost, 2> costs{};
+        std::array<Cost, 2> costs;
         WidgetRef<engine::ui::Button> main;
         WidgetRef<engine::ui::Button> second;
         WidgetRef<engine::ui::Layout> effect;

@@ -70,6 +70,9 @@ bag::EquipPtr withDefaults(const bag::EquipPtr& record) {
 void EquipStarPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     frame_ = &frame;
     const std::string root = "//Panel_sx/";
+    const auto payPanel = [&root](std::size_t way) {
+        return root + "Panel_normal/Panel_pay" + std::to_string(way);
+    };
     w_ = Widgets{
         .curTitle = binder.ref<engine::ui::Text>(root + "Text_curTitle"),
         .cur = binder.ref<engine::ui::Text>(root + "Text_cur"),
@@ -85,6 +88,12 @@ void EquipStarPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         .add = binder.ref<engine::Node>(root + "Panel_normal/Panel_add"),
         .addTitle = binder.ref<engine::ui::Text>(root + "Panel_normal/Panel_add/Text_addTitle"),
         .addValue = binder.ref<engine::ui::Text>(root + "Panel_normal/Panel_add/Text_add"),
+        .pay = partsOf<Payment, 3>([&](std::size_t i) {
+            const std::string name = payPanel(i + 1);
+            return Payment{.panel = binder.ref<engine::ui::Layout>(name),
+                           .cost = binder.ref<engine::ui::Text>(name + "/Text_cost"),
+                           .tick = binder.ref<engine::Node>(name + "//Image_tick")};
+        }),
         .top = binder.ref<engine::Node>(root + "Panel_top"),
         .sx = binder.ref<engine::ui::Button>(root + "Button_sx"),
         .autoButton = binder.ref<engine::ui::Button>(root + "Button_auto"),
@@ -92,12 +101,7 @@ void EquipStarPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         .effect = binder.ref<engine::ui::Layout>(root + "Panel_effect"),
     };
     for (int way = 1; way <= 3; ++way) {
-        const std::string name = root + "Panel_normal/Panel_pay" + std::to_string(way);
-        Payment& pay = w_->pay[static_cast<std::size_t>(way - 1)];
-        pay.panel = binder.need<engine::ui::Layout>(name);
-        pay.cost = binder.need<engine::ui::Text>(name + "/Text_cost");
-        pay.tick = binder.need<engine::Node>(name + "//Image_tick");
-        binder.onClick(name, [this, way] { choosePayment(way); });
+        binder.onClick(payPanel(static_cast<std::size_t>(way)), [this, way] { choosePayment(way); });
     }
     binder.onClick(root + "Button_sx", [this] {
         if (!isAni_) {

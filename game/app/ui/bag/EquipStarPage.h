@@ -55,9 +55,9 @@ class EquipStarPage : public EquipDevPage {
 
   private:
     struct Payment {
-        engine::ui::Layout* panel = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::Node* tick = nullptr;
+        WidgetRef<engine::ui::Layout> panel;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::Node> tick;
         float x = 0;
     };
     struct Widgets {
@@ -75,7 +75,7 @@ class EquipStarPage : public EquipDevPage {
         WidgetRef<engine::Node> add;
         WidgetRef<engine::ui::Text> addTitle;
         WidgetRef<engine::ui::Text> addValue;
-        std::array<Payment, 3> pay{};
+        std::array<Payment, 3> pay;
         WidgetRef<engine::Node> top;
         WidgetRef<engine::ui::Button> sx;
         WidgetRef<engine::ui::Button> autoButton;

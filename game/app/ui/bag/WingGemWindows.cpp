@@ -70,14 +70,14 @@ void WingBaoShiComposeUI::init(const UIArgs& args) {
 void WingBaoShiComposeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     const auto slotOf = [&](const std::string& name) {
-        auto* panel = binder.need<engine::Node>(name);
-        WidgetBinder part = binderFor(*panel, binder.layout() + " " + name);
-        return Slot{part.need<engine::ui::ImageView>("//Image_plus"),
-                    part.need<engine::ui::ImageView>("//Image_gem"),
-                    part.need<engine::ui::Text>("//Label_level")};
+        WidgetBinder part = binderFor(binder.ref<engine::Node>(name), binder.layout() + " " + name);
+        return Slot{.plus = part.ref<engine::ui::ImageView>("//Image_plus"),
+                    .gem = part.ref<engine::ui::ImageView>("//Image_gem"),
+                    .level = part.ref<engine::ui::Text>("//Label_level")};
     };
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        slots_[i] = slotOf("//Panel_slot" + std::to_string(i + 1));
+    slots_.clear();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(WingGemRules::kSlots); ++i) {
+        slots_.push_back(slotOf("//Panel_slot" + std::to_string(i + 1)));
         slots_[i].plus->addClickEventListener([this](engine::ui::Widget*) { pressSlot(); });
     }
     result_ = slotOf("//Panel_result");
@@ -97,14 +97,14 @@ void WingBaoShiComposeUI::setInitData() {
     useList_ = WingGemRules::initialUses(defineid_, have);
     const std::optional<std::int64_t> next = WingGemRules::nextLevelGem(defineid_);
     if (have >= WingGemRules::kSlots && next) {
-        result_.plus->setVisible(false);
-        UIExtends::setImage(result_.gem, iconOf(*next), false);
-        result_.gem->setVisible(true);
-        result_.level->setString("Lv." + std::to_string(level_ + 1));
+        result_->plus->setVisible(false);
+        UIExtends::setImage(result_->gem, iconOf(*next), false);
+        result_->gem->setVisible(true);
+        result_->level->setString("Lv." + std::to_string(level_ + 1));
     } else {
-        result_.plus->setVisible(true);
-        result_.gem->setVisible(false);
-        result_.level->setString("Lv." + std::to_string(level_ + 1));
+        result_->plus->setVisible(true);
+        result_->gem->setVisible(false);
+        result_->level->setString("Lv." + std::to_string(level_ + 1));
     }
     for (Slot& slot : slots_) {
         slot.plus->setVisible(true);
@@ -190,10 +190,10 @@ void WingBaoShiComposeUI::send() {
 
 void WingBaoShiComposeUI::compooseOK(const evt::WINGBAOSHI_COMPOOSE_OK& reply) {
     const std::int64_t made = reply.reply.defineid;
-    result_.plus->setVisible(false);
-    UIExtends::setImage(result_.gem, iconOf(made), false);
-    result_.gem->setVisible(true);
-    result_.level->setString("Lv." + std::to_string(levelOf(made)));
+    result_->plus->setVisible(false);
+    UIExtends::setImage(result_->gem, iconOf(made), false);
+    result_->gem->setVisible(true);
+    result_->level->setString("Lv." + std::to_string(levelOf(made)));
     for (Slot& slot : slots_) {
         slot.plus->stopAllActions();
         slot.plus->setVisible(false);

@@ -48,9 +48,9 @@ class WingBaoShiComposeUI : public GameUI {
 
   private:
     struct Slot {
-        engine::ui::ImageView* plus = nullptr;
-        engine::ui::ImageView* gem = nullptr;
-        engine::ui::Text* level = nullptr;
+        WidgetRef<engine::ui::ImageView> plus;
+        WidgetRef<engine::ui::ImageView> gem;
+        WidgetRef<engine::ui::Text> level;
     };
 
     void build() override;
@@ -62,8 +62,8 @@ class WingBaoShiComposeUI : public GameUI {
     std::int64_t level_ = 0;
     std::vector<WingGemRules::Use> useList_;
     std::map<std::int64_t, std::int64_t> chosen_;
-    std::array<Slot, WingGemRules::kSlots> slots_{};
-    Slot result_{};
+    std::vector<Slot> slots_;
+    std::optional<Slot> result_;
     struct Widgets {
         WidgetRef<engine::Node> effect;
         WidgetRef<engine::ui::Button> compose;

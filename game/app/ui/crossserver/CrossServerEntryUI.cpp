@@ -41,19 +41,21 @@ void CrossServerEntryUI::init(const UIArgs& args) {
 
 CrossServerEntryUI::StagePanel CrossServerEntryUI::bindStage(WidgetBinder& binder, const std::string& name,
                                                              bool withLock) {
-    StagePanel panel;
-    panel.root = binder.need<engine::ui::Widget>("//" + name);
-    WidgetBinder part = binderFor(*panel.root, name);
-    panel.emblem = part.need<engine::ui::ImageView>("//Image_emblem");
-    panel.waiting = part.need<engine::Node>("//Image_wait");
-    panel.lock = withLock ? part.need<engine::Node>("//Image_lock") : nullptr;
-    panel.review = part.need<engine::Node>("//Image_review");
-    panel.countdown = part.need<engine::Node>("//Panel_time");
-    panel.caption = part.need<engine::ui::Text>("//Text_timeTitle");
-    panel.time = part.need<engine::ui::Text>("//Text_time");
-    panel.red = part.need<engine::Node>("//Image_red");
-    panel.effects = part.need<engine::Node>("//Panel_effect");
-    return panel;
+    auto& root = binder.ref<engine::ui::Widget>("//" + name);
+    WidgetBinder part = binderFor(root, name);
+    return StagePanel{
+        .root = root,
+        .emblem = part.ref<engine::ui::ImageView>("//Image_emblem"),
+        .waiting = part.ref<engine::Node>("//Image_wait"),
+        .lock = withLock ? std::optional<WidgetRef<engine::Node>>(part.ref<engine::Node>("//Image_lock"))
+                         : std::nullopt,
+        .review = part.ref<engine::Node>("//Image_review"),
+        .countdown = part.ref<engine::Node>("//Panel_time"),
+        .caption = part.ref<engine::ui::Text>("//Text_timeTitle"),
+        .time = part.ref<engine::ui::Text>("//Text_time"),
+        .red = part.ref<engine::Node>("//Image_red"),
+        .effects = part.ref<engine::Node>("//Panel_effect"),
+    };
 }
 
 void CrossServerEntryUI::build() {
@@ -191,10 +193,10 @@ void CrossServerEntryUI::initArena() {
     const std::int32_t arenaBegin = pool.getArenaBeginTime();
     const std::int32_t arenaEnd = pool.getArenaEndTime();
     panel.countdown->setVisible(false);
-    panel.lock->setVisible(false);
+    (*panel.lock)->setVisible(false);
     if (arenaEnd == -1 || end != 0) {
         panel.waiting->setVisible(true);
-        panel.lock->setVisible(arenaEnd == -1);
+        (*panel.lock)->setVisible(arenaEnd == -1);
         panel.review->setVisible(false);
     } else if (arenaBegin > 0) {
         panel.waiting->setVisible(true);

@@ -34,16 +34,17 @@ class CrossServerEntryUI : public GameUI {
 
   private:
     struct StagePanel {
-        engine::ui::Widget* root = nullptr;
-        engine::ui::ImageView* emblem = nullptr;
-        engine::Node* waiting = nullptr;
-        engine::Node* lock = nullptr;
-        engine::Node* review = nullptr;
-        engine::Node* countdown = nullptr;
-        engine::ui::Text* caption = nullptr;
-        engine::ui::Text* time = nullptr;
-        engine::Node* red = nullptr;
-        engine::Node* effects = nullptr;
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::ui::ImageView> emblem;
+        WidgetRef<engine::Node> waiting;
+        // Only the arena panel has a lock.
+        std::optional<WidgetRef<engine::Node>> lock;
+        WidgetRef<engine::Node> review;
+        WidgetRef<engine::Node> countdown;
+        WidgetRef<engine::ui::Text> caption;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::Node> red;
+        WidgetRef<engine::Node> effects;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;

@@ -96,30 +96,32 @@ void JiFenSaiUI::build() {
         .endTime = binder.ref<engine::ui::Text>("//Text_endTime"),
         .winRed = binder.ref<engine::Node>("//Image_winRed"),
         .resultTip = binder.ref<engine::ui::Text>("//Text_resultTip"),
+        .targets = partsOf<TargetPanel, kTargetPanels>([&](std::size_t i) {
+            const std::string name = "Panel_target" + std::to_string(i + 1);
+            auto& root = *binder.onClick("//" + name, [this, i] { touchTarget(i); });
+            WidgetBinder part = binderFor(root, name);
+            return TargetPanel{
+                .root = root,
+                .server = part.ref<engine::ui::Text>("//Text_server"),
+                .name = part.ref<engine::ui::Text>("//Text_name"),
+                .power = part.ref<engine::ui::Text>("//Text_power"),
+                .camp = part.ref<engine::ui::ImageView>("//Image_camp"),
+                .figure = part.ref<engine::ui::ImageView>("//Image_figure"),
+                .pedestal = part.ref<engine::Node>("//Image_pedestal"),
+                .info = part.ref<engine::Node>("//Panel_detail"),
+                .beaten = part.ref<engine::Node>("//Image_beaten"),
+                .defeat = part.ref<engine::Node>("//Panel_defeat"),
+                .points = part.ref<engine::ui::Text>("//Text_points"),
+                .effect = part.ref<engine::Node>("//Panel_effect"),
+            };
+        }),
+        .plates = partsOf<CampPlate, 4>([&](std::size_t i) {
+            const std::string name = "Panel_plate" + std::to_string(i + 1);
+            WidgetBinder part = binderFor(binder.ref<engine::Node>("//" + name), name);
+            return CampPlate{.name = part.ref<engine::ui::Text>("//Text_name"),
+                             .server = part.ref<engine::ui::Text>("//Text_server")};
+        }),
     };
-    for (std::size_t i = 0; i < kTargetPanels; ++i) {
-        const std::string name = "Panel_target" + std::to_string(i + 1);
-        TargetPanel& panel = widgets_->targets[i];
-        panel.root = binder.onClick("//" + name, [this, i] { touchTarget(i); });
-        WidgetBinder part = binderFor(*panel.root, name);
-        panel.server = part.need<engine::ui::Text>("//Text_server");
-        panel.name = part.need<engine::ui::Text>("//Text_name");
-        panel.power = part.need<engine::ui::Text>("//Text_power");
-        panel.camp = part.need<engine::ui::ImageView>("//Image_camp");
-        panel.figure = part.need<engine::ui::ImageView>("//Image_figure");
-        panel.pedestal = part.need<engine::Node>("//Image_pedestal");
-        panel.info = part.need<engine::Node>("//Panel_detail");
-        panel.beaten = part.need<engine::Node>("//Image_beaten");
-        panel.defeat = part.need<engine::Node>("//Panel_defeat");
-        panel.points = part.need<engine::ui::Text>("//Text_points");
-        panel.effect = part.need<engine::Node>("//Panel_effect");
-    }
-    for (int camp = 1; camp <= 4; ++camp) {
-        const std::string name = "Panel_plate" + std::to_string(camp);
-        WidgetBinder part = binderFor(*binder.need<engine::Node>("//" + name), name);
-        widgets_->plates[static_cast<std::size_t>(camp - 1)] = {part.need<engine::ui::Text>("//Text_name"),
-                                                                part.need<engine::ui::Text>("//Text_server")};
-    }
     updateRedPoint();
 }
 

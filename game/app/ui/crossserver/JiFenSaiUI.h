@@ -40,22 +40,22 @@ class JiFenSaiUI : public GameUI {
 
   private:
     struct TargetPanel {
-        engine::ui::Widget* root = nullptr;
-        engine::ui::Text* server = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::ImageView* camp = nullptr;
-        engine::ui::ImageView* figure = nullptr;
-        engine::Node* pedestal = nullptr;
-        engine::Node* info = nullptr;
-        engine::Node* beaten = nullptr;
-        engine::Node* defeat = nullptr;
-        engine::ui::Text* points = nullptr;
-        engine::Node* effect = nullptr;
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::ui::Text> server;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::ImageView> camp;
+        WidgetRef<engine::ui::ImageView> figure;
+        WidgetRef<engine::Node> pedestal;
+        WidgetRef<engine::Node> info;
+        WidgetRef<engine::Node> beaten;
+        WidgetRef<engine::Node> defeat;
+        WidgetRef<engine::ui::Text> points;
+        WidgetRef<engine::Node> effect;
     };
     struct CampPlate {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* server = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> server;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
@@ -73,8 +73,8 @@ class JiFenSaiUI : public GameUI {
         WidgetRef<engine::ui::Text> endTime;
         WidgetRef<engine::Node> winRed;
         WidgetRef<engine::ui::Text> resultTip;
-        std::array<TargetPanel, kTargetPanels> targets{};
-        std::array<CampPlate, 4> plates{};
+        std::array<TargetPanel, kTargetPanels> targets;
+        std::array<CampPlate, 4> plates;
     };
 
     void build() override;

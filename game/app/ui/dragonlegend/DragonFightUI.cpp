@@ -80,48 +80,54 @@ void DragonFightUI::build() {
         .killLine2 = {binder.ref<engine::ui::Text>("//Panel_kill/Panel_line2/Text_winner"),
                       binder.ref<engine::ui::Text>("//Panel_kill/Panel_line2/Text_leaves")},
     };
-    const auto bindHeads = [&](std::array<Head, 5>& heads, const std::string& prefix) {
-        for (int pos = 1; pos <= 5; ++pos) {
-            const std::string path = "//" + prefix + std::to_string(pos);
-            heads[static_cast<std::size_t>(pos - 1)] = Head{
-                .icon = binder.need<engine::ui::ImageView>(path + "/Image_icon"),
-                .number = binder.need<engine::ui::Text>(path + "/Text_pos"),
-                .name = binder.need<engine::ui::Text>(path + "/Text_name"),
-                .level = binder.need<engine::ui::Text>(path + "/Text_level"),
-                .power = binder.need<engine::ui::Text>(path + "/Text_power"),
-                .vip = binder.need<engine::ui::ImageView>(path + "/Image_vip"),
-                .select = binder.need<engine::Node>(path + "/Image_select"),
-                .flag = binder.need<engine::ui::ImageView>(path + "/Image_flag"),
-                .mask = binder.need<engine::Node>(path + "/Image_mask"),
+    const auto bindHeads = [&](const std::string& prefix) {
+        return partsOf<Head, 5>([&](std::size_t i) {
+            const std::string path = "//" + prefix + std::to_string(i + 1);
+            return Head{
+                .icon = binder.ref<engine::ui::ImageView>(path + "/Image_icon"),
+                .number = binder.ref<engine::ui::Text>(path + "/Text_pos"),
+                .name = binder.ref<engine::ui::Text>(path + "/Text_name"),
+                .level = binder.ref<engine::ui::Text>(path + "/Text_level"),
+                .power = binder.ref<engine::ui::Text>(path + "/Text_power"),
+                .vip = binder.ref<engine::ui::ImageView>(path + "/Image_vip"),
+                .select = binder.ref<engine::Node>(path + "/Image_select"),
+                .flag = binder.ref<engine::ui::ImageView>(path + "/Image_flag"),
+                .mask = binder.ref<engine::Node>(path + "/Image_mask"),
             };
-        }
+        });
     };
-    bindHeads(ownHeads_, "Panel_ownHead");
-    bindHeads(enemyHeads_, "Panel_enemyHead");
-    const auto bindStand = [&](Stand& stand, const std::string& path) {
-        stand.root = binder.need<engine::ui::Widget>(path);
-        stand.info = binder.need<engine::Node>(path + "/Panel_info");
-        stand.name = binder.need<engine::ui::Text>(path + "/Panel_info/Text_name");
-        stand.power = binder.need<engine::ui::Text>(path + "/Panel_info/Text_power");
-        stand.vipBg = binder.need<engine::ui::ImageView>(path + "/Panel_info/Image_vip");
-        stand.vip = binder.need<engine::ui::Text>(path + "/Panel_info/Text_vip");
-        stand.title = binder.need<engine::ui::Text>(path + "/Panel_info/Text_title");
-        stand.hp = binder.need<engine::ui::LoadingBar>(path + "/Panel_info/LoadingBar_hp");
-        stand.placeholder = binder.need<engine::Node>(path + "/Image_figure");
-    };
-    bindStand(own_, "//Panel_ownStand");
-    bindStand(enemy_, "//Panel_enemyStand");
-    const auto bindCard = [&](Card& card, const std::string& path) {
-        card = Card{
-            .root = binder.need<engine::ui::Widget>(path),
-            .hero = binder.need<engine::ui::Widget>(path + "/Panel_hero"),
-            .name = binder.need<engine::ui::Text>(path + "/Text_name"),
-            .power = binder.need<engine::ui::Text>(path + "/Text_power"),
-            .first = binder.need<engine::Node>(path + "/Image_first"),
+    const auto bindStand = [&](const std::string& path) {
+        return Stand{
+            .root = binder.ref<engine::ui::Widget>(path),
+            .home = {},
+            .info = binder.ref<engine::Node>(path + "/Panel_info"),
+            .name = binder.ref<engine::ui::Text>(path + "/Panel_info/Text_name"),
+            .power = binder.ref<engine::ui::Text>(path + "/Panel_info/Text_power"),
+            .vipBg = binder.ref<engine::ui::ImageView>(path + "/Panel_info/Image_vip"),
+            .vip = binder.ref<engine::ui::Text>(path + "/Panel_info/Text_vip"),
+            .title = binder.ref<engine::ui::Text>(path + "/Panel_info/Text_title"),
+            .hp = binder.ref<engine::ui::LoadingBar>(path + "/Panel_info/LoadingBar_hp"),
+            .placeholder = binder.ref<engine::Node>(path + "/Image_figure"),
+            .figure = nullptr,
         };
     };
-    bindCard(ownCard_, "//Panel_pvp/Panel_ownCard");
-    bindCard(enemyCard_, "//Panel_pvp/Panel_enemyCard");
+    const auto bindCard = [&](const std::string& path) {
+        return Card{
+            .root = binder.ref<engine::ui::Widget>(path),
+            .hero = binder.ref<engine::ui::Widget>(path + "/Panel_hero"),
+            .name = binder.ref<engine::ui::Text>(path + "/Text_name"),
+            .power = binder.ref<engine::ui::Text>(path + "/Text_power"),
+            .first = binder.ref<engine::Node>(path + "/Image_first"),
+        };
+    };
+    sides_.emplace(Sides{
+        .ownHeads = bindHeads("Panel_ownHead"),
+        .enemyHeads = bindHeads("Panel_enemyHead"),
+        .own = bindStand("//Panel_ownStand"),
+        .enemy = bindStand("//Panel_enemyStand"),
+        .ownCard = bindCard("//Panel_pvp/Panel_ownCard"),
+        .enemyCard = bindCard("//Panel_pvp/Panel_enemyCard"),
+    });
     killHome_ = widgets_->kill->getPosition();
     widgets_->kill->setVisible(false);
     widgets_->pvpPanel->setVisible(false);
@@ -136,7 +142,7 @@ void DragonFightUI::build() {
                                  widgets_->pvpPanel->getContentSize().height / 2});
         widgets_->pvpPanel->addChild(pvpEffect_);
         for (const auto& [bone, card] :
-             {std::pair{"enemy", enemyCard_.root}, std::pair{"friend", ownCard_.root}}) {
+             {std::pair{"enemy", sides_->enemyCard.root}, std::pair{"friend", sides_->ownCard.root}}) {
             if (engine::Bone* found = pvpEffect_->getBone(bone)) {
                 engine::Node::Ptr held = card->sharedPtr();
                 card->removeFromParent();
@@ -151,10 +157,10 @@ void DragonFightUI::build() {
     setupArrow(binder.need<engine::ui::Widget>("//Button_downArrow"),
                binder.need<engine::Node>("//Panel_downInfo"), -180);
     const engine::Vec2 centre{frameNode->getContentSize().width / 2, frameNode->getContentSize().height / 2};
-    own_.home = centre + dragonfight::kOwnHomeOffset;
-    enemy_.home = centre + dragonfight::kEnemyHomeOffset;
-    own_.root->setPosition(own_.home);
-    enemy_.root->setPosition(enemy_.home);
+    sides_->own.home = centre + dragonfight::kOwnHomeOffset;
+    sides_->enemy.home = centre + dragonfight::kEnemyHomeOffset;
+    sides_->own.root->setPosition(sides_->own.home);
+    sides_->enemy.root->setPosition(sides_->enemy.home);
     initMemberList();
     startFight();
 }
@@ -182,8 +188,8 @@ void DragonFightUI::toggleArrow(engine::ui::Widget* arrow, engine::Node* panel, 
 void DragonFightUI::initMemberList() {
     for (int pos = 1; pos <= 5; ++pos) {
         for (const int side : {dragonfight::kOwn, dragonfight::kEnemy}) {
-            Head& head =
-                (side == dragonfight::kOwn ? ownHeads_ : enemyHeads_)[static_cast<std::size_t>(pos - 1)];
+            Head& head = (side == dragonfight::kOwn ? sides_->ownHeads
+                                                    : sides_->enemyHeads)[static_cast<std::size_t>(pos - 1)];
             if (const pkt::TeamMemberInfo* member = dragonfight::pool().getFightMemeber(side, pos)) {
                 initMemberHead(head, *member);
             }
@@ -204,14 +210,17 @@ void DragonFightUI::initMemberHead(Head& head, const pkt::TeamMemberInfo& member
 }
 
 DragonFightUI::HeadStatus DragonFightUI::headStatus(int side, int pos) const {
-    return (side == dragonfight::kOwn ? ownHeads_ : enemyHeads_).at(static_cast<std::size_t>(pos - 1)).status;
+    return (side == dragonfight::kOwn ? sides_->ownHeads : sides_->enemyHeads)
+        .at(static_cast<std::size_t>(pos - 1))
+        .status;
 }
 
 void DragonFightUI::changeMemberHeadStatus(int side, int pos, HeadStatus state) {
     if (pos < 1 || pos > 5) {
         return;
     }
-    Head& head = (side == dragonfight::kOwn ? ownHeads_ : enemyHeads_)[static_cast<std::size_t>(pos - 1)];
+    Head& head = (side == dragonfight::kOwn ? sides_->ownHeads
+                                            : sides_->enemyHeads)[static_cast<std::size_t>(pos - 1)];
     head.status = state;
     head.flag->setVisible(state != HeadStatus::None);
     head.mask->setVisible(state != HeadStatus::None);
@@ -229,14 +238,14 @@ void DragonFightUI::changeMemberHeadStatus(int side, int pos, HeadStatus state) 
 
 void DragonFightUI::selectHead(int side, int pos) {
     if (pos >= 1 && pos <= 5) {
-        (side == dragonfight::kOwn ? ownHeads_ : enemyHeads_)[static_cast<std::size_t>(pos - 1)]
+        (side == dragonfight::kOwn ? sides_->ownHeads : sides_->enemyHeads)[static_cast<std::size_t>(pos - 1)]
             .select->setVisible(true);
     }
 }
 
 void DragonFightUI::unSelectHead(int side, int pos) {
     if (pos >= 1 && pos <= 5) {
-        (side == dragonfight::kOwn ? ownHeads_ : enemyHeads_)[static_cast<std::size_t>(pos - 1)]
+        (side == dragonfight::kOwn ? sides_->ownHeads : sides_->enemyHeads)[static_cast<std::size_t>(pos - 1)]
             .select->setVisible(false);
     }
 }
@@ -246,7 +255,7 @@ const pkt::TeamPvpOneRound* DragonFightUI::currentRound() const {
 }
 
 const pkt::TeamMemberInfo* DragonFightUI::fighterOf(int side) const {
-    const Stand& stand = side == dragonfight::kOwn ? own_ : enemy_;
+    const Stand& stand = side == dragonfight::kOwn ? sides_->own : sides_->enemy;
     return dragonfight::pool().getFightMemeber(side, stand.pos);
 }
 
@@ -279,11 +288,11 @@ bool DragonFightUI::readyOneRound() {
         return false;
     }
     if (emptyPos_ == eEmptyPos::EP_Friend || emptyPos_ == eEmptyPos::EP_Both) {
-        own_.pos = round->downpos;
+        sides_->own.pos = round->downpos;
         initFightHero(dragonfight::kOwn, round->downpos);
     }
     if (emptyPos_ == eEmptyPos::EP_Enemy || emptyPos_ == eEmptyPos::EP_Both) {
-        enemy_.pos = round->uppos;
+        sides_->enemy.pos = round->uppos;
         initFightHero(dragonfight::kEnemy, round->uppos);
     }
     selectHead(dragonfight::kOwn, round->downpos);
@@ -321,8 +330,8 @@ void DragonFightUI::initFightHero(int side, int pos) {
 }
 
 void DragonFightUI::setFighterInfoVisible(bool shown) {
-    own_.info->setVisible(shown);
-    enemy_.info->setVisible(shown);
+    sides_->own.info->setVisible(shown);
+    sides_->enemy.info->setVisible(shown);
 }
 
 void DragonFightUI::heroEnterBattleMap() {
@@ -353,10 +362,10 @@ void DragonFightUI::heroEnterBattleMap() {
     };
     const int empty = emptyPos_;
     if (empty == eEmptyPos::EP_Friend || empty == eEmptyPos::EP_Both) {
-        jumpIn(own_, dragonfight::kOwnAway, dragonfight::kOwnJump);
+        jumpIn(sides_->own, dragonfight::kOwnAway, dragonfight::kOwnJump);
     }
     if (empty == eEmptyPos::EP_Enemy || empty == eEmptyPos::EP_Both) {
-        jumpIn(enemy_, dragonfight::kEnemyAway, dragonfight::kEnemyJump);
+        jumpIn(sides_->enemy, dragonfight::kEnemyAway, dragonfight::kEnemyJump);
     }
     if (*arrivals == 0) {
         ++*arrivals;
@@ -366,7 +375,7 @@ void DragonFightUI::heroEnterBattleMap() {
 
 void DragonFightUI::initPvpPanel() {
     for (const int side : {dragonfight::kOwn, dragonfight::kEnemy}) {
-        Card& card = side == dragonfight::kOwn ? ownCard_ : enemyCard_;
+        Card& card = side == dragonfight::kOwn ? sides_->ownCard : sides_->enemyCard;
         const pkt::TeamMemberInfo* member = fighterOf(side);
         if (member == nullptr) {
             continue;
@@ -385,8 +394,8 @@ void DragonFightUI::showPvpInfo() {
     const pkt::TeamMemberInfo* own = fighterOf(dragonfight::kOwn);
     const pkt::TeamMemberInfo* enemy = fighterOf(dragonfight::kEnemy);
     const bool ownFirst = own != nullptr && enemy != nullptr && own->zdl > enemy->zdl;
-    ownCard_.first->setVisible(ownFirst);
-    enemyCard_.first->setVisible(!ownFirst);
+    sides_->ownCard.first->setVisible(ownFirst);
+    sides_->enemyCard.first->setVisible(!ownFirst);
     const auto onward = [this] {
         GlobalFun::delayPerform(
             frameNode.get(),
@@ -415,8 +424,8 @@ void DragonFightUI::playFightAnim() {
     GlobalFun::delayPerform(
         frameNode.get(),
         [this] {
-            own_.root->setVisible(false);
-            enemy_.root->setVisible(false);
+            sides_->own.root->setVisible(false);
+            sides_->enemy.root->setVisible(false);
             widgets_->centre->setVisible(true);
             if (!fightEffect_) {
                 fightEffect_ = GlobalFun::createUiEffect("effect_longwang_zhandou", 0, {}, false);
@@ -426,8 +435,8 @@ void DragonFightUI::playFightAnim() {
             }
             const auto back = [this] {
                 widgets_->centre->setVisible(false);
-                own_.root->setVisible(true);
-                enemy_.root->setVisible(true);
+                sides_->own.root->setVisible(true);
+                sides_->enemy.root->setVisible(true);
                 GlobalFun::delayPerform(
                     frameNode.get(),
                     [this] {
@@ -462,8 +471,8 @@ void DragonFightUI::playDecHpAnim() {
     if (round == nullptr) {
         return;
     }
-    std::int64_t& ownHp = leftHpOf(dragonfight::kOwn, own_.pos);
-    std::int64_t& enemyHp = leftHpOf(dragonfight::kEnemy, enemy_.pos);
+    std::int64_t& ownHp = leftHpOf(dragonfight::kOwn, sides_->own.pos);
+    std::int64_t& enemyHp = leftHpOf(dragonfight::kEnemy, sides_->enemy.pos);
     const std::int64_t ownChange = static_cast<std::int64_t>(round->downhpleft) - ownHp;
     const std::int64_t enemyChange = static_cast<std::int64_t>(round->uphpleft) - enemyHp;
     ownHp = round->downhpleft;
@@ -479,7 +488,8 @@ void DragonFightUI::playDecHpAnim() {
             performDieProcess();
         }
     };
-    for (const auto& [stand, change] : {std::pair{&own_, ownChange}, std::pair{&enemy_, enemyChange}}) {
+    for (const auto& [stand, change] :
+         {std::pair{&sides_->own, ownChange}, std::pair{&sides_->enemy, enemyChange}}) {
         if (change != 0) {
             ++pendingWords_;
             createBubbleWord(*stand, change, done);
@@ -509,7 +519,7 @@ void DragonFightUI::createBubbleWord(Stand& stand, std::int64_t change, const st
 
 std::vector<std::string> DragonFightUI::risingNumbers() const {
     std::vector<std::string> texts;
-    for (const Stand* stand : {&own_, &enemy_}) {
+    for (const Stand* stand : {&sides_->own, &sides_->enemy}) {
         for (const engine::Node::Ptr& child : stand->root->getChildren()) {
             if (child->getName() == dragonfight::kWordName) {
                 texts.push_back(std::static_pointer_cast<engine::ui::TextAtlas>(child)->getString());
@@ -520,7 +530,7 @@ std::vector<std::string> DragonFightUI::risingNumbers() const {
 }
 
 float DragonFightUI::hpPercent(int side) const {
-    return (side == dragonfight::kOwn ? own_ : enemy_).hp->getPercent();
+    return (side == dragonfight::kOwn ? sides_->own : sides_->enemy).hp->getPercent();
 }
 
 const std::string& DragonFightUI::killTitle() const {

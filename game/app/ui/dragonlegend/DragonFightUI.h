@@ -61,37 +61,46 @@ class DragonFightUI : public GameUI {
     };
 
     struct Head {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* number = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::ImageView* vip = nullptr;
-        engine::Node* select = nullptr;
-        engine::ui::ImageView* flag = nullptr;
-        engine::Node* mask = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> number;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::ImageView> vip;
+        WidgetRef<engine::Node> select;
+        WidgetRef<engine::ui::ImageView> flag;
+        WidgetRef<engine::Node> mask;
         HeadStatus status = HeadStatus::None;
     };
     struct Stand {
-        engine::ui::Widget* root = nullptr;
+        WidgetRef<engine::ui::Widget> root;
         engine::Vec2 home;
-        engine::Node* info = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::ImageView* vipBg = nullptr;
-        engine::ui::Text* vip = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::LoadingBar* hp = nullptr;
-        engine::Node* placeholder = nullptr;
+        WidgetRef<engine::Node> info;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::ImageView> vipBg;
+        WidgetRef<engine::ui::Text> vip;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::LoadingBar> hp;
+        WidgetRef<engine::Node> placeholder;
         engine::Armature::Ptr figure;
         int pos = 0;
     };
     struct Card {
-        engine::ui::Widget* root = nullptr;
-        engine::ui::Widget* hero = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::Node* first = nullptr;
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::ui::Widget> hero;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::Node> first;
+    };
+    // Both sides' heads, stands and cards.
+    struct Sides {
+        std::array<Head, 5> ownHeads;
+        std::array<Head, 5> enemyHeads;
+        Stand own;
+        Stand enemy;
+        Card ownCard;
+        Card enemyCard;
     };
 
     void build() override;
@@ -119,7 +128,7 @@ class DragonFightUI : public GameUI {
     void showDetail();
     void skipFight();
     const pkt::TeamPvpOneRound* currentRound() const;
-    Stand& standOf(int side) { return side == 1 ? own_ : enemy_; }
+    Stand& standOf(int side) { return side == 1 ? sides_->own : sides_->enemy; }
     std::int64_t& leftHpOf(int side, int pos);
     const pkt::TeamMemberInfo* fighterOf(int side) const;
 
@@ -131,12 +140,7 @@ class DragonFightUI : public GameUI {
     int win_ = 0;
     bool detailShown_ = false;
     int pendingWords_ = 0;
-    std::array<Head, 5> ownHeads_{};
-    std::array<Head, 5> enemyHeads_{};
-    Stand own_;
-    Stand enemy_;
-    Card ownCard_;
-    Card enemyCard_;
+    std::optional<Sides> sides_;
     engine::Vec2 killHome_;
     std::optional<Widgets> widgets_;
     engine::Armature::Ptr fightEffect_;

@@ -196,6 +196,7 @@ void DragonTeamUI::build() {
     }
     engine::Node* slotTemplate = binder.need<engine::Node>("//Panel_slot");
     slotTemplate->setVisible(false);
+    slots_.clear();
     for (int pos = 1; pos <= kSlots; ++pos) {
         engine::Node* anchor = binder.need<engine::Node>("//Panel_slots/Node_slot" + std::to_string(pos));
         engine::Node::Ptr copy = slotTemplate->clone();
@@ -203,25 +204,25 @@ void DragonTeamUI::build() {
         copy->setPosition({0, 0});
         anchor->addChild(copy);
         WidgetBinder parts = binderFor(*copy, std::string(kLayout) + " slot");
-        Slot& slot = slots_[static_cast<std::size_t>(pos - 1)];
-        slot = Slot{
-            .panel = dynamic_cast<engine::ui::Widget*>(copy.get()),
-            .number = parts.need<engine::ui::Text>("//Text_pos"),
-            .add = parts.need<engine::Node>("//Text_add"),
-            .details = parts.need<engine::Node>("//Panel_details"),
-            .name = parts.need<engine::ui::Text>("//Text_name"),
-            .server = parts.need<engine::ui::Text>("//Text_server"),
-            .title = parts.need<engine::ui::Text>("//Text_title"),
-            .power = parts.need<engine::ui::Text>("//Text_power"),
-            .vipMark = parts.need<engine::ui::ImageView>("//Image_vip"),
-            .vip = parts.need<engine::ui::Text>("//Text_vip"),
-            .hero = parts.need<engine::ui::Widget>("//Panel_hero"),
-            .wing = parts.need<engine::Node>("//Panel_wing"),
-            .leader = parts.need<engine::Node>("//Image_leader"),
-            .ready = parts.need<engine::Node>("//Image_ready"),
-            .bubble = parts.need<engine::Node>("//Image_bubble"),
-            .bubbleText = parts.need<engine::ui::Text>("//Image_bubble/Text_bubble"),
-        };
+        Slot& slot = slots_.emplace_back(Slot{
+            // A widget's clone is a widget.
+            .panel = dynamic_cast<engine::ui::Widget&>(*copy),
+            .number = parts.ref<engine::ui::Text>("//Text_pos"),
+            .add = parts.ref<engine::Node>("//Text_add"),
+            .details = parts.ref<engine::Node>("//Panel_details"),
+            .name = parts.ref<engine::ui::Text>("//Text_name"),
+            .server = parts.ref<engine::ui::Text>("//Text_server"),
+            .title = parts.ref<engine::ui::Text>("//Text_title"),
+            .power = parts.ref<engine::ui::Text>("//Text_power"),
+            .vipMark = parts.ref<engine::ui::ImageView>("//Image_vip"),
+            .vip = parts.ref<engine::ui::Text>("//Text_vip"),
+            .hero = parts.ref<engine::ui::Widget>("//Panel_hero"),
+            .wing = parts.ref<engine::Node>("//Panel_wing"),
+            .leader = parts.ref<engine::Node>("//Image_leader"),
+            .ready = parts.ref<engine::Node>("//Image_ready"),
+            .bubble = parts.ref<engine::Node>("//Image_bubble"),
+            .bubbleText = parts.ref<engine::ui::Text>("//Image_bubble/Text_bubble"),
+        });
         slot.panel->addClickEventListener([this, pos](engine::ui::Widget*) { onSlotTap(pos); });
         slot.number->setString(std::to_string(pos));
     }

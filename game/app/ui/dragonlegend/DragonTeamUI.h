@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The team room `DragonTeamUI` (`UI_DRAGON_TEAM`): five slots of the player's team. The leader drags
 // members between slots, opens the member menu, switches the room open or closed, sends quick invitations
@@ -47,26 +48,28 @@ class DragonTeamUI : public GameUI {
     std::optional<double> countdown() const;
     bool isDragging() const { return drag_.active; }
     // The slot panel of a position 1 to 5.
-    engine::ui::Widget* slot(int pos) const { return slots_.at(static_cast<std::size_t>(pos - 1)).panel; }
+    engine::ui::Widget* slot(int pos) const {
+        return slots_.at(static_cast<std::size_t>(pos - 1)).panel.get();
+    }
 
   private:
     struct Slot {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::Text* number = nullptr;
-        engine::Node* add = nullptr;
-        engine::Node* details = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* server = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::ImageView* vipMark = nullptr;
-        engine::ui::Text* vip = nullptr;
-        engine::ui::Widget* hero = nullptr;
-        engine::Node* wing = nullptr;
-        engine::Node* leader = nullptr;
-        engine::Node* ready = nullptr;
-        engine::Node* bubble = nullptr;
-        engine::ui::Text* bubbleText = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::Text> number;
+        WidgetRef<engine::Node> add;
+        WidgetRef<engine::Node> details;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> server;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::ImageView> vipMark;
+        WidgetRef<engine::ui::Text> vip;
+        WidgetRef<engine::ui::Widget> hero;
+        WidgetRef<engine::Node> wing;
+        WidgetRef<engine::Node> leader;
+        WidgetRef<engine::Node> ready;
+        WidgetRef<engine::Node> bubble;
+        WidgetRef<engine::ui::Text> bubbleText;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
@@ -108,7 +111,7 @@ class DragonTeamUI : public GameUI {
     void drawCountdownText();
 
     std::optional<Widgets> widgets_;
-    std::array<Slot, kSlots> slots_{};
+    std::vector<Slot> slots_;
     Role role_ = MT_NotKnow;
     Drag drag_;
     double countdown_ = 0;

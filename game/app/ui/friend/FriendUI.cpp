@@ -86,12 +86,14 @@ bool FriendUI::mayCollect() {
 
 void FriendUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    tabs_ = partsOf<Tab, kTabs>([&](std::size_t i) {
+        const std::string n = std::to_string(i + 1);
+        return Tab{.box = binder.ref<engine::ui::CheckBox>("//CheckBox_" + n),
+                   .panel = binder.ref<engine::Node>("//Panel_tab" + n),
+                   .caption = binder.ref<engine::ui::Text>("//Text_tab" + n)};
+    });
     for (int tab = 1; tab <= kTabs; ++tab) {
-        const std::string n = std::to_string(tab);
-        Tab& entry = tabs_[static_cast<std::size_t>(tab - 1)];
-        entry.box = binder.need<engine::ui::CheckBox>("//CheckBox_" + n);
-        entry.panel = binder.need<engine::Node>("//Panel_tab" + n);
-        entry.caption = binder.need<engine::ui::Text>("//Text_tab" + n);
+        Tab& entry = (*tabs_)[static_cast<std::size_t>(tab - 1)];
         entry.box->addEventListener([this, tab](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
             if (tab == 4) {
                 FriendMsg::reqApplyList();
@@ -145,7 +147,7 @@ void FriendUI::showPage(int tab) {
     }
     tab_ = tab;
     for (int k = 1; k <= kTabs; ++k) {
-        Tab& entry = tabs_[static_cast<std::size_t>(k - 1)];
+        Tab& entry = (*tabs_)[static_cast<std::size_t>(k - 1)];
         const bool current = k == tab;
         entry.box->setSelected(current);
         entry.box->setTouchEnabled(!current);

@@ -55,9 +55,9 @@ class FriendUI : public GameUI {
         std::array<WidgetRef<engine::Node>, 2> redPoints;
     };
     struct Tab {
-        engine::ui::CheckBox* box = nullptr;
-        engine::Node* panel = nullptr;
-        engine::ui::Text* caption = nullptr;
+        WidgetRef<engine::ui::CheckBox> box;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> caption;
     };
 
     void build() override;
@@ -67,7 +67,7 @@ class FriendUI : public GameUI {
     void updateRedPoint(const evt::UPDATE_RED_POINT& point);
     void fillRow(engine::Node& row, const pkt::FriendOne& record);
 
-    std::array<Tab, kTabs> tabs_{};
+    std::optional<std::array<Tab, kTabs>> tabs_;
     std::optional<Widgets> widgets_;
     engine::Node::Ptr rowTemplate_;
     int tab_ = 0;

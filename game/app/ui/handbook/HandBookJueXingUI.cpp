@@ -60,11 +60,11 @@ void HandBookJueXingUI::build() {
     cell->setVisible(false);
     cellTemplate_ = cell->clone();
     cellTemplate_->setVisible(true);
+    WidgetBinder items = binderFor(*widgets_->list, std::string(kLayout) + " sections");
     for (std::size_t i = 0; i < widgets_->list->getItemCount(); ++i) {
-        engine::Node* item = widgets_->list->getItem(i);
-        WidgetBinder part = binderFor(*item, "section " + std::to_string(i + 1));
-        Section section{dynamic_cast<engine::ui::Layout*>(item),
-                        part.need<engine::ui::Layout>("//Panel_item")};
+        auto& item = items.ref<engine::ui::Layout>("//" + widgets_->list->getItem(i)->getName());
+        WidgetBinder part = binderFor(item, "section " + std::to_string(i + 1));
+        const Section section{.panel = item, .cells = part.ref<engine::ui::Layout>("//Panel_item")};
         auto* title = part.need<engine::ui::Text>("//Label_title");
         GlobalFun::addOutLine(title);
         if (i + 1 == kSevenColourSection) {
@@ -93,9 +93,6 @@ void HandBookJueXingUI::fill() {
 
 void HandBookJueXingUI::fillSection(std::size_t index, const Materials& materials) {
     Section& section = sections_[index];
-    if (section.panel == nullptr) {
-        return;
-    }
     const engine::Size cellSize = cellTemplate_->getContentSize();
     const std::size_t rows = (materials.size() + kCellsPerRow - 1) / kCellsPerRow;
     const float gridHeight = cellSize.height * static_cast<float>(rows);
@@ -137,7 +134,5 @@ void HandBookJueXingUI::fillSection(std::size_t index, const Materials& material
 }
 
 std::size_t HandBookJueXingUI::cellCount(std::size_t section) const {
-    return section < sections_.size() && sections_[section].cells != nullptr
-               ? sections_[section].cells->getChildrenCount()
-               : 0;
+    return section < sections_.size() ? sections_[section].cells->getChildrenCount() : 0;
 }

@@ -31,8 +31,8 @@ class HandBookJueXingUI : public GameUI {
         WidgetRef<engine::ui::ListView> list;
     };
     struct Section {
-        engine::ui::Layout* panel = nullptr;
-        engine::ui::Layout* cells = nullptr;
+        WidgetRef<engine::ui::Layout> panel;
+        WidgetRef<engine::ui::Layout> cells;
     };
 
     void build() override;

@@ -151,6 +151,21 @@ void HandBookPartnerUI::build() {
             [this] { showUI(eUI::UI_WJFengShenYuLan, WJFengShenYuLan::Args{.atlasKind = selectedHero_}); }),
         .skillHolder = binder.ref<engine::ui::Layout>("//Panel_skill_holder"),
         .comboDesc = binder.ref<engine::ui::Text>("//Text_heji_desc"),
+        .members = partsOf<Member, 3>([&](std::size_t i) {
+            const std::string n = std::to_string(i + 1);
+            auto& panel = binder.ref<engine::ui::Layout>("//Panel_member_" + n);
+            WidgetBinder part = binderFor(panel, "Panel_member_" + n);
+            return Member{
+                .panel = panel,
+                .back = part.ref<engine::ui::ImageView>("//Image_bg"),
+                .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+                .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+                .name = part.ref<engine::ui::Text>("//Text_name"),
+                .plus = i > 0 ? std::optional<WidgetRef<engine::ui::ImageView>>(
+                                    binder.ref<engine::ui::ImageView>("//Image_plus_" + n))
+                              : std::nullopt,
+            };
+        }),
         .fateBack = binder.ref<engine::ui::ImageView>("//Image_fate_bg"),
         .fateIcon = binder.ref<engine::ui::ImageView>("//Image_fate_icon"),
         .fateFrame = binder.ref<engine::ui::ImageView>("//Image_fate_frame"),
@@ -176,14 +191,17 @@ void HandBookPartnerUI::build() {
         binder.need<engine::ui::Layout>("//Panel_20")->setScale(kWideScale);
     }
     binder.onClick<engine::ui::Button>("//Button_Back", [this] { close(); });
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        Tab& tab = tabs_[i];
-        tab.color = kTabColours[i];
-        tab.panel = binder.need<engine::ui::Layout>(std::string("//") + kTabNames[i]);
-        WidgetBinder part = binderFor(*tab.panel, kTabNames[i]);
-        tab.check = part.need<engine::Node>("//check");
-        tab.uncheck = part.need<engine::Node>("//uncheck");
-        tab.red = part.need<engine::ui::ImageView>("//Image_red");
+    tabs_.clear();
+    for (std::size_t i = 0; i < kTabColours.size(); ++i) {
+        auto& panel = binder.ref<engine::ui::Layout>(std::string("//") + kTabNames[i]);
+        WidgetBinder part = binderFor(panel, kTabNames[i]);
+        Tab& tab = tabs_.emplace_back(Tab{
+            .color = kTabColours[i],
+            .panel = panel,
+            .check = part.ref<engine::Node>("//check"),
+            .uncheck = part.ref<engine::Node>("//uncheck"),
+            .red = part.ref<engine::ui::ImageView>("//Image_red"),
+        });
         tab.panel->setTouchEnabled(true);
         const std::int64_t colour = tab.color;
         GlobalFun::BindClickEventWithCtrl(tab.panel, [this, colour] { selectTab(colour); });
@@ -219,16 +237,6 @@ void HandBookPartnerUI::bindPages(WidgetBinder& binder) {
 
     for (std::size_t i = 0; i < w_->members.size(); ++i) {
         Member& member = w_->members[i];
-        const std::string n = std::to_string(i + 1);
-        member.panel = binder.need<engine::ui::Layout>("//Panel_member_" + n);
-        WidgetBinder part = binderFor(*member.panel, "Panel_member_" + n);
-        member.back = part.need<engine::ui::ImageView>("//Image_bg");
-        member.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        member.frame = part.need<engine::ui::ImageView>("//Image_frame");
-        member.name = part.need<engine::ui::Text>("//Text_name");
-        if (i > 0) {
-            member.plus = binder.need<engine::ui::ImageView>("//Image_plus_" + n);
-        }
         member.panel->setTouchEnabled(true);
         GlobalFun::BindClickEventWithCtrl(
             member.panel, [this, i] { openSources(w_->members[i].heroId, ItemShowType::partner); });
@@ -537,8 +545,8 @@ bool HandBookPartnerUI::drawCombined(const gamedata::PartnerBaseRow& hero) {
         Member& member = w_->members[i];
         const bool used = i < members.size();
         member.panel->setVisible(used);
-        if (member.plus != nullptr) {
-            member.plus->setVisible(used);
+        if (member.plus) {
+            (*member.plus)->setVisible(used);
         }
         member.heroId = used ? members[i] : 0;
         if (!used) {

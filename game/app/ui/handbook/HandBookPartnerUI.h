@@ -56,10 +56,10 @@ class HandBookPartnerUI : public GameUI {
   private:
     struct Tab {
         std::int64_t color = 0;
-        engine::ui::Layout* panel = nullptr;
-        engine::Node* check = nullptr;
-        engine::Node* uncheck = nullptr;
-        engine::ui::ImageView* red = nullptr;
+        WidgetRef<engine::ui::Layout> panel;
+        WidgetRef<engine::Node> check;
+        WidgetRef<engine::Node> uncheck;
+        WidgetRef<engine::ui::ImageView> red;
     };
     struct Cell {
         engine::Node::Ptr node;
@@ -70,12 +70,13 @@ class HandBookPartnerUI : public GameUI {
         std::string label;
     };
     struct Member {
-        engine::ui::Layout* panel = nullptr;
-        engine::ui::ImageView* back = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* plus = nullptr;
+        WidgetRef<engine::ui::Layout> panel;
+        WidgetRef<engine::ui::ImageView> back;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        // The first member has no plus before it.
+        std::optional<WidgetRef<engine::ui::ImageView>> plus;
         std::int64_t heroId = 0;
     };
     struct Widgets {
@@ -98,7 +99,7 @@ class HandBookPartnerUI : public GameUI {
         WidgetRef<engine::ui::Layout> skillHolder;
         // combined attack
         WidgetRef<engine::ui::Text> comboDesc;
-        std::array<Member, 3> members{};
+        std::array<Member, 3> members;
         // fate
         WidgetRef<engine::ui::ImageView> fateBack;
         WidgetRef<engine::ui::ImageView> fateIcon;
@@ -138,7 +139,7 @@ class HandBookPartnerUI : public GameUI {
     std::int64_t selectedColor_ = 0;
     std::int64_t selectedHero_ = 0;
     std::optional<Widgets> w_;
-    std::array<Tab, 5> tabs_{};
+    std::vector<Tab> tabs_;
     engine::Node::Ptr selectFrame_;
     engine::Node::Ptr cellTemplate_;
     engine::Node::Ptr skillContent_;

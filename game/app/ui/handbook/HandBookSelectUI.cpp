@@ -40,16 +40,20 @@ void HandbookSelectUI::build() {
             close();
         }
     });
-    for (std::size_t i = 0; i < camps_.size(); ++i) {
-        Camp& camp = camps_[i];
-        camp.camp = kAtlasCamps[i];
-        auto* panel = binder.need<engine::ui::Layout>(std::string("//") + kCampPanels[i]);
-        WidgetBinder cell = binderFor(*panel, kCampPanels[i]);
-        camp.red = cell.need<engine::ui::ImageView>("//Image_red");
-        for (std::size_t q = 0; q < kQualities.size(); ++q) {
-            camp.counts[q] = cell.need<engine::ui::Text>(std::string("//") + kCountTexts[q]);
-            camp.captions[q] = cell.need<engine::ui::Text>(std::string("//") + kCountTexts[q] + "Tag");
-        }
+    camps_.clear();
+    for (std::size_t i = 0; i < kAtlasCamps.size(); ++i) {
+        WidgetBinder cell =
+            binderFor(binder.ref<engine::ui::Layout>(std::string("//") + kCampPanels[i]), kCampPanels[i]);
+        const Camp& camp = camps_.emplace_back(Camp{
+            .camp = kAtlasCamps[i],
+            .red = cell.ref<engine::ui::ImageView>("//Image_red"),
+            .counts = refsOf<engine::ui::Text, 5>([&](std::size_t q) -> engine::ui::Text& {
+                return cell.ref<engine::ui::Text>(std::string("//") + kCountTexts[q]);
+            }),
+            .captions = refsOf<engine::ui::Text, 5>([&](std::size_t q) -> engine::ui::Text& {
+                return cell.ref<engine::ui::Text>(std::string("//") + kCountTexts[q] + "Tag");
+            }),
+        });
         const std::int64_t campId = camp.camp;
         const auto open = [this, campId] {
             showUI(eUI::UI_HandBookPartnerUI, HandBookPartnerUI::Args{.camp = campId});

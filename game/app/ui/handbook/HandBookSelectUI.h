@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class HandbookSelectUI : public GameUI {
   public:
@@ -22,15 +23,15 @@ class HandbookSelectUI : public GameUI {
   private:
     struct Camp {
         std::int64_t camp = 0;
-        engine::ui::ImageView* red = nullptr;
+        WidgetRef<engine::ui::ImageView> red;
         // By quality, red first: the count text and its caption.
-        std::array<engine::ui::Text*, 5> counts{};
-        std::array<engine::ui::Text*, 5> captions{};
+        std::array<WidgetRef<engine::ui::Text>, 5> counts;
+        std::array<WidgetRef<engine::ui::Text>, 5> captions;
     };
 
     void build() override;
     void drawCounts();
     void drawRedPoints();
 
-    std::array<Camp, 4> camps_{};
+    std::vector<Camp> camps_;
 };

@@ -65,8 +65,9 @@ void PeakRoadMainUI::build() {
     DialogParts::onClick(binder, "//Button_shangjin", [this] { gated(&PeakRoadMainUI::openBounty); });
     DialogParts::onClick(binder, "//Button_change", [this] { gated(&PeakRoadMainUI::changeOpponents); });
     DialogParts::onClick(binder, "//Button_add", [this] { gated(&PeakRoadMainUI::buyAttacks); });
+    cards_.clear();
     for (std::size_t index = 0; index < kCards; ++index) {
-        bindCard(binder, index);
+        cards_.push_back(bindCard(binder, index));
     }
     PeakRoadViews::replaceRichText(*widgets_->richPanel, recoveryLine_, "");
 
@@ -98,18 +99,21 @@ void PeakRoadMainUI::build() {
     updateRedPoint();
 }
 
-void PeakRoadMainUI::bindCard(WidgetBinder& binder, std::size_t index) {
+PeakRoadMainUI::Card PeakRoadMainUI::bindCard(WidgetBinder& binder, std::size_t index) {
     const std::string path = "//Panel_item" + std::to_string(index + 1);
-    Card& card = cards_[index];
-    card.root = binder.need<engine::ui::Widget>(path);
-    card.heroPanel = binder.need<engine::Node>(path + "//Panel_hero");
-    card.name = binder.need<engine::ui::Text>(path + "//Panel_heroInfo//Text_name");
-    card.power = binder.need<engine::ui::Text>(path + "//Panel_heroInfo//Text_atk");
-    card.bounty = binder.need<engine::ui::Text>(path + "//Panel_heroInfo//Text_get");
-    card.winMark = binder.need<engine::Node>(path + "//Image_winImage");
-    card.wingPanel = binder.need<engine::Node>(path + "//Panel_wing");
+    Card card{
+        .root = binder.ref<engine::ui::Widget>(path),
+        .heroPanel = binder.ref<engine::Node>(path + "//Panel_hero"),
+        .name = binder.ref<engine::ui::Text>(path + "//Panel_heroInfo//Text_name"),
+        .power = binder.ref<engine::ui::Text>(path + "//Panel_heroInfo//Text_atk"),
+        .bounty = binder.ref<engine::ui::Text>(path + "//Panel_heroInfo//Text_get"),
+        .winMark = binder.ref<engine::Node>(path + "//Image_winImage"),
+        .wingPanel = binder.ref<engine::Node>(path + "//Panel_wing"),
+        .wing = nullptr,
+    };
     card.root->setVisible(false);
     DialogParts::onClick(card.root, [this, index] { attack(index); });
+    return card;
 }
 
 void PeakRoadMainUI::onShow(const UIArgs& args) {
@@ -214,7 +218,7 @@ void PeakRoadMainUI::updateItemInfo() {
         return;
     }
     const auto& list = pool().getPlayerInfo().List;
-    for (std::size_t index = 0; index < kCards; ++index) {
+    for (std::size_t index = 0; index < cards_.size(); ++index) {
         Card& card = cards_[index];
         if (index >= list.size()) {
             card.root->setVisible(false);

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class PeakRoadMainUI : public GameUI {
   public:
@@ -46,14 +47,15 @@ class PeakRoadMainUI : public GameUI {
 
   private:
     struct Card {
-        engine::ui::Widget* root = nullptr;
-        engine::Node* heroPanel = nullptr;
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::Node> heroPanel;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Text> bounty;
+        WidgetRef<engine::Node> winMark;
+        WidgetRef<engine::Node> wingPanel;
+        // Made on the card's first drawing, so null before it.
         engine::ui::ImageView* hero = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::Text* bounty = nullptr;
-        engine::Node* winMark = nullptr;
-        engine::Node* wingPanel = nullptr;
         engine::Armature::Ptr wing;
     };
     struct Widgets {
@@ -68,7 +70,7 @@ class PeakRoadMainUI : public GameUI {
     };
 
     void build() override;
-    void bindCard(WidgetBinder& binder, std::size_t index);
+    Card bindCard(WidgetBinder& binder, std::size_t index);
     // Runs the action unless the contest's time is over (text 8080).
     void gated(void (PeakRoadMainUI::*action)());
     void openRank();
@@ -79,7 +81,7 @@ class PeakRoadMainUI : public GameUI {
     void attack(std::size_t index);
 
     std::optional<Widgets> widgets_;
-    std::array<Card, kCards> cards_{};
+    std::vector<Card> cards_;
     std::size_t attacked_ = 0;
     engine::ui::RichText::Ptr recoveryLine_;
 };

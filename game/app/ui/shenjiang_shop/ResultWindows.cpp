@@ -344,14 +344,16 @@ std::vector<std::int64_t> TenResultUI::rankOrder(const std::vector<std::int64_t>
 void TenResultUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     for (std::size_t i = 1; i <= kPanels; ++i) {
-        Panel panel;
-        panel.node = binder.need<engine::Node>("//Panel_" + std::to_string(i));
-        WidgetBinder cell = binderFor(*panel.node, std::string(kLayout) + " panel");
-        panel.effectHost = cell.need<engine::Node>("//Panel_effect");
-        panel.shadow = cell.need<engine::Node>("//Image_shadow");
-        panel.hero = cell.need<engine::ui::Widget>("//Panel_hero");
-        panel.name = cell.need<engine::ui::Text>("//Label_name");
-        panels_.push_back(std::move(panel));
+        auto& node = binder.ref<engine::Node>("//Panel_" + std::to_string(i));
+        WidgetBinder cell = binderFor(node, std::string(kLayout) + " panel");
+        panels_.push_back(Panel{
+            .node = node,
+            .effectHost = cell.ref<engine::Node>("//Panel_effect"),
+            .shadow = cell.ref<engine::Node>("//Image_shadow"),
+            .hero = cell.ref<engine::ui::Widget>("//Panel_hero"),
+            .name = cell.ref<engine::ui::Text>("//Label_name"),
+            .effect = nullptr,
+        });
     }
     widgets_ = Widgets{
         .tip = binder.ref<engine::Node>("//Label_tip"),

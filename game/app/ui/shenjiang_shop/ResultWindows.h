@@ -105,11 +105,11 @@ class TenResultUI : public GameUI {
     };
 
     struct Panel {
-        engine::Node* node = nullptr;
-        engine::Node* effectHost = nullptr;
-        engine::Node* shadow = nullptr;
-        engine::ui::Widget* hero = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::Node> effectHost;
+        WidgetRef<engine::Node> shadow;
+        WidgetRef<engine::ui::Widget> hero;
+        WidgetRef<engine::ui::Text> name;
         engine::Armature::Ptr effect;
     };
 

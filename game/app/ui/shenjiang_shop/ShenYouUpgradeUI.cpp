@@ -93,9 +93,11 @@ void ShenYouUpgradeUI::build() {
         .upgrade = binder.onClickRef<engine::ui::Widget>("//Button_upgrade", [this] { upgrade(); }),
     };
     binder.onClick<engine::ui::Widget>("//Button_go", [this] { go(); });
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        slots_[i].panel = binder.need<engine::Node>("//Panel_item_" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*slots_[i].panel, "cost " + std::to_string(i + 1));
+    slots_.clear();
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        auto& panel = binder.ref<engine::Node>("//Panel_item_" + std::to_string(i + 1));
+        slots_.push_back(Slot{.panel = panel, .item = 0});
+        WidgetBinder part = binderFor(panel, "cost " + std::to_string(i + 1));
         part.onClick<engine::ui::Widget>("//Image_icon", [this, i] {
             showUI(eUI::UI_DropinfoAcquire,
                    DropinfoAcquireUI::Args{

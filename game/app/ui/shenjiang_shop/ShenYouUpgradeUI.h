@@ -74,7 +74,7 @@ class ShenYouUpgradeUI : public GameUI {
     };
 
     struct Slot {
-        engine::Node* panel = nullptr;
+        WidgetRef<engine::Node> panel;
         std::int64_t item = 0;
     };
 
@@ -89,7 +89,8 @@ class ShenYouUpgradeUI : public GameUI {
     Args args_;
     std::optional<WidgetBinder> binder_;
     std::optional<Widgets> widgets_;
-    std::array<Slot, 2> slots_{};
+    static constexpr std::size_t kSlots = 2;
+    std::vector<Slot> slots_;
     std::vector<engine::Node::Ptr> drawnRows_;
     std::vector<AttrRow> rows_;
     // The current-value label of each drawn attribute row, where its gain line flies to.

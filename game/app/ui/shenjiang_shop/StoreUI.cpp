@@ -220,20 +220,20 @@ std::vector<std::int64_t> StoreUI::giftLevels(std::int64_t vip, std::int64_t top
 
 StoreUI::Entry StoreUI::bindEntry(const engine::Node::Ptr& node, const char* name) {
     WidgetBinder binder = binderFor(*node, std::string(kLayout) + " " + name);
-    Entry entry;
-    entry.node = node;
-    entry.red = binder.need<engine::Node>("//Image_red");
-    entry.countdown = binder.maybe<engine::ui::Text>("//Text_cd");
-    entry.price = binder.maybe<engine::ui::Text>("//Text_price");
-    entry.priceIcon = binder.maybe<engine::ui::ImageView>("//Image_price");
-    entry.free = binder.maybe<engine::Node>("//Text_free");
-    entry.discount = binder.maybe<engine::Node>("//Image_discount");
-    entry.first = binder.maybe<engine::Node>("//Image_first");
-    entry.left = binder.maybe<engine::ui::Text>("//Text_left");
-    entry.button = binder.maybe<engine::ui::ImageView>("//Image_entry");
-    entry.title = binder.maybe<engine::ui::ImageView>("//Image_title");
-    entry.tips = binder.maybe<engine::ui::ImageView>("//Image_tips");
-    return entry;
+    return Entry{
+        .node = node,
+        .red = binder.ref<engine::Node>("//Image_red"),
+        .countdown = binder.maybeRef<engine::ui::Text>("//Text_cd"),
+        .price = binder.maybeRef<engine::ui::Text>("//Text_price"),
+        .priceIcon = binder.maybeRef<engine::ui::ImageView>("//Image_price"),
+        .free = binder.maybeRef<engine::Node>("//Text_free"),
+        .discount = binder.maybeRef<engine::Node>("//Image_discount"),
+        .first = binder.maybeRef<engine::Node>("//Image_first"),
+        .left = binder.maybeRef<engine::ui::Text>("//Text_left"),
+        .button = binder.maybeRef<engine::ui::ImageView>("//Image_entry"),
+        .title = binder.maybeRef<engine::ui::ImageView>("//Image_title"),
+        .tips = binder.maybeRef<engine::ui::ImageView>("//Image_tips"),
+    };
 }
 
 void StoreUI::build() {
@@ -451,32 +451,32 @@ void StoreUI::drawEntries() {
         entry.node->setVisible(true);
         const bool waiting = premium->cd > 0;
         const bool ticket = held(premium->itemid) > 0;
-        if (entry.countdown != nullptr) {
-            entry.countdown->setVisible(waiting);
-            entry.countdown->setString(gettimestr(premium->cd));
+        if (entry.countdown) {
+            (*entry.countdown)->setVisible(waiting);
+            (*entry.countdown)->setString(gettimestr(premium->cd));
         }
-        if (entry.price != nullptr && entry.priceIcon != nullptr) {
-            entry.price->setVisible(waiting);
-            entry.priceIcon->setVisible(waiting);
+        if (entry.price && entry.priceIcon) {
+            (*entry.price)->setVisible(waiting);
+            (*entry.priceIcon)->setVisible(waiting);
             if (ticket) {
-                entry.priceIcon->loadTexture(GlobalFun::getCommodityIconName(premium->itemid).icon);
-                entry.price->setString("1");
-                entry.price->setColor(kWhite);
+                (*entry.priceIcon)->loadTexture(GlobalFun::getCommodityIconName(premium->itemid).icon);
+                (*entry.price)->setString("1");
+                (*entry.price)->setColor(kWhite);
             } else {
-                entry.priceIcon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(RewardType::liquan, 0));
-                entry.price->setString(std::to_string(premium->num1));
-                entry.price->setColor(priceColour(premium->num1));
+                (*entry.priceIcon)->loadTexture(GlobalFun::getMoneyTypeMiniIcon(RewardType::liquan, 0));
+                (*entry.price)->setString(std::to_string(premium->num1));
+                (*entry.price)->setColor(priceColour(premium->num1));
             }
         }
-        if (entry.free != nullptr) {
-            entry.free->setVisible(!waiting);
+        if (entry.free) {
+            (*entry.free)->setVisible(!waiting);
         }
         entry.red->setVisible(!waiting || ticket);
-        if (entry.discount != nullptr) {
-            entry.discount->setVisible(data->priceoff > 0);
+        if (entry.discount) {
+            (*entry.discount)->setVisible(data->priceoff > 0);
         }
-        if (entry.first != nullptr) {
-            entry.first->setVisible(data->totaltime < 2);
+        if (entry.first) {
+            (*entry.first)->setVisible(data->totaltime < 2);
         }
     }
     const pkt::XBBaseInfo* faction = shop.pool(3);
@@ -484,33 +484,34 @@ void StoreUI::drawEntries() {
         Entry& entry = *entries_[2];
         entry.node->setVisible(faction != nullptr);
         if (faction != nullptr) {
-            if (entry.price != nullptr) {
-                entry.price->setString(std::to_string(faction->num1));
-                entry.price->setColor(priceColour(faction->num1));
+            if (entry.price) {
+                (*entry.price)->setString(std::to_string(faction->num1));
+                (*entry.price)->setColor(priceColour(faction->num1));
             }
-            if (entry.countdown != nullptr) {
-                entry.countdown->setString(gettimestr(faction->cd));
+            if (entry.countdown) {
+                (*entry.countdown)->setString(gettimestr(faction->cd));
             }
-            if (entry.left != nullptr) {
-                entry.left->setString("剩余次数" + std::to_string(static_cast<int>(faction->maxcnt) -
-                                                                  static_cast<int>(faction->curcnt)));
+            if (entry.left) {
+                (*entry.left)
+                    ->setString("剩余次数" + std::to_string(static_cast<int>(faction->maxcnt) -
+                                                            static_cast<int>(faction->curcnt)));
             }
             entry.red->setVisible(shop.updateShenYuRedPoint());
             const CampImages images = campImages(faction->pooltype);
-            if (entry.button != nullptr) {
-                entry.button->loadTexture(images.button);
+            if (entry.button) {
+                (*entry.button)->loadTexture(images.button);
             }
-            if (entry.title != nullptr) {
-                entry.title->loadTexture(images.title);
+            if (entry.title) {
+                (*entry.title)->loadTexture(images.title);
             }
-            if (entry.tips != nullptr) {
-                entry.tips->loadTexture(images.tips);
+            if (entry.tips) {
+                (*entry.tips)->loadTexture(images.tips);
             }
         }
     }
-    if (entries_[3] && entries_[3]->price != nullptr) {
-        entries_[3]->price->setString(std::to_string(data->num20));
-        entries_[3]->price->setColor(priceColour(data->num20));
+    if (entries_[3] && entries_[3]->price) {
+        (*entries_[3]->price)->setString(std::to_string(data->num20));
+        (*entries_[3]->price)->setColor(priceColour(data->num20));
     }
     drawTickets();
     shop.updateStoreRedState();
@@ -560,8 +561,8 @@ void StoreUI::heartbeat(double dt) {
         }
         record->cd -= 1;
         const auto& entry = entries_[static_cast<std::size_t>(position) - 1];
-        if (entry && entry->countdown != nullptr) {
-            entry->countdown->setString(gettimestr(record->cd));
+        if (entry && entry->countdown) {
+            (*entry->countdown)->setString(gettimestr(record->cd));
         }
         reached = reached || record->cd == 0;
     }

@@ -91,17 +91,18 @@ class StoreUI : public GameUI, public UITableViewExDelegate {
 
     struct Entry {
         engine::Node::Ptr node;
-        engine::ui::Text* countdown = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::ImageView* priceIcon = nullptr;
-        engine::Node* free = nullptr;
-        engine::Node* red = nullptr;
-        engine::Node* discount = nullptr;
-        engine::Node* first = nullptr;
-        engine::ui::Text* left = nullptr;
-        engine::ui::ImageView* button = nullptr;
-        engine::ui::ImageView* title = nullptr;
-        engine::ui::ImageView* tips = nullptr;
+        WidgetRef<engine::Node> red;
+        // The four entry layouts differ: each has only some of these.
+        std::optional<WidgetRef<engine::ui::Text>> countdown;
+        std::optional<WidgetRef<engine::ui::Text>> price;
+        std::optional<WidgetRef<engine::ui::ImageView>> priceIcon;
+        std::optional<WidgetRef<engine::Node>> free;
+        std::optional<WidgetRef<engine::Node>> discount;
+        std::optional<WidgetRef<engine::Node>> first;
+        std::optional<WidgetRef<engine::ui::Text>> left;
+        std::optional<WidgetRef<engine::ui::ImageView>> button;
+        std::optional<WidgetRef<engine::ui::ImageView>> title;
+        std::optional<WidgetRef<engine::ui::ImageView>> tips;
     };
     struct GoodsCell {
         WidgetRef<engine::ui::Text> name;

@@ -56,13 +56,14 @@ TeQuanActiveUI::Page TeQuanActiveUI::bindPage(engine::Node& node) {
     WidgetBinder binder = binderFor(node, std::string(kLayout) + " page");
     const std::size_t index = pages_.size();
     Page page{
-        .node = &node,
-        .recharge = binder.onClick<engine::ui::Button>("//Button_recharge", [this, index] { choose(index); }),
-        .des = binder.need<engine::ui::Text>("//Text_des"),
-        .bg1 = binder.need<engine::ui::ImageView>("//Image_Bg1"),
-        .bg2 = binder.need<engine::ui::ImageView>("//Image_Bg2"),
-        .hidden = {binder.need<engine::Node>("//Image_jihuo"), binder.need<engine::Node>("//Time_Text"),
-                   binder.need<engine::Node>("//Time_Text_1")},
+        .node = node,
+        .recharge =
+            *binder.onClick<engine::ui::Button>("//Button_recharge", [this, index] { choose(index); }),
+        .des = binder.ref<engine::ui::Text>("//Text_des"),
+        .bg1 = binder.ref<engine::ui::ImageView>("//Image_Bg1"),
+        .bg2 = binder.ref<engine::ui::ImageView>("//Image_Bg2"),
+        .hidden = {binder.ref<engine::Node>("//Image_jihuo"), binder.ref<engine::Node>("//Time_Text"),
+                   binder.ref<engine::Node>("//Time_Text_1")},
     };
     return page;
 }

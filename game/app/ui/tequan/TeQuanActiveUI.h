@@ -12,6 +12,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -33,12 +34,12 @@ class TeQuanActiveUI : public GameUI {
 
   private:
     struct Page {
-        engine::Node* node = nullptr;
-        engine::ui::Button* recharge = nullptr;
-        engine::ui::Text* des = nullptr;
-        engine::ui::ImageView* bg1 = nullptr;
-        engine::ui::ImageView* bg2 = nullptr;
-        std::vector<engine::Node*> hidden;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::Button> recharge;
+        WidgetRef<engine::ui::Text> des;
+        WidgetRef<engine::ui::ImageView> bg1;
+        WidgetRef<engine::ui::ImageView> bg2;
+        std::array<WidgetRef<engine::Node>, 3> hidden;
         // The privilege the page shows since the last drawing.
         std::uint32_t id = 0;
     };

@@ -57,14 +57,15 @@ void TimeGiftLotteryUI::build() {
     };
     widgets_->endNum->setVisible(false);
     widgets_->light->setVisible(false);
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
+    slots_.clear();
+    for (std::size_t i = 0; i < kSlots; ++i) {
         const std::string n = std::to_string(i + 1);
-        Slot& slot = slots_[i];
-        slot.numPanel = binder.need<engine::Node>("//Panel_num" + n);
-        slot.digit = binder.need<engine::ui::ImageView>("//Image_num" + n);
-        slot.anim = binder.need<engine::Node>("//ArmatureNode_anim" + n);
-        slot.frame = binder.need<engine::Node>("//ArmatureNode_kuang" + n);
-        slot.rest = slot.digit->getPosition();
+        auto& digit = binder.ref<engine::ui::ImageView>("//Image_num" + n);
+        Slot& slot = slots_.emplace_back(Slot{.numPanel = binder.ref<engine::Node>("//Panel_num" + n),
+                                              .digit = digit,
+                                              .anim = binder.ref<engine::Node>("//ArmatureNode_anim" + n),
+                                              .frame = binder.ref<engine::Node>("//ArmatureNode_kuang" + n),
+                                              .rest = digit.getPosition()});
         slot.anim->setVisible(false);
         slot.frame->setVisible(false);
     }

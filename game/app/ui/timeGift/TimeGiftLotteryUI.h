@@ -36,10 +36,10 @@ class TimeGiftLotteryUI : public GameUI {
 
   private:
     struct Slot {
-        engine::Node* numPanel = nullptr;
-        engine::ui::ImageView* digit = nullptr;
-        engine::Node* anim = nullptr;
-        engine::Node* frame = nullptr;
+        WidgetRef<engine::Node> numPanel;
+        WidgetRef<engine::ui::ImageView> digit;
+        WidgetRef<engine::Node> anim;
+        WidgetRef<engine::Node> frame;
         engine::Vec2 rest{};
     };
 
@@ -57,7 +57,8 @@ class TimeGiftLotteryUI : public GameUI {
         WidgetRef<engine::Node> light;
     };
     std::optional<Widgets> widgets_;
-    std::array<Slot, 3> slots_{};
+    static constexpr std::size_t kSlots = 3;
+    std::vector<Slot> slots_;
     // The digits made here that fly to the result.
     std::vector<std::shared_ptr<engine::ui::ImageView>> flying_;
     double revealDelay_ = 0;

@@ -71,19 +71,20 @@ void TrainInfoUI::build() {
     for (std::size_t k = 0; k < kRecords.size(); ++k) {
         widgets_->records[k]->setString("");
     }
-    for (std::size_t i = 0; i < conditions_.size(); ++i) {
+    conditions_ = partsOf<Condition, 3>([&](std::size_t i) {
         const std::string n = std::to_string(i + 1);
-        auto* panel = binder.need<engine::Node>("//Panel_condition" + n);
-        WidgetBinder parts = binderFor(*panel, std::string(kLayout) + " condition " + n);
-        Condition& c = conditions_[i];
-        c.sign = parts.need<engine::ui::ImageView>("Image_sign");
-        c.finished = parts.need<engine::Node>("Image_finish");
-        c.background = parts.need<engine::ui::ImageView>("Image_item");
-        c.icon = parts.need<engine::ui::ImageView>("//Image_icon");
-        c.frame = parts.need<engine::ui::ImageView>("//Image_frame");
-        c.count = parts.need<engine::ui::Text>("//Text_count");
-        c.text = parts.need<engine::ui::Text>("Text_condition");
-    }
+        WidgetBinder parts = binderFor(binder.ref<engine::Node>("//Panel_condition" + n),
+                                       std::string(kLayout) + " condition " + n);
+        return Condition{
+            .sign = parts.ref<engine::ui::ImageView>("Image_sign"),
+            .finished = parts.ref<engine::Node>("Image_finish"),
+            .background = parts.ref<engine::ui::ImageView>("Image_item"),
+            .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = parts.ref<engine::ui::ImageView>("//Image_frame"),
+            .count = parts.ref<engine::ui::Text>("//Text_count"),
+            .text = parts.ref<engine::ui::Text>("Text_condition"),
+        };
+    });
     auto* expPanel = binder.need<engine::Node>("//Panel_exp");
     auto* exp = binder.need<engine::ui::Text>("//Text_exp");
     auto* cost = binder.need<engine::ui::Text>("//Text_cost");
@@ -103,8 +104,8 @@ void TrainInfoUI::build() {
     }
     DialogParts::paintName(name, row_->Name, row_->Color);
     const auto* explain = gamedata::loader().row<TrainRewardExplainRow>(record_.DefineID);
-    for (std::size_t i = 0; i < conditions_.size(); ++i) {
-        Condition& c = conditions_[i];
+    for (std::size_t i = 0; i < conditions_->size(); ++i) {
+        Condition& c = (*conditions_)[i];
         const bool passed = i < record_.PassedStar.size() && record_.PassedStar[i] > 0;
         widgets_->topStars[i]->loadTexture(passed ? kStarOn : kStarOff);
         c.sign->loadTexture(passed ? kStarOn : kStarOff);

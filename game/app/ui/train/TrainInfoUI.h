@@ -34,13 +34,13 @@ class TrainInfoUI : public GameUI {
 
   private:
     struct Condition {
-        engine::ui::ImageView* sign = nullptr;
-        engine::Node* finished = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* text = nullptr;
+        WidgetRef<engine::ui::ImageView> sign;
+        WidgetRef<engine::Node> finished;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> text;
     };
 
     void build() override;
@@ -54,6 +54,6 @@ class TrainInfoUI : public GameUI {
         std::array<WidgetRef<engine::ui::Text>, 4> records;
     };
     std::optional<Widgets> widgets_;
-    std::array<Condition, 3> conditions_{};
+    std::optional<std::array<Condition, 3>> conditions_;
     bool popped_ = false;
 };

@@ -77,14 +77,43 @@ std::vector<bag::FabaoPtr> TreasureComposeUI::smeltCandidates(bool forChooser) {
 }
 
 void TreasureComposeUI::buildSmelt(WidgetBinder& binder) {
-    sw_.composeLayer = binder.need<engine::Node>("//DuoBaoLayer");
-    sw_.layer = binder.need<engine::Node>("//CuiGuLayer");
+    const auto text = [&binder](const std::string& name) -> engine::ui::Text& {
+        return binder.ref<engine::ui::Text>(name);
+    };
+    auto& arrow = binder.ref<engine::Node>("//Image_arrow");
+    sw_.emplace(SmeltWidgets{
+        .layer = binder.ref<engine::Node>("//CuiGuLayer"),
+        .composeLayer = binder.ref<engine::Node>("//DuoBaoLayer"),
+        .names = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            return text("//Label_target" + std::to_string(i + 1));
+        }),
+        .title = text("//Label_title"),
+        .result = text("//Label_result"),
+        .targetIcon = binder.onClickRef<engine::ui::ImageView>(
+            "//Image_targetIcon",
+            [this] {
+                GlobalFun::showInfo(kSmeltTargets[static_cast<std::size_t>(smeltTarget_ - 1)],
+                                    ItemShowType::fabao);
+            }),
+        .detail = text("//Label_detail"),
+        .attrName = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            return text("//Label_attrName" + std::to_string(i + 1));
+        }),
+        .attrValue = refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            return text("//Label_attrValue" + std::to_string(i + 1));
+        }),
+        .fodderIcon = binder.ref<engine::ui::ImageView>("//Image_fodder"),
+        .plus = binder.ref<engine::Node>("//Image_plus"),
+        .smeltEffect = binder.ref<engine::Node>("//Image_smeltEffect"),
+        .price = text("//Label_price"),
+        .arrow = arrow,
+        .panel = binder.ref<engine::Node>("//Panel_detail"),
+        .arrowTop = arrow.getPositionY(),
+    });
     binder.onClick<engine::ui::Widget>("//RongLianBtn", [this] { switchLayer(); });
     for (int i = 1; i <= static_cast<int>(kSmeltTargets.size()); ++i) {
         auto* button = binder.onClick<engine::ui::Button>("//Button_target" + std::to_string(i),
                                                           [this, i] { chooseTarget(i); });
-        sw_.names[static_cast<std::size_t>(i - 1)] =
-            binder.need<engine::ui::Text>("//Label_target" + std::to_string(i));
         const auto* row = smeltTargetRow(i);
         if (row == nullptr) {
             engine::log::error("treasure smelting: target {} has no equipmentbase row",
@@ -92,37 +121,18 @@ void TreasureComposeUI::buildSmelt(WidgetBinder& binder) {
             continue;
         }
         button->loadTextureNormal(GlobalFun::getTreasureIcon(std::to_string(row->icon)));
-        engine::ui::Text* name = sw_.names[static_cast<std::size_t>(i - 1)];
+        engine::ui::Text* name = sw_->names[static_cast<std::size_t>(i - 1)];
         name->setString(row->name);
         UIExtends::setColor(name, smeltColour(row->color), true);
     }
-    sw_.title = binder.need<engine::ui::Text>("//Label_title");
-    sw_.result = binder.need<engine::ui::Text>("//Label_result");
-    sw_.targetIcon = binder.onClick<engine::ui::ImageView>("//Image_targetIcon", [this] {
-        GlobalFun::showInfo(kSmeltTargets[static_cast<std::size_t>(smeltTarget_ - 1)], ItemShowType::fabao);
-    });
-    sw_.detail = binder.need<engine::ui::Text>("//Label_detail");
-    for (int i = 0; i < 2; ++i) {
-        sw_.attrName[static_cast<std::size_t>(i)] =
-            binder.need<engine::ui::Text>("//Label_attrName" + std::to_string(i + 1));
-        sw_.attrValue[static_cast<std::size_t>(i)] =
-            binder.need<engine::ui::Text>("//Label_attrValue" + std::to_string(i + 1));
-    }
     binder.onClick<engine::ui::Widget>("//Panel_fodder", [this] { addFodder(); });
-    sw_.fodderIcon = binder.need<engine::ui::ImageView>("//Image_fodder");
-    sw_.plus = binder.need<engine::Node>("//Image_plus");
     binder.onClick<engine::ui::Widget>("//Button_autoAdd", [this] { autoAddFodder(); });
     binder.onClick<engine::ui::Widget>("//Button_smelt", [this] { smelt(); });
-    sw_.smeltEffect = binder.need<engine::Node>("//Image_smeltEffect");
-    sw_.price = binder.need<engine::ui::Text>("//Label_price");
-    sw_.arrow = binder.need<engine::Node>("//Image_arrow");
-    sw_.arrowTop = sw_.arrow->getPositionY();
-    sw_.panel = binder.need<engine::Node>("//Panel_detail");
     if (GlobalFun::isWideScene()) {
-        sw_.layer->setScale(0.8f);
+        sw_->layer->setScale(0.8f);
     }
-    sw_.smeltEffect->setVisible(false);
-    sw_.price->setString(std::to_string(static_cast<int>(kSmeltPrice)));
+    sw_->smeltEffect->setVisible(false);
+    sw_->price->setString(std::to_string(static_cast<int>(kSmeltPrice)));
     smeltTarget_ = 1;
     fodder_ = nullptr;
     recheckCoupons();
@@ -133,8 +143,8 @@ void TreasureComposeUI::buildSmelt(WidgetBinder& binder) {
 
 void TreasureComposeUI::showSmeltLayer(bool shown) {
     smelting_ = shown;
-    sw_.layer->setVisible(shown);
-    sw_.composeLayer->setVisible(!shown);
+    sw_->layer->setVisible(shown);
+    sw_->composeLayer->setVisible(!shown);
     if (shown) {
         showTarget(1);
         chooseFodder(nullptr);
@@ -157,26 +167,26 @@ void TreasureComposeUI::showTarget(int target) {
         return;
     }
     smeltTarget_ = target;
-    sw_.title->setString(row->name + "碎片");
-    sw_.result->setString("可合成" + row->name);
-    UIExtends::setImage(sw_.targetIcon, GlobalFun::getTreasureIcon(std::to_string(row->icon)), false);
-    sw_.detail->setString(row->describe);
+    sw_->title->setString(row->name + "碎片");
+    sw_->result->setString("可合成" + row->name);
+    UIExtends::setImage(sw_->targetIcon, GlobalFun::getTreasureIcon(std::to_string(row->icon)), false);
+    sw_->detail->setString(row->describe);
     const auto shown = GlobalFun::getAttributeShowValue(row->basevalue);
     std::size_t slot = 0;
     for (const bool first : {true, false}) {
         for (const auto& [key, value] : shown) {
             if (GlobalFun::isFirstAttr(key) == first && slot < 2) {
-                sw_.attrName[slot]->setString(GlobalFun::ProtyName(key));
-                sw_.attrValue[slot]->setString("+" + value);
-                sw_.attrName[slot]->setVisible(true);
-                sw_.attrValue[slot]->setVisible(true);
+                sw_->attrName[slot]->setString(GlobalFun::ProtyName(key));
+                sw_->attrValue[slot]->setString("+" + value);
+                sw_->attrName[slot]->setVisible(true);
+                sw_->attrValue[slot]->setVisible(true);
                 ++slot;
             }
         }
     }
     for (; slot < 2; ++slot) {
-        sw_.attrName[slot]->setVisible(false);
-        sw_.attrValue[slot]->setVisible(false);
+        sw_->attrName[slot]->setVisible(false);
+        sw_->attrValue[slot]->setVisible(false);
     }
 }
 
@@ -186,16 +196,16 @@ void TreasureComposeUI::chooseTarget(int target) {
     }
     showTarget(target);
     chooseFodder(nullptr);
-    sw_.arrow->setPositionY(sw_.arrowTop - kSmeltArrowStep * static_cast<float>(target - 1));
+    sw_->arrow->setPositionY(sw_->arrowTop - kSmeltArrowStep * static_cast<float>(target - 1));
     // The panel hangs at the chosen target's height and keeps its place on screen.
     static constexpr float kAnchors[] = {0.875f, 0.625f, 0.375f, 0.125f};
-    const engine::Vec2 before = sw_.panel->getAnchorPoint();
-    const engine::Size size = sw_.panel->getContentSize();
+    const engine::Vec2 before = sw_->panel->getAnchorPoint();
+    const engine::Size size = sw_->panel->getContentSize();
     const float anchorY = kAnchors[target - 1];
-    sw_.panel->setAnchorPoint({0.5f, anchorY});
-    sw_.panel->setPosition({sw_.panel->getPositionX() + (0.5f - before.x) * size.width,
-                            sw_.panel->getPositionY() + (anchorY - before.y) * size.height});
-    for (engine::Node* node : {sw_.panel, sw_.arrow}) {
+    sw_->panel->setAnchorPoint({0.5f, anchorY});
+    sw_->panel->setPosition({sw_->panel->getPositionX() + (0.5f - before.x) * size.width,
+                             sw_->panel->getPositionY() + (anchorY - before.y) * size.height});
+    for (engine::Node* node : {sw_->panel, sw_->arrow}) {
         node->stopAllActions();
         node->setScale(1);
         node->runAction(engine::Sequence::create(
@@ -232,21 +242,21 @@ void TreasureComposeUI::autoAddFodder() {
 void TreasureComposeUI::chooseFodder(bag::FabaoPtr treasure) {
     fodder_ = std::move(treasure);
     if (fodder_ != nullptr && fodder_->row != nullptr) {
-        UIExtends::setImage(sw_.fodderIcon, GlobalFun::getTreasureIcon(std::to_string(fodder_->row->icon)),
+        UIExtends::setImage(sw_->fodderIcon, GlobalFun::getTreasureIcon(std::to_string(fodder_->row->icon)),
                             false);
     }
-    sw_.fodderIcon->setVisible(fodder_ != nullptr);
-    sw_.plus->setVisible(fodder_ == nullptr);
-    sw_.smeltEffect->setVisible(canSmelt());
+    sw_->fodderIcon->setVisible(fodder_ != nullptr);
+    sw_->plus->setVisible(fodder_ == nullptr);
+    sw_->smeltEffect->setVisible(canSmelt());
 }
 
 void TreasureComposeUI::recheckCoupons() {
-    if (sw_.price == nullptr) {
+    if (!sw_) {
         return;
     }
     couponsEnough_ = PlayerData::get().getUnbind() >= kSmeltPrice;
-    UIExtends::setColor(sw_.price, smeltArrayColour(couponsEnough_ ? kSmeltYellow : kSmeltRed));
-    sw_.smeltEffect->setVisible(canSmelt());
+    UIExtends::setColor(sw_->price, smeltArrayColour(couponsEnough_ ? kSmeltYellow : kSmeltRed));
+    sw_->smeltEffect->setVisible(canSmelt());
 }
 
 void TreasureComposeUI::smelt() {
@@ -287,8 +297,8 @@ void TreasureComposeUI::smelt() {
         send();
         return;
     }
-    effect->setPosition(sw_.targetIcon->getPosition());
-    sw_.panel->addChild(effect);
+    effect->setPosition(sw_->targetIcon->getPosition());
+    sw_->panel->addChild(effect);
 }
 
 void TreasureComposeUI::onSmeltRefused(const evt::RONGLIAN_REFUSED&) {

@@ -219,8 +219,9 @@ std::int64_t TreasureComposeUI::rebuild(bool fromShow) {
                             GlobalFun::getTreasureIcon(std::to_string(row->icon)), false);
         UIExtends::setImage(parts.need<engine::ui::ImageView>("//Image_frame"),
                             GlobalFun::getQuilityBorder(row->color), false);
-        StripWidgets widgets{item.get(), parts.need<engine::Node>("//Image_canCompose"),
-                             parts.need<engine::Node>("//Image_selected")};
+        const StripWidgets widgets{.root = *item,
+                                   .canCompose = parts.ref<engine::Node>("//Image_canCompose"),
+                                   .selected = parts.ref<engine::Node>("//Image_selected")};
         widgets.canCompose->setVisible(page.canCompose());
         widgets.selected->setVisible(false);
         if (page.canCompose() && firstComposable == 0) {
@@ -241,7 +242,7 @@ std::int64_t TreasureComposeUI::rebuild(bool fromShow) {
         w_->strip->pushBackCustomItem(item);
     }
     GlobalFun::PageViewFitNum(w_->pages, pages_.size(), pageTemplate_.get());
-    pageWidgets_.assign(pages_.size(), PageWidgets{});
+    pageWidgets_.assign(pages_.size(), std::nullopt);
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         drawPage(static_cast<int>(i));
     }
@@ -260,34 +261,40 @@ void TreasureComposeUI::drawPage(int index) {
     if (root == nullptr) {
         return;
     }
-    PageWidgets& widgets = pageWidgets_[static_cast<std::size_t>(index)];
-    if (widgets.icon == nullptr) {
+    std::optional<PageWidgets>& widgets = pageWidgets_[static_cast<std::size_t>(index)];
+    if (!widgets) {
         WidgetBinder parts = binderFor(*root, std::string(kLayout) + " page");
-        widgets.kind = parts.need<engine::ui::Text>("//Label_kind");
-        widgets.name = parts.need<engine::ui::Text>("//Label_name");
-        widgets.icon = parts.onClick<engine::ui::ImageView>("//Image_treasure", [this, index] {
-            GlobalFun::showInfo(pages_[static_cast<std::size_t>(index)].treasure, ItemShowType::fabao);
-        });
-        widgets.complete = parts.need<engine::Node>("//Image_complete");
+        std::vector<PageWidgets::Slot> slots;
         for (int slot = 1; slot <= kMostSlots; ++slot) {
             const std::string name = "//Slot_" + std::to_string(slot);
-            PageWidgets::Slot s;
-            s.root = parts.onClick<engine::ui::Widget>(name, [this, slot] { touchSlot(slot); });
-            s.bg = parts.need<engine::ui::ImageView>(name + "//Image_bg");
-            s.icon = parts.need<engine::ui::ImageView>(name + "//Image_icon");
-            s.count = parts.need<engine::ui::Text>(name + "//Label_count");
-            widgets.slots.push_back(s);
+            slots.push_back({.root = parts.onClickRef(name, [this, slot] { touchSlot(slot); }),
+                             .bg = parts.ref<engine::ui::ImageView>(name + "//Image_bg"),
+                             .icon = parts.ref<engine::ui::ImageView>(name + "//Image_icon"),
+                             .count = parts.ref<engine::ui::Text>(name + "//Label_count")});
         }
+        widgets.emplace(PageWidgets{
+            .kind = parts.ref<engine::ui::Text>("//Label_kind"),
+            .name = parts.ref<engine::ui::Text>("//Label_name"),
+            .icon = parts.onClickRef<engine::ui::ImageView>(
+                "//Image_treasure",
+                [this, index] {
+                    GlobalFun::showInfo(pages_[static_cast<std::size_t>(index)].treasure,
+                                        ItemShowType::fabao);
+                }),
+            .complete = parts.ref<engine::Node>("//Image_complete"),
+            .light = nullptr,
+            .slots = std::move(slots),
+        });
     }
     const auto* row = gamedata::loader().row<gamedata::EquipmentBaseRow>(page.treasure);
-    widgets.kind->setString(std::string(GlobaVar::treasureText(row->pos)));
-    widgets.kind->enableOutline({0, 0, 0, 255});
-    widgets.name->setString(row->name);
-    UIExtends::setColor(widgets.name, composeQualityColour(row->color), true);
-    UIExtends::setImage(widgets.icon, GlobalFun::getTreasurePictureByIconID(std::to_string(row->icon)),
+    widgets->kind->setString(std::string(GlobaVar::treasureText(row->pos)));
+    widgets->kind->enableOutline({0, 0, 0, 255});
+    widgets->name->setString(row->name);
+    UIExtends::setColor(widgets->name, composeQualityColour(row->color), true);
+    UIExtends::setImage(widgets->icon, GlobalFun::getTreasurePictureByIconID(std::to_string(row->icon)),
                         false);
     for (int slot = 0; slot < kMostSlots; ++slot) {
-        PageWidgets::Slot& s = widgets.slots[static_cast<std::size_t>(slot)];
+        PageWidgets::Slot& s = widgets->slots[static_cast<std::size_t>(slot)];
         s.root->setVisible(slot < page.colour);
         if (slot >= page.colour) {
             continue;
@@ -302,7 +309,7 @@ void TreasureComposeUI::drawPage(int index) {
         UIExtends::setGray(s.bg, count <= 0 ? 1 : 0);
         s.count->setString(std::to_string(std::max<std::int64_t>(count, 0)));
     }
-    widgets.complete->setVisible(page.canCompose());
+    widgets->complete->setVisible(page.canCompose());
 }
 
 void TreasureComposeUI::selectPage(int index) {
@@ -337,24 +344,24 @@ void TreasureComposeUI::evaluate() {
     const std::int64_t copies = GlobalFun::getTreasureComposeMaxNum(page.treasure).value_or(0);
     w_->quickCompose->setVisible(copies > 1);
     w_->compose->setVisible(copies <= 1);
-    PageWidgets& widgets = pageWidgets_[static_cast<std::size_t>(index)];
+    std::optional<PageWidgets>& widgets = pageWidgets_[static_cast<std::size_t>(index)];
     strip_[static_cast<std::size_t>(index)].canCompose->setVisible(canCompose_);
     if (canCompose_) {
         composeTarget_ = page.treasure;
-        if (widgets.light == nullptr && widgets.icon != nullptr) {
+        if (widgets && widgets->light == nullptr) {
             engine::Armature::Ptr effect = GlobalFun::createUiEffect(kLightUp);
             effect->setName(kLightUp);
-            const engine::Size size = widgets.icon->getContentSize();
+            const engine::Size size = widgets->icon->getContentSize();
             effect->setPosition({size.width / 2, size.height / 2});
-            widgets.icon->addChild(effect);
-            widgets.light = effect;
+            widgets->icon->addChild(effect);
+            widgets->light = effect;
         }
     } else {
         w_->compose->stopAllActions();
         w_->compose->setScale(1);
-        if (widgets.light != nullptr) {
-            widgets.light->removeFromParent();
-            widgets.light.reset();
+        if (widgets && widgets->light != nullptr) {
+            widgets->light->removeFromParent();
+            widgets->light.reset();
         }
     }
     setTreasureIsCanCompose(canCompose_);
@@ -389,7 +396,7 @@ void TreasureComposeUI::compose() {
 }
 
 void TreasureComposeUI::flyToTreasure() {
-    PageWidgets& widgets = pageWidgets_[static_cast<std::size_t>(kept().currentPage)];
+    PageWidgets& widgets = *pageWidgets_[static_cast<std::size_t>(kept().currentPage)];
     const Page& page = pages_[static_cast<std::size_t>(kept().currentPage)];
     const engine::Size iconSize = widgets.icon->getContentSize();
     const engine::Vec2 target = frameNode->convertToNodeSpace(
@@ -398,10 +405,10 @@ void TreasureComposeUI::flyToTreasure() {
         if (--flying_ > 0) {
             return;
         }
-        PageWidgets& shown = pageWidgets_[static_cast<std::size_t>(kept().currentPage)];
-        if (shown.light != nullptr) {
-            shown.light->removeFromParent();
-            shown.light.reset();
+        std::optional<PageWidgets>& shown = pageWidgets_[static_cast<std::size_t>(kept().currentPage)];
+        if (shown && shown->light != nullptr) {
+            shown->light->removeFromParent();
+            shown->light.reset();
         }
         const auto done = [this] {
             sendMsg_ItemSPCompose(composeTarget_, 1);
@@ -426,9 +433,9 @@ void TreasureComposeUI::flyToTreasure() {
             done();
             return;
         }
-        const engine::Size size = shown.icon->getContentSize();
+        const engine::Size size = shown->icon->getContentSize();
         effect->setPosition({size.width / 2, size.height / 2});
-        shown.icon->addChild(effect);
+        shown->icon->addChild(effect);
     };
     flying_ = page.colour;
     for (int slot = 0; slot < page.colour; ++slot) {
@@ -544,8 +551,8 @@ engine::Node* TreasureComposeUI::getCircleFirstBtn(int slot) const {
         slot > kMostSlots) {
         return nullptr;
     }
-    const PageWidgets& widgets = pageWidgets_[static_cast<std::size_t>(index)];
-    return widgets.slots.empty() ? nullptr : widgets.slots[static_cast<std::size_t>(slot - 1)].root;
+    const std::optional<PageWidgets>& widgets = pageWidgets_[static_cast<std::size_t>(index)];
+    return widgets ? widgets->slots[static_cast<std::size_t>(slot - 1)].root.get() : nullptr;
 }
 
 std::optional<bool> TreasureComposeUI::getListIndexBy() const {

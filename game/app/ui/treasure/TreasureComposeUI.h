@@ -109,24 +109,24 @@ class TreasureComposeUI : public GameUI {
 
   private:
     struct PageWidgets {
-        engine::ui::Text* kind = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::Node* complete = nullptr;
+        WidgetRef<engine::ui::Text> kind;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::Node> complete;
         // The glow made on the icon while the page can be composed.
         engine::Node::Ptr light;
         struct Slot {
-            engine::ui::Widget* root = nullptr;
-            engine::ui::ImageView* bg = nullptr;
-            engine::ui::ImageView* icon = nullptr;
-            engine::ui::Text* count = nullptr;
+            WidgetRef<engine::ui::Widget> root;
+            WidgetRef<engine::ui::ImageView> bg;
+            WidgetRef<engine::ui::ImageView> icon;
+            WidgetRef<engine::ui::Text> count;
         };
         std::vector<Slot> slots;
     };
     struct StripWidgets {
-        engine::Node* root = nullptr;
-        engine::Node* canCompose = nullptr;
-        engine::Node* selected = nullptr;
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::Node> canCompose;
+        WidgetRef<engine::Node> selected;
     };
     struct Widgets {
         WidgetRef<engine::ui::PageView> pages;
@@ -140,21 +140,21 @@ class TreasureComposeUI : public GameUI {
     };
 
     struct SmeltWidgets {
-        engine::Node* layer = nullptr;
-        engine::Node* composeLayer = nullptr;
-        std::array<engine::ui::Text*, 4> names{};
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* result = nullptr;
-        engine::ui::ImageView* targetIcon = nullptr;
-        engine::ui::Text* detail = nullptr;
-        std::array<engine::ui::Text*, 2> attrName{};
-        std::array<engine::ui::Text*, 2> attrValue{};
-        engine::ui::ImageView* fodderIcon = nullptr;
-        engine::Node* plus = nullptr;
-        engine::Node* smeltEffect = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::Node* arrow = nullptr;
-        engine::Node* panel = nullptr;
+        WidgetRef<engine::Node> layer;
+        WidgetRef<engine::Node> composeLayer;
+        std::array<WidgetRef<engine::ui::Text>, 4> names;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> result;
+        WidgetRef<engine::ui::ImageView> targetIcon;
+        WidgetRef<engine::ui::Text> detail;
+        std::array<WidgetRef<engine::ui::Text>, 2> attrName;
+        std::array<WidgetRef<engine::ui::Text>, 2> attrValue;
+        WidgetRef<engine::ui::ImageView> fodderIcon;
+        WidgetRef<engine::Node> plus;
+        WidgetRef<engine::Node> smeltEffect;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::Node> arrow;
+        WidgetRef<engine::Node> panel;
         float arrowTop = 0;
     };
 
@@ -179,14 +179,15 @@ class TreasureComposeUI : public GameUI {
     engine::Node::Ptr pageTemplate_;
     engine::Node::Ptr stripTemplate_;
     std::vector<Page> pages_;
-    std::vector<PageWidgets> pageWidgets_;
+    // A page's widgets, bound when it is first drawn.
+    std::vector<std::optional<PageWidgets>> pageWidgets_;
     std::vector<StripWidgets> strip_;
     std::int64_t composeTarget_ = 0;
     bool animating_ = false;
     bool canCompose_ = false;
     int truceTimer_ = 0;
     int flying_ = 0;
-    SmeltWidgets sw_;
+    std::optional<SmeltWidgets> sw_;
     bool smelting_ = false;
     int smeltTarget_ = 1;
     bag::FabaoPtr fodder_;

@@ -205,33 +205,60 @@ TreasureDevelopeUI::TemperNodes TreasureDevelopeUI::temperNodes(std::int64_t dcl
 }
 
 void TreasureDevelopeUI::buildFuling(WidgetBinder& binder) {
-    fw_.name = binder.need<engine::ui::Text>("//Label_flName");
-    fw_.picture = binder.need<engine::ui::ImageView>("//Image_flTreasure");
-    fw_.ringBg = binder.need<engine::Node>("//Image_flRing");
-    for (std::size_t i = 0; i < fw_.gems.size(); ++i) {
-        fw_.gems[i] = binder.need<engine::ui::ImageView>("//Image_flGem" + std::to_string(i + 1));
-    }
-    for (std::size_t i = 0; i < fw_.rings.size(); ++i) {
-        fw_.rings[i] = binder.need<engine::Node>("//Image_flRingEffect" + std::to_string(i + 1));
-    }
-    fw_.now = binder.need<engine::ui::Text>("//Label_flNow");
-    fw_.next = binder.need<engine::ui::Text>("//Label_flNext");
-    fw_.desc = binder.need<engine::ui::Text>("//Label_flDesc");
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i + 1);
-        fw_.nowTitle[i] = binder.need<engine::ui::Text>("//Label_flNowTitle" + n);
-        fw_.nowValue[i] = binder.need<engine::ui::Text>("//Label_flNowValue" + n);
-        fw_.nextTitle[i] = binder.need<engine::ui::Text>("//Label_flNextTitle" + n);
-        fw_.nextValue[i] = binder.need<engine::ui::Text>("//Label_flNextValue" + n);
-        fw_.arrows[i] = binder.need<engine::Node>("//Image_flArrow" + n);
-    }
-    fw_.nextPanel = binder.need<engine::Node>("//Panel_flNext");
-    fw_.topPanel = binder.need<engine::Node>("//Panel_flTop");
-    fw_.costPanel = binder.need<engine::Node>("//Panel_flCost");
-    fw_.button = binder.onClick<engine::ui::Widget>("//Button_fuling", [this] { infuse(); });
-    fw_.buttonImage = binder.need<engine::ui::ImageView>("//Image_flButton");
-    fw_.note = binder.need<engine::Node>("//Label_flNote");
-    fw_.effect = binder.need<engine::Node>("//Image_flEffect");
+    const auto text = [&binder](const std::string& name) -> engine::ui::Text& {
+        return binder.ref<engine::ui::Text>(name);
+    };
+    const auto texts = [&](const std::string& prefix) {
+        return refsOf<engine::ui::Text, 2>(
+            [&](std::size_t i) -> engine::ui::Text& { return text(prefix + std::to_string(i + 1)); });
+    };
+    const auto costs = [this, &binder](const std::string& prefix) {
+        return partsOf<CostSlot, 2>([&](std::size_t i) {
+            auto& panel = binder.ref<engine::Node>(prefix + std::to_string(i + 1));
+            WidgetBinder part = binderFor(panel, std::string(kLayout) + " cost");
+            auto& icon = part.ref<engine::ui::ImageView>("//Image_icon");
+            part.onClick<engine::ui::ImageView>("//Image_icon", [this, held = &panel, shown = &icon] {
+                if (held->getTag() > 0) {
+                    showUI(eUI::UI_DropinfoAcquire,
+                           DropinfoAcquireUI::Args{.defineid = held->getTag(), .showType = shown->getTag()});
+                }
+            });
+            return CostSlot{.panel = panel,
+                            .icon = icon,
+                            .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+                            .name = part.ref<engine::ui::Text>("//Label_name"),
+                            .count = part.ref<engine::ui::Text>("//Label_count")};
+        });
+    };
+    fw_.emplace(FulingWidgets{
+        .name = text("//Label_flName"),
+        .picture = binder.ref<engine::ui::ImageView>("//Image_flTreasure"),
+        .ringBg = binder.ref<engine::Node>("//Image_flRing"),
+        .gems = refsOf<engine::ui::ImageView, 18>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Image_flGem" + std::to_string(i + 1));
+        }),
+        .rings = refsOf<engine::Node, 3>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_flRingEffect" + std::to_string(i + 1));
+        }),
+        .now = text("//Label_flNow"),
+        .next = text("//Label_flNext"),
+        .desc = text("//Label_flDesc"),
+        .nowTitle = texts("//Label_flNowTitle"),
+        .nowValue = texts("//Label_flNowValue"),
+        .nextTitle = texts("//Label_flNextTitle"),
+        .nextValue = texts("//Label_flNextValue"),
+        .arrows = refsOf<engine::Node, 2>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_flArrow" + std::to_string(i + 1));
+        }),
+        .nextPanel = binder.ref<engine::Node>("//Panel_flNext"),
+        .topPanel = binder.ref<engine::Node>("//Panel_flTop"),
+        .costPanel = binder.ref<engine::Node>("//Panel_flCost"),
+        .costs = costs("//Panel_flCost"),
+        .button = binder.onClickRef("//Button_fuling", [this] { infuse(); }),
+        .buttonImage = binder.ref<engine::ui::ImageView>("//Image_flButton"),
+        .note = binder.ref<engine::Node>("//Label_flNote"),
+        .effect = binder.ref<engine::Node>("//Image_flEffect"),
+    });
     binder.onClick<engine::ui::Widget>("//Button_flPreview", [this] {
         if (data_) {
             showUI(eUI::UI_TreasureFuLingPreview,
@@ -239,44 +266,33 @@ void TreasureDevelopeUI::buildFuling(WidgetBinder& binder) {
                                                  .level = data_->data.fllevel});
         }
     });
-    tw_.panel = binder.need<engine::Node>("//Panel_temper");
-    tw_.panel->setVisible(false);
-    tw_.name = binder.need<engine::ui::Text>("//Label_dcName");
-    tw_.picture = binder.need<engine::ui::ImageView>("//Image_dcTreasure");
-    for (std::size_t i = 0; i < 5; ++i) {
-        const std::string n = std::to_string(i + 1);
-        tw_.nodeEffects[i] = binder.need<engine::Node>("//Image_dcNodeEffect" + n);
-        tw_.nodeBacks[i] = binder.need<engine::Node>("//Image_dcNodeBg" + n);
-        tw_.nodeLabels[i] = binder.need<engine::ui::Text>("//Label_dcNode" + n);
-    }
-    tw_.marker = binder.need<engine::Node>("//Image_dcMarker");
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        tw_.attrTitle[i] = binder.need<engine::ui::Text>("//Label_dcAttrTitle" + n);
-        tw_.attrValue[i] = binder.need<engine::ui::Text>("//Label_dcAttrValue" + n);
-    }
-    tw_.costPanel = binder.need<engine::Node>("//Panel_dcCost");
-    tw_.button = binder.onClick<engine::ui::Widget>("//Button_temper", [this] { temper(); });
-    tw_.top = binder.need<engine::Node>("//Label_dcTop");
-    tw_.effect = binder.need<engine::Node>("//Image_dcEffect");
-    const auto bindSlots = [this, &binder](std::array<CostSlot, 2>& slots, const std::string& prefix) {
-        for (std::size_t i = 0; i < 2; ++i) {
-            CostSlot& slot = slots[i];
-            slot.panel = binder.need<engine::Node>(prefix + std::to_string(i + 1));
-            WidgetBinder part = binderFor(*slot.panel, std::string(kLayout) + " cost");
-            slot.icon = part.onClick<engine::ui::ImageView>("//Image_icon", [this, &slot] {
-                if (slot.panel->getTag() > 0) {
-                    showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = slot.panel->getTag(),
-                                                                            .showType = slot.icon->getTag()});
-                }
-            });
-            slot.frame = part.need<engine::ui::ImageView>("//Image_frame");
-            slot.name = part.need<engine::ui::Text>("//Label_name");
-            slot.count = part.need<engine::ui::Text>("//Label_count");
-        }
-    };
-    bindSlots(fw_.costs, "//Panel_flCost");
-    bindSlots(tw_.costs, "//Panel_dcCost");
+    tw_.emplace(TemperWidgets{
+        .panel = binder.ref<engine::Node>("//Panel_temper"),
+        .name = text("//Label_dcName"),
+        .picture = binder.ref<engine::ui::ImageView>("//Image_dcTreasure"),
+        .nodeEffects = refsOf<engine::Node, 5>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_dcNodeEffect" + std::to_string(i + 1));
+        }),
+        .nodeBacks = refsOf<engine::Node, 5>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Image_dcNodeBg" + std::to_string(i + 1));
+        }),
+        .nodeLabels = refsOf<engine::ui::Text, 5>([&](std::size_t i) -> engine::ui::Text& {
+            return text("//Label_dcNode" + std::to_string(i + 1));
+        }),
+        .marker = binder.ref<engine::Node>("//Image_dcMarker"),
+        .attrTitle = refsOf<engine::ui::Text, 3>([&](std::size_t i) -> engine::ui::Text& {
+            return text("//Label_dcAttrTitle" + std::to_string(i + 1));
+        }),
+        .attrValue = refsOf<engine::ui::Text, 3>([&](std::size_t i) -> engine::ui::Text& {
+            return text("//Label_dcAttrValue" + std::to_string(i + 1));
+        }),
+        .costPanel = binder.ref<engine::Node>("//Panel_dcCost"),
+        .costs = costs("//Panel_dcCost"),
+        .button = binder.onClickRef("//Button_temper", [this] { temper(); }),
+        .top = binder.ref<engine::Node>("//Label_dcTop"),
+        .effect = binder.ref<engine::Node>("//Image_dcEffect"),
+    });
+    tw_->panel->setVisible(false);
     fulingTips_ = AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"));
     temperTips_ = AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"));
 }
@@ -302,53 +318,53 @@ void TreasureDevelopeUI::redrawFuling() {
     if (!data_ || data_->row == nullptr) {
         return;
     }
-    tw_.panel->setVisible(false);
+    tw_->panel->setVisible(false);
     const std::int64_t level = data_->data.fllevel;
     const std::int64_t cap = fulingCap();
-    fw_.name->setString(data_->row->name);
-    UIExtends::setColor(fw_.name, fulingQualityColour(quality()));
-    UIExtends::setImage(fw_.picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)),
+    fw_->name->setString(data_->row->name);
+    UIExtends::setColor(fw_->name, fulingQualityColour(quality()));
+    UIExtends::setImage(fw_->picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)),
                         true);
-    for (std::size_t i = 0; i < fw_.gems.size(); ++i) {
+    for (std::size_t i = 0; i < fw_->gems.size(); ++i) {
         const auto gem = static_cast<std::int64_t>(i + 1);
         const bool lit = gem <= level;
-        fw_.gems[i]->setVisible(lit);
+        fw_->gems[i]->setVisible(lit);
         if (lit && gem % 6 != 0) {
-            UIExtends::setImage(fw_.gems[i], kFulingGemPicture, false);
+            UIExtends::setImage(fw_->gems[i], kFulingGemPicture, false);
         }
     }
-    for (std::size_t i = 0; i < fw_.rings.size(); ++i) {
-        fw_.rings[i]->setVisible(static_cast<std::int64_t>(i + 1) <= level / 4);
+    for (std::size_t i = 0; i < fw_->rings.size(); ++i) {
+        fw_->rings[i]->setVisible(static_cast<std::int64_t>(i + 1) <= level / 4);
     }
     const auto [stage, step] = GlobalFun::getFLLevel(level);
-    UIExtends::setImage(fw_.buttonImage, step == 5 ? kFulingStagePicture : kFulingButtonPicture, false);
-    fw_.note->setVisible(step == 5);
+    UIExtends::setImage(fw_->buttonImage, step == 5 ? kFulingStagePicture : kFulingButtonPicture, false);
+    fw_->note->setVisible(step == 5);
     std::string grade(GlobaVar::kFaBaoSkillLevel[static_cast<std::size_t>(std::clamp<std::int64_t>(
         stage + 1, 0, static_cast<std::int64_t>(GlobaVar::kFaBaoSkillLevel.size()) - 1))]);
-    fw_.now->setString(GlobalFun::getFLLevelStr(level));
+    fw_->now->setString(GlobalFun::getFLLevelStr(level));
     if (level + 1 >= cap) {
-        fw_.next->setString("升金");
+        fw_->next->setString("升金");
         grade = "金色";
     } else {
-        fw_.next->setString(GlobalFun::getFLLevelStr(level + 1));
+        fw_->next->setString(GlobalFun::getFLLevelStr(level + 1));
     }
     const gamedata::AttrMap now = itemloader::GetItemValueFL(data_->data.defineid, level);
     const auto nowRows = fulingRows(now, 2);
     for (std::size_t i = 0; i < 2; ++i) {
-        fw_.nowTitle[i]->setVisible(i < nowRows.size());
-        fw_.nowValue[i]->setVisible(i < nowRows.size());
+        fw_->nowTitle[i]->setVisible(i < nowRows.size());
+        fw_->nowValue[i]->setVisible(i < nowRows.size());
         if (i < nowRows.size()) {
-            fw_.nowTitle[i]->setString(GlobalFun::ProtyName(nowRows[i].first));
-            fw_.nowValue[i]->setString("+" + nowRows[i].second);
+            fw_->nowTitle[i]->setString(GlobalFun::ProtyName(nowRows[i].first));
+            fw_->nowValue[i]->setString("+" + nowRows[i].second);
         }
     }
     floldData_ = makeFLShowData(*data_);
     const bool atCap = level >= cap;
-    fw_.nextPanel->setVisible(!atCap);
-    fw_.topPanel->setVisible(atCap);
-    fw_.costPanel->setVisible(!atCap);
+    fw_->nextPanel->setVisible(!atCap);
+    fw_->topPanel->setVisible(atCap);
+    fw_->costPanel->setVisible(!atCap);
     if (atCap) {
-        UIExtends::setBtnStateEnable(fw_.button, false);
+        UIExtends::setBtnStateEnable(fw_->button, false);
         infuseTouchable_ = false;
         return;
     }
@@ -356,29 +372,29 @@ void TreasureDevelopeUI::redrawFuling() {
     const std::string skill = pos == "atkfabao"   ? std::string(GlobaVar::kFaBaoSkillName[0])
                               : pos == "deffabao" ? std::string(GlobaVar::kFaBaoSkillName[1])
                                                   : std::string();
-    fw_.desc->setString("升魂至" + grade + "，解锁[" +
-                        (skill.empty() ? "" : skill + std::to_string(stage + 1)) + "]");
+    fw_->desc->setString("升魂至" + grade + "，解锁[" +
+                         (skill.empty() ? "" : skill + std::to_string(stage + 1)) + "]");
     const gamedata::AttrMap then = itemloader::GetItemValueFL(data_->data.defineid, level + 1);
     const auto nextRows = fulingRows(then, 2);
     for (std::size_t i = 0; i < 2; ++i) {
         const bool filled = i < nextRows.size();
-        fw_.nextTitle[i]->setVisible(filled);
-        fw_.nextValue[i]->setVisible(filled);
-        fw_.arrows[i]->setVisible(false);
+        fw_->nextTitle[i]->setVisible(filled);
+        fw_->nextValue[i]->setVisible(filled);
+        fw_->arrows[i]->setVisible(false);
         if (filled) {
             const std::string& key = nextRows[i].first;
-            fw_.nextTitle[i]->setString(GlobalFun::ProtyName(key));
-            fw_.nextValue[i]->setString("+" + nextRows[i].second);
+            fw_->nextTitle[i]->setString(GlobalFun::ProtyName(key));
+            fw_->nextValue[i]->setString("+" + nextRows[i].second);
             const auto old = now.find(key);
-            fw_.arrows[i]->setVisible(then.at(key) > (old != now.end() ? old->second : 0));
+            fw_->arrows[i]->setVisible(then.at(key) > (old != now.end() ? old->second : 0));
         }
     }
     const std::vector<StepCost> costs = fulingCost(level);
-    for (std::size_t i = 0; i < fw_.costs.size(); ++i) {
+    for (std::size_t i = 0; i < fw_->costs.size(); ++i) {
         if (i < costs.size()) {
-            drawCost(fw_.costs[i], costs[i], kFulingNormal, kFulingShort);
+            drawCost(fw_->costs[i], costs[i], kFulingNormal, kFulingShort);
         } else {
-            fw_.costs[i].panel->setVisible(false);
+            fw_->costs[i].panel->setVisible(false);
         }
     }
 }
@@ -402,7 +418,7 @@ void TreasureDevelopeUI::infuse() {
         return;
     }
     infuseTouchable_ = false;
-    UIExtends::setBtnStateEnable(fw_.button, false);
+    UIExtends::setBtnStateEnable(fw_->button, false);
     sendMsg_FabaoFuling(uuid_);
 }
 
@@ -420,11 +436,11 @@ void TreasureDevelopeUI::onInfused(const evt::UPDATE_FABAO_SC_FILING& done) {
         GlobalFun::showFullLight();
     };
     if (newLevel >= fulingCap()) {
-        fw_.effect->setVisible(true);
+        fw_->effect->setVisible(true);
         GlobalFun::delayPerform(
             w_->panels[3],
             [this, openResult] {
-                fw_.effect->setVisible(false);
+                fw_->effect->setVisible(false);
                 openResult(eUI::UI_TreasureShenJingOK);
                 redrawFuling();
             },
@@ -435,7 +451,7 @@ void TreasureDevelopeUI::onInfused(const evt::UPDATE_FABAO_SC_FILING& done) {
         openResult(eUI::UI_TreasureShengHunOK);
         redrawFuling();
         infuseTouchable_ = true;
-        UIExtends::setBtnStateEnable(fw_.button, true);
+        UIExtends::setBtnStateEnable(fw_->button, true);
         return;
     }
     resyncWorn();
@@ -443,26 +459,26 @@ void TreasureDevelopeUI::onInfused(const evt::UPDATE_FABAO_SC_FILING& done) {
         data_ = after;
         redrawFuling();
         infuseTouchable_ = true;
-        UIExtends::setBtnStateEnable(fw_.button, true);
+        UIExtends::setBtnStateEnable(fw_->button, true);
         return;
     }
     std::vector<AttrTipsUI::TextData> lines;
     lines.push_back(AttrTipsUI::makeTextData(1, kInfused, {255, 255, 255}, 24,
-                                             AttrTipsUI::Target{"level", fw_.now->sharedPtr()}));
+                                             AttrTipsUI::Target{"level", fw_->now->sharedPtr()}));
     const gamedata::AttrMap gain =
         fulingGain(itemloader::GetItemValueFL(after->data.defineid, before->data.fllevel),
                    itemloader::GetItemValueFL(after->data.defineid, newLevel));
     for (const auto& [key, text] : GlobalFun::getAttributeShowValue(gain)) {
         const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
-        lines.push_back(AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255},
-                                                 24,
-                                                 AttrTipsUI::Target{"attr", fw_.nowValue[row]->sharedPtr()}));
+        lines.push_back(
+            AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255}, 24,
+                                     AttrTipsUI::Target{"attr", fw_->nowValue[row]->sharedPtr()}));
     }
     fulingTips_->setTextData(std::move(lines));
     fulingTips_->renderAndAni([this, after] { data_ = after; }, {},
                               [this]() -> std::optional<AttrTipsRollData> {
                                   infuseTouchable_ = true;
-                                  UIExtends::setBtnStateEnable(fw_.button, true);
+                                  UIExtends::setBtnStateEnable(fw_->button, true);
                                   if (curtabno_ == 4) {
                                       redrawFuling();
                                   }
@@ -475,53 +491,53 @@ void TreasureDevelopeUI::redrawTemper() {
         return;
     }
     w_->panels[3]->setVisible(false);
-    tw_.panel->setVisible(true);
+    tw_->panel->setVisible(true);
     const std::int64_t d = data_->data.dclevel;
     const TemperNodes nodes = temperNodes(d);
     for (std::size_t i = 0; i < 5; ++i) {
         const bool shown = static_cast<int>(i) < nodes.shown;
-        tw_.nodeEffects[i]->setVisible(shown);
-        tw_.nodeBacks[i]->setVisible(shown);
-        tw_.nodeLabels[i]->setVisible(shown);
-        tw_.nodeLabels[i]->setString(nodes.labels[i]);
+        tw_->nodeEffects[i]->setVisible(shown);
+        tw_->nodeBacks[i]->setVisible(shown);
+        tw_->nodeLabels[i]->setVisible(shown);
+        tw_->nodeLabels[i]->setString(nodes.labels[i]);
     }
-    tw_.marker->setVisible(nodes.marked > 0);
+    tw_->marker->setVisible(nodes.marked > 0);
     if (nodes.marked > 0) {
-        tw_.marker->setPosition(tw_.nodeBacks[static_cast<std::size_t>(nodes.marked - 1)]->getPosition());
+        tw_->marker->setPosition(tw_->nodeBacks[static_cast<std::size_t>(nodes.marked - 1)]->getPosition());
     }
-    tw_.name->setString(data_->row->name);
+    tw_->name->setString(data_->row->name);
     if (d >= kTemperLimit) {
-        GlobalFun::setLableTintAction(tw_.name);
+        GlobalFun::setLableTintAction(tw_->name);
     } else {
-        UIExtends::setColor(tw_.name, fulingQualityColour(quality()));
+        UIExtends::setColor(tw_->name, fulingQualityColour(quality()));
     }
-    UIExtends::setImage(tw_.picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)),
+    UIExtends::setImage(tw_->picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)),
                         false);
     const std::int64_t row = std::clamp<std::int64_t>(d, 1, kTemperLimit);
     const gamedata::AttrMap attributes = temperRowAttributes(data_->data.defineid, row, d);
     const auto rows = fulingRows(attributes, 3);
     for (std::size_t i = 0; i < 3; ++i) {
         const bool filled = i < rows.size();
-        tw_.attrTitle[i]->setVisible(filled);
-        tw_.attrValue[i]->setVisible(filled);
+        tw_->attrTitle[i]->setVisible(filled);
+        tw_->attrValue[i]->setVisible(filled);
         if (filled) {
-            tw_.attrTitle[i]->setString(GlobalFun::ProtyName(rows[i].first));
-            tw_.attrValue[i]->setString(d == 0 ? "+0" : "+" + rows[i].second);
+            tw_->attrTitle[i]->setString(GlobalFun::ProtyName(rows[i].first));
+            tw_->attrValue[i]->setString(d == 0 ? "+0" : "+" + rows[i].second);
         }
     }
     const bool atTop = d >= kTemperLimit;
-    tw_.button->setVisible(!atTop);
-    tw_.costPanel->setVisible(!atTop);
-    tw_.top->setVisible(atTop);
-    for (CostSlot& slot : tw_.costs) {
+    tw_->button->setVisible(!atTop);
+    tw_->costPanel->setVisible(!atTop);
+    tw_->top->setVisible(atTop);
+    for (CostSlot& slot : tw_->costs) {
         slot.panel->setVisible(false);
     }
     if (atTop) {
         return;
     }
     const std::vector<StepCost> costs = temperCost(d);
-    for (std::size_t i = 0; i < costs.size() && i < tw_.costs.size(); ++i) {
-        drawCost(tw_.costs[i], costs[i], {255, 255, 255}, {255, 0, 0});
+    for (std::size_t i = 0; i < costs.size() && i < tw_->costs.size(); ++i) {
+        drawCost(tw_->costs[i], costs[i], {255, 255, 255}, {255, 0, 0});
     }
 }
 
@@ -542,7 +558,7 @@ void TreasureDevelopeUI::temper() {
         return;
     }
     temperTouchable_ = false;
-    UIExtends::setBtnStateEnable(tw_.button, false);
+    UIExtends::setBtnStateEnable(tw_->button, false);
     sendMsg_FabaoDuanCai(uuid_);
 }
 
@@ -553,17 +569,17 @@ void TreasureDevelopeUI::onTempered(const evt::FABAODC_SUCCESS& done) {
     const bag::FabaoPtr before = data_;
     const bag::FabaoPtr after = done.record;
     const auto finish = [this, before, after] {
-        tw_.effect->setVisible(false);
+        tw_->effect->setVisible(false);
         const std::int64_t oldLevel = before->data.dclevel;
         const std::int64_t newLevel = after->data.dclevel;
         const auto unlock = [this] {
             temperTouchable_ = true;
-            UIExtends::setBtnStateEnable(tw_.button, true);
+            UIExtends::setBtnStateEnable(tw_->button, true);
         };
         if (newLevel > oldLevel) {
             std::vector<AttrTipsUI::TextData> lines;
             lines.push_back(AttrTipsUI::makeTextData(1, kTempered, kTemperTitle, 24,
-                                                     AttrTipsUI::Target{"title", tw_.name->sharedPtr()}));
+                                                     AttrTipsUI::Target{"title", tw_->name->sharedPtr()}));
             const gamedata::AttrMap attributes =
                 temperRowAttributes(after->data.defineid, newLevel, newLevel);
             for (const auto& [key, text] : GlobalFun::getAttributeShowValue(attributes)) {
@@ -573,7 +589,7 @@ void TreasureDevelopeUI::onTempered(const evt::FABAODC_SUCCESS& done) {
                 const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
                 lines.push_back(
                     AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, kTemperGain, 24,
-                                             AttrTipsUI::Target{"attr", tw_.attrTitle[row]->sharedPtr()}));
+                                             AttrTipsUI::Target{"attr", tw_->attrTitle[row]->sharedPtr()}));
             }
             temperTips_->setTextData(std::move(lines));
             temperTips_->renderAndAni({}, {}, [unlock]() -> std::optional<AttrTipsRollData> {
@@ -587,7 +603,7 @@ void TreasureDevelopeUI::onTempered(const evt::FABAODC_SUCCESS& done) {
         resyncWorn();
         redrawTemper();
     };
-    tw_.effect->setVisible(true);
+    tw_->effect->setVisible(true);
     engine::Armature::Ptr effect =
         GlobalFun::createUiEffect(kTemperEffect, 0, [finish](engine::Armature* node) {
             node->removeFromParent();
@@ -600,6 +616,6 @@ void TreasureDevelopeUI::onTempered(const evt::FABAODC_SUCCESS& done) {
         return;
     }
     effect->getAnimation().setSpeedScale(2);
-    effect->setPosition(tw_.effect->getPosition());
-    tw_.panel->addChild(effect);
+    effect->setPosition(tw_->effect->getPosition());
+    tw_->panel->addChild(effect);
 }

@@ -114,30 +114,38 @@ std::int64_t TreasureDevelopeUI::untouchedCopies() const {
 }
 
 void TreasureDevelopeUI::buildRefine(WidgetBinder& binder) {
-    rw_.name = binder.need<engine::ui::Text>("//Label_refineName");
-    rw_.picture = binder.need<engine::ui::ImageView>("//Image_refineTreasure");
-    rw_.level = binder.need<engine::ui::Text>("//Label_refineLevel");
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i + 1);
-        rw_.nowTitle[i] = binder.need<engine::ui::Text>("//Label_refineNowTitle" + n);
-        rw_.nowValue[i] = binder.need<engine::ui::Text>("//Label_refineNowValue" + n);
-        rw_.nextTitle[i] = binder.need<engine::ui::Text>("//Label_refineNextTitle" + n);
-        rw_.nextValue[i] = binder.need<engine::ui::Text>("//Label_refineNextValue" + n);
-        rw_.materials[i] = binder.need<engine::Node>("//Panel_material" + n);
-    }
-    rw_.nextPanel = binder.need<engine::Node>("//Panel_refineNext");
-    rw_.topPanel = binder.need<engine::Node>("//Panel_refineTop");
-    rw_.cost = binder.need<engine::ui::Text>("//Label_refineCost");
-    rw_.button = binder.onClick<engine::ui::Widget>("//Button_refine", [this] { refine(); });
-    rw_.skills = binder.onClick<engine::ui::Widget>("//Button_refineSkills", [this] {
-        if (data_) {
-            showUI(eUI::UI_EquipmentSBSkill,
-                   EquipSkillListUI::Args{.defineid = data_->data.defineid, .jllevel = data_->data.jllevel});
-        }
+    const auto texts = [&binder](const std::string& prefix) {
+        return refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>(prefix + std::to_string(i + 1));
+        });
+    };
+    rw_.emplace(RefineWidgets{
+        .name = binder.ref<engine::ui::Text>("//Label_refineName"),
+        .picture = binder.ref<engine::ui::ImageView>("//Image_refineTreasure"),
+        .level = binder.ref<engine::ui::Text>("//Label_refineLevel"),
+        .nowTitle = texts("//Label_refineNowTitle"),
+        .nowValue = texts("//Label_refineNowValue"),
+        .nextTitle = texts("//Label_refineNextTitle"),
+        .nextValue = texts("//Label_refineNextValue"),
+        .nextPanel = binder.ref<engine::Node>("//Panel_refineNext"),
+        .topPanel = binder.ref<engine::Node>("//Panel_refineTop"),
+        .materials = refsOf<engine::Node, 2>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Panel_material" + std::to_string(i + 1));
+        }),
+        .cost = binder.ref<engine::ui::Text>("//Label_refineCost"),
+        .button = binder.onClickRef("//Button_refine", [this] { refine(); }),
+        .skills = binder.onClickRef("//Button_refineSkills",
+                                    [this] {
+                                        if (data_) {
+                                            showUI(eUI::UI_EquipmentSBSkill,
+                                                   EquipSkillListUI::Args{.defineid = data_->data.defineid,
+                                                                          .jllevel = data_->data.jllevel});
+                                        }
+                                    }),
     });
-    rw_.skills->setVisible(false);
+    rw_->skills->setVisible(false);
     for (std::size_t i = 0; i < 2; ++i) {
-        WidgetBinder slot = binderFor(*rw_.materials[i], std::string(kLayout) + " material");
+        WidgetBinder slot = binderFor(*rw_->materials[i], std::string(kLayout) + " material");
         slot.onClick<engine::ui::ImageView>("//Image_icon", [this, i] {
             if (!data_) {
                 return;
@@ -162,13 +170,13 @@ void TreasureDevelopeUI::redrawRefine(bool animating) {
     if (!data_ || data_->row == nullptr) {
         return;
     }
-    UIExtends::setBtnStateEnable(rw_.button, true);
+    UIExtends::setBtnStateEnable(rw_->button, true);
     const std::int64_t q = quality();
     const std::int64_t level = data_->data.jllevel;
-    rw_.name->setString(data_->row->name);
-    UIExtends::setColor(rw_.name, refineQualityColour(q));
-    rw_.level->setString(std::to_string(level) + "阶");
-    UIExtends::setImage(rw_.picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)),
+    rw_->name->setString(data_->row->name);
+    UIExtends::setColor(rw_->name, refineQualityColour(q));
+    rw_->level->setString(std::to_string(level) + "阶");
+    UIExtends::setImage(rw_->picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)),
                         false);
     const auto fill = [](const auto& rows, auto& titles, auto& values) {
         for (std::size_t i = 0; i < 2; ++i) {
@@ -180,18 +188,18 @@ void TreasureDevelopeUI::redrawRefine(bool animating) {
             }
         }
     };
-    fill(refineRows(itemloader::GetItemValueJL(data_->data.defineid, level)), rw_.nowTitle, rw_.nowValue);
+    fill(refineRows(itemloader::GetItemValueJL(data_->data.defineid, level)), rw_->nowTitle, rw_->nowValue);
     const bool atCap = level >= refineCap();
-    rw_.nextPanel->setVisible(!atCap);
-    rw_.topPanel->setVisible(atCap);
+    rw_->nextPanel->setVisible(!atCap);
+    rw_->topPanel->setVisible(atCap);
     if (atCap) {
-        for (engine::Node* slot : rw_.materials) {
+        for (engine::Node* slot : rw_->materials) {
             slot->setVisible(false);
         }
         return;
     }
-    fill(refineRows(itemloader::GetItemValueJL(data_->data.defineid, level + 1)), rw_.nextTitle,
-         rw_.nextValue);
+    fill(refineRows(itemloader::GetItemValueJL(data_->data.defineid, level + 1)), rw_->nextTitle,
+         rw_->nextValue);
     const RefineCost cost = refineCost(q, level + 1);
     struct Material {
         std::int64_t defineid;
@@ -206,7 +214,7 @@ void TreasureDevelopeUI::redrawRefine(bool animating) {
     };
     for (std::size_t i = 0; i < 2; ++i) {
         const Material& m = materials[i];
-        engine::Node* slot = rw_.materials[i];
+        engine::Node* slot = rw_->materials[i];
         slot->setVisible(m.needed > 0);
         if (m.needed <= 0) {
             continue;
@@ -223,10 +231,10 @@ void TreasureDevelopeUI::redrawRefine(bool animating) {
         count->setString(std::to_string(m.held) + "/" + std::to_string(m.needed));
         UIExtends::setColor(count, m.held < m.needed ? kRefineShort : kRefineNormal);
     }
-    rw_.cost->setString(std::to_string(cost.soulCoins));
-    UIExtends::setColor(rw_.cost, PlayerData::get().getBind() >= static_cast<double>(cost.soulCoins)
-                                      ? kRefineNormal
-                                      : kRefineShort);
+    rw_->cost->setString(std::to_string(cost.soulCoins));
+    UIExtends::setColor(rw_->cost, PlayerData::get().getBind() >= static_cast<double>(cost.soulCoins)
+                                       ? kRefineNormal
+                                       : kRefineShort);
 }
 
 void TreasureDevelopeUI::refine() {
@@ -285,11 +293,11 @@ void TreasureDevelopeUI::onRefined(const evt::UPDATE_FABAO_SC_JINLIAN& done) {
             2,
             "<font color=\"FFFFFF\" size=\"30\">[</font><font color=\"FFFF00\" size=\"30\">" +
                 SafeMarkup::escape(name) + "</font><font color=\"FFFFFF\" size=\"30\">]激活</font>",
-            {255, 255, 255}, 30, AttrTipsUI::Target{"skills", rw_.skills->sharedPtr()}));
+            {255, 255, 255}, 30, AttrTipsUI::Target{"skills", rw_->skills->sharedPtr()}));
     }
     lines.push_back(
         AttrTipsUI::makeTextData(1, gamedata::getConsStr(kTextRefined, {after->row->name, newLevel}),
-                                 {255, 255, 255}, 24, AttrTipsUI::Target{"level", rw_.level->sharedPtr()}));
+                                 {255, 255, 255}, 24, AttrTipsUI::Target{"level", rw_->level->sharedPtr()}));
     const gamedata::AttrMap old = itemloader::GetItemValueJL(after->data.defineid, oldLevel);
     gamedata::AttrMap difference = itemloader::GetItemValueJL(after->data.defineid, newLevel);
     for (auto&& [key, value] : difference) {
@@ -298,15 +306,15 @@ void TreasureDevelopeUI::onRefined(const evt::UPDATE_FABAO_SC_JINLIAN& done) {
     }
     for (const auto& [key, text] : GlobalFun::getAttributeShowValue(difference)) {
         const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
-        lines.push_back(AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255},
-                                                 24,
-                                                 AttrTipsUI::Target{"attr", rw_.nowValue[row]->sharedPtr()}));
+        lines.push_back(
+            AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255}, 24,
+                                     AttrTipsUI::Target{"attr", rw_->nowValue[row]->sharedPtr()}));
     }
     refineTips_->setTextData(std::move(lines));
-    refineTips_->renderAndAni([this] { UIExtends::setBtnStateEnable(rw_.button, false); },
+    refineTips_->renderAndAni([this] { UIExtends::setBtnStateEnable(rw_->button, false); },
                               [this, after] {
                                   data_ = after;
                                   refresh();
-                                  UIExtends::setBtnStateEnable(rw_.button, true);
+                                  UIExtends::setBtnStateEnable(rw_->button, true);
                               });
 }

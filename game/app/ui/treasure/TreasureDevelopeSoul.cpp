@@ -104,37 +104,41 @@ TreasureDevelopeUI::LianHunShow TreasureDevelopeUI::makeLhShowData(const bag::Fa
 }
 
 void TreasureDevelopeUI::buildSoul(WidgetBinder& binder) {
-    hw_.panel = binder.need<engine::Node>("//Panel_soul");
-    hw_.heading = binder.need<engine::ui::ImageView>("//Image_heading");
-    hw_.leftHeading = binder.need<engine::ui::Text>("//Label_leftHeading");
-    hw_.rightHeading = binder.need<engine::ui::Text>("//Label_rightHeading");
-    const auto column = [this, &binder](const std::string& panel, SoulColumn& into) {
+    const auto column = [this, &binder](const std::string& panel) {
         WidgetBinder parts =
             binderFor(binder.ref<engine::Node>("//Panel_soul/" + panel), std::string(kLayout) + " " + panel);
-        into.name = parts.need<engine::ui::Text>("//Label_name");
-        into.picture = parts.need<engine::ui::ImageView>("//Image_treasure");
-        into.qhLevel = parts.need<engine::ui::Text>("//Label_qhLevel");
-        into.jlLevel = parts.need<engine::ui::Text>("//Label_jlLevel");
-        for (std::size_t i = 0; i < 2; ++i) {
-            const std::string n = std::to_string(i + 1);
-            into.qhTitle[i] = parts.need<engine::ui::Text>("//Label_qhTitle" + n);
-            into.qhValue[i] = parts.need<engine::ui::Text>("//Label_qhValue" + n);
-            into.jlTitle[i] = parts.need<engine::ui::Text>("//Label_jlTitle" + n);
-            into.jlValue[i] = parts.need<engine::ui::Text>("//Label_jlValue" + n);
-        }
+        const auto texts = [&parts](const std::string& prefix) {
+            return refsOf<engine::ui::Text, 2>([&](std::size_t i) -> engine::ui::Text& {
+                return parts.ref<engine::ui::Text>(prefix + std::to_string(i + 1));
+            });
+        };
+        return SoulColumn{
+            .name = parts.ref<engine::ui::Text>("//Label_name"),
+            .picture = parts.ref<engine::ui::ImageView>("//Image_treasure"),
+            .qhLevel = parts.ref<engine::ui::Text>("//Label_qhLevel"),
+            .qhTitle = texts("//Label_qhTitle"),
+            .qhValue = texts("//Label_qhValue"),
+            .jlLevel = parts.ref<engine::ui::Text>("//Label_jlLevel"),
+            .jlTitle = texts("//Label_jlTitle"),
+            .jlValue = texts("//Label_jlValue"),
+        };
     };
-    hw_.rightPanel = binder.need<engine::Node>("//Panel_right");
-    if (binder.need<engine::Node>("//Panel_left") != nullptr && hw_.rightPanel != nullptr) {
-        column("Panel_left", hw_.left);
-        column("Panel_right", hw_.right);
-    }
-    hw_.arrow = binder.need<engine::Node>("//Panel_soul//Image_arrow");
-    hw_.cannot = binder.need<engine::Node>("//Label_cannot");
-    hw_.costPanel = binder.need<engine::Node>("//Panel_soulCost");
-    hw_.cost = binder.need<engine::ui::Text>("//Label_soulCost");
-    hw_.button = binder.onClick<engine::ui::Widget>("//Button_soul", [this] { soulAction(); });
-    hw_.lock = binder.need<engine::ui::LoadingBar>("//LoadingBar_soulLock");
-    hw_.lock->setVisible(false);
+    hw_.emplace(SoulWidgets{
+        .panel = binder.ref<engine::Node>("//Panel_soul"),
+        .heading = binder.ref<engine::ui::ImageView>("//Image_heading"),
+        .leftHeading = binder.ref<engine::ui::Text>("//Label_leftHeading"),
+        .rightHeading = binder.ref<engine::ui::Text>("//Label_rightHeading"),
+        .left = column("Panel_left"),
+        .right = column("Panel_right"),
+        .rightPanel = binder.ref<engine::Node>("//Panel_right"),
+        .arrow = binder.ref<engine::Node>("//Panel_soul//Image_arrow"),
+        .cannot = binder.ref<engine::Node>("//Label_cannot"),
+        .costPanel = binder.ref<engine::Node>("//Panel_soulCost"),
+        .cost = binder.ref<engine::ui::Text>("//Label_soulCost"),
+        .button = binder.onClickRef("//Button_soul", [this] { soulAction(); }),
+        .lock = binder.ref<engine::ui::LoadingBar>("//LoadingBar_soulLock"),
+    });
+    hw_->lock->setVisible(false);
     binder.onClick<engine::ui::Widget>("//Button_soulHelp", [this] {
         GlobalFun::showHelp(quality() >= 6 ? kHelpSoulTransform : kHelpUpColour);
     });
@@ -143,7 +147,7 @@ void TreasureDevelopeUI::buildSoul(WidgetBinder& binder) {
 void TreasureDevelopeUI::drawSoulColumn(SoulColumn& column, std::int64_t defineid, std::int64_t level,
                                         std::int64_t refineLevel) {
     const auto* row = gamedata::loader().row<gamedata::EquipmentBaseRow>(defineid);
-    if (row == nullptr || column.name == nullptr) {
+    if (row == nullptr) {
         engine::log::error("TreasureDevelopeUI: treasure {} has no equipmentbase row; its column stays empty",
                            defineid);
         return;
@@ -200,9 +204,9 @@ void TreasureDevelopeUI::redrawSoul() {
     const std::int64_t q = quality();
     const std::int64_t level = data_->data.level;
     const std::int64_t refineLevel = data_->data.jllevel;
-    hw_.leftHeading->setString(q >= 6 ? "化魂前属性" : "炼魂前属性");
-    hw_.rightHeading->setString(q >= 6 ? "化魂后属性" : "炼魂后属性");
-    drawSoulColumn(hw_.left, data_->data.defineid, level, refineLevel);
+    hw_->leftHeading->setString(q >= 6 ? "化魂前属性" : "炼魂前属性");
+    hw_->rightHeading->setString(q >= 6 ? "化魂后属性" : "炼魂后属性");
+    drawSoulColumn(hw_->left, data_->data.defineid, level, refineLevel);
     lhLeftData_ = makeLhShowData(*data_);
     std::int64_t target = 0;
     std::int64_t targetLevel = level;
@@ -222,15 +226,15 @@ void TreasureDevelopeUI::redrawSoul() {
         target = soulTransformTarget(data_->data.defineid);
     }
     const bool shown = target != 0;
-    hw_.rightPanel->setVisible(shown);
-    hw_.arrow->setVisible(shown);
-    hw_.costPanel->setVisible(shown);
-    hw_.cannot->setVisible(!shown);
+    hw_->rightPanel->setVisible(shown);
+    hw_->arrow->setVisible(shown);
+    hw_->costPanel->setVisible(shown);
+    hw_->cannot->setVisible(!shown);
     if (!shown) {
         return;
     }
-    drawSoulColumn(hw_.right, target, targetLevel, refineLevel);
-    UIExtends::setImage(hw_.heading,
+    drawSoulColumn(hw_->right, target, targetLevel, refineLevel);
+    UIExtends::setImage(hw_->heading,
                         std::string("text/txt-common/") + (q >= 6 ? "huahun.png" : "lianhun.png"), false);
     hhType_ = q >= 6 ? 4 : 3;
     recolourSoulCost();
@@ -241,10 +245,10 @@ void TreasureDevelopeUI::recolourSoulCost() {
         return;
     }
     const double price = soulPrice();
-    hw_.cost->setString(std::to_string(static_cast<std::int64_t>(price)));
+    hw_->cost->setString(std::to_string(static_cast<std::int64_t>(price)));
     const bool enough = PlayerData::get().isGoodsEnough(RewardType::unbind, price, false);
     const Color3B colour = GlobaVar::COLOR_ARRAY[enough ? 6 : 5];
-    UIExtends::setColor(hw_.cost, {colour.r, colour.g, colour.b});
+    UIExtends::setColor(hw_->cost, {colour.r, colour.g, colour.b});
 }
 
 void TreasureDevelopeUI::soulAction() {
@@ -285,21 +289,21 @@ void TreasureDevelopeUI::soulAction() {
     }
     // The button waits out the lock so that a slow reply is not asked for twice.
     soulLocked_ = true;
-    UIExtends::setBtnStateEnable(hw_.button, false);
-    hw_.lock->setVisible(true);
-    hw_.lock->setPercent(0);
+    UIExtends::setBtnStateEnable(hw_->button, false);
+    hw_->lock->setVisible(true);
+    hw_->lock->setPercent(0);
     for (int tenth = 1; tenth <= 10; ++tenth) {
-        engine::ui::LoadingBar* bar = hw_.lock;
+        engine::ui::LoadingBar* bar = hw_->lock;
         GlobalFun::delayPerform(
-            hw_.lock, [bar, tenth] { bar->setPercent(static_cast<float>(tenth) * 10); },
+            hw_->lock, [bar, tenth] { bar->setPercent(static_cast<float>(tenth) * 10); },
             kSoulLockSeconds * tenth / 10);
     }
     GlobalFun::delayPerform(
-        hw_.panel,
+        hw_->panel,
         [this] {
             soulLocked_ = false;
-            hw_.lock->setVisible(false);
-            UIExtends::setBtnStateEnable(hw_.button, true);
+            hw_->lock->setVisible(false);
+            UIExtends::setBtnStateEnable(hw_->button, true);
         },
         kSoulLockSeconds);
     sendMsg_FabaoHuaHun(uuid_);
@@ -329,14 +333,14 @@ void TreasureDevelopeUI::playSoulSuccess() {
             node->removeFromParent();
             open();
         });
-    if (effect->getAnimation().getMovementCount() == 0 || hw_.panel == nullptr) {
+    if (effect->getAnimation().getMovementCount() == 0) {
         engine::log::error("TreasureDevelopeUI: the effect {} cannot play; the result opens at once",
                            kSoulSuccessEffect);
         open();
         return;
     }
-    effect->setPosition(hw_.arrow->getPosition());
-    hw_.panel->addChild(effect);
+    effect->setPosition(hw_->arrow->getPosition());
+    hw_->panel->addChild(effect);
 }
 
 void TreasureDevelopeUI::onUpColoured(const evt::TREASURE_LIANHUNSUCCESS& done) {

@@ -228,7 +228,7 @@ void TreasureDevelopeUI::onPage(const evt::TREASUREDEV_UPDATE_PAGE& asked) {
         for (engine::Node* panel : w_->panels) {
             panel->setVisible(false);
         }
-        tw_.panel->setVisible(false);
+        tw_->panel->setVisible(false);
         return;
     }
     tabs_->setShowPage(*tab);
@@ -245,8 +245,8 @@ void TreasureDevelopeUI::onFuncEvent(int index) {
     for (int i = 0; i < kTabs; ++i) {
         w_->panels[static_cast<std::size_t>(i)]->setVisible(i + 1 == index);
     }
-    tw_.panel->setVisible(false);
-    rw_.skills->setVisible(index == 2 && q >= 6);
+    tw_->panel->setVisible(false);
+    rw_->skills->setVisible(index == 2 && q >= 6);
     if (index == 1) {
         redrawStrengthen();
     } else if (index == 2) {

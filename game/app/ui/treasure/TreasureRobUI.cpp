@@ -140,12 +140,11 @@ void TreasureRobUI::drawRows() {
         engine::Node::Ptr item = rowTemplate_->clone();
         item->setVisible(true);
         WidgetBinder parts = binderFor(*item, std::string(kLayout) + " row");
-        RowWidgets widgets;
-        widgets.robPlayer =
-            parts.onClick<engine::ui::Widget>("//Button_robPlayer", [this, row] { snatch(row); });
-        widgets.robRobot =
-            parts.onClick<engine::ui::Widget>("//Button_robRobot", [this, row] { snatch(row); });
-        widgets.five = parts.onClick<engine::ui::Widget>("//Button_five", [this, row] { snatchFive(row); });
+        const RowWidgets widgets{
+            .robPlayer = parts.onClickRef("//Button_robPlayer", [this, row] { snatch(row); }),
+            .robRobot = parts.onClickRef("//Button_robRobot", [this, row] { snatch(row); }),
+            .five = parts.onClickRef("//Button_five", [this, row] { snatchFive(row); }),
+        };
         widgets.robPlayer->setVisible(opponent.mtype == 1);
         widgets.robRobot->setVisible(opponent.mtype == 2);
         widgets.five->setVisible(opponent.mtype == 2);
@@ -237,13 +236,13 @@ void TreasureRobUI::refresh() {
 
 engine::Node* TreasureRobUI::getBtnFivetime(int row) const {
     return row >= 1 && static_cast<std::size_t>(row) <= rows_.size()
-               ? rows_[static_cast<std::size_t>(row - 1)].five
+               ? rows_[static_cast<std::size_t>(row - 1)].five.get()
                : nullptr;
 }
 
 engine::Node* TreasureRobUI::getBtnOnetime(int row) const {
     return row >= 1 && static_cast<std::size_t>(row) <= rows_.size()
-               ? rows_[static_cast<std::size_t>(row - 1)].robRobot
+               ? rows_[static_cast<std::size_t>(row - 1)].robRobot.get()
                : nullptr;
 }
 
@@ -253,5 +252,6 @@ engine::Node* TreasureRobUI::getBtnMiddle(int row) const {
     }
     const RowWidgets& widgets = rows_[static_cast<std::size_t>(row - 1)];
     const bool robot = list_[static_cast<std::size_t>(row - 1)].mtype == 2;
-    return robot && GlobalFun::funcIsOpen(kFiveTimesFunction) ? widgets.robRobot : widgets.robPlayer;
+    return robot && GlobalFun::funcIsOpen(kFiveTimesFunction) ? widgets.robRobot.get()
+                                                              : widgets.robPlayer.get();
 }

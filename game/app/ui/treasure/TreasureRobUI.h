@@ -49,9 +49,9 @@ class TreasureRobUI : public GameUI {
 
   private:
     struct RowWidgets {
-        engine::ui::Widget* robPlayer = nullptr;
-        engine::ui::Widget* robRobot = nullptr;
-        engine::ui::Widget* five = nullptr;
+        WidgetRef<engine::ui::Widget> robPlayer;
+        WidgetRef<engine::ui::Widget> robRobot;
+        WidgetRef<engine::ui::Widget> five;
     };
     struct Widgets {
         WidgetRef<engine::ui::ListView> list;

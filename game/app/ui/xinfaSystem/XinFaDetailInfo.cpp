@@ -43,17 +43,19 @@ void XinFaDetailInfo::build() {
         .cooldown = binder.ref<engine::ui::Text>("//Text_cd"),
     };
     widgets_->cooldown->setVisible(false);
-    for (std::size_t index = 0; index < lines_.size(); ++index) {
+    lines_.clear();
+    for (std::size_t index = 0; index < kLines; ++index) {
         const int slot = static_cast<int>(index) + 1;
         const std::string panel = "//Panel_line" + std::to_string(slot);
-        Line& line = lines_[index];
-        line.panel = binder.need<engine::Node>(panel);
-        line.text = binder.need<engine::ui::Text>(panel + "/Text_attr");
-        line.box = binder.need<engine::ui::CheckBox>(panel + "/CheckBox_use");
-        line.lockMark = binder.need<engine::Node>(panel + "/Image_lockmark");
-        line.cover =
-            binder.onClick<engine::ui::Widget>(panel + "/Panel_cover", [this, slot] { touchCover(slot); });
-        line.lockText = binder.need<engine::Node>("//Text_locked" + std::to_string(slot));
+        Line& line = lines_.emplace_back(Line{
+            .panel = binder.ref<engine::Node>(panel),
+            .text = binder.ref<engine::ui::Text>(panel + "/Text_attr"),
+            .box = binder.ref<engine::ui::CheckBox>(panel + "/CheckBox_use"),
+            .lockMark = binder.ref<engine::Node>(panel + "/Image_lockmark"),
+            .cover = *binder.onClick<engine::ui::Widget>(panel + "/Panel_cover",
+                                                         [this, slot] { touchCover(slot); }),
+            .lockText = binder.ref<engine::Node>("//Text_locked" + std::to_string(slot)),
+        });
         line.box->addEventListener([this, slot](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
             setInEffect(slot, type == engine::ui::CheckBoxEventType::Selected);
         });

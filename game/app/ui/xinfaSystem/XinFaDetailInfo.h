@@ -34,12 +34,12 @@ class XinFaDetailInfo : public GameUI {
 
   private:
     struct Line {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* text = nullptr;
-        engine::ui::CheckBox* box = nullptr;
-        engine::Node* lockMark = nullptr;
-        engine::ui::Widget* cover = nullptr;
-        engine::Node* lockText = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> text;
+        WidgetRef<engine::ui::CheckBox> box;
+        WidgetRef<engine::Node> lockMark;
+        WidgetRef<engine::ui::Widget> cover;
+        WidgetRef<engine::Node> lockText;
     };
 
     void build() override;
@@ -48,7 +48,8 @@ class XinFaDetailInfo : public GameUI {
     std::optional<std::size_t> indexOfSlot(int slot) const;
 
     Args args_;
-    std::array<Line, 3> lines_{};
+    static constexpr std::size_t kLines = 3;
+    std::vector<Line> lines_;
     struct Widgets {
         WidgetRef<engine::ui::ImageView> icon;
         WidgetRef<engine::ui::Text> cooldown;

@@ -27,14 +27,20 @@ void XinFaSpecialInfo::init(const UIArgs& args) {
 void XinFaSpecialInfo::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Panel_Root", [this] { leave(); });
+    cards_ = partsOf<Card, 2>([&](std::size_t i) {
+        const std::string card =
+            "//Image_card" +
+            std::to_string(i == cardOf(tequanType::ZZType) ? tequanType::ZZType : tequanType::HGType);
+        return Card{
+            .price = binder.ref<engine::ui::Text>(card + "/Text_price"),
+            .time = binder.ref<engine::ui::Text>(card + "/Text_time"),
+            .duration = binder.ref<engine::Node>(card + "/Panel_duration"),
+            .days = binder.ref<engine::ui::Text>(card + "/Panel_duration/Text_days"),
+        };
+    });
     for (const int type : {tequanType::ZZType, tequanType::HGType}) {
-        const std::string card = "//Image_card" + std::to_string(type);
-        binder.onClick(card, [this, type] { tapCard(type); });
-        Card& one = cards_[cardOf(type)];
-        one.price = binder.need<engine::ui::Text>(card + "/Text_price");
-        one.time = binder.need<engine::ui::Text>(card + "/Text_time");
-        one.duration = binder.need<engine::Node>(card + "/Panel_duration");
-        one.days = binder.need<engine::ui::Text>(card + "/Panel_duration/Text_days");
+        binder.onClick("//Image_card" + std::to_string(type), [this, type] { tapCard(type); });
+        Card& one = (*cards_)[cardOf(type)];
         one.price->setString(xinfa::priceText(type));
         one.time->setVisible(false);
         one.duration->setVisible(false);
@@ -53,11 +59,11 @@ void XinFaSpecialInfo::draw() {
     const XinfaDataPool& pool = XinfaDataPool::get();
     const std::array<std::pair<int, std::int64_t>, 2> states{
         {{pool.getZZjihuo(), pool.getZZDuration()}, {pool.getHGjihuo(), pool.getHGDuration()}}};
-    for (std::size_t index = 0; index < cards_.size(); ++index) {
+    for (std::size_t index = 0; index < cards_->size(); ++index) {
         const bool active = states[index].first == XinfaDataPool::kActive;
-        cards_[index].duration->setVisible(active);
+        (*cards_)[index].duration->setVisible(active);
         if (active) {
-            cards_[index].days->setString(std::to_string(xinfa::daysLeft(states[index].second)) + "天");
+            (*cards_)[index].days->setString(std::to_string(xinfa::daysLeft(states[index].second)) + "天");
         }
     }
 }
@@ -93,20 +99,20 @@ void XinFaSpecialInfo::onTick(const evt::XINFA_UPDATE_TIME& tick) {
     };
     switch (tick.code) {
         case 1:
-            countdown(cards_[0].time, pool.getZZTime());
+            countdown((*cards_)[0].time, pool.getZZTime());
             break;
         case 2:
-            countdown(cards_[1].time, pool.getHGTime());
+            countdown((*cards_)[1].time, pool.getHGTime());
             break;
         case 3:
-            cards_[0].time->setVisible(false);
+            (*cards_)[0].time->setVisible(false);
             break;
         case 4:
-            cards_[1].time->setVisible(false);
+            (*cards_)[1].time->setVisible(false);
             break;
         default:
-            cards_[0].time->setVisible(false);
-            cards_[1].time->setVisible(false);
+            (*cards_)[0].time->setVisible(false);
+            (*cards_)[1].time->setVisible(false);
             break;
     }
 }

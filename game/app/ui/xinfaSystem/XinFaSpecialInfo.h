@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class XinFaSpecialInfo : public GameUI {
@@ -29,10 +30,10 @@ class XinFaSpecialInfo : public GameUI {
 
   private:
     struct Card {
-        engine::ui::Text* price = nullptr;
-        engine::ui::Text* time = nullptr;
-        engine::Node* duration = nullptr;
-        engine::ui::Text* days = nullptr;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::Node> duration;
+        WidgetRef<engine::ui::Text> days;
     };
 
     void build() override;
@@ -42,5 +43,5 @@ class XinFaSpecialInfo : public GameUI {
     void leave();
 
     Args args_;
-    std::array<Card, 2> cards_{};
+    std::optional<std::array<Card, 2>> cards_;
 };
