@@ -94,18 +94,17 @@ void BoxUI::build() {
         .claim = binder.ref<engine::ui::Button>("//getbounsbtn"),
         .light = binder.ref<engine::ui::ImageView>("//getbounsbtn//ImageView_Light"),
         .claimedMark = binder.ref<engine::Node>("//ImageView_AleadyGet"),
+        .slots = partsOf<Slot, kSlots>([this, &binder](std::size_t k) {
+            const std::string index = std::to_string(k + 1);
+            auto& background = binder.ref<engine::ui::ImageView>("//ImageView_bouns" + index);
+            WidgetBinder slot = binderFor(background, std::string(kLayout) + " slot " + index);
+            return Slot{.background = background,
+                        .frame = slot.ref<engine::ui::ImageView>("bouns" + index),
+                        .icon = slot.ref<engine::ui::ImageView>("bouns" + index + "/ico"),
+                        .count = slot.ref<engine::ui::Text>("bouns" + index + "/bounsnum"),
+                        .name = slot.ref<engine::ui::Text>("bouns" + index + "/bounsname")};
+        }),
     };
-    for (std::size_t k = 0; k < kSlots; ++k) {
-        const std::string index = std::to_string(k + 1);
-        auto* background = binder.need<engine::ui::ImageView>("//ImageView_bouns" + index);
-        WidgetBinder slot = binderFor(*background, std::string(kLayout) + " slot " + index);
-        auto* frame = slot.need<engine::ui::ImageView>("bouns" + index);
-        widgets_->slots[k] = Slot{.background = background,
-                                  .frame = frame,
-                                  .icon = slot.need<engine::ui::ImageView>("bouns" + index + "/ico"),
-                                  .count = slot.need<engine::ui::Text>("bouns" + index + "/bounsnum"),
-                                  .name = slot.need<engine::ui::Text>("bouns" + index + "/bounsname")};
-    }
     binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
 
     drawSlots();

@@ -47,19 +47,19 @@ class BoxUI : public GameUI {
         std::int64_t Count = 0;
     };
     struct Slot {
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> name;
     };
     struct Widgets {
         WidgetRef<engine::Node> panel;
-        std::array<Slot, kSlots> slots{};
         WidgetRef<engine::ui::Text> desc;
         WidgetRef<engine::ui::Button> claim;
         WidgetRef<engine::ui::ImageView> light;
         WidgetRef<engine::Node> claimedMark;
+        std::array<Slot, kSlots> slots;
     };
 
     void build() override;

@@ -274,59 +274,69 @@ std::optional<std::pair<ChapterCartonUI::Page*, bool>> ChapterCartonUI::getOrCre
     widgets_->nodePage->addChild(kept, maxDesignPage_ - p);
     content->setVisible(false);
 
-    Page page;
-    page.node = content;
     WidgetBinder binder = binderFor(*content, *layout);
-    page.block = binder.need<engine::ui::Widget>("//Panel_13");
-    page.block->setLocalZOrder(2);
-    page.block->setAnchorPoint({0.5F, 0.5F});
-    if (engine::Node* parent = page.block->getParent()) {
-        page.block->setPosition(parent->convertToNodeSpace(centre_));
+    auto& block = binder.ref<engine::ui::Widget>("//Panel_13");
+    block.setLocalZOrder(2);
+    block.setAnchorPoint({0.5F, 0.5F});
+    if (engine::Node* parent = block.getParent()) {
+        block.setPosition(parent->convertToNodeSpace(centre_));
     }
-    page.block->setScale(GlobalFun::isWideScene() ? kWideScale : 1.0F);
-    for (int i = 1; i <= ChapterBook::kSlotsPerPage; ++i) {
-        auto* slot = binder.need<engine::ui::Widget>("//Panel_13//Panel_" + std::to_string(i));
-        slot->setTouchEnabled(false);
-        slot->setLocalZOrder(i);
-        WidgetBinder cell = binderFor(*slot, *layout + " slot " + std::to_string(i));
-        ChapterWidgets& widgets = page.slots[static_cast<std::size_t>(i - 1)];
-        widgets.panel = slot;
-        widgets.image = cell.need<engine::ui::ImageView>("Image");
-        widgets.qipao = cell.need<engine::Node>("Image_Qipao");
-        widgets.textChapter = cell.need<engine::ui::Text>("//Text_Chapter");
-        widgets.textChapterName = cell.need<engine::ui::Text>("//Text_Chapter_Name");
-        widgets.imgPass = cell.need<engine::Node>("//Image_Pass");
-        widgets.panelStar = cell.need<engine::Node>("//Panel_Star");
-        widgets.labelStar = cell.need<engine::ui::Text>("//Panel_Star//Label_Star");
-        widgets.redDot = cell.need<engine::Node>("//Panel_Star//Image_Tips");
-        widgets.textChapter->setLocalZOrder(kTextZ);
-        widgets.textChapterName->setLocalZOrder(kTextZ);
-        widgets.panelStar->setLocalZOrder(kTextZ);
-        widgets.imgPass->setLocalZOrder(kPassZ);
+    block.setScale(GlobalFun::isWideScene() ? kWideScale : 1.0F);
+    std::array<std::vector<engine::Vec2>, ChapterBook::kSlotsPerPage> polygons{};
+    auto slots = partsOf<ChapterWidgets, ChapterBook::kSlotsPerPage>([&](std::size_t at) {
+        const int i = static_cast<int>(at) + 1;
+        auto& slot = binder.ref<engine::ui::Widget>("//Panel_13//Panel_" + std::to_string(i));
+        slot.setTouchEnabled(false);
+        slot.setLocalZOrder(i);
+        WidgetBinder cell = binderFor(slot, *layout + " slot " + std::to_string(i));
+        auto& image = cell.ref<engine::ui::ImageView>("Image");
+        auto& qipao = cell.ref<engine::Node>("Image_Qipao");
+        auto& textChapter = cell.ref<engine::ui::Text>("//Text_Chapter");
+        auto& textChapterName = cell.ref<engine::ui::Text>("//Text_Chapter_Name");
+        auto& imgPass = cell.ref<engine::Node>("//Image_Pass");
+        auto& panelStar = cell.ref<engine::Node>("//Panel_Star");
+        auto& labelStar = cell.ref<engine::ui::Text>("//Panel_Star//Label_Star");
+        auto& redDot = cell.ref<engine::Node>("//Panel_Star//Image_Tips");
+        textChapter.setLocalZOrder(kTextZ);
+        textChapterName.setLocalZOrder(kTextZ);
+        panelStar.setLocalZOrder(kTextZ);
+        imgPass.setLocalZOrder(kPassZ);
         // Every picture has a black outline drawn by a sprite of its texture above it.
-        auto border = engine::ui::Sprite::create(widgets.image->getRenderFile());
-        border->setPosition(widgets.image->getPosition());
-        border->setAnchorPoint(widgets.image->getAnchorPoint());
+        auto border = engine::ui::Sprite::create(image.getRenderFile());
+        border->setPosition(image.getPosition());
+        border->setAnchorPoint(image.getAnchorPoint());
         border->setColor({0, 0, 0});
-        slot->addChild(border, kBorderZ);
-        widgets.border = border.get();
-        std::vector<engine::Vec2>& polygon = page.polygons[static_cast<std::size_t>(i - 1)];
-        WidgetBinder star = binderFor(*widgets.panelStar, *layout + " slot stars");
+        slot.addChild(border, kBorderZ);
+        std::vector<engine::Vec2>& polygon = polygons[at];
+        WidgetBinder star = binderFor(panelStar, *layout + " slot stars");
         for (int k = 1;; ++k) {
             // The corners of the slot's hit polygon, as many as the page drew.
             engine::Node* corner = star.maybe<engine::Node>("Node_" + std::to_string(k));
             if (corner == nullptr) {
                 break;
             }
-            const engine::Vec2 world = widgets.panelStar->convertToWorldSpace(corner->getPosition());
-            polygon.push_back(page.block->convertToNodeSpace(world));
+            const engine::Vec2 world = panelStar.convertToWorldSpace(corner->getPosition());
+            polygon.push_back(block.convertToNodeSpace(world));
             corner->removeFromParent();
         }
         if (polygon.size() < 3) {
             engine::log::error("chapter book: slot {} of {} has no hit polygon", i, *layout);
         }
-    }
-    const auto [it, inserted] = mapCach.emplace(p, page);
+        return ChapterWidgets{
+            .image = image,
+            .border = *border,
+            .qipao = qipao,
+            .panel = slot,
+            .textChapter = textChapter,
+            .textChapterName = textChapterName,
+            .panelStar = panelStar,
+            .labelStar = labelStar,
+            .redDot = redDot,
+            .imgPass = imgPass,
+        };
+    });
+    Page page{.node = *content, .block = block, .slots = std::move(slots), .polygons = std::move(polygons)};
+    const auto [it, inserted] = mapCach.emplace(p, std::move(page));
     return std::make_pair(&it->second, inserted);
 }
 
@@ -674,7 +684,7 @@ void ChapterCartonUI::watchCheckpointClose() {
 engine::Node* ChapterCartonUI::getMapField(std::int64_t chapterId) {
     const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(curShowDupType_, chapterId);
     ChapterWidgets* widgets = index ? getChapterWidgets(*index) : nullptr;
-    return widgets == nullptr ? nullptr : widgets->image;
+    return widgets == nullptr ? nullptr : widgets->image.get();
 }
 
 bool ChapterCartonUI::isPassedAllCheckpoints() const {

@@ -106,21 +106,21 @@ class ChapterCartonUI : public GameUI {
 
   private:
     struct ChapterWidgets {
-        engine::ui::ImageView* image = nullptr;
-        engine::ui::Sprite* border = nullptr;
-        engine::Node* qipao = nullptr;
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::Text* textChapter = nullptr;
-        engine::ui::Text* textChapterName = nullptr;
-        engine::Node* panelStar = nullptr;
-        engine::ui::Text* labelStar = nullptr;
-        engine::Node* redDot = nullptr;
-        engine::Node* imgPass = nullptr;
+        WidgetRef<engine::ui::ImageView> image;
+        WidgetRef<engine::ui::Sprite> border;
+        WidgetRef<engine::Node> qipao;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::Text> textChapter;
+        WidgetRef<engine::ui::Text> textChapterName;
+        WidgetRef<engine::Node> panelStar;
+        WidgetRef<engine::ui::Text> labelStar;
+        WidgetRef<engine::Node> redDot;
+        WidgetRef<engine::Node> imgPass;
     };
     struct Page {
-        engine::ui::Widget* node = nullptr;
-        engine::ui::Widget* block = nullptr;
-        std::array<ChapterWidgets, ChapterBook::kSlotsPerPage> slots{};
+        WidgetRef<engine::ui::Widget> node;
+        WidgetRef<engine::ui::Widget> block;
+        std::array<ChapterWidgets, ChapterBook::kSlotsPerPage> slots;
         std::array<std::vector<engine::Vec2>, ChapterBook::kSlotsPerPage> polygons{};
     };
 

@@ -196,16 +196,16 @@ void CheckpointInfoUI::bindWidgets(WidgetBinder& binder) {
         .sweepLabel = binder.ref<engine::ui::TextBMFont>("//BitmapLabel_Times"),
         .question = binder.ref<engine::ui::Widget>("//Panel_TagBack"),
         .tick = binder.ref<engine::Node>("//Panel_TagBack//img"),
+        .drops = partsOf<Drop, 5>([this, &bg](std::size_t k) {
+            const std::string index = std::to_string(k + 1);
+            auto& slot = bg.ref<engine::ui::ImageView>("//ImageView_bouns" + index);
+            WidgetBinder drop = binderFor(slot, std::string(kLayout) + " drop " + index);
+            return Drop{.slot = slot,
+                        .icon = drop.ref<engine::ui::ImageView>("ico" + index),
+                        .border = drop.ref<engine::ui::ImageView>("bouns" + index),
+                        .count = drop.ref<engine::ui::Text>("bounsnum")};
+        }),
     };
-    for (std::size_t k = 0; k < widgets_->drops.size(); ++k) {
-        const std::string index = std::to_string(k + 1);
-        auto* slot = bg.need<engine::ui::ImageView>("//ImageView_bouns" + index);
-        WidgetBinder drop = binderFor(*slot, std::string(kLayout) + " drop " + index);
-        widgets_->drops[k] = Drop{.slot = slot,
-                                  .icon = drop.need<engine::ui::ImageView>("ico" + index),
-                                  .border = drop.need<engine::ui::ImageView>("bouns" + index),
-                                  .count = drop.need<engine::ui::Text>("bounsnum")};
-    }
 }
 
 void CheckpointInfoUI::onShow(const UIArgs& args) {

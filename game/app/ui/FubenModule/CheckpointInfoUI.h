@@ -49,10 +49,10 @@ class CheckpointInfoUI : public GameUI {
 
   private:
     struct Drop {
-        engine::ui::ImageView* slot = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* border = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::ImageView> slot;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> border;
+        WidgetRef<engine::ui::Text> count;
     };
     struct Widgets {
         WidgetRef<engine::Node> bg;
@@ -62,7 +62,6 @@ class CheckpointInfoUI : public GameUI {
         WidgetRef<engine::ui::Text> times;
         WidgetRef<engine::ui::Text> describe;
         WidgetRef<engine::Node> activityNote;
-        std::array<Drop, 5> drops{};
         WidgetRef<engine::ui::Text> stamina;
         WidgetRef<engine::ui::Text> experience;
         WidgetRef<engine::ui::Text> silver;
@@ -74,6 +73,7 @@ class CheckpointInfoUI : public GameUI {
         // The sweep question.
         WidgetRef<engine::ui::Widget> question;
         WidgetRef<engine::Node> tick;
+        std::array<Drop, 5> drops;
     };
 
     void build() override;

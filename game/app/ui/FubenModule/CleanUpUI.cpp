@@ -284,19 +284,20 @@ void CleanUpUI::initDropSuiPian() {
         line->setVisible(true);
         line->setPosition(150, static_cast<float>(i) * size.height);
         background->addChild(line);
-        TrackedFragment tracked;
-        tracked.owned = InventoryData::get().GetItemCount(kind, id);
         const auto& table =
             kind == ItemShowType::partnersp ? COMPOSE_NUM::partnersp : COMPOSE_NUM::equipmentsp;
         const std::int64_t colour = item != nullptr ? item->color : 0;
-        tracked.needed = colour >= 0 && colour < static_cast<std::int64_t>(table.size())
-                             ? table[static_cast<std::size_t>(colour)]
-                             : 0;
         WidgetBinder fragment = binderFor(*line, std::string(kLayout) + " fragment");
-        tracked.label = fragment.need<engine::ui::Text>("//text_num");
+        TrackedFragment tracked{
+            .owned = InventoryData::get().GetItemCount(kind, id),
+            .needed = colour >= 0 && colour < static_cast<std::int64_t>(table.size())
+                          ? table[static_cast<std::size_t>(colour)]
+                          : 0,
+            .label = fragment.ref<engine::ui::Text>("//text_num"),
+        };
         outlined(fragment.need<engine::ui::Text>("//text_title"), (item != nullptr ? item->name : "") + "：");
         outlined(tracked.label, std::to_string(tracked.owned) + "/" + std::to_string(tracked.needed));
-        fragments_[id] = tracked;
+        fragments_.insert_or_assign(id, tracked);
     }
 }
 

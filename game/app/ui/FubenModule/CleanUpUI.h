@@ -44,7 +44,7 @@ class CleanUpUI : public GameUI {
     struct TrackedFragment {
         std::int64_t owned = 0;
         std::int64_t needed = 0;
-        engine::ui::Text* label = nullptr;
+        WidgetRef<engine::ui::Text> label;
     };
     struct Entry {
         std::int64_t RewardType = 0;

@@ -69,18 +69,18 @@ void EnemyInvasionInfoUI::build() {
         .roleIconIcon = binder.ref<engine::ui::ImageView>("//Image_roleIcon_icon"),
         .roleIconFrame = binder.ref<engine::ui::ImageView>("//Image_roleIcon_frame"),
         .roleIconName = binder.ref<engine::ui::Text>("//Text_roleIcon_name"),
+        .drops = partsOf<Drop, kDropSlots>([this, &binder](std::size_t k) {
+            auto& slot =
+                binder.ref<engine::ui::ImageView>("//Panel_drop//Image_dropIcon_" + std::to_string(k + 1));
+            WidgetBinder drop = binderFor(slot, std::string(kLayout) + " drop " + std::to_string(k + 1));
+            slot.setVisible(false);
+            return Drop{.slot = slot,
+                        .background = drop.ref<engine::ui::ImageView>("Image_dropIcon_diban"),
+                        .icon = drop.ref<engine::ui::ImageView>("Image_dropIcon_icon"),
+                        .frame = drop.ref<engine::ui::ImageView>("Image_dropIcon_frame"),
+                        .count = drop.ref<engine::ui::Text>("Text_dropIcon_count")};
+        }),
     };
-    for (std::size_t k = 0; k < kDropSlots; ++k) {
-        auto* slot =
-            binder.need<engine::ui::ImageView>("//Panel_drop//Image_dropIcon_" + std::to_string(k + 1));
-        WidgetBinder drop = binderFor(*slot, std::string(kLayout) + " drop " + std::to_string(k + 1));
-        widgets_->drops[k] = Drop{.slot = slot,
-                                  .background = drop.need<engine::ui::ImageView>("Image_dropIcon_diban"),
-                                  .icon = drop.need<engine::ui::ImageView>("Image_dropIcon_icon"),
-                                  .frame = drop.need<engine::ui::ImageView>("Image_dropIcon_frame"),
-                                  .count = drop.need<engine::ui::Text>("Text_dropIcon_count")};
-        slot->setVisible(false);
-    }
     effect_ = GlobalFun::createUiEffect(kEffect, 0, {}, false);
     binder.need<engine::Node>("//ArmatureNode_1")->addChild(effect_);
     contentHome_ = widgets_->content->getPosition();

@@ -38,11 +38,11 @@ class EnemyInvasionInfoUI : public GameUI {
 
   private:
     struct Drop {
-        engine::ui::ImageView* slot = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::ImageView> slot;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
     };
     struct Widgets {
         WidgetRef<engine::ui::Widget> root;
@@ -59,7 +59,7 @@ class EnemyInvasionInfoUI : public GameUI {
         WidgetRef<engine::ui::ImageView> roleIconIcon;
         WidgetRef<engine::ui::ImageView> roleIconFrame;
         WidgetRef<engine::ui::Text> roleIconName;
-        std::array<Drop, kDropSlots> drops{};
+        std::array<Drop, kDropSlots> drops;
     };
 
     void build() override;

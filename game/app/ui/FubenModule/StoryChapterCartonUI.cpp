@@ -312,11 +312,10 @@ void StoryChapterCartonUI::createPage(int page) {
     if (page < 1 || page > lastOpenPage() || !pageTemplate_) {
         return;
     }
-    Page built;
-    built.node = pageTemplate_->clone();
-    built.node->setVisible(true);
-    WidgetBinder binder = binderFor(*built.node, std::string(kLayout) + " page");
-    built.inner = binder.need<engine::ui::Widget>("//Panel_13");
+    engine::Node::Ptr node = pageTemplate_->clone();
+    node->setVisible(true);
+    WidgetBinder binder = binderFor(*node, std::string(kLayout) + " page");
+    Page built{.node = node, .inner = binder.ref<engine::ui::Widget>("//Panel_13"), .cards = {}};
     const float scale =
         getPageScale(engine::Director::get().visibleHeight() > 0
                          ? engine::Director::get().visibleWidth() / engine::Director::get().visibleHeight()
@@ -355,7 +354,7 @@ void StoryChapterCartonUI::createPage(int page) {
         [this](engine::ui::Widget* panelWidget, engine::ui::TouchEventType type) {
             onTouchPage(panelWidget, type);
         });
-    pages_[page] = std::move(built);
+    pages_.insert_or_assign(page, std::move(built));
 }
 
 std::optional<StoryChapterCartonUI::Card> StoryChapterCartonUI::createCard(int index,
@@ -373,36 +372,39 @@ std::optional<StoryChapterCartonUI::Card> StoryChapterCartonUI::createCard(int i
     if (!source) {
         return std::nullopt;
     }
-    Card card;
-    card.node = source->clone();
-    card.node->setVisible(true);
-    card.row = rows.row;
-    card.taleRow = rows.tale;
-    WidgetBinder binder = binderFor(*card.node, std::string(kLayout) + " card " + std::to_string(*place));
-    card.city = binder.need<engine::ui::ImageView>("//Panel_Content//city");
-    card.body = binder.need<engine::ui::ImageView>("//Panel_Content//ImageView_Body");
-    card.name = binder.need<engine::ui::Text>("//Panel_Content//Label_Name");
-    card.lock = binder.need<engine::ui::Text>("//Panel_Content//Label_Pass");
-    card.stamp = binder.need<engine::Node>("//Panel_Content//ImageView_Po");
-    card.flagPanel = binder.need<engine::Node>("//Panel_Content//Panel_Flag");
-    for (std::size_t k = 0; k < card.flags.size(); ++k) {
-        card.flags[k] =
-            binder.need<engine::ui::ImageView>("//Panel_Flag//Image_Flag" + std::to_string(k + 1));
-    }
-    card.tips = binder.need<engine::Node>("//Panel_Content//Image_Tips");
+    engine::Node::Ptr node = source->clone();
+    node->setVisible(true);
+    WidgetBinder binder = binderFor(*node, std::string(kLayout) + " card " + std::to_string(*place));
     engine::Node* content = binder.need<engine::Node>("//Panel_Content");
     engine::Node* right = binder.need<engine::Node>("//Panel_right");
     // Side stories alternate sides down the book.
     const bool odd = index % 2 == 1;
-    engine::Node* kept = binder.need<engine::Node>(odd ? "//line_right" : "//line_left");
+    auto& kept = binder.ref<engine::Node>(odd ? "//line_right" : "//line_left");
     if (engine::Node* dropped = binder.maybe<engine::Node>(odd ? "//line_left" : "//line_right")) {
         dropped->removeFromParent();
     }
-    card.branch = kept;
-    WidgetBinder branch = binderFor(*kept, std::string(kLayout) + " branch");
-    card.battle = branch.need<engine::ui::Button>("//Button_Battle");
-    card.battleName = branch.need<engine::ui::Text>("//Label_BattleName");
-    card.pass = branch.need<engine::Node>("//Image_Pass");
+    WidgetBinder branch = binderFor(kept, std::string(kLayout) + " branch");
+    Card card{
+        .node = node,
+        .city = binder.ref<engine::ui::ImageView>("//Panel_Content//city"),
+        .body = binder.ref<engine::ui::ImageView>("//Panel_Content//ImageView_Body"),
+        .name = binder.ref<engine::ui::Text>("//Panel_Content//Label_Name"),
+        .lock = binder.ref<engine::ui::Text>("//Panel_Content//Label_Pass"),
+        .stamp = binder.ref<engine::Node>("//Panel_Content//ImageView_Po"),
+        .flagPanel = binder.ref<engine::Node>("//Panel_Content//Panel_Flag"),
+        .flags = refsOf<engine::ui::ImageView, 4>([&binder](std::size_t k) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Panel_Flag//Image_Flag" + std::to_string(k + 1));
+        }),
+        .tips = binder.ref<engine::Node>("//Panel_Content//Image_Tips"),
+        .branch = kept,
+        .battle = branch.ref<engine::ui::Button>("//Button_Battle"),
+        .battleName = branch.ref<engine::ui::Text>("//Label_BattleName"),
+        .pass = branch.ref<engine::Node>("//Image_Pass"),
+        .effect = nullptr,
+        .row = rows.row,
+        .taleRow = rows.tale,
+        .taleId = 0,
+    };
     if (odd) {
         right->setContentSize(card.node->getContentSize());
         right->setPositionX(0);

@@ -62,19 +62,19 @@ class StoryChapterCartonUI : public GameUI {
   private:
     struct Card {
         engine::Node::Ptr node;
-        engine::ui::ImageView* city = nullptr;
-        engine::ui::ImageView* body = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* lock = nullptr;
-        engine::Node* stamp = nullptr;
-        engine::Node* flagPanel = nullptr;
-        std::array<engine::ui::ImageView*, 4> flags{};
-        engine::Node* tips = nullptr;
+        WidgetRef<engine::ui::ImageView> city;
+        WidgetRef<engine::ui::ImageView> body;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> lock;
+        WidgetRef<engine::Node> stamp;
+        WidgetRef<engine::Node> flagPanel;
+        std::array<WidgetRef<engine::ui::ImageView>, 4> flags;
+        WidgetRef<engine::Node> tips;
         // The branch the card keeps: "line_right" on odd indexes, "line_left" on even ones.
-        engine::Node* branch = nullptr;
-        engine::ui::Button* battle = nullptr;
-        engine::ui::Text* battleName = nullptr;
-        engine::Node* pass = nullptr;
+        WidgetRef<engine::Node> branch;
+        WidgetRef<engine::ui::Button> battle;
+        WidgetRef<engine::ui::Text> battleName;
+        WidgetRef<engine::Node> pass;
         // The opening effect on the tale's battle button while it waits to be fought.
         engine::Node::Ptr effect;
         const gamedata::DupChapterRow* row = nullptr;
@@ -83,7 +83,7 @@ class StoryChapterCartonUI : public GameUI {
     };
     struct Page {
         engine::Node::Ptr node;
-        engine::ui::Widget* inner = nullptr;
+        WidgetRef<engine::ui::Widget> inner;
         std::array<std::optional<Card>, kChaptersPerPage> cards;
     };
     struct ChapterRows {

@@ -97,17 +97,16 @@ void StoryCheckpointInfoUI::build() {
 }
 
 void StoryCheckpointInfoUI::drawDrops(WidgetBinder& panel) {
-    std::array<Drop, kDropSlots> slots{};
-    for (std::size_t k = 0; k < kDropSlots; ++k) {
-        auto* slot = panel.need<engine::ui::ImageView>("//img_item_bg" + std::to_string(k + 1));
-        WidgetBinder cell = binderFor(*slot, std::string(kLayout) + " drop " + std::to_string(k + 1));
-        slots[k] = Drop{.slot = slot,
-                        .icon = cell.need<engine::ui::ImageView>("//icon"),
-                        .border = cell.need<engine::ui::ImageView>("//border"),
-                        .name = cell.need<engine::ui::Text>("//Label_Name"),
-                        .count = cell.need<engine::ui::Text>("//Label_Num")};
-        slot->setVisible(false);
-    }
+    const auto slots = partsOf<Drop, kDropSlots>([this, &panel](std::size_t k) {
+        auto& slot = panel.ref<engine::ui::ImageView>("//img_item_bg" + std::to_string(k + 1));
+        WidgetBinder cell = binderFor(slot, std::string(kLayout) + " drop " + std::to_string(k + 1));
+        slot.setVisible(false);
+        return Drop{.slot = slot,
+                    .icon = cell.ref<engine::ui::ImageView>("//icon"),
+                    .border = cell.ref<engine::ui::ImageView>("//border"),
+                    .name = cell.ref<engine::ui::Text>("//Label_Name"),
+                    .count = cell.ref<engine::ui::Text>("//Label_Num")};
+    });
     // Entry n goes to slot n; a currency leaves its slot empty.
     for (std::size_t k = 0; k < kDropSlots && k < row_->DropView.size(); ++k) {
         const gamedata::DropViewEntry& drop = row_->DropView[k];

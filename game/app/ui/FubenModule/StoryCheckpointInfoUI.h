@@ -30,11 +30,11 @@ class StoryCheckpointInfoUI : public GameUI {
 
   private:
     struct Drop {
-        engine::ui::ImageView* slot = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* border = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::ImageView> slot;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> border;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
     };
 
     void build() override;

@@ -242,16 +242,18 @@ void VipChapterUI::initView() {
     for (std::size_t k = 0; k < order.size(); ++k) {
         const int index = static_cast<int>(k) + 1;
         if (k >= heads_.size()) {
-            Head made;
-            made.node = headTemplate_->clone();
-            made.node->setVisible(true);
-            WidgetBinder cell = binderFor(*made.node, std::string(kLayout) + " head");
-            made.map = cell.need<engine::ui::Text>("//Label_map");
-            made.hero = cell.need<engine::ui::ImageView>("//Image_hero");
-            made.bg = cell.need<engine::ui::ImageView>("//Image_bg");
-            made.tips = cell.need<engine::Node>("//Image_Tips");
-            made.lock = cell.need<engine::Node>("//Panel_open");
-            made.lockText = cell.need<engine::ui::Text>("//Panel_open//Label_vip");
+            engine::Node::Ptr node = headTemplate_->clone();
+            node->setVisible(true);
+            WidgetBinder cell = binderFor(*node, std::string(kLayout) + " head");
+            Head made{
+                .node = node,
+                .map = cell.ref<engine::ui::Text>("//Label_map"),
+                .hero = cell.ref<engine::ui::ImageView>("//Image_hero"),
+                .bg = cell.ref<engine::ui::ImageView>("//Image_bg"),
+                .tips = cell.ref<engine::Node>("//Image_Tips"),
+                .lock = cell.ref<engine::Node>("//Panel_open"),
+                .lockText = cell.ref<engine::ui::Text>("//Panel_open//Label_vip"),
+            };
             widgets_->heads->pushBackCustomItem(made.node);
             DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(made.node.get()),
                                  [this, index] { showCheckpointByIndex(index); });
@@ -259,13 +261,15 @@ void VipChapterUI::initView() {
         }
         initHeadCell(heads_[k], *order[k]);
         if (k >= pages_.size()) {
-            Page made;
-            made.node = pageTemplate_->clone();
-            made.node->setVisible(true);
-            WidgetBinder cell = binderFor(*made.node, std::string(kLayout) + " page");
-            made.bubble = cell.need<engine::Node>("//Image_qipao");
-            made.talk = cell.need<engine::ui::Text>("//Image_qipao//Label_talk");
-            made.hero = cell.need<engine::ui::Widget>("//Panel_hero");
+            engine::Node::Ptr node = pageTemplate_->clone();
+            node->setVisible(true);
+            WidgetBinder cell = binderFor(*node, std::string(kLayout) + " page");
+            Page made{
+                .node = node,
+                .bubble = cell.ref<engine::Node>("//Image_qipao"),
+                .talk = cell.ref<engine::ui::Text>("//Image_qipao//Label_talk"),
+                .hero = cell.ref<engine::ui::Widget>("//Panel_hero"),
+            };
             widgets_->pages->addPage(made.node);
             pages_.push_back(std::move(made));
         }

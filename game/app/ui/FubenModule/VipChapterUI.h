@@ -54,18 +54,18 @@ class VipChapterUI : public GameUI {
   private:
     struct Head {
         engine::Node::Ptr node;
-        engine::ui::Text* map = nullptr;
-        engine::ui::ImageView* hero = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::Node* tips = nullptr;
-        engine::Node* lock = nullptr;
-        engine::ui::Text* lockText = nullptr;
+        WidgetRef<engine::ui::Text> map;
+        WidgetRef<engine::ui::ImageView> hero;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::Node> tips;
+        WidgetRef<engine::Node> lock;
+        WidgetRef<engine::ui::Text> lockText;
     };
     struct Page {
         engine::Node::Ptr node;
-        engine::Node* bubble = nullptr;
-        engine::ui::Text* talk = nullptr;
-        engine::ui::Widget* hero = nullptr;
+        WidgetRef<engine::Node> bubble;
+        WidgetRef<engine::ui::Text> talk;
+        WidgetRef<engine::ui::Widget> hero;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;

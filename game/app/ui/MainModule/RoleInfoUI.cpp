@@ -106,6 +106,17 @@ void RoleInfoUI::build() {
         .money = refsOf<engine::ui::Text, 10>([&](std::size_t i) -> engine::ui::Text& {
             return binder.ref<Text>(std::string("//") + moneyLabels[i]);
         }),
+        .counters = partsOf<Counter, 3>([&](std::size_t i) {
+            static constexpr const char* kCounterNames[] = {"TiLi", "JingLi", "ChuZheng"};
+            const std::string base = std::string("//Label_") + kCounterNames[i];
+            auto& full = binder.ref<Text>(base + "RestoreAllTime");
+            return Counter{
+                .value = binder.ref<Text>(base + "Pro"),
+                .next = binder.ref<Text>(base + "RestoreTime"),
+                .full = full,
+                .fullColour = full.getTextColor(),
+            };
+        }),
         .head = binder.ref<ImageView>("//ImageView_Head"),
         .headButton = binder.ref<Button>("//Button_knight"),
         .frame = binder.ref<ImageView>("//Image_headbg"),
@@ -114,15 +125,6 @@ void RoleInfoUI::build() {
         .badgeList = binder.ref<ImageView>("//ImageView_hui"),
     };
     vipImageFile_ = widgets_->vipImage->getRenderFile();
-    const char* counterNames[] = {"TiLi", "JingLi", "ChuZheng"};
-    for (std::size_t i = 0; i < widgets_->counters.size(); ++i) {
-        const std::string base = std::string("//Label_") + counterNames[i];
-        Counter& counter = widgets_->counters[i];
-        counter.value = binder.need<Text>(base + "Pro");
-        counter.next = binder.need<Text>(base + "RestoreTime");
-        counter.full = binder.need<Text>(base + "RestoreAllTime");
-        counter.fullColour = counter.full->getTextColor();
-    }
     engine::Node* row = binder.need<engine::Node>("//Panel_item2");
     badgeTemplate_ = row->clone();
     row->setVisible(false);

@@ -38,9 +38,9 @@ class RoleInfoUI : public GameUI {
 
   private:
     struct Counter {
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* next = nullptr;
-        engine::ui::Text* full = nullptr;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> next;
+        WidgetRef<engine::ui::Text> full;
         // The layout's colour of `full`, shown while the counter is not full.
         engine::Color4B fullColour{};
     };
@@ -54,7 +54,7 @@ class RoleInfoUI : public GameUI {
         WidgetRef<engine::Node> vipGroup;
         WidgetRef<engine::ui::ImageView> vipImage;
         std::array<WidgetRef<engine::ui::Text>, 10> money;
-        std::array<Counter, 3> counters{};
+        std::array<Counter, 3> counters;
         WidgetRef<engine::ui::ImageView> head;
         WidgetRef<engine::ui::Button> headButton;
         WidgetRef<engine::ui::ImageView> frame;

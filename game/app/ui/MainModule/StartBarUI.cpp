@@ -66,14 +66,17 @@ std::optional<int> StartBarUI::tabOf(eUI window) {
 
 void StartBarUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    for (int tab = 1; tab <= kTabs; ++tab) {
-        auto* panel = binder.need<engine::Node>("//panel_" + std::to_string(tab));
-        WidgetBinder tabBinder = binderFor(*panel, binder.layout() + " tab " + std::to_string(tab));
-        widgets_.tabs[static_cast<std::size_t>(tab - 1)] = Tab{
-            .button = tabBinder.onClick("btn", [this, tab] { onTabReleased(tab); }),
-            .select = tabBinder.need<engine::Node>("select"),
-        };
-    }
+    widgets_ = Widgets{
+        .tabs = partsOf<Tab, kTabs>([&](std::size_t k) {
+            const int tab = static_cast<int>(k) + 1;
+            auto* panel = binder.need<engine::Node>("//panel_" + std::to_string(tab));
+            WidgetBinder tabBinder = binderFor(*panel, binder.layout() + " tab " + std::to_string(tab));
+            return Tab{
+                .button = tabBinder.onClickRef("btn", [this, tab] { onTabReleased(tab); }),
+                .select = tabBinder.ref<engine::Node>("select"),
+            };
+        }),
+    };
     for (const auto& [tab, name] : kTabRedPoints) {
         auto* point = binder.need<engine::Node>(std::string("//") + name);
         point->setVisible(false);
@@ -150,14 +153,16 @@ void StartBarUI::openUiByCurIndex() {
 
 void StartBarUI::updateTabStatus(int tab) {
     for (int k = 1; k <= kTabs; ++k) {
-        widgets_.tabs[static_cast<std::size_t>(k - 1)].select->setVisible(k == tab);
+        widgets_->tabs[static_cast<std::size_t>(k - 1)].select->setVisible(k == tab);
     }
 }
 
 std::optional<int> StartBarUI::markedTab() const {
+    if (!widgets_) {
+        return std::nullopt;
+    }
     for (int k = 1; k <= kTabs; ++k) {
-        const engine::Node* mark = widgets_.tabs[static_cast<std::size_t>(k - 1)].select;
-        if (mark != nullptr && mark->isVisible()) {
+        if (widgets_->tabs[static_cast<std::size_t>(k - 1)].select->isVisible()) {
             return k;
         }
     }
@@ -194,8 +199,8 @@ void StartBarUI::onUiHided(int windowId) {
 }
 
 engine::ui::Widget* StartBarUI::getBtn(int tab) const {
-    if (tab < 1 || tab > kTabs) {
+    if (tab < 1 || tab > kTabs || !widgets_) {
         return nullptr;
     }
-    return widgets_.tabs[static_cast<std::size_t>(tab - 1)].button;
+    return widgets_->tabs[static_cast<std::size_t>(tab - 1)].button;
 }

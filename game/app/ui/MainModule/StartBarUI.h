@@ -42,17 +42,17 @@ class StartBarUI : public GameUI {
 
   private:
     struct Tab {
-        engine::ui::Widget* button = nullptr;
+        WidgetRef<engine::ui::Widget> button;
         // The mark of the tab in front.
-        engine::Node* select = nullptr;
+        WidgetRef<engine::Node> select;
     };
     struct Widgets {
-        std::array<Tab, kTabs> tabs{};
+        std::array<Tab, kTabs> tabs;
     };
 
     void build() override;
     void onTabReleased(int tab);
 
     int showIndex_ = 1;
-    Widgets widgets_;
+    std::optional<Widgets> widgets_;
 };

@@ -53,6 +53,7 @@ void ChatBarrageUI::build() {
     if (width_ <= 0) {
         width_ = 640;
     }
+    lanes_.clear();
     for (int lane = 0; lane < kLanes; ++lane) {
         auto copy = std::dynamic_pointer_cast<engine::ui::Widget>(model->clone());
         if (copy == nullptr) {
@@ -60,7 +61,7 @@ void ChatBarrageUI::build() {
         }
         copy->setVisible(true);
         control->addChild(copy);
-        lanes_[lane].panel = copy.get();
+        lanes_.push_back(Lane{.panel = *copy, .item = nullptr, .duration = std::nullopt, .own = false});
         park(lane);
     }
     registMember<&ChatBarrageUI::onReply>();
@@ -72,9 +73,7 @@ void ChatBarrageUI::build() {
 void ChatBarrageUI::teardown() {
     unregistHearbeat();
     for (Lane& lane : lanes_) {
-        if (lane.panel != nullptr) {
-            lane.panel->stopAllActions();
-        }
+        lane.panel->stopAllActions();
     }
 }
 

@@ -17,6 +17,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <vector>
 
 class ChatBarrageUI : public GameUI {
   public:
@@ -53,7 +54,8 @@ class ChatBarrageUI : public GameUI {
 
   private:
     struct Lane {
-        engine::ui::Widget* panel = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        // The lane's text, made anew for each message it shows.
         engine::ui::RichText* item = nullptr;
         std::optional<int> duration;
         bool own = false;
@@ -71,6 +73,6 @@ class ChatBarrageUI : public GameUI {
     bool scaled_ = false;
     float width_ = 640;
     int heartbeats_ = kFirstCount;
-    std::array<Lane, kLanes> lanes_{};
+    std::vector<Lane> lanes_;
     std::deque<pkt::SC_ChatBarrage> queue_;
 };

@@ -69,8 +69,8 @@ void ChatUI::build() {
             return Tab{
                 .box = checkBox,
                 .red = binder.ref<engine::ui::Widget>(box + "/Image_chatred"),
-                .disabledLabel =
-                    binderFor(checkBox, std::string(kLayout) + " tab").maybe<engine::Node>("//Label_disable"),
+                .disabledLabel = binderFor(checkBox, std::string(kLayout) + " tab")
+                                     .maybeRef<engine::Node>("//Label_disable"),
                 .list = binder.ref<engine::ui::ListView>("//ListView_" + std::to_string(at + 1)),
             };
         }),
@@ -177,8 +177,8 @@ void ChatUI::onShow(const UIArgs& args) {
     Tab& guildTab = widgets_->tabs[CT_Faction - 1];
     guildTab.box->setTouchEnabled(guild);
     guildTab.box->setBright(guild);
-    if (guildTab.disabledLabel != nullptr) {
-        guildTab.disabledLabel->setVisible(!guild);
+    if (guildTab.disabledLabel) {
+        (*guildTab.disabledLabel)->setVisible(!guild);
     }
     if (!guild && channel_ == CT_Faction) {
         selectTab(CT_World);

@@ -60,7 +60,7 @@ class ChatUI : public GameUI {
         WidgetRef<engine::ui::CheckBox> box;
         WidgetRef<engine::ui::Widget> red;
         // The caption over a tab that cannot be used yet; a tab may have none.
-        engine::Node* disabledLabel = nullptr;
+        std::optional<WidgetRef<engine::Node>> disabledLabel;
         WidgetRef<engine::ui::ListView> list;
     };
     struct Widgets {

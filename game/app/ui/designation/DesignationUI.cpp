@@ -279,7 +279,7 @@ void DesignationUI::updateRowCellStatus(std::int64_t titleId, engine::Node& cell
         const TitleTimeText text = titleTimeText(left);
         timeValue->setString(text.text);
         if (text.counting) {
-            timeTab.push_back(CountDown{left, titleId, timeValue});
+            timeTab.push_back(CountDown{left, titleId, *timeValue});
         }
     }
     engine::Node* image = parts.image;

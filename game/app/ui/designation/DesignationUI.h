@@ -35,7 +35,7 @@ class DesignationUI : public GameUI {
     struct CountDown {
         std::int64_t deltaTime = 0;
         std::int64_t titleid = 0;
-        engine::ui::Text* timeLabel = nullptr;
+        WidgetRef<engine::ui::Text> timeLabel;
     };
 
     void init(const UIArgs& args) override;

@@ -51,19 +51,21 @@ void FamousPersonMainUI::build() {
         .liuyan = binder.onClickRef<engine::ui::Widget>("//Button_liuyan",
                                                         [this] { showUI(eUI::UI_FamousPersonLiuYan); }),
     };
+    stands_.clear();
     for (int n = 1; n <= kStands; ++n) {
         const std::string k = std::to_string(n);
-        Stand& stand = stands_[static_cast<std::size_t>(n - 1)];
-        stand.panel = binder.need<engine::ui::Widget>("//Panel_hero_" + k);
-        stand.figure = binder.need<engine::ui::ImageView>("//Image_hero_" + k);
-        stand.worship =
-            binder.onClick<engine::ui::Button>("//Button_zan_" + k, [this, n] { pressWorship(n); });
-        stand.name = binder.need<engine::ui::Text>("//Text_name_" + k);
-        stand.attr = binder.need<engine::ui::Text>("//Text_attr_" + k);
-        stand.effect = binder.need<engine::ui::Widget>("//Panel_ani_" + k);
-        stand.wing = binder.need<engine::ui::Widget>("//Wing_Panel_" + k);
-        stand.bubble = binder.need<engine::ui::Widget>("//Image_qipao_" + k);
-        stand.bubbleText = binder.need<engine::ui::Text>("//Text_qipao_" + k);
+        Stand& stand = stands_.emplace_back(Stand{
+            .panel = binder.ref<engine::ui::Widget>("//Panel_hero_" + k),
+            .figure = binder.ref<engine::ui::ImageView>("//Image_hero_" + k),
+            .worship =
+                binder.onClickRef<engine::ui::Button>("//Button_zan_" + k, [this, n] { pressWorship(n); }),
+            .name = binder.ref<engine::ui::Text>("//Text_name_" + k),
+            .attr = binder.ref<engine::ui::Text>("//Text_attr_" + k),
+            .effect = binder.ref<engine::ui::Widget>("//Panel_ani_" + k),
+            .wing = binder.ref<engine::ui::Widget>("//Wing_Panel_" + k),
+            .bubble = binder.ref<engine::ui::Widget>("//Image_qipao_" + k),
+            .bubbleText = binder.ref<engine::ui::Text>("//Text_qipao_" + k),
+        });
         stand.bubbleScale = stand.bubble->getScale();
         stand.bubble->setVisible(false);
     }

@@ -43,15 +43,15 @@ class FamousPersonMainUI : public GameUI, public CheckPageHost {
         WidgetRef<engine::ui::Widget> liuyan;
     };
     struct Stand {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* figure = nullptr;
-        engine::ui::Button* worship = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* attr = nullptr;
-        engine::Node* effect = nullptr;
-        engine::Node* wing = nullptr;
-        engine::ui::Widget* bubble = nullptr;
-        engine::ui::Text* bubbleText = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> figure;
+        WidgetRef<engine::ui::Button> worship;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> attr;
+        WidgetRef<engine::Node> effect;
+        WidgetRef<engine::Node> wing;
+        WidgetRef<engine::ui::Widget> bubble;
+        WidgetRef<engine::ui::Text> bubbleText;
         float bubbleScale = 1;
     };
 
@@ -65,7 +65,7 @@ class FamousPersonMainUI : public GameUI, public CheckPageHost {
     void onLiuYan(const evt::FAMOUSPERSON_CLOSE_LIUYAN& event);
     const std::vector<pkt::HallOfFamePlayerInfo>& entries() const;
 
-    std::array<Stand, kStands> stands_{};
+    std::vector<Stand> stands_;
     std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
     int page_ = 1;

@@ -61,21 +61,25 @@ void FirstRechargeMainUI::build() {
         .marker = binder.ref<engine::ui::Widget>("//Image_select"),
         .cell = binder.ref<engine::Node>("//Panel_cell"),
         .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
+        .pages_ = partsOf<Page, FirstRechargeDataPool::kPages>([&](std::size_t i) {
+            const std::string n = std::to_string(i + 1);
+            auto& root = binder.ref<engine::Node>("//Panel_page" + n);
+            WidgetBinder pageBinder = binderFor(root, std::string(kLayout) + " page " + n);
+            return Page{
+                .root = root,
+                .partner = pageBinder.ref<engine::ui::ImageView>("//Image_partner"),
+                .title = pageBinder.ref<engine::ui::ImageView>("//Image_title"),
+                .glow = pageBinder.ref<engine::ui::ImageView>("//Image_GuangXiao"),
+                .rewards = pageBinder.ref<engine::ui::ListView>("//ListView_reward"),
+                .action = pageBinder.ref<engine::ui::Button>("//Button_recharge"),
+                .caption = pageBinder.ref<engine::ui::ImageView>("//Image_btnText"),
+                .stamp = pageBinder.ref<engine::ui::ImageView>("//Image_geted"),
+                .countdown = pageBinder.ref<engine::ui::Text>("//Text_time"),
+            };
+        }),
     };
     w_->cell->setVisible(false);
-    for (int i = 0; i < FirstRechargeDataPool::kPages; ++i) {
-        const std::string n = std::to_string(i + 1);
-        Page& page = w_->pages_[i];
-        page.root = binder.need<engine::Node>("//Panel_page" + n);
-        WidgetBinder pageBinder = binderFor(*page.root, std::string(kLayout) + " page " + n);
-        page.partner = pageBinder.need<engine::ui::ImageView>("//Image_partner");
-        page.title = pageBinder.need<engine::ui::ImageView>("//Image_title");
-        page.glow = pageBinder.maybe<engine::ui::ImageView>("//Image_GuangXiao");
-        page.rewards = pageBinder.need<engine::ui::ListView>("//ListView_reward");
-        page.action = pageBinder.need<engine::ui::Button>("//Button_recharge");
-        page.caption = pageBinder.need<engine::ui::ImageView>("//Image_btnText");
-        page.stamp = pageBinder.need<engine::ui::ImageView>("//Image_geted");
-        page.countdown = pageBinder.need<engine::ui::Text>("//Text_time");
+    for (Page& page : w_->pages_) {
         page.countdown->setVisible(false);
         if (GlobalFun::isWideScene()) {
             page.root->setScale(0.8f);
@@ -136,10 +140,8 @@ void FirstRechargeMainUI::buildPages() {
             page.partner->setPosition(page.partner->getPosition().x, kTopEdge - high);
             page.title->loadTexture(firstRechargeImage(*look, "title"));
             w_->tabs[i]->loadTextureNormal(firstRechargeImage(*look, "icon"));
-            if (page.glow != nullptr) {
-                const std::string banner = firstRechargeImage(*look, "title");
-                page.glow->setVisible(banner == "icon/shouchonglibao/" + std::string(kGlowBanner) + ".png");
-            }
+            const std::string banner = firstRechargeImage(*look, "title");
+            page.glow->setVisible(banner == "icon/shouchonglibao/" + std::string(kGlowBanner) + ".png");
         }
         for (const pkt::OneReward& reward : goods->goodslist) {
             engine::Node::Ptr cell = w_->cell->clone();

@@ -35,15 +35,15 @@ class FirstRechargeMainUI : public GameUI {
 
   private:
     struct Page {
-        engine::Node* root = nullptr;
-        engine::ui::ImageView* partner = nullptr;
-        engine::ui::ImageView* title = nullptr;
-        engine::ui::ImageView* glow = nullptr;
-        engine::ui::ListView* rewards = nullptr;
-        engine::ui::Button* action = nullptr;
-        engine::ui::ImageView* caption = nullptr;
-        engine::ui::ImageView* stamp = nullptr;
-        engine::ui::Text* countdown = nullptr;
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::ImageView> partner;
+        WidgetRef<engine::ui::ImageView> title;
+        WidgetRef<engine::ui::ImageView> glow;
+        WidgetRef<engine::ui::ListView> rewards;
+        WidgetRef<engine::ui::Button> action;
+        WidgetRef<engine::ui::ImageView> caption;
+        WidgetRef<engine::ui::ImageView> stamp;
+        WidgetRef<engine::ui::Text> countdown;
     };
     struct Widgets {
         WidgetRef<engine::ui::PageView> pages;
@@ -51,7 +51,7 @@ class FirstRechargeMainUI : public GameUI {
         WidgetRef<engine::ui::Widget> marker;
         WidgetRef<engine::Node> cell;
         WidgetRef<engine::Node> topBar;
-        std::array<Page, FirstRechargeDataPool::kPages> pages_{};
+        std::array<Page, FirstRechargeDataPool::kPages> pages_;
     };
 
     void build() override;

@@ -102,14 +102,16 @@ void HorseMainUI::build() {
     };
     trackLength_ = widgets_->track->getContentSize().width - kTrackMargin;
     widgets_->sprintAni->setVisible(false);
+    lanes_.clear();
     for (int i = 1; i <= 4; ++i) {
-        Lane& lane = lanes_[static_cast<std::size_t>(i - 1)];
         const std::string name = "//horseItem_" + std::to_string(i);
-        lane.panel = binder.need<engine::ui::Widget>(name);
-        lane.horse = binder.need<engine::Node>(name + "/Panel_horse_effect");
-        lane.bet = binder.need<engine::Node>(name + "/Image_zhu");
-        lane.place = binder.need<engine::ui::ImageView>(name + "/Image_rank");
-        lane.effect = binder.need<engine::Node>(name + "/Panel_effect");
+        Lane& lane = lanes_.emplace_back(Lane{
+            .panel = binder.ref<engine::ui::Widget>(name),
+            .horse = binder.ref<engine::Node>(name + "/Panel_horse_effect"),
+            .bet = binder.ref<engine::Node>(name + "/Image_zhu"),
+            .place = binder.ref<engine::ui::ImageView>(name + "/Image_rank"),
+            .effect = binder.ref<engine::Node>(name + "/Panel_effect"),
+        });
         lane.panel->setVisible(false);
         DialogParts::onClick(lane.panel, [this, i] {
             if (HorseDataPool::get().horseType == 0) {
@@ -238,11 +240,15 @@ void HorseMainUI::addHorseAni(Lane& lane, const HorseRecord& horse) const {
 }
 
 std::string HorseMainUI::laneAnimation(int lane) const {
-    return lane >= 1 && lane <= 4 ? heldName(lanes_[static_cast<std::size_t>(lane - 1)].horse) : "";
+    return lane >= 1 && static_cast<std::size_t>(lane) <= lanes_.size()
+               ? heldName(lanes_[static_cast<std::size_t>(lane - 1)].horse)
+               : "";
 }
 
 std::string HorseMainUI::laneEffect(int lane) const {
-    return lane >= 1 && lane <= 4 ? heldName(lanes_[static_cast<std::size_t>(lane - 1)].effect) : "";
+    return lane >= 1 && static_cast<std::size_t>(lane) <= lanes_.size()
+               ? heldName(lanes_[static_cast<std::size_t>(lane - 1)].effect)
+               : "";
 }
 
 void HorseMainUI::addDaoJu() {

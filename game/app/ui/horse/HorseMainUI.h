@@ -90,11 +90,11 @@ class HorseMainUI : public GameUI {
     };
 
     struct Lane {
-        engine::ui::Widget* panel = nullptr;
-        engine::Node* horse = nullptr;
-        engine::Node* bet = nullptr;
-        engine::ui::ImageView* place = nullptr;
-        engine::Node* effect = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::Node> horse;
+        WidgetRef<engine::Node> bet;
+        WidgetRef<engine::ui::ImageView> place;
+        WidgetRef<engine::Node> effect;
     };
 
     void build() override;
@@ -114,7 +114,7 @@ class HorseMainUI : public GameUI {
     bool isChong_ = false;
     std::optional<std::uint32_t> curMin_;
     float trackLength_ = 640;
-    std::array<Lane, 4> lanes_{};
+    std::vector<Lane> lanes_;
     std::map<std::int64_t, WidgetRef<engine::ui::ImageView>> itemIcons_;
     inline static int refreshCount_ = 0;
     std::optional<engine::Scheduler::Handle> refresh_;

@@ -35,11 +35,13 @@ HG_WINDOW_SAMPLE(HorseEventUI, [] {
 
 void HorseCards::build(WidgetBinder& binder, const std::function<void(int)>& touched) {
     std::vector<HorseRecord>& horses = HorseDataPool::get().getTeamList();
+    cards_.clear();
     for (int i = 1; i <= 4; ++i) {
-        Card& card = cards_[static_cast<std::size_t>(i - 1)];
         const std::string name = "//horse_" + std::to_string(i);
-        card.card = binder.need<engine::ui::Widget>(name);
-        card.highlight = binder.need<engine::Node>(name + "/Image_liang");
+        Card& card = cards_.emplace_back(Card{
+            .card = binder.ref<engine::ui::Widget>(name),
+            .highlight = binder.ref<engine::Node>(name + "/Image_liang"),
+        });
         card.card->setVisible(false);
         card.highlight->setVisible(false);
         if (static_cast<std::size_t>(i) > horses.size()) {
@@ -60,9 +62,7 @@ void HorseCards::build(WidgetBinder& binder, const std::function<void(int)>& tou
 
 void HorseCards::showLiang(int card) {
     for (std::size_t i = 0; i < cards_.size(); ++i) {
-        if (cards_[i].highlight != nullptr) {
-            cards_[i].highlight->setVisible(static_cast<int>(i) + 1 == card);
-        }
+        cards_[i].highlight->setVisible(static_cast<int>(i) + 1 == card);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Text;
@@ -20,8 +21,8 @@ class Text;
 class HorseCards {
   public:
     struct Card {
-        engine::ui::Widget* card = nullptr;
-        engine::Node* highlight = nullptr;
+        WidgetRef<engine::ui::Widget> card;
+        WidgetRef<engine::Node> highlight;
     };
     static constexpr const char* kLayout = "horsePourLayer.csb";
 
@@ -33,7 +34,7 @@ class HorseCards {
     static std::uint16_t horseOn(int card);
 
   private:
-    std::array<Card, 4> cards_{};
+    std::vector<Card> cards_;
 };
 
 class HorsePourIntoUI : public GameUI {

@@ -132,30 +132,30 @@ void HunBingMainUI::init(const UIArgs& uiArgs) {
 }
 
 HunBingMainUI::Head HunBingMainUI::bindHead(WidgetBinder& binder, const std::string& path) {
-    Head head;
-    head.name = binder.need<engine::ui::Text>(path + "//Label_name");
-    head.level = binder.need<engine::ui::Text>(path + "//Label_level");
-    for (std::size_t i = 0; i < head.stars.size(); ++i) {
-        head.stars[i] = binder.need<engine::ui::ImageView>(path + "//Image_star" + std::to_string(i + 1));
-    }
-    head.picture = binder.need<engine::Node>(path + "//Panel_picture");
-    return head;
+    return Head{
+        .name = binder.ref<engine::ui::Text>(path + "//Label_name"),
+        .level = binder.ref<engine::ui::Text>(path + "//Label_level"),
+        .stars = refsOf<engine::ui::ImageView, 5>([&](std::size_t i) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>(path + "//Image_star" + std::to_string(i + 1));
+        }),
+        .picture = binder.ref<engine::Node>(path + "//Panel_picture"),
+        .pictured = false,
+    };
 }
 
-HunBingMainUI::Item HunBingMainUI::bindItem(WidgetBinder& binder, const std::string& path, bool withCounts) {
-    Item item;
-    item.bg = binder.need<engine::ui::ImageView>(path + "//Image_bg");
-    item.icon = binder.need<engine::ui::ImageView>(path + "//Image_icon");
-    item.frame = binder.need<engine::ui::ImageView>(path + "//Image_frame");
-    item.name = binder.need<engine::ui::Text>(path + "//Label_name");
-    if (withCounts) {
-        item.count = binder.need<engine::ui::Text>(path + "//Label_count");
-        item.held = binder.need<engine::ui::Text>(path + "//Label_held");
-    } else {
-        item.plus = binder.need<engine::Node>(path + "//Image_plus");
-        item.fragment = binder.need<engine::Node>(path + "//Image_frag");
-    }
-    return item;
+HunBingMainUI::Item HunBingMainUI::bindItem(WidgetBinder& binder, const std::string& path) {
+    return Item{
+        .bg = binder.ref<engine::ui::ImageView>(path + "//Image_bg"),
+        .icon = binder.ref<engine::ui::ImageView>(path + "//Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>(path + "//Image_frame"),
+        .name = binder.ref<engine::ui::Text>(path + "//Label_name"),
+    };
+}
+
+HunBingMainUI::Cost HunBingMainUI::bindCost(WidgetBinder& binder, const std::string& path) {
+    return Cost{{bindItem(binder, path)},
+                binder.ref<engine::ui::Text>(path + "//Label_count"),
+                binder.ref<engine::ui::Text>(path + "//Label_held")};
 }
 
 void HunBingMainUI::build() {
@@ -191,11 +191,20 @@ void HunBingMainUI::build() {
         .next = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
             return binder.ref<engine::ui::Text>("//Panel_qianghua//Label_next" + std::to_string(i + 1));
         }),
+        .slots = partsOf<Slot, HunBingDataPool::kMaterialSlots>([&](std::size_t i) {
+            const std::string path = "//Panel_qianghua//Slot_" + std::to_string(i + 1);
+            return Slot{{bindItem(binder, path)},
+                        binder.ref<engine::Node>(path + "//Image_plus"),
+                        binder.ref<engine::Node>(path + "//Image_frag")};
+        }),
         .autoLabel = binder.ref<engine::ui::ImageView>("//Panel_qianghua//Button_auto//Image_label"),
         .skillBefore = binder.ref<engine::ui::Text>("//Panel_jingjie//Label_skillBefore"),
         .skillAfter = binder.ref<engine::ui::Text>("//Panel_jingjie//Label_skillAfter"),
         .advanceCost = binder.ref<engine::Node>("//Panel_jingjie//Panel_cost"),
         .advanceMax = binder.ref<engine::Node>("//Panel_jingjie//Label_max"),
+        .advanceItems = partsOf<Cost, 2>([&](std::size_t i) {
+            return bindCost(binder, "//Panel_jingjie//Cost_" + std::to_string(i + 1));
+        }),
         .washHint = binder.ref<engine::Node>("//Panel_xilian//Label_hint"),
         .washLines = refsOf<engine::ui::Text, 10>([&](std::size_t i) -> engine::ui::Text& {
             return binder.ref<engine::ui::Text>("//Panel_xilian//Label_line" + std::to_string(i + 1));
@@ -203,6 +212,9 @@ void HunBingMainUI::build() {
         .starExtra = binder.ref<engine::ui::Text>("//Panel_shengxing//Label_extra"),
         .starCost = binder.ref<engine::Node>("//Panel_shengxing//Panel_cost"),
         .starMax = binder.ref<engine::Node>("//Panel_shengxing//Label_max"),
+        .starItems = partsOf<Cost, 2>([&](std::size_t i) {
+            return bindCost(binder, "//Panel_shengxing//Cost_" + std::to_string(i + 1));
+        }),
     };
     binder.onClick("//Button_return", [this] { close(); });
     std::vector<CheckPageBtn> buttons;
@@ -221,7 +233,6 @@ void HunBingMainUI::build() {
 
     for (std::size_t i = 0; i < w_->slots.size(); ++i) {
         const std::string path = "//Panel_qianghua//Slot_" + std::to_string(i + 1);
-        w_->slots[i] = bindItem(binder, path, false);
         binder.onClick<engine::ui::Widget>(path, [this, i] { touchSlot(static_cast<int>(i) + 1); });
     }
     binder.onClick<engine::ui::Widget>("//Panel_qianghua//Button_auto", [this] { pressAuto(); });
@@ -235,8 +246,6 @@ void HunBingMainUI::build() {
     binder.onClick<engine::ui::Widget>("//Panel_shengxing//Button_upstar", [this] { pressUpStar(); });
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        w_->advanceItems[i] = bindItem(binder, "//Panel_jingjie//Cost_" + n, true);
-        w_->starItems[i] = bindItem(binder, "//Panel_shengxing//Cost_" + n, true);
         binder.onClick<engine::ui::Widget>("//Panel_jingjie//Cost_" + n, [this, i] {
             const auto* row = gamedata::loader().row<gamedata::SoulWpJinjieRow>(record_->data.defineid);
             const std::size_t next = record_->data.jjlevel;
@@ -421,7 +430,7 @@ void HunBingMainUI::drawPreview() {
 
 void HunBingMainUI::drawSlots() {
     for (std::size_t i = 0; i < w_->slots.size(); ++i) {
-        Item& slot = w_->slots[i];
+        Slot& slot = w_->slots[i];
         const std::optional<HunBingDataPool::Material>& entry = chosen_[i];
         slot.plus->setVisible(!entry);
         slot.icon->setVisible(entry.has_value());
@@ -523,7 +532,7 @@ void HunBingMainUI::pressOneKey() {
     GlobalFun::showErroTips(kNothingToSpend);
 }
 
-void HunBingMainUI::drawCost(Item& item, std::int64_t rewardType, std::int64_t defineId, std::int64_t count) {
+void HunBingMainUI::drawCost(Cost& item, std::int64_t rewardType, std::int64_t defineId, std::int64_t count) {
     const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(rewardType, defineId);
     UIExtends::setImage(item.icon, shown.icon, false);
     UIExtends::setImage(item.frame, GlobalFun::getQuilityBorder(shown.color), false);
@@ -561,7 +570,7 @@ void HunBingMainUI::drawAdvance() {
     }
     const std::vector<gamedata::SoulWpCost>& costs = row->cost[static_cast<std::size_t>(a)];
     for (std::size_t i = 0; i < w_->advanceItems.size(); ++i) {
-        Item& item = w_->advanceItems[i];
+        Cost& item = w_->advanceItems[i];
         const bool shown = i < costs.size();
         item.bg->getParent()->setVisible(shown);
         if (shown) {

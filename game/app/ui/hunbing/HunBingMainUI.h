@@ -72,21 +72,27 @@ class HunBingMainUI : public GameUI, public CheckPageHost {
 
   private:
     struct Head {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        std::array<engine::ui::ImageView*, 5> stars{};
-        engine::Node* picture = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        std::array<WidgetRef<engine::ui::ImageView>, 5> stars;
+        WidgetRef<engine::Node> picture;
         bool pictured = false;
     };
     struct Item {
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* held = nullptr;
-        engine::Node* plus = nullptr;
-        engine::Node* fragment = nullptr;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+    };
+    // A strengthening material slot.
+    struct Slot : Item {
+        WidgetRef<engine::Node> plus;
+        WidgetRef<engine::Node> fragment;
+    };
+    // A cost of advancing or of a star.
+    struct Cost : Item {
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> held;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
@@ -106,14 +112,14 @@ class HunBingMainUI : public GameUI, public CheckPageHost {
         WidgetRef<engine::ui::Text> expText;
         std::array<WidgetRef<engine::ui::Text>, 4> now;
         std::array<WidgetRef<engine::ui::Text>, 4> next;
-        std::array<Item, HunBingDataPool::kMaterialSlots> slots{};
+        std::array<Slot, HunBingDataPool::kMaterialSlots> slots;
         WidgetRef<engine::ui::ImageView> autoLabel;
         // Advance.
         WidgetRef<engine::ui::Text> skillBefore;
         WidgetRef<engine::ui::Text> skillAfter;
         WidgetRef<engine::Node> advanceCost;
         WidgetRef<engine::Node> advanceMax;
-        std::array<Item, 2> advanceItems{};
+        std::array<Cost, 2> advanceItems;
         // Wash.
         WidgetRef<engine::Node> washHint;
         std::array<WidgetRef<engine::ui::Text>, 10> washLines;
@@ -121,12 +127,13 @@ class HunBingMainUI : public GameUI, public CheckPageHost {
         WidgetRef<engine::ui::Text> starExtra;
         WidgetRef<engine::Node> starCost;
         WidgetRef<engine::Node> starMax;
-        std::array<Item, 2> starItems{};
+        std::array<Cost, 2> starItems;
     };
 
     void build() override;
     Head bindHead(WidgetBinder& binder, const std::string& path);
-    Item bindItem(WidgetBinder& binder, const std::string& path, bool withCounts);
+    Item bindItem(WidgetBinder& binder, const std::string& path);
+    Cost bindCost(WidgetBinder& binder, const std::string& path);
     void showOnePanel(int page);
     void drawHeader();
     void drawHead(Head& head, std::int64_t advance);
@@ -136,7 +143,7 @@ class HunBingMainUI : public GameUI, public CheckPageHost {
     void drawAdvance();
     void drawWash();
     void drawStarUp();
-    void drawCost(Item& item, std::int64_t rewardType, std::int64_t defineId, std::int64_t count);
+    void drawCost(Cost& item, std::int64_t rewardType, std::int64_t defineId, std::int64_t count);
     void playEffect();
     void syncFormation();
     bool atPlayerCap() const;

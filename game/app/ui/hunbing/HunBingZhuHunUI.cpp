@@ -61,13 +61,14 @@ void HunBingZhuHunUI::build() {
             .fresh = binder.ref<engine::ui::Text>(path + "//Label_new"),
         };
     });
-    for (std::size_t i = 0; i < stones_.size(); ++i) {
+    stones_.clear();
+    for (std::size_t i = 0; i < 2; ++i) {
         const std::string path = "//Button_stone" + std::to_string(i + 1);
         binder.onClick(path, [this, i] { pressStone(static_cast<int>(i) + 1); });
-        stones_[i] = {binder.need<engine::ui::ImageView>(path + "//Image_bg"),
-                      binder.need<engine::ui::ImageView>(path + "//Image_icon"),
-                      binder.need<engine::ui::ImageView>(path + "//Image_frame"),
-                      binder.need<engine::ui::Text>(path + "//Label_count")};
+        stones_.push_back({binder.ref<engine::ui::ImageView>(path + "//Image_bg"),
+                           binder.ref<engine::ui::ImageView>(path + "//Image_icon"),
+                           binder.ref<engine::ui::ImageView>(path + "//Image_frame"),
+                           binder.ref<engine::ui::Text>(path + "//Label_count")});
     }
     binder.onClick("//Button_close", [this] { close(); });
     drawRows();

@@ -37,10 +37,10 @@ class HunBingZhuHunUI : public GameUI {
         WidgetRef<engine::ui::Text> fresh;
     };
     struct Stone {
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
     };
 
     void build() override;
@@ -54,5 +54,5 @@ class HunBingZhuHunUI : public GameUI {
     std::vector<pkt::WashAttr> previous_;
     int chosen_ = 1;
     std::optional<std::array<Row, kRows>> rows_;
-    std::array<Stone, 2> stones_{};
+    std::vector<Stone> stones_;
 };

@@ -52,12 +52,12 @@ void BuZhenUI::build() {
         .putOnLabel = binder.ref<engine::ui::ImageView>("//Image_puton"),
     };
     binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, w_->content); });
+    slots_.clear();
     for (int i = 0; i < kSlots; ++i) {
-        Slot& slot = slots_[static_cast<std::size_t>(i)];
-        slot.holder = binder.need<engine::Node>("//Panel_pos" + std::to_string(i + 1));
-        slot.icon = binder.need<engine::ui::ImageView>("//Image_icon" + std::to_string(i + 1));
-        slot.iconRest = slot.icon->getPosition();
-        slot.place = slot.holder->getPosition();
+        auto& holder = binder.ref<engine::Node>("//Panel_pos" + std::to_string(i + 1));
+        auto& icon = binder.ref<engine::ui::ImageView>("//Image_icon" + std::to_string(i + 1));
+        slots_.push_back(Slot{
+            .icon = icon, .holder = holder, .iconRest = icon.getPosition(), .place = holder.getPosition()});
     }
     registEvent([this](const evt::BUZHEN_SWAP_ANSWERED& answer) { onAnswered(answer); });
     registEvent(EVT::UPDATE_BUZHEN_ANQI, EventHandler([this](const EventArgs&) {
@@ -138,7 +138,7 @@ void BuZhenUI::drawHiddenWeapon() {
 }
 
 engine::Node* BuZhenUI::iconAt(int slot) const {
-    if (slot < 1 || slot > kSlots) {
+    if (slot < 1 || static_cast<std::size_t>(slot) > slots_.size()) {
         return nullptr;
     }
     return slots_[static_cast<std::size_t>(standing_[static_cast<std::size_t>(slot - 1)])].icon;

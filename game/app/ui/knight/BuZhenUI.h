@@ -14,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class BuZhenUI : public GameUI {
   public:
@@ -37,8 +38,8 @@ class BuZhenUI : public GameUI {
 
   private:
     struct Slot {
-        engine::ui::ImageView* icon = nullptr;
-        engine::Node* holder = nullptr;  // the icon's parent, which moves on a swap
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::Node> holder;  // the icon's parent, which moves on a swap
         engine::Vec2 iconRest;
         engine::Vec2 place;  // where the holder of this slot stands
     };
@@ -63,7 +64,7 @@ class BuZhenUI : public GameUI {
 
     std::optional<Widgets> w_;
     // Battle slot i (0-based) -> the slot entry whose icon stands there now.
-    std::array<Slot, kSlots> slots_{};
+    std::vector<Slot> slots_;
     std::array<int, kSlots> standing_{0, 1, 2, 3, 4, 5};
     std::optional<int> dragged_;  // the battle slot (0-based) being dragged
     // The exchange awaiting its reply (0-based slots), to undo when refused.

@@ -67,6 +67,7 @@ void KnightLingYu::build() {
     });
     w_ = Widgets{
         .list = binder.ref<engine::ui::ListView>("//ListView_knight"),
+        .items = {},
         .curTitle = binder.ref<engine::ui::RichText>("//Text_title_cur"),
         .nextTitle = binder.ref<engine::ui::RichText>("//Text_title_next"),
         .curLife = binder.ref<engine::ui::Text>("//curlife_add"),
@@ -81,20 +82,24 @@ void KnightLingYu::build() {
         .topNotice = binder.ref<engine::ui::Text>("//Text_tishi"),
         .lowQuality = binder.ref<engine::ui::Text>("//Text_tips"),
     };
-    for (std::size_t i = 0; i < w_->items.size(); ++i) {
+    for (std::size_t i = 0; i < kItems; ++i) {
         engine::Node* node = w_->list->getItem(i);
+        // A missing item binds over an empty panel, so that its parts are recorded as misses.
+        engine::Node::Ptr missing;
         if (node == nullptr) {
             engine::log::error("KnightLingYu: {} has no hero item {}", kLayout, i + 1);
-            continue;
+            missing = engine::ui::Layout::create();
+            node = missing.get();
         }
         WidgetBinder part = binderFor(*node, "hero item " + std::to_string(i + 1));
-        Item& item = w_->items[i];
-        item.hero = part.need<engine::ui::Layout>("//Panel_knight");
-        item.picture = part.need<engine::ui::ImageView>("//Image_knight");
-        item.name = part.need<engine::ui::Text>("//Text_name");
-        item.level = part.need<engine::ui::Text>("//Text_level");
-        item.exp = part.need<engine::ui::LoadingBar>("//LoadingBar_exp");
-        item.add = part.need<engine::ui::ImageView>("//Image_add");
+        w_->items.push_back(Item{
+            .hero = part.ref<engine::ui::Layout>("//Panel_knight"),
+            .picture = part.ref<engine::ui::ImageView>("//Image_knight"),
+            .name = part.ref<engine::ui::Text>("//Text_name"),
+            .level = part.ref<engine::ui::Text>("//Text_level"),
+            .exp = part.ref<engine::ui::LoadingBar>("//LoadingBar_exp"),
+            .add = part.ref<engine::ui::ImageView>("//Image_add"),
+        });
     }
     w_->list->addEventListener([this](engine::ui::ListView* list, engine::ui::ListViewEventType type) {
         if (type == engine::ui::ListViewEventType::OnSelectedItemEnd && list->getCurSelectedIndex() >= 0) {
@@ -142,9 +147,6 @@ void KnightLingYu::drawHeroes() {
     const std::int64_t need = getLingYuNeedLevel(nextlevel_);
     for (std::size_t i = 0; i < w_->items.size(); ++i) {
         Item& item = w_->items[i];
-        if (item.hero == nullptr) {
-            continue;
-        }
         const bag::HeroPtr hero = getOnePartner(static_cast<int>(i) + FormationTable::kFirstReinforcement);
         item.hero->setVisible(hero != nullptr);
         item.add->setVisible(hero == nullptr);

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class KnightLingYu : public GameUI {
   public:
@@ -32,17 +33,19 @@ class KnightLingYu : public GameUI {
     void pressItem(std::size_t index);
 
   private:
+    static constexpr std::size_t kItems = 6;
     struct Item {
-        engine::ui::Layout* hero = nullptr;
-        engine::ui::ImageView* picture = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::LoadingBar* exp = nullptr;
-        engine::ui::ImageView* add = nullptr;
+        WidgetRef<engine::ui::Layout> hero;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::LoadingBar> exp;
+        WidgetRef<engine::ui::ImageView> add;
     };
     struct Widgets {
         WidgetRef<engine::ui::ListView> list;
-        std::array<Item, 6> items{};
+        // One per reinforcement place, filled from the list's items once the list is bound.
+        std::vector<Item> items;
         WidgetRef<engine::ui::RichText> curTitle;
         WidgetRef<engine::ui::RichText> nextTitle;
         WidgetRef<engine::ui::Text> curLife;

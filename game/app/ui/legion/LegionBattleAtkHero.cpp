@@ -56,6 +56,19 @@ void LegionBattleAtkHero::build() {
         .atkTime = binder.ref<engine::ui::Text>("//lbAtkTime"),
         .prev = binder.onClickRef("//btnPre", [this] { turnPage(-1); }),
         .next = binder.onClickRef("//btnNext", [this] { turnPage(1); }),
+        .slots = partsOf<Slot, kSlotsPerPage>([&binder](std::size_t k) {
+            const std::string name = "//hero" + std::to_string(k + 1);
+            return Slot{
+                .root = binder.ref<engine::ui::Widget>(name),
+                .bg = binder.ref<engine::ui::ImageView>(name + "//imgBg"),
+                .head = binder.ref<engine::ui::ImageView>(name + "//imgHead"),
+                .frame = binder.ref<engine::ui::ImageView>(name + "//imgFrame"),
+                .name = binder.ref<engine::ui::Text>(name + "//lbName"),
+                .power = binder.ref<engine::ui::Text>(name + "//lbPower"),
+                .def = binder.ref<engine::ui::Text>(name + "//lbDef"),
+                .destroyed = binder.ref<engine::Node>(name + "//imgDestroy"),
+            };
+        }),
     };
     binder.need<engine::ui::Text>("//lbTitle")->setString(towerName(towerType_));
     widgets_->bar->setPercent(0);
@@ -71,17 +84,8 @@ void LegionBattleAtkHero::build() {
     binder.onClick("//btnClose", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick("//btnBuyTimes", [] { actor().buyBattleTimes(); });
     for (int i = 1; i <= kSlotsPerPage; ++i) {
-        Slot& slot = slots_[static_cast<std::size_t>(i - 1)];
-        const std::string name = "//hero" + std::to_string(i);
-        slot.root = binder.need<engine::ui::Widget>(name);
-        slot.bg = binder.need<engine::ui::ImageView>(name + "//imgBg");
-        slot.head = binder.need<engine::ui::ImageView>(name + "//imgHead");
-        slot.frame = binder.need<engine::ui::ImageView>(name + "//imgFrame");
-        slot.name = binder.need<engine::ui::Text>(name + "//lbName");
-        slot.power = binder.need<engine::ui::Text>(name + "//lbPower");
-        slot.def = binder.need<engine::ui::Text>(name + "//lbDef");
-        slot.destroyed = binder.need<engine::Node>(name + "//imgDestroy");
-        binder.need<engine::Node>(name + "//imgLevel")->setVisible(false);
+        Slot& slot = widgets_->slots[static_cast<std::size_t>(i - 1)];
+        binder.need<engine::Node>("//hero" + std::to_string(i) + "//imgLevel")->setVisible(false);
         slot.root->addTouchEventListener([this, i](engine::ui::Widget*, engine::ui::TouchEventType type) {
             if (type == engine::ui::TouchEventType::Ended) {
                 tapSlot(i);
@@ -141,13 +145,13 @@ const LegionDefender* LegionBattleAtkHero::defenderAt(int slot) const {
 }
 
 bool LegionBattleAtkHero::slotLive(int slot) const {
-    return slot >= 1 && slot <= kSlotsPerPage && slots_[static_cast<std::size_t>(slot - 1)].root != nullptr &&
-           slots_[static_cast<std::size_t>(slot - 1)].root->isTouchEnabled();
+    return slot >= 1 && slot <= kSlotsPerPage && widgets_ &&
+           widgets_->slots[static_cast<std::size_t>(slot - 1)].root->isTouchEnabled();
 }
 
 void LegionBattleAtkHero::drawSlots() {
     for (int i = 1; i <= kSlotsPerPage; ++i) {
-        Slot& slot = slots_[static_cast<std::size_t>(i - 1)];
+        Slot& slot = widgets_->slots[static_cast<std::size_t>(i - 1)];
         const LegionDefender* defender = defenderAt(i);
         const bool shown = defender != nullptr;
         slot.head->setVisible(shown);
@@ -166,7 +170,7 @@ void LegionBattleAtkHero::drawSlots() {
         slot.name->setString(record.name);
         slot.power->setString(GlobalFun::GetWan(record.zdl));
         slot.def->setString(std::to_string(record.defense));
-        for (engine::ui::Text* label : {slot.name, slot.power, slot.def}) {
+        for (engine::ui::Text* label : {slot.name.get(), slot.power.get(), slot.def.get()}) {
             label->enableOutline(kOutline);
         }
         const bool beaten = record.defense == 0;

@@ -40,6 +40,17 @@ class LegionBattleAtkHero : public GameUI {
     bool slotLive(int slot) const;
 
   private:
+    struct Slot {
+        WidgetRef<engine::ui::Widget> root;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Text> def;
+        WidgetRef<engine::Node> destroyed;
+    };
+
     struct Widgets {
         WidgetRef<engine::Node> content;
         WidgetRef<engine::ui::Text> towerLine;
@@ -47,17 +58,7 @@ class LegionBattleAtkHero : public GameUI {
         WidgetRef<engine::ui::Text> atkTime;
         WidgetRef<engine::Node> prev;
         WidgetRef<engine::Node> next;
-    };
-
-    struct Slot {
-        engine::ui::Widget* root = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* head = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* power = nullptr;
-        engine::ui::Text* def = nullptr;
-        engine::Node* destroyed = nullptr;
+        std::array<Slot, kSlotsPerPage> slots;
     };
 
     void build() override;
@@ -74,7 +75,6 @@ class LegionBattleAtkHero : public GameUI {
     int page_ = 1;
     int pageCount_ = 1;
     std::optional<Widgets> widgets_;
-    std::array<Slot, kSlotsPerPage> slots_{};
     double barTarget_ = 0;
     double barSpeed_ = 0;
     bool animating_ = false;

@@ -86,13 +86,15 @@ void LegionBattleCity::build() {
         close();
     });
     binder.onClick("//btnBuyTimes", [] { actor().buyBattleTimes(); });
+    towers_.clear();
     for (int type = 1; type <= kTowers; ++type) {
-        Tower& tower = towers_[static_cast<std::size_t>(type - 1)];
         const std::string name = std::string("//") + towerLooks()[static_cast<std::size_t>(type - 1)].button;
-        tower.button = binder.need<engine::ui::Button>(name);
-        tower.blink = binder.need<engine::Node>(name + "//imgBlink");
-        tower.per = binder.need<engine::ui::Text>(name + "//lbPer");
-        tower.pro = binder.need<engine::ui::LoadingBar>(name + "//pro");
+        Tower& tower = towers_.emplace_back(Tower{
+            .button = binder.ref<engine::ui::Button>(name),
+            .blink = binder.ref<engine::Node>(name + "//imgBlink"),
+            .per = binder.ref<engine::ui::Text>(name + "//lbPer"),
+            .pro = binder.ref<engine::ui::LoadingBar>(name + "//pro"),
+        });
         tower.blink->setVisible(false);
         tower.button->setTag(type);
         tower.button->setPressedActionEnabled(false);

@@ -54,10 +54,10 @@ class LegionBattleCity : public GameUI {
     };
 
     struct Tower {
-        engine::ui::Button* button = nullptr;
-        engine::Node* blink = nullptr;
-        engine::ui::Text* per = nullptr;
-        engine::ui::LoadingBar* pro = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::Node> blink;
+        WidgetRef<engine::ui::Text> per;
+        WidgetRef<engine::ui::LoadingBar> pro;
     };
 
     void build() override;
@@ -70,7 +70,7 @@ class LegionBattleCity : public GameUI {
     Args args_;
     int oldState_ = -1;
     LegionBattleTitle title_;
-    std::array<Tower, kTowers> towers_{};
+    std::vector<Tower> towers_;
     std::optional<Widgets> widgets_;
     engine::Node::Ptr droppedSignUp_;
     double elapsed_ = 0;

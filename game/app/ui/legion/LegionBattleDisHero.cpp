@@ -68,11 +68,13 @@ void LegionBattleDisHero::build() {
     views_.clear();
     for (std::size_t i = 1; i <= slots_.size(); ++i) {
         const std::string cell = "//Panel_slot" + std::to_string(i);
-        views_.push_back({binder.need<engine::ui::Text>(cell + "//Text_name"),
-                          binder.need<engine::ui::ImageView>(cell + "//Image_head"),
-                          binder.need<engine::ui::ImageView>(cell + "//Image_headBg"),
-                          binder.need<engine::ui::ImageView>(cell + "//Image_headFrame"),
-                          binder.need<engine::Node>(cell + "//Image_add")});
+        views_.push_back({
+            .name = binder.ref<engine::ui::Text>(cell + "//Text_name"),
+            .head = binder.ref<engine::ui::ImageView>(cell + "//Image_head"),
+            .background = binder.ref<engine::ui::ImageView>(cell + "//Image_headBg"),
+            .frame = binder.ref<engine::ui::ImageView>(cell + "//Image_headFrame"),
+            .add = binder.ref<engine::Node>(cell + "//Image_add"),
+        });
         DialogParts::setVisible(binder.need<engine::Node>(cell + "//Image_level"), false);
         const pkt::FactionPvpFormationInfo* entry =
             i <= args_.formation.size() ? &args_.formation[i - 1] : nullptr;

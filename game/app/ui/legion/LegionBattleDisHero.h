@@ -52,11 +52,11 @@ class LegionBattleDisHero : public GameUI {
     void drawSlot(std::size_t slot, const std::string& name, std::uint32_t avatar, std::int64_t color);
 
     struct SlotView {
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* head = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::Node* add = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::Node> add;
     };
 
     Args args_;

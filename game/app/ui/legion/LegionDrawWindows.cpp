@@ -116,16 +116,19 @@ void LegionDrawCard::build() {
             return binder.onClickRef<engine::ui::ImageView>("//Image_box" + std::to_string(n + 1),
                                                             [this, n] { touchBox(n); });
         }),
+        .cards = partsOf<Card, 6>([&binder](std::size_t n) {
+            const std::string k = std::to_string(n + 1);
+            auto& node = binder.ref<engine::Node>("//Node_card" + k);
+            return Card{
+                .node = node,
+                .back = binder.ref<engine::Node>("//Image_back" + k),
+                .lucky = binder.ref<engine::Node>("//Image_lucky" + k),
+                .unlucky = binder.ref<engine::Node>("//Image_unlucky" + k),
+                .home = node.getPosition(),
+            };
+        }),
     };
     dealPlace_ = binder.need<engine::Node>("//Node_deal")->getPosition();
-    for (std::size_t n = 0; n < 6; ++n) {
-        const std::string k = std::to_string(n + 1);
-        cards_[n].node = binder.need<engine::Node>("//Node_card" + k);
-        cards_[n].home = cards_[n].node->getPosition();
-        cards_[n].back = binder.need<engine::Node>("//Image_back" + k);
-        cards_[n].lucky = binder.need<engine::Node>("//Image_lucky" + k);
-        cards_[n].unlucky = binder.need<engine::Node>("//Image_unlucky" + k);
-    }
     for (engine::ui::ImageView* box : widgets_->boxImages) {
         box->setTouchEnabled(true);
     }
@@ -138,9 +141,9 @@ void LegionDrawCard::onShow(const UIArgs& args) {
 }
 
 void LegionDrawCard::showFace(std::size_t card, std::optional<bool> lucky) {
-    cards_[card].back->setVisible(!lucky.has_value());
-    cards_[card].lucky->setVisible(lucky.value_or(false));
-    cards_[card].unlucky->setVisible(lucky.has_value() && !*lucky);
+    widgets_->cards[card].back->setVisible(!lucky.has_value());
+    widgets_->cards[card].lucky->setVisible(lucky.value_or(false));
+    widgets_->cards[card].unlucky->setVisible(lucky.has_value() && !*lucky);
 }
 
 bool LegionDrawCard::luckyCard(std::size_t card) const {
@@ -155,9 +158,9 @@ engine::Vec2 LegionDrawCard::stackPlace(std::size_t card, float lowered) const {
 
 void LegionDrawCard::showDealState() {
     for (std::size_t n = 0; n < 6; ++n) {
-        cards_[n].node->stopAllActions();
-        cards_[n].node->setScale(1);
-        cards_[n].node->setPosition(stackPlace(n));
+        widgets_->cards[n].node->stopAllActions();
+        widgets_->cards[n].node->setScale(1);
+        widgets_->cards[n].node->setPosition(stackPlace(n));
         showFace(n, std::nullopt);
     }
     widgets_->strip->setVisible(false);
@@ -175,9 +178,9 @@ void LegionDrawCard::initInfo() {
         showDealState();
     } else {
         for (std::size_t n = 0; n < 6; ++n) {
-            cards_[n].node->stopAllActions();
-            cards_[n].node->setScale(1);
-            cards_[n].node->setPosition(cards_[n].home);
+            widgets_->cards[n].node->stopAllActions();
+            widgets_->cards[n].node->setScale(1);
+            widgets_->cards[n].node->setPosition(widgets_->cards[n].home);
             showFace(n, luckyCard(n));
         }
         widgets_->strip->setVisible(true);
@@ -267,14 +270,14 @@ void LegionDrawCard::playEvent() {
     widgets_->progress->setVisible(false);
     arrived_ = 0;
     for (std::size_t n = 0; n < 6; ++n) {
-        engine::Node* card = cards_[n].node;
+        engine::Node* card = widgets_->cards[n].node;
         card->stopAllActions();
         showFace(n, std::nullopt);
         card->runAction(engine::Sequence::create(
             engine::MoveTo::create(kGatherSeconds, stackPlace(n, 400)),
             engine::DelayTime::create(kDealGapSeconds * static_cast<double>(n)),
-            engine::MoveTo::create(kDealSeconds, cards_[n].home), engine::CallFunc::create([this] {
-                if (++arrived_ == cards_.size()) {
+            engine::MoveTo::create(kDealSeconds, widgets_->cards[n].home), engine::CallFunc::create([this] {
+                if (++arrived_ == widgets_->cards.size()) {
                     drawEvent(0);
                 }
             })));
@@ -282,7 +285,7 @@ void LegionDrawCard::playEvent() {
 }
 
 void LegionDrawCard::drawEvent(std::size_t card) {
-    if (card >= cards_.size()) {
+    if (card >= widgets_->cards.size()) {
         drawEnd();
         return;
     }
@@ -291,9 +294,9 @@ void LegionDrawCard::drawEvent(std::size_t card) {
 
 // The turn: the back narrows to nothing, the face widens from nothing.
 void LegionDrawCard::drawCard(std::size_t card, std::function<void()> onDone) {
-    engine::Node* node = cards_[card].node;
+    engine::Node* node = widgets_->cards[card].node;
     node->stopAllActions();
-    node->setPosition(cards_[card].home);
+    node->setPosition(widgets_->cards[card].home);
     node->setScale(1);
     node->runAction(engine::Sequence::create(
         engine::ScaleTo::create(kTurnSeconds / 2, 0, 1),
@@ -322,10 +325,10 @@ void LegionDrawCard::resetCard() {
     // The held info still shows the collected hand, so the stack is drawn as before a deal; the fresh info,
     // asked for at once, redraws the rest.
     for (std::size_t n = 0; n < 6; ++n) {
-        cards_[n].node->stopAllActions();
-        cards_[n].node->runAction(engine::MoveTo::create(kCollectSeconds, stackPlace(n)));
+        widgets_->cards[n].node->stopAllActions();
+        widgets_->cards[n].node->runAction(engine::MoveTo::create(kCollectSeconds, stackPlace(n)));
     }
-    cards_.front().node->runAction(
+    widgets_->cards.front().node->runAction(
         engine::Sequence::create(engine::DelayTime::create(kCollectSeconds), engine::CallFunc::create([this] {
                                      showDealState();
                                      updateNum();
@@ -336,7 +339,7 @@ void LegionDrawCard::resetCard() {
 void LegionDrawCard::changeCard() {
     std::vector<std::size_t> changed;
     for (int position : LegionDrawDataPool::get().getChangeList()) {
-        if (position >= 1 && position <= static_cast<int>(cards_.size())) {
+        if (position >= 1 && position <= static_cast<int>(widgets_->cards.size())) {
             changed.push_back(static_cast<std::size_t>(position - 1));
         }
     }

@@ -44,6 +44,13 @@ class LegionDrawCard : public GameUI {
     static constexpr double kCollectSeconds = 0.2;
 
   private:
+    struct Card {
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::Node> back;
+        WidgetRef<engine::Node> lucky;
+        WidgetRef<engine::Node> unlucky;
+        engine::Vec2 home;
+    };
     struct Widgets {
         WidgetRef<engine::ui::Widget> deal;
         WidgetRef<engine::ui::Widget> collect;
@@ -54,15 +61,9 @@ class LegionDrawCard : public GameUI {
         WidgetRef<engine::ui::ListView> strip;
         WidgetRef<engine::Node> topBarNode;
         std::array<WidgetRef<engine::ui::ImageView>, 5> boxImages;
+        std::array<Card, 6> cards;
     };
 
-    struct Card {
-        engine::Node* node = nullptr;
-        engine::Node* back = nullptr;
-        engine::Node* lucky = nullptr;
-        engine::Node* unlucky = nullptr;
-        engine::Vec2 home;
-    };
     struct BoxTag {
         std::int64_t defineid = 0;
         std::int64_t integral = 0;
@@ -79,7 +80,6 @@ class LegionDrawCard : public GameUI {
     // Turns the card to its face (lucky or not by the held hand), then onDone.
     void drawCard(std::size_t card, std::function<void()> onDone);
 
-    std::array<Card, 6> cards_{};
     std::array<std::optional<BoxTag>, 5> boxTags_{};
     std::array<engine::Armature*, 5> boxGlows_{};
     std::optional<Widgets> widgets_;

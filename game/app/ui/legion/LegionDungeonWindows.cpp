@@ -136,19 +136,22 @@ void DungeonMain::build() {
     widgets_->scroll->setInnerContainerSize(
         {tileSize.width, tileSize.height * static_cast<float>(std::max<std::int64_t>(chapters, 1))});
     for (std::int64_t chapter = 1; chapter <= chapters; ++chapter) {
-        Tile tile;
-        tile.node = tileModel_->clone();
-        tile.node->setName("Panel_tile" + std::to_string(chapter));
-        tile.node->setPosition(0, tileSize.height * static_cast<float>(chapter - 1));
-        tile.node->setVisible(false);
-        tile.city = binderFor(*tile.node.get(), kDgnCell).maybe<engine::ui::ImageView>("//Image_city");
-        tile.name = binderFor(*tile.node.get(), kDgnCell).maybe<engine::ui::Text>("//Label_name");
-        tile.box = binderFor(*tile.node.get(), kDgnCell).maybe<engine::Node>("//Image_box");
-        tile.cleared = binderFor(*tile.node.get(), kDgnCell).maybe<engine::Node>("//Image_clear");
-        tile.bar = binderFor(*tile.node.get(), kDgnCell).maybe<engine::ui::LoadingBar>("//LoadingBar_pro");
-        tile.percent = binderFor(*tile.node.get(), kDgnCell).maybe<engine::ui::Text>("//Label_pro");
-        tile.hint = binderFor(*tile.node.get(), kDgnCell).maybe<engine::Node>("//Label_hint");
-        tile.need = binderFor(*tile.node.get(), kDgnCell).maybe<engine::ui::Text>("//Label_need");
+        engine::Node::Ptr node = tileModel_->clone();
+        node->setName("Panel_tile" + std::to_string(chapter));
+        node->setPosition(0, tileSize.height * static_cast<float>(chapter - 1));
+        node->setVisible(false);
+        WidgetBinder cell = binderFor(*node, kDgnCell);
+        Tile tile{
+            .node = node,
+            .city = cell.ref<engine::ui::ImageView>("//Image_city"),
+            .name = cell.ref<engine::ui::Text>("//Label_name"),
+            .box = cell.ref<engine::Node>("//Image_box"),
+            .cleared = cell.ref<engine::Node>("//Image_clear"),
+            .bar = cell.ref<engine::ui::LoadingBar>("//LoadingBar_pro"),
+            .percent = cell.ref<engine::ui::Text>("//Label_pro"),
+            .hint = cell.ref<engine::Node>("//Label_hint"),
+            .need = cell.ref<engine::ui::Text>("//Label_need"),
+        };
         if (auto* touch = dynamic_cast<engine::ui::Widget*>(tile.node.get())) {
             touch->setTouchEnabled(true);
             UIExtends::onClicked(touch, [this, chapter](engine::ui::Widget*) { touchChapter(chapter); });
@@ -193,30 +196,24 @@ void DungeonMain::redraw() {
     for (std::int64_t chapter : shown_) {
         Tile& tile = tiles_[static_cast<std::size_t>(chapter - 1)];
         dgnShow(tile.node.get(), true);
-        if (tile.city != nullptr) {
-            tile.city->loadTexture(legion.getDgnIconPath(chapter));
-        }
+        tile.city->loadTexture(legion.getDgnIconPath(chapter));
         dgnSetText(tile.name, legion.getDgnName(chapter));
-        for (engine::Node* part : {tile.box, tile.cleared, static_cast<engine::Node*>(tile.bar),
-                                   static_cast<engine::Node*>(tile.percent), tile.hint}) {
+        for (engine::Node* part : {tile.box.get(), tile.cleared.get(), static_cast<engine::Node*>(tile.bar),
+                                   static_cast<engine::Node*>(tile.percent), tile.hint.get()}) {
             dgnShow(part, false);
         }
         if (legion.isOpen(chapter)) {
             dgnShow(tile.need, false);
-            if (tile.city != nullptr) {
-                tile.city->setGrayed(false);
-            }
+            tile.city->setGrayed(false);
             if (attacked && *attacked == chapter) {
-                if (legion.dgnIsActivated() && marker_ && tile.city != nullptr) {
+                if (legion.dgnIsActivated() && marker_) {
                     marker_->removeFromParent();
                     tile.city->addChild(marker_);
                     markerPlaced = true;
                 }
                 const std::int64_t done = legion.getCurDngFinishPer(chapter);
                 dgnShow(tile.bar, true);
-                if (tile.bar != nullptr) {
-                    tile.bar->setPercent(static_cast<float>(done));
-                }
+                tile.bar->setPercent(static_cast<float>(done));
                 dgnShow(tile.percent, true);
                 dgnSetText(tile.percent, std::to_string(done) + "%");
                 dgnShow(tile.hint, true);
@@ -228,9 +225,7 @@ void DungeonMain::redraw() {
                 dgnShow(tile.cleared, true);
             }
         } else {
-            if (tile.city != nullptr) {
-                tile.city->setGrayed(true);
-            }
+            tile.city->setGrayed(true);
             dgnShow(tile.need, true);
             const std::int64_t level = legion.getDgnNeedLv(chapter);
             dgnSetText(tile.need, static_cast<std::int64_t>(legion.getLv()) >= level
@@ -397,17 +392,19 @@ void DungeonMap::build() {
     binder.onClick("//Button_attack", [] { openWindow(eUI::UI_ChooseAim); });
     binder.onClick("//Button_help", [] { openWindow(eUI::UI_LegionHelp, LegionHelpType::DGN); });
     binder.onClick("//Button_add", [] { legion::actor().buyTimes(); });
-    for (int g = 1; g <= 4; ++g) {
-        Group& group = groups_[static_cast<std::size_t>(g - 1)];
-        const std::string n = std::to_string(g);
-        group.button = binder.onClick("//Button_group" + n, [this, g] { touchGroup(g); });
-        group.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_hp" + n);
-        group.hpImage = binder.need<engine::Node>("//Image_hp" + n);
-        group.defeated = binder.need<engine::Node>("//Image_defeated" + n);
-        group.camp = binder.need<engine::ui::ImageView>("//Image_camp" + n);
-        group.attacker = binder.need<engine::ui::Text>("//Label_attacker" + n);
-    }
     widgets_ = Widgets{
+        .groups = partsOf<Group, 4>([this, &binder](std::size_t k) {
+            const int g = static_cast<int>(k) + 1;
+            const std::string n = std::to_string(g);
+            return Group{
+                .button = binder.onClickRef("//Button_group" + n, [this, g] { touchGroup(g); }),
+                .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_hp" + n),
+                .hpImage = binder.ref<engine::Node>("//Image_hp" + n),
+                .defeated = binder.ref<engine::Node>("//Image_defeated" + n),
+                .camp = binder.ref<engine::ui::ImageView>("//Image_camp" + n),
+                .attacker = binder.ref<engine::ui::Text>("//Label_attacker" + n),
+            };
+        }),
         .name = binder.ref<engine::ui::Text>("//Label_chapter"),
         .doneBar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_done"),
         .donePer = binder.ref<engine::ui::Text>("//Label_done"),
@@ -447,7 +444,7 @@ void DungeonMap::redraw() {
     ++redraws_;
     bool hint = false;
     for (int g = 1; g <= 4; ++g) {
-        Group& group = groups_[static_cast<std::size_t>(g - 1)];
+        Group& group = widgets_->groups[static_cast<std::size_t>(g - 1)];
         const std::int64_t left = legion.calcOneLevelPercent(g);
         group.bar->setPercent(static_cast<float>(left));
         const bool defeated = legion.oneLevelIsFinish(g);
@@ -598,25 +595,24 @@ void HitEgg::build() {
         engine::log::error("HitEgg: the egg row layout cannot be loaded");
         row = engine::ui::Layout::create();
     }
+    eggs_.clear();
     for (int r = 1; r <= kRows; ++r) {
         engine::Node::Ptr cell = row->clone();
         for (int slot = 1; slot <= 3; ++slot) {
             const int egg = (r - 1) * 3 + slot;
-            Egg& held = eggs_[static_cast<std::size_t>(egg - 1)];
             const std::string n = std::to_string(slot);
-            held.button = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::Widget>("//Button_egg" + n);
-            held.open = binderFor(*cell.get(), kDgnCell).maybe<engine::Node>("//Panel_open" + n);
-            held.icon = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::ImageView>("//Image_icon" + n);
-            held.frame = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::ImageView>("//Image_frame" + n);
-            held.count = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::Text>("//Label_count" + n);
-            held.opener = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::Text>("//Label_name" + n);
-            if (held.button != nullptr) {
-                held.button->setName("Button_egg_" + std::to_string(egg));
-                UIExtends::onClicked(held.button, [this, egg](engine::ui::Widget*) { touchEgg(egg); });
-            }
-            if (auto* number = binderFor(*cell.get(), kDgnCell).maybe<engine::ui::Text>("//Label_num" + n)) {
-                number->setString(std::to_string(egg));
-            }
+            WidgetBinder parts = binderFor(*cell, kDgnCell);
+            Egg& held = eggs_.emplace_back(Egg{
+                .button = parts.ref<engine::ui::Widget>("//Button_egg" + n),
+                .open = parts.ref<engine::Node>("//Panel_open" + n),
+                .icon = parts.ref<engine::ui::ImageView>("//Image_icon" + n),
+                .frame = parts.ref<engine::ui::ImageView>("//Image_frame" + n),
+                .count = parts.ref<engine::ui::Text>("//Label_count" + n),
+                .opener = parts.ref<engine::ui::Text>("//Label_name" + n),
+            });
+            held.button->setName("Button_egg_" + std::to_string(egg));
+            UIExtends::onClicked(held.button, [this, egg](engine::ui::Widget*) { touchEgg(egg); });
+            parts.ref<engine::ui::Text>("//Label_num" + n).setString(std::to_string(egg));
         }
         list->pushBackCustomItem(cell);
     }

@@ -53,14 +53,14 @@ class DungeonMain : public GameUI {
 
     struct Tile {
         engine::Node::Ptr node;
-        engine::ui::ImageView* city = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::Node* box = nullptr;
-        engine::Node* cleared = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::ui::Text* percent = nullptr;
-        engine::Node* hint = nullptr;
-        engine::ui::Text* need = nullptr;
+        WidgetRef<engine::ui::ImageView> city;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> box;
+        WidgetRef<engine::Node> cleared;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::ui::Text> percent;
+        WidgetRef<engine::Node> hint;
+        WidgetRef<engine::ui::Text> need;
     };
     void build() override;
     void teardown() override;
@@ -110,7 +110,16 @@ class DungeonMap : public GameUI {
     int redraws() const { return redraws_; }
 
   private:
+    struct Group {
+        WidgetRef<engine::ui::Widget> button;
+        WidgetRef<engine::ui::LoadingBar> bar;
+        WidgetRef<engine::Node> hpImage;
+        WidgetRef<engine::Node> defeated;
+        WidgetRef<engine::ui::ImageView> camp;
+        WidgetRef<engine::ui::Text> attacker;
+    };
     struct Widgets {
+        std::array<Group, 4> groups;
         WidgetRef<engine::ui::Text> name;
         WidgetRef<engine::ui::LoadingBar> doneBar;
         WidgetRef<engine::ui::Text> donePer;
@@ -124,20 +133,11 @@ class DungeonMap : public GameUI {
         WidgetRef<engine::Node> topBarNode;
     };
 
-    struct Group {
-        engine::ui::Widget* button = nullptr;
-        engine::ui::LoadingBar* bar = nullptr;
-        engine::Node* hpImage = nullptr;
-        engine::Node* defeated = nullptr;
-        engine::ui::ImageView* camp = nullptr;
-        engine::ui::Text* attacker = nullptr;
-    };
     void build() override;
     void teardown() override;
     void redraw();
     void drawTimes();
 
-    std::array<Group, 4> groups_{};
     std::optional<Widgets> widgets_;
     int redraws_ = 0;
 };
@@ -188,12 +188,12 @@ class HitEgg : public GameUI {
     };
 
     struct Egg {
-        engine::ui::Widget* button = nullptr;
-        engine::Node* open = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* opener = nullptr;
+        WidgetRef<engine::ui::Widget> button;
+        WidgetRef<engine::Node> open;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> opener;
     };
     void build() override;
     void refreshTop();
@@ -201,7 +201,7 @@ class HitEgg : public GameUI {
     void showOpenEgg(int egg, std::uint32_t index, const std::string& opener);
 
     int group_ = 1;
-    std::array<Egg, kEggs> eggs_{};
+    std::vector<Egg> eggs_;
     std::optional<Widgets> widgets_;
 };
 

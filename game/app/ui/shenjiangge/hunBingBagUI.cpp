@@ -109,8 +109,8 @@ void hunBingBagUI::build() {
     };
     widgets_->add->setVisible(!Config::get().IOSTISHEN &&
                               PlayerData::get().getVipLevel() < GlobaVar::kGlobalVar_MaxVipLevel());
-    weaponGrid_ = makeGrid(binder.need<engine::Node>("//Panel_weapons"), false);
-    fragmentGrid_ = makeGrid(binder.need<engine::Node>("//Panel_fragments"), true);
+    weaponGrid_ = makeGrid(binder.ref<engine::Node>("//Panel_weapons"), false);
+    fragmentGrid_ = makeGrid(binder.ref<engine::Node>("//Panel_fragments"), true);
     EventManager::registEvent(EventHandler([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
                                   if (composed.typeId == "soulwp") {
                                       updatePage();
@@ -121,9 +121,8 @@ void hunBingBagUI::build() {
                               EventHandler([this](const EventArgs&) { updatePage(); }), this);
 }
 
-hunBingBagUI::Grid hunBingBagUI::makeGrid(engine::Node* panel, bool fragments) {
-    Grid grid;
-    grid.panel = panel;
+hunBingBagUI::Grid hunBingBagUI::makeGrid(engine::Node& panel, bool fragments) {
+    Grid grid{.panel = panel, .table = nullptr, .delegate = nullptr};
     grid.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
     grid.delegate->numberOfCells = [this, fragments](engine::ui::TableView*) {
         return fragments ? fragmentRows() : weaponRows();
@@ -139,24 +138,30 @@ hunBingBagUI::Grid hunBingBagUI::makeGrid(engine::Node* panel, bool fragments) {
             node->setPosition({0, 0});
             made->addChild(node);
             WidgetBinder parts(host_, *node, std::string(kLayout) + " row");
-            auto row = std::make_shared<Row>();
-            for (std::size_t i = 0; i < row->slots.size(); ++i) {
-                const std::string path = "//Slot_" + std::to_string(i + 1);
-                Slot& slot = row->slots[i];
-                slot.node = parts.need<engine::Node>(path);
-                slot.bg = parts.need<engine::ui::ImageView>(path + "//Image_bg");
-                slot.icon = parts.need<engine::ui::ImageView>(path + "//Image_icon");
-                slot.frame = parts.need<engine::ui::ImageView>(path + "//Image_frame");
-                slot.worn = parts.need<engine::Node>(path + "//Image_worn");
-                slot.level = parts.need<engine::ui::Text>(path + "//Label_level");
-                slot.star = parts.need<engine::Node>(path + "//Image_star");
-                slot.stars = parts.need<engine::ui::Text>(path + "//Label_star");
-                slot.count = parts.need<engine::ui::Text>(path + "//Label_count");
-                slot.fragment = parts.need<engine::Node>(path + "//Image_frag");
-                slot.select = parts.need<engine::Node>(path + "//Image_select");
-                slot.glowHolder = parts.need<engine::Node>(path + "//Panel_glow");
+            auto row = std::make_shared<Row>(
+                Row{.slots = partsOf<Slot, kPerRow>([&parts](std::size_t i) {
+                        const std::string path = "//Slot_" + std::to_string(i + 1);
+                        return Slot{
+                            .node = parts.ref<engine::Node>(path),
+                            .bg = parts.ref<engine::ui::ImageView>(path + "//Image_bg"),
+                            .icon = parts.ref<engine::ui::ImageView>(path + "//Image_icon"),
+                            .frame = parts.ref<engine::ui::ImageView>(path + "//Image_frame"),
+                            .worn = parts.ref<engine::Node>(path + "//Image_worn"),
+                            .level = parts.ref<engine::ui::Text>(path + "//Label_level"),
+                            .star = parts.ref<engine::Node>(path + "//Image_star"),
+                            .stars = parts.ref<engine::ui::Text>(path + "//Label_star"),
+                            .count = parts.ref<engine::ui::Text>(path + "//Label_count"),
+                            .fragment = parts.ref<engine::Node>(path + "//Image_frag"),
+                            .select = parts.ref<engine::Node>(path + "//Image_select"),
+                            .glowHolder = parts.ref<engine::Node>(path + "//Panel_glow"),
+                            .glow = nullptr,
+                            .glowColour = 0,
+                            .index = 0,
+                        };
+                    })});
+            for (Slot& slot : row->slots) {
                 Slot* kept = &slot;
-                if (auto* widget = dynamic_cast<engine::ui::Widget*>(slot.node)) {
+                if (auto* widget = dynamic_cast<engine::ui::Widget*>(slot.node.get())) {
                     GlobalFun::minMoveClick(widget, [this, kept, fragments](engine::ui::Widget*) {
                         fragments ? touchFragment(kept->index) : touchWeapon(kept->index);
                     });
@@ -178,17 +183,15 @@ hunBingBagUI::Grid hunBingBagUI::makeGrid(engine::Node* panel, bool fragments) {
         }
         return made;
     };
-    grid.table = GlobalFun::addTableView(panel);
+    grid.table = GlobalFun::addTableView(&panel);
     grid.table->setDelegate(grid.delegate);
     return grid;
 }
 
-std::size_t hunBingBagUI::rowsFor(std::size_t entries, const Grid& grid) const {
+std::size_t hunBingBagUI::rowsFor(std::size_t entries, const std::optional<Grid>& grid) const {
     const auto filled = (entries + kPerRow - 1) / kPerRow;
     const auto panelRows =
-        grid.panel != nullptr
-            ? engine::ceilWhole<std::size_t>(grid.panel->getContentSize().height / kRowHeight)
-            : 0;
+        grid ? engine::ceilWhole<std::size_t>(grid->panel->getContentSize().height / kRowHeight) : 0;
     return std::max(filled, panelRows);
 }
 
@@ -262,8 +265,8 @@ void hunBingBagUI::updatePage() {
     }
     std::stable_sort(fragments_.begin(), fragments_.end(),
                      [](const Fragment& a, const Fragment& b) { return a.color < b.color; });
-    weaponGrid_.table->reloadData();
-    fragmentGrid_.table->reloadData();
+    weaponGrid_->table->reloadData();
+    fragmentGrid_->table->reloadData();
     widgets_->fill->setString(fillText());
 }
 

@@ -67,27 +67,27 @@ class hunBingBagUI {
 
   private:
     struct Slot {
-        engine::Node* node = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::Node* worn = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::Node* star = nullptr;
-        engine::ui::Text* stars = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::Node* fragment = nullptr;
-        engine::Node* select = nullptr;
-        engine::Node* glowHolder = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::Node> worn;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::Node> star;
+        WidgetRef<engine::ui::Text> stars;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::Node> fragment;
+        WidgetRef<engine::Node> select;
+        WidgetRef<engine::Node> glowHolder;
         engine::Node::Ptr glow;
         std::int64_t glowColour = 0;
         std::size_t index = 0;
     };
     struct Row {
-        std::array<Slot, kPerRow> slots{};
+        std::array<Slot, kPerRow> slots;
     };
     struct Grid {
-        engine::Node* panel = nullptr;
+        WidgetRef<engine::Node> panel;
         engine::ui::TableView::Ptr table;
         std::shared_ptr<engine::ui::TableViewCallbacks> delegate;
     };
@@ -95,17 +95,18 @@ class hunBingBagUI {
     explicit hunBingBagUI(GameUI& host);
     void build();
     void updatePage();
-    Grid makeGrid(engine::Node* panel, bool fragments);
+    Grid makeGrid(engine::Node& panel, bool fragments);
     void drawWeapon(Slot& slot, const Weapon& weapon);
     void drawFragment(Slot& slot, const Fragment& fragment);
-    std::size_t rowsFor(std::size_t entries, const Grid& grid) const;
+    // No grid while it is being made: its table asks for its rows before it is kept.
+    std::size_t rowsFor(std::size_t entries, const std::optional<Grid>& grid) const;
 
     GameUI& host_;
     engine::Node::Ptr root_;
     std::optional<WidgetBinder> binder_;
     engine::Node::Ptr rowTemplate_;
-    Grid weaponGrid_;
-    Grid fragmentGrid_;
+    std::optional<Grid> weaponGrid_;
+    std::optional<Grid> fragmentGrid_;
     struct Widgets {
         WidgetRef<engine::ui::Text> fill;
         WidgetRef<engine::Node> add;

@@ -35,22 +35,25 @@ void choosepropUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
         .content = binder.ref<engine::Node>("//Panel_content"),
-        .offers = {},
         .stars = binder.ref<engine::ui::Text>("//Label_stars"),
         .noBonus = binder.ref<engine::Node>("//Label_noBonus"),
         .held = refsOf<engine::ui::Text, kHeldRows>([&](std::size_t i) -> engine::ui::Text& {
             return binder.ref<engine::ui::Text>("//Label_held" + std::to_string(i + 1));
         }),
+        .offers = partsOf<Offer, 3>([&](std::size_t k) {
+            const int i = static_cast<int>(k) + 1;
+            const std::string n = std::to_string(i);
+            return Offer{
+                .panel = binder.onClickRef<engine::ui::Widget>("//Panel_offer" + n, [this, i] { select(i); }),
+                .icon = binder.ref<engine::ui::ImageView>("//Image_icon" + n),
+                .name = binder.ref<engine::ui::Text>("//Label_name" + n),
+                .value = binder.ref<engine::ui::Text>("//Label_value" + n),
+                .cost = binder.ref<engine::ui::Text>("//Label_cost" + n),
+                .tick = binder.ref<engine::Node>("//Image_tick" + n),
+            };
+        }),
     };
-    for (int i = 1; i <= 3; ++i) {
-        const std::string n = std::to_string(i);
-        Offer& offer = widgets_->offers[static_cast<std::size_t>(i - 1)];
-        offer.panel = binder.onClick<engine::ui::Widget>("//Panel_offer" + n, [this, i] { select(i); });
-        offer.icon = binder.need<engine::ui::ImageView>("//Image_icon" + n);
-        offer.name = binder.need<engine::ui::Text>("//Label_name" + n);
-        offer.value = binder.need<engine::ui::Text>("//Label_value" + n);
-        offer.cost = binder.need<engine::ui::Text>("//Label_cost" + n);
-        offer.tick = binder.need<engine::Node>("//Image_tick" + n);
+    for (Offer& offer : widgets_->offers) {
         offer.tick->setVisible(false);
     }
     binder.onClick("//Button_confirm", [this] { confirm(); });
@@ -101,9 +104,7 @@ void choosepropUI::draw() {
 void choosepropUI::select(int offer) {
     selected_ = offer;
     for (std::size_t i = 0; i < widgets_->offers.size(); ++i) {
-        if (widgets_->offers[i].tick != nullptr) {
-            widgets_->offers[i].tick->setVisible(static_cast<int>(i) + 1 == offer);
-        }
+        widgets_->offers[i].tick->setVisible(static_cast<int>(i) + 1 == offer);
     }
 }
 

@@ -30,19 +30,19 @@ class choosepropUI : public GameUI {
 
   private:
     struct Offer {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* cost = nullptr;
-        engine::Node* tick = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::Node> tick;
     };
     struct Widgets {
         WidgetRef<engine::Node> content;
-        std::array<Offer, 3> offers{};
         WidgetRef<engine::ui::Text> stars;
         WidgetRef<engine::Node> noBonus;
         std::array<WidgetRef<engine::ui::Text>, kHeldRows> held;
+        std::array<Offer, 3> offers;
     };
 
     void build() override;

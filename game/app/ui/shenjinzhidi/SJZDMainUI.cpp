@@ -159,6 +159,32 @@ void SJZDMainUI::init(const UIArgs& args) {
 void SJZDMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     Widgets w{
+        .slots = partsOf<Slot, 3>([&](std::size_t k) {
+            const int i = static_cast<int>(k);
+            const std::string n = std::to_string(i + 1);
+            return Slot{
+                .panel = binder.onClickRef<engine::ui::Widget>(
+                    "//Panel_floor" + n,
+                    [this, i] {
+                        const Slot& touched = widgets_->slots[static_cast<std::size_t>(i)];
+                        openChild(eUI::UI_SJZDPreview);
+                        EventManager::sendEvent(evt::OPEN_SJZD_PREVIEW{touched.monsterId});
+                        GuideManager::get().touchEnd(eUI::UI_SJZDMain);
+                    }),
+                .figure = binder.ref<engine::ui::ImageView>("//Image_figure" + n),
+                .floor = binder.ref<engine::ui::Text>("//Label_floor" + n),
+                .name = binder.ref<engine::ui::Text>("//Label_name" + n),
+                .stars = binder.ref<engine::Node>("//Panel_stars" + n),
+                .star = refsOf<engine::ui::ImageView, 3>([&](std::size_t s) -> engine::ui::ImageView& {
+                    return binder.ref<engine::ui::ImageView>("//Image_star" + n + "_" +
+                                                             std::to_string(s + 1));
+                }),
+                .bubble = {binder.ref<engine::Node>("//Image_bubble" + n + "_1"),
+                           binder.ref<engine::Node>("//Image_bubble" + n + "_2")},
+                .target = nullptr,
+                .monsterId = 0,
+            };
+        }),
         .tower = binder.ref<engine::Node>("//Panel_tower"),
         .topBar = binder.ref<engine::Node>("//Node_topBar"),
         .winType = binder.ref<engine::ui::Text>("//Label_winType"),
@@ -212,26 +238,6 @@ void SJZDMainUI::build() {
         openChild(eUI::UI_SJZDDisPlayENC);
         EventManager::sendEvent(EVT::SJZD_SHOWENC);
     });
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        Slot& slot = w.slots[static_cast<std::size_t>(i)];
-        slot.panel = binder.onClick<engine::ui::Widget>("//Panel_floor" + n, [this, i] {
-            const Slot& touched = widgets_->slots[static_cast<std::size_t>(i)];
-            openChild(eUI::UI_SJZDPreview);
-            EventManager::sendEvent(evt::OPEN_SJZD_PREVIEW{touched.monsterId});
-            GuideManager::get().touchEnd(eUI::UI_SJZDMain);
-        });
-        slot.figure = binder.need<engine::ui::ImageView>("//Image_figure" + n);
-        slot.floor = binder.need<engine::ui::Text>("//Label_floor" + n);
-        slot.name = binder.need<engine::ui::Text>("//Label_name" + n);
-        slot.stars = binder.need<engine::Node>("//Panel_stars" + n);
-        for (int s = 0; s < 3; ++s) {
-            slot.star[static_cast<std::size_t>(s)] =
-                binder.need<engine::ui::ImageView>("//Image_star" + n + "_" + std::to_string(s + 1));
-        }
-        slot.bubble = {binder.need<engine::Node>("//Image_bubble" + n + "_1"),
-                       binder.need<engine::Node>("//Image_bubble" + n + "_2")};
-    }
     widgets_ = w;
     if (GlobalFun::isWideScene()) {
         w.tower->setScale(0.8f);

@@ -68,18 +68,19 @@ class SJZDMainUI : public GameUI {
 
   private:
     struct Slot {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* figure = nullptr;
-        engine::ui::Text* floor = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::Node* stars = nullptr;
-        std::array<engine::ui::ImageView*, 3> star{};
-        std::array<engine::Node*, 2> bubble{};
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> figure;
+        WidgetRef<engine::ui::Text> floor;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> stars;
+        std::array<WidgetRef<engine::ui::ImageView>, 3> star;
+        std::array<WidgetRef<engine::Node>, 2> bubble;
+        // The current floor's effect, made when the floor first shows as current.
         engine::Node* target = nullptr;
         std::int64_t monsterId = 0;
     };
     struct Widgets {
-        std::array<Slot, 3> slots{};
+        std::array<Slot, 3> slots;
         WidgetRef<engine::Node> tower;
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::Text> winType;

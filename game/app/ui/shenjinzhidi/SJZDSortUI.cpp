@@ -45,17 +45,17 @@ void sjzdsortUI::build() {
         .content = binder.ref<engine::Node>("//Panel_content"),
         .row = binder.ref<engine::Node>("//Panel_row"),
     };
-    own_ = {.name = binder.need<engine::ui::Text>("//Label_ownName"),
-            .value = binder.need<engine::ui::Text>("//Label_ownValue"),
-            .rank = binder.need<engine::ui::Text>("//Label_ownRank"),
-            .crown = binder.need<engine::ui::ImageView>("//Image_ownCrown"),
-            .notRanked = binder.need<engine::Node>("//Image_notRanked")};
+    own_ = Own{.name = binder.ref<engine::ui::Text>("//Label_ownName"),
+               .value = binder.ref<engine::ui::Text>("//Label_ownValue"),
+               .rank = binder.ref<engine::ui::Text>("//Label_ownRank"),
+               .crown = binder.ref<engine::ui::ImageView>("//Image_ownCrown"),
+               .notRanked = binder.ref<engine::Node>("//Image_notRanked")};
     for (engine::Node* hidden :
-         {static_cast<engine::Node*>(own_.name), static_cast<engine::Node*>(own_.value),
-          static_cast<engine::Node*>(own_.rank), static_cast<engine::Node*>(own_.crown)}) {
+         {static_cast<engine::Node*>(own_->name), static_cast<engine::Node*>(own_->value),
+          static_cast<engine::Node*>(own_->rank), static_cast<engine::Node*>(own_->crown)}) {
         hidden->setVisible(false);
     }
-    own_.notRanked->setVisible(true);
+    own_->notRanked->setVisible(true);
     const auto dismiss = [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); };
     binder.onClick("//Button_close", dismiss);
     binder.onClick("//Button_ok", dismiss);
@@ -81,14 +81,14 @@ void sjzdsortUI::onShow(const UIArgs& args) {
 
 void sjzdsortUI::onSortData(const evt::SJZD_SortData& message) {
     sortlist_ = message.reply.sortlist;
-    own_.name->setVisible(true);
-    own_.name->setString(PlayerData::get().name);
-    own_.value->setVisible(true);
+    own_->name->setVisible(true);
+    own_->name->setString(PlayerData::get().name);
+    own_->value->setVisible(true);
     fillOwnRank();
     rows_.reload();
     // The old tower's own record, whatever the list says.
     const auto& record = PlayerData::get().sjzd;
-    own_.value->setString(sortValueText(static_cast<double>(record ? record->todaystar.value_or(0) : 0)));
+    own_->value->setString(sortValueText(static_cast<double>(record ? record->todaystar.value_or(0) : 0)));
 }
 
 void sjzdsortUI::fillOwnRank() {
@@ -98,21 +98,21 @@ void sjzdsortUI::fillOwnRank() {
             continue;
         }
         const auto rank = static_cast<std::int64_t>(i) + 1;
-        own_.notRanked->setVisible(false);
-        own_.value->setString(sortValueText(sortlist_[i].value));
+        own_->notRanked->setVisible(false);
+        own_->value->setString(sortValueText(sortlist_[i].value));
         const std::string crown = crownOf(rank);
-        own_.crown->setVisible(!crown.empty());
-        own_.rank->setVisible(crown.empty());
+        own_->crown->setVisible(!crown.empty());
+        own_->rank->setVisible(crown.empty());
         if (crown.empty()) {
-            own_.rank->setString(std::to_string(rank));
+            own_->rank->setString(std::to_string(rank));
         } else {
-            own_.crown->loadTexture(crown);
+            own_->crown->loadTexture(crown);
         }
         return;
     }
-    own_.notRanked->setVisible(true);
-    own_.crown->setVisible(false);
-    own_.rank->setVisible(false);
+    own_->notRanked->setVisible(true);
+    own_->crown->setVisible(false);
+    own_->rank->setVisible(false);
 }
 
 void sjzdsortUI::fillCell(Cell& cell, std::size_t index) const {

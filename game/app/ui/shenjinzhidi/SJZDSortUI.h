@@ -34,11 +34,11 @@ class sjzdsortUI : public GameUI {
 
   private:
     struct Own {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* rank = nullptr;
-        engine::ui::ImageView* crown = nullptr;
-        engine::Node* notRanked = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::ImageView> crown;
+        WidgetRef<engine::Node> notRanked;
     };
     struct Cell {
         WidgetRef<engine::ui::Text> name;
@@ -57,6 +57,6 @@ class sjzdsortUI : public GameUI {
         WidgetRef<engine::Node> row;
     };
     std::optional<Widgets> widgets_;
-    Own own_;
+    std::optional<Own> own_;
     ClonedRows<Cell> rows_;
 };

@@ -34,19 +34,28 @@ void VelkarisBuyLevelUI::build() {
     };
     binder.onClick("//Button_close", [this] { close(); });
     const char* const buttons[] = {"Button_Buy_10", "Button_Buy_30", "Button_Buy"};
-    for (std::size_t i = 0; i < offers_.size(); ++i) {
-        Offer& offer = offers_[i];
-        offer.panel = binder.need<engine::Node>("//Panel_BuyItem_" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*offer.panel, std::string(kLayout) + " offer " + std::to_string(i + 1));
-        offer.desc = part.need<engine::ui::Text>("//Label_desc");
-        if (i < kBundles.size()) {
-            offer.oldMoney = part.need<engine::ui::Text>("//Text_OldMoney");
-            offer.discount = part.need<engine::ui::Text>("//Image_z/Text_ZheKou");
+    offers_.clear();
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        auto& panel = binder.ref<engine::Node>("//Panel_BuyItem_" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(panel, std::string(kLayout) + " offer " + std::to_string(i + 1));
+        const bool bundle = i < kBundles.size();
+        auto& desc = part.ref<engine::ui::Text>("//Label_desc");
+        std::optional<WidgetRef<engine::ui::Text>> oldMoney;
+        std::optional<WidgetRef<engine::ui::Text>> discount;
+        if (bundle) {
+            oldMoney = part.ref<engine::ui::Text>("//Text_OldMoney");
+            discount = part.ref<engine::ui::Text>("//Image_z/Text_ZheKou");
         }
-        offer.buy = part.need<engine::ui::Button>(std::string("//") + buttons[i]);
-        offer.money = part.need<engine::ui::Text>(std::string("//") + buttons[i] + "/Text_Money");
-        offer.list = part.need<engine::ui::ListView>("//ListView_item");
-        offer.nothing = part.need<engine::Node>("//Label_nothing");
+        offers_.push_back(Offer{
+            .panel = panel,
+            .desc = desc,
+            .oldMoney = oldMoney,
+            .discount = discount,
+            .buy = part.ref<engine::ui::Button>(std::string("//") + buttons[i]),
+            .money = part.ref<engine::ui::Text>(std::string("//") + buttons[i] + "/Text_Money"),
+            .list = part.ref<engine::ui::ListView>("//ListView_item"),
+            .nothing = part.ref<engine::Node>("//Label_nothing"),
+        });
     }
     DialogParts::onClick(offers_[0].buy, [this] { buy(kBundles[0], kBundles[0]); });
     DialogParts::onClick(offers_[1].buy, [this] { buy(kBundles[1], kBundles[1]); });
@@ -117,8 +126,10 @@ void VelkarisBuyLevelUI::drawBundle(Offer& offer, int levels) {
     offer.desc->setString("当前等级为" + std::to_string(VelkarisDataPool::get().getShowLevel()) +
                           "级，购买后直接升至" + std::to_string(target) + "级" +
                           (target > cap_ ? ",已超过等级上限无法购买" : ",可直接解锁以下奖励:"));
-    offer.oldMoney->setString("原价:" + std::to_string(row->cost));
-    offer.discount->setString(row->discount);
+    if (offer.oldMoney && offer.discount) {
+        (*offer.oldMoney)->setString("原价:" + std::to_string(row->cost));
+        (*offer.discount)->setString(row->discount);
+    }
     offer.money->setString(std::to_string(row->spend));
     fillList(offer, rangeRewards(level_, target), false);
 }

@@ -32,14 +32,15 @@ class VelkarisBuyLevelUI : public GameUI {
 
   private:
     struct Offer {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* desc = nullptr;
-        engine::ui::Text* oldMoney = nullptr;
-        engine::ui::Text* discount = nullptr;
-        engine::ui::Button* buy = nullptr;
-        engine::ui::Text* money = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::Node* nothing = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> desc;
+        // Only the level bundles show a former price.
+        std::optional<WidgetRef<engine::ui::Text>> oldMoney;
+        std::optional<WidgetRef<engine::ui::Text>> discount;
+        WidgetRef<engine::ui::Button> buy;
+        WidgetRef<engine::ui::Text> money;
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::Node> nothing;
     };
 
     void build() override;
@@ -50,7 +51,7 @@ class VelkarisBuyLevelUI : public GameUI {
     void setButtons(bool on);
     void onMainUpdate();
 
-    std::array<Offer, 3> offers_{};
+    std::vector<Offer> offers_;
     struct Widgets {
         WidgetRef<engine::Node> wind;
         WidgetRef<engine::ui::Text> countLabel;

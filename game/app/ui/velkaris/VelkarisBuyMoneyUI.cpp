@@ -40,13 +40,15 @@ void VelkarisBuyMoneyUI::build() {
     };
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_ask", [] { GlobalFun::showHelp(VelkarisViews::kHelpRow); });
-    for (std::size_t i = 0; i < badges_.size(); ++i) {
+    badges_.clear();
+    for (std::size_t i = 0; i < 2; ++i) {
         engine::Node* panel = binder.need<engine::Node>("//Panel_BuyItem_" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*panel, std::string(kLayout) + " badge " + std::to_string(i + 1));
-        Badge& badge = badges_[i];
-        badge.buy = part.need<engine::ui::Button>("//Button_Buy");
-        badge.money = part.need<engine::ui::Text>("//Button_Buy/Text_Money");
-        badge.bought = part.need<engine::Node>("//Text_yijihuo");
+        Badge& badge = badges_.emplace_back(Badge{
+            .buy = part.ref<engine::ui::Button>("//Button_Buy"),
+            .money = part.ref<engine::ui::Text>("//Button_Buy/Text_Money"),
+            .bought = part.ref<engine::Node>("//Text_yijihuo"),
+        });
         part.need<engine::Node>("//Text_time")->setVisible(false);
         badge.money->setString(std::to_string(velkarisBuyMoney[i]) + "元");
         const int id = static_cast<int>(i) + 1;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The senior badge purchase `VelkarisBuyMoneyUI` (`UI_VELKARIS_BUYMONEYUI`): two badges for real money, each
 // with the rewards it shows; the purchase goes through the server's confirmation and the recharge road.
@@ -29,9 +30,9 @@ class VelkarisBuyMoneyUI : public GameUI {
 
   private:
     struct Badge {
-        engine::ui::Button* buy = nullptr;
-        engine::ui::Text* money = nullptr;
-        engine::Node* bought = nullptr;
+        WidgetRef<engine::ui::Button> buy;
+        WidgetRef<engine::ui::Text> money;
+        WidgetRef<engine::Node> bought;
     };
 
     void build() override;
@@ -40,7 +41,7 @@ class VelkarisBuyMoneyUI : public GameUI {
     // The choice after the checks: refused while another recharge of its price waits, else sent.
     static void choose(int badge);
 
-    std::array<Badge, 2> badges_{};
+    std::vector<Badge> badges_;
     struct Widgets {
         WidgetRef<engine::Node> topBar;
     };

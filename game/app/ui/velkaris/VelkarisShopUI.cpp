@@ -41,21 +41,24 @@ void VelkarisShopUI::build() {
         }
     });
     binder.onClick("//Button_Refresh", [this] { refresh(); });
+    goods_.clear();
     for (std::size_t i = 0; i < kGoods; ++i) {
         engine::Node* panel = binder.need<engine::Node>("//Panel_content/Panel_item" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*panel, std::string(kLayout) + " goods " + std::to_string(i + 1));
-        Goods& goods = goods_[i];
-        goods.head = part.need<engine::ui::ImageView>("//ImageView_head");
-        goods.background = part.need<engine::ui::ImageView>("//ImageView_diban");
-        goods.icon = part.need<engine::ui::ImageView>("//ImageView_icon");
-        goods.frame = part.need<engine::ui::ImageView>("//ImageView_frame");
-        goods.name = part.need<engine::ui::Text>("//Label_item_name");
-        goods.amount = part.need<engine::ui::Text>("//Label_item_amount");
-        goods.price = part.need<engine::ui::Text>("//Label_price");
-        goods.priceIcon = part.need<engine::ui::ImageView>("//ImageView_price");
-        goods.buy = part.need<engine::ui::Button>("//Button_buy");
-        goods.canBuy = part.need<engine::Node>("//ImageView_buy");
-        goods.got = part.need<engine::Node>("//ImageView_got");
+        Goods& goods = goods_.emplace_back(Goods{
+            .head = part.ref<engine::ui::ImageView>("//ImageView_head"),
+            .background = part.ref<engine::ui::ImageView>("//ImageView_diban"),
+            .icon = part.ref<engine::ui::ImageView>("//ImageView_icon"),
+            .frame = part.ref<engine::ui::ImageView>("//ImageView_frame"),
+            .name = part.ref<engine::ui::Text>("//Label_item_name"),
+            .amount = part.ref<engine::ui::Text>("//Label_item_amount"),
+            .price = part.ref<engine::ui::Text>("//Label_price"),
+            .priceIcon = part.ref<engine::ui::ImageView>("//ImageView_price"),
+            .buy = part.ref<engine::ui::Button>("//Button_buy"),
+            .canBuy = part.ref<engine::Node>("//ImageView_buy"),
+            .got = part.ref<engine::Node>("//ImageView_got"),
+            .entry = std::nullopt,
+        });
         goods.name->setString("");
         goods.price->setString("0");
         goods.amount->setString("0");
@@ -100,7 +103,7 @@ void VelkarisShopUI::drawGoods() {
     if (!shop) {
         return;
     }
-    for (std::size_t i = 0; i < kGoods && i < shop->velkarshoplist.size(); ++i) {
+    for (std::size_t i = 0; i < goods_.size() && i < shop->velkarshoplist.size(); ++i) {
         const pkt::velkargoodslist& entry = shop->velkarshoplist[i];
         const VlkShopRow* row = VelkarisTables::shop(entry.defineid);
         if (row == nullptr) {

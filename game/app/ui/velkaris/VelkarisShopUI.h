@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The pass shop `VelkarisShopUI` (`UI_VELKARIS_SHOPUI`): six goods the server chose, each bought once, the
 // player's academy credits, and a limited number of redraws for coupons. Its opener asks for the list; the
@@ -23,17 +24,17 @@ class VelkarisShopUI : public GameUI {
 
   private:
     struct Goods {
-        engine::ui::ImageView* head = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* amount = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::ImageView* priceIcon = nullptr;
-        engine::ui::Button* buy = nullptr;
-        engine::Node* canBuy = nullptr;
-        engine::Node* got = nullptr;
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> amount;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::ImageView> priceIcon;
+        WidgetRef<engine::ui::Button> buy;
+        WidgetRef<engine::Node> canBuy;
+        WidgetRef<engine::Node> got;
         std::optional<pkt::velkargoodslist> entry;
     };
 
@@ -44,7 +45,7 @@ class VelkarisShopUI : public GameUI {
     void buy(std::size_t slot);
     void refresh();
 
-    std::array<Goods, kGoods> goods_{};
+    std::vector<Goods> goods_;
     struct Widgets {
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::Text> credits;

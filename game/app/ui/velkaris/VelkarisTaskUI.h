@@ -41,8 +41,8 @@ class VelkarisTaskUI : public GameUI, public CheckPageHost {
         bool claimShown = false;
         bool claimedShown = false;
         bool overShown = false;
-        engine::ui::Widget* go = nullptr;
-        engine::ui::Widget* claim = nullptr;
+        WidgetRef<engine::ui::Widget> go;
+        WidgetRef<engine::ui::Widget> claim;
     };
     std::optional<CellView> cellView(std::uint32_t taskid) const;
 

@@ -71,8 +71,8 @@ std::vector<std::pair<std::string, double>> wingDevRows(const gamedata::AttrMap&
 
 // Rows of "name:" and "+value", the value as computed.
 template <std::size_t N>
-void wingDevFill(const gamedata::AttrMap& attributes, std::array<engine::ui::Text*, N>& titles,
-                 std::array<engine::ui::Text*, N>& values, bool shown) {
+void wingDevFill(const gamedata::AttrMap& attributes, std::array<WidgetRef<engine::ui::Text>, N>& titles,
+                 std::array<WidgetRef<engine::ui::Text>, N>& values, bool shown) {
     const auto rows = wingDevRows(attributes, N);
     for (std::size_t i = 0; i < N; ++i) {
         const bool filled = shown && i < rows.size();
@@ -281,7 +281,7 @@ WingStrengthUI::WingStrengthUI(WingDevelopeUI& host) : host_(host) {
         .qhTen = binder.onClickRef<engine::ui::Widget>("//Button_qhTen", [this] { sendQhMessage(10); }),
         .tp = binder.onClickRef<engine::ui::Widget>("//Button_tp", [this] { sendQhMessage(2); }),
     };
-    panel_.bind(binder);
+    panel_ = WingLevelPanel<4>::bind(binder);
     tips_ = AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"));
     EventManager::registEvent(
         EventHandler([this](const evt::WINGQIANGHUA_OK& done) { onStrengthened(done); }), this);
@@ -302,23 +302,23 @@ void WingStrengthUI::updateUI(const bag::WingPtr& wing) {
     const auto tplevel = static_cast<std::int64_t>(wing->data.tplevel);
     const std::int64_t defineid = wing->data.defineid;
     qhData_ = WingRules::chooseQhRow(level, tplevel);
-    panel_.curLevel->setString("当前强化等级：" + std::to_string(level) + "级");
-    wingDevFill(pool.calcBasicProp(defineid, level, tplevel), panel_.curTitle, panel_.curValue, true);
+    panel_->curLevel->setString("当前强化等级：" + std::to_string(level) + "级");
+    wingDevFill(pool.calcBasicProp(defineid, level, tplevel), panel_->curTitle, panel_->curValue, true);
     const bool top = level >= pool.wingMaxQhLevel && tplevel >= pool.wingMaxTpLevel;
     widgets_->max->setVisible(top);
-    panel_.nextLevel->setVisible(!top);
+    panel_->nextLevel->setVisible(!top);
     const bool due = WingDataPool::isNeedBreakout(level, tplevel);
     if (top) {
-        wingDevFill({}, panel_.nextTitle, panel_.nextValue, false);
+        wingDevFill({}, panel_->nextTitle, panel_->nextValue, false);
     } else if (due) {
-        wingDevFill(pool.calcBasicProp(defineid, level, tplevel + 1), panel_.nextTitle, panel_.nextValue,
+        wingDevFill(pool.calcBasicProp(defineid, level, tplevel + 1), panel_->nextTitle, panel_->nextValue,
                     true);
-        panel_.nextLevel->setString("下级突破等级：" + std::to_string(tplevel + 1) + "级");
-        panel_.curLevel->setString("当前突破等级：" + std::to_string(tplevel) + "级");
+        panel_->nextLevel->setString("下级突破等级：" + std::to_string(tplevel + 1) + "级");
+        panel_->curLevel->setString("当前突破等级：" + std::to_string(tplevel) + "级");
     } else {
-        wingDevFill(pool.calcBasicProp(defineid, level + 1, tplevel), panel_.nextTitle, panel_.nextValue,
+        wingDevFill(pool.calcBasicProp(defineid, level + 1, tplevel), panel_->nextTitle, panel_->nextValue,
                     true);
-        panel_.nextLevel->setString("下级强化等级：" + std::to_string(level + 1) + "级");
+        panel_->nextLevel->setString("下级强化等级：" + std::to_string(level + 1) + "级");
     }
     for (engine::ui::Widget* button : {widgets_->qh, widgets_->qhTen}) {
         button->setVisible(!due);
@@ -434,8 +434,8 @@ void WingStrengthUI::onStrengthened(const evt::WINGQIANGHUA_OK& done) {
     wingDevShowGain(
         root_.get(), *tips_,
         {AttrTipsUI::makeTextData(1, head, kWingDevGreen, 24,
-                                  AttrTipsUI::Target{"level", panel_.curLevel->sharedPtr()})},
-        gains, panel_, wingDevRows(newProp, 4),
+                                  AttrTipsUI::Target{"level", panel_->curLevel->sharedPtr()})},
+        gains, *panel_, wingDevRows(newProp, 4),
         [](double value) { return "+" + std::to_string(static_cast<std::int64_t>(value)); }, kCountUpDelay,
         [this, now] {
             updateUI(now);
@@ -472,7 +472,7 @@ WingRefiningUI::WingRefiningUI(WingDevelopeUI& host) : host_(host) {
                                                            }
                                                        }),
     };
-    panel_.bind(binder);
+    panel_ = WingLevelPanel<2>::bind(binder);
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         binder.need<engine::ui::Text>("//Panel_stone" + n + "//Label_exp")
@@ -536,13 +536,13 @@ void WingRefiningUI::updateUI(const bag::WingPtr& wing) {
     const WingDataPool& pool = WingDataPool::get();
     const auto level = static_cast<std::int64_t>(wing->data.jllevel);
     const std::int64_t defineid = wing->data.defineid;
-    panel_.curLevel->setString("当前精炼等级：" + std::to_string(level) + "级");
-    panel_.nextLevel->setString("下级精炼等级：" + std::to_string(level + 1) + "级");
-    wingDevFill(pool.calcJinglianProp(defineid, level), panel_.curTitle, panel_.curValue, true);
+    panel_->curLevel->setString("当前精炼等级：" + std::to_string(level) + "级");
+    panel_->nextLevel->setString("下级精炼等级：" + std::to_string(level + 1) + "级");
+    wingDevFill(pool.calcJinglianProp(defineid, level), panel_->curTitle, panel_->curValue, true);
     const bool top = atTop();
-    panel_.nextLevel->setVisible(!top);
+    panel_->nextLevel->setVisible(!top);
     widgets_->max->setVisible(top);
-    wingDevFill(pool.calcJinglianProp(defineid, level + 1), panel_.nextTitle, panel_.nextValue, !top);
+    wingDevFill(pool.calcJinglianProp(defineid, level + 1), panel_->nextTitle, panel_->nextValue, !top);
     widgets_->name->setString(wing->row->wingsname);
     UIExtends::setColor(widgets_->name, wingDevColour(wing->row->color));
     effect_ = wingDevEffect(*widgets_->wingArea, effect_, wing->row->effect);
@@ -680,13 +680,13 @@ void WingRefiningUI::onRefined(const evt::WINGREFINE_OK& done) {
             kWingDevWhite, 24, AttrTipsUI::Target{"skill", widgets_->awake->sharedPtr()}));
     }
     lines.push_back(AttrTipsUI::makeTextData(1, "精炼等级+" + std::to_string(gained), kWingDevGreen, 24,
-                                             AttrTipsUI::Target{"level", panel_.curLevel->sharedPtr()}));
+                                             AttrTipsUI::Target{"level", panel_->curLevel->sharedPtr()}));
     std::string gains;
     for (const auto& [key, text] : GlobalFun::getAttributeShowValue(gain)) {
         gains += (gains.empty() ? "" : "\n") + GlobalFun::ProtyName(key) + "+" + text;
     }
     wingDevShowGain(
-        root_.get(), *tips_, std::move(lines), gains, panel_, wingDevRows(newProp, 2),
+        root_.get(), *tips_, std::move(lines), gains, *panel_, wingDevRows(newProp, 2),
         [](double value) { return fmt::format("+{:.1f}%", value * 100); }, kShowGainDelay,
         [this, now] {
             updateUI(now);

@@ -30,23 +30,27 @@ class WingDevelopeUI;
 // The current level against the next, with their attribute rows, that the strengthen and refine pages share.
 template <std::size_t Rows>
 struct WingLevelPanel {
-    engine::ui::Text* curLevel = nullptr;
-    engine::ui::Text* nextLevel = nullptr;
-    std::array<engine::ui::Text*, Rows> curTitle{};
-    std::array<engine::ui::Text*, Rows> curValue{};
-    std::array<engine::ui::Text*, Rows> nextTitle{};
-    std::array<engine::ui::Text*, Rows> nextValue{};
+    WidgetRef<engine::ui::Text> curLevel;
+    WidgetRef<engine::ui::Text> nextLevel;
+    std::array<WidgetRef<engine::ui::Text>, Rows> curTitle;
+    std::array<WidgetRef<engine::ui::Text>, Rows> curValue;
+    std::array<WidgetRef<engine::ui::Text>, Rows> nextTitle;
+    std::array<WidgetRef<engine::ui::Text>, Rows> nextValue;
 
-    void bind(WidgetBinder& binder) {
-        curLevel = binder.need<engine::ui::Text>("//Label_curLevel");
-        nextLevel = binder.need<engine::ui::Text>("//Label_nextLevel");
-        for (std::size_t i = 0; i < Rows; ++i) {
-            const std::string n = std::to_string(i + 1);
-            curTitle[i] = binder.need<engine::ui::Text>("//Label_curTitle" + n);
-            curValue[i] = binder.need<engine::ui::Text>("//Label_curValue" + n);
-            nextTitle[i] = binder.need<engine::ui::Text>("//Label_nextTitle" + n);
-            nextValue[i] = binder.need<engine::ui::Text>("//Label_nextValue" + n);
-        }
+    static WingLevelPanel bind(WidgetBinder& binder) {
+        const auto rows = [&binder](const char* name) {
+            return refsOf<engine::ui::Text, Rows>([&binder, name](std::size_t i) -> engine::ui::Text& {
+                return binder.ref<engine::ui::Text>(name + std::to_string(i + 1));
+            });
+        };
+        return WingLevelPanel{
+            .curLevel = binder.ref<engine::ui::Text>("//Label_curLevel"),
+            .nextLevel = binder.ref<engine::ui::Text>("//Label_nextLevel"),
+            .curTitle = rows("//Label_curTitle"),
+            .curValue = rows("//Label_curValue"),
+            .nextTitle = rows("//Label_nextTitle"),
+            .nextValue = rows("//Label_nextValue"),
+        };
     }
 };
 
@@ -146,7 +150,7 @@ class WingStrengthUI : public WingPage {
     std::optional<Widgets> widgets_;
     // The wing's effect, made here.
     engine::Node::Ptr effect_;
-    WingLevelPanel<4> panel_;
+    std::optional<WingLevelPanel<4>> panel_;
     AttrTipsUI::Ptr tips_;
     std::int64_t costItem_ = 0;
 };
@@ -204,7 +208,7 @@ class WingRefiningUI : public WingPage {
     std::optional<Widgets> widgets_;
     // The wing's effect, made here.
     engine::Node::Ptr effect_;
-    WingLevelPanel<2> panel_;
+    std::optional<WingLevelPanel<2>> panel_;
     AttrTipsUI::Ptr tips_;
 };
 

@@ -149,6 +149,7 @@ void BoxEquip_EquipmentDevelopeLayerUI::build() {
         .nextBonus = binder.ref<engine::ui::Text>("//Text_nextBonus"),
         .cap = binder.ref<engine::ui::Text>("//Text_cap"),
         .playerLevel = binder.ref<engine::ui::Text>("//Text_playerLevel"),
+        .goods = bindGoods(binder, "Panel_goods", true),
         .money = binder.ref<engine::ui::Text>("//Text_money"),
         .qh = binder.onClickRef<engine::ui::Button>("//Button_qh",
                                                     [this] {
@@ -174,6 +175,7 @@ void BoxEquip_EquipmentDevelopeLayerUI::build() {
         .nextDes = binder.ref<engine::ui::Text>("//Text_nextDes"),
         .nextSkill = binder.ref<engine::ui::Text>("//Text_nextSkill"),
         .nextSkillIcon = binder.ref<engine::ui::ImageView>("//Image_nextSkill"),
+        .stageGoods = bindGoods(binder, "Panel_stageGoods", false),
         .stageMoney = binder.ref<engine::ui::Text>("//Text_stageMoney"),
         .stageCost = binder.ref<engine::Node>("//Panel_stageCost"),
         .stageMax = binder.ref<engine::Node>("//Panel_stageMax"),
@@ -181,13 +183,10 @@ void BoxEquip_EquipmentDevelopeLayerUI::build() {
         .jj = binder.onClickRef<engine::ui::Button>("//Button_jj", [this] { pressStageUp(); }),
     };
 
-    bindGoods(binder, "Panel_goods", w_->goods, true);
     binder.onClick("//Button_master", [this] {
         const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
         showUI(eUI::BoxEquip_QhDaShiUI, BoxEquip_QhDaShiUI::Args{item.defineid, item.level});
     });
-
-    bindGoods(binder, "Panel_stageGoods", w_->stageGoods, false);
 
     std::vector<CheckPageBtn> buttons;
     for (int tab = 1; tab <= 2; ++tab) {
@@ -224,16 +223,16 @@ void BoxEquip_EquipmentDevelopeLayerUI::build() {
     }
 }
 
-void BoxEquip_EquipmentDevelopeLayerUI::bindGoods(WidgetBinder& binder, const std::string& prefix,
-                                                  std::array<GoodsSlot, 2>& slots, bool levelPage) {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        GoodsSlot& slot = slots[i];
-        slot.panel = binder.need<engine::Node>("//" + prefix + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*slot.panel, prefix + std::to_string(i + 1));
-        slot.frame = part.need<engine::ui::ImageView>("//Image_frame");
-        slot.name = part.need<engine::ui::Text>("//Text_name");
-        slot.count = part.need<engine::ui::Text>("//Text_count");
-        slot.icon = part.onClick<engine::ui::ImageView>("//Image_icon", [this, &slot, levelPage] {
+std::array<BoxEquip_EquipmentDevelopeLayerUI::GoodsSlot, 2> BoxEquip_EquipmentDevelopeLayerUI::bindGoods(
+    WidgetBinder& binder, const std::string& prefix, bool levelPage) {
+    return partsOf<GoodsSlot, 2>([&](std::size_t i) {
+        auto& panel = binder.ref<engine::Node>("//" + prefix + std::to_string(i + 1));
+        WidgetBinder part = binderFor(panel, prefix + std::to_string(i + 1));
+        auto& frame = part.ref<engine::ui::ImageView>("//Image_frame");
+        auto& name = part.ref<engine::ui::Text>("//Text_name");
+        auto& count = part.ref<engine::ui::Text>("//Text_count");
+        auto& icon = part.onClickRef<engine::ui::ImageView>("//Image_icon", [this, i, levelPage] {
+            const GoodsSlot& slot = (levelPage ? w_->goods : w_->stageGoods)[i];
             const std::int64_t kind =
                 levelPage ? 0 : GlobalFun::getShowTypeWithCommodity(slot.defineid).value_or(0);
             S::CostEntry goods;
@@ -241,7 +240,9 @@ void BoxEquip_EquipmentDevelopeLayerUI::bindGoods(WidgetBinder& binder, const st
             goods.rewardType = RewardType::commodity;
             openSourceFor(goods, kind);
         });
-    }
+        return GoodsSlot{
+            .panel = panel, .icon = icon, .frame = frame, .name = name, .count = count, .defineid = 0};
+    });
 }
 
 void BoxEquip_EquipmentDevelopeLayerUI::onShow(const UIArgs& args) {

@@ -74,11 +74,11 @@ class BoxEquip_EquipmentDevelopeLayerUI : public GameUI, public CheckPageHost {
 
   private:
     struct GoodsSlot {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
         std::int64_t defineid = 0;
     };
     struct Widgets {
@@ -104,7 +104,7 @@ class BoxEquip_EquipmentDevelopeLayerUI : public GameUI, public CheckPageHost {
         WidgetRef<engine::ui::Text> nextBonus;
         WidgetRef<engine::ui::Text> cap;
         WidgetRef<engine::ui::Text> playerLevel;
-        std::array<GoodsSlot, 2> goods{};
+        std::array<GoodsSlot, 2> goods;
         WidgetRef<engine::ui::Text> money;
         WidgetRef<engine::ui::Button> qh;
         WidgetRef<engine::ui::Button> autoQh;
@@ -121,7 +121,7 @@ class BoxEquip_EquipmentDevelopeLayerUI : public GameUI, public CheckPageHost {
         WidgetRef<engine::ui::Text> nextDes;
         WidgetRef<engine::ui::Text> nextSkill;
         WidgetRef<engine::ui::ImageView> nextSkillIcon;
-        std::array<GoodsSlot, 2> stageGoods{};
+        std::array<GoodsSlot, 2> stageGoods;
         WidgetRef<engine::ui::Text> stageMoney;
         WidgetRef<engine::Node> stageCost;
         WidgetRef<engine::Node> stageMax;
@@ -130,8 +130,8 @@ class BoxEquip_EquipmentDevelopeLayerUI : public GameUI, public CheckPageHost {
     };
 
     void build() override;
-    void bindGoods(WidgetBinder& binder, const std::string& prefix, std::array<GoodsSlot, 2>& slots,
-                   bool levelPage);
+    // The level page's goods, or the advance page's.
+    std::array<GoodsSlot, 2> bindGoods(WidgetBinder& binder, const std::string& prefix, bool levelPage);
     void updateLevelUpPage();
     void updateStageUpPage();
     void drawCosts(const std::vector<BoxEquip_Service::CostEntry>& costs, std::array<GoodsSlot, 2>& slots,
