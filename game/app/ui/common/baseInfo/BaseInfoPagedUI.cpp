@@ -46,9 +46,9 @@ void BaseInfoPagedUI::build() {
         const std::string number = std::to_string(page);
         WidgetBinder marker =
             binderFor(*binder.need<engine::Node>("//Panel_icon_" + number), layout_ + " marker " + number);
-        pageControl_.push_back(Marker{.normal = marker.need<engine::Node>("Panel_icon_normal"),
-                                      .current = marker.need<engine::Node>("Panel_icon_red"),
-                                      .unable = marker.need<engine::Node>("Panel_icon_unable")});
+        pageControl_.push_back(Marker{.normal = marker.ref<engine::Node>("Panel_icon_normal"),
+                                      .current = marker.ref<engine::Node>("Panel_icon_red"),
+                                      .unable = marker.ref<engine::Node>("Panel_icon_unable")});
         pages_.push_back(binder.need<engine::Node>("//Panel_page_" + number)->sharedPtr());
         pageStatus_[static_cast<std::size_t>(page - 1)] = keepPage(page);
     }
@@ -165,13 +165,9 @@ void BaseInfoPagedUI::updatePageShowInfo() {
 }
 
 void BaseInfoPagedUI::setPageControlStatus(const Marker& marker, int state) {
-    const std::pair<engine::Node*, int> parts[] = {
-        {marker.normal, kNormal}, {marker.current, kCurrent}, {marker.unable, kUnable}};
-    for (const auto& [part, partState] : parts) {
-        if (part != nullptr) {
-            part->setVisible(partState == state);
-        }
-    }
+    marker.normal->setVisible(state == kNormal);
+    marker.current->setVisible(state == kCurrent);
+    marker.unable->setVisible(state == kUnable);
 }
 
 void BaseInfoPagedUI::updatePageControl(long index) {

@@ -35,9 +35,9 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
     };
     // A page marker's three looks.
     struct Marker {
-        engine::Node* normal = nullptr;
-        engine::Node* current = nullptr;
-        engine::Node* unable = nullptr;
+        WidgetRef<engine::Node> normal;
+        WidgetRef<engine::Node> current;
+        WidgetRef<engine::Node> unable;
     };
 
     BaseInfoPagedUI(std::string layout, int pageCount);
