@@ -169,20 +169,20 @@ void ActivityGoldDay::sendGoldDayClaimReward(bool isDaily, std::int64_t day, std
 }
 
 ActivityGoldDay::Slot ActivityGoldDay::bindSlot(WidgetBinder& binder, const std::string& path) {
-    Slot slot;
-    slot.root = binder.need<engine::Node>(path);
-    slot.head = {binder.need<engine::ui::ImageView>(path + "//Image_iconbg"),
+    return Slot{
+        .root = binder.ref<engine::Node>(path),
+        .head = {binder.need<engine::ui::ImageView>(path + "//Image_iconbg"),
                  binder.need<engine::ui::ImageView>(path + "//Image_icon"),
-                 binder.need<engine::ui::ImageView>(path + "//Image_color")};
-    slot.count = binder.need<engine::ui::Text>(path + "//Text_num");
-    return slot;
+                 binder.need<engine::ui::ImageView>(path + "//Image_color")},
+        .count = binder.ref<engine::ui::Text>(path + "//Text_num"),
+    };
 }
 
 void ActivityGoldDay::showRewards(const std::vector<Slot>& slots,
                                   const std::vector<gamedata::RewardRecord>& rewards) {
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const bool shown = k < rewards.size();
-        DialogParts::setVisible(slots[k].root, shown);
+        slots[k].root->setVisible(shown);
         if (shown) {
             DialogParts::paintReward(slots[k].head, slots[k].count, rewards[k].enctype, rewards[k].id,
                                      static_cast<double>(rewards[k].num), true);
@@ -192,22 +192,21 @@ void ActivityGoldDay::showRewards(const std::vector<Slot>& slots,
 
 ActivityGoldDay::StatePanel ActivityGoldDay::bindState(WidgetBinder& binder, const std::string& path,
                                                        bool daily) {
-    StatePanel panel;
-    panel.widgets = {binder.onClick(path + "//Button_charge", [] { openWindow(eUI::UI_CHARGE); }),
-                     binder.onClick(path + "//Button_get",
-                                    [this, daily] {
-                                        if (daily) {
-                                            claim(true, conditionDay_);
-                                        }
-                                    }),
-                     binder.need<engine::Node>(path + "//Image_yidacheng"),
-                     binder.need<engine::Node>(path + "//Image_yiguoqi")};
-    return panel;
+    return StatePanel{
+        .widgets = {binder.onClickRef(path + "//Button_charge", [] { openWindow(eUI::UI_CHARGE); }),
+                    binder.onClickRef(path + "//Button_get",
+                                      [this, daily] {
+                                          if (daily) {
+                                              claim(true, conditionDay_);
+                                          }
+                                      }),
+                    binder.ref<engine::Node>(path + "//Image_yidacheng"),
+                    binder.ref<engine::Node>(path + "//Image_yiguoqi")}};
 }
 
 void ActivityGoldDay::showState(const StatePanel& panel, int shown) {
     for (std::size_t k = 0; k < panel.widgets.size(); ++k) {
-        DialogParts::setVisible(panel.widgets[k], static_cast<int>(k) == shown);
+        panel.widgets[k]->setVisible(static_cast<int>(k) == shown);
     }
 }
 
@@ -291,11 +290,11 @@ void ActivityGoldDay::updateUI() {
             widgets_->cumulative->pushBackCustomItem(node);
             WidgetBinder binder(*this, *node, std::string(kLayout) + " cumulative row");
             const std::int64_t days = reward.param1;
-            StatePanel panel;
-            panel.widgets = {binder.onClick("//Button_charge", [] { openWindow(eUI::UI_CHARGE); }),
-                             binder.onClick("//Button_get", [this, days] { claim(false, days); }),
-                             binder.need<engine::Node>("//Image_yidacheng"),
-                             binder.need<engine::Node>("//Image_yiguoqi")};
+            const StatePanel panel{
+                .widgets = {binder.onClickRef("//Button_charge", [] { openWindow(eUI::UI_CHARGE); }),
+                            binder.onClickRef("//Button_get", [this, days] { claim(false, days); }),
+                            binder.ref<engine::Node>("//Image_yidacheng"),
+                            binder.ref<engine::Node>("//Image_yiguoqi")}};
             const int shown = rewardState(days, false);
             showState(panel, shown);
             DialogParts::setText(binder.need<engine::ui::Text>("//Text_36"), std::to_string(days) + "天");
@@ -328,7 +327,7 @@ void ActivityGoldDay::showDay(std::int64_t day) {
         DialogParts::setText(widgets_->tabLabels[k], tabText(n));
     }
     showRewards(dailySlots_, daily != nullptr ? daily->enclist : std::vector<gamedata::RewardRecord>{});
-    showState(today_, rewardState(day, true));
+    showState(*today_, rewardState(day, true));
     for (auto [label, text, number] : {std::tuple{widgets_->start, "活动开始日期:", row_->startime},
                                        std::tuple{widgets_->end, "活动结束日期:", row_->endtime}}) {
         DialogParts::setVisible(label, number > 0);

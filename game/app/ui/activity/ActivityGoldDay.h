@@ -73,12 +73,12 @@ class ActivityGoldDay : public GameUI {
     };
 
     struct StatePanel {
-        std::array<engine::Node*, 4> widgets{};
+        std::array<WidgetRef<engine::Node>, 4> widgets;
     };
     struct Slot {
-        engine::Node* root = nullptr;
+        WidgetRef<engine::Node> root;
         DialogParts::ItemHead head;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::ui::Text> count;
     };
 
     void build() override;
@@ -91,7 +91,7 @@ class ActivityGoldDay : public GameUI {
     void listen(bool on);
 
     engine::Node::Ptr rowModel_;
-    StatePanel today_;
+    std::optional<StatePanel> today_;
     std::optional<Widgets> widgets_;
     std::vector<Slot> dailySlots_;
     const gamedata::GoldDayRow* row_ = nullptr;

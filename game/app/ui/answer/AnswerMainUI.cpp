@@ -103,11 +103,12 @@ void AnswerMainUI::build() {
     answerWidth_ = binder.need<engine::ui::Widget>("//Panel_answer")->getContentSize().width;
     widgets_->model->setVisible(false);
     for (int i = 1; i <= 4; ++i) {
-        Option& option = options_[static_cast<std::size_t>(i - 1)];
         const std::string name = "//Button_" + std::to_string(i);
-        option.button = binder.need<engine::ui::Widget>(name);
-        option.answer = binder.need<engine::ui::Text>(name + "/answer");
-        option.resultTip = binder.need<engine::ui::ImageView>(name + "/resultTip");
+        const Option& option = options_.emplace_back(Option{
+            .button = binder.ref<engine::ui::Widget>(name),
+            .answer = binder.ref<engine::ui::Text>(name + "/answer"),
+            .resultTip = binder.ref<engine::ui::ImageView>(name + "/resultTip"),
+        });
         DialogParts::onClick(option.button, [this, i] { choose(i); });
     }
     binder.onClick("//Button_rank", [] { AnswerDataPool::get().openRankUI(); });

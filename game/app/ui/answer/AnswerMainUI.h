@@ -68,9 +68,9 @@ class AnswerMainUI : public GameUI {
         WidgetRef<engine::ui::Widget> model;
     };
     struct Option {
-        engine::ui::Widget* button = nullptr;
-        engine::ui::Text* answer = nullptr;
-        engine::ui::ImageView* resultTip = nullptr;
+        WidgetRef<engine::ui::Widget> button;
+        WidgetRef<engine::ui::Text> answer;
+        WidgetRef<engine::ui::ImageView> resultTip;
     };
 
     void build() override;
@@ -79,7 +79,8 @@ class AnswerMainUI : public GameUI {
     void appendLine(const engine::Node::Ptr& line);
 
     int selectedId_ = 0;
-    std::array<Option, 4> options_{};
+    // Filled in option order when the window is built.
+    std::vector<Option> options_;
     std::optional<Widgets> widgets_;
     float answerWidth_ = 0;
 };

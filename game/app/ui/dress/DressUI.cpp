@@ -317,21 +317,23 @@ void DressUI::rebuildCarousel() {
         if (record == nullptr) {
             continue;
         }
-        Card card;
-        card.node = widgets_->cardModel->clone();
-        card.node->setVisible(true);
-        card.node->setPosition(static_cast<float>(i) * (width + 5), widgets_->cardModel->getPosition().y);
-        widgets_->scroll->addChild(card.node);
-        WidgetBinder part = binderFor(*card.node, "card " + std::to_string(i + 1));
-        card.picture = part.onClick<engine::ui::ImageView>("//Image_31", [this, i] { selectCard(i + 1); });
-        card.name = part.need<engine::ui::Text>("//Text_dressname");
-        card.levelBadge = part.need<engine::Node>("//Image_2");
-        card.level = part.need<engine::ui::Text>("//Text_qhLevel");
-        card.worn = part.need<engine::Node>("//Text_chuancheng");
-        card.effect = part.need<engine::Node>("//Panel_effect");
-        for (std::size_t s = 0; s < card.stars.size(); ++s) {
-            card.stars[s] = part.need<engine::ui::ImageView>("//Image_star" + std::to_string(s + 1));
-        }
+        engine::Node::Ptr node = widgets_->cardModel->clone();
+        node->setVisible(true);
+        node->setPosition(static_cast<float>(i) * (width + 5), widgets_->cardModel->getPosition().y);
+        widgets_->scroll->addChild(node);
+        WidgetBinder part = binderFor(*node, "card " + std::to_string(i + 1));
+        Card card{
+            .node = node,
+            .picture = part.onClickRef<engine::ui::ImageView>("//Image_31", [this, i] { selectCard(i + 1); }),
+            .name = part.ref<engine::ui::Text>("//Text_dressname"),
+            .levelBadge = part.ref<engine::Node>("//Image_2"),
+            .level = part.ref<engine::ui::Text>("//Text_qhLevel"),
+            .worn = part.ref<engine::Node>("//Text_chuancheng"),
+            .effect = part.ref<engine::Node>("//Panel_effect"),
+            .stars = refsOf<engine::ui::ImageView, 5>([&](std::size_t s) -> engine::ui::ImageView& {
+                return part.ref<engine::ui::ImageView>("//Image_star" + std::to_string(s + 1));
+            }),
+        };
         card.dressid = record->dressid;
         card.picture->loadTexture(record->ball);
         const bool owned = DressData::get().isHaveByDressID(record->dressid);

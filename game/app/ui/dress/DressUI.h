@@ -49,13 +49,13 @@ class DressUI : public GameUI {
   private:
     struct Card {
         engine::Node::Ptr node;
-        engine::ui::ImageView* picture = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::Node* levelBadge = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::Node* worn = nullptr;
-        engine::Node* effect = nullptr;
-        std::array<engine::ui::ImageView*, 5> stars{};
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> levelBadge;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::Node> worn;
+        WidgetRef<engine::Node> effect;
+        std::array<WidgetRef<engine::ui::ImageView>, 5> stars;
         std::int64_t dressid = 0;
     };
     struct Widgets {

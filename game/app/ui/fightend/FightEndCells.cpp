@@ -541,10 +541,10 @@ FightEndTrainInfoUI::FightEndTrainInfoUI(Callback callback, WidgetBinder& cell,
         }
         const Reward& reward = rewards[index];
         const FightEndCells::RewardSlot look{
-            .background = cell.need<engine::ui::ImageView>(slotName + "/Image_iconbg"),
-            .icon = cell.need<engine::ui::ImageView>(slotName + "/Image_icon"),
-            .border = cell.need<engine::ui::ImageView>(slotName + "/Image_color"),
-            .count = cell.need<engine::ui::Text>(slotName + "/Text_num")};
+            .background = cell.ref<engine::ui::ImageView>(slotName + "/Image_iconbg"),
+            .icon = cell.ref<engine::ui::ImageView>(slotName + "/Image_icon"),
+            .border = cell.ref<engine::ui::ImageView>(slotName + "/Image_color"),
+            .count = cell.ref<engine::ui::Text>(slotName + "/Text_num")};
         FightEndCells::showReward(
             look, reward.RewardType, reward.DefineID,
             GlobalFun::getConsStr(kTextCount, GlobalFun::numberChange(static_cast<double>(reward.Min))));

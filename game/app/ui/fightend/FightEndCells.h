@@ -250,10 +250,10 @@ std::string convertRGB2Hex(engine::Color4B colour);
 // A reward's look on an item slot: the quality background, the icon with its fragment mark, the quality
 // border and the count text; returns the reward's name, icon and colour.
 struct RewardSlot {
-    engine::ui::ImageView* background = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* border = nullptr;
-    engine::ui::Text* count = nullptr;
+    WidgetRef<engine::ui::ImageView> background;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> border;
+    WidgetRef<engine::ui::Text> count;
 };
 GlobalFun::ShowInfo showReward(const RewardSlot& slot, std::int64_t rewardType, std::int64_t defineId,
                                const std::string& countText);

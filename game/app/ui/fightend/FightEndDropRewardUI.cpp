@@ -113,10 +113,10 @@ void FightEndDropRewardUI::build() {
     widgets_->title->setVisible(false);
     widgets_->model->setVisible(false);
     for (const char* name : kSlotNames) {
-        auto* slot = panelRoot.need<engine::Node>(std::string("//Panel_content//") + name);
-        slot->setVisible(false);
-        WidgetBinder card = binderFor(*slot, std::string(kLayout) + " " + name);
-        cardList_.push_back(Card{.node = slot, .picture = card.need<engine::ui::ImageView>("//Image_item")});
+        auto& slot = panelRoot.ref<engine::Node>(std::string("//Panel_content//") + name);
+        slot.setVisible(false);
+        WidgetBinder card = binderFor(slot, std::string(kLayout) + " " + name);
+        cardList_.push_back(Card{.node = slot, .picture = card.ref<engine::ui::ImageView>("//Image_item")});
     }
     WidgetBinder hint =
         binderFor(*panelRoot.need<engine::Node>("//ProjectNode_text"), std::string(kLayout) + " hint");

@@ -45,8 +45,8 @@ class FightEndDropRewardUI : public GameUI {
         WidgetRef<engine::ui::Widget> panelBg;
     };
     struct Card {
-        engine::Node* node = nullptr;
-        engine::ui::ImageView* picture = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::ImageView> picture;
     };
 
     void build() override;

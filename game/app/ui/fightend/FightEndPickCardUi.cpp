@@ -106,21 +106,20 @@ void FightEndPickCardUi::build() {
         const std::string n = std::to_string(i);
         WidgetBinder group = binderFor(*binder.need<engine::Node>("//Panel_8/Panel_cards/Panel_card_" + n),
                                        std::string(kLayout) + " card " + n);
-        Card card;
-        card.back =
-            group.onClick<engine::ui::ImageView>("//ImageView_back_" + n, [this, i] { ClickCard(i); });
+        const std::string background = "//ImageView_card_" + n + "/Image_back_" + n;
+        const Card& card = cards_.emplace_back(Card{
+            .back =
+                group.onClickRef<engine::ui::ImageView>("//ImageView_back_" + n, [this, i] { ClickCard(i); }),
+            .face = group.ref<engine::ui::ImageView>("//ImageView_card_" + n),
+            .name = group.ref<engine::ui::Text>("//ImageView_card_" + n + "/Label_name_" + n),
+            .slot = {.background = group.ref<engine::ui::ImageView>(background),
+                     .icon = group.ref<engine::ui::ImageView>(background + "//ImageView_icon_" + n),
+                     .border = group.ref<engine::ui::ImageView>(background + "//ImageView_border_" + n),
+                     .count = group.ref<engine::ui::Text>(background + "//Label_count_" + n)},
+        });
         card.back->setTag(i);
         card.back->setTouchEnabled(true);
-        card.face = group.need<engine::ui::ImageView>("//ImageView_card_" + n);
         card.face->setVisible(false);
-        card.name = group.need<engine::ui::Text>("//ImageView_card_" + n + "/Label_name_" + n);
-        const std::string background = "//ImageView_card_" + n + "/Image_back_" + n;
-        card.slot = FightEndCells::RewardSlot{
-            .background = group.need<engine::ui::ImageView>(background),
-            .icon = group.need<engine::ui::ImageView>(background + "//ImageView_icon_" + n),
-            .border = group.need<engine::ui::ImageView>(background + "//ImageView_border_" + n),
-            .count = group.need<engine::ui::Text>(background + "//Label_count_" + n)};
-        cards_.push_back(card);
     }
 }
 

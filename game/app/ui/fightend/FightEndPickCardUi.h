@@ -58,9 +58,9 @@ class FightEndPickCardUi : public GameUI {
         WidgetRef<engine::Node> tapToGoOn;
     };
     struct Card {
-        engine::ui::ImageView* back = nullptr;
-        engine::ui::ImageView* face = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::ui::ImageView> back;
+        WidgetRef<engine::ui::ImageView> face;
+        WidgetRef<engine::ui::Text> name;
         FightEndCells::RewardSlot slot;
     };
 

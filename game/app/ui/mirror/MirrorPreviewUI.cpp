@@ -61,44 +61,51 @@ void MirrorPreviewUI::build() {
                                                      [this, number] { showTab(number); });
     };
     const auto tabs = refsOf<engine::ui::Widget, kTabs>(tab);
+    const std::array<const char*, 2> names = {"//Panel_left", "//Panel_right"};
     widgets_ = Widgets{
         .tabs = tabs,
         .tabTitles = refsOf<engine::ui::Text, kTabs>([&](std::size_t i) -> engine::ui::Text& {
             return binderFor(tabs[i], "tab " + std::to_string(i + 1)).ref<engine::ui::Text>("//Text_title");
         }),
-        .sides = {},
+        .sides = partsOf<Side, 2>([&](std::size_t s) {
+            const std::string panel = names[s];
+            const std::string prop = panel + "/Panel_prop";
+            const std::string awaken = panel + "/Panel_awaken";
+            const auto skill = [&](std::size_t k) { return prop + "/Panel_skill_" + std::to_string(k + 1); };
+            return Side{
+                .caption = binder.ref<engine::ui::Text>(prop + "/Text_caption"),
+                .value = binder.ref<engine::ui::Text>(prop + "/Text_value"),
+                .attrs = refsOf<engine::ui::Text, 4>([&](std::size_t a) -> engine::ui::Text& {
+                    return binder.ref<engine::ui::Text>(prop + "/Text_attr_" + std::to_string(a + 1));
+                }),
+                .skillLines = refsOf<engine::Node, 2>(
+                    [&](std::size_t k) -> engine::Node& { return binder.ref<engine::Node>(skill(k)); }),
+                .skillNames = refsOf<engine::ui::Text, 2>([&](std::size_t k) -> engine::ui::Text& {
+                    return binder.ref<engine::ui::Text>(skill(k) + "/Text_name");
+                }),
+                .skillLevels = refsOf<engine::ui::Text, 2>([&](std::size_t k) -> engine::ui::Text& {
+                    return binder.ref<engine::ui::Text>(skill(k) + "/Text_level");
+                }),
+                .prop = binder.ref<engine::Node>(prop),
+                .awaken = binder.ref<engine::Node>(awaken),
+                .awakenText = binder.ref<engine::ui::Text>(awaken + "/Text_awaken"),
+                .stars = refsOf<engine::ui::ImageView, 7>([&](std::size_t k) -> engine::ui::ImageView& {
+                    return binder.ref<engine::ui::ImageView>(awaken + "/Image_star" + std::to_string(k + 1));
+                }),
+                .items = partsOf<ItemSlot, 4>([&](std::size_t k) {
+                    const std::string item = awaken + "/Panel_item_" + std::to_string(k + 1);
+                    return ItemSlot{
+                        .panel = binder.ref<engine::Node>(item),
+                        .bg = binder.ref<engine::ui::ImageView>(item + "/Image_bg"),
+                        .icon = binder.ref<engine::ui::ImageView>(item + "/Image_icon"),
+                        .frame = binder.ref<engine::ui::ImageView>(item + "/Image_frame"),
+                    };
+                }),
+            };
+        }),
     };
-    const std::array<const char*, 2> names = {"//Panel_left", "//Panel_right"};
     for (int s = 0; s < 2; ++s) {
-        Side& side = widgets_->sides[static_cast<std::size_t>(s)];
-        const std::string panel = names[static_cast<std::size_t>(s)];
-        side.prop = binder.need<engine::Node>(panel + "/Panel_prop");
-        side.caption = binder.need<engine::ui::Text>(panel + "/Panel_prop/Text_caption");
-        side.value = binder.need<engine::ui::Text>(panel + "/Panel_prop/Text_value");
-        for (std::size_t a = 0; a < 4; ++a) {
-            side.attrs[a] =
-                binder.need<engine::ui::Text>(panel + "/Panel_prop/Text_attr_" + std::to_string(a + 1));
-        }
-        for (std::size_t k = 0; k < 2; ++k) {
-            const std::string line = panel + "/Panel_prop/Panel_skill_" + std::to_string(k + 1);
-            side.skillLines[k] = binder.need<engine::Node>(line);
-            side.skillNames[k] = binder.need<engine::ui::Text>(line + "/Text_name");
-            side.skillLevels[k] = binder.need<engine::ui::Text>(line + "/Text_level");
-        }
-        side.awaken = binder.need<engine::Node>(panel + "/Panel_awaken");
-        side.awakenText = binder.need<engine::ui::Text>(panel + "/Panel_awaken/Text_awaken");
-        for (std::size_t k = 0; k < side.items.size(); ++k) {
-            const std::string item = panel + "/Panel_awaken/Panel_item_" + std::to_string(k + 1);
-            side.items[k] = {binder.need<engine::Node>(item),
-                             binder.need<engine::ui::ImageView>(item + "/Image_bg"),
-                             binder.need<engine::ui::ImageView>(item + "/Image_icon"),
-                             binder.need<engine::ui::ImageView>(item + "/Image_frame")};
-        }
-        for (std::size_t k = 0; k < 7; ++k) {
-            side.stars[k] = binder.need<engine::ui::ImageView>(panel + "/Panel_awaken/Image_star" +
-                                                               std::to_string(k + 1));
-        }
-        drawHeader(binder, panel + "/Panel_head", s);
+        drawHeader(binder, std::string(names[static_cast<std::size_t>(s)]) + "/Panel_head", s);
     }
     showTab(1);
 }

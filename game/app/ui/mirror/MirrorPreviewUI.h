@@ -37,28 +37,28 @@ class MirrorPreviewUI : public GameUI {
 
   private:
     struct ItemSlot {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
     };
     struct Side {
-        engine::ui::Text* caption = nullptr;
-        engine::ui::Text* value = nullptr;
-        std::array<engine::ui::Text*, 4> attrs{};
-        std::array<engine::Node*, 2> skillLines{};
-        std::array<engine::ui::Text*, 2> skillNames{};
-        std::array<engine::ui::Text*, 2> skillLevels{};
-        engine::Node* prop = nullptr;
-        engine::Node* awaken = nullptr;
-        engine::ui::Text* awakenText = nullptr;
-        std::array<engine::ui::ImageView*, 7> stars{};
-        std::array<ItemSlot, 4> items{};
+        WidgetRef<engine::ui::Text> caption;
+        WidgetRef<engine::ui::Text> value;
+        std::array<WidgetRef<engine::ui::Text>, 4> attrs;
+        std::array<WidgetRef<engine::Node>, 2> skillLines;
+        std::array<WidgetRef<engine::ui::Text>, 2> skillNames;
+        std::array<WidgetRef<engine::ui::Text>, 2> skillLevels;
+        WidgetRef<engine::Node> prop;
+        WidgetRef<engine::Node> awaken;
+        WidgetRef<engine::ui::Text> awakenText;
+        std::array<WidgetRef<engine::ui::ImageView>, 7> stars;
+        std::array<ItemSlot, 4> items;
     };
     struct Widgets {
         std::array<WidgetRef<engine::ui::Widget>, kTabs> tabs;
         std::array<WidgetRef<engine::ui::Text>, kTabs> tabTitles;
-        std::array<Side, 2> sides{};
+        std::array<Side, 2> sides;
     };
 
     void build() override;

@@ -57,13 +57,26 @@ void MirrorToKnightWingUI::build() {
         return binder.onClickRef<engine::ui::Widget>("//Button_tab_" + std::to_string(tab),
                                                      [this, tab] { showTab(tab); });
     });
+    const std::array<const char*, 2> sideNames = {"left", "right"};
     widgets_ = Widgets{
         .convert = binder.onClickRef<engine::ui::Widget>("//Button_convert", [this] { convert(); }),
         .tabs = tabs,
         .tabTitles = refsOf<engine::ui::Text, 5>([&](std::size_t i) -> engine::ui::Text& {
             return binderFor(tabs[i], "tab " + std::to_string(i + 1)).ref<engine::ui::Text>("//Text_title");
         }),
-        .sides = {},
+        .sides = partsOf<Side, 2>([&](std::size_t s) {
+            auto& panel = binder.ref<engine::Node>(std::string("//Panel_prop_") + sideNames[s]);
+            WidgetBinder part = binderFor(panel, std::string("side ") + sideNames[s]);
+            return Side{
+                .captions = refsOf<engine::ui::Text, kRows>([&](std::size_t r) -> engine::ui::Text& {
+                    return part.ref<engine::ui::Text>("//Text_cap_" + std::to_string(r + 1));
+                }),
+                .values = refsOf<engine::ui::Text, kRows>([&](std::size_t r) -> engine::ui::Text& {
+                    return part.ref<engine::ui::Text>("//Text_val_" + std::to_string(r + 1));
+                }),
+                .panel = panel,
+            };
+        }),
         .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
     };
     Widgets& w = *widgets_;
@@ -75,14 +88,8 @@ void MirrorToKnightWingUI::build() {
     for (engine::ui::Widget* tab : w.tabs) {
         tab->setVisible(false);
     }
-    const std::array<const char*, 2> sideNames = {"left", "right"};
-    for (std::size_t s = 0; s < 2; ++s) {
-        Side& side = w.sides[s];
-        side.panel = binder.need<engine::Node>(std::string("//Panel_prop_") + sideNames[s]);
-        WidgetBinder part = binderFor(*side.panel, std::string("side ") + sideNames[s]);
+    for (const Side& side : w.sides) {
         for (std::size_t r = 0; r < kRows; ++r) {
-            side.captions[r] = part.need<engine::ui::Text>("//Text_cap_" + std::to_string(r + 1));
-            side.values[r] = part.need<engine::ui::Text>("//Text_val_" + std::to_string(r + 1));
             side.captions[r]->setVisible(false);
             side.values[r]->setVisible(false);
         }

@@ -34,15 +34,15 @@ class MirrorToKnightWingUI : public GameUI {
 
   private:
     struct Side {
-        std::array<engine::ui::Text*, kRows> captions{};
-        std::array<engine::ui::Text*, kRows> values{};
-        engine::Node* panel = nullptr;
+        std::array<WidgetRef<engine::ui::Text>, kRows> captions;
+        std::array<WidgetRef<engine::ui::Text>, kRows> values;
+        WidgetRef<engine::Node> panel;
     };
     struct Widgets {
         WidgetRef<engine::ui::Widget> convert;
         std::array<WidgetRef<engine::ui::Widget>, 5> tabs;
         std::array<WidgetRef<engine::ui::Text>, 5> tabTitles;
-        std::array<Side, 2> sides{};
+        std::array<Side, 2> sides;
         WidgetRef<engine::Node> topBar;
     };
 

@@ -49,19 +49,24 @@ std::string resultText(std::int64_t normalPlace, std::int64_t highPlace) {
     return GlobalFun::getConsStr(kEndResult, normalPlace, second);
 }
 
-void View::bind(WidgetBinder& binder, std::function<void()> claim) {
-    text = binder.need<engine::ui::Text>("//Text_ex");
-    get = binder.onClick<engine::ui::Button>("//Button_get", std::move(claim));
-    geted = binder.need<engine::Node>("//Image_geted");
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        const std::string panel = "//Panel_rank" + std::to_string(i + 1);
-        panels[i] = binder.need<engine::Node>(panel);
-        names[i] = binder.need<engine::ui::Text>(panel + "/Text_name");
-        scores[i] = binder.need<engine::ui::Text>(panel + "/Text_scoreNum");
-    }
+View View::bind(WidgetBinder& binder, std::function<void()> claim) {
+    const auto rank = [](std::size_t i) { return "//Panel_rank" + std::to_string(i + 1); };
+    return View{
+        .text = binder.ref<engine::ui::Text>("//Text_ex"),
+        .get = binder.onClickRef<engine::ui::Button>("//Button_get", std::move(claim)),
+        .geted = binder.ref<engine::Node>("//Image_geted"),
+        .panels = refsOf<engine::Node, 3>(
+            [&](std::size_t i) -> engine::Node& { return binder.ref<engine::Node>(rank(i)); }),
+        .names = refsOf<engine::ui::Text, 3>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>(rank(i) + "/Text_name");
+        }),
+        .scores = refsOf<engine::ui::Text, 3>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>(rank(i) + "/Text_scoreNum");
+        }),
+    };
 }
 
-void View::draw(const MysteryGame& game) {
+void View::draw(const MysteryGame& game) const {
     const std::int64_t normal = game.normalSortNo();
     text->setString(resultText(normal, game.highSortNo()));
     if (MysteryRewards::rewarded(normal)) {
@@ -80,7 +85,7 @@ void View::draw(const MysteryGame& game) {
     }
 }
 
-void View::setBtnState(std::int64_t flag) {
+void View::setBtnState(std::int64_t flag) const {
     get->setVisible(flag != 0);
     geted->setVisible(flag == 0);
 }

@@ -35,18 +35,18 @@ std::string resultText(std::int64_t normalPlace, std::int64_t highPlace);
 // The end panel's widgets: `Text_ex`, `Button_get`, `Image_geted` and `Panel_rank` 1 to 3 with `Text_name`
 // and `Text_scoreNum`.
 struct View {
-    engine::ui::Text* text = nullptr;
-    engine::ui::Button* get = nullptr;
-    engine::Node* geted = nullptr;
-    std::array<engine::Node*, 3> panels{};
-    std::array<engine::ui::Text*, 3> names{};
-    std::array<engine::ui::Text*, 3> scores{};
+    WidgetRef<engine::ui::Text> text;
+    WidgetRef<engine::ui::Button> get;
+    WidgetRef<engine::Node> geted;
+    std::array<WidgetRef<engine::Node>, 3> panels;
+    std::array<WidgetRef<engine::ui::Text>, 3> names;
+    std::array<WidgetRef<engine::ui::Text>, 3> scores;
 
-    void bind(WidgetBinder& binder, std::function<void()> claim);
+    static View bind(WidgetBinder& binder, std::function<void()> claim);
     // The result, the claim state and the top three of the game.
-    void draw(const MysteryGame& game);
+    void draw(const MysteryGame& game) const;
     // Flag 0: the claimed mark; else the claim button.
-    void setBtnState(std::int64_t flag);
+    void setBtnState(std::int64_t flag) const;
 };
 
 }  // namespace MysteryEndPanel

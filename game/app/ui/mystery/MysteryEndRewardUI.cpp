@@ -19,14 +19,14 @@ constexpr std::int64_t kEndHighPlace = 110652;
 
 void MysteryEndRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    normal_ = {binder.need<engine::Node>("//Panel_normal"),
-               binder.need<engine::ui::Text>("//Panel_normal/Text_str"),
-               binder.need<engine::ui::ScrollView>("//Panel_normal/ScrollView_scroll")};
-    high_ = {binder.need<engine::Node>("//Panel_high"),
-             binder.need<engine::ui::Text>("//Panel_high/Text_str"),
-             binder.need<engine::ui::ScrollView>("//Panel_high/ScrollView_scroll")};
     widgets_ = Widgets{
         .model = binder.ref<engine::Node>("//Panel_model"),
+        .normal = {.panel = binder.ref<engine::Node>("//Panel_normal"),
+                   .text = binder.ref<engine::ui::Text>("//Panel_normal/Text_str"),
+                   .scroll = binder.ref<engine::ui::ScrollView>("//Panel_normal/ScrollView_scroll")},
+        .high = {.panel = binder.ref<engine::Node>("//Panel_high"),
+                 .text = binder.ref<engine::ui::Text>("//Panel_high/Text_str"),
+                 .scroll = binder.ref<engine::ui::ScrollView>("//Panel_high/ScrollView_scroll")},
     };
     widgets_->model->setVisible(false);
     binder.onClick("//Button_get", [this] {
@@ -41,22 +41,22 @@ void MysteryEndRewardUI::updateInfo() {
     const MysteryGame* game = type ? MysteryGames::byType(Mystery::toNumber(*type)) : nullptr;
     const std::int64_t normalPlace = game ? game->normalSortNo() : 0;
     const std::int64_t highPlace = game ? game->highSortNo() : 0;
-    normal_.panel->setVisible(MysteryRewards::rewarded(normalPlace));
-    high_.panel->setVisible(MysteryRewards::rewarded(highPlace));
+    widgets_->normal.panel->setVisible(MysteryRewards::rewarded(normalPlace));
+    widgets_->high.panel->setVisible(MysteryRewards::rewarded(highPlace));
     if (!type) {
         return;
     }
     if (MysteryRewards::rewarded(normalPlace)) {
-        fill(normal_, kEndNormalPlace, normalPlace,
+        fill(widgets_->normal, kEndNormalPlace, normalPlace,
              MysteryRewards::of(*type, MysteryRewards::Ranking::Normal, normalPlace));
     }
     if (MysteryRewards::rewarded(highPlace)) {
-        fill(high_, kEndHighPlace, highPlace,
+        fill(widgets_->high, kEndHighPlace, highPlace,
              MysteryRewards::of(*type, MysteryRewards::Ranking::High, highPlace));
     }
 }
 
-void MysteryEndRewardUI::fill(Part& part, std::int64_t textId, std::int64_t place,
+void MysteryEndRewardUI::fill(const Part& part, std::int64_t textId, std::int64_t place,
                               const std::vector<MysteryRankReward>& rewards) {
     part.text->setString(GlobalFun::getConsStr(textId, place));
     part.scroll->getInnerContainer()->removeAllChildren();

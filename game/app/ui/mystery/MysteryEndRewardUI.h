@@ -16,22 +16,22 @@ class MysteryEndRewardUI : public GameUI {
     static constexpr const char* kLayout = "mystery_MysteryEndReward.csb";
 
   private:
-    struct Widgets {
-        WidgetRef<engine::Node> model;
+    struct Part {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> text;
+        WidgetRef<engine::ui::ScrollView> scroll;
     };
 
-    struct Part {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* text = nullptr;
-        engine::ui::ScrollView* scroll = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> model;
+        Part normal;
+        Part high;
     };
 
     void build() override;
     void updateInfo();
-    void fill(Part& part, std::int64_t textId, std::int64_t place,
+    void fill(const Part& part, std::int64_t textId, std::int64_t place,
               const std::vector<MysteryRankReward>& rewards);
 
-    Part normal_;
-    Part high_;
     std::optional<Widgets> widgets_;
 };

@@ -77,25 +77,7 @@ void MysteryMainUI::build() {
         .list = binder.ref<engine::ui::ListView>("//ListView_list"),
     };
     for (int entry = 1; entry <= Mystery::kEntries; ++entry) {
-        Entry& e = entries_[static_cast<std::size_t>(entry - 1)];
-        e.panel = binder.need<engine::ui::Widget>("//Panel_btn" + std::to_string(entry));
-        WidgetBinder part = binderFor(*e.panel, std::string(kLayout) + " entry");
-        e.button = part.onClick<engine::ui::Button>("//Button_btn", [this, entry] { touchEntry(entry); });
-        e.explain = part.need<engine::ui::Text>("//Text_explain");
-        e.unopen = part.need<engine::Node>("//Image_unopen");
-        e.cdLabel = part.need<engine::Node>("//Text_cdLabel");
-        e.cd = part.need<engine::ui::Text>("//Text_cd");
-        e.running = part.need<engine::Node>("//ArmatureNode_sign");
-        for (std::size_t i = 0; i < 3; ++i) {
-            e.signs[i] = part.need<engine::Node>("//Image_sign" + std::to_string(i + 1));
-        }
-        e.red = part.need<engine::Node>("//Image_red");
-        e.red->setVisible(false);
-        for (const engine::Node::Ptr& item : widgets_->list->getItems()) {
-            if (item.get() == e.panel) {
-                e.keep = item;
-            }
-        }
+        entries_.push_back(bindEntry(binder, entry));
     }
     registEvent([this](const evt::MYSTERY_MAINUPDATECD& tick) { updateTime(tick.entry); });
     registEvent([this](const evt::MYSTERY_MAINSHOWRED& red) { updateRed(red.entry, red.on); });
@@ -106,6 +88,32 @@ void MysteryMainUI::build() {
             game->sendHubRequests();
         }
     }
+}
+
+MysteryMainUI::Entry MysteryMainUI::bindEntry(WidgetBinder& binder, int entry) {
+    auto& panel = binder.ref<engine::ui::Widget>("//Panel_btn" + std::to_string(entry));
+    WidgetBinder part = binderFor(panel, std::string(kLayout) + " entry");
+    Entry e{
+        .panel = panel,
+        .button = part.onClickRef<engine::ui::Button>("//Button_btn", [this, entry] { touchEntry(entry); }),
+        .explain = part.ref<engine::ui::Text>("//Text_explain"),
+        .unopen = part.ref<engine::Node>("//Image_unopen"),
+        .cdLabel = part.ref<engine::Node>("//Text_cdLabel"),
+        .cd = part.ref<engine::ui::Text>("//Text_cd"),
+        .running = part.ref<engine::Node>("//ArmatureNode_sign"),
+        .signs = refsOf<engine::Node, 3>([&](std::size_t i) -> engine::Node& {
+            return part.ref<engine::Node>("//Image_sign" + std::to_string(i + 1));
+        }),
+        .red = part.ref<engine::Node>("//Image_red"),
+        .keep = nullptr,
+    };
+    e.red->setVisible(false);
+    for (const engine::Node::Ptr& item : widgets_->list->getItems()) {
+        if (item.get() == e.panel.get()) {
+            e.keep = item;
+        }
+    }
+    return e;
 }
 
 void MysteryMainUI::onShow(const UIArgs& args) {

@@ -43,15 +43,15 @@ class MysteryMainUI : public GameUI {
     };
 
     struct Entry {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* explain = nullptr;
-        engine::Node* unopen = nullptr;
-        engine::Node* cdLabel = nullptr;
-        engine::ui::Text* cd = nullptr;
-        engine::Node* running = nullptr;
-        std::array<engine::Node*, 3> signs{};
-        engine::Node* red = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::Text> explain;
+        WidgetRef<engine::Node> unopen;
+        WidgetRef<engine::Node> cdLabel;
+        WidgetRef<engine::ui::Text> cd;
+        WidgetRef<engine::Node> running;
+        std::array<WidgetRef<engine::Node>, 3> signs;
+        WidgetRef<engine::Node> red;
         EntryState state{};
         engine::Node::Ptr keep;
     };
@@ -61,8 +61,10 @@ class MysteryMainUI : public GameUI {
     void updateTime(int entry);
     void updateRed(int entry, bool on);
     void touchEntry(int entry);
+    Entry bindEntry(WidgetBinder& binder, int entry);
 
-    std::array<Entry, 4> entries_{};
+    // Filled in entry order when the window is built.
+    std::vector<Entry> entries_;
     std::optional<Widgets> widgets_;
     std::vector<int> order_;
 };

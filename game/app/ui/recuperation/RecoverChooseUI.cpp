@@ -32,17 +32,17 @@ namespace {
 constexpr std::size_t kMaxPicks = 5;
 
 struct CellWidgets {
-    engine::Node* row = nullptr;
-    engine::ui::ImageView* bg = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* frame = nullptr;
-    engine::ui::Text* name = nullptr;
-    engine::ui::Text* info1 = nullptr;
-    engine::ui::Text* info2 = nullptr;
-    engine::ui::Text* info3 = nullptr;
-    engine::ui::Button* check = nullptr;
-    engine::Node* tick = nullptr;
-    engine::ui::Button* get = nullptr;
+    WidgetRef<engine::Node> row;
+    WidgetRef<engine::ui::ImageView> bg;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> frame;
+    WidgetRef<engine::ui::Text> name;
+    WidgetRef<engine::ui::Text> info1;
+    WidgetRef<engine::ui::Text> info2;
+    WidgetRef<engine::ui::Text> info3;
+    WidgetRef<engine::ui::Button> check;
+    WidgetRef<engine::Node> tick;
+    WidgetRef<engine::ui::Button> get;
 };
 
 using RecycleView::num;
@@ -212,18 +212,19 @@ engine::ui::TableViewCell::Ptr RecoverChooseUI::makeCell(engine::ui::TableView* 
         engine::ui::TableViewCell* raw = cell.get();
         const auto indexOf = [raw] { return static_cast<std::size_t>(std::max<long>(raw->getIdx(), 0)); };
         CellWidgets widgets{
-            .row = row.get(),
-            .bg = binder.need<engine::ui::ImageView>("//Image_bg"),
-            .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-            .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-            .name = binder.need<engine::ui::Text>("//Text_name"),
-            .info1 = binder.need<engine::ui::Text>("//Text_info1"),
-            .info2 = binder.need<engine::ui::Text>("//Text_info2"),
-            .info3 = binder.need<engine::ui::Text>("//Text_info3"),
-            .check =
-                binder.onClick<engine::ui::Button>("//Button_check", [this, indexOf] { toggle(indexOf()); }),
-            .tick = binder.need<engine::Node>("//Image_tick"),
-            .get = binder.onClick<engine::ui::Button>("//Button_get", [this, indexOf] { take(indexOf()); }),
+            .row = *row,
+            .bg = binder.ref<engine::ui::ImageView>("//Image_bg"),
+            .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+            .name = binder.ref<engine::ui::Text>("//Text_name"),
+            .info1 = binder.ref<engine::ui::Text>("//Text_info1"),
+            .info2 = binder.ref<engine::ui::Text>("//Text_info2"),
+            .info3 = binder.ref<engine::ui::Text>("//Text_info3"),
+            .check = binder.onClickRef<engine::ui::Button>("//Button_check",
+                                                           [this, indexOf] { toggle(indexOf()); }),
+            .tick = binder.ref<engine::Node>("//Image_tick"),
+            .get =
+                binder.onClickRef<engine::ui::Button>("//Button_get", [this, indexOf] { take(indexOf()); }),
         };
         cell->setUserData(widgets);
         cell->addChild(row);

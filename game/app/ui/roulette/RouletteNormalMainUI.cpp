@@ -52,8 +52,9 @@ void RouletteNormalMainUI::build() {
     };
     for (std::size_t i = 0; i < 2; ++i) {
         WidgetBinder page = binderFor(*widgets_->pages[i], std::string(kLayout) + " page");
-        wheels_[i] = RouletteWheel::bind(*this, *page.need<engine::Node>("//Panel_wheel"), kLayout);
-        DialogParts::onClick(wheels_[i].draw, [this] { pressDraw(); });
+        const RouletteWheel& wheel = wheels_.emplace_back(
+            RouletteWheel::bind(*this, page.ref<engine::Node>("//Panel_wheel"), kLayout));
+        DialogParts::onClick(wheel.draw, [this] { pressDraw(); });
     }
     DialogParts::onClick(binder, "//Button_close", [this] {
         close();
@@ -109,7 +110,7 @@ void RouletteNormalMainUI::redraw() {
         widgets_->tickets->setString(std::to_string(tickets));
         live = tickets > 0;
     }
-    if (auto* button = dynamic_cast<engine::ui::Button*>(wheel.draw)) {
+    if (auto* button = dynamic_cast<engine::ui::Button*>(wheel.draw.get())) {
         button->loadTextureNormal(picture_);
         button->loadTexturePressed(picture_);
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The weekday wheel `RouletteNormalMainUI` (`UI_RouletteNormalMain`): page 0 spends luxury sign-in draws,
 // page 1 wheel tickets; both show the prize band of the player's level. The sign-in page's draw reply starts
@@ -37,7 +38,8 @@ class RouletteNormalMainUI : public GameUI {
     void startSpin(int slot);
     void showPrize(int slot);
 
-    std::array<RouletteWheel, 2> wheels_{};
+    // Filled in page order when the window is built.
+    std::vector<RouletteWheel> wheels_;
     struct Widgets {
         std::array<WidgetRef<engine::Node>, 2> pages;
         WidgetRef<engine::Node> topBar;

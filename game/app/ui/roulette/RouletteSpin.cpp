@@ -105,13 +105,15 @@ void RouletteSpin::finish() {
 
 RouletteWheel RouletteWheel::bind(GameUI& host, engine::Node& panel, const std::string& source) {
     WidgetBinder binder(host, panel, source + " wheel");
-    RouletteWheel wheel;
-    wheel.arrow = binder.need<engine::Node>("//Image_arrow");
-    wheel.ball = binder.need<engine::ui::ImageView>("//Image_ball");
-    wheel.light = binder.need<engine::Node>("//Image_light");
-    wheel.draw = binder.need<engine::ui::Widget>("//Button_draw");
+    RouletteWheel wheel{
+        .arrow = binder.ref<engine::Node>("//Image_arrow"),
+        .ball = binder.ref<engine::ui::ImageView>("//Image_ball"),
+        .light = binder.ref<engine::Node>("//Image_light"),
+        .draw = binder.ref<engine::ui::Widget>("//Button_draw"),
+        .slots = {},
+    };
     for (int i = 1; i <= RouletteDataPool::kSlots; ++i) {
-        wheel.slots.push_back(binder.need<engine::Node>("//Panel_item" + std::to_string(i)));
+        wheel.slots.emplace_back(binder.ref<engine::Node>("//Panel_item" + std::to_string(i)));
     }
     return wheel;
 }

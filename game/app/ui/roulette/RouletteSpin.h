@@ -44,11 +44,11 @@ class RouletteSpin {
 
 // One wheel's widgets, bound once over its panel: the slots are its children named "Panel_item" 1 to 8.
 struct RouletteWheel {
-    engine::Node* arrow = nullptr;
-    engine::ui::ImageView* ball = nullptr;
-    engine::Node* light = nullptr;
-    engine::ui::Widget* draw = nullptr;
-    std::vector<engine::Node*> slots;
+    WidgetRef<engine::Node> arrow;
+    WidgetRef<engine::ui::ImageView> ball;
+    WidgetRef<engine::Node> light;
+    WidgetRef<engine::ui::Widget> draw;
+    std::vector<WidgetRef<engine::Node>> slots;
 
     static RouletteWheel bind(GameUI& host, engine::Node& panel, const std::string& source);
     // Each slot shows prize i of the list (backdrop, icon, fragment mark, frame, count), its VIP mark hidden.

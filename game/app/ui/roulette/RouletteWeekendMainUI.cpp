@@ -65,7 +65,7 @@ void RouletteWeekendMainUI::build() {
         }),
     };
     widgets_->cover->setVisible(false);
-    DialogParts::onClick(wheel_.draw, [this] { pressDraw(); });
+    DialogParts::onClick(wheel_->draw, [this] { pressDraw(); });
     for (std::size_t i = 0; i < widgets_->marks.size(); ++i) {
         widgets_->marks[i]->setVisible(false);
     }
@@ -87,7 +87,7 @@ void RouletteWeekendMainUI::build() {
     registEvent(
         [this](const evt::ROULETTE_WEEKENDSTARTRANDOM& draw) {
             const int slot = draw.slot;
-            spin_.start(wheel_.arrow, slot, [this, slot] { showPrize(slot); });
+            spin_.start(wheel_->arrow, slot, [this, slot] { showPrize(slot); });
         },
         this);
     registHearbeat();
@@ -141,9 +141,9 @@ void RouletteWeekendMainUI::selectStage(int stage) {
         widgets_->marks[i]->setVisible(static_cast<int>(i) + 1 == stage);
     }
     UIExtends::setImage(widgets_->face, "roulette/pan" + std::to_string(stage) + ".png", false);
-    UIExtends::setImage(wheel_.ball, "roulette/qiu" + std::to_string(stage) + ".png", false);
+    UIExtends::setImage(wheel_->ball, "roulette/qiu" + std::to_string(stage) + ".png", false);
     if (const auto* row = RouletteDataPool::getWeekendTab(stage)) {
-        wheel_.fill(*this, row->enclist, kLayout);
+        wheel_->fill(*this, row->enclist, kLayout);
     }
     redrawDraw();
 }
@@ -152,9 +152,9 @@ void RouletteWeekendMainUI::redrawDraw() {
     const bool drawn = RouletteDataPool::stageDrawn(stage_);
     picture_ = !drawn && !RouletteDataPool::stageAttained(stage_) ? "roulette/label_chongzhi.png"
                                                                   : "roulette/label_choujiang.png";
-    setWeekendButtonPicture(wheel_.draw, picture_);
-    wheel_.setLive(!drawn);
-    wheel_.arrow->setRotation(0);
+    setWeekendButtonPicture(wheel_->draw, picture_);
+    wheel_->setLive(!drawn);
+    wheel_->arrow->setRotation(0);
 }
 
 void RouletteWeekendMainUI::pressDraw() {

@@ -27,7 +27,7 @@ class RouletteWeekendMainUI : public GameUI {
     int stage() const { return stage_; }
     const std::string& drawPicture() const { return picture_; }
     const RouletteSpin& spin() const { return spin_; }
-    float arrowRotation() const { return wheel_.arrow->getRotation(); }
+    float arrowRotation() const { return wheel_->arrow->getRotation(); }
     bool covered() const { return widgets_->cover->isVisible(); }
 
   private:
@@ -37,7 +37,7 @@ class RouletteWeekendMainUI : public GameUI {
     void redrawDraw();
     void showPrize(int slot);
 
-    RouletteWheel wheel_;
+    std::optional<RouletteWheel> wheel_;
     struct Widgets {
         WidgetRef<engine::ui::ImageView> face;
         WidgetRef<engine::ui::LoadingBar> progress;

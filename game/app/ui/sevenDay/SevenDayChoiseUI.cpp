@@ -33,21 +33,25 @@ void SevenDayChoiseUI::build() {
     widgets_ = Widgets{
         .popPanel = binder.ref<engine::Node>("//Image_1_42"),
         .area = binder.ref<engine::Node>("//Image_selPanel"),
+        .slots = partsOf<Slot, kSlots>([&](std::size_t i) {
+            auto& panel = binder.ref<engine::ui::Widget>("//Image_bg_" + std::to_string(i + 1));
+            WidgetBinder option = binderFor(panel, std::string(kLayout) + " option " + std::to_string(i + 1));
+            return Slot{
+                .panel = panel,
+                .iconBg = option.ref<engine::ui::ImageView>("//Image_iconbg"),
+                .icon = option.ref<engine::ui::ImageView>("//Image_icon"),
+                .heroFrame = option.ref<engine::ui::ImageView>("//Image_color1"),
+                .qualityFrame = option.ref<engine::ui::ImageView>("//Image_color2"),
+                .name = option.ref<engine::ui::Text>("//Label_name"),
+                .num = option.ref<engine::ui::Text>("//Label_num"),
+                .check = option.ref<engine::ui::CheckBox>("//CheckBox_btn"),
+            };
+        }),
     };
     binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->popPanel); });
     binder.onClick("//Button_ok", [this] { onOk(); });
     for (std::size_t i = 0; i < kSlots; ++i) {
-        Slot& slot = slots_[i];
-        slot.panel = binder.need<engine::ui::Widget>("//Image_bg_" + std::to_string(i + 1));
-        WidgetBinder option =
-            binderFor(*slot.panel, std::string(kLayout) + " option " + std::to_string(i + 1));
-        slot.iconBg = option.need<engine::ui::ImageView>("//Image_iconbg");
-        slot.icon = option.need<engine::ui::ImageView>("//Image_icon");
-        slot.heroFrame = option.need<engine::ui::ImageView>("//Image_color1");
-        slot.qualityFrame = option.need<engine::ui::ImageView>("//Image_color2");
-        slot.name = option.need<engine::ui::Text>("//Label_name");
-        slot.num = option.need<engine::ui::Text>("//Label_num");
-        slot.check = option.need<engine::ui::CheckBox>("//CheckBox_btn");
+        const Slot& slot = widgets_->slots[i];
         slot.check->setTouchEnabled(false);
         const int position = static_cast<int>(i + 1);
         GlobalFun::minMoveClick(slot.panel, [this, position](engine::ui::Widget*) { select(position); });
@@ -65,7 +69,7 @@ void SevenDayChoiseUI::onEnter(const evt::SEVEN_CHOISEENTER& enter) {
     const std::vector<ChoiceReward>& options = enter.options;
     // A refill starts over from the first option.
     index_ = 1;
-    for (Slot& slot : slots_) {
+    for (Slot& slot : widgets_->slots) {
         slot.panel->setVisible(false);
         slot.panel->setTouchEnabled(false);
     }
@@ -77,7 +81,7 @@ void SevenDayChoiseUI::onEnter(const evt::SEVEN_CHOISEENTER& enter) {
 }
 
 void SevenDayChoiseUI::fillSlot(std::size_t position, const ChoiceReward& option, std::size_t optionCount) {
-    Slot& slot = slots_[position];
+    Slot& slot = widgets_->slots[position];
     slot.panel->setVisible(true);
     slot.panel->setTouchEnabled(true);
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(option.itemType, option.id);
@@ -114,7 +118,7 @@ void SevenDayChoiseUI::fillSlot(std::size_t position, const ChoiceReward& option
 void SevenDayChoiseUI::select(int position) {
     index_ = position;
     for (std::size_t i = 0; i < kSlots; ++i) {
-        slots_[i].check->setSelected(static_cast<int>(i + 1) == position);
+        widgets_->slots[i].check->setSelected(static_cast<int>(i + 1) == position);
     }
 }
 

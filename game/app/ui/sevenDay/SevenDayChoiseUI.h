@@ -30,14 +30,14 @@ class SevenDayChoiseUI : public GameUI {
 
   private:
     struct Slot {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* heroFrame = nullptr;
-        engine::ui::ImageView* qualityFrame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* num = nullptr;
-        engine::ui::CheckBox* check = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> iconBg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> heroFrame;
+        WidgetRef<engine::ui::ImageView> qualityFrame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> num;
+        WidgetRef<engine::ui::CheckBox> check;
     };
 
     void build() override;
@@ -49,9 +49,9 @@ class SevenDayChoiseUI : public GameUI {
     struct Widgets {
         WidgetRef<engine::Node> popPanel;
         WidgetRef<engine::Node> area;
+        std::array<Slot, kSlots> slots;
     };
     std::optional<Widgets> widgets_;
-    std::array<Slot, kSlots> slots_{};
     ChoiceKey uiType_ = std::int64_t{0};
     int index_ = 1;
     std::size_t shown_ = 0;

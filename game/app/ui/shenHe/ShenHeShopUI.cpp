@@ -98,14 +98,16 @@ void ShenHeShopUI::build() {
     binder.need<engine::ui::ImageView>("//Image_hunjing")
         ->loadTexture(GlobalFun::getMoneyTypeMiniIcon(RewardType::soulcrystal, 0));
     for (std::size_t i = 0; i < kSlots; ++i) {
-        Slot& slot = slots_[i];
-        slot.panel = binder.need<engine::Node>("//Panel_goods" + std::to_string(i + 1));
-        WidgetBinder cell = binderFor(*slot.panel, std::string(kLayout) + " goods");
-        slot.onSale = cell.need<engine::Node>("//Image_onSale");
-        slot.bought = cell.need<engine::Node>("//Image_bought");
-        slot.urgent = cell.need<engine::Node>("//Image_urgent");
-        slot.need = cell.need<engine::Node>("//Image_need");
-        slot.buy = cell.onClick("//Button_buy", [this, i] { buy(i); });
+        auto& panel = binder.ref<engine::Node>("//Panel_goods" + std::to_string(i + 1));
+        WidgetBinder cell = binderFor(panel, std::string(kLayout) + " goods");
+        slots_.push_back(Slot{
+            .panel = panel,
+            .onSale = cell.ref<engine::Node>("//Image_onSale"),
+            .bought = cell.ref<engine::Node>("//Image_bought"),
+            .buy = cell.onClickRef("//Button_buy", [this, i] { buy(i); }),
+            .urgent = cell.ref<engine::Node>("//Image_urgent"),
+            .need = cell.ref<engine::Node>("//Image_need"),
+        });
         GlobalFun::minMoveClick(cell.need<engine::ui::Widget>("//Image_icon"), [i](engine::ui::Widget*) {
             if (const auto* row = shenHeShopRowAt(i); row != nullptr && !row->Item.empty()) {
                 const auto shown =

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The master shop `ShenHeShopUI` (`UI_SHENHE_SHOPUI`): six goods from the stored stock, each bought once,
 // with the cards the charts still need marked, hand refreshes and the automatic refresh countdown.
@@ -35,14 +36,15 @@ class ShenHeShopUI : public GameUI {
     void drawCounters();
 
     struct Slot {
-        engine::Node* panel = nullptr;
-        engine::Node* onSale = nullptr;
-        engine::Node* bought = nullptr;
-        engine::ui::Widget* buy = nullptr;
-        engine::Node* urgent = nullptr;
-        engine::Node* need = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> onSale;
+        WidgetRef<engine::Node> bought;
+        WidgetRef<engine::ui::Widget> buy;
+        WidgetRef<engine::Node> urgent;
+        WidgetRef<engine::Node> need;
     };
-    std::array<Slot, kSlots> slots_{};
+    // Filled in slot order when the window is built.
+    std::vector<Slot> slots_;
     struct Widgets {
         WidgetRef<engine::Node> top;
         WidgetRef<engine::ui::Text> hunjing;

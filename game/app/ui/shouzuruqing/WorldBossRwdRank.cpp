@@ -69,9 +69,9 @@ void WorldBossRwdRank::build() {
     const std::array<const char*, 3> names{"//CheckBox_rongyu", "//CheckBox_jisha", "//CheckBox_gonghui"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int tab = static_cast<int>(i) + 1;
-        tabs_[i] = {binder.onClick(names[i], [this, tab] { selectTab(tab); }),
-                    binder.need<engine::Node>(std::string(names[i]) + "/checkText"),
-                    binder.need<engine::Node>(std::string(names[i]) + "/unCheckText")};
+        tabs_.push_back(Tab{.box = binder.onClickRef(names[i], [this, tab] { selectTab(tab); }),
+                            .checked = binder.ref<engine::Node>(std::string(names[i]) + "/checkText"),
+                            .unchecked = binder.ref<engine::Node>(std::string(names[i]) + "/unCheckText")});
     }
     auto& model = binder.ref<engine::Node>("//Panel_model");
     model.setVisible(false);
@@ -99,7 +99,7 @@ void WorldBossRwdRank::selectTab(int tab) {
         const bool chosen = static_cast<int>(i) + 1 == tab;
         tabs_[i].checked->setVisible(chosen);
         tabs_[i].unchecked->setVisible(!chosen);
-        if (auto* box = dynamic_cast<engine::ui::CheckBox*>(tabs_[i].box)) {
+        if (auto* box = dynamic_cast<engine::ui::CheckBox*>(tabs_[i].box.get())) {
             box->setSelected(chosen);
         }
     }

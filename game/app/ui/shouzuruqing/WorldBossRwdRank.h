@@ -50,9 +50,9 @@ class WorldBossRwdRank : public GameUI {
         WidgetRef<engine::ui::Text> tips;
     };
     struct Tab {
-        engine::ui::Widget* box = nullptr;
-        engine::Node* checked = nullptr;
-        engine::Node* unchecked = nullptr;
+        WidgetRef<engine::ui::Widget> box;
+        WidgetRef<engine::Node> checked;
+        WidgetRef<engine::Node> unchecked;
     };
 
     void build() override;
@@ -65,7 +65,8 @@ class WorldBossRwdRank : public GameUI {
     void drawGuildHeader();
     void drawRedPoints();
 
-    std::array<Tab, 3> tabs_{};
+    // Filled in tab order when the window is built.
+    std::vector<Tab> tabs_;
     struct Widgets {
         WidgetRef<engine::Node> bg;
         WidgetRef<engine::Node> commonList;

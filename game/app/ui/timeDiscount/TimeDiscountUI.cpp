@@ -92,6 +92,26 @@ void TimeDiscountUI::build() {
         .glow = binder.ref<engine::Node>("//ArmatureNode_btn"),
         .timePro = binder.ref<engine::ui::Text>("//Text_timePro"),
         .timeText = binder.ref<engine::ui::Text>("//Text_timeText"),
+        .goods = partsOf<Good, kGoodPanels>([&](std::size_t i) {
+            auto& panel = binder.ref<engine::ui::Widget>("//Panel_goods" + std::to_string(i + 1));
+            WidgetBinder part = binderFor(panel, std::string(kLayout) + " good");
+            return Good{
+                .panel = panel,
+                .iconBg = part.ref<engine::ui::ImageView>("//Panel_icon/Image_iconbg"),
+                .icon = part.ref<engine::ui::ImageView>("//Panel_icon/Image_icon"),
+                .frame = part.ref<engine::ui::ImageView>("//Panel_icon/Image_color"),
+                .count = part.ref<engine::ui::Text>("//Panel_icon/Text_num"),
+                .name = part.ref<engine::ui::Text>("//Text_name"),
+                .buy = part.ref<engine::ui::Button>("//Button_buy"),
+                .oldCaption = part.ref<engine::ui::Text>("//Panel_old/Text_oldPro"),
+                .oldIcon = part.ref<engine::ui::ImageView>("//Panel_old/Image_oldIcon"),
+                .old = part.ref<engine::ui::Text>("//Panel_old/Text_old"),
+                .sale = part.ref<engine::ui::ImageView>("//Image_sale"),
+                .curIcon = part.ref<engine::ui::ImageView>("//Image_curIcon"),
+                .cur = part.ref<engine::ui::Text>("//Text_cur"),
+                .bought = part.ref<engine::Node>("//Image_isBuy"),
+            };
+        }),
         .des1 = binder.ref<engine::ui::Text>("//Text_des1"),
         .des2 = binder.ref<engine::ui::Text>("//Text_des2"),
         .pageTwoButtons = {binder.onClickRef<engine::ui::Button>("//Button_btn1",
@@ -112,24 +132,6 @@ void TimeDiscountUI::build() {
             // One tab stays chosen: clearing the chosen one chooses it again.
             checkBoxEvent(i + 1);
         });
-    }
-    for (std::size_t i = 0; i < kGoodPanels; ++i) {
-        Good& good = w_->goods[i];
-        good.panel = binder.need<engine::ui::Widget>("//Panel_goods" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*good.panel, std::string(kLayout) + " good");
-        good.iconBg = part.need<engine::ui::ImageView>("//Panel_icon/Image_iconbg");
-        good.icon = part.need<engine::ui::ImageView>("//Panel_icon/Image_icon");
-        good.frame = part.need<engine::ui::ImageView>("//Panel_icon/Image_color");
-        good.count = part.need<engine::ui::Text>("//Panel_icon/Text_num");
-        good.name = part.need<engine::ui::Text>("//Text_name");
-        good.buy = part.need<engine::ui::Button>("//Button_buy");
-        good.oldCaption = part.need<engine::ui::Text>("//Panel_old/Text_oldPro");
-        good.oldIcon = part.need<engine::ui::ImageView>("//Panel_old/Image_oldIcon");
-        good.old = part.need<engine::ui::Text>("//Panel_old/Text_old");
-        good.sale = part.need<engine::ui::ImageView>("//Image_sale");
-        good.curIcon = part.need<engine::ui::ImageView>("//Image_curIcon");
-        good.cur = part.need<engine::ui::Text>("//Text_cur");
-        good.bought = part.need<engine::Node>("//Image_isBuy");
     }
     w_->tip2->setVisible(false);
     w_->tip3->setVisible(false);

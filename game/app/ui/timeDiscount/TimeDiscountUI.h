@@ -34,20 +34,20 @@ class TimeDiscountUI : public GameUI {
 
   private:
     struct Good {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Button* buy = nullptr;
-        engine::ui::Text* oldCaption = nullptr;
-        engine::ui::ImageView* oldIcon = nullptr;
-        engine::ui::Text* old = nullptr;
-        engine::ui::ImageView* sale = nullptr;
-        engine::ui::ImageView* curIcon = nullptr;
-        engine::ui::Text* cur = nullptr;
-        engine::Node* bought = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::ImageView> iconBg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Button> buy;
+        WidgetRef<engine::ui::Text> oldCaption;
+        WidgetRef<engine::ui::ImageView> oldIcon;
+        WidgetRef<engine::ui::Text> old;
+        WidgetRef<engine::ui::ImageView> sale;
+        WidgetRef<engine::ui::ImageView> curIcon;
+        WidgetRef<engine::ui::Text> cur;
+        WidgetRef<engine::Node> bought;
     };
     struct Cell {
         WidgetRef<engine::ui::ImageView> iconBg;
@@ -72,7 +72,7 @@ class TimeDiscountUI : public GameUI {
         WidgetRef<engine::Node> glow;
         WidgetRef<engine::ui::Text> timePro;
         WidgetRef<engine::ui::Text> timeText;
-        std::array<Good, kGoodPanels> goods{};
+        std::array<Good, kGoodPanels> goods;
         WidgetRef<engine::ui::Text> des1;
         WidgetRef<engine::ui::Text> des2;
         std::array<WidgetRef<engine::ui::Button>, 3> pageTwoButtons;

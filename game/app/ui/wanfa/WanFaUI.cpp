@@ -139,7 +139,7 @@ void WanFaUI::build() {
     widgets_->modeList->refreshView();
     WidgetBinder list = binderFor(*widgets_->modeList, std::string(kLayout) + " modes");
     for (std::size_t index = 0; index < kModeCount; ++index) {
-        bindPanel(list, index);
+        panels_.push_back(bindPanel(list, index));
     }
     engine::Node* item = buttons.need<engine::Node>("//Panel_topListViewItem");
     const engine::Node::Ptr model = item->clone();
@@ -150,23 +150,24 @@ void WanFaUI::build() {
     widgets_->strip->setVisible(false);
 }
 
-void WanFaUI::bindPanel(WidgetBinder& list, std::size_t index) {
+WanFaUI::Panel WanFaUI::bindPanel(WidgetBinder& list, std::size_t index) {
     const Mode& mode = modes()[index];
-    Panel& panel = panels_[index];
-    panel.root = list.need<engine::ui::Layout>(std::string("//") + mode.panel);
-    WidgetBinder binder = binderFor(*panel.root, std::string(kLayout) + " " + mode.panel);
+    auto& root = list.ref<engine::ui::Layout>(std::string("//") + mode.panel);
+    WidgetBinder binder = binderFor(root, std::string(kLayout) + " " + mode.panel);
     const std::string key = mode.key;
-    panel.lock = binder.need<engine::ui::ImageView>("//Image_lock_" + key);
-    panel.lockText = binder.need<engine::ui::Text>("//Label_" + key);
-    // Not every panel need have a red point.
-    panel.redPoint = binder.maybe<engine::ui::ImageView>("//Image_" + key + "Tips");
-    panel.border = binder.need<engine::ui::ImageView>("//Image_Border");
-    panel.picture = binder.need<engine::ui::ImageView>("//Image_" + key);
-    panel.startPosition = panel.root->getPosition();
-    panel.root->setTouchEnabled(true);
-    panel.root->setSwallowTouches(false);
-    panel.root->addTouchEventListener(
+    root.setTouchEnabled(true);
+    root.setSwallowTouches(false);
+    root.addTouchEventListener(
         [this, index](engine::ui::Widget*, TouchEventType touch) { onPanelTouch(index, touch); });
+    return Panel{
+        .root = root,
+        .lock = binder.ref<engine::ui::ImageView>("//Image_lock_" + key),
+        .lockText = binder.ref<engine::ui::Text>("//Label_" + key),
+        .redPoint = binder.ref<engine::ui::ImageView>("//Image_" + key + "Tips"),
+        .border = binder.ref<engine::ui::ImageView>("//Image_Border"),
+        .picture = binder.ref<engine::ui::ImageView>("//Image_" + key),
+        .startPosition = root.getPosition(),
+    };
 }
 
 void WanFaUI::onPanelTouch(std::size_t index, TouchEventType touch) {
@@ -294,27 +295,20 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
 
 void WanFaUI::updateData() {
     const std::int64_t level = PlayerData::get().getLevel();
-    for (std::size_t index = 0; index < kModeCount; ++index) {
+    for (std::size_t index = 0; index < panels_.size(); ++index) {
         Panel& panel = panels_[index];
-        if (panel.root == nullptr) {
-            continue;
-        }
         const std::int64_t openLevel = GlobalFun::getOpenLevel(modes()[index].function);
         // The lock looks at the level only; a tap applies the whole check (the VIP route too).
         const bool locked = level < openLevel;
-        if (panel.lock != nullptr) {
-            panel.lock->setVisible(locked);
-        }
-        if (locked && panel.lockText != nullptr) {
+        panel.lock->setVisible(locked);
+        if (locked) {
             panel.lockText->setString(GlobalFun::getConsStr(kTextLocked, openLevel));
         }
         GlobalFun::SetImageViewGray(panel.border, nullptr, locked);
         GlobalFun::SetImageViewGray(panel.picture, nullptr, locked);
-        if (panel.redPoint != nullptr) {
-            const bool red = redPointHolds(index);
-            // A nested refresh may have run meanwhile; this pass's answer is the same.
-            panel.redPoint->setVisible(red);
-        }
+        const bool red = redPointHolds(index);
+        // A nested refresh may have run meanwhile; this pass's answer is the same.
+        panel.redPoint->setVisible(red);
     }
 }
 
@@ -332,14 +326,11 @@ void WanFaUI::onShow(const UIArgs& args) {
 
 void WanFaUI::playEnterAnimation() {
     const float shift = engine::Director::get().visibleWidth() / 3;
-    for (std::size_t index = 0; index < kModeCount; ++index) {
+    if (panels_.empty()) {
+        enterAnimPlayFinish_ = true;
+    }
+    for (std::size_t index = 0; index < panels_.size(); ++index) {
         Panel& panel = panels_[index];
-        if (panel.root == nullptr) {
-            if (index == 0) {
-                enterAnimPlayFinish_ = true;
-            }
-            continue;
-        }
         panel.root->stopAllActions();
         panel.root->setScale(1.0f);
         const float side = modes()[index].fromLeft ? -shift : shift;
@@ -428,10 +419,10 @@ const WanFaUI::StripItem& WanFaUI::stripItem(engine::Node& item) {
         return *kept;
     }
     WidgetBinder binder = binderFor(item, std::string(kLayout) + " quick entry");
-    item.setUserData(StripItem{.effect = binder.need<engine::Node>("//Panel_effect"),
-                               .button = binder.need<engine::ui::Button>("//Button_item"),
-                               .tipImage = binder.need<engine::ui::ImageView>("//Image_30"),
-                               .tipText = binder.need<engine::ui::Text>("//Text_1")});
+    item.setUserData(StripItem{.effect = binder.ref<engine::Node>("//Panel_effect"),
+                               .button = binder.ref<engine::ui::Button>("//Button_item"),
+                               .tipImage = binder.ref<engine::ui::ImageView>("//Image_30"),
+                               .tipText = binder.ref<engine::ui::Text>("//Text_1")});
     return *std::any_cast<StripItem>(&item.getUserData());
 }
 
@@ -484,13 +475,10 @@ void WanFaUI::reqRelatedMessage() {
 }
 
 engine::Node* WanFaUI::getBtn(std::int64_t index) {
-    if (index < 1 || index > static_cast<std::int64_t>(kModeCount)) {
+    if (index < 1 || index > static_cast<std::int64_t>(panels_.size())) {
         return nullptr;
     }
     const Panel& panel = panels_[static_cast<std::size_t>(index - 1)];
-    if (panel.root == nullptr) {
-        return nullptr;
-    }
     jumpToSelfPos(panel);
     return panel.root;
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The mode hub (`UI_WanFaUI`), the start bar's fourth tab: thirteen game modes as panels of a vertical list,
 // each locked below its function's open level, with its own red point, opening its mode when tapped; above
@@ -68,26 +69,26 @@ class WanFaUI : public GameUI {
 
   private:
     struct Panel {
-        engine::ui::Layout* root = nullptr;
-        engine::ui::ImageView* lock = nullptr;
-        engine::ui::Text* lockText = nullptr;
-        engine::ui::ImageView* redPoint = nullptr;
-        engine::ui::ImageView* border = nullptr;
-        engine::ui::ImageView* picture = nullptr;
+        WidgetRef<engine::ui::Layout> root;
+        WidgetRef<engine::ui::ImageView> lock;
+        WidgetRef<engine::ui::Text> lockText;
+        WidgetRef<engine::ui::ImageView> redPoint;
+        WidgetRef<engine::ui::ImageView> border;
+        WidgetRef<engine::ui::ImageView> picture;
         engine::Vec2 startPosition;
     };
 
     // A quick entry of the strip; the strip's items are bound the first time they are drawn.
     struct StripItem {
-        engine::Node* effect = nullptr;
-        engine::ui::Button* button = nullptr;
-        engine::ui::ImageView* tipImage = nullptr;
-        engine::ui::Text* tipText = nullptr;
+        WidgetRef<engine::Node> effect;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::ImageView> tipImage;
+        WidgetRef<engine::ui::Text> tipText;
     };
 
     void build() override;
     void teardown() override;
-    void bindPanel(WidgetBinder& list, std::size_t index);
+    Panel bindPanel(WidgetBinder& list, std::size_t index);
     const StripItem& stripItem(engine::Node& item);
     void onPanelTouch(std::size_t index, engine::ui::TouchEventType touch);
     void runMode(std::size_t index);
@@ -109,5 +110,6 @@ class WanFaUI : public GameUI {
         WidgetRef<engine::ui::ListView> strip;
     };
     std::optional<Widgets> widgets_;
-    std::array<Panel, kModeCount> panels_{};
+    // Filled in mode order when the window is built.
+    std::vector<Panel> panels_;
 };

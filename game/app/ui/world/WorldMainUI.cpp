@@ -201,7 +201,7 @@ void WorldMainUI::drawCell(Cell& cell, std::size_t index) {
     cell.countLabel->setVisible(open);
     cell.downTime->setVisible(open);
     if (open) {
-        openList_.push_back({row.defineid, cell.downTime, &cell});
+        openList_.push_back({.id = row.defineid, .t = cell.downTime, .item = &cell});
         UIExtends::setBtnStateEnable(cell.cheer, true);
         if (backedTeam) {
             cell.cheer->setVisible(false);

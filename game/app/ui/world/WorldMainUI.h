@@ -62,7 +62,7 @@ class WorldMainUI : public GameUI, public CheckPageHost {
   private:
     struct Open {
         std::int64_t id = 0;
-        engine::ui::Text* t = nullptr;
+        WidgetRef<engine::ui::Text> t;
         Cell* item = nullptr;
     };
 

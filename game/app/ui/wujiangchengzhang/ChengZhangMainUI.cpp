@@ -148,18 +148,19 @@ void ChengZhangMainUI::build() {
         .background = binder.ref<engine::ui::ImageView>("//Image_bg"),
         .topBar = binder.ref<engine::Node>("//ProjectNode_top"),
         .tabRow = binder.ref<engine::ui::ScrollView>("//ScrollView_tab"),
+        .tabs = partsOf<TabButton, kTabs>([&](std::size_t index) {
+            const int tab = static_cast<int>(index) + 1;
+            auto& button = binder.onClickRef<engine::ui::Button>("//Button_tab" + std::to_string(tab),
+                                                                 [this, tab] { touchTab(tab); });
+            WidgetBinder inner = binderFor(button, std::string(kLayout) + " tab " + std::to_string(tab));
+            return TabButton{
+                .button = button,
+                .checked = inner.ref<engine::Node>("//Image_check"),
+                .unchecked = inner.ref<engine::Node>("//Image_uncheck"),
+                .disabled = inner.ref<engine::Node>("//Image_disable"),
+            };
+        }),
     };
-    for (int tab = 1; tab <= kTabs; ++tab) {
-        const std::string name = "//Button_tab" + std::to_string(tab);
-        auto* button = binder.onClick<engine::ui::Button>(name, [this, tab] { touchTab(tab); });
-        WidgetBinder inner = binderFor(*button, std::string(kLayout) + " tab " + std::to_string(tab));
-        widgets_->tabs[static_cast<std::size_t>(tab - 1)] = TabButton{
-            .button = button,
-            .checked = inner.need<engine::Node>("//Image_check"),
-            .unchecked = inner.need<engine::Node>("//Image_uncheck"),
-            .disabled = inner.need<engine::Node>("//Image_disable"),
-        };
-    }
     binder.onClick("//Button_back", [this] { back(); });
 
     registEvent(

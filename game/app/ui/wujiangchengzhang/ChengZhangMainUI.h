@@ -50,16 +50,16 @@ class ChengZhangMainUI : public GameUI {
 
   private:
     struct TabButton {
-        engine::ui::Button* button = nullptr;
-        engine::Node* checked = nullptr;
-        engine::Node* unchecked = nullptr;
-        engine::Node* disabled = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::Node> checked;
+        WidgetRef<engine::Node> unchecked;
+        WidgetRef<engine::Node> disabled;
     };
     struct Widgets {
         WidgetRef<engine::ui::ImageView> background;
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::ScrollView> tabRow;
-        std::array<TabButton, kTabs> tabs{};
+        std::array<TabButton, kTabs> tabs;
     };
 
     void build() override;

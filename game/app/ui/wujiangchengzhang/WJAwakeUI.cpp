@@ -91,6 +91,18 @@ void WJAwakeUI::build() {
         .milestoneText = binder.ref<engine::ui::Text>("//Text_milestone"),
         .levelstr = binder.ref<engine::ui::Text>("//Text_levelstr"),
         .required = binder.ref<engine::ui::Text>("//Text_required"),
+        .slots = partsOf<Slot, 4>([&](std::size_t index) {
+            const std::string panel = "//Panel_slot" + std::to_string(index + 1);
+            return Slot{
+                .panel = binder.onClickRef<engine::ui::Widget>(panel, [this, index] { touchSlot(index); }),
+                .base = binder.ref<engine::ui::ImageView>(panel + "/Image_base"),
+                .background = binder.ref<engine::ui::ImageView>(panel + "/Image_bg"),
+                .icon = binder.ref<engine::ui::ImageView>(panel + "/Image_icon"),
+                .frame = binder.ref<engine::ui::ImageView>(panel + "/Image_frame"),
+                .plus = binder.ref<engine::Node>(panel + "/Image_plus"),
+                .state = binder.ref<engine::ui::Text>(panel + "/Text_state"),
+            };
+        }),
         .ready = binder.ref<engine::Node>("//Image_ready"),
         .bind = binder.ref<engine::ui::Text>("//Text_bind"),
         .pill = binder.onClickRef<engine::ui::ImageView>(
@@ -104,17 +116,6 @@ void WJAwakeUI::build() {
         .copyName = binder.ref<engine::ui::Text>("//Text_copyname"),
         .copyCount = binder.ref<engine::ui::Text>("//Text_copycount"),
     };
-    for (std::size_t index = 0; index < w.slots.size(); ++index) {
-        const std::string panel = "//Panel_slot" + std::to_string(index + 1);
-        Slot& slot = w.slots[index];
-        slot.panel = binder.onClick<engine::ui::Widget>(panel, [this, index] { touchSlot(index); });
-        slot.base = binder.need<engine::ui::ImageView>(panel + "/Image_base");
-        slot.background = binder.need<engine::ui::ImageView>(panel + "/Image_bg");
-        slot.icon = binder.need<engine::ui::ImageView>(panel + "/Image_icon");
-        slot.frame = binder.need<engine::ui::ImageView>(panel + "/Image_frame");
-        slot.plus = binder.need<engine::Node>(panel + "/Image_plus");
-        slot.state = binder.need<engine::ui::Text>(panel + "/Text_state");
-    }
     binder.onClick("//Button_awaken", [this] { onAwaken(); });
     binder.onClick("//Button_preview", [this] {
         if (!busy_ && hero_) {

@@ -39,13 +39,13 @@ class WJAwakeUI : public GameUI {
 
   private:
     struct Slot {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* base = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::Node* plus = nullptr;
-        engine::ui::Text* state = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> base;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::Node> plus;
+        WidgetRef<engine::ui::Text> state;
     };
     struct Widgets {
         WidgetRef<engine::ui::Text> star;
@@ -55,7 +55,7 @@ class WJAwakeUI : public GameUI {
         WidgetRef<engine::ui::Text> milestoneText;
         WidgetRef<engine::ui::Text> levelstr;
         WidgetRef<engine::ui::Text> required;
-        std::array<Slot, 4> slots{};
+        std::array<Slot, 4> slots;
         WidgetRef<engine::Node> ready;
         WidgetRef<engine::ui::Text> bind;
         WidgetRef<engine::ui::ImageView> pill;

@@ -280,8 +280,11 @@ void WJFengShenUI::buildCarousel() {
     for (int index = 1; index <= kSteps; ++index) {
         const engine::Node::Ptr copy = itemTemplate_->clone();
         WidgetBinder binder = binderFor(*copy, std::string(kLayout) + " item");
-        Item item{copy.get(), binder.need<engine::ui::ImageView>("//Image_pillar"),
-                  binder.need<engine::ui::Text>("//Text_label")};
+        const Item item{
+            .node = *copy,
+            .pillar = binder.ref<engine::ui::ImageView>("//Image_pillar"),
+            .label = binder.ref<engine::ui::Text>("//Text_label"),
+        };
         const std::int64_t step = first + index - 1;
         item.pillar->loadTexture(step % 4 == 0 ? "fengshen/zhuzi1.png" : "fengshen/zhuzi2.png");
         item.label->setString(itemLabel(color(), level, index));

@@ -59,9 +59,9 @@ class WJFengShenUI : public GameUI {
 
   private:
     struct Item {
-        engine::Node* node = nullptr;
-        engine::ui::ImageView* pillar = nullptr;
-        engine::ui::Text* label = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::ImageView> pillar;
+        WidgetRef<engine::ui::Text> label;
     };
     struct Widgets {
         WidgetRef<engine::ui::Text> name;

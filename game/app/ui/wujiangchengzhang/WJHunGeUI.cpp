@@ -229,24 +229,26 @@ void WJHunGeUI::build() {
         .refineAuto = binder.onClickRef<engine::ui::Button>("//Button_LianHunAuto",
                                                             [this] { toggleAuto(Kind::Hunge); }),
         .gainAnchor = binder.ref<engine::Node>("//Node_gain"),
+        .costs = partsOf<CostItem, 2>([&](std::size_t i) {
+            auto& panel = binder.ref<engine::Node>("//Panel_cost_" + std::to_string(i + 1));
+            WidgetBinder inner = binderFor(panel, std::string(kLayout) + " cost");
+            panel.setVisible(false);
+            return CostItem{
+                .panel = panel,
+                .icon = inner.onClickRef<engine::ui::ImageView>("//Image_icon",
+                                                                [this, i] {
+                                                                    stopAuto();
+                                                                    if (i < costIds_.size()) {
+                                                                        openSources(costIds_[i]);
+                                                                    }
+                                                                }),
+                .frame = inner.ref<engine::ui::ImageView>("//Image_frame"),
+                .background = inner.ref<engine::ui::ImageView>("//Image_bg"),
+                .name = inner.ref<engine::ui::Text>("//Text_name"),
+                .count = inner.ref<engine::ui::Text>("//Text_count"),
+            };
+        }),
     };
-    for (std::size_t i = 0; i < 2; ++i) {
-        engine::Node* panel = binder.need<engine::Node>("//Panel_cost_" + std::to_string(i + 1));
-        WidgetBinder inner = binderFor(*panel, std::string(kLayout) + " cost");
-        CostItem& cost = widgets_->costs[i];
-        cost.panel = panel;
-        cost.icon = inner.onClick<engine::ui::ImageView>("//Image_icon", [this, i] {
-            stopAuto();
-            if (i < costIds_.size()) {
-                openSources(costIds_[i]);
-            }
-        });
-        cost.frame = inner.need<engine::ui::ImageView>("//Image_frame");
-        cost.background = inner.need<engine::ui::ImageView>("//Image_bg");
-        cost.name = inner.need<engine::ui::Text>("//Text_name");
-        cost.count = inner.need<engine::ui::Text>("//Text_count");
-        panel->setVisible(false);
-    }
     binder.onClick("//Button_all", [this] {
         if (activation_) {
             return;

@@ -73,12 +73,12 @@ class WJHunGeUI : public GameUI {
 
   private:
     struct CostItem {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
     };
     struct Widgets {
         std::array<WidgetRef<engine::ui::ImageView>, hunge::kStars> stars;
@@ -100,12 +100,12 @@ class WJHunGeUI : public GameUI {
         WidgetRef<engine::ui::LoadingBar> bar;
         WidgetRef<engine::ui::Text> exp;
         WidgetRef<engine::ui::Text> maxLine;
-        std::array<CostItem, 2> costs{};
         WidgetRef<engine::ui::Button> train;
         WidgetRef<engine::ui::Button> trainAuto;
         WidgetRef<engine::ui::Button> refine;
         WidgetRef<engine::ui::Button> refineAuto;
         WidgetRef<engine::Node> gainAnchor;
+        std::array<CostItem, 2> costs;
     };
 
     void build() override;

@@ -211,18 +211,23 @@ void WJHunLingUI::build() {
                        CommonUIMsBox::Args{
                            .text = kRemoveAsk, .kind = 2, .confirm = [uuid] { Send_CS_HunLingInit(uuid); }});
             }),
+        .types = partsOf<TypeButton, kTypes>([&](std::size_t index) {
+            const int type = static_cast<int>(index) + 1;
+            const std::string button = "//Button_type" + std::to_string(type);
+            return TypeButton{
+                .button = binder.onClickRef<engine::ui::Button>(button,
+                                                                [this, type] {
+                                                                    stopRun();
+                                                                    select(type);
+                                                                }),
+                .name = binder.ref<engine::ui::Text>(button + "/Text_name"),
+                .lock = binder.ref<engine::Node>(button + "/Image_lock"),
+            };
+        }),
     };
     for (int type = 1; type <= kTypes; ++type) {
-        const std::string button = "//Button_type" + std::to_string(type);
-        TypeButton& one = w.types[static_cast<std::size_t>(type) - 1];
-        one.button = binder.onClick<engine::ui::Button>(button, [this, type] {
-            stopRun();
-            select(type);
-        });
-        one.name = binder.need<engine::ui::Text>(button + "/Text_name");
-        one.lock = binder.need<engine::Node>(button + "/Image_lock");
         if (const auto* first = rowOf(type, 1)) {
-            one.name->setString(first->name);
+            w.types[static_cast<std::size_t>(type) - 1].name->setString(first->name);
         }
     }
     binder.onClick("//Button_all", [this] {

@@ -61,13 +61,12 @@ class WJHunLingUI : public GameUI {
 
   private:
     struct TypeButton {
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::Node* lock = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> lock;
     };
     struct Widgets {
         WidgetRef<engine::ui::Text> heroName;
-        std::array<TypeButton, kTypes> types{};
         WidgetRef<engine::Node> statue;
         WidgetRef<engine::ui::ImageView> gold;
         WidgetRef<engine::Node> normal;
@@ -89,6 +88,7 @@ class WJHunLingUI : public GameUI {
         WidgetRef<engine::ui::Button> up;
         WidgetRef<engine::ui::Button> autoButton;
         WidgetRef<engine::ui::Button> remove;
+        std::array<TypeButton, kTypes> types;
     };
 
     void build() override;

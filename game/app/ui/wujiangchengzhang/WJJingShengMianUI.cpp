@@ -58,8 +58,9 @@ void WJJingShengMianUI::init(const UIArgs& args) {
 }
 
 pool::NodeState WJJingShengMianUI::stateOf(std::int64_t position) const {
-    return position >= 1 && position <= pool::kNodes ? nodes_[static_cast<std::size_t>(position) - 1].state
-                                                     : pool::NOT_ACTIVATED;
+    return position >= 1 && static_cast<std::size_t>(position) <= nodes_.size()
+               ? nodes_[static_cast<std::size_t>(position) - 1].state
+               : pool::NOT_ACTIVATED;
 }
 
 int WJJingShengMianUI::armOf(int connector) const {
@@ -105,7 +106,7 @@ void WJJingShengMianUI::build() {
             if (line == nullptr) {
                 break;
             }
-            connectors_[index].segments.push_back(line);
+            connectors_[index].segments.emplace_back(*line);
         }
     }
     for (std::size_t index = 0; index < kNodePlaces.size(); ++index) {
@@ -114,15 +115,19 @@ void WJJingShengMianUI::build() {
         view->addChild(copy);
         WidgetBinder part = binderFor(*copy, std::string(kLayout) + " node");
         const auto position = static_cast<std::int64_t>(index) + 1;
-        Node& node = nodes_[index];
-        node.panel = part.onClick<engine::ui::Widget>("//Panel_node", [this, position] {
-            showUI(eUI::UI_WJJingShengTianfuUI,
-                   WJJingShengTinfuUI::Args{hero_->data.uuid, position, static_cast<int>(stateOf(position))});
+        nodes_.push_back(Node{
+            .panel = part.onClickRef<engine::ui::Widget>("//Panel_node",
+                                                         [this, position] {
+                                                             showUI(eUI::UI_WJJingShengTianfuUI,
+                                                                    WJJingShengTinfuUI::Args{
+                                                                        hero_->data.uuid, position,
+                                                                        static_cast<int>(stateOf(position))});
+                                                         }),
+            .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+            .bubbleLeft = part.ref<engine::Node>("//Image_bubbleL"),
+            .bubbleRight = part.ref<engine::Node>("//Image_bubbleR"),
         });
-        node.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        node.frame = part.need<engine::ui::ImageView>("//Image_frame");
-        node.bubbleLeft = part.need<engine::Node>("//Image_bubbleL");
-        node.bubbleRight = part.need<engine::Node>("//Image_bubbleR");
     }
     registEvent(EventHandler([this](const evt::UPDATE_KNIGHT_DATA& update) {
         if (update.hero && update.hero->data.uuid == hero_->data.uuid) {

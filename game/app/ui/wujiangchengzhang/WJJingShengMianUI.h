@@ -28,15 +28,15 @@ class WJJingShengMianUI : public GameUI {
 
   private:
     struct Node {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::Node* bubbleLeft = nullptr;
-        engine::Node* bubbleRight = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::Node> bubbleLeft;
+        WidgetRef<engine::Node> bubbleRight;
         WJJingShengDataPool::NodeState state = WJJingShengDataPool::NOT_ACTIVATED;
     };
     struct Connector {
-        std::vector<engine::ui::ImageView*> segments;
+        std::vector<WidgetRef<engine::ui::ImageView>> segments;
         int arm = 0;
     };
 
@@ -48,6 +48,7 @@ class WJJingShengMianUI : public GameUI {
     bag::HeroPtr hero_;
     const WJJingShengDataPool::TalentTree* tree_ = nullptr;
     WJJingShengDataPool::TalentMap talents_;
-    std::array<Node, WJJingShengDataPool::kNodes> nodes_{};
+    // Filled in position order when the window is built.
+    std::vector<Node> nodes_;
     std::array<Connector, WJJingShengDataPool::kConnectors> connectors_{};
 };

@@ -116,21 +116,19 @@ bool WJTuPoUI::isTuPo() {
 
 void WJTuPoUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Side before{};
-    Side after{};
-    for (auto [side, prefix] : {std::pair{&before, "cur"}, std::pair{&after, "next"}}) {
-        const std::string p = prefix;
-        side->name = binder.need<engine::ui::Text>("//Text_name_" + p);
-        side->mark = binder.need<engine::ui::Text>("//Text_mark_" + p);
-        side->model = binder.need<engine::ui::ImageView>("//Image_model_" + p);
-        for (std::size_t i = 0; i < 4; ++i) {
-            side->attributes[i] =
-                binder.need<engine::ui::Text>("//Text_" + std::string(kAttributeKeys[i]) + "_" + p);
-        }
-    }
+    const auto side = [&binder](const std::string& p) {
+        return Side{
+            .name = binder.ref<engine::ui::Text>("//Text_name_" + p),
+            .mark = binder.ref<engine::ui::Text>("//Text_mark_" + p),
+            .model = binder.ref<engine::ui::ImageView>("//Image_model_" + p),
+            .attributes = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+                return binder.ref<engine::ui::Text>("//Text_" + std::string(kAttributeKeys[i]) + "_" + p);
+            }),
+        };
+    };
     widgets_ = Widgets{
-        .before = before,
-        .after = after,
+        .before = side("cur"),
+        .after = side("next"),
         .arrows = refsOf<engine::Node, 4>([&](std::size_t i) -> engine::Node& {
             return binder.ref<engine::Node>("//Image_arrow_" + std::to_string(i + 1));
         }),

@@ -62,10 +62,10 @@ class WJTuPoUI : public GameUI {
 
   private:
     struct Side {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* mark = nullptr;
-        engine::ui::ImageView* model = nullptr;
-        std::array<engine::ui::Text*, 4> attributes{};
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> mark;
+        WidgetRef<engine::ui::ImageView> model;
+        std::array<WidgetRef<engine::ui::Text>, 4> attributes;
     };
     struct Widgets {
         Side before;

@@ -173,18 +173,21 @@ void WuJiangCZUI::build() {
         .upgrade = binder.onClickRef<engine::ui::Button>("//Button_upgrade", [this] { pressUpgrade(); }),
         .autoAdd = binder.onClickRef<engine::ui::Button>("//Button_auto", [this] { pressAuto(); }),
         .oneKey = binder.onClickRef<engine::ui::Button>("//Button_onekey", [this] { pressOneKey(); }),
+        .slots = partsOf<Slot, levelup::kMaxSlots>([&](std::size_t index) {
+            const std::string n = std::to_string(index + 1);
+            return Slot{
+                .add = binder.onClickRef<engine::ui::Button>("//Button_add_" + n, [this] { pressAdd(); }),
+                .border = binder.ref<engine::Node>("//Image_border_" + n),
+                .remove = binder.onClickRef<engine::ui::Button>("//Button_remove_" + n,
+                                                                [this, index] { removeSlot(index); }),
+                .model = binder.onClickRef<engine::ui::ImageView>("//Image_slot_model_" + n,
+                                                                  [this] { openChooser(); }),
+                .name = binder.ref<engine::ui::Text>("//Text_slot_name_" + n),
+                .pedestal = binder.ref<engine::Node>("//Image_pedestal_" + n),
+            };
+        }),
     };
-    for (int i = 1; i <= levelup::kMaxSlots; ++i) {
-        const std::string n = std::to_string(i);
-        Slot& slot = widgets_->slots[static_cast<std::size_t>(i - 1)];
-        slot.add = binder.onClick<engine::ui::Button>("//Button_add_" + n, [this] { pressAdd(); });
-        slot.border = binder.need<engine::Node>("//Image_border_" + n);
-        slot.remove = binder.onClick<engine::ui::Button>(
-            "//Button_remove_" + n, [this, i] { removeSlot(static_cast<std::size_t>(i - 1)); });
-        slot.model =
-            binder.onClick<engine::ui::ImageView>("//Image_slot_model_" + n, [this] { openChooser(); });
-        slot.name = binder.need<engine::ui::Text>("//Text_slot_name_" + n);
-        slot.pedestal = binder.need<engine::Node>("//Image_pedestal_" + n);
+    for (const Slot& slot : widgets_->slots) {
         GlobalFun::BlinkAni(slot.add, 2);
     }
 

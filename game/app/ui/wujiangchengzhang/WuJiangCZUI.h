@@ -79,15 +79,14 @@ class WuJiangCZUI : public GameUI {
 
   private:
     struct Slot {
-        engine::ui::Button* add = nullptr;
-        engine::Node* border = nullptr;
-        engine::ui::Button* remove = nullptr;
-        engine::ui::ImageView* model = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::Node* pedestal = nullptr;
+        WidgetRef<engine::ui::Button> add;
+        WidgetRef<engine::Node> border;
+        WidgetRef<engine::ui::Button> remove;
+        WidgetRef<engine::ui::ImageView> model;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> pedestal;
     };
     struct Widgets {
-        std::array<Slot, levelup::kMaxSlots> slots{};
         WidgetRef<engine::ui::Text> name;
         WidgetRef<engine::ui::ImageView> model;
         WidgetRef<engine::ui::Text> level;
@@ -101,6 +100,7 @@ class WuJiangCZUI : public GameUI {
         WidgetRef<engine::ui::Button> upgrade;
         WidgetRef<engine::ui::Button> autoAdd;
         WidgetRef<engine::ui::Button> oneKey;
+        std::array<Slot, levelup::kMaxSlots> slots;
     };
 
     void build() override;

@@ -86,11 +86,8 @@ float rightEdge(const engine::Node& node) {
     return node.getPositionX() + (1 - node.getAnchorPoint().x) * node.getContentSize().width;
 }
 
-void placeRightOf(const engine::Node* title, engine::Node* value) {
-    if (title == nullptr || value == nullptr) {
-        return;
-    }
-    value->setPositionX(rightEdge(*title) + 5 + value->getAnchorPoint().x * value->getContentSize().width);
+void placeRightOf(const engine::Node& title, engine::Node& value) {
+    value.setPositionX(rightEdge(title) + 5 + value.getAnchorPoint().x * value.getContentSize().width);
 }
 
 }  // namespace
@@ -137,33 +134,39 @@ engine::FiniteTimeActionPtr additionLabelAction() {
 }
 
 BattleModePanels::BattleModePanels(GameUI& window, WidgetBinder& layout)
-    : window_(window), root_(&layout.root()) {
+    : window_(window), root_(&layout.root()), widgets_(bindWidgets(window, layout)) {}
+
+BattleModePanels::Widgets BattleModePanels::bindWidgets(GameUI& window, WidgetBinder& layout) {
     WidgetBinder ui(window, *layout.need<engine::Node>("//uiLayer"), layout.layout() + " uiLayer");
-    const auto text = [&ui](const std::string& path) { return ui.need<engine::ui::Text>(path); };
-    winCondition_ = WinCondition{.panel = ui.need<engine::Node>("panel_win_condition"),
-                                 .title = text("panel_win_condition/panel_1/title"),
-                                 .subtitle = text("panel_win_condition/panel_2/title"),
-                                 .value = text("panel_win_condition/panel_2/value")};
-    merit_ = Merit{.panel = ui.need<engine::Node>("panel_gongxun"),
-                   .damage = text("panel_gongxun/panel_1/value"),
-                   .merit = text("panel_gongxun/panel_2/value")};
-    contribution_ = Contribution{.panel = ui.need<engine::Node>("panel_drop_extral"),
-                                 .unused = ui.need<engine::Node>("panel_drop_extral/panel_1"),
-                                 .damageTitle = text("panel_drop_extral/panel_2/title"),
-                                 .damageValue = text("panel_drop_extral/panel_2/value"),
-                                 .gainTitle = text("panel_drop_extral/panel_3/title"),
-                                 .gainValue = text("panel_drop_extral/panel_3/value")};
+    const auto text = [&ui](const std::string& path) -> engine::ui::Text& {
+        return ui.ref<engine::ui::Text>(path);
+    };
     const auto card = [&ui, &text](const std::string& name) {
         const std::string path = "panel_pvp/" + name;
-        return DuelCard{.card = ui.need<engine::Node>(path),
-                        .firstMark = ui.need<engine::Node>(path + "/img_frist"),
-                        .head = ui.need<engine::ui::Widget>(path + "/head"),
+        return DuelCard{.card = ui.ref<engine::Node>(path),
+                        .firstMark = ui.ref<engine::Node>(path + "/img_frist"),
+                        .head = ui.ref<engine::ui::Widget>(path + "/head"),
                         .name = text(path + "/text_name"),
                         .power = text(path + "/text_power")};
     };
-    duel_ = Duel{.panel = ui.need<engine::Node>("panel_pvp"),
+    return Widgets{
+        .winCondition = {.panel = ui.ref<engine::Node>("panel_win_condition"),
+                         .title = text("panel_win_condition/panel_1/title"),
+                         .subtitle = text("panel_win_condition/panel_2/title"),
+                         .value = text("panel_win_condition/panel_2/value")},
+        .merit = {.panel = ui.ref<engine::Node>("panel_gongxun"),
+                  .damage = text("panel_gongxun/panel_1/value"),
+                  .merit = text("panel_gongxun/panel_2/value")},
+        .contribution = {.panel = ui.ref<engine::Node>("panel_drop_extral"),
+                         .unused = ui.ref<engine::Node>("panel_drop_extral/panel_1"),
+                         .damageTitle = text("panel_drop_extral/panel_2/title"),
+                         .damageValue = text("panel_drop_extral/panel_2/value"),
+                         .gainTitle = text("panel_drop_extral/panel_3/title"),
+                         .gainValue = text("panel_drop_extral/panel_3/value")},
+        .duel = {.panel = ui.ref<engine::Node>("panel_pvp"),
                  .friendCard = card("panel_friend"),
-                 .enemyCard = card("panel_enemy")};
+                 .enemyCard = card("panel_enemy")},
+    };
 }
 
 std::function<void()> BattleModePanels::guard(std::function<void()> fn) const {
@@ -190,7 +193,7 @@ void BattleModePanels::showWinCondition() {
     if (pool.getBattleType() != eFightType::FT_SJZD) {
         return;
     }
-    engine::Node* conditionPanel = winCondition_.panel;
+    engine::Node* conditionPanel = widgets_.winCondition.panel;
     conditionPanel->setVisible(false);
     const std::optional<std::int64_t> level = pool.getBattleUiCfg().currlevel;
     const auto* row = level ? gamedata::loader().row<gamedata::SjzdWinTypeRow>(*level) : nullptr;
@@ -203,9 +206,9 @@ void BattleModePanels::showWinCondition() {
         return;
     }
     conditionPanel->setVisible(true);
-    winCondition_.title->setString(texts->title);
-    winCondition_.subtitle->setString(texts->subtitle);
-    engine::ui::Text* value = winCondition_.value;
+    widgets_.winCondition.title->setString(texts->title);
+    widgets_.winCondition.subtitle->setString(texts->subtitle);
+    engine::ui::Text* value = widgets_.winCondition.value;
     value->setString(texts->firstValue);
 
     switch (row->wintype) {
@@ -237,9 +240,9 @@ void BattleModePanels::showGongxun() {
     if (BattleDataPool::get().getBattleType() != eFightType::FT_MoShen) {
         return;
     }
-    merit_.panel->setVisible(true);
-    engine::ui::Text* damage = merit_.damage;
-    engine::ui::Text* merit = merit_.merit;
+    widgets_.merit.panel->setVisible(true);
+    engine::ui::Text* damage = widgets_.merit.damage;
+    engine::ui::Text* merit = widgets_.merit.merit;
     damage->setString("0");
     merit->setString("0");
     window_.registEvent([damage, merit](const evt::BATTLE_UPDATE_HURT& update) {
@@ -263,18 +266,18 @@ void BattleModePanels::showGongXian() {
         return;
     }
     const double base = static_cast<double>(row->atkgetgx.front());
-    contribution_.panel->setVisible(true);
-    contribution_.unused->setVisible(false);
+    widgets_.contribution.panel->setVisible(true);
+    widgets_.contribution.unused->setVisible(false);
 
-    engine::ui::Text* damageValue = contribution_.damageValue;
-    contribution_.damageTitle->setString(GlobalFun::getConsStr(110371));
+    engine::ui::Text* damageValue = widgets_.contribution.damageValue;
+    widgets_.contribution.damageTitle->setString(GlobalFun::getConsStr(110371));
     damageValue->setString("0");
-    placeRightOf(contribution_.damageTitle, damageValue);
+    placeRightOf(*widgets_.contribution.damageTitle, *damageValue);
 
-    engine::ui::Text* gainValue = contribution_.gainValue;
-    contribution_.gainTitle->setString(GlobalFun::getConsStr(110602));
+    engine::ui::Text* gainValue = widgets_.contribution.gainValue;
+    widgets_.contribution.gainTitle->setString(GlobalFun::getConsStr(110602));
     gainValue->setString(wholeText(base));
-    placeRightOf(contribution_.gainTitle, gainValue);
+    placeRightOf(*widgets_.contribution.gainTitle, *gainValue);
 
     const double memberCap = static_cast<double>(g_getLegionActor().getCurLvMemCnt());
     window_.registEvent([this, base, memberCap, damageValue](const evt::BATTLE_UPDATE_HURT& update) {
@@ -293,8 +296,8 @@ void BattleModePanels::initPvpPanel() {
     if (pool.getBattleType() != eFightType::FT_Arena) {
         return;
     }
-    const std::pair<const DuelCard*, int> sides[] = {{&duel_.friendCard, eArmyType::AT_Friend},
-                                                     {&duel_.enemyCard, eArmyType::AT_Enemy}};
+    const std::pair<const DuelCard*, int> sides[] = {{&widgets_.duel.friendCard, eArmyType::AT_Friend},
+                                                     {&widgets_.duel.enemyCard, eArmyType::AT_Enemy}};
     for (const auto& [card, side] : sides) {
         const pkt::BattleOtherInfo* info = pool.getOtherInfo(side);
         card->firstMark->setVisible(false);
@@ -312,9 +315,9 @@ void BattleModePanels::initPvpPanel() {
 
 void BattleModePanels::showPvpInfo(std::function<void()> then) {
     BattleDataPool& pool = BattleDataPool::get();
-    engine::Node* pvpPanel = duel_.panel;
-    engine::Node* friendCard = duel_.friendCard.card;
-    engine::Node* enemyCard = duel_.enemyCard.card;
+    engine::Node* pvpPanel = widgets_.duel.panel;
+    engine::Node* friendCard = widgets_.duel.friendCard.card;
+    engine::Node* enemyCard = widgets_.duel.enemyCard.card;
     engine::Armature::Ptr effect = createBattleEffect(kArenaEffect);
     const engine::Size size = pvpPanel->getContentSize();
     effect->setPosition(size.width / 2, size.height / 2);
@@ -326,7 +329,8 @@ void BattleModePanels::showPvpInfo(std::function<void()> then) {
     const pkt::BattleOtherInfo* foe = pool.getOtherInfo(eArmyType::AT_Enemy);
     // A tie gives the first strike to the enemy.
     const bool playerFirst = own != nullptr && foe != nullptr && own->zdl > foe->zdl;
-    engine::Node::Ptr mark = (playerFirst ? duel_.friendCard : duel_.enemyCard).firstMark->sharedPtr();
+    engine::Node::Ptr mark =
+        (playerFirst ? widgets_.duel.friendCard : widgets_.duel.enemyCard).firstMark->sharedPtr();
     if (mark) {
         const engine::Vec2 world = mark->convertToWorldSpaceAR({0, 0});
         mark->removeFromParent(false);

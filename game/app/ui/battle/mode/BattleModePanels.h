@@ -89,36 +89,43 @@ class BattleModePanels {
 
   private:
     struct WinCondition {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* title = nullptr;
-        engine::ui::Text* subtitle = nullptr;
-        engine::ui::Text* value = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> subtitle;
+        WidgetRef<engine::ui::Text> value;
     };
     struct Merit {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* damage = nullptr;
-        engine::ui::Text* merit = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> damage;
+        WidgetRef<engine::ui::Text> merit;
     };
     struct Contribution {
-        engine::Node* panel = nullptr;
-        engine::Node* unused = nullptr;
-        engine::ui::Text* damageTitle = nullptr;
-        engine::ui::Text* damageValue = nullptr;
-        engine::ui::Text* gainTitle = nullptr;
-        engine::ui::Text* gainValue = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::Node> unused;
+        WidgetRef<engine::ui::Text> damageTitle;
+        WidgetRef<engine::ui::Text> damageValue;
+        WidgetRef<engine::ui::Text> gainTitle;
+        WidgetRef<engine::ui::Text> gainValue;
     };
     struct DuelCard {
-        engine::Node* card = nullptr;
-        engine::Node* firstMark = nullptr;
-        engine::ui::Widget* head = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* power = nullptr;
+        WidgetRef<engine::Node> card;
+        WidgetRef<engine::Node> firstMark;
+        WidgetRef<engine::ui::Widget> head;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> power;
     };
     struct Duel {
-        engine::Node* panel = nullptr;
+        WidgetRef<engine::Node> panel;
         DuelCard friendCard;
         DuelCard enemyCard;
     };
+    struct Widgets {
+        WinCondition winCondition;
+        Merit merit;
+        Contribution contribution;
+        Duel duel;
+    };
+    static Widgets bindWidgets(GameUI& window, WidgetBinder& layout);
 
     // A callback that does nothing once these panels are gone (a talk may end after the window closed).
     std::function<void()> guard(std::function<void()> fn) const;
@@ -134,10 +141,7 @@ class BattleModePanels {
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     GameUI& window_;
     engine::Node* root_;
-    WinCondition winCondition_;
-    Merit merit_;
-    Contribution contribution_;
-    Duel duel_;
+    Widgets widgets_;
     // Running counters of the win-condition panel.
     int deaths_ = 0;
     double friendTotalHp_ = 0;

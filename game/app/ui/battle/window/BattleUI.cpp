@@ -166,16 +166,17 @@ void BattleUI::bindWidgets(WidgetBinder& binder) {
     textRound = controls.need<engine::ui::Text>("//panel_round//text_round");
     Brragebtn = controls.need<engine::ui::Button>("//panel_round//Button_Barrage");
     panelRound2 = controls.need<engine::Node>("//panel_round2");
-    round_ = Round{.content = controls.need<engine::Node>("//panel_round2/Panel_content"),
-                   .background = controls.need<engine::Node>("//panel_round2/Panel_bg"),
-                   .wave = controls.need<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenzi"),
-                   .waves = controls.need<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenmu")};
+    round_ = Round{.content = controls.ref<engine::Node>("//panel_round2/Panel_content"),
+                   .background = controls.ref<engine::Node>("//panel_round2/Panel_bg"),
+                   .wave = controls.ref<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenzi"),
+                   .waves = controls.ref<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenmu")};
     panelDrop = controls.need<engine::Node>("//panel_drop");
     for (const DropCounterSpec& spec : kDropCounters) {
-        dropWidgets_[spec.rewardType] =
+        dropWidgets_.insert_or_assign(
+            spec.rewardType,
             DropCounter{.res = spec.res,
-                        .img = controls.need<engine::ui::ImageView>(std::string("//panel_drop//") + spec.img),
-                        .text = controls.need<engine::ui::Text>(std::string("//panel_drop//") + spec.text)};
+                        .img = controls.ref<engine::ui::ImageView>(std::string("//panel_drop//") + spec.img),
+                        .text = controls.ref<engine::ui::Text>(std::string("//panel_drop//") + spec.text)});
     }
     panelLianji = controls.need<engine::Node>("//panel_lianji");
     labelLianji = controls.need<engine::ui::Text>("//panel_lianji//FontLabel_lianji");
@@ -439,27 +440,27 @@ void BattleUI::showDropCard(engine::Vec2 point, const pkt::OneReward& reward) {
             if (type != engine::MovementEventType::COMPLETE || !window) {
                 return;
             }
-            const DropCounter& counter = window->dropTabel[rewardType];
+            const auto counter = window->dropTabel.find(rewardType);
             engine::Vec2 target = raw->getPosition();
-            if (counter.img != nullptr && raw->getParent() != nullptr) {
-                const engine::Vec2 world =
-                    counter.img->getParent()->convertToWorldSpace(counter.img->getPosition());
+            if (counter != window->dropTabel.end() && raw->getParent() != nullptr) {
+                const engine::ui::ImageView& img = *counter->second.img;
+                const engine::Vec2 world = img.getParent()->convertToWorldSpace(img.getPosition());
                 target = raw->getParent()->convertToNodeSpace(world);
             }
             const engine::Vec2 from = raw->getPosition();
             const double distance = std::hypot(target.x - from.x, target.y - from.y);
-            raw->runAction(Sequence::create(engine::MoveTo::create(distance / kDropCardSpeed, target),
-                                            CallFunc::create([self, rewardType, raw] {
-                                                if (auto owner =
-                                                        std::static_pointer_cast<BattleUI>(self.lock())) {
-                                                    DropCounter& arrived = owner->dropTabel[rewardType];
-                                                    ++arrived.num;
-                                                    if (arrived.text != nullptr) {
-                                                        arrived.text->setString(std::to_string(arrived.num));
-                                                    }
-                                                }
-                                                raw->removeFromParent(true);
-                                            })));
+            raw->runAction(Sequence::create(
+                engine::MoveTo::create(distance / kDropCardSpeed, target),
+                CallFunc::create([self, rewardType, raw] {
+                    if (auto owner = std::static_pointer_cast<BattleUI>(self.lock())) {
+                        const auto arrived = owner->dropTabel.find(rewardType);
+                        if (arrived != owner->dropTabel.end()) {
+                            ++arrived->second.num;
+                            arrived->second.text->setString(std::to_string(arrived->second.num));
+                        }
+                    }
+                    raw->removeFromParent(true);
+                })));
         });
     raw->runAction(Sequence::create(
         DelayTime::create(0.5), CallFunc::create([raw] { raw->getAnimation().playWithIndex(0, -1, 0); })));
@@ -475,9 +476,7 @@ void BattleUI::directIncDropNum(const std::map<std::int64_t, std::int64_t>& coun
             continue;
         }
         found->second.num += count;
-        if (found->second.text != nullptr) {
-            found->second.text->setString(std::to_string(found->second.num));
-        }
+        found->second.text->setString(std::to_string(found->second.num));
     }
 }
 
@@ -659,12 +658,12 @@ void BattleUI::nextWave() {
 }
 
 void BattleUI::showRound(std::function<void()> then) {
-    engine::Node* content = round_.content;
-    engine::Node* background = round_.background;
+    engine::Node* content = round_->content;
+    engine::Node* background = round_->background;
     panelRound2->setVisible(true);
     const BattleManager::RoundInfo info = BattleManager::getRoundInfo();
-    UIExtends::setImage(round_.wave, "battle/boshu_" + std::to_string(info.wave) + ".png");
-    UIExtends::setImage(round_.waves, "battle/boshu_" + std::to_string(info.waveCount) + ".png");
+    UIExtends::setImage(round_->wave, "battle/boshu_" + std::to_string(info.wave) + ".png");
+    UIExtends::setImage(round_->waves, "battle/boshu_" + std::to_string(info.waveCount) + ".png");
     const engine::Vec2 contentHome = content->getPosition();
     const engine::Vec2 backgroundHome = background->getPosition();
     content->setPosition(contentHome - engine::Vec2{kRoundSlide, 0});

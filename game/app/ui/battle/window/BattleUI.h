@@ -101,8 +101,8 @@ class BattleUI : public GameUI {
     struct DropCounter {
         std::int64_t num = 0;
         std::string res;
-        engine::ui::ImageView* img = nullptr;
-        engine::ui::Text* text = nullptr;
+        WidgetRef<engine::ui::ImageView> img;
+        WidgetRef<engine::ui::Text> text;
     };
     const std::map<std::int64_t, DropCounter>& dropCounters() const { return dropTabel; }
     std::string backgroundName() const { return bgName_; }
@@ -111,10 +111,10 @@ class BattleUI : public GameUI {
   private:
     // The wave banner's parts.
     struct Round {
-        engine::Node* content = nullptr;
-        engine::Node* background = nullptr;
-        engine::ui::ImageView* wave = nullptr;
-        engine::ui::ImageView* waves = nullptr;
+        WidgetRef<engine::Node> content;
+        WidgetRef<engine::Node> background;
+        WidgetRef<engine::ui::ImageView> wave;
+        WidgetRef<engine::ui::ImageView> waves;
     };
 
     void bindWidgets(WidgetBinder& binder);
@@ -182,7 +182,7 @@ class BattleUI : public GameUI {
     std::map<std::int64_t, DropCounter> dropTabel;
     // The drop counters as bound; the table shows them once the drop panel does.
     std::map<std::int64_t, DropCounter> dropWidgets_;
-    Round round_;
+    std::optional<Round> round_;
     // Over the layout, from the build step on (the mode panels bind through it as well).
     std::optional<WidgetBinder> binder_;
     double timeScale = 1.5;

@@ -40,15 +40,15 @@ void BaseInfoPagedUI::build() {
         .close = binder.ref<engine::ui::Widget>("//Button_close"),
         .pageView = binder.ref<engine::ui::PageView>("//content_pageView"),
         .continueHint = binder.ref<engine::Node>("//Image_click_continue"),
-        .fragmentPage = {},
+        .fragmentPage = std::nullopt,
     };
     for (int page = 1; page <= pageCount_; ++page) {
         const std::string number = std::to_string(page);
         WidgetBinder marker =
             binderFor(*binder.need<engine::Node>("//Panel_icon_" + number), layout_ + " marker " + number);
-        pageControl_.push_back(Marker{.normal = marker.need<engine::Node>("Panel_icon_normal"),
-                                      .current = marker.need<engine::Node>("Panel_icon_red"),
-                                      .unable = marker.need<engine::Node>("Panel_icon_unable")});
+        pageControl_.push_back(Marker{.normal = marker.ref<engine::Node>("Panel_icon_normal"),
+                                      .current = marker.ref<engine::Node>("Panel_icon_red"),
+                                      .unable = marker.ref<engine::Node>("Panel_icon_unable")});
         pages_.push_back(binder.need<engine::Node>("//Panel_page_" + number)->sharedPtr());
         pageStatus_[static_cast<std::size_t>(page - 1)] = keepPage(page);
     }
@@ -165,13 +165,9 @@ void BaseInfoPagedUI::updatePageShowInfo() {
 }
 
 void BaseInfoPagedUI::setPageControlStatus(const Marker& marker, int state) {
-    const std::pair<engine::Node*, int> parts[] = {
-        {marker.normal, kNormal}, {marker.current, kCurrent}, {marker.unable, kUnable}};
-    for (const auto& [part, partState] : parts) {
-        if (part != nullptr) {
-            part->setVisible(partState == state);
-        }
-    }
+    marker.normal->setVisible(state == kNormal);
+    marker.current->setVisible(state == kCurrent);
+    marker.unable->setVisible(state == kUnable);
 }
 
 void BaseInfoPagedUI::updatePageControl(long index) {
@@ -190,14 +186,15 @@ void BaseInfoPagedUI::scrollToNextPage(int direction) {
 }
 
 void BaseInfoPagedUI::buildFragmentPage(WidgetBinder& page) {
-    FragmentPage& fragment = widgets_->fragmentPage;
-    fragment.icon = page.need<engine::ui::ImageView>("Panel_top//Image_icon");
-    fragment.frame = page.need<engine::ui::ImageView>(std::string("Panel_top//") + fragmentFrameName());
-    fragment.background = page.need<engine::ui::ImageView>("Panel_top//Image_diban");
-    fragment.type = page.need<engine::ui::Text>("Panel_top//Label_hurt_type");
-    fragment.name = page.need<engine::ui::Text>("Panel_top//Label_name");
-    fragment.count = page.need<engine::ui::Text>("Panel_top//Label_count_title_value");
-    fragment.describe = page.need<engine::ui::Text>("Panel_top//Label_desc");
+    widgets_->fragmentPage = FragmentPage{
+        .icon = page.ref<engine::ui::ImageView>("Panel_top//Image_icon"),
+        .frame = page.ref<engine::ui::ImageView>(std::string("Panel_top//") + fragmentFrameName()),
+        .background = page.ref<engine::ui::ImageView>("Panel_top//Image_diban"),
+        .type = page.ref<engine::ui::Text>("Panel_top//Label_hurt_type"),
+        .name = page.ref<engine::ui::Text>("Panel_top//Label_name"),
+        .count = page.ref<engine::ui::Text>("Panel_top//Label_count_title_value"),
+        .describe = page.ref<engine::ui::Text>("Panel_top//Label_desc"),
+    };
     engine::Node* model = page.need<engine::Node>("//Panel_sub");
     sourceModel_ = model->clone();
     sourceModel_->setVisible(true);
@@ -212,7 +209,10 @@ void BaseInfoPagedUI::buildFragmentPage(WidgetBinder& page) {
 
 void BaseInfoPagedUI::fillFragmentPage() {
     const FragmentShow show = fragmentShow();
-    const FragmentPage& fragment = widgets_->fragmentPage;
+    if (!widgets_->fragmentPage) {
+        return;
+    }
+    const FragmentPage& fragment = *widgets_->fragmentPage;
     UIExtends::setImage(fragment.icon, show.icon);
     GlobalFun::showFragment(fragment.icon, show.fragmentId, show.markRewardType);
     fragment.background->loadTexture(baseinfo::qualityBackground(show.quality));

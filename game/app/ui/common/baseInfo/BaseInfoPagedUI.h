@@ -35,9 +35,9 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
     };
     // A page marker's three looks.
     struct Marker {
-        engine::Node* normal = nullptr;
-        engine::Node* current = nullptr;
-        engine::Node* unable = nullptr;
+        WidgetRef<engine::Node> normal;
+        WidgetRef<engine::Node> current;
+        WidgetRef<engine::Node> unable;
     };
 
     BaseInfoPagedUI(std::string layout, int pageCount);
@@ -110,13 +110,13 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
 
   private:
     struct FragmentPage {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::Text* type = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* describe = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::Text> type;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> describe;
     };
     // One row of the source list, kept in the row's user data.
     struct SourceRow {
@@ -132,7 +132,8 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
         WidgetRef<engine::ui::Widget> close;
         WidgetRef<engine::ui::PageView> pageView;
         WidgetRef<engine::Node> continueHint;
-        FragmentPage fragmentPage;
+        // Bound with the fragment page's layout, after the window's.
+        std::optional<FragmentPage> fragmentPage;
     };
 
     void build() override;

@@ -71,24 +71,21 @@ void BaseInfoTreasureMainUI::buildPage(int page, WidgetBinder& binder) {
         showUI(eUI::UI_DropinfoAcquire,
                DropinfoAcquireUI::Args{.defineid = treasureID_, .showType = ItemShowType::fabao});
     });
-    // Built from a value: clang cannot default-construct a nested struct with member initialisers here.
-    TreasurePage& widgets = page_.emplace(TreasurePage{});
-    widgets.name = binder.need<engine::ui::Text>("Panel_top//Label_name");
-    widgets.type = binder.need<engine::ui::Text>("Panel_top//Text_Type");
-    widgets.picture = binder.need<engine::ui::ImageView>("Panel_top//Image_icon");
-    widgets.describe = binder.need<engine::ui::Text>("Panel_bottom//Label_desc");
     const auto bindRows = [&binder](const std::string& name, const std::string& value) {
-        AttributeRows rows{};
-        for (int row = 1; row <= kAttributeRows; ++row) {
-            const std::string number = std::to_string(row);
-            rows[static_cast<std::size_t>(row - 1)] = {
-                binder.need<engine::ui::Text>("Panel_bottom//" + name + number),
-                binder.need<engine::ui::Text>("Panel_bottom//" + value + number)};
-        }
-        return rows;
+        return partsOf<AttributeRows::value_type, kAttributeRows>([&](std::size_t index) {
+            const std::string number = std::to_string(index + 1);
+            return AttributeRows::value_type{binder.ref<engine::ui::Text>("Panel_bottom//" + name + number),
+                                             binder.ref<engine::ui::Text>("Panel_bottom//" + value + number)};
+        });
     };
-    widgets.base = bindRows("Label_att_name_", "Label_att_value_");
-    widgets.growth = bindRows("Label_att_name_add_", "Label_att_value_add_");
+    page_ = TreasurePage{
+        .name = binder.ref<engine::ui::Text>("Panel_top//Label_name"),
+        .type = binder.ref<engine::ui::Text>("Panel_top//Text_Type"),
+        .picture = binder.ref<engine::ui::ImageView>("Panel_top//Image_icon"),
+        .describe = binder.ref<engine::ui::Text>("Panel_bottom//Label_desc"),
+        .base = bindRows("Label_att_name_", "Label_att_value_"),
+        .growth = bindRows("Label_att_name_add_", "Label_att_value_add_"),
+    };
 }
 
 void BaseInfoTreasureMainUI::fillPage(int page) {

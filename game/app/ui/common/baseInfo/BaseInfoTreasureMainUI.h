@@ -37,14 +37,15 @@ class BaseInfoTreasureMainUI : public BaseInfoPagedUI {
 
   private:
     // Name and value labels, row by row.
-    using AttributeRows = std::array<std::pair<engine::ui::Text*, engine::ui::Text*>, kAttributeRows>;
+    using AttributeRows =
+        std::array<std::pair<WidgetRef<engine::ui::Text>, WidgetRef<engine::ui::Text>>, kAttributeRows>;
     struct TreasurePage {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* type = nullptr;
-        engine::ui::ImageView* picture = nullptr;
-        engine::ui::Text* describe = nullptr;
-        AttributeRows base{};
-        AttributeRows growth{};
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> type;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::Text> describe;
+        AttributeRows base;
+        AttributeRows growth;
     };
 
     void fillAttributes(const gamedata::AttrMap& attributes, const AttributeRows& rows);

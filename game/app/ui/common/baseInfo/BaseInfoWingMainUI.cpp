@@ -84,17 +84,16 @@ void BaseInfoWingMainUI::build() {
         .wingDescribe = binder.ref<engine::ui::Text>("//Label_wing_desc"),
         .sources = binder.ref<engine::ui::ListView>("//ListView_1"),
         .emptyHint = binder.ref<engine::Node>("//Label_empty_tip"),
+        .attributes = partsOf<Attribute, kAttributePanels>([&](std::size_t index) {
+            const std::string panel = std::to_string(index + 1);
+            auto& node = binder.ref<engine::Node>("//Attr_panel_" + panel);
+            WidgetBinder attribute = binderFor(node, std::string(kLayout) + " attribute " + panel);
+            node.setVisible(false);
+            return Attribute{.panel = node,
+                             .key = attribute.ref<engine::ui::Text>("Label_key"),
+                             .value = attribute.ref<engine::ui::Text>("Label_value")};
+        }),
     };
-    for (int panel = 1; panel <= kAttributePanels; ++panel) {
-        auto* node = binder.need<engine::Node>("//Attr_panel_" + std::to_string(panel));
-        WidgetBinder attribute =
-            binderFor(*node, std::string(kLayout) + " attribute " + std::to_string(panel));
-        widgets_->attributes[static_cast<std::size_t>(panel - 1)] =
-            Attribute{.panel = node,
-                      .key = attribute.need<engine::ui::Text>("Label_key"),
-                      .value = attribute.need<engine::ui::Text>("Label_value")};
-        node->setVisible(false);
-    }
     sourceModel_ = binder.need<engine::Node>("//Panel_sub")->clone();
     sourceModel_->setVisible(true);
     initButton(binder);

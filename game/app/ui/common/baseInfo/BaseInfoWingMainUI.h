@@ -43,9 +43,9 @@ class BaseInfoWingMainUI : public GameUI {
 
   private:
     struct Attribute {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* key = nullptr;
-        engine::ui::Text* value = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> key;
+        WidgetRef<engine::ui::Text> value;
     };
     struct Widgets {
         WidgetRef<engine::ui::PageView> pages;
@@ -60,9 +60,9 @@ class BaseInfoWingMainUI : public GameUI {
         WidgetRef<engine::Node> stage;
         WidgetRef<engine::ui::Text> wingName;
         WidgetRef<engine::ui::Text> wingDescribe;
-        std::array<Attribute, kAttributePanels> attributes{};
         WidgetRef<engine::ui::ListView> sources;
         WidgetRef<engine::Node> emptyHint;
+        std::array<Attribute, kAttributePanels> attributes;
     };
 
     void build() override;

@@ -101,16 +101,14 @@ void ShopPurchaseUI::init(const UIArgs& args) {
 void ShopPurchaseUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     const auto bindLines = [&binder](const std::string& panel) {
-        CostPanel lines{};
-        for (std::size_t i = 0; i < kCostLines; ++i) {
+        return partsOf<CostLine, kCostLines>([&](std::size_t i) {
             const std::string line = panel + "//Panel_price_" + std::to_string(i + 1);
-            lines[i] = CostLine{
-                .panel = binder.need<engine::Node>(line),
-                .icon = binder.need<engine::ui::ImageView>(line + "//Image_price"),
-                .value = binder.need<engine::ui::Text>(line + "//Label_priceValue"),
+            return CostLine{
+                .panel = binder.ref<engine::Node>(line),
+                .icon = binder.ref<engine::ui::ImageView>(line + "//Image_price"),
+                .value = binder.ref<engine::ui::Text>(line + "//Label_priceValue"),
             };
-        }
-        return lines;
+        });
     };
     widgets_ = Widgets{
         .content = binder.ref<engine::Node>("//Panel_Content"),

@@ -82,9 +82,9 @@ class ShopPurchaseUI : public GameUI {
 
   private:
     struct CostLine {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* value = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> value;
     };
     using CostPanel = std::array<CostLine, kCostLines>;
     struct Widgets {
@@ -100,8 +100,8 @@ class ShopPurchaseUI : public GameUI {
         WidgetRef<engine::ui::Text> remaining;
         WidgetRef<engine::Node> rightPanel;
         WidgetRef<engine::Node> centerPanel;
-        CostPanel rightLines{};
-        CostPanel centerLines{};
+        CostPanel rightLines;
+        CostPanel centerLines;
     };
 
     void build() override;

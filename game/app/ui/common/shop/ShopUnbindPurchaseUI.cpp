@@ -86,15 +86,15 @@ void ShopUnbindPurchaseUI::build() {
                  binder.need<engine::ui::ImageView>("//Image_frame")},
         .name = binder.ref<engine::ui::Text>("//Text_name"),
         .bundle = binder.ref<engine::ui::Text>("//Text_count"),
+        .costs = partsOf<CostLine, kCostLines>([&](std::size_t i) {
+            const std::string line = "//Panel_cost_" + std::to_string(i + 1);
+            return CostLine{
+                .panel = binder.ref<engine::Node>(line),
+                .icon = binder.ref<engine::ui::ImageView>(line + "//Image_23"),
+                .value = binder.ref<engine::ui::Text>(line + "//Text_costValue"),
+            };
+        }),
     };
-    for (std::size_t i = 0; i < kCostLines; ++i) {
-        const std::string line = "//Panel_cost_" + std::to_string(i + 1);
-        widgets_->costs[i] = CostLine{
-            .panel = binder.need<engine::Node>(line),
-            .icon = binder.need<engine::ui::ImageView>(line + "//Image_23"),
-            .value = binder.need<engine::ui::Text>(line + "//Text_costValue"),
-        };
-    }
     DialogParts::onClick(binder, "//Button_ok", [this] { ok(); });
     DialogParts::onClick(binder, "//Button_close", [this] { closeAnimated(); });
     DialogParts::onClick(binder, "//Button_cancel", [this] { closeAnimated(); });

@@ -73,16 +73,16 @@ class ShopUnbindPurchaseUI : public GameUI {
 
   private:
     struct CostLine {
-        engine::Node* panel = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* value = nullptr;
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> value;
     };
     struct Widgets {
         WidgetRef<engine::Node> content;
         DialogParts::ItemHead head{};
         WidgetRef<engine::ui::Text> name;
-        std::array<CostLine, kCostLines> costs{};
         WidgetRef<engine::ui::Text> bundle;
+        std::array<CostLine, kCostLines> costs;
     };
 
     void build() override;

@@ -115,13 +115,15 @@ void MysteryExploreUI::build() {
     binder.onClick("//Button_rank", [] { ExploreDataPool::get().openRankWind(); });
     binder.onClick("//Button_oneBtn", [this] { matchBtnEvent(1); });
     binder.onClick("//Button_tenBtn", [this] { matchBtnEvent(2); });
-    for (int i = 0; i < 3; ++i) {
-        MatchWindowParts::RankRowWidgets& row = rankRows_[i];
-        row.panel = binder.need<engine::Node>("//Panel_rank" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*row.panel, std::string(kLayout) + " rank row");
-        row.name = part.need<engine::ui::Text>("//Text_name");
-        row.score = part.need<engine::ui::Text>("//Text_scoreNum");
-    }
+    rankRows_ = partsOf<MatchWindowParts::RankRowWidgets, 3>([&](std::size_t i) {
+        auto& panel = binder.ref<engine::Node>("//Panel_rank" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(panel, std::string(kLayout) + " rank row");
+        return MatchWindowParts::RankRowWidgets{
+            .panel = panel,
+            .name = part.ref<engine::ui::Text>("//Text_name"),
+            .score = part.ref<engine::ui::Text>("//Text_scoreNum"),
+        };
+    });
     widgets_->mapModel->setVisible(false);
     widgets_->stepModel->setVisible(false);
     widgets_->shop->setVisible(false);
@@ -249,10 +251,10 @@ void MysteryExploreUI::resetMap(int place) {
         clone->setVisible(true);
         clone->setAnchorPoint({0, 0});
         widgets_->map->addChild(clone);
-        MapNode node;
-        node.node = clone.get();
-        node.background = binderFor(*clone, kMapCell).maybe<engine::ui::ImageView>("Image_bg");
-        maps_.push_back(node);
+        maps_.push_back(MapNode{
+            .node = *clone,
+            .background = binderFor(*clone, kMapCell).ref<engine::ui::ImageView>("Image_bg"),
+        });
     }
     for (std::int64_t i = 0; i < n; ++i) {
         MapNode& node = maps_[static_cast<std::size_t>(i)];
@@ -270,9 +272,7 @@ void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
     ++refills_;
     node.map = map;
     widgets_->portal->setVisible(false);
-    if (node.background != nullptr) {
-        node.background->loadTexture(exploreBackground(map, mapCount_));
-    }
+    node.background->loadTexture(exploreBackground(map, mapCount_));
     std::vector<const XdtmPointRow*> points = ExploreDataPool::getPointListByMapid(map);
     std::sort(points.begin(), points.end(),
               [](const XdtmPointRow* a, const XdtmPointRow* b) { return a->defineid < b->defineid; });
@@ -532,7 +532,7 @@ void MysteryExploreUI::setEndInfo() {
     widgets_->lapReward->setVisible(false);
     widgets_->lapsPanel->setVisible(false);
     widgets_->map->setTouchEnabled(false);
-    MatchWindowParts::paintEndView(widgets_->endText, widgets_->claim, widgets_->claimed, rankRows_,
+    MatchWindowParts::paintEndView(widgets_->endText, widgets_->claim, widgets_->claimed, *rankRows_,
                                    ExploreDataPool::get());
 }
 

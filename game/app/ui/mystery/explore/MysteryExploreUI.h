@@ -81,8 +81,8 @@ class MysteryExploreUI : public GameUI {
     };
 
     struct MapNode {
-        engine::Node* node = nullptr;
-        engine::ui::ImageView* background = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::ImageView> background;
         std::int64_t map = 0;
     };
 
@@ -109,7 +109,7 @@ class MysteryExploreUI : public GameUI {
     void rollAction(int mode);
 
     std::optional<WidgetBinder> binder_;
-    MatchWindowParts::TopRows rankRows_{};
+    std::optional<MatchWindowParts::TopRows> rankRows_;
     std::optional<Widgets> widgets_;
 
     std::vector<MapNode> maps_;

@@ -60,15 +60,13 @@ void paintEndView(engine::ui::Text* endText, engine::Node* claim, engine::Node* 
         MysteryEndPanel::topThree(game.getHighList(), game.getNormalList());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RankRowWidgets& row = rows[i];
-        DialogParts::setVisible(row.panel, i < top.size());
+        row.panel->setVisible(i < top.size());
         if (i >= top.size()) {
             continue;
         }
         DialogParts::paintName(row.name, top[i].name, top[i].color);
-        if (row.name != nullptr) {
-            row.name->enableOutline({0, 0, 0, 255}, 1);
-        }
-        DialogParts::setText(row.score, DialogParts::plainNumber(static_cast<double>(top[i].value)));
+        row.name->enableOutline({0, 0, 0, 255}, 1);
+        row.score->setString(DialogParts::plainNumber(static_cast<double>(top[i].value)));
     }
 }
 

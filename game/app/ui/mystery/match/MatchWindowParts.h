@@ -34,9 +34,9 @@ std::string placeText(std::uint32_t normalPlace, std::uint32_t highPlace);
 void paintPrice(engine::ui::Text* label, std::int64_t price);
 
 struct RankRowWidgets {
-    engine::Node* panel = nullptr;
-    engine::ui::Text* name = nullptr;
-    engine::ui::Text* score = nullptr;
+    WidgetRef<engine::Node> panel;
+    WidgetRef<engine::ui::Text> name;
+    WidgetRef<engine::ui::Text> score;
 };
 using TopRows = std::array<RankRowWidgets, 3>;
 // The end view of a game: the places text, the claim state when ranked (else neither the button nor the

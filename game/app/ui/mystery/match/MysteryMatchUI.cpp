@@ -97,13 +97,15 @@ void MysteryMatchUI::build() {
     };
     binder.onClick("//Button_record", [this] { showUI(eUI::ui_MatchRecord); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::huangshi)); });
-    for (int i = 0; i < 3; ++i) {
-        MatchWindowParts::RankRowWidgets& row = rankRows_[i];
-        row.panel = binder.need<engine::Node>("//Panel_rank" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(*row.panel, std::string(kLayout) + " rank row");
-        row.name = part.need<engine::ui::Text>("//Text_name");
-        row.score = part.need<engine::ui::Text>("//Text_scoreNum");
-    }
+    rankRows_ = partsOf<MatchWindowParts::RankRowWidgets, 3>([&](std::size_t i) {
+        auto& panel = binder.ref<engine::Node>("//Panel_rank" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(panel, std::string(kLayout) + " rank row");
+        return MatchWindowParts::RankRowWidgets{
+            .panel = panel,
+            .name = part.ref<engine::ui::Text>("//Text_name"),
+            .score = part.ref<engine::ui::Text>("//Text_scoreNum"),
+        };
+    });
     widgets_->marker->setVisible(false);
     widgets_->cover->setVisible(false);
 
@@ -207,7 +209,7 @@ void MysteryMatchUI::draw(int count) {
 }
 
 void MysteryMatchUI::setEndInfo() {
-    MatchWindowParts::paintEndView(widgets_->endText, widgets_->claim, widgets_->claimed, rankRows_,
+    MatchWindowParts::paintEndView(widgets_->endText, widgets_->claim, widgets_->claimed, *rankRows_,
                                    MatchDataPool::get());
 }
 

@@ -74,7 +74,7 @@ class MysteryMatchUI : public GameUI {
     void showResult();
 
     std::optional<WidgetBinder> binder_;
-    MatchWindowParts::TopRows rankRows_{};
+    std::optional<MatchWindowParts::TopRows> rankRows_;
     std::optional<Widgets> widgets_;
 
     int page_ = 1;

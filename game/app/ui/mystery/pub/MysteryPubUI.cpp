@@ -97,30 +97,33 @@ void MysteryPubUI::build() {
     binder.onClick("//Button_rank", [] { pubPool().openRankWind(); });
     widgets_->keep->setVisible(false);
     for (int pos = 1; pos <= kSlots; ++pos) {
-        Card& card = cards_[static_cast<std::size_t>(pos - 1)];
-        card.panel = binder.onClick<engine::ui::Widget>("//Panel_item" + std::to_string(pos),
-                                                        [this, pos] { onClickCard(pos); });
-        WidgetBinder part = binderFor(*card.panel, std::string(kLayout) + " card");
-        card.back = part.need<engine::ui::Widget>("//Image_cardback");
-        card.face = part.need<engine::ui::Widget>("//Image_cardbg");
-        card.faceImage = part.need<engine::ui::ImageView>("//Image_cardbg");
-        card.iconBg = part.need<engine::ui::ImageView>("//Image_iconbg");
-        card.icon = part.need<engine::ui::ImageView>("//Image_icon");
-        card.frame = part.need<engine::ui::ImageView>("//Image_color");
-        card.name = part.need<engine::ui::Text>("//Text_name");
-        card.count = part.need<engine::ui::Text>("//Text_num");
-        card.cost = part.need<engine::Node>("//Panel_cost");
-        card.costText = part.need<engine::ui::Text>("//Panel_cost/Text_cost");
-        card.anim = part.need<engine::Node>("//Node_anim");
-        card.home = card.panel->getPosition();
+        auto& panel = binder.onClickRef<engine::ui::Widget>("//Panel_item" + std::to_string(pos),
+                                                            [this, pos] { onClickCard(pos); });
+        WidgetBinder part = binderFor(panel, std::string(kLayout) + " card");
+        cards_.push_back(Card{
+            .panel = panel,
+            .back = part.ref<engine::ui::Widget>("//Image_cardback"),
+            .face = part.ref<engine::ui::Widget>("//Image_cardbg"),
+            .faceImage = part.ref<engine::ui::ImageView>("//Image_cardbg"),
+            .iconBg = part.ref<engine::ui::ImageView>("//Image_iconbg"),
+            .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+            .frame = part.ref<engine::ui::ImageView>("//Image_color"),
+            .name = part.ref<engine::ui::Text>("//Text_name"),
+            .count = part.ref<engine::ui::Text>("//Text_num"),
+            .cost = part.ref<engine::Node>("//Panel_cost"),
+            .costText = part.ref<engine::ui::Text>("//Panel_cost/Text_cost"),
+            .anim = part.ref<engine::Node>("//Node_anim"),
+            .home = panel.getPosition(),
+        });
     }
     const auto costButton = [&binder](const std::string& name, std::function<void()> fn) {
-        CostButton result;
-        result.button = binder.onClick<engine::ui::Button>("//" + name, std::move(fn));
-        result.cost = binder.maybe<engine::Node>("//" + name + "/Panel_cost");
-        result.text = binder.maybe<engine::ui::Text>("//" + name + "/Panel_cost/Text_cost");
-        result.home = result.button->getPosition();
-        return result;
+        auto& button = binder.onClickRef<engine::ui::Button>("//" + name, std::move(fn));
+        return CostButton{
+            .button = button,
+            .cost = binder.ref<engine::Node>("//" + name + "/Panel_cost"),
+            .text = binder.ref<engine::ui::Text>("//" + name + "/Panel_cost/Text_cost"),
+            .home = button.getPosition(),
+        };
     };
     deal_ = costButton("Button_startBtn", [this] { sendFaCard(); });
     again_ = costButton("Button_againBtn", [this] {
@@ -142,7 +145,7 @@ void MysteryPubUI::build() {
         collected_.clear();
         onClickAllCard();
     });
-    endPanel_.bind(binder, [this] {
+    endPanel_ = MysteryEndPanel::View::bind(binder, [this] {
         MysteryDataPool::get().setGetType(g_qzmztype::SMJG);
         showUI(eUI::UI_MysterEndReward);
     });
@@ -150,7 +153,7 @@ void MysteryPubUI::build() {
                 this);
     registEvent([this](const evt::MYSTERY_PUBCARDOPEN& opened) { openClickBack(opened.reply); });
     registEvent([this](const evt::MYSTERY_MAINUPDATECD& tick) { updateTime(tick.entry); });
-    registEvent([this](const evt::MYSTERY_SMJGSETRUNSTATE& state) { endPanel_.setBtnState(state.flag); });
+    registEvent([this](const evt::MYSTERY_SMJGSETRUNSTATE& state) { endPanel_->setBtnState(state.flag); });
     registEvent([this](const evt::UPDATE_PRO&) { updateGoldInfo(); });
     registEvent(PubDataPool::kInfoEvent, EventHandler([this](const EventArgs&) { infoArrived(); }), this);
     registEvent(EVT::TIME_TO_NEW_DAY, EventHandler([this](const EventArgs&) {
@@ -183,7 +186,7 @@ void MysteryPubUI::openWind() {
     if (inPlay_) {
         initCardInfo();
     } else {
-        endPanel_.draw(pubPool());
+        endPanel_->draw(pubPool());
     }
 }
 
@@ -212,12 +215,12 @@ void MysteryPubUI::updateGoldInfo() {
 }
 
 void MysteryPubUI::showBtn(bool again, bool deal, bool all) {
-    deal_.button->setVisible(deal);
-    again_.button->setVisible(again);
-    DialogParts::setVisible(again_.cost, again);
-    all_.button->setVisible(all);
-    DialogParts::setVisible(all_.cost, all);
-    again_.button->setPosition(again && !all ? deal_.home : again_.home);
+    deal_->button->setVisible(deal);
+    again_->button->setVisible(again);
+    again_->cost->setVisible(again);
+    all_->button->setVisible(all);
+    all_->cost->setVisible(all);
+    again_->button->setPosition(again && !all ? deal_->home : again_->home);
 }
 
 void MysteryPubUI::initCardInfo() {
@@ -330,15 +333,11 @@ void MysteryPubUI::updateOpenCost() {
         }
     }
     const std::optional<gamedata::RewardEntry> all = pool.getAllOpenCost();
-    if (all_.text != nullptr) {
-        all_.text->setString(all ? std::to_string(all->Count) : "");
-    }
+    all_->text->setString(all ? std::to_string(all->Count) : "");
 }
 
 void MysteryPubUI::updateFaCost() {
-    if (again_.text != nullptr) {
-        again_.text->setString(std::to_string(pubPool().getResetCost().Count));
-    }
+    again_->text->setString(std::to_string(pubPool().getResetCost().Count));
 }
 
 void MysteryPubUI::starOpenCardBack() {
@@ -518,7 +517,7 @@ void MysteryPubUI::sendClickOne() {
     }
     for (std::size_t i = 0; i < info->CardsInfo.size() && i < cards_.size(); ++i) {
         if (info->CardsInfo[i].CardState == 2) {
-            all_.button->setVisible(false);
+            all_->button->setVisible(false);
             ++requested_;
             turns_.push_back(false);
             PubMsg::sendPubOpenCard(static_cast<std::uint32_t>(i + 1));

@@ -48,24 +48,24 @@ class MysteryPubUI : public GameUI {
     };
 
     struct Card {
-        engine::ui::Widget* panel = nullptr;
-        engine::ui::Widget* back = nullptr;
-        engine::ui::Widget* face = nullptr;
-        engine::ui::ImageView* faceImage = nullptr;
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::Node* cost = nullptr;
-        engine::ui::Text* costText = nullptr;
-        engine::Node* anim = nullptr;
+        WidgetRef<engine::ui::Widget> panel;
+        WidgetRef<engine::ui::Widget> back;
+        WidgetRef<engine::ui::Widget> face;
+        WidgetRef<engine::ui::ImageView> faceImage;
+        WidgetRef<engine::ui::ImageView> iconBg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::Node> cost;
+        WidgetRef<engine::ui::Text> costText;
+        WidgetRef<engine::Node> anim;
         engine::Vec2 home{};
     };
     struct CostButton {
-        engine::ui::Button* button = nullptr;
-        engine::Node* cost = nullptr;
-        engine::ui::Text* text = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::Node> cost;
+        WidgetRef<engine::ui::Text> text;
         engine::Vec2 home{};
     };
 
@@ -94,12 +94,13 @@ class MysteryPubUI : public GameUI {
     void infoArrived();
     void setBlocked(bool on);
 
-    std::array<Card, kSlots> cards_{};
-    CostButton deal_;
-    CostButton again_;
-    CostButton all_;
+    // Filled in slot order when the window is built.
+    std::vector<Card> cards_;
+    std::optional<CostButton> deal_;
+    std::optional<CostButton> again_;
+    std::optional<CostButton> all_;
     std::optional<Widgets> widgets_;
-    MysteryEndPanel::View endPanel_;
+    std::optional<MysteryEndPanel::View> endPanel_;
     bool inPlay_ = false;
     bool animating_ = false;
     // Open-all run.

@@ -73,8 +73,7 @@ void MysteryWellOtherUI::build() {
     binder.need<engine::Node>("//Panel_time_water")->setVisible(args_.mode == kWatering);
     widgets_->recovery->setVisible(false);
     for (int slot = 1; slot <= MysteryWellDataPool::kSlots; ++slot) {
-        WellSlotView& view = slots_[static_cast<std::size_t>(slot - 1)];
-        view = WellSlotView::bind(binder, slot);
+        const WellSlotView& view = slots_.emplace_back(WellSlotView::bind(binder, slot));
         view.show("", false, false, "");
         view.button->setTouchEnabled(true);
         view.button->addClickEventListener([this, slot](engine::ui::Widget*) { onSlotButton(slot); });

@@ -51,7 +51,8 @@ class MysteryWellOtherUI : public GameUI {
     void updateRecovery();
 
     Args args_;
-    std::array<WellSlotView, 6> slots_{};
+    // Filled in slot order when the window is built.
+    std::vector<WellSlotView> slots_;
     std::optional<Widgets> widgets_;
     bool busy_ = false;
     int lastSlot_ = 0;

@@ -122,7 +122,7 @@ void MysteryWellUI::build() {
             MysteryWellMsg::sendYhzjGoSteal();
         }
     });
-    endPanel_.bind(binder, [this] {
+    endPanel_ = MysteryEndPanel::View::bind(binder, [this] {
         MysteryDataPool::get().setGetType(g_qzmztype::YHZJ);
         showUI(eUI::UI_MysterEndReward);
     });
@@ -131,8 +131,7 @@ void MysteryWellUI::build() {
         items->setScale(0.75f);
     }
     for (int slot = 1; slot <= MysteryWellDataPool::kSlots; ++slot) {
-        WellSlotView& view = slots_[static_cast<std::size_t>(slot - 1)];
-        view = WellSlotView::bind(binder, slot);
+        const WellSlotView& view = slots_.emplace_back(WellSlotView::bind(binder, slot));
         view.lock->setTouchEnabled(true);
         view.lock->addClickEventListener([this, slot](engine::ui::Widget*) { onLock(slot); });
         view.button->addClickEventListener([this, slot](engine::ui::Widget*) { onSlotButton(slot); });
@@ -142,12 +141,12 @@ void MysteryWellUI::build() {
     registEvent([this](const evt::MYSTERY_MAINUPDATECD& tick) { updateTime(tick.entry); });
     registEvent([this](const evt::YHZJ_UPDATE_PLANT& changed) { drawSlot(changed.id); });
     registEvent(EVT::YHZJ_UPDATE_BASEYHZJ, EventHandler([this](const EventArgs&) { updateBase(); }), this);
-    registEvent([this](const evt::MYSTERY_SMJGSETRUNSTATE& state) { endPanel_.setBtnState(state.flag); });
+    registEvent([this](const evt::MYSTERY_SMJGSETRUNSTATE& state) { endPanel_->setBtnState(state.flag); });
     const bool inPlay = wellData().getEndtime() > 0;
     widgets_->start->setVisible(inPlay);
     widgets_->end->setVisible(!inPlay);
     if (!inPlay) {
-        endPanel_.draw(wellData());
+        endPanel_->draw(wellData());
     }
     updateBase();
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The player's own crystal well `MysteryWellUI` (`UI_MysteryWell`): six platforms to unlock, plant and
 // harvest, the water list, the log, the invasion, the ranking; after play the result and the claim.
@@ -56,8 +57,9 @@ class MysteryWellUI : public GameUI {
     void updateTime(int entry);
     void buyCrystals();
 
-    std::array<WellSlotView, 6> slots_{};
+    // Filled in slot order when the window is built.
+    std::vector<WellSlotView> slots_;
     std::int64_t matureTime_ = 0;
-    MysteryEndPanel::View endPanel_;
+    std::optional<MysteryEndPanel::View> endPanel_;
     std::optional<Widgets> widgets_;
 };

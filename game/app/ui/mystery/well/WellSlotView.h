@@ -12,15 +12,16 @@
 #include <string>
 
 struct WellSlotView {
-    engine::ui::Widget* panel = nullptr;
-    engine::ui::ImageView* crystal = nullptr;
-    engine::ui::Widget* lock = nullptr;
-    engine::ui::Button* button = nullptr;
-    engine::ui::ImageView* buttonImage = nullptr;
-    engine::Node* timePanel = nullptr;
-    engine::ui::Text* time = nullptr;
+    WidgetRef<engine::ui::Widget> panel;
+    WidgetRef<engine::ui::ImageView> crystal;
+    WidgetRef<engine::ui::Widget> lock;
+    WidgetRef<engine::ui::Button> button;
+    WidgetRef<engine::ui::ImageView> buttonImage;
+    WidgetRef<engine::Node> timePanel;
+    WidgetRef<engine::ui::Text> time;
 
     static WellSlotView bind(WidgetBinder& binder, int slot);
     // Shows or hides the parts and sets the button's picture ("" keeps it hidden).
-    void show(const std::string& crystalImage, bool locked, bool timed, const std::string& buttonPicture);
+    void show(const std::string& crystalImage, bool locked, bool timed,
+              const std::string& buttonPicture) const;
 };
