@@ -586,8 +586,8 @@ TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
     EXPECT_GT(includers, 0U) << "nothing includes the handlers' header: the rule above checked nothing";
 }
 
-TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
-    // No struct Widgets in app/ui holds a pointer: a window's bound widgets are `WidgetRef`s.
+// Fails on each line of app/ui that `rule` finds in its file, with `why`.
+void failOnUiLines(std::vector<std::size_t> (*rule)(std::string_view), std::string_view why) {
     for (const std::filesystem::path& file : sourceFiles()) {
         const std::string path = relativeToGame(file);
         if (!path.starts_with("app/ui/")) {
@@ -595,11 +595,15 @@ TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
         }
         std::ifstream in(file);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        for (const std::size_t line : pointerLinesInWidgets(text)) {
-            ADD_FAILURE() << "game/" << path << ":" << line
-                          << ": a pointer in struct Widgets; bind a WidgetRef";
+        for (const std::size_t line : rule(text)) {
+            ADD_FAILURE() << "game/" << path << ":" << line << ": " << why;
         }
     }
+}
+
+TEST(SourceTree, AWindowsWidgetsStructHoldsNoPointers) {
+    // No struct Widgets in app/ui holds a pointer: a window's bound widgets are `WidgetRef`s.
+    failOnUiLines(pointerLinesInWidgets, "a pointer in struct Widgets; bind a WidgetRef");
 }
 
 TEST(SourceTree, ThePointerRuleReadsOnlyInsideWidgets) {
@@ -623,18 +627,8 @@ TEST(SourceTree, ThePointerRuleReadsOnlyInsideWidgets) {
 
 TEST(SourceTree, ACellsWidgetsAreHandles) {
     // A table cell, row or slot group binds its widgets once, as a window does: no raw widget pointer in it.
-    for (const std::filesystem::path& file : sourceFiles()) {
-        const std::string path = relativeToGame(file);
-        if (!path.starts_with("app/ui/")) {
-            continue;
-        }
-        std::ifstream in(file);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        for (const std::size_t line : widgetPointerLinesInCells(text)) {
-            ADD_FAILURE() << "game/" << path << ":" << line
-                          << ": a raw widget pointer in a cell; bind a WidgetRef where the cell is made";
-        }
-    }
+    failOnUiLines(widgetPointerLinesInCells,
+                  "a raw widget pointer in a cell; bind a WidgetRef where the cell is made");
 }
 
 TEST(SourceTree, TheCellRuleReadsCellMembersOnly) {
