@@ -59,13 +59,13 @@ constexpr int kLianjiHideTag = 7101;
 constexpr float kRoundSlide = 400;
 constexpr float kHurtSlide = 350;
 
-struct DropCounterSpec {
+struct DropCounterKind {
     std::int64_t rewardType;
     const char* res;
     const char* img;
     const char* text;
 };
-constexpr DropCounterSpec kDropCounters[] = {
+constexpr DropCounterKind kDropCounters[] = {
     {RewardType::partner, "diaoluo_wujiang.png", "img_wujiang", "text_wujiang"},
     {RewardType::equip, "diaoluo_zhuangbei.png", "img_zhuanbei", "text_zhuanbei"},
     {RewardType::commodity, "diaoluo_daoju.png", "img_daoju", "text_daoju"},
@@ -171,12 +171,12 @@ void BattleUI::bindWidgets(WidgetBinder& binder) {
                    .wave = controls.ref<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenzi"),
                    .waves = controls.ref<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenmu")};
     panelDrop = controls.need<engine::Node>("//panel_drop");
-    for (const DropCounterSpec& spec : kDropCounters) {
+    for (const DropCounterKind& kind : kDropCounters) {
         dropWidgets_.insert_or_assign(
-            spec.rewardType,
-            DropCounter{.res = spec.res,
-                        .img = controls.ref<engine::ui::ImageView>(std::string("//panel_drop//") + spec.img),
-                        .text = controls.ref<engine::ui::Text>(std::string("//panel_drop//") + spec.text)});
+            kind.rewardType,
+            DropCounter{.res = kind.res,
+                        .img = controls.ref<engine::ui::ImageView>(std::string("//panel_drop//") + kind.img),
+                        .text = controls.ref<engine::ui::Text>(std::string("//panel_drop//") + kind.text)});
     }
     panelLianji = controls.need<engine::Node>("//panel_lianji");
     labelLianji = controls.need<engine::ui::Text>("//panel_lianji//FontLabel_lianji");
