@@ -9,10 +9,13 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/AttrMap.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/common/AttrTipsUI_new.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/base/Node.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 #include <any>
 #include <functional>
@@ -106,6 +109,18 @@ class EquipDevPage {
 };
 
 namespace equipdev {
+
+// A slot of a page's cost panel: the item's face, its name and the held against needed count.
+struct CostSlot {
+    WidgetRef<engine::Node> panel;
+    WidgetRef<engine::ui::ImageView> back;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> frame;
+    WidgetRef<engine::ui::Text> name;
+    WidgetRef<engine::ui::Text> count;
+};
+// Binds the slot under `name`.
+CostSlot bindCostSlot(WidgetBinder& binder, const std::string& name);
 
 using PageFactory = std::function<std::unique_ptr<EquipDevPage>()>;
 // Registers (or replaces) the page of an index 1 to 5; returns true for a static registrar to hold.

@@ -50,6 +50,17 @@ std::map<int, PageFactory>& pageRegistry() {
 
 }  // namespace
 
+CostSlot bindCostSlot(WidgetBinder& binder, const std::string& name) {
+    return CostSlot{
+        .panel = binder.ref<engine::Node>(name),
+        .back = binder.ref<engine::ui::ImageView>(name + "/Image_bg"),
+        .icon = binder.ref<engine::ui::ImageView>(name + "/Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>(name + "/Image_frame"),
+        .name = binder.ref<engine::ui::Text>(name + "/Text_name"),
+        .count = binder.ref<engine::ui::Text>(name + "/Text_count"),
+    };
+}
+
 bool registerPage(int index, PageFactory factory) {
     pageRegistry()[index] = std::move(factory);
     return true;

@@ -65,15 +65,8 @@ void EquipForgePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         .costPanel = binder.ref<engine::Node>(root + "Panel_cost"),
         .costs = partsOf<Cost, 2>([&](std::size_t i) {
             const std::string name = costName(i);
-            return Cost{
-                .panel = binder.ref<engine::Node>(name),
-                .back = binder.ref<engine::ui::ImageView>(name + "/Image_bg"),
-                .icon = binder.ref<engine::ui::ImageView>(name + "/Image_icon"),
-                .frame = binder.ref<engine::ui::ImageView>(name + "/Image_frame"),
-                .fragmentMark = binder.ref<engine::Node>(name + "/Image_fragment"),
-                .name = binder.ref<engine::ui::Text>(name + "/Text_name"),
-                .count = binder.ref<engine::ui::Text>(name + "/Text_count"),
-            };
+            return Cost{equipdev::bindCostSlot(binder, name),
+                        binder.ref<engine::Node>(name + "/Image_fragment")};
         }),
         .bottom = binder.ref<engine::Node>(root + "Panel_bottom"),
         .forge = binder.ref<engine::ui::Button>(root + "Panel_bottom/Button_dj"),

@@ -50,14 +50,8 @@ class EquipForgePage : public EquipDevPage {
         WidgetRef<engine::ui::Text> label;
         std::array<WidgetRef<engine::ui::Text>, 2> rows;
     };
-    struct Cost {
-        WidgetRef<engine::Node> panel;
-        WidgetRef<engine::ui::ImageView> back;
-        WidgetRef<engine::ui::ImageView> icon;
-        WidgetRef<engine::ui::ImageView> frame;
+    struct Cost : equipdev::CostSlot {
         WidgetRef<engine::Node> fragmentMark;
-        WidgetRef<engine::ui::Text> name;
-        WidgetRef<engine::ui::Text> count;
     };
     struct Widgets {
         Rows current;

@@ -64,17 +64,7 @@ void EquipJewelPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         .barText = binder.ref<engine::ui::Text>(root + "Text_adv"),
         .topTip = binder.ref<engine::Node>(root + "Text_topTip"),
         .costPanel = binder.ref<engine::Node>(root + "Panel_cost"),
-        .costs = partsOf<Cost, 2>([&](std::size_t i) {
-            const std::string name = costName(i);
-            return Cost{
-                .panel = binder.ref<engine::Node>(name),
-                .back = binder.ref<engine::ui::ImageView>(name + "/Image_bg"),
-                .icon = binder.ref<engine::ui::ImageView>(name + "/Image_icon"),
-                .frame = binder.ref<engine::ui::ImageView>(name + "/Image_frame"),
-                .name = binder.ref<engine::ui::Text>(name + "/Text_name"),
-                .count = binder.ref<engine::ui::Text>(name + "/Text_count"),
-            };
-        }),
+        .costs = partsOf<Cost, 2>([&](std::size_t i) { return equipdev::bindCostSlot(binder, costName(i)); }),
         .main = binder.ref<engine::ui::Button>(root + "Button_cl"),
         .second = binder.ref<engine::ui::Button>(root + "Button_cl5"),
         .effect = binder.ref<engine::ui::Layout>(root + "Panel_effect"),

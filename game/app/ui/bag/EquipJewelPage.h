@@ -63,14 +63,7 @@ class EquipJewelPage : public EquipDevPage {
         WidgetRef<engine::ui::Text> row1;
         WidgetRef<engine::ui::Text> row2;
     };
-    struct Cost {
-        WidgetRef<engine::Node> panel;
-        WidgetRef<engine::ui::ImageView> back;
-        WidgetRef<engine::ui::ImageView> icon;
-        WidgetRef<engine::ui::ImageView> frame;
-        WidgetRef<engine::ui::Text> name;
-        WidgetRef<engine::ui::Text> count;
-    };
+    using Cost = equipdev::CostSlot;
     struct Widgets {
         WidgetRef<engine::ui::Text> nextGainTitle;
         WidgetRef<engine::ui::Text> nextGain;
