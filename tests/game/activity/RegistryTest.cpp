@@ -3,7 +3,7 @@
 
 #include "game/activity/ActivityFixture.h"
 
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The source tree's contract: which folders may include which, and which files are still stand-ins.
 
-#include "engine/base/SourceRoot.h"
+#include "game/core/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +22,9 @@
 
 namespace {
 
-const std::filesystem::path kGame = std::filesystem::path(HG_SOURCE_ROOT) / "game";
-
-std::vector<std::filesystem::path> sourceFiles() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kGame)) {
-        const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string relativeToGame(const std::filesystem::path& file) {
-    return std::filesystem::relative(file, kGame).generic_string();
-}
+using sourcetree::quotedInclude;
+using sourcetree::relativeToGame;
+using sourcetree::sourceFiles;
 
 // The marker a stand-in starts with; the real module replaces the whole file, so no includer changes.
 constexpr std::string_view kMarker = "// stand-in: ";
@@ -113,59 +99,9 @@ bool isFeatureFolder(const std::string& path) {
     return !shared.contains(match[1].str());
 }
 
-// The file a line includes in quotes (`#include "x"`, spaces allowed around the hash), or nothing. Read by
-// hand: a regular expression over every line of the tree took twenty seconds in the sanitizer build.
-std::string_view quotedInclude(std::string_view line) {
-    const auto skipSpaces = [&line] {
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
-            line.remove_prefix(1);
-        }
-    };
-    skipSpaces();
-    if (!line.starts_with('#')) {
-        return {};
-    }
-    line.remove_prefix(1);
-    skipSpaces();
-    if (!line.starts_with("include")) {
-        return {};
-    }
-    line.remove_prefix(std::string_view("include").size());
-    const std::size_t before = line.size();
-    skipSpaces();
-    if (line.size() == before || !line.starts_with('"')) {
-        return {};
-    }
-    line.remove_prefix(1);
-    const std::size_t end = line.find('"');
-    return end == std::string_view::npos ? std::string_view() : line.substr(0, end);
-}
-
 // The player state's records and queries: its module stays in LoginModule, where the game's layout puts it,
 // and every floor reads it. The handlers that fill it (PlayerData.h) are the feature's own.
 constexpr std::string_view kPlayerState = "app/ui/LoginModule/PlayerRecords.h";
-
-bool allowed(const std::string& from, const std::string& to) {
-    // Only features and the client shell that starts them include a feature: every floor below talks to
-    // features through ports, events and registrations.
-    if (isFeatureFolder(to) && to != kPlayerState && !isFeatureFolder(from) && !from.starts_with("shell/")) {
-        return false;
-    }
-    const Layer source = layerOf(from);
-    const Layer target = layerOf(to);
-    const bool engine = to.starts_with("engine/");
-    switch (source) {
-        case Layer::Protocol:
-            return engine || target == Layer::Protocol;
-        case Layer::Config:
-            return engine || target == Layer::Protocol || target == Layer::Config;
-        case Layer::Global:
-            return target != Layer::Scene && (target != Layer::Ui || to == kPlayerState) &&
-                   target != Layer::UiCommon;
-        default:
-            return true;
-    }
-}
 
 // Calls `visit(line number, code)` for each line a `struct Widgets` spans (nested braces included), with its
 // comment cut off.
@@ -463,87 +399,6 @@ TEST(SourceTree, StandInsSitWhereTheirOwnersWillLive) {
         const bool sharedModel = path.starts_with("app/public/") && layerOf(path) != Layer::Protocol;
         EXPECT_TRUE(isFeatureFolder(path) || sharedModel)
             << file << " is a stand-in outside its owner's folder";
-    }
-}
-
-TEST(SourceTree, IncludesPointTheAllowedWayBetweenTheFloors) {
-    // No floor includes a feature or a floor above it: each crossing fails here with its file and line.
-    for (const std::filesystem::path& file : sourceFiles()) {
-        const std::string from = relativeToGame(file);
-        std::ifstream in(file);
-        std::size_t lineNo = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++lineNo;
-            const std::string_view target = quotedInclude(line);
-            if (!target.empty() && !allowed(from, std::string(target))) {
-                ADD_FAILURE() << "game/" << from << ":" << lineNo << ": includes " << target
-                              << " against the floors";
-            }
-        }
-    }
-}
-
-TEST(SourceTree, TheLayerRulesCatchEachDirection) {
-    struct Case {
-        const char* from;
-        const char* to;
-        bool allowed;
-    };
-    const Case cases[] = {
-        {"app/public/PacketEnum.h", "engine/net/Schema.h", true},
-        {"app/public/PacketEnum.h", "app/public/config/GameDataLoader.h", false},
-        {"app/public/config/ItemTables.h", "app/public/PacketEnum.h", true},
-        {"app/public/config/ItemTables.h", "app/global/EventManager.h", false},
-        {"app/public/enum/RewardEnums.h", "app/public/config/ConfigRow.h", true},
-        {"app/public/enum/RewardEnums.h", "app/global/EventManager.h", false},
-        {"app/global/helper/Checks.cpp", "app/public/enum/RewardEnums.h", true},
-        {"app/public/bagsystem/InventoryData.cpp", "app/ui/bag/InventoryMsg.h", false},
-        {"app/public/bagsystem/InventoryData.cpp", "app/ui/LoginModule/PlayerRecords.h", true},
-        {"app/public/bagsystem/InventoryData.cpp", "app/ui/LoginModule/PlayerData.h", false},
-        {"app/scene/MainScene.h", "app/ui/battle/BattleEvents.h", false},
-        {"app/ui/helper/Openers.cpp", "app/ui/chat/ChatDataPool.h", false},
-        {"app/ui/GameUI/GameUI.cpp", "app/ui/knight/KnightEvents.h", false},
-        {"app/ui/common/TopBarUI.cpp", "app/ui/LoginModule/PlayerRecords.h", true},
-        {"app/ui/common/TopBarUI.cpp", "app/ui/LoginModule/PlayerData.h", false},
-        {"app/ui/common/TopBarUI.cpp", "app/ui/LoginModule/LoginState.h", false},
-        {"shell/ClientShell.cpp", "app/ui/guide/GuideManager.h", true},
-        {"app/global/EventManager.cpp", "app/scene/GameScene.h", false},
-        {"app/global/helper/Checks.cpp", "app/ui/common/TopBarUI.h", false},
-        {"app/global/helper/Checks.cpp", "app/network/NetInit.h", true},
-        {"app/global/helper/Checks.cpp", "app/ui/LoginModule/PlayerRecords.h", true},
-        {"app/global/helper/Checks.cpp", "app/ui/LoginModule/PlayerData.h", false},
-        {"app/ui/knight/KnightMsg.cpp", "app/ui/LoginModule/PlayerData.h", true},
-        {"app/ui/common/TopBarUI.cpp", "app/ui/helper/GlobalFunLayout.h", true},
-        {"app/ui/common/TopBarUI.cpp", "app/ui/MainModule/RedPoint.h", false},
-        {"app/ui/common/TopBarUI.cpp", "app/ui/GameUI/GameUI.h", true},
-        {"app/ui/bag/InventoryUI.cpp", "app/ui/MainModule/RedPoint.h", true},
-        // The helper library below the windows reaches neither the window helpers, the scenes nor the common
-        // floor; the window helpers above it may.
-        {"app/global/helper/HeroRules.cpp", "app/ui/helper/GlobalFunLayout.h", false},
-        {"app/global/helper/HeroRules.cpp", "app/ui/common/dropinfo/DropinfoComposeData.h", false},
-        {"app/global/helper/ItemDisplay.cpp", "app/ui/extends/UIExtends.h", false},
-        {"app/global/helper/ItemDisplay.cpp", "app/global/CoreHooks.h", true},
-        {"app/ui/helper/TopStatus.cpp", "app/ui/extends/UIExtends.h", true},
-        {"app/ui/helper/TopStatus.cpp", "app/scene/GameScene.h", true},
-        // A feature's header in a subfolder is still the feature's; the battle and the guide are features.
-        {"app/ui/common/quickuse/QuickComposeUI.cpp", "app/ui/boxEquipment/service/BoxEquip_Service.h",
-         false},
-        {"app/ui/common/baseInfo/BaseInfoData.cpp", "app/ui/battle/data/BattleTypes.h", false},
-        {"app/ui/common/baseInfo/BaseInfoData.cpp", "app/public/enum/SkillEnums.h", true},
-        {"app/ui/common/shop/ShopPurchaseUI.cpp", "app/ui/guide/GuideTargets.h", false},
-        {"app/ui/common/shop/ShopPurchaseUI.cpp", "app/scene/SceneServices.h", true},
-        {"app/ui/common/CommonServices.cpp", "app/scene/HookReport.h", true},
-        {"app/ui/MsgBoxMgr/CommonUIMsBox.cpp", "app/ui/arena/ArenaEvents.h", false},
-        {"app/ui/extends/UIExtends.cpp", "app/ui/legion/LegionActor.h", false},
-        {"app/public/bagsystem/InventoryData.h", "app/ui/bag/ItemUse.h", false},
-        {"app/public/enum/SkillEnums.h", "app/ui/battle/data/BattleTypes.h", false},
-        // Features include the floors and each other.
-        {"app/ui/guide/Init.cpp", "app/ui/common/shop/ShopPurchaseUI.h", true},
-        {"app/ui/legion/LegionMsg.cpp", "app/ui/common/CommonServices.h", true},
-        {"app/ui/battle/data/BattleTypes.h", "app/public/enum/SkillEnums.h", true},
-    };
-    for (const Case& item : cases) {
-        EXPECT_EQ(allowed(item.from, item.to), item.allowed) << item.from << " -> " << item.to;
     }
 }
 

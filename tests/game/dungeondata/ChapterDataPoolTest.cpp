@@ -9,7 +9,7 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/public/HandBookPacket.h"
 #include "app/public/bagsystem/BagServices.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/handbook/HandBookData.h"
 #include "app/ui/handbook/NewHandBookData.h"

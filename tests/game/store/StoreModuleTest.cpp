@@ -2,7 +2,7 @@
 
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 
 #include <algorithm>

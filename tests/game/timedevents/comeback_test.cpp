@@ -6,7 +6,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/userReg/UserRegDataPool.h"
 #include "app/ui/userReg/UserRegMsg.h"
 #include "app/ui/userReg/UserRegUI.h"

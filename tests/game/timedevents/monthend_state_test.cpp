@@ -5,7 +5,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawEvents.h"
 
 namespace timedevents {

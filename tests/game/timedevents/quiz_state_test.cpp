@@ -6,8 +6,8 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/chat/ChatEvents.h"

@@ -5,7 +5,7 @@
 #include "game/velkaris/VelkarisFixture.h"
 
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 

@@ -12,7 +12,7 @@
 #include "app/ui/ConsumeRank/ConsumeRankMsg.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -21,7 +21,7 @@
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"

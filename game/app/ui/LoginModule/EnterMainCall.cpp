@@ -1,4 +1,4 @@
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
@@ -12,11 +12,7 @@
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/designation/DesignationData.h"
 #include "app/ui/enccenter/EncCenterData.h"
-#include "app/ui/famousPerson/FamousPersonData.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
 
@@ -56,19 +52,19 @@ std::vector<Step> defaults() {
         {"InventoryData.ProcessBagCompose(fabaosp)", nothingYet()},
         {"InventoryData.checkSGZLevelUp", nothingYet()},
         {"DayTaskData.showRedPoint", nothingYet()},
-        {"FamousPersonData.showRedPoint", [] { FamousPersonData::get().showRedPoint(); }},
+        {"FamousPersonData.showRedPoint", nothingYet()},
         {"EncCenterData.showRedPoint", [] { EncCenterData::showRedPoint(); }},
         {"g_getLegionActor.showRedPoint", nothingYet()},
         {"isFormationShowRedPoint", nothingYet()},
         {"RecycleData.showRedPoint", nothingYet()},
         {"WanFaRedPontProcess", nothingYet()},
         {"SevenDayDataPool.showRedPoint", nothingYet()},
-        {"ShopMgr.showRedPoint", [] { ShopMgr::get().showRedPoint(); }},
+        {"ShopMgr.showRedPoint", nothingYet()},
         {"KaiFuJJ_checkShowRedPoint", nothingYet()},
-        {"DesignationData.showRedPoint", [] { DesignationData::get().showRedPoint(); }},
+        {"DesignationData.showRedPoint", nothingYet()},
         {"AutoRecoverMgr.trigger", [] { AutoRecoverMgr::get().trigger(); }},
         {"ChapterDataPool.checkNotify", nothingYet()},
-        {"ShopScoreDataMgr.showRedPoint", [] { ShopScoreDataMgr::get().showRedPoint(); }},
+        {"ShopScoreDataMgr.showRedPoint", nothingYet()},
         {"ActivityDataPool.showRedPoint", nothingYet()},
         {"CrossServerDataPoll.clear", nothingYet()},
         {"TimeDiscountData.showRedPoint", nothingYet()},

@@ -4,8 +4,8 @@
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginSettings.h"
-#include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "config/Config.h"
 

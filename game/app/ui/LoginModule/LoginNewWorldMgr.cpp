@@ -3,9 +3,9 @@
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginNewWorldComingBackUI.h"
 #include "app/ui/LoginModule/LoginPack.h"
-#include "app/ui/LoginModule/LoginWindows.h"
 
 LoginNewWorldMgr& LoginNewWorldMgr::getInstance() {
     static LoginNewWorldMgr instance;

@@ -1,4 +1,4 @@
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 
 #include "app/global/CoreHooks.h"
 #include "app/scene/GameScene.h"

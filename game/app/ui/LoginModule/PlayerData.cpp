@@ -9,7 +9,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/TopBarFields.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"

@@ -8,7 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/ConsumeRank/ConsumeRankUI.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/MainModule/MainCityEvents.h"

@@ -6,7 +6,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/NightMarket/NightFairEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"

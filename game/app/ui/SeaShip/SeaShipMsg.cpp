@@ -6,7 +6,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/SeaShipPackets.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/SeaShip/SeaShipDataPool.h"
 #include "app/ui/SeaShip/SeaShipEvents.h"

@@ -9,7 +9,7 @@
 #include "app/public/config/TextFormat.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityDataPool.h"

@@ -5,7 +5,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/d_activity.h"
 

@@ -8,7 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/ActivityDataPool.h"

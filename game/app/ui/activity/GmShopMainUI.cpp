@@ -11,7 +11,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/ShopType.h"

@@ -9,7 +9,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"

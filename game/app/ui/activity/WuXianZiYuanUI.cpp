@@ -6,7 +6,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/WxShopData.h"
 #include "app/ui/common/TopBarUI.h"

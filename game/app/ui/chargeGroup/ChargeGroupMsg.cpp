@@ -5,7 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/chargeGroup/ChargeGroupEvents.h"
 

@@ -8,7 +8,7 @@
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"

@@ -5,7 +5,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/cumulativeCharge/CumulativeCharge.h"
 

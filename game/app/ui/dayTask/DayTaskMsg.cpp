@@ -7,7 +7,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/dayTask/DayTaskData.h"
 

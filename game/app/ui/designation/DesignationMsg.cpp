@@ -7,6 +7,7 @@
 #include "app/public/TitlePacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationData.h"
 
@@ -73,6 +74,7 @@ void onModuleLoad() {
                               EventHandler([](const EventArgs&) { DesignationData::get().showRedPoint(); }),
                               &kListener);
     installHooks();
+    EnterMainCall::replace("DesignationData.showRedPoint", [] { DesignationData::get().showRedPoint(); });
     // The worn title and badge change the lineup's power: another account must not inherit them.
     MainSceneExit::keepForReconnect("DesignationData", [] { DesignationData::get().reset(); });
     MainSceneExit::keepForReconnect("BadgeData", [] { BadgeData::get().reset(); });

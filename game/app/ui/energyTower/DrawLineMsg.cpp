@@ -6,7 +6,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/energyTower/DrawLineEvents.h"
 #include "app/ui/energyTower/energyTowerDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -5,6 +5,7 @@
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 
@@ -20,6 +21,7 @@ void onModuleLoad() {
         FamousPersonData::get().liuYanSucEvent(msg.Sucess, msg.Message);
     });
     FamousPersonData::get().init();
+    EnterMainCall::replace("FamousPersonData.showRedPoint", [] { FamousPersonData::get().showRedPoint(); });
     MainSceneExit::keepForReconnect("FamousPersonData", [] { FamousPersonData::get().reset(); });
 }
 

@@ -5,7 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/chat/ChatEvents.h"
 #include "app/ui/friend/FriendDataPool.h"

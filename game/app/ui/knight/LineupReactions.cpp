@@ -7,7 +7,7 @@
 #include "app/public/config/LevelLimit.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/knight/FormationStore.h"

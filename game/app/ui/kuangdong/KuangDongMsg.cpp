@@ -9,7 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongEvents.h"

@@ -8,7 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildTables.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"

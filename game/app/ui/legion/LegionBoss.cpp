@@ -7,7 +7,7 @@
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/legion/LegionActor.h"
 
 #include "engine/base/Director.h"

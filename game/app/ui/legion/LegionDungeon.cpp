@@ -11,7 +11,7 @@
 #include "app/public/config/GuildTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"

@@ -4,7 +4,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionDungeonWindows.h"

@@ -8,7 +8,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/TopBarUI.h"

@@ -5,7 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/luckyHappy/LuckyHappyDataPool.h"
 #include "app/ui/luckyHappy/LuckyHappyEvents.h"
 

@@ -5,7 +5,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/KFPacket.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryGame.h"
 

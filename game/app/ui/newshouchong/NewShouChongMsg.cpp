@@ -6,7 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/newshouchong/NewShouChongEvents.h"
 

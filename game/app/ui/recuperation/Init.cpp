@@ -3,7 +3,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/public/bagsystem/BagServices.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/recuperation/RecycleData.h"
 #include "app/ui/recuperation/RecycleMsg.h"
 

@@ -12,7 +12,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/activity/SignInTables.h"
 #include "app/ui/roulette/RouletteEvents.h"

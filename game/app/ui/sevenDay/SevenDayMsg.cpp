@@ -8,7 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 #include "app/ui/sevenDay/SevenDayEvents.h"
 

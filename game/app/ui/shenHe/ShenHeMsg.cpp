@@ -7,7 +7,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeEvents.h"
 

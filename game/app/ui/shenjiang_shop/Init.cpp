@@ -7,6 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
@@ -42,6 +43,7 @@ void storePurse(std::int64_t itemId) {
 void load() {
     ShopMsg::onModuleLoad();
     chargeMsg::onModuleLoad();
+    EnterMainCall::replace("ShopMgr.showRedPoint", [] { ShopMgr::get().showRedPoint(); });
     CoreHooks::helper().storePurse = storePurse;
     CoreHooks::helper().openMarket = [](int shopType, int page) { SendOpenMarket(shopType, page); };
     SceneServices::get().clearRecruiting = [] { StoreUI::setIsZhaoJiang(false); };

@@ -4,6 +4,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
@@ -13,6 +14,7 @@ namespace {
 void load() {
     ShopScoreMsg::onModuleLoad();
     ShopMarketMsg::onModuleLoad();
+    EnterMainCall::replace("ShopScoreDataMgr.showRedPoint", [] { ShopScoreDataMgr::get().showRedPoint(); });
     CommonServices::ShopPort& shop = CommonServices::shop();
     shop.isItemMarked = [](std::int64_t defineid) {
         return ShopScoreDataMgr::get().tianqiIsSelected(defineid);

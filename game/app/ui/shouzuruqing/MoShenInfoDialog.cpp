@@ -9,7 +9,7 @@
 #include "app/public/config/MonsterTables.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"

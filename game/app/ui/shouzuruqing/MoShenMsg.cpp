@@ -13,7 +13,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"

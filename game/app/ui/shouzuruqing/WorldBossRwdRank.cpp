@@ -6,7 +6,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -4,7 +4,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -5,7 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
 
 namespace TimeDiscountMsg {

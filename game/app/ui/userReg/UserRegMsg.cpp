@@ -5,7 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/userReg/UserRegDataPool.h"
 

@@ -6,7 +6,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/velkaris/VelkarisMsg.h"
 

@@ -5,7 +5,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 #include "app/ui/wanfa/WanFaRedPont.h"

@@ -7,7 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wubao/ActivityGlazeBallDataPool.h"
