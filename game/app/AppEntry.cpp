@@ -10,9 +10,12 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
+#include "launcher/LauncherScene.h"
 
 namespace AppEntry {
 namespace {
+
+[[maybe_unused]] const bool kEntryRegistered = LauncherScene::registerAppEntry([] { load(); });
 
 struct State {
     bool loaded = false;

@@ -4,11 +4,11 @@
 #include "app/PushManager.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/sdkMgr/SdkMgr.h"
-#include "app/ui/common/CommonModules.h"
 #include "config/Config.h"
 #include "engine/base/Log.h"
 
@@ -93,8 +93,8 @@ void registerCoreModules() {
 }
 
 void run() {
-    // The server's calendar zone and the common widgets' loaders must be in place before their modules load.
-    CommonModules::install();
+    // The server's calendar zone must be in place before the modules that show dates load.
+    GlobalFun::initServerTimeZone();
     registerCoreModules();
     for (const std::string& path : coreModules()) {
         ModuleRegistry::require(path);

@@ -1,6 +1,5 @@
 #include "launcher/LauncherScene.h"
 
-#include "app/AppEntry.h"
 #include "app/global/PackagedArmatures.h"
 #include "app/utils/function_utils_string.h"
 #include "config/Config.h"
@@ -21,6 +20,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -57,7 +58,18 @@ std::string stripUpd(const std::string& name) {
                : name;
 }
 
+// A function-local static: the app registers before main, in any order with this file's statics.
+std::function<void()>& appEntry() {
+    static std::function<void()> entry;
+    return entry;
+}
+
 }  // namespace
+
+bool LauncherScene::registerAppEntry(std::function<void()> entry) {
+    appEntry() = std::move(entry);
+    return true;
+}
 
 std::shared_ptr<LauncherScene> LauncherScene::create(Options options) {
     auto scene = std::make_shared<LauncherScene>(std::move(options));
@@ -68,7 +80,13 @@ std::shared_ptr<LauncherScene> LauncherScene::create(Options options) {
 LauncherScene::LauncherScene(Options options) : options_(std::move(options)) {
     setName("LauncherScene");
     if (!options_.enterApp) {
-        options_.enterApp = [] { AppEntry::load(); };
+        options_.enterApp = [] {
+            if (const std::function<void()>& entry = appEntry()) {
+                entry();
+            } else {
+                engine::log::error("launcher: no app entry is registered");
+            }
+        };
     }
     if (!options_.rerunBoot) {
         options_.rerunBoot = [] { Boot::rerun(); };

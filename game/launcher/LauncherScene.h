@@ -59,8 +59,12 @@ class LauncherScene : public engine::Scene {
         std::function<void()> no;
     };
 
+    // The app the launcher enters when its options name none. The app registers it as it links in, so the
+    // launcher, which the app's floors use, includes nothing of the app. Returns true for a static registrar.
+    static bool registerAppEntry(std::function<void()> entry);
+
     struct Options {
-        // Entering the app (the app entry by default).
+        // Entering the app (the registered app entry by default).
         std::function<void()> enterApp;
         // Runs the boot again (after the update root was deleted for a newer packaged list).
         std::function<void()> rerunBoot;

@@ -29,8 +29,8 @@ using sourcetree::sourceFiles;
 
 constexpr std::string_view kFeatures = "features";
 
-// The node an include graph counts a file in: its folder, except that a folder of app/ui with its subfolders is
-// one node. Root files belong to ".".
+// The node an include graph counts a file in: its folder, except that a folder of app/ui with its subfolders
+// is one node. Root files belong to ".".
 std::string nodeOf(std::string_view path) {
     if (path.starts_with("app/ui/")) {
         const std::size_t slash = path.find('/', std::string_view("app/ui/").size());
@@ -119,16 +119,17 @@ Rules parseRules(std::string_view floorsText, const std::map<std::string, std::s
 
 std::optional<std::size_t> rankOf(const Rules& rules, const FolderRules& folder) {
     const auto at = std::find(rules.floors.begin(), rules.floors.end(), folder.floor);
-    return at == rules.floors.end() ? std::nullopt
-                                    : std::optional<std::size_t>(static_cast<std::size_t>(at - rules.floors.begin()));
+    return at == rules.floors.end()
+               ? std::nullopt
+               : std::optional<std::size_t>(static_cast<std::size_t>(at - rules.floors.begin()));
 }
 
 std::string featureName(const std::string& node) {
     return node.substr(node.rfind('/') + 1);
 }
 
-// Why `from` may not include `to` (both relative to game/), or nothing when it may. An include against the rules
-// that the including folder lists as still to be cut passes.
+// Why `from` may not include `to` (both relative to game/), or nothing when it may. An include against the
+// rules that the including folder lists as still to be cut passes.
 std::optional<std::string> breach(const Rules& rules, const std::string& from, const std::string& to) {
     const std::string source = nodeOf(from);
     const std::string target = nodeOf(to);
@@ -326,7 +327,8 @@ TEST(IncludeRules, TheFoldersFormNoCircle) {
         const std::string source = nodeOf(include.from);
         const std::string target = nodeOf(include.to);
         const auto sourceRules = rules.folders.find(source);
-        const bool pending = sourceRules != rules.folders.end() && sourceRules->second.pending.contains(include.to);
+        const bool pending =
+            sourceRules != rules.folders.end() && sourceRules->second.pending.contains(include.to);
         if (source != target && !pending) {
             edges[source].insert(target);
             why[{source, target}].push_back(include);
@@ -382,15 +384,17 @@ TEST(IncludeRules, TheRulesCatchEachDirection) {
         {"app/ui/GameUI/GameUI.cpp", "app/scene/GameScene.h", false},
     };
     for (const Case& item : cases) {
-        EXPECT_EQ(!breach(rules, item.from, item.to).has_value(), item.allowed) << item.from << " -> " << item.to;
+        EXPECT_EQ(!breach(rules, item.from, item.to).has_value(), item.allowed)
+            << item.from << " -> " << item.to;
     }
 }
 
 TEST(IncludeRules, ARulesFileThatCannotBeReadIsReported) {
-    const Rules rules = parseRules("floors core features\n", {
-                                                                 {"app/global", "floor\n"},
-                                                                 {"app/ui/bag", "feature Bag.h\nneeds knight\n"},
-                                                             });
+    const Rules rules =
+        parseRules("floors core features\n", {
+                                                 {"app/global", "floor\n"},
+                                                 {"app/ui/bag", "feature Bag.h\nneeds knight\n"},
+                                             });
     const std::vector<std::string> expected{
         "game/app/global/DEPS:1: cannot read \"floor\"",
         "game/app/global/DEPS: names neither its floor nor that it is a feature",

@@ -1,7 +1,10 @@
-#include "app/ui/common/CommonModules.h"
+// The modules of the common widgets as the runtime core loads them, registered from here so that the core
+// includes nothing of the floors above it: "app/ui/CheckPageUI", "app/ui/CCScrollMenu",
+// "app/ui/UIPageViewEx", "app/ui/UITableViewEx", "app/ui/SSPageView" (code only), "app/ui/common/SystemSetUp"
+// (builds the settings for the channel and applies the stored states) and "app/ui/common/BarrageData" (the
+// barrage's lanes and its message handler).
 
 #include "app/ModuleRegistry.h"
-#include "app/global/helper/TimeFormats.h"
 #include "app/ui/common/BarrageData.h"
 #include "app/ui/common/NoticeLayer.h"
 #include "app/ui/common/SystemSetUp.h"
@@ -9,26 +12,25 @@
 
 #include <tuple>
 
-namespace CommonModules {
+namespace {
 
-void install() {
-    // The windows register themselves from their own files; naming a function of each file keeps the
-    // linker from leaving those files out of the static library's users.
-    [[maybe_unused]] static const auto linked =
-        std::make_tuple(&NoticeLayer::noticeMarkup, &SettingKeFuUI::textId, &BarrageData::get);
-    GlobalFun::initServerTimeZone();
-    for (const char* path : {"app/ui/CheckPageUI", "app/ui/CCScrollMenu", "app/ui/UIPageViewEx",
-                             "app/ui/UITableViewEx", "app/ui/SSPageView"}) {
-        ModuleRegistry::add(path, nullptr);
-    }
-    ModuleRegistry::add("app/ui/common/SystemSetUp", [] {
-        SystemSettings::build();
-        InitSystemSet();
-    });
-    ModuleRegistry::add("app/ui/common/BarrageData", [] {
-        BarrageData::get().init();
-        registBarrageMsg();
-    });
-}
+// The windows register themselves from their own files; naming a function of each file keeps the linker
+// from leaving those files out.
+[[maybe_unused]] const auto kLinked =
+    std::make_tuple(&NoticeLayer::noticeMarkup, &SettingKeFuUI::textId, &BarrageData::get);
 
-}  // namespace CommonModules
+}  // namespace
+
+HG_REGISTER_MODULE("app/ui/CheckPageUI", nullptr);
+HG_REGISTER_MODULE("app/ui/CCScrollMenu", nullptr);
+HG_REGISTER_MODULE("app/ui/UIPageViewEx", nullptr);
+HG_REGISTER_MODULE("app/ui/UITableViewEx", nullptr);
+HG_REGISTER_MODULE("app/ui/SSPageView", nullptr);
+HG_REGISTER_MODULE("app/ui/common/SystemSetUp", [] {
+    SystemSettings::build();
+    InitSystemSet();
+});
+HG_REGISTER_MODULE("app/ui/common/BarrageData", [] {
+    BarrageData::get().init();
+    registBarrageMsg();
+});
