@@ -3,6 +3,7 @@
 #include "app/ui/GameUI/EventBook.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/WindowHost.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/Heartbeat.h"
 
@@ -32,7 +33,7 @@ using UIDataPtr = std::shared_ptr<UIData>;
 //
 // Everything is re-entrant: window hooks and event listeners may open, hide or close windows while an
 // operation runs.
-class GameScene : public engine::Scene {
+class GameScene : public engine::Scene, public WindowHost {
   public:
     // Sprite sheets live under this folder: "<root><Textures>.plist".
     static constexpr const char* kUiRoot = "ui/";
@@ -47,6 +48,7 @@ class GameScene : public engine::Scene {
     }
     // The scene now running (`curScene` of `game`), when it is a GameScene.
     static GameScene* current();
+    GameScene* asScene() override { return this; }
 
     GameScene();
     ~GameScene() override;
@@ -65,7 +67,7 @@ class GameScene : public engine::Scene {
         std::size_t index = 0;
     };
     Lookup getUiData(eUI id) const;
-    std::shared_ptr<GameUI> getUI(eUI id) const;
+    std::shared_ptr<GameUI> getUI(eUI id) const override;
     template <class T>
     std::shared_ptr<T> getUIAs(eUI id) const {
         return std::dynamic_pointer_cast<T>(getUI(id));
@@ -78,18 +80,18 @@ class GameScene : public engine::Scene {
                       "a window takes its arguments as one typed struct, not loose values");
         return showUIWithArgs(id, UIArgs::of(std::forward<Values>(values)...));
     }
-    std::optional<bool> showUIWithArgs(eUI id, const UIArgs& args);
+    std::optional<bool> showUIWithArgs(eUI id, const UIArgs& args) override;
     std::optional<eUI> uiMutex(const UiRow& row);
-    void setTopWindowInSameType(eUI id);
+    void setTopWindowInSameType(eUI id) override;
     bool isTopInSameType(const UIDataPtr& entry) const;
 
-    void closeUI(eUI id);
+    void closeUI(eUI id) override;
     void closeUIByData(const UIDataPtr& entry);
-    void closeUIByObj(const GameUI* window);
-    void hideUI(eUI id, bool keep = false);
+    void closeUIByObj(const GameUI* window) override;
+    void hideUI(eUI id, bool keep = false) override;
     void showHidedUI(const UIDataPtr& entry);
     void hideUIByData(const UIDataPtr& entry, bool keep);
-    void hideUIByObj(const GameUI* window);
+    void hideUIByObj(const GameUI* window) override;
 
     void addCCNode(const engine::Node::Ptr& node);
     void removeCCNode(const engine::Node::Ptr& node);
@@ -111,8 +113,8 @@ class GameScene : public engine::Scene {
 
     // "Hearbeat", "regist": sic, the established names.
     // "Hearbeat" (sic): the name windows and pools call.
-    void registHearbeat(HeartbeatTarget* target);
-    void unregistHearbeat(HeartbeatTarget* target);
+    void registHearbeat(HeartbeatTarget* target) override;
+    void unregistHearbeat(HeartbeatTarget* target) override;
     bool isTicking(const HeartbeatTarget* target) const;
     void heartbeat(double seconds);
 

@@ -2,8 +2,8 @@
 
 #include "app/ResLoadMgr.h"
 #include "app/global/EventManager.h"
+#include "app/global/helper/Sounds.h"
 #include "app/sdkMgr/SdkMgr.h"
-#include "app/ui/helper/GlobalFunSound.h"
 #include "config/Config.h"
 
 void LoginScene::init(const UIArgs&) {

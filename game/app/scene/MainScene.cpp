@@ -1,9 +1,9 @@
 #include "app/scene/MainScene.h"
 
+#include "app/global/helper/Sounds.h"
 #include "app/scene/HookReport.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/helper/GlobalFunSound.h"
 #include "engine/base/Log.h"
 
 void MainScene::enter(bool push) {

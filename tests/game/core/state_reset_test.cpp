@@ -56,7 +56,7 @@ const std::map<std::string, std::string>& exempt() {
                                  "game/app/ui/common/CommonServices.cpp",
                                  "game/app/ui/extends/NodeExtras.cpp",
                                  "game/app/ui/helper/GlobalFunLayout.cpp",
-                                 "game/app/ui/helper/GlobalFunSound.cpp",
+                                 "game/app/global/helper/Sounds.cpp",
                                  "game/config/Config.cpp",
                                  "game/launcher/Boot.cpp",
                                  "game/launcher/Launcher.cpp"}) {

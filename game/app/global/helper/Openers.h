@@ -3,7 +3,7 @@
 // Openers: every caller sends the player to another feature the same way, with the same window id, the same
 // arguments and the same follow-up event. The new-player guide calls some of them by name with literal
 // arguments, so their names and argument orders are part of the guide data's contract. Declared here for
-// the helpers below the window layer; defined with the window helpers (app/ui/helper/Openers.cpp), since
+// the helpers below the window layer; defined with the common windows (app/ui/common/Openers.cpp), since
 // they open windows with their typed arguments.
 
 #include "app/public/config/TextFormat.h"

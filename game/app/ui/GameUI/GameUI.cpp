@@ -1,9 +1,9 @@
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowHost.h"
 
 #include "app/global/EventManager.h"
-#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/LayoutCalls.h"
 #include "app/ui/GameUI/WindowEvents.h"
-#include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Layout.h"
@@ -71,8 +71,8 @@ void logWrongWindowArgs(std::string_view window, const UIArgs& args, const std::
 
 }  // namespace detail
 
-void GameUI::onAdd(GameScene& scene) {
-    scene_ = &scene;
+void GameUI::onAdd(WindowHost& host) {
+    host_ = &host;
     registEvent(EventId(className_), EventHandler::member<&GameUI::onCloseEvent>(), this);
     build();
 }
@@ -121,8 +121,17 @@ void GameUI::keepStandIn(std::string missLine, engine::Node::Ptr standIn) {
     standIns_->addChild(standIn);
 }
 
+GameScene* GameUI::getScene() const {
+    return host_ != nullptr ? host_->asScene() : nullptr;
+}
+
+WindowHost* GameUI::hostForRequests() const {
+    return host_ != nullptr ? host_ : WindowHost::current();
+}
+
 GameScene* GameUI::sceneForRequests() const {
-    return scene_ != nullptr ? scene_ : GameScene::current();
+    WindowHost* host = hostForRequests();
+    return host != nullptr ? host->asScene() : nullptr;
 }
 
 void GameUI::showUIWithArgs(eUI id, const UIArgs& args) {
@@ -137,7 +146,7 @@ void GameUI::showUIWithArgs(eUI id, const UIArgs& args) {
         EventManager::sendEvent(evt::CHENGZHANG_CLOSE{toInt(eUI::UI_WJTianMing)});
         return;
     }
-    GameScene* scene = sceneForRequests();
+    WindowHost* scene = hostForRequests();
     if (scene == nullptr) {
         return;
     }
@@ -153,7 +162,7 @@ void GameUI::showUIWithArgs(eUI id, const UIArgs& args) {
 }
 
 void GameUI::hide() {
-    if (GameScene* scene = sceneForRequests()) {
+    if (WindowHost* scene = hostForRequests()) {
         scene->hideUIByObj(this);
     }
 }
@@ -163,13 +172,13 @@ void GameUI::hide(eUI id) {
         hide();
         return;
     }
-    if (GameScene* scene = sceneForRequests()) {
-        scene->hideUI(id);
+    if (WindowHost* scene = hostForRequests()) {
+        scene->hideUI(id, false);
     }
 }
 
 void GameUI::close() {
-    if (GameScene* scene = sceneForRequests()) {
+    if (WindowHost* scene = hostForRequests()) {
         scene->closeUIByObj(this);
     }
 }
@@ -179,7 +188,7 @@ void GameUI::close(eUI id) {
         close();
         return;
     }
-    if (GameScene* scene = sceneForRequests()) {
+    if (WindowHost* scene = hostForRequests()) {
         scene->closeUI(id);
     }
 }
@@ -211,14 +220,14 @@ void GameUI::unregistAllEvents() {
 }
 
 void GameUI::registHearbeat() {
-    if (scene_ != nullptr) {
-        scene_->registHearbeat(this);
+    if (host_ != nullptr) {
+        host_->registHearbeat(this);
     }
 }
 
 void GameUI::unregistHearbeat() {
-    if (scene_ != nullptr) {
-        scene_->unregistHearbeat(this);
+    if (host_ != nullptr) {
+        host_->unregistHearbeat(this);
     }
 }
 
@@ -227,7 +236,7 @@ engine::Action* GameUI::runAction(std::shared_ptr<engine::Action> action) {
 }
 
 void GameUI::setTopInSameType() {
-    if (GameScene* scene = sceneForRequests(); scene != nullptr && WigetType) {
+    if (WindowHost* scene = hostForRequests(); scene != nullptr && WigetType) {
         scene->setTopWindowInSameType(*WigetType);
     }
 }

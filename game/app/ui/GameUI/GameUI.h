@@ -20,6 +20,7 @@
 #include <vector>
 
 class GameScene;
+class WindowHost;
 
 // The arguments of a window request, read back with typed getters.
 using UIArgs = EventArgs;
@@ -60,7 +61,7 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
 
     // Steps.
     virtual void init(const UIArgs& args);
-    void onAdd(GameScene& scene);
+    void onAdd(WindowHost& host);
     void onRemove();
     virtual void onShow(const UIArgs& args);
     virtual void onHide() {}
@@ -118,7 +119,7 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
     GameUI* getParent() const;
     std::vector<GameUI*> getChildUIs() const;
 
-    GameScene* getScene() const { return scene_; }
+    GameScene* getScene() const;
     // This window's id; nothing during construction.
     eUI id() const { return WigetType.value_or(static_cast<eUI>(0)); }
 
@@ -151,6 +152,7 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
 
     // The running scene when this window has none of its own yet.
     GameScene* sceneForRequests() const;
+    WindowHost* hostForRequests() const;
 
   private:
     friend class WidgetBinder;
@@ -160,7 +162,7 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
     void keepStandIn(std::string missLine, engine::Node::Ptr standIn);
 
     std::string className_;
-    GameScene* scene_ = nullptr;
+    WindowHost* host_ = nullptr;
     std::weak_ptr<GameUI> parent_;
     std::vector<std::weak_ptr<GameUI>> childuis_;
     EventBook manageEvt_;

@@ -1,7 +1,7 @@
 #include "app/ui/GameUI/WidgetBinder.h"
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/GameUI/LayoutCalls.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
 

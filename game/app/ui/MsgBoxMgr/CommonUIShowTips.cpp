@@ -1,6 +1,7 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/actions/Actions.h"
 
 HG_REGISTER_WINDOW(CommonUIShowTips);
@@ -27,4 +28,9 @@ void CommonUIShowTips::onShow(const UIArgs& args) {
     panel->runAction(engine::Sequence::create(
         engine::EaseIn::create(engine::ScaleTo::create(kPopSeconds, panelScale_), 2.0),
         engine::DelayTime::create(kStaySeconds), engine::CallFunc::create([this] { close(); })));
+}
+
+// Declared with the layout helpers below this floor; defined beside the window it opens.
+void GlobalFun::showErroTips(const std::string& text) {
+    openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
 }

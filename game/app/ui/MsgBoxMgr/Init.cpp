@@ -1,7 +1,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/GameUI/WindowLayer.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/MsgBoxMgr/WindowLayer.h"
 
 // The dialogs load with the login scene, so both scenes have them and the reward display every popup and
 // item cell reads.

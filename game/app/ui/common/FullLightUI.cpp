@@ -36,3 +36,8 @@ void FullLightUI::teardown() {
     const std::string fullPath = engine::FileUtils::get().fullPathForFilename(kEffectFile);
     GlobalFun::removeArmatureData(fullPath.empty() ? kEffectFile : fullPath);
 }
+
+// Declared with the effect helpers below this floor; defined beside the window it opens.
+void GlobalFun::showFullLight(std::function<void()> callback) {
+    openWindow(eUI::UI_FullLightUI, FullLightUI::Args{.callback = std::move(callback)});
+}

@@ -1,8 +1,8 @@
 #include "app/ui/extends/UIExtends.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/Sounds.h"
 #include "app/ui/extends/NodeExtras.h"
-#include "app/ui/helper/GlobalFunSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"

@@ -4,7 +4,6 @@
 #include "app/global/PackagedArmatures.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/common/FullLightUI.h"
 #include "app/ui/extends/NodeExtras.h"
 #include "app/ui/extends/UIExtends.h"
 #include "engine/actions/Actions.h"
@@ -138,10 +137,6 @@ void effectMovementEventCallFunc(engine::Armature* node, std::function<void()> f
 
 void removeArmatureData(const std::string& fullPath) {
     engine::ArmatureDataManager::get().removeArmatureFileInfo(fullPath);
-}
-
-void showFullLight(std::function<void()> callback) {
-    openWindow(eUI::UI_FullLightUI, FullLightUI::Args{.callback = std::move(callback)});
 }
 
 engine::Action* delayPerform(engine::Node* node, std::function<void()> fn, double seconds) {

@@ -3,7 +3,6 @@
 #include "app/global/GlobaVar.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/extends/UIExtends.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -18,28 +17,6 @@
 namespace GlobalFun {
 
 // --- Layouts and widgets ---
-
-engine::Node::Ptr loadUI(const std::string& path, const std::function<void(engine::Node&)>& onNode) {
-    engine::log::info("load ui{}", path);
-    return engine::ui::LayoutLoader::load(path, onNode);
-}
-
-void BindClickEventWithCtrl(engine::ui::Widget* button, std::function<void()> fn) {
-    if (button == nullptr) {
-        return;
-    }
-    if (auto* pressable = dynamic_cast<engine::ui::Button*>(button)) {
-        pressable->setPressedActionEnabled(true);
-    }
-    if (!fn) {
-        return;
-    }
-    UIExtends::onTouch(button, [fn = std::move(fn)](const UIExtends::TouchEvent& event) {
-        if (event.name == "ended") {
-            fn();
-        }
-    });
-}
 
 engine::ui::TableView::Ptr addTableView(engine::Node* panel) {
     if (panel == nullptr) {
@@ -241,10 +218,6 @@ bool isUiVisible(eUI id) {
     }
     const std::shared_ptr<GameUI> window = scene->getUI(id);
     return window && window->status == eUIStatus::UIS_Loaded;
-}
-
-void showErroTips(const std::string& text) {
-    openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
 }
 
 std::vector<eUI>& GOTO_CLOSEUILIST() {

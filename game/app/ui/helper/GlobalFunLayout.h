@@ -2,6 +2,7 @@
 
 #include "app/global/helper/RichText.h"
 #include "app/public/config/TextFormat.h"
+#include "app/ui/GameUI/LayoutCalls.h"
 #include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Clock.h"
@@ -38,11 +39,6 @@ namespace GlobalFun {
 
 // --- Layouts and widgets ---
 
-// Logs "load ui" and the path, loads the layout (".csb" names map to the JSON layouts) and returns its root;
-// null (logged) when it cannot be read. `onNode` sees every node made.
-engine::Node::Ptr loadUI(const std::string& path, const std::function<void(engine::Node&)>& onNode = {});
-// Press zoom on; with `fn`, fn runs at each touch end on the button (the click sound plays then).
-void BindClickEventWithCtrl(engine::ui::Widget* button, std::function<void()> fn);
 // A vertical table view as large as the panel, at its origin, cells from the top down; the caller sets the
 // delegate.
 engine::ui::TableView::Ptr addTableView(engine::Node* panel);

@@ -1,4 +1,4 @@
-#include "app/ui/GameUI/WindowLayer.h"
+#include "app/ui/MsgBoxMgr/WindowLayer.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
