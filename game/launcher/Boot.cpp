@@ -1,6 +1,5 @@
 #include "launcher/Boot.h"
 
-#include "app/init.h"
 #include "app/public/config/GameDataLoader.h"
 #include "config/Config.h"
 #include "engine/base/Clock.h"
@@ -104,7 +103,6 @@ void run(const Options& options) {
             Config::load(s.options.configPath, engine::Native::get().targetPlatform(),
                          engine::Clock::nowSeconds());
         }
-        CoreStart::registerCoreModules();
         s.configLoaded = true;
     }
     installCrashHandler();

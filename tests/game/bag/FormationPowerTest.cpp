@@ -3,8 +3,8 @@
 #include "BagFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/TopBarFields.h"
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/ui/common/TopBarFields.h"
 
 #include <cmath>
 #include <map>

@@ -14,11 +14,11 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 
+#include "app/global/TopBarFields.h"
 #include "app/network/LoginMgr.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/activity/KaiFuJJ.h"
 #include "app/ui/common/NoticeLayer.h"
-#include "app/ui/common/TopBarFields.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
 #include "engine/base/Clock.h"

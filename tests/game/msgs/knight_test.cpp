@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/global/TimerMgr.h"
+#include "app/global/TopBarFields.h"
 #include "app/public/FormationPacket.h"
-#include "app/ui/common/TopBarFields.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Clock.h"
 

@@ -2,10 +2,9 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/global/TopBarFields.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
-#include "app/ui/common/CommonEvents.h"
-#include "app/ui/common/TopBarFields.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"

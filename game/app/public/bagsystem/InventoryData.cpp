@@ -10,7 +10,6 @@
 #include "app/public/config/FieldParsers.h"
 #include "app/public/config/SkillTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Log.h"
 

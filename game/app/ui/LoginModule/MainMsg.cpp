@@ -5,6 +5,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/HookDefaults.h"
+#include "app/global/TopBarFields.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
@@ -24,7 +25,6 @@
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/NoticeLayer.h"
-#include "app/ui/common/TopBarFields.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "launcher/Launcher.h"
 

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/global/TopBarFields.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/config/CounterTables.h"
 #include "app/public/config/GameDataLoader.h"
@@ -11,7 +12,6 @@
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/CommonEvents.h"
-#include "app/ui/common/TopBarFields.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 

@@ -1,6 +1,7 @@
 #include "app/ui/bag/InventoryMsg.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/TopBarFields.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
@@ -16,7 +17,6 @@
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/common/CommonEvents.h"
-#include "app/ui/common/TopBarFields.h"
 
 #include "engine/base/Log.h"
 

@@ -4,6 +4,7 @@
 // quick-use dialogs.
 
 #include "app/global/EventPayload.h"
+#include "app/global/TopBarFields.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/InventoryPacket.h"
 
@@ -11,8 +12,6 @@
 #include <optional>
 #include <vector>
 
-// The status-bar fields (`TopBarUI::TYPE` numbers) whose values changed; none refreshes what the bar shows.
-HG_EVENT(UPDATE_PRO, (std::optional<std::vector<int>>, fields));
 // Shows or hides the chat barrage over the main city.
 HG_EVENT(BRRRAGE_CONTROL, (bool, show));
 // One barrage talk for the lane.

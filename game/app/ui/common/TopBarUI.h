@@ -9,7 +9,7 @@
 // A host window binds it from its show step:
 //     void MyUI::onShow(const UIArgs& args) { GameUI::onShow(args); TopBarUI::entrance(topNode_, this, 1); }
 
-#include "app/ui/common/TopBarFields.h"
+#include "app/global/TopBarFields.h"
 #include "engine/base/Node.h"
 
 #include <memory>

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "app/global/EventPayload.h"
+
+#include <optional>
+#include <vector>
+
 // The status bar's fields (`TopBarUI.TYPE`), by the numbers `EVT::UPDATE_PRO` lists as a std::vector<int>
-// argument. Apart from the bar's class so that the pools that send the event include no window.
+// argument, and the event itself. Apart from the bar's class so that the pools that send the event include no
+// window.
 namespace TopBarField {
 
 enum TYPE : int {
@@ -19,3 +25,6 @@ enum TYPE : int {
 };
 
 }  // namespace TopBarField
+
+// The status-bar fields whose values changed; none refreshes what the bar shows.
+HG_EVENT(UPDATE_PRO, (std::optional<std::vector<int>>, fields));
