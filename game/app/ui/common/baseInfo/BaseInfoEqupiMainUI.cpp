@@ -89,38 +89,37 @@ void BaseInfoEqupiMainUI::buildPage(int page, WidgetBinder& binder) {
         showUI(eUI::UI_DropinfoAcquire,
                DropinfoAcquireUI::Args{.defineid = equipID_, .showType = ItemShowType::equipment});
     });
-    // Built from a value: clang cannot default-construct a nested struct with member initialisers here.
-    EquipmentPage& widgets = page_.emplace(EquipmentPage{});
-    widgets.name = binder.need<engine::ui::Text>("Panel_top//Label_name");
-    widgets.slot = binder.need<engine::ui::Text>("Panel_top//Text_Type");
-    widgets.picture = binder.need<engine::ui::ImageView>("Panel_top//Image_equip_icon");
-    widgets.baseName = binder.need<engine::ui::Text>("Panel_top//Label_att_name");
-    widgets.baseValue = binder.need<engine::ui::Text>("Panel_top//Label_att_value");
-    widgets.growthName = binder.need<engine::ui::Text>("Panel_top//Label_att_name_add");
-    widgets.growthValue = binder.need<engine::ui::Text>("Panel_top//Label_att_value_add");
-    widgets.suitName = binder.need<engine::ui::Text>("Panel_bottom//Label_taozhuang_name");
-    widgets.describe = binder.need<engine::ui::Text>("Panel_bottom//Label_equip_desc");
-    WidgetBinder members = binderFor(*binder.need<engine::Node>("//Panel_taozhuang//Panel_equips"),
+    WidgetBinder members = binderFor(binder.ref<engine::Node>("//Panel_taozhuang//Panel_equips"),
                                      std::string(kLayout) + " suit members");
-    for (int slot = 1; slot <= kSuitMembers; ++slot) {
-        const std::string number = std::to_string(slot);
-        WidgetBinder member = binderFor(*members.need<engine::Node>("Image_equip_" + number),
-                                        std::string(kLayout) + " suit member " + number);
-        widgets.members[static_cast<std::size_t>(slot - 1)] =
-            SuitMember{.icon = member.need<engine::ui::ImageView>("Image_icon_" + number),
-                       .frame = member.need<engine::ui::ImageView>("Image_pingji_" + number),
-                       .background = member.need<engine::ui::ImageView>("Image_diban_" + number),
-                       .name = member.need<engine::ui::Text>("Label_name_" + number)};
-    }
-    WidgetBinder effects = binderFor(*binder.need<engine::Node>("//Panel_taozhuang//Panel_effect"),
+    WidgetBinder effects = binderFor(binder.ref<engine::Node>("//Panel_taozhuang//Panel_effect"),
                                      std::string(kLayout) + " suit effects");
-    for (int tier = 1; tier <= kSuitTiers; ++tier) {
-        for (int label = 1; label <= kValuesPerTier; ++label) {
-            widgets.tierValues[static_cast<std::size_t>(tier - 1)][static_cast<std::size_t>(label - 1)] =
-                effects.need<engine::ui::Text>("Label_value_" + std::to_string(tier) + "_" +
-                                               std::to_string(label));
-        }
-    }
+    page_.emplace(EquipmentPage{
+        .name = binder.ref<engine::ui::Text>("Panel_top//Label_name"),
+        .slot = binder.ref<engine::ui::Text>("Panel_top//Text_Type"),
+        .picture = binder.ref<engine::ui::ImageView>("Panel_top//Image_equip_icon"),
+        .baseName = binder.ref<engine::ui::Text>("Panel_top//Label_att_name"),
+        .baseValue = binder.ref<engine::ui::Text>("Panel_top//Label_att_value"),
+        .growthName = binder.ref<engine::ui::Text>("Panel_top//Label_att_name_add"),
+        .growthValue = binder.ref<engine::ui::Text>("Panel_top//Label_att_value_add"),
+        .suitName = binder.ref<engine::ui::Text>("Panel_bottom//Label_taozhuang_name"),
+        .describe = binder.ref<engine::ui::Text>("Panel_bottom//Label_equip_desc"),
+        .members = partsOf<SuitMember, kSuitMembers>([&](std::size_t index) {
+            const std::string number = std::to_string(index + 1);
+            WidgetBinder member = binderFor(members.ref<engine::Node>("Image_equip_" + number),
+                                            std::string(kLayout) + " suit member " + number);
+            return SuitMember{.icon = member.ref<engine::ui::ImageView>("Image_icon_" + number),
+                              .frame = member.ref<engine::ui::ImageView>("Image_pingji_" + number),
+                              .background = member.ref<engine::ui::ImageView>("Image_diban_" + number),
+                              .name = member.ref<engine::ui::Text>("Label_name_" + number)};
+        }),
+        .tierValues = partsOf<std::array<WidgetRef<engine::ui::Text>, kValuesPerTier>, kSuitTiers>(
+            [&](std::size_t tier) {
+                return refsOf<engine::ui::Text, kValuesPerTier>([&](std::size_t label) -> engine::ui::Text& {
+                    return effects.ref<engine::ui::Text>("Label_value_" + std::to_string(tier + 1) + "_" +
+                                                         std::to_string(label + 1));
+                });
+            }),
+    });
 }
 
 void BaseInfoEqupiMainUI::fillPage(int page) {

@@ -35,23 +35,23 @@ class BaseInfoEqupiMainUI : public BaseInfoPagedUI {
 
   private:
     struct SuitMember {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::Text> name;
     };
     struct EquipmentPage {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* slot = nullptr;
-        engine::ui::ImageView* picture = nullptr;
-        engine::ui::Text* baseName = nullptr;
-        engine::ui::Text* baseValue = nullptr;
-        engine::ui::Text* growthName = nullptr;
-        engine::ui::Text* growthValue = nullptr;
-        engine::ui::Text* suitName = nullptr;
-        engine::ui::Text* describe = nullptr;
-        std::array<SuitMember, kSuitMembers> members{};
-        std::array<std::array<engine::ui::Text*, kValuesPerTier>, kSuitTiers> tierValues{};
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> slot;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::Text> baseName;
+        WidgetRef<engine::ui::Text> baseValue;
+        WidgetRef<engine::ui::Text> growthName;
+        WidgetRef<engine::ui::Text> growthValue;
+        WidgetRef<engine::ui::Text> suitName;
+        WidgetRef<engine::ui::Text> describe;
+        std::array<SuitMember, kSuitMembers> members;
+        std::array<std::array<WidgetRef<engine::ui::Text>, kValuesPerTier>, kSuitTiers> tierValues;
     };
 
     void fillSuit();
