@@ -7,7 +7,7 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/kuangdong/KuangDongMap.h"
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 

@@ -12,8 +12,8 @@
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/ancientRuins/AncientRuinsRankUI.h"
-#include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"

@@ -18,7 +18,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/peakroad/PeakRoadViews.h"
+#include "app/ui/peakroad/Peakroad.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"

@@ -16,7 +16,7 @@
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 namespace {
 

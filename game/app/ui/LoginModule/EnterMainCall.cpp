@@ -13,7 +13,7 @@
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/designation/DesignationData.h"
-#include "app/ui/enccenter/EncCenterData.h"
+#include "app/ui/enccenter/Enccenter.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
@@ -57,7 +57,7 @@ std::vector<Step> defaults() {
         {"InventoryData.checkSGZLevelUp", nothingYet()},
         {"DayTaskData.showRedPoint", nothingYet()},
         {"FamousPersonData.showRedPoint", [] { FamousPersonData::get().showRedPoint(); }},
-        {"EncCenterData.showRedPoint", [] { EncCenterData::showRedPoint(); }},
+        {"EncCenterData.showRedPoint", [] { enccenter::showRedPoint(); }},
         {"g_getLegionActor.showRedPoint", nothingYet()},
         {"isFormationShowRedPoint", nothingYet()},
         {"RecycleData.showRedPoint", nothingYet()},

@@ -10,7 +10,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/activity/Activity.h"
 
 #include "engine/base/Log.h"
 
@@ -253,3 +253,23 @@ void LuckyDrawActivityDataPool::reset() {
 }
 
 HG_REGISTER_POOL("LuckyDrawActivityDataPool", [] { LuckyDrawActivityDataPool::get().reset(); });
+
+namespace luckydraw {
+
+void requestList(bool awaitReply, bool open) {
+    LuckyDrawActivityDataPool& pool = LuckyDrawActivityDataPool::get();
+    pool.sendGetLuckyDrawDataListEvent(awaitReply);
+    if (open) {
+        pool.setOpen(true);
+    }
+}
+
+void applyOne(const pkt::SC_ActivityDataOne& reply) {
+    LuckyDrawActivityDataPool::get().updateOneInfo(reply);
+}
+
+void applyClaim(const pkt::SC_ActivityGetEncRet& reply) {
+    LuckyDrawActivityDataPool::get().resultGetEvent(reply);
+}
+
+}  // namespace luckydraw

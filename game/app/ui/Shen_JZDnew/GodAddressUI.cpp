@@ -30,9 +30,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
-#include "app/ui/wanfa/SjzdRecord.h"
-#include "app/ui/wanfa/SortType.h"
-#include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 #include "config/Config.h"
 
 #include "engine/actions/CompositeActions.h"

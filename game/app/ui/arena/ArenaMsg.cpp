@@ -13,7 +13,7 @@
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 namespace ArenaMsg {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/activity/SignInViews.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/chargeGroup/ChargeGroupEvents.h"
 #include "app/ui/chargeGroup/ChargeGroupMsg.h"
 #include "app/ui/common/CheckPageUI.h"

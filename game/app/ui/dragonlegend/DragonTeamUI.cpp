@@ -10,7 +10,7 @@
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/common/TopBarUI.h"
-#include "app/ui/crossserver/CrossServerMsg.h"
+#include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/dragonlegend/DragonConfirmBox.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonDraw.h"

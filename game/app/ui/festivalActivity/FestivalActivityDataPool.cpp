@@ -15,7 +15,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/festivalActivity/FestivalEvents.h"
 
 #include "engine/base/Log.h"
@@ -346,3 +346,23 @@ void onFestivalModuleLoad() {
 }  // namespace
 
 HG_REGISTER_POOL("FestivalActivityDataPool", [] { FestivalActivityDataPool::get().reset(); });
+
+namespace festival {
+
+void requestList(bool open) {
+    FestivalActivityDataPool& pool = FestivalActivityDataPool::get();
+    pool.sendGetFestivalDataListEvent();
+    if (open) {
+        pool.setOpen(true);
+    }
+}
+
+void applyOne(const pkt::SC_ActivityDataOne& reply) {
+    FestivalActivityDataPool::get().updateOneInfo(reply);
+}
+
+void applyClaim(const pkt::SC_ActivityGetEncRet& reply) {
+    FestivalActivityDataPool::get().resultGetEvent(reply);
+}
+
+}  // namespace festival

@@ -1,4 +1,4 @@
-#include "app/ui/festivalActivity/FestivalRows.h"
+#include "app/ui/festivalActivity/FestivalActivity.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
@@ -8,13 +8,12 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/activity/ActivityCommon.h"
-#include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/sevenDay/SevenDayChoiseUI.h"
+#include "app/ui/sevenDay/SevenDay.h"
 
 #include <algorithm>
 #include <any>
@@ -522,7 +521,7 @@ void RowListView::pressGo(std::size_t index) {
     pkt::ActivityOneItem record;
     record.id = page[index].item.id;
     record.jump = page[index].item.jump;
-    ActivityCommon::goEvent(&record);
+    activityCentre::goEvent(&record);
     if (GameScene* scene = host_->getScene()) {
         scene->closeHigherUI(static_cast<eUI>(record.jump));
     }

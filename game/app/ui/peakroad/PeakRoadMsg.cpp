@@ -4,8 +4,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/SubmitArenaPacket.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/wanfa/SortType.h"
-#include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 void sendGetPeakRoadBaseInfoEvent() {
     SendGamePacket(pkt::C2S_GetSubmitArenaData{}, awaits<pkt::S2C_GetSubmitArenaData>);

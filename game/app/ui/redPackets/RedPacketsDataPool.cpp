@@ -17,8 +17,7 @@
 #include "app/ui/redPackets/RedPacketsEvents.h"
 #include "app/ui/redPackets/RedPacketsMsg.h"
 #include "app/ui/redPackets/RedPacketsRankUI.h"
-#include "app/ui/wanfa/SortType.h"
-#include "app/ui/wanfa/WanFaEvents.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include <algorithm>
 #include <array>

@@ -14,8 +14,8 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/activity/SignInTables.h"
-#include "app/ui/roulette/RouletteEvents.h"
+#include "app/ui/activity/Activity.h"
+#include "app/ui/roulette/Roulette.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"

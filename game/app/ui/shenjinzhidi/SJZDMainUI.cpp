@@ -31,9 +31,7 @@
 #include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
-#include "app/ui/wanfa/SortType.h"
-#include "app/ui/wanfa/WanFaEvents.h"
-#include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

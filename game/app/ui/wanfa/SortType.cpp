@@ -1,4 +1,4 @@
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include <array>
 #include <utility>

@@ -1,0 +1,36 @@
+#pragma once
+
+// The ranked arena (its windows, the lineup viewer and the server boss); this header is all the rest of the
+// client may use of it.
+
+#include "app/public/ArenaPacket.h"
+#include "app/public/CommonPacketCore.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Asks the game server for another player's lineup (`CS_LookPlayer`, waiting for `SC_LookPlayer` behind the
+// waiting layer); the reply fills CheckLineupDataPool and opens the lineup viewer. Ranking lists pass whether
+// the entry is a robot; the friend menu and the other rankings pass false.
+void sendCheckLinupEvent(const std::string& playerGuid, bool isRobot);
+
+namespace ArenaMsg {
+
+// The own rank's request, and the server boss's opening.
+void sendGetArenaRankEvent();
+void sendLookDownServiceOpen();
+
+}  // namespace ArenaMsg
+
+namespace arena {
+
+// The reply of the last played challenge, and the name of its target ("" without one).
+const std::optional<pkt::S2C_ArenaEnterBattle>& battleResult();
+std::string battleTargetName();
+// The best rank ever.
+std::int64_t bestRank();
+// A ranking reply of the arena's sort type.
+void updateRankingList(const pkt::SC_GetSortData& reply);
+
+}  // namespace arena
