@@ -98,7 +98,7 @@ TEST_F(ChallengeRanksRoadTest, TheTowerRankingMarksThePlaceByCrownOrBadgeAndTheF
         devserver::ranks::setList(server, SortType::SJZD, list);
         client.close(eUI::UI_SJZDNEW_ROLERANKUI);
         client.step();
-        WanFaMsg::requestSortData(SortType::SJZD, false);
+        Rankings::requestSortData(SortType::SJZD, false);
         ASSERT_TRUE(opened(eUI::UI_SJZDNEW_ROLERANKUI));
         ASSERT_TRUE(waitFor([this, &list] {
             auto* rows = dynamic_cast<engine::ui::ListView*>(client.find("//ListView_list"));
@@ -159,7 +159,7 @@ TEST_F(ChallengeRanksRoadTest, TheRuinsRankingCountsTheLastEntryOfThePlayerAndSh
 }
 
 TEST_F(ChallengeRanksRoadTest, WithoutASetListTheServerAnswersItsSampleRivals) {
-    WanFaMsg::requestSortData(SortType::SJZD, false);
+    Rankings::requestSortData(SortType::SJZD, false);
     ASSERT_TRUE(opened(eUI::UI_SJZDNEW_ROLERANKUI));
     ASSERT_TRUE(waitFor([this] {
         auto* rows = dynamic_cast<engine::ui::ListView*>(client.find("//ListView_list"));

@@ -210,7 +210,7 @@ void GodAddressUI::build() {
         .bonusText = binder.ref<engine::ui::Text>("//Text_bonus"),
         .giveUp = binder.onClickRef<engine::ui::Button>("//Button_giveUp", [this] { onGiveUp(); }),
         .rank = binder.onClickRef<engine::ui::Button>(
-            "//Button_rank", [] { WanFaMsg::requestSortData(SortType::SJZD, false); }),
+            "//Button_rank", [] { Rankings::requestSortData(SortType::SJZD, false); }),
         .sweep = binder.onClickRef<engine::ui::Button>("//Button_sweep", [this] { onSweep(); }),
         .heldBox = binder.onClickRef<engine::ui::Button>(
             "//Button_heldBox",

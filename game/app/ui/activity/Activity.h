@@ -10,6 +10,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/config/ConfigTypes.h"
+#include "app/public/config/EventTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/GameUI/GameUI.h"
@@ -31,9 +32,6 @@
 
 // The events through which the activity window, the activity list and every page owner talk. An id is a
 // client page's `ActivityType` value or a common activity's server id.
-
-
-
 
 // The window asks the owner of the id for its icon.
 HG_EVENT(ACTIVITY_INIT, (std::int64_t, id));
@@ -69,9 +67,6 @@ HG_EVENT(GOLDDAY_SEL_REWARD, (std::int64_t, index));
 // and page requests for them. Registrations live for the whole run; server pages (registered with the
 // server flag) are forgotten when the main scene is left, and their messages register them again.
 
-
-
-
 // Returns the page's one instance, building it on the first call after each `ACTIVITY_REMOVEPAGE`.
 using ActivityPageCreate = std::function<engine::Node::Ptr()>;
 // Receives every `ACTIVITY_SETUPDATE` id; a page acts only on its own kind.
@@ -96,9 +91,6 @@ bool isActivityPageRegistered(ActivityType kind);
 
 // What every activity page module shares: loading its layout inside the activity window, and keeping its
 // one instance until the window's pages are dropped (`ACTIVITY_REMOVEPAGE`).
-
-
-
 
 class GameUI;
 
@@ -148,38 +140,6 @@ class ActivityPageSlot {
     std::function<void()> onRemove_;
     EventHandler removeHandler_{[this](const EventArgs&) { drop(); }};
 };
-
-// Drawing pieces the sign-in family's pages share: the reward strip of a row, and a vertical table of
-// cloned rows that ends with an empty spacer 100 high.
-
-
-
-
-namespace SignInViews {
-
-inline constexpr float kSpacerHeight = 100.0F;
-inline constexpr float kItemGap = 10.0F;
-
-// Fills the strip with one clone of `item` per reward, each one template width plus 10 to the right of the
-// previous one from x = 5; the inner width grows when they do not fit. From the `glowFrom`-th reward (from
-// 1; 0 for none) on each carries a glow by its quality colour.
-void fillStrip(engine::ui::ScrollView& strip, const engine::Node& item,
-               const std::vector<gamedata::RewardRecord>& rewards, std::size_t glowFrom = 0);
-// The glow's movement for a quality colour.
-int glowMovement(std::int64_t colour);
-
-// Rows are clones of `model`, bound once per clone; `count` rows plus the spacer (no cell at all when there
-// are no rows).
-template <class Row>
-class SpacedTable : public ClonedRows<Row> {
-  public:
-    void create(GameUI& host, engine::Node& panel, engine::Node::Ptr model,
-                typename ClonedRows<Row>::Hooks hooks) {
-        ClonedRows<Row>::create(host, panel, std::move(model), std::move(hooks), kSpacerHeight);
-    }
-};
-
-}  // namespace SignInViews
 
 // One entry of the activity list.
 struct ActivityListEntry {
@@ -253,20 +213,3 @@ struct WxShopData {
     static WxShopData& get();
     void reset() { *this = WxShopData{}; }
 };
-
-// The sign-in kinds: positions in the server's record list (from 1) and keys of the `signenc` reward lists.
-enum class SignType : std::uint8_t { Normal = 1, High = 2 };
-
-namespace gamedata {
-
-// The advanced draw's prizes by level band (`signrandomenc`).
-struct SignRandomEncRow {
-    static constexpr std::string_view kTable = "signrandomenc";
-    std::int64_t defineid = 0;
-    std::int64_t minlevel = 0;
-    std::int64_t maxlevel = 0;
-    std::vector<RewardRecord> enclist;
-};
-HG_CONFIG_ROW(SignRandomEncRow, defineid, minlevel, maxlevel, enclist);
-
-}  // namespace gamedata

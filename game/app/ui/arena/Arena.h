@@ -5,15 +5,11 @@
 
 #include "app/public/ArenaPacket.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/common/LineupLookup.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-// Asks the game server for another player's lineup (`CS_LookPlayer`, waiting for `SC_LookPlayer` behind the
-// waiting layer); the reply fills CheckLineupDataPool and opens the lineup viewer. Ranking lists pass whether
-// the entry is a robot; the friend menu and the other rankings pass false.
-void sendCheckLinupEvent(const std::string& playerGuid, bool isRobot);
 
 namespace ArenaMsg {
 

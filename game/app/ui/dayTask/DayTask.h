@@ -73,7 +73,6 @@ struct TaskRecord {
     std::uint32_t progress() const { return Param.empty() ? 0 : Param.front(); }
 };
 
-
 // The daily tasks' achievements (group 4) hold a claimable reward.
 bool checkDbChengJiuHaveGetReward();
 

@@ -3,8 +3,8 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/wanfa/Wanfa.h"
 
 void sendGetPeakRoadBaseInfoEvent() {
     SendGamePacket(pkt::C2S_GetSubmitArenaData{}, awaits<pkt::S2C_GetSubmitArenaData>);
@@ -18,7 +18,7 @@ void sendGetPeakRoadPlayerInfoEvent() {
 }
 
 void sendGetPeakRoadRankListEvent() {
-    WanFaMsg::requestSortData(SortType::SubmitArena, true);
+    Rankings::requestSortData(SortType::SubmitArena, true);
 }
 
 void sendGetPeakRoadEnemyInfoEvent() {

@@ -12,12 +12,12 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"
 #include "app/ui/redPackets/RedPacketsMsg.h"
 #include "app/ui/redPackets/RedPacketsRankUI.h"
-#include "app/ui/wanfa/Wanfa.h"
 
 #include <algorithm>
 #include <array>

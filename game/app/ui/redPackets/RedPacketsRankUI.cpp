@@ -9,7 +9,6 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"
-#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/StateReset.h"

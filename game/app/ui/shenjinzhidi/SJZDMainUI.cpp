@@ -222,7 +222,7 @@ void SJZDMainUI::build() {
         .portrait = binder.ref<engine::ui::ImageView>("//Image_portrait"),
     };
     binder.onClick<engine::ui::Widget>("//Button_rank",
-                                       [] { WanFaMsg::requestSortData(SortType::SJZD, false); });
+                                       [] { Rankings::requestSortData(SortType::SJZD, false); });
     binder.onClick<engine::ui::Widget>("//Panel_bonus", [this] {
         if (!tower().attrlist.empty()) {
             openChild(eUI::UI_SJZDShowProp);

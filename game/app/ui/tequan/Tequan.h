@@ -7,8 +7,8 @@
 #include "app/public/config/GameDataLoader.h"
 
 #include <cstdint>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 // The privilege table `tequanjihuo`: one row per privilege that can be bought with a recharge.
 

@@ -1,4 +1,5 @@
 #include "app/ui/timeGift/TimeGiftMainUI.h"
+#include "app/ui/helper/SignInViews.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"

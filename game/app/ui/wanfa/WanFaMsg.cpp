@@ -258,12 +258,6 @@ void onModuleLoad() {
     MainSceneExit::join(MainSceneExit::Step::PlayerState, "SjzdState", [] { SjzdState::get().reset(); });
 }
 
-void requestSortData(SortType type, bool awaitReply) {
-    pkt::CS_GetSortData request;
-    request.index = toIndex(type);
-    SendGamePacket(request, awaitReply ? awaits<pkt::SC_GetSortData> : AwaitedReply{});
-}
-
 }  // namespace WanFaMsg
 
 void SendThreeStar() {

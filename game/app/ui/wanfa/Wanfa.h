@@ -6,6 +6,7 @@
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/WanFaPackets.h"
+#include "app/ui/common/Rankings.h"
 
 #include <cstdint>
 #include <map>
@@ -14,37 +15,6 @@
 #include <string_view>
 #include <variant>
 #include <vector>
-
-// The rankings, as `CS_GetSortData` names them and `SC_GetSortData` echoes them in `index`. The numbers are
-// shared with the game server.
-enum class SortType : std::int32_t {
-    Level = 1,
-    BattleVar = 2,
-    Arena = 3,
-    SJZD = 4,
-    NormalDupStar = 5,
-    EliteDupStar = 6,
-    SubmitArena = 7,
-    XDTMScore = 8,
-    HSDBScore = 9,
-    SMJGScore = 10,
-    YHZJScore = 11,
-    RPCharge = 12,
-    RPReceive = 13,
-    VoidBattleField = 14,
-    SMKD_1 = 15,
-    SMKD_2 = 16,
-    SMKD_3 = 17,
-    TeamDupScore = 18,
-};
-
-constexpr std::int32_t toIndex(SortType type) {
-    return static_cast<std::int32_t>(type);
-}
-
-// The member of that number; nothing for a number no ranking has.
-std::optional<SortType> sortTypeOf(std::int32_t index);
-std::string_view sortTypeName(SortType type);
 
 // The star tower's record (`sjzd` of the player state): the whole `SC_OpenSjzd` message as it last came,
 // patched by the battle-win, run-end and offer messages, plus the fields the client adds. `todaystar` and
@@ -122,8 +92,6 @@ using SjzdBattleReply = std::variant<pkt::SC_SjzdSendBattWin, pkt::CS_SjzdEnd>;
 
 // The star tower's ranking reply.
 HG_EVENT(SJZD_ROLERANKMSG_NEW, (pkt::SC_GetSortData, reply));
-// The red-packet ranking list (1 or 2) whose reply was stored.
-HG_EVENT(REDPACKETS_UPDATERANK, (int, list));
 HG_EVENT(SJZD_HIDE_MONSTER, (bool, visible));
 // A copy of the sweep log as it stood.
 HG_EVENT(SJZD_SanXing, (SjzdSweepLog, log));
@@ -138,14 +106,6 @@ HG_EVENT(JXTZ_COUNT_CHANGE, (std::int64_t, left));
 // something waiting and its function is open. Modules whose state feeds it call it after each change; its
 // checks post and withdraw their quick entries as they run.
 void WanFaRedPontProcess();
-
-namespace WanFaMsg {
-
-// A feature's ranking request: `CS_GetSortData` with the sort type, awaiting `SC_GetSortData` (the waiting
-// layer shows until it comes) unless `awaitReply` is false.
-void requestSortData(SortType type, bool awaitReply = true);
-
-}  // namespace WanFaMsg
 
 // The star tower's requests.
 // The next step of a three-star sweep; the floor results come as battle-win messages, nothing is awaited.

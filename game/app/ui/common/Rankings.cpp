@@ -1,4 +1,8 @@
-#include "app/ui/wanfa/Wanfa.h"
+#include "app/ui/common/Rankings.h"
+
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/PacketEnum.h"
 
 #include <array>
 #include <utility>
@@ -45,3 +49,13 @@ std::string_view sortTypeName(SortType type) {
     }
     return "?";
 }
+
+namespace Rankings {
+
+void requestSortData(SortType type, bool awaitReply) {
+    pkt::CS_GetSortData request;
+    request.index = toIndex(type);
+    SendGamePacket(request, awaitReply ? awaits<pkt::SC_GetSortData> : AwaitedReply{});
+}
+
+}  // namespace Rankings

@@ -1,0 +1,11 @@
+#pragma once
+
+// The request of another player's lineup, which every ranking and the friend menu send; the ranked arena's
+// lineup viewer handles its reply.
+
+#include <string>
+
+// Asks the game server for another player's lineup (`CS_LookPlayer`, waiting for `SC_LookPlayer` behind the
+// waiting layer); the reply fills the arena's lineup store and opens the lineup viewer. Ranking lists pass whether
+// the entry is a robot; the friend menu and the other rankings pass false.
+void sendCheckLinupEvent(const std::string& playerGuid, bool isRobot);
