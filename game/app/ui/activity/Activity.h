@@ -15,6 +15,7 @@
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/common/ActivityRequests.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/ClonedRows.h"
 
@@ -175,11 +176,8 @@ void claimCard(std::uint8_t kind);
 
 namespace ActivityMsg {
 
-// Fetches one activity again (waits for SC_ActivityDataOne).
-void sendGetActivityEvent(std::uint32_t activityId, std::uint8_t flag);
-// Claims a row (waits for SC_ActivityGetEncRet); `encno` is the chosen reward's index for a choose-one row.
-void sendGetRewardEvent(std::uint32_t activityId, std::uint32_t no, std::uint32_t encno, std::int32_t num,
-                        std::uint8_t flag = 1);
+using ActivityRequests::sendGetActivityEvent;
+using ActivityRequests::sendGetRewardEvent;
 
 }  // namespace ActivityMsg
 

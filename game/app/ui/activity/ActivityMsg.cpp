@@ -69,24 +69,6 @@ void onUpdate(const pkt::SC_ActivityUpdate& push) {
 
 }  // namespace
 
-void sendGetActivityEvent(std::uint32_t activityId, std::uint8_t flag) {
-    pkt::CS_ActivityDataList request;
-    request.avtid = activityId;
-    request.flag = flag;
-    SendGamePacket(request, awaits<pkt::SC_ActivityDataOne>);
-}
-
-void sendGetRewardEvent(std::uint32_t activityId, std::uint32_t no, std::uint32_t encno, std::int32_t num,
-                        std::uint8_t flag) {
-    pkt::CS_ActivityGetEnc request;
-    request.avtid = activityId;
-    request.no = no;
-    request.encno = encno;
-    request.num = num;
-    request.flag = flag;
-    SendGamePacket(request, awaits<pkt::SC_ActivityGetEncRet>);
-}
-
 void sendLianXuPreview(std::uint32_t activityId, std::uint32_t no) {
     pkt::CS_LianChongYuLan request;
     request.id = activityId;

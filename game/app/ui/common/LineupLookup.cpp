@@ -2,6 +2,7 @@
 
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 
 void sendCheckLinupEvent(const std::string& playerGuid, bool isRobot) {
@@ -9,4 +10,8 @@ void sendCheckLinupEvent(const std::string& playerGuid, bool isRobot) {
     msg.guid = playerGuid;
     msg.robot = isRobot;
     SendGamePacket(msg, awaits<pkt::SC_LookPlayer>);
+}
+
+void reqLookPlayer(const std::string& playerId, std::uint32_t serverId) {
+    SendGamePacket(pkt::CS_KFLookPlayer{playerId, serverId}, awaits<pkt::SC_LookPlayer>);
 }

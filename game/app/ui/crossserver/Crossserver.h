@@ -4,6 +4,7 @@
 // client may use of it.
 
 #include "app/public/KFPacket.h"
+#include "app/ui/common/LineupLookup.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,8 +15,6 @@
 void reqEnterPaiming(bool silent = false);
 void reqWinTimsEnc(bool silent = false);
 void reqOpenArenaSortEnc(bool silent = false);
-// The lineup of a player of another game server; its `SC_LookPlayer` opens the viewer.
-void reqLookPlayer(const std::string& playerId, std::uint32_t serverId);
 
 // The window that picks the camp of a contest formation: the bonus it shows.
 struct SelectCampArgs {

@@ -9,6 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/activity/Activity.h"
+#include "app/ui/common/ActivityRequests.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -258,7 +259,7 @@ void Claimer::openPurchase(const pkt::OneReward& gain, const PurchaseHost::Ptr& 
 void Claimer::pressGet(const Row& row) {
     const pkt::ActivityListItem& state = row.item.avtlistitem;
     if (state.gettype == 0) {
-        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
+        ActivityRequests::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         return;
     }
     id_ = row.item.id;
@@ -273,7 +274,7 @@ void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
     const std::vector<pkt::OneReward> costs = costsOf(state);
     const std::vector<pkt::OneReward> gains = gainsOf(state);
     if (costs.empty() || gains.empty()) {
-        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
+        ActivityRequests::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         return;
     }
     const pkt::OneReward& first = costs.front();
@@ -295,7 +296,7 @@ void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
             count_ = counted;
             openPurchase(gains.front(), host);
         } else {
-            ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
+            ActivityRequests::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         }
         return;
     }
@@ -321,7 +322,7 @@ bool Claimer::choiseResult(const ChoiceKey& key, int chosen, const PurchaseHost:
         }
         return true;
     }
-    ActivityMsg::sendGetRewardEvent(id_, no_, index_, 1, flag_);
+    ActivityRequests::sendGetRewardEvent(id_, no_, index_, 1, flag_);
     return true;
 }
 
@@ -331,7 +332,7 @@ PurchaseQuote Claimer::calPrice(std::int64_t count) const {
 }
 
 void Claimer::purchase(std::int64_t count) const {
-    ActivityMsg::sendGetRewardEvent(id_, no_, index_, static_cast<std::int32_t>(count), flag_);
+    ActivityRequests::sendGetRewardEvent(id_, no_, index_, static_cast<std::int32_t>(count), flag_);
 }
 
 std::vector<RewardEntry> Claimer::rewardsOf(const Row& row, const pkt::SC_ActivityGetEncRet& reply) {

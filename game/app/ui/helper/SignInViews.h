@@ -1,7 +1,7 @@
 #pragma once
 
-// Drawing pieces the sign-in family's pages and the pages built like them share: the reward strip of a row, and a vertical table of
-// cloned rows that ends with an empty spacer 100 high.
+// Drawing pieces the sign-in family's pages and the pages built like them share: the reward strip of a row,
+// and a vertical table of cloned rows that ends with an empty spacer 100 high.
 
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
