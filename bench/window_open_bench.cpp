@@ -15,9 +15,9 @@
 #include "app/scene/MainScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/GameUI/WindowLayer.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/MsgBoxMgr/WindowLayer.h"
 #include "launcher/Boot.h"
 
 #include "engine/base/Clock.h"

@@ -6,8 +6,8 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/kuangdong/KuangDongMap.h"
-#include "app/ui/wanfa/SortType.h"
 
 #include "engine/base/Log.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/common/Rankings.h"
 
 #include "engine/base/Clock.h"
 

@@ -7,10 +7,9 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityMsg.h"
-#include "app/ui/activity/d_activity.h"
 
 #include "engine/ui/Layout.h"
 

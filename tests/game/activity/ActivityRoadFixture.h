@@ -9,9 +9,8 @@
 
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
-#include "app/ui/activity/d_activity.h"
 
 #include "engine/base/Clock.h"
 

@@ -9,7 +9,7 @@
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/sevenDay/SevenDay.h"
 
 #include <cmath>
 

@@ -17,9 +17,9 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityCommon.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/sevenDay/SevenDayChoiseUI.h"
 

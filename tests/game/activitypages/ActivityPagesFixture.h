@@ -21,9 +21,8 @@
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
-#include "app/ui/activity/d_activity.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/SourceRoot.h"

@@ -4,7 +4,7 @@
 #include "game/activitypages/ActivityPagesFixture.h"
 
 #include "app/ui/MainModule/ShopType.h"
-#include "app/ui/activity/GmShopData.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/GmShopMainUI.h"
 
 namespace {

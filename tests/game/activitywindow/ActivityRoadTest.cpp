@@ -4,10 +4,10 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityMain.h"
 #include "app/ui/activity/SevenDayRetDataPool.h"
-#include "app/ui/activity/d_activity.h"
 #include "app/ui/activityNotice/ActivityNoticeData.h"
 #include "app/ui/activityNotice/ActivityNoticeUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"

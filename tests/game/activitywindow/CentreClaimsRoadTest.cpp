@@ -26,7 +26,7 @@
 #include "app/ui/midas/MidasBoxUI.h"
 #include "app/ui/midas/MidasDataPool.h"
 #include "app/ui/midas/MidasMain.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/timeGift/TimeGiftDataPool.h"
 #include "app/ui/timeGift/TimeGiftMainUI.h"
 

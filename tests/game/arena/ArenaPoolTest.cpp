@@ -16,7 +16,7 @@
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include <gtest/gtest.h>
 

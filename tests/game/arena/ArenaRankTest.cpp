@@ -6,7 +6,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaRankUI.h"
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"

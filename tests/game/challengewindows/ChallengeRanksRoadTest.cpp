@@ -12,8 +12,8 @@
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/ancientRuins/AncientRuinsRankUI.h"
-#include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -98,7 +98,7 @@ TEST_F(ChallengeRanksRoadTest, TheTowerRankingMarksThePlaceByCrownOrBadgeAndTheF
         devserver::ranks::setList(server, SortType::SJZD, list);
         client.close(eUI::UI_SJZDNEW_ROLERANKUI);
         client.step();
-        WanFaMsg::requestSortData(SortType::SJZD, false);
+        Rankings::requestSortData(SortType::SJZD, false);
         ASSERT_TRUE(opened(eUI::UI_SJZDNEW_ROLERANKUI));
         ASSERT_TRUE(waitFor([this, &list] {
             auto* rows = dynamic_cast<engine::ui::ListView*>(client.find("//ListView_list"));
@@ -159,7 +159,7 @@ TEST_F(ChallengeRanksRoadTest, TheRuinsRankingCountsTheLastEntryOfThePlayerAndSh
 }
 
 TEST_F(ChallengeRanksRoadTest, WithoutASetListTheServerAnswersItsSampleRivals) {
-    WanFaMsg::requestSortData(SortType::SJZD, false);
+    Rankings::requestSortData(SortType::SJZD, false);
     ASSERT_TRUE(opened(eUI::UI_SJZDNEW_ROLERANKUI));
     ASSERT_TRUE(waitFor([this] {
         auto* rows = dynamic_cast<engine::ui::ListView*>(client.find("//ListView_list"));

@@ -17,8 +17,8 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/fightend/FightEndDispatch.h"
-#include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"

@@ -25,7 +25,7 @@
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include <nlohmann/json.hpp>
 

@@ -19,7 +19,7 @@
 #include "app/ui/famousPerson/FamousPersonMainUI.h"
 #include "app/ui/famousPerson/FamousPersonRankingUI.h"
 #include "app/ui/famousPerson/HallOfFameMsg.h"
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/Button.h"

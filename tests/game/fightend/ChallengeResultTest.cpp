@@ -14,7 +14,7 @@
 #include "app/ui/fightend/FightEndChallengeUI.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Clock.h"

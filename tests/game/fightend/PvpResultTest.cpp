@@ -18,7 +18,7 @@
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/treasure/FaBaoData.h"
 

@@ -11,7 +11,7 @@
 #include "app/ui/hunqi/HQDataPool.h"
 #include "app/ui/hunqi/HQDevelopUI.h"
 #include "app/ui/hunqi/HQMainUI.h"
-#include "app/ui/recuperation/RecycleEvents.h"
+#include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionBattleEnter.h"
 #include "app/ui/legion/LegionMsg.h"
-#include "app/ui/legion/LegionWindowArgs.h"
 
 #include "engine/ui/TouchDispatcher.h"
 #include "engine/ui/TouchInput.h"

@@ -5,7 +5,7 @@
 #include "game/legionhub/LegionHubFixture.h"
 
 #include "app/public/config/TextTable.h"
-#include "app/ui/legion/LegionHelp.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionMain.h"
 #include "app/ui/legion/LegionMsg.h"
 #include "app/ui/legion/LegionRanking.h"

@@ -8,8 +8,8 @@
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionEvents.h"
-#include "app/ui/legion/LegionWindowArgs.h"
 #include "support/ProbeWindow.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "app/ui/mystery/match/MysteryPrice.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include <tuple>
 

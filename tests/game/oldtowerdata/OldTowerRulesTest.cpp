@@ -15,7 +15,7 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
-#include "app/ui/wanfa/WanFaEvents.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include <gtest/gtest.h>
 

@@ -27,8 +27,7 @@
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/shenjinzhidi/SJZDPreviewUI.h"
 #include "app/ui/shenjinzhidi/SJZDSortUI.h"
-#include "app/ui/wanfa/SjzdRecord.h"
-#include "app/ui/wanfa/WanFaEvents.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/ImageView.h"
 

@@ -21,7 +21,7 @@
 #include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

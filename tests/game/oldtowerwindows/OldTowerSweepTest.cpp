@@ -16,8 +16,7 @@
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/shenjinzhidi/SJZDSanXingUI.h"
-#include "app/ui/wanfa/SjzdRecord.h"
-#include "app/ui/wanfa/WanFaEvents.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"

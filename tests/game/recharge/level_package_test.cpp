@@ -6,9 +6,8 @@
 
 #include "app/global/TimerMgr.h"
 #include "app/public/WanFaPackets.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
-#include "app/ui/activity/d_activity.h"
 #include "app/ui/levelPackage/LevelPackageDataPool.h"
 #include "app/ui/levelPackage/LevelPackageMainUI.h"
 

@@ -5,12 +5,12 @@
 
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/ActivityEnums.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/d_activity.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/redPackets/RedPacketsRankUI.h"
-#include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RichText.h"

@@ -19,8 +19,8 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleData.h"
-#include "app/ui/recuperation/RecycleEvents.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,7 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/knight/ItemTempMgr.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/shenjiang_shop/ShenYuWindows.h"
 #include "support/ProbeWindow.h"
 

@@ -7,8 +7,8 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
-#include "app/ui/NightMarket/NightFairEvents.h"
 #include "app/ui/NightMarket/NightFairMsg.h"
+#include "app/ui/NightMarket/NightMarket.h"
 
 namespace timedevents {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "support/ProbeWindow.h"
 

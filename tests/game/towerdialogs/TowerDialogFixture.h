@@ -12,7 +12,7 @@
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include <gtest/gtest.h>
 

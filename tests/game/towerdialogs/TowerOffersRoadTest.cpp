@@ -14,7 +14,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"
 #include "app/ui/Shen_JZDnew/SjzdSweepUI.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/ListView.h"

@@ -17,8 +17,8 @@
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleMsg.h"
-#include "app/ui/wanfa/SjzdRecord.h"
 #include "app/ui/wanfa/WanFaUI.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"

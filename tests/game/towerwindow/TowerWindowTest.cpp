@@ -26,8 +26,8 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/shenjinzhidi/SjzdSecretUI.h"
-#include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaUI.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"

@@ -18,8 +18,8 @@
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
-#include "app/ui/wanfa/WanFaRedPont.h"
 #include "app/ui/wanfa/WanFaUI.h"
+#include "app/ui/wanfa/Wanfa.h"
 #include "support/ShopScoreSupport.h"
 
 #include "engine/base/Clock.h"

@@ -174,11 +174,11 @@ TEST_F(RankingDispatchTest, RepliesNobodyAskedForAreLoggedAndDropped) {
 }
 
 TEST_F(RankingDispatchTest, ARequestNamesItsSortTypeAndWaitsUnlessToldNot) {
-    WanFaMsg::requestSortData(SortType::SJZD, false);
+    Rankings::requestSortData(SortType::SJZD, false);
     EXPECT_EQ(client_.lastSent<pkt::CS_GetSortData>(PktType::CS_GetSortData)->index, toIndex(SortType::SJZD));
     EXPECT_EQ(getTargetRetCmd(), 0) << "the towers' ranking buttons do not wait";
 
-    WanFaMsg::requestSortData(SortType::VoidBattleField);
+    Rankings::requestSortData(SortType::VoidBattleField);
     EXPECT_EQ(client_.lastSent<pkt::CS_GetSortData>(PktType::CS_GetSortData)->index,
               toIndex(SortType::VoidBattleField));
     EXPECT_EQ(getTargetRetCmd(), packetId(PktType::SC_GetSortData));

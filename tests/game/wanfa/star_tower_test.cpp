@@ -6,8 +6,8 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
-#include "app/ui/wanfa/SjzdRecord.h"
 #include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 namespace wanfatest {
 namespace {

@@ -16,9 +16,8 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
-#include "app/ui/activity/d_activity.h"
 
 #include <gtest/gtest.h>
 

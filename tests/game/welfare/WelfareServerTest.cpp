@@ -10,7 +10,7 @@
 #include "app/ui/activity/VipGift.h"
 #include "app/ui/activity/Welfare.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/sevenDay/SevenDay.h"
 #include "config/Config.h"
 #include "engine/base/Clock.h"
 #include "support/TestClient.h"

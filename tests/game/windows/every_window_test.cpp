@@ -23,7 +23,7 @@
 #include "app/ui/recuperation/RecycleData.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
 #include "app/ui/train/TrainDataPool.h"
@@ -37,7 +37,6 @@
 #include <filesystem>
 #include <fstream>
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/knight/LineupOpenRequests.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/ui/Button.h"

@@ -10,11 +10,10 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/legion/LegionActor.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
 #include "app/ui/shouzuruqing/MoShenEvents.h"
 #include "app/ui/shouzuruqing/MoShenInfoDialog.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "support/ProbeWindow.h"
 

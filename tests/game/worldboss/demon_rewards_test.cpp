@@ -1,8 +1,8 @@
 #include "game/worldboss/WorldBossFixture.h"
 
 #include "app/public/config/TextTable.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
 #include "app/ui/shouzuruqing/MoShenGongXunAward.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "support/ProbeWindow.h"
 

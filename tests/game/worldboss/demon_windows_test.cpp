@@ -1,11 +1,11 @@
 #include "game/worldboss/WorldBossFixture.h"
 
 #include "app/public/config/TextTable.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
 #include "app/ui/shouzuruqing/MoShenEvents.h"
 #include "app/ui/shouzuruqing/MoShenInfoDialog.h"
 #include "app/ui/shouzuruqing/MoShenLayer.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "support/ProbeWindow.h"
 

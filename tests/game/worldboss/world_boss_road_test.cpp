@@ -10,8 +10,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleTypes.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 
 #include "support/ProbeWindow.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 // Event tables the client reads: battle-chart entries (`douzhentu`), season-arena grades (`RTGGradinfo`),
-// night-fair food buffs (`nightfairbuff`) and cooking recipes (`nightfairmix`).
+// night-fair food buffs (`nightfairbuff`), cooking recipes (`nightfairmix`) and the sign-in advanced draw's
+// prizes (`signrandomenc`), which the sign-in page and the roulette share.
 
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/GameDataLoader.h"
@@ -12,9 +13,20 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gamedata {
+
+// The advanced draw's prizes by level band (`signrandomenc`).
+struct SignRandomEncRow {
+    static constexpr std::string_view kTable = "signrandomenc";
+    std::int64_t defineid = 0;
+    std::int64_t minlevel = 0;
+    std::int64_t maxlevel = 0;
+    std::vector<RewardRecord> enclist;
+};
+HG_CONFIG_ROW(SignRandomEncRow, defineid, minlevel, maxlevel, enclist);
 
 struct DouzhentuRow {
     static constexpr std::string_view kTable = "douzhentu";

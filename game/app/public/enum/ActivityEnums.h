@@ -1,9 +1,12 @@
 #pragma once
 
-// Activity kinds and reward-row states, shared with the game server: a common activity's `avttype` is an
-// `ActivityType` and a reward row's `show` an `EncTabShowType`.
+// Activity kinds, sign-in kinds and reward-row states, shared with the game server: a common activity's
+// `avttype` is an `ActivityType` and a reward row's `show` an `EncTabShowType`.
 
 #include <cstdint>
+
+// The sign-in kinds: positions in the server's record list (from 1) and keys of the `signenc` reward lists.
+enum class SignType : std::uint8_t { Normal = 1, High = 2 };
 
 // Activity kinds. A client page's kind is at once its id in the activity list and its red-point key, so
 // the kinds sit above every window id and every derived red-point key (window id + offset), and the server

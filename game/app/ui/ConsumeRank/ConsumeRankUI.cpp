@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
 #include "app/public/config/GameDataLoader.h"
@@ -18,18 +19,38 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/peakroad/PeakRoadViews.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <string>
 
 HG_REGISTER_WINDOW(ConsumeRankUI);
 
 namespace ConsumeRank {
 namespace {
+
+// A player's quality colour (white outside 1 to 8) and head frame ("" outside 1 to 8), as the rankings draw
+// them.
+bool isConsumeQuality(std::int64_t colour) {
+    return colour >= 1 && colour <= GlobaVar::kQualityCount;
+}
+
+engine::Color4B consumeNameColour(std::int64_t colour) {
+    if (!isConsumeQuality(colour)) {
+        return {255, 255, 255, 255};
+    }
+    const auto rgb = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(colour - 1)];
+    return {rgb.r, rgb.g, rgb.b, 255};
+}
+
+std::string consumeHeadFrame(std::int64_t colour) {
+    return isConsumeQuality(colour) ? std::string(GlobaVar::hero_color[static_cast<std::size_t>(colour - 1)])
+                                    : std::string();
+}
 
 struct ConsumeRankState {
     std::uint8_t openflag = 0;
@@ -317,15 +338,15 @@ void ConsumeRankUI::drawCell(Cell& cell, const Row& row) {
         const pkt::ConsumePlayerData& player = *row.player;
         cell.name->setVisible(true);
         cell.name->setString(player.playername);
-        cell.name->setTextColor(PeakRoadViews::qualityColour(player.color));
+        cell.name->setTextColor(ConsumeRank::consumeNameColour(player.color));
         cell.server->setString(player.servername + "-");
         cell.score->setString("消费:" + GlobalFun::GetWan(player.consume));
         cell.avatarFrame->setVisible(player.avatarbox > 0);
         if (player.avatarbox > 0) {
             cell.avatarFrame->loadTexture("vipframe/vip" + std::to_string(player.avatarbox) + ".png");
         }
-        cell.head->loadTexture(PeakRoadViews::headIcon(player.icon));
-        cell.headFrame->loadTexture(PeakRoadViews::headFrame(player.color));
+        cell.head->loadTexture(GlobalFun::getKnightHead(std::to_string(player.icon)));
+        cell.headFrame->loadTexture(ConsumeRank::consumeHeadFrame(player.color));
         if (player.viplevel > 0) {
             cell.vip->setVisible(true);
             cell.vip->setString(player.viplevel > gamedata::VIPGMFIRST
@@ -345,7 +366,7 @@ void ConsumeRankUI::drawCell(Cell& cell, const Row& row) {
                           "钻石可上榜");
     cell.avatarFrame->setVisible(false);
     cell.head->loadTexture("consume/wenhao.png");
-    cell.headFrame->loadTexture(PeakRoadViews::headFrame(1));
+    cell.headFrame->loadTexture(ConsumeRank::consumeHeadFrame(1));
     cell.vip->setString("");
     cell.info->setContentSize({210.0f, cell.info->getContentSize().height});
 }

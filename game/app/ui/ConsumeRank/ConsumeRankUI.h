@@ -8,6 +8,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
+#include "app/ui/ConsumeRank/ConsumeRank.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Layout.h"
@@ -70,9 +71,7 @@ class ConsumeRankUI : public GameUI {
     };
 
     // The main city's button opens it with its entrance played.
-    struct Args {
-        bool animateOpening = false;
-    };
+    using Args = ConsumeRankArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

@@ -20,7 +20,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/tequan/TeQuanMsg.h"
+#include "app/ui/tequan/Tequan.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

@@ -26,7 +26,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/crossserver/Crossserver.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -224,7 +224,7 @@ void RecvS2C_DupUpdateTime(const pkt::S2C_DupUpdateTime& msg) {
 void RecvS2C_DupDataNeedUpdate(const pkt::S2C_DupDataNeedUpdate&) {
     engine::log::info("服务器跨天了");
     ChapterDataPool::get().resetCachedInfo();
-    CrossServerDataPoll::get().clear();
+    crossserver::clear();
     EventManager::sendEvent(EVT::TIME_TO_NEW_DAY);
 }
 

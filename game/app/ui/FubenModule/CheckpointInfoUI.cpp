@@ -29,7 +29,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/tequan/TeQuanActiveDataPool.h"
+#include "app/ui/tequan/Tequan.h"
 
 #include "config/Config.h"
 
@@ -287,7 +287,7 @@ void CheckpointInfoUI::drawGains() {
                        (1 + formationBonus("exppercent"));
     const double silver = static_cast<double>(ChapterDataPool::getDupGainSiliver(row_->Stamina)) *
                           (1 + formationBonus("hbaddpercent"));
-    const double privilege = TeQuanActiveDataPool::get().getDupTeQuanCleanFlay().second;
+    const double privilege = tequan::getDupTeQuanCleanFlay().second;
     widgets_->stamina->setString(std::to_string(row_->Stamina));
     widgets_->experience->setString(DialogParts::plainNumber(exp));
     widgets_->silver->setString(DialogParts::plainNumber(silver));

@@ -15,7 +15,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"

@@ -19,7 +19,7 @@
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/base/Log.h"
 

@@ -10,7 +10,7 @@
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
 #include "app/ui/GroupDup/GroupDupShared.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/common/LineupLookup.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
 #include "engine/ui/Button.h"

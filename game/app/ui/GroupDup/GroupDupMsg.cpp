@@ -14,9 +14,9 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/wanfa/SortType.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupRewardCells.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/common/LineupLookup.h"
 #include "app/ui/fightend/FightEndCells.h"
 
 #include "engine/base/WholeNumber.h"

@@ -14,8 +14,8 @@
 #include "app/ui/GroupDup/GroupDupMsg.h"
 #include "app/ui/GroupDup/GroupDupShared.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/common/LineupLookup.h"
 #include "app/ui/common/TopBarUI.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -12,7 +12,7 @@
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/enccenter/EncCenterData.h"
+#include "app/ui/enccenter/Enccenter.h"
 
 #include "engine/base/Log.h"
 
@@ -53,7 +53,7 @@ std::vector<Step> defaults() {
         {"InventoryData.checkSGZLevelUp", nothingYet()},
         {"DayTaskData.showRedPoint", nothingYet()},
         {"FamousPersonData.showRedPoint", nothingYet()},
-        {"EncCenterData.showRedPoint", [] { EncCenterData::showRedPoint(); }},
+        {"EncCenterData.showRedPoint", [] { enccenter::showRedPoint(); }},
         {"g_getLegionActor.showRedPoint", nothingYet()},
         {"isFormationShowRedPoint", nothingYet()},
         {"RecycleData.showRedPoint", nothingYet()},

@@ -10,7 +10,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/common/ActivityRequests.h"
 
 #include "engine/base/Log.h"
 
@@ -158,7 +158,7 @@ void LuckyDrawActivityDataPool::resultGetEvent(const pkt::SC_ActivityGetEncRet& 
             pkt::ActivityListItem& state = row.item.avtlistitem;
             if (!festival::isExchangeRow(row)) {
                 if (luckyRowIs(row, ActivityType::DanChong)) {
-                    ActivityMsg::sendGetActivityEvent(reply.avtid, luckydraw::kClaimFlag);
+                    ActivityRequests::sendGetActivityEvent(reply.avtid, luckydraw::kClaimFlag);
                 } else {
                     state.show = toInt(EncTabShowType::Already);
                 }
@@ -253,3 +253,23 @@ void LuckyDrawActivityDataPool::reset() {
 }
 
 HG_REGISTER_POOL("LuckyDrawActivityDataPool", [] { LuckyDrawActivityDataPool::get().reset(); });
+
+namespace luckydraw {
+
+void requestList(bool awaitReply, bool open) {
+    LuckyDrawActivityDataPool& pool = LuckyDrawActivityDataPool::get();
+    pool.sendGetLuckyDrawDataListEvent(awaitReply);
+    if (open) {
+        pool.setOpen(true);
+    }
+}
+
+void applyOne(const pkt::SC_ActivityDataOne& reply) {
+    LuckyDrawActivityDataPool::get().updateOneInfo(reply);
+}
+
+void applyClaim(const pkt::SC_ActivityGetEncRet& reply) {
+    LuckyDrawActivityDataPool::get().resultGetEvent(reply);
+}
+
+}  // namespace luckydraw

@@ -11,7 +11,7 @@
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityGetInfoUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMsg.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawPrizes.h"
-#include "app/ui/activity/ActivityCommon.h"
+#include "app/ui/common/ActivityRequests.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"

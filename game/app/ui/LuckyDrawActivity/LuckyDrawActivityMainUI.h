@@ -7,8 +7,8 @@
 #include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawPrizes.h"
 #include "app/ui/common/shop/PurchaseHost.h"
-#include "app/ui/festivalActivity/FestivalRows.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/festivalActivity/FestivalActivity.h"
+#include "app/ui/sevenDay/SevenDay.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/Controls.h"

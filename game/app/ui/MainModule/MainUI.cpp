@@ -21,8 +21,8 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/activity/KaiFuJJ.h"
-#include "app/ui/activityNotice/ActivityNoticeData.h"
+#include "app/ui/activity/Activity.h"
+#include "app/ui/activityNotice/ActivityNotice.h"
 #include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/bag/WingStoreUI.h"
@@ -33,7 +33,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
-#include "app/ui/day7target/Day7TargetDataPool.h"
+#include "app/ui/day7target/Day7target.h"
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationData.h"
 #include "app/ui/famousPerson/HallOfFameMsg.h"
@@ -44,9 +44,9 @@
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/knight/FormationStore.h"
-#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/mail/MailDataPool.h"
-#include "app/ui/redPackets/RedPacketsDataPool.h"
+#include "app/ui/redPackets/RedPackets.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
@@ -211,7 +211,7 @@ void MainUI::build() {
     for (int index = 41; index <= 44; ++index) {
         weekTargets.push_back(topBtns_.button(index));
     }
-    Day7TargetDataPool::get().setMainUINode(std::move(weekTargets));
+    day7target::setMainUINode(std::move(weekTargets));
     HorseDataPool::get().showHorse();
 
     widgets_->groupDupInvitationBtn->setVisible(false);
@@ -280,7 +280,7 @@ void MainUI::onHide() {
 }
 
 void MainUI::teardown() {
-    Day7TargetDataPool::get().setMainUINode({});
+    day7target::setMainUINode({});
 }
 
 // --- Building the screen -----------------------------------------------------------------------------------
@@ -474,7 +474,7 @@ void MainUI::wireBuildings() {
     const auto store = [](std::int64_t first, std::int64_t second) {
         return StoreTabs{{"tab1", first}, {"tab2", second}};
     };
-    GlobalFun::BindClickEventWithCtrl(bindPart("Button_army"), [] { g_getLegionActor().openLegionUI(); });
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_army"), [] { legion::openLegionUI(); });
     GlobalFun::BindClickEventWithCtrl(bindPart("Button_equipment"), [this, store] {
         showUI(eUI::UI_EQUIPMENTSTORE, store(ItemShowType::equipment, ItemShowType::equipmentsp));
         EventManager::sendEvent(evt::EQUIPSTORE_UPDATE_PAGE{1});

@@ -9,7 +9,7 @@
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenHe/ShenHeMsg.h"
+#include "app/ui/shenHe/ShenHe.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"

@@ -7,35 +7,32 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
-#include "app/ui/ConsumeRank/ConsumeRankUI.h"
+#include "app/ui/ConsumeRank/ConsumeRank.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawActivity.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/SeaShip/SeaShipMsg.h"
-#include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityGoldDay.h"
-#include "app/ui/activity/GmShopData.h"
-#include "app/ui/answer/AnswerDataPool.h"
+#include "app/ui/activity/Activity.h"
+#include "app/ui/answer/Answer.h"
 #include "app/ui/common/transition/PageEvents.h"
-#include "app/ui/day7target/Day7TargetDataPool.h"
-#include "app/ui/day7target/Day7TargetMainUI.h"
-#include "app/ui/enccenter/EncCenterData.h"
+#include "app/ui/day7target/Day7target.h"
+#include "app/ui/enccenter/Enccenter.h"
 #include "app/ui/energyTower/DrawLineMsg.h"
-#include "app/ui/festivalActivity/FestivalActivityDataPool.h"
+#include "app/ui/festivalActivity/FestivalActivity.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/horse/HorseMsg.h"
-#include "app/ui/luckyHappy/LuckyHappyMsg.h"
-#include "app/ui/roulette/RouletteDataPool.h"
-#include "app/ui/sevenDay/SevenDayUI.h"
-#include "app/ui/shareCharge/shareChargeMsg.h"
+#include "app/ui/luckyHappy/LuckyHappy.h"
+#include "app/ui/roulette/Roulette.h"
+#include "app/ui/sevenDay/SevenDay.h"
+#include "app/ui/shareCharge/ShareCharge.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/world/WorldMainMsg.h"
-#include "app/ui/wubao/GlazeBallMsg.h"
+#include "app/ui/wubao/Wubao.h"
 #include "config/Config.h"
 
 #include "engine/ui/LayoutLoader.h"
@@ -95,15 +92,12 @@ void openMarket(ShopType type) {
 }
 
 void openWeekTarget(MainUI& screen, std::size_t slot) {
-    auto& pool = Day7TargetDataPool::get();
-    const auto& events = pool.getShowUITypeList();
-    if (slot == 0 || slot > events.size()) {
+    const std::optional<std::int64_t> type = day7target::kindAt(slot);
+    if (!type) {
         return;
     }
-    const std::int64_t type = events[slot - 1].openintype;
-    screen.showUI(eUI::UI_DAT7TARGET_MAINUI, Day7TargetMainUI::Args{.kind = type});
-    pool.openTypeUISetRedPoint(type);
-    pool.sendCS_WeekTargetRank(type);
+    screen.showUI(eUI::UI_DAT7TARGET_MAINUI, Day7TargetMainArgs{.kind = *type});
+    day7target::opened(*type);
 }
 
 Action opens(eUI window) {
@@ -127,7 +121,7 @@ std::vector<TopButton> topButtons() {
          [](MainUI& screen) {
              // The first entry of the list as the window has just sorted it.
              screen.showUI(eUI::UI_ActivityMain);
-             const auto& list = ActivityDataPool::get().getActivityList();
+             const auto& list = activityCentre::activityList();
              if (!list.empty()) {
                  EventManager::sendEvent(evt::ACTIVITY_OPENACT{list.front().id});
              }
@@ -142,7 +136,7 @@ std::vector<TopButton> topButtons() {
         {4, "Button_Day7",
          R{"Image_day7", key(eUI::UI_SevenDayUI, RedPoint::kSevenDayFirstWeek), Tip::Hidden}, false,
          [](MainUI& screen) {
-             screen.showUI(eUI::UI_SevenDayUI, SevenDayUI::Args{.firstWeek = true});
+             screen.showUI(eUI::UI_SevenDayUI, SevenDayUIArgs{.firstWeek = true});
              screen.showBarrage(false);
          }},
         {5, "Button_fund", R{"Image_fundTip", key(ActivityType::KaiFuJJ)}, false,
@@ -170,8 +164,7 @@ std::vector<TopButton> topButtons() {
         {10, "Button_festival", R{"Image_festivalTip", key(eUI::UI_FestivalActivityMain), Tip::Hidden}, false,
          [](MainUI& screen) {
              screen.moreBtnAnim(false);
-             FestivalActivityDataPool::get().sendGetFestivalDataListEvent();
-             FestivalActivityDataPool::get().setOpen(true);
+             festival::requestList(true);
          }},
         {11, "Button_groupon", R{"Image_grouponTip", key(eUI::UI_GrouponMain), Tip::Hidden}, false,
          [](MainUI& screen) {
@@ -181,7 +174,7 @@ std::vector<TopButton> topButtons() {
         {12, "Button_Day14",
          R{"Image_day14", key(eUI::UI_SevenDayUI, RedPoint::kSevenDaySecondWeek), Tip::Hidden}, false,
          [](MainUI& screen) {
-             screen.showUI(eUI::UI_SevenDayUI, SevenDayUI::Args{.firstWeek = false});
+             screen.showUI(eUI::UI_SevenDayUI, SevenDayUIArgs{.firstWeek = false});
              screen.showBarrage(false);
          }},
         {13, "Button_Roulette", R{"Image_Roulette", key(eUI::UI_RouletteNormalMain), Tip::Hidden}, false,
@@ -190,14 +183,13 @@ std::vector<TopButton> topButtons() {
          true,
          [](MainUI& screen) {
              screen.moreBtnAnim(false);
-             LuckyDrawActivityDataPool::get().sendGetLuckyDrawDataListEvent();
-             LuckyDrawActivityDataPool::get().setOpen(true);
+             luckydraw::requestList(true, true);
          }},
         {15, "Button_train", R{"Image_train", key(eUI::UI_Train_Map), Tip::Hidden}, false,
          opens(eUI::UI_Train_Map)},
         {16, "Button_zrk", R{"Image_zrk", key(ActivityType::ZRKFirstCharge), Tip::Hidden}, false,
          [](MainUI& screen) {
-             for (const ActivityListEntry& entry : ActivityDataPool::get().getActivityList()) {
+             for (const ActivityListEntry& entry : activityCentre::activityList()) {
                  if (entry.actType == toInt(ActivityType::ZRKFirstCharge)) {
                      openActivity(screen, entry.id);
                      return;
@@ -218,7 +210,7 @@ std::vector<TopButton> topButtons() {
              screen.showUI(eUI::UI_SeaShipUI);
          }},
         {23, "Button_answer", R{"Image_answerTip", key(eUI::UI_AnswerMainUI), Tip::Hidden}, false,
-         [](MainUI&) { AnswerDataPool::openAnswerModule(); }},
+         [](MainUI&) { quiz::openAnswerModule(); }},
         {24, "Button_QiRiFanLi", R{"Button_QiRiFanLiTips", key(eUI::UI_QiRiFanZhuan), Tip::Hidden}, true,
          opens(eUI::UI_QiRiFanZhuan)},
         {25, "Button_LingYuanGou", R{"Button_LingYuanGouTips", key(eUI::UI_LingYuanGou), Tip::Hidden}, false,
@@ -262,7 +254,7 @@ std::vector<TopButton> topButtons() {
         {37, "Button_FirstTitle", R{"Button_FirstTitleRedTips", key(eUI::UI_FirstTitleMainUI), Tip::Shown},
          false, opens(eUI::UI_FirstTitleMainUI)},
         {38, "Button_ConsumeRank", R{"Button_ConsumeRankRedTips", key(eUI::UI_ConsumeRankUI), Tip::Hidden},
-         true, opensWith(eUI::UI_ConsumeRankUI, ConsumeRankUI::Args{.animateOpening = true})},
+         true, opensWith(eUI::UI_ConsumeRankUI, ConsumeRankArgs{.animateOpening = true})},
         {39, "Button_NewShouChong", R{"Image_NewShouChongPackets", key(eUI::UI_NewShouChongUI), Tip::Hidden},
          true, opensWith(eUI::UI_NewShouChongUI, true)},
         {40, "Button_Velkaris", R{"Image_VelkarisPackets", key(eUI::UI_VELKARIS_MAINUI), Tip::Shown}, true,
@@ -460,12 +452,11 @@ void build(MainUI& screen, WidgetBinder& layout, TopBtnStrip& strip) {
         EventManager::sendEvent(evt::UI_RED_POINT_OPEN{key(eUI::UI_YuanDanGift)});
     }
     strip.updateTopBtnState(31, false);
-    const ActivityGoldDay::State& goldDay = ActivityGoldDay::get();
-    strip.updateTopBtnState(32, goldDay.openFlag);
+    strip.updateTopBtnState(32, activityCentre::goldDayOpen());
     if (engine::ui::Widget* gold = strip.button(32)) {
         WidgetBinder(screen, *gold, layout.layout() + " top button 32")
             .need<engine::Node>("//Button_userRedTips")
-            ->setVisible(goldDay.showRedPoint);
+            ->setVisible(activityCentre::goldDayRedPoint());
     }
     strip.updateTopBtnState(49, true);
 }

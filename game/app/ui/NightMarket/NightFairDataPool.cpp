@@ -5,7 +5,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/NightMarket/NightFairEvents.h"
+#include "app/ui/NightMarket/NightMarket.h"
 
 #include "engine/base/Log.h"
 

@@ -8,7 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
-#include "app/ui/NightMarket/NightFairEvents.h"
+#include "app/ui/NightMarket/NightMarket.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"

@@ -30,9 +30,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
-#include "app/ui/wanfa/SjzdRecord.h"
-#include "app/ui/wanfa/SortType.h"
-#include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 #include "config/Config.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -212,7 +210,7 @@ void GodAddressUI::build() {
         .bonusText = binder.ref<engine::ui::Text>("//Text_bonus"),
         .giveUp = binder.onClickRef<engine::ui::Button>("//Button_giveUp", [this] { onGiveUp(); }),
         .rank = binder.onClickRef<engine::ui::Button>(
-            "//Button_rank", [] { WanFaMsg::requestSortData(SortType::SJZD, false); }),
+            "//Button_rank", [] { Rankings::requestSortData(SortType::SJZD, false); }),
         .sweep = binder.onClickRef<engine::ui::Button>("//Button_sweep", [this] { onSweep(); }),
         .heldBox = binder.onClickRef<engine::ui::Button>(
             "//Button_heldBox",

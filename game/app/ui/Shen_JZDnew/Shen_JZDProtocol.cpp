@@ -13,7 +13,7 @@
 #include "app/ui/battle/mode/SjzdWinTypeRow.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/wanfa/WanFaEvents.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/ListView.h"
 

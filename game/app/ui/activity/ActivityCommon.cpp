@@ -20,11 +20,10 @@
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"
-#include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/ActivityQFCongZhiRank.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -32,14 +31,13 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/groupon/GrouponDataPool.h"
+#include "app/ui/groupon/Groupon.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiData.h"
-#include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/sevenDay/SevenDayChoiseUI.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
-#include "app/ui/shouzuruqing/MoShenMsg.h"
-#include "app/ui/timeDiscount/TimeDiscountData.h"
+#include "app/ui/peakroad/Peakroad.h"
+#include "app/ui/sevenDay/SevenDay.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/timeDiscount/TimeDiscount.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -1278,15 +1276,15 @@ void ActivityCommon::goEvent(const Record* record) {
         case eUI::UI_TimeDiscountUI:
             if (level < kTimeDiscountLevel) {
                 GlobalFun::showTips(kTextOpenLevel, {kTimeDiscountLevel});
-            } else if (!TimeDiscountData::get().getInfoData()) {
+            } else if (!timeDiscount::hasInfo()) {
                 GlobalFun::showErroTips(kNotOpen);
             } else {
                 openWindow(jump);
             }
             return;
         case eUI::UI_PeakRoadMain:
-            if (PeakRoadDataPool::get().getIsOpen()) {
-                PeakRoadDataPool::get().openEvent();
+            if (peakroad::getIsOpen()) {
+                peakroad::openEvent();
             } else {
                 GlobalFun::showErroTips(kNotOpen);
             }
@@ -1320,8 +1318,8 @@ void ActivityCommon::goEvent(const Record* record) {
         }
         case eUI::UI_GrouponMain:
             if (GlobalFun::funcIsOpen(gamedata::FUNC_GROUP_BUY, true)) {
-                const std::optional<GrouponInfo>& info = GrouponDataPool::get().getInfoData();
-                if (info && info->EncEndTime > GlobalFun::getServerTime()) {
+                const std::optional<std::uint32_t> rewardEnd = groupon::rewardEndTime();
+                if (rewardEnd && *rewardEnd > GlobalFun::getServerTime()) {
                     openWindow(jump);
                 } else {
                     GlobalFun::showTips(kTextGrouponOver);

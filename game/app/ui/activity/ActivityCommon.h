@@ -11,7 +11,7 @@
 // ACTIVITY_CLOSE.
 
 #include "app/public/CommonPacketActivity.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/sevenDay/SevenDay.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/TableView.h"

@@ -5,7 +5,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"
 

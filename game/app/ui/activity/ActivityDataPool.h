@@ -8,22 +8,12 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/enum/ActivityEnums.h"
+#include "app/ui/activity/Activity.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-// One entry of the activity list.
-struct ActivityListEntry {
-    // A client page's kind, or a common activity's server id; unique in the list.
-    std::int64_t id = 0;
-    // The `ActivityType` value; for a common activity its `avttype`.
-    std::int64_t actType = 0;
-    bool tip = false;
-    // 1 shows the icon's new mark.
-    int newMark = 0;
-};
 
 // The quote of an exchange purchase: the count and one total in coupons.
 struct ActivityExchangeQuote {

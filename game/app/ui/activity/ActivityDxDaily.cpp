@@ -1,4 +1,5 @@
 #include "app/ui/activity/ActivityDxDaily.h"
+#include "app/ui/helper/SignInViews.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/PoolRegistry.h"
@@ -6,11 +7,9 @@
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/SignInTables.h"
-#include "app/ui/activity/SignInViews.h"
-#include "app/ui/activity/d_activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"

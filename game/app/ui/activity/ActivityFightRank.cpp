@@ -10,15 +10,13 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/WelfareItems.h"
-#include "app/ui/activity/d_activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/sevenDay/SevenDayDataPool.h"
-#include "app/ui/sevenDay/SevenDayMsg.h"
+#include "app/ui/sevenDay/SevenDay.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
@@ -52,7 +50,7 @@ bool fightRankClaimed() {
 }
 
 std::pair<std::int64_t, std::int64_t> fightRankLeft() {
-    return SevenDayDataPool::get().getDayThreeTime();
+    return sevenDay::getDayThreeTime();
 }
 
 std::int64_t fightRankOwn() {
@@ -98,7 +96,7 @@ void SC_Day7ZdlGetRewardsRet_Func(const pkt::SC_Day7ZdlGetRewardsRet& msg) {
 }
 
 void SC_Day7TopZdlMainc(const pkt::SC_TopZdlMain& msg) {
-    SevenDayDataPool::get().setDayThreeEndTime(msg.endtime, msg.encendtime);
+    sevenDay::setDayThreeEndTime(msg.endtime, msg.encendtime);
     registFightRankAvt();
 }
 

@@ -9,7 +9,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/XingMing/XMData.h"
-#include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/TopBarUI.h"

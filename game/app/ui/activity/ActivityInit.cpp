@@ -6,8 +6,8 @@
 #include "app/ModuleRegistry.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/d_activity.h"
 
 #include <array>
 #include <string>

@@ -3,10 +3,9 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityHelpers.h"
-#include "app/ui/activity/d_activity.h"
 #include "app/ui/common/TopBarUI.h"
 
 #include "engine/actions/InstantActions.h"

@@ -5,10 +5,10 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
-#include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawActivity.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
-#include "app/ui/festivalActivity/FestivalActivityDataPool.h"
+#include "app/ui/festivalActivity/FestivalActivity.h"
 
 namespace ActivityMsg {
 namespace {
@@ -23,10 +23,10 @@ void onDataOne(const pkt::SC_ActivityDataOne& reply) {
             }
             break;
         case kFestival:
-            FestivalActivityDataPool::get().updateOneInfo(reply);
+            festival::applyOne(reply);
             break;
         case kLuckyDraw:
-            LuckyDrawActivityDataPool::get().updateOneInfo(reply);
+            luckydraw::applyOne(reply);
             break;
         default:
             break;
@@ -35,8 +35,8 @@ void onDataOne(const pkt::SC_ActivityDataOne& reply) {
 
 void onDataList(const pkt::SC_ActivityDataList& reply) {
     // The other two families' lists are asked for at every push, whatever this one holds.
-    FestivalActivityDataPool::get().sendGetFestivalDataListEvent();
-    LuckyDrawActivityDataPool::get().sendGetLuckyDrawDataListEvent(false);
+    festival::requestList();
+    luckydraw::requestList(false);
     if (reply.activitylist.empty()) {
         return;
     }
@@ -50,10 +50,10 @@ void onClaim(const pkt::SC_ActivityGetEncRet& reply) {
             EventManager::sendEvent(evt::ACTIVITY_UPDATEINFO{reply});
             break;
         case kFestival:
-            FestivalActivityDataPool::get().resultGetEvent(reply);
+            festival::applyClaim(reply);
             break;
         case kLuckyDraw:
-            LuckyDrawActivityDataPool::get().resultGetEvent(reply);
+            luckydraw::applyClaim(reply);
             break;
         default:
             break;
@@ -68,24 +68,6 @@ void onUpdate(const pkt::SC_ActivityUpdate& push) {
 }
 
 }  // namespace
-
-void sendGetActivityEvent(std::uint32_t activityId, std::uint8_t flag) {
-    pkt::CS_ActivityDataList request;
-    request.avtid = activityId;
-    request.flag = flag;
-    SendGamePacket(request, awaits<pkt::SC_ActivityDataOne>);
-}
-
-void sendGetRewardEvent(std::uint32_t activityId, std::uint32_t no, std::uint32_t encno, std::int32_t num,
-                        std::uint8_t flag) {
-    pkt::CS_ActivityGetEnc request;
-    request.avtid = activityId;
-    request.no = no;
-    request.encno = encno;
-    request.num = num;
-    request.flag = flag;
-    SendGamePacket(request, awaits<pkt::SC_ActivityGetEncRet>);
-}
 
 void sendLianXuPreview(std::uint32_t activityId, std::uint32_t no) {
     pkt::CS_LianChongYuLan request;

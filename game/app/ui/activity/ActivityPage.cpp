@@ -1,4 +1,4 @@
-#include "app/ui/activity/ActivityPage.h"
+#include "app/ui/activity/Activity.h"
 
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"

@@ -9,7 +9,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/SignInTables.h"
 
 #include "engine/base/Log.h"

@@ -8,10 +8,8 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
-#include "app/ui/activity/ActivityPage.h"
-#include "app/ui/activity/d_activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "config/Config.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/activity/GmShopData.h"
+#include "app/ui/activity/Activity.h"
 
 #include "app/global/PoolRegistry.h"
 

@@ -17,13 +17,13 @@
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityMsg.h"
-#include "app/ui/activity/GmShopData.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
-#include "app/ui/enccenter/EncCenterGiftLayer.h"
+#include "app/ui/enccenter/Enccenter.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
@@ -267,7 +267,7 @@ void GmShopMainUI::onBuyAllDone() {
         rewards.push_back(CommonAwardTips::make(static_cast<int>(row->itemtype),
                                                 static_cast<int>(row->itemid), times * row->num));
     }
-    openWindow(eUI::UI_EncCenterGift, EncCenterGiftLayer::rewardsOf(rewards));
+    openWindow(eUI::UI_EncCenterGift, enccenter::rewardsOf(rewards));
 }
 
 namespace {

@@ -11,7 +11,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/HSJBMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/transition/TransitionManager.h"

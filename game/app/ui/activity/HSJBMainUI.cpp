@@ -11,10 +11,8 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
-#include "app/ui/activity/ActivityPage.h"
-#include "app/ui/activity/d_activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "config/Config.h"
 

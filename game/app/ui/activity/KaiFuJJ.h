@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/Activity.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
@@ -68,13 +69,8 @@ std::int64_t calcCanCollectAll(const KaiFuJJData& data, const std::vector<FundBa
 }  // namespace KaiFuJJRules
 
 void g_setIsBuyKaiFuJJ(std::int64_t value);
-void g_setFundbackData(const std::vector<std::uint32_t>& list);
-void g_setFundRwdData(const std::vector<std::uint32_t>& list);
 // The red-point pass: the tabs' marks, the fund button's red point and the activity tip.
 void KaiFuJJ_checkShowRedPoint();
-// Sends UPDATE_MAIN_TOPBTN (5, false) while the fund is not on sale (also before the first `SC_FundInfo`)
-// or in review mode; it never shows the button.
-void g_checkKFJJActivityTime();
 
 namespace KaiFuJJMsg {
 void sendBuyMsg();

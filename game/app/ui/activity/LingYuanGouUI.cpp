@@ -7,7 +7,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/LingYuanGouDataPool.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -1,4 +1,5 @@
 #include "app/ui/activity/MaLaSong.h"
+#include "app/ui/helper/SignInViews.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -8,11 +9,9 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XMData.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityHelpers.h"
-#include "app/ui/activity/ActivityPage.h"
-#include "app/ui/activity/d_activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"

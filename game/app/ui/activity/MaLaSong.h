@@ -5,8 +5,9 @@
 // the days and decides each reward's state, the page lists claimable, then not reached, then claimed.
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/SignInTables.h"
-#include "app/ui/activity/SignInViews.h"
+#include "app/ui/helper/SignInViews.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"

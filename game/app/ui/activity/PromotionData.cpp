@@ -10,12 +10,10 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityNovice.h"
-#include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/ActivityPromotion.h"
-#include "app/ui/activity/d_activity.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"

@@ -7,14 +7,12 @@
 
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/activity/Activity.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-// The sign-in kinds: positions in the server's record list (from 1) and keys of the `signenc` reward lists.
-enum class SignType : std::uint8_t { Normal = 1, High = 2 };
 
 namespace gamedata {
 
@@ -24,15 +22,6 @@ struct SignEncRow {
     std::int64_t viplevel = 0;
 };
 HG_CONFIG_ROW(SignEncRow, defineid, viplevel);
-
-struct SignRandomEncRow {
-    static constexpr std::string_view kTable = "signrandomenc";
-    std::int64_t defineid = 0;
-    std::int64_t minlevel = 0;
-    std::int64_t maxlevel = 0;
-    std::vector<RewardRecord> enclist;
-};
-HG_CONFIG_ROW(SignRandomEncRow, defineid, minlevel, maxlevel, enclist);
 
 // A reward row of the gold week: the day (daily rows) or the recharge days required (cumulative rows),
 // whether the player picks one reward (param2 1), and up to four rewards.

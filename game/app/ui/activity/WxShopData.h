@@ -1,23 +1,10 @@
 #pragma once
 
-// The recharge-gated shop's state for the whole run: the remaining purchases of the shop's last open reply
-// and the player's cumulative recharge in yuan, which unlocks goods by their `cond`. The shop asks the server
-// for the recharge each time it opens; until the reply every good with a `cond` above 0 stays locked.
+// The unlimited-resources pass's state for the whole run; the recharge-gated shop's is in Activity.h.
 
-#include "app/public/ShopPacket.h"
+#include "app/ui/activity/Activity.h"
 
-#include <cstdint>
-#include <vector>
-
-struct WxShopData {
-    std::vector<pkt::OneBuyItem> buylist;
-    std::int64_t chargecount = 0;
-
-    static WxShopData& get();
-    void reset() { *this = WxShopData{}; }
-};
-
-// The unlimited-resources pass: whether the player activated it.
+// Whether the player activated the pass.
 struct WxzyData {
     bool state = false;
 

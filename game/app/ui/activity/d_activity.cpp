@@ -1,10 +1,9 @@
-#include "app/ui/activity/d_activity.h"
+#include "app/ui/activity/Activity.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
 
 #include <map>
 #include <memory>

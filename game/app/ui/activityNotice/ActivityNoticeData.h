@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "app/ui/activityNotice/ActivityNotice.h"
 
 // One notice of `acgonggao`.
 struct NoticeRow {
@@ -33,8 +34,6 @@ inline constexpr std::int64_t kAcademyNoticeId = 11;
 inline constexpr double kOpenEnded = 999;
 inline constexpr const char* kOpenEndedText = "活动持续开放中";
 
-// Arms the one-shot delay; when it fires the board check runs once.
-void checkIsCanShowUI();
 // The board check itself (what the delay runs).
 void runCheck();
 

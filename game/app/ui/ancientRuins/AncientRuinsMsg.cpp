@@ -11,7 +11,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsEvents.h"
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/common/Rankings.h"
 
 namespace AncientRuinsMsg {
 namespace {

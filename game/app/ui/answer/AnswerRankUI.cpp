@@ -7,13 +7,13 @@
 #include "app/ui/answer/AnswerDataPool.h"
 #include "app/ui/answer/AnswerEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/fightend/FightEndCells.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 HG_REGISTER_WINDOW(AnswerRankUI);
@@ -21,6 +21,13 @@ HG_REGISTER_WINDOW(AnswerRankUI);
 namespace {
 
 constexpr float kRankStripScale = 0.7f;
+
+// The name colour of a quality: COLOR_ARRAY's entry, the quality clamped to 1 to 8.
+engine::Color4B rankNameColour(std::int64_t quality) {
+    const auto colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(
+        std::clamp<std::int64_t>(quality, 1, GlobaVar::kQualityCount) - 1)];
+    return {colour.r, colour.g, colour.b, 255};
+}
 constexpr float kRankStripGap = 5;
 constexpr float kRewardStripGap = 10;
 
@@ -142,7 +149,7 @@ void AnswerRankUI::drawRankRow(engine::Node& row, std::size_t index) {
     binder.need<engine::Node>("//Image_vipframe")->setVisible(false);
     auto* name = binder.need<engine::ui::Text>("//Label_name");
     name->setString(entry.playername);
-    name->setTextColor(FightEndCells::qualityColour(entry.color));
+    name->setTextColor(rankNameColour(entry.color));
     name->enableOutline({0, 0, 0, 255});
     auto* server = binder.need<engine::ui::Text>("//Text_fuwu");
     server->setVisible(!entry.gsname.empty());

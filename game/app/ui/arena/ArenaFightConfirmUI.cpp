@@ -10,7 +10,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
@@ -228,7 +228,7 @@ void ArenaConFightUI::updateRowData(engine::Node& row, const pkt::S2C_ArenaEnter
     cell.need<engine::Node>("//Image_shibai")->setVisible(!won);
     cell.need<engine::ui::Text>("//Label_time")->setString(gamedata::getConsStr(kTextFightNumber, {index_}));
     cell.need<engine::Node>("//Text_double")
-        ->setVisible(ActivityDataPool::get().inActivity(ActivityType::ArenaFanBei));
+        ->setVisible(activityCentre::inActivity(ActivityType::ArenaFanBei));
     for (const pkt::ArenaRewardItem& reward : reply.Reward) {
         const std::string count = std::to_string(reward.Count);
         if (reward.RewardType == static_cast<std::uint32_t>(RewardType::sw)) {

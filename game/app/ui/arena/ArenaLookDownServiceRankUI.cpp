@@ -10,16 +10,23 @@
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/LineupScreenParts.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 HG_REGISTER_WINDOW(ArenaLookDownServiceRankUI);
 
 namespace {
+
+// The head frame of a quality, the quality clamped to 1 to 8.
+std::string bossRankHeadFrame(std::int64_t colour) {
+    return std::string(GlobaVar::hero_color[static_cast<std::size_t>(
+        std::clamp<std::int64_t>(colour, 1, GlobaVar::kQualityCount) - 1)]);
+}
 
 constexpr std::int64_t kTextOneRank = 110341;
 constexpr std::int64_t kTextRankRange = 110342;
@@ -150,7 +157,7 @@ void ArenaLookDownServiceRankUI::paintPlayer(const PlayerFace& parts,
                                              const pkt::LookDownServicetData& entry) {
     parts.icon->setVisible(true);
     parts.icon->loadTexture(GlobalFun::getKnightHead(std::to_string(entry.icon)));
-    parts.colour->loadTexture(LineupParts::heroFrame(entry.color));
+    parts.colour->loadTexture(bossRankHeadFrame(entry.color));
     // A name from the server is plain text.
     DialogParts::paintName(parts.name, entry.name, entry.color);
     GlobalFun::addOutLine(parts.name, kBlack);

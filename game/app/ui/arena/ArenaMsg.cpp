@@ -12,8 +12,8 @@
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/wanfa/SortType.h"
 
 namespace ArenaMsg {
 namespace {

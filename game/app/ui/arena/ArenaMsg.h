@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/arena/Arena.h"
+
 #include <string>
 
 // The ranked arena's requests and replies, and those of its server boss; each request awaits its reply.
@@ -7,11 +9,9 @@ namespace ArenaMsg {
 
 void sendGetArenaListEvent();
 void sendGetRankingListEvent();
-void sendGetArenaRankEvent();
 // A played challenge (`sweep` false) sets the arena battle type and display first; a sweep is fought by the
 // server without playback and touches neither.
 void sendArenaBattleEvent(const std::string& targetId, bool robot, bool sweep);
-void sendLookDownServiceOpen();
 void sendLookDownServiceMain();
 // Sets the server-boss battle type first.
 void sendLookDownServiceFight();

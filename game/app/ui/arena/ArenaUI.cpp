@@ -13,7 +13,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
-#include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaFightConfirmUI.h"
 #include "app/ui/arena/ArenaMsg.h"
@@ -23,7 +23,7 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
@@ -133,8 +133,7 @@ void ArenaUI::build() {
                                                           GuideManager::get().touchEnd(eUI::UI_ArenaUI);
                                                       }),
         .shopTips = binder.ref<engine::Node>("//Image_shopTips"),
-        .peakRoad = binder.onClickRef<engine::ui::Button>("//Button_peakroad",
-                                                          [] { PeakRoadDataPool::get().openEvent(); }),
+        .peakRoad = binder.onClickRef<engine::ui::Button>("//Button_peakroad", [] { peakroad::openEvent(); }),
         .lookDown = binder.onClickRef<engine::ui::Button>("//Button_lookdown", [this] { openLookDown(); }),
         .prestige = binder.ref<engine::ui::Text>("//Label_myShengWang"),
         .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
@@ -223,7 +222,7 @@ void ArenaUI::onShow(const UIArgs& args) {
     }
     widgets_->shopTips->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang));
     TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
-    widgets_->peakRoad->setVisible(PeakRoadDataPool::get().getIsOpen());
+    widgets_->peakRoad->setVisible(peakroad::getIsOpen());
     widgets_->lookDown->setVisible(pool().getIsOpen());
 }
 
@@ -335,7 +334,7 @@ void ArenaUI::setInfo() {
     widgets_->rewardRefine->setString(rewardCountText(info.rewardList, 1));
     widgets_->rewardMoney->setString(rewardCountText(info.rewardList, 2));
     widgets_->challengeTips->setString(gamedata::getConsStr(kTextChallengeCost, {info.fightCost}));
-    widgets_->doubleNote->setVisible(ActivityDataPool::get().inActivity(ActivityType::ArenaFanBei));
+    widgets_->doubleNote->setVisible(activityCentre::inActivity(ActivityType::ArenaFanBei));
     updatePro();
 }
 

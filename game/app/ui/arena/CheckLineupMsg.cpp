@@ -11,13 +11,6 @@
 
 #include "engine/base/Log.h"
 
-void sendCheckLinupEvent(const std::string& playerGuid, bool isRobot) {
-    pkt::CS_LookPlayer msg;
-    msg.guid = playerGuid;
-    msg.robot = isRobot;
-    SendGamePacket(msg, awaits<pkt::SC_LookPlayer>);
-}
-
 namespace CheckLineupMsg {
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/ui/battle/actor/Hero.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/Legion.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
@@ -822,7 +822,7 @@ void jumpToLastStep() {
         model->checkDead();
     }
     if (pool().getBattleType() == eFightType::FT_LEGION) {
-        const auto& attack = g_getLegionActor().getCurAtkCompleteData();
+        const auto& attack = legion::getCurAtkCompleteData();
         EventManager::sendEvent(evt::BATTLE_UPDATE_HURT{attack ? static_cast<double>(attack->hurt) : 0.0});
     }
     driver.step = kStepAfterSkip;

@@ -2,10 +2,10 @@
 
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/activity/SignInViews.h"
 #include "app/ui/chargeGroup/ChargeGroupEvents.h"
 #include "app/ui/chargeGroup/ChargeGroupMsg.h"
 #include "app/ui/common/CheckPageUI.h"
+#include "app/ui/helper/SignInViews.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

@@ -14,7 +14,7 @@
 #include "app/ui/friend/FriendMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/Legion.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
@@ -173,7 +173,7 @@ void ChatUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     clearInput();
     widgets_->recipient->setText("");
-    const bool guild = g_getLegionActor().isHaveLegion();
+    const bool guild = legion::isHaveLegion();
     Tab& guildTab = widgets_->tabs[CT_Faction - 1];
     guildTab.box->setTouchEnabled(guild);
     guildTab.box->setBright(guild);

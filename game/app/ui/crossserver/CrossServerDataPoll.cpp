@@ -13,7 +13,7 @@
 #include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/crossserver/CrossServerTables.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/wanfa/WanFaRedPont.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"

@@ -69,10 +69,6 @@ void reqGetWinEnc(std::uint8_t wins, int onekey) {
     reqGetWinEnc(std::vector<std::uint8_t>{wins}, onekey);
 }
 
-void reqLookPlayer(const std::string& playerId, std::uint32_t serverId) {
-    SendGamePacket(pkt::CS_KFLookPlayer{playerId, serverId}, awaits<pkt::SC_LookPlayer>);
-}
-
 void reqCrossServerArenaPlayers(bool wait) {
     sendCrossServerRequest<pkt::CS_KFArenaSelectPlayer, pkt::SC_KFArenaSelectPlayer>(
         pkt::CS_KFArenaSelectPlayer{}, !wait);

@@ -3,7 +3,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -41,7 +41,7 @@ void SelectCampUI::chooseCamp(int camp) {
                                              window->close();
                                          }
                                          if (bonus == kWorldBossBonus) {
-                                             g_getWorldBossActor().selectFormation(camp);
+                                             shouzuruqing::selectWorldBossFormation(camp);
                                          } else {
                                              reqChooseCamp(camp);
                                          }

@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/day7target/Day7TargetEvents.h"
+#include "app/ui/day7target/Day7target.h"
 #include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/Controls.h"
@@ -41,10 +42,7 @@ class Day7TargetMainUI : public GameUI {
     };
     static ValueText rankValueText(std::int64_t kind, const std::string& rankTips, std::int64_t value);
 
-    // The target kind shown.
-    struct Args {
-        std::int64_t kind = 1;
-    };
+    using Args = Day7TargetMainArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

@@ -374,3 +374,11 @@ void SendC2S_GetMissionCDReward(std::int64_t missionType, std::int64_t defineId)
 }
 
 HG_REGISTER_POOL("DayTaskData", [] { DayTaskData::get().reset(); });
+
+namespace daytask {
+
+bool checkDbChengJiuHaveGetReward() {
+    return DayTaskData::get().checkDbChengJiuHaveGetReward();
+}
+
+}  // namespace daytask

@@ -6,35 +6,13 @@
 // daily-task red point. It lives for the run; DayTaskMsg feeds it.
 
 #include "app/public/MissionCDPacket.h"
-#include "app/ui/dayTask/DayTaskTables.h"
+#include "app/ui/dayTask/DayTask.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
-
-namespace daytask {
-
-enum Group : int { richange = 1, jifen = 2, chengjiu = 3, dbchengjiu = 4 };
-enum State : std::uint8_t { go = 1, get = 2, got = 3 };
-
-inline constexpr std::int64_t kPowerMissionType = 4001;
-
-struct TaskRecord {
-    std::uint32_t Type = 0;
-    std::uint32_t DefineID = 0;
-    std::uint8_t State = go;
-    std::vector<std::uint32_t> Param;
-    const gamedata::MissionCdRow* cfg = nullptr;
-    // The row's weight moved by the state (+100 claimable, -200 claimed), worked out afresh at every sort.
-    std::int64_t OrderWeight = 0;
-    std::vector<gamedata::MissionRewardItem> Reward;
-
-    std::uint32_t progress() const { return Param.empty() ? 0 : Param.front(); }
-};
-
-}  // namespace daytask
 
 class DayTaskData {
   public:

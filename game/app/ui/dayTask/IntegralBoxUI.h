@@ -20,11 +20,7 @@ class IntegralBoxUI : public GameUI {
     static constexpr std::size_t kSlots = 5;
     static constexpr double kGrowSeconds = 0.3;
 
-    struct Args {
-        daytask::TaskRecord record{};
-        engine::Vec2 from{};
-        std::function<void()> onClaim{};
-    };
+    using Args = IntegralBoxArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

@@ -12,7 +12,7 @@
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
-#include "app/ui/wanfa/WanFaRedPont.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"

@@ -3,7 +3,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/crossserver/CrossServerMsg.h"
+#include "app/ui/common/LineupLookup.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonDraw.h"
 #include "app/ui/dragonlegend/DragonMsg.h"

@@ -2,7 +2,7 @@
 
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
-#include "app/ui/crossserver/CrossServerMsg.h"
+#include "app/ui/common/LineupLookup.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
 

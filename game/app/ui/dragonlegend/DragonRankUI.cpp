@@ -8,7 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/crossserver/CrossServerMsg.h"
+#include "app/ui/common/LineupLookup.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonDraw.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/enccenter/Enccenter.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -12,14 +13,6 @@
 #include <string>
 #include <vector>
 
-// One reward of the grid: reward type, definition id, amount.
-struct EncCenterGiftEntry {
-    int typeId = 0;
-    int defineid = 0;
-    std::int64_t count = 0;
-    bool operator==(const EncCenterGiftEntry&) const = default;
-};
-
 // The reward-grid popup `UI_EncCenterGift` (`Args`: the rewards, made from the reward popup's RewardEntry
 // list with `rewardsOf`): rewards got in bulk, four to a row, for the player to look at; a touch anywhere
 // closes it.
@@ -28,9 +21,7 @@ class EncCenterGiftLayer : public GameUI {
     static constexpr const char* kLayout = "giftmail_GiftPopLayer.csb";
     static constexpr std::size_t kPerRow = 4;
 
-    struct Args {
-        std::vector<EncCenterGiftEntry> entries{};
-    };
+    using Args = EncCenterGiftArgs;
     // The reward popup's entries as the grid's.
     static Args rewardsOf(const std::vector<RewardEntry>& rewards);
 

@@ -12,9 +12,8 @@
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/dayTask/DayTaskTables.h"
-#include "app/ui/dayTask/IntegralBoxUI.h"
-#include "app/ui/enccenter/EncCenterGiftLayer.h"
+#include "app/ui/dayTask/DayTask.h"
+#include "app/ui/enccenter/Enccenter.h"
 #include "app/ui/energyTower/DrawLineEvents.h"
 #include "app/ui/energyTower/DrawLineMsg.h"
 #include "app/ui/energyTower/DrawLineTables.h"
@@ -262,7 +261,7 @@ void energyTowerMainUI::touchBox(int number) {
     }
     gamedata::MissionCdRow& description = towerBoxDescription(number);
     description.Describe = "能量塔连线数达到" + std::to_string(row->ligaturenum) + "根";
-    IntegralBoxUI::Args args;
+    IntegralBoxArgs args;
     args.record.DefineID = static_cast<std::uint32_t>(number);
     args.record.State = static_cast<std::uint8_t>(boxState(number));
     args.record.cfg = &description;
@@ -358,7 +357,7 @@ void energyTowerMainUI::drawEnded(const std::vector<pkt::Coordinate>& points,
     }
     const std::vector<RewardEntry> entries = CommonAwardTips::fromWire(rewards);
     if (points.size() > 1) {
-        showUI(eUI::UI_EncCenterGift, EncCenterGiftLayer::rewardsOf(entries));
+        showUI(eUI::UI_EncCenterGift, enccenter::rewardsOf(entries));
     } else if (!entries.empty()) {
         showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = {entries.front()}});
     }

@@ -6,8 +6,8 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/famousPerson/FamousPersonEvents.h"
-#include "app/ui/wanfa/SortType.h"
 
 namespace {
 

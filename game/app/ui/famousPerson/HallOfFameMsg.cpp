@@ -5,9 +5,9 @@
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
-#include "app/ui/wanfa/WanFaMsg.h"
 
 namespace {
 
@@ -49,6 +49,6 @@ void SendC2S_HallOfFameLeaveMessage(const std::string& message) {
 }
 
 void SendC2S_GetSortData() {
-    WanFaMsg::requestSortData(SortType::Level);
-    WanFaMsg::requestSortData(SortType::BattleVar);
+    Rankings::requestSortData(SortType::Level);
+    Rankings::requestSortData(SortType::BattleVar);
 }

@@ -15,7 +15,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/common/ActivityRequests.h"
 #include "app/ui/festivalActivity/FestivalEvents.h"
 
 #include "engine/base/Log.h"
@@ -208,7 +208,7 @@ void FestivalActivityDataPool::resultGetEvent(const pkt::SC_ActivityGetEncRet& r
         pkt::ActivityListItem& state = row.item.avtlistitem;
         if (!festival::isExchangeRow(row)) {
             if (static_cast<std::int64_t>(row.item.avttype) == toInt(ActivityType::DanChong)) {
-                ActivityMsg::sendGetActivityEvent(reply.avtid, kFestivalFlag);
+                ActivityRequests::sendGetActivityEvent(reply.avtid, kFestivalFlag);
             } else {
                 state.show = toInt(EncTabShowType::Already);
             }
@@ -346,3 +346,23 @@ void onFestivalModuleLoad() {
 }  // namespace
 
 HG_REGISTER_POOL("FestivalActivityDataPool", [] { FestivalActivityDataPool::get().reset(); });
+
+namespace festival {
+
+void requestList(bool open) {
+    FestivalActivityDataPool& pool = FestivalActivityDataPool::get();
+    pool.sendGetFestivalDataListEvent();
+    if (open) {
+        pool.setOpen(true);
+    }
+}
+
+void applyOne(const pkt::SC_ActivityDataOne& reply) {
+    FestivalActivityDataPool::get().updateOneInfo(reply);
+}
+
+void applyClaim(const pkt::SC_ActivityGetEncRet& reply) {
+    FestivalActivityDataPool::get().resultGetEvent(reply);
+}
+
+}  // namespace festival

@@ -6,34 +6,13 @@
 // kept for the run and replaced whole by the next one.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/festivalActivity/FestivalActivity.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace festival {
-
-inline constexpr int kPages = 4;
-inline constexpr int kTopButton = 10;
-
-// One row with the sort key of its group.
-struct Row {
-    pkt::FestivalListItem item;
-    std::uint32_t order = 0;
-};
-using RowList = std::vector<Row>;
-
-struct Festival {
-    pkt::FestivalItem info;
-    RowList exchangeList;
-    std::array<RowList, kPages> pageTable;
-};
-
-bool isExchangeRow(const Row& row);
-
-}  // namespace festival
 
 class FestivalActivityDataPool {
   public:

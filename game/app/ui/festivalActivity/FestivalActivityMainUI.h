@@ -3,8 +3,8 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
-#include "app/ui/festivalActivity/FestivalRows.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/festivalActivity/FestivalActivity.h"
+#include "app/ui/sevenDay/SevenDay.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"

@@ -1,4 +1,4 @@
-#include "app/ui/festivalActivity/FestivalRows.h"
+#include "app/ui/festivalActivity/FestivalActivity.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
@@ -8,13 +8,13 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/activity/ActivityCommon.h"
-#include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/activity/Activity.h"
+#include "app/ui/common/ActivityRequests.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/sevenDay/SevenDayChoiseUI.h"
+#include "app/ui/sevenDay/SevenDay.h"
 
 #include <algorithm>
 #include <any>
@@ -259,7 +259,7 @@ void Claimer::openPurchase(const pkt::OneReward& gain, const PurchaseHost::Ptr& 
 void Claimer::pressGet(const Row& row) {
     const pkt::ActivityListItem& state = row.item.avtlistitem;
     if (state.gettype == 0) {
-        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
+        ActivityRequests::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         return;
     }
     id_ = row.item.id;
@@ -274,7 +274,7 @@ void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
     const std::vector<pkt::OneReward> costs = costsOf(state);
     const std::vector<pkt::OneReward> gains = gainsOf(state);
     if (costs.empty() || gains.empty()) {
-        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
+        ActivityRequests::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         return;
     }
     const pkt::OneReward& first = costs.front();
@@ -296,7 +296,7 @@ void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
             count_ = counted;
             openPurchase(gains.front(), host);
         } else {
-            ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
+            ActivityRequests::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         }
         return;
     }
@@ -322,7 +322,7 @@ bool Claimer::choiseResult(const ChoiceKey& key, int chosen, const PurchaseHost:
         }
         return true;
     }
-    ActivityMsg::sendGetRewardEvent(id_, no_, index_, 1, flag_);
+    ActivityRequests::sendGetRewardEvent(id_, no_, index_, 1, flag_);
     return true;
 }
 
@@ -332,7 +332,7 @@ PurchaseQuote Claimer::calPrice(std::int64_t count) const {
 }
 
 void Claimer::purchase(std::int64_t count) const {
-    ActivityMsg::sendGetRewardEvent(id_, no_, index_, static_cast<std::int32_t>(count), flag_);
+    ActivityRequests::sendGetRewardEvent(id_, no_, index_, static_cast<std::int32_t>(count), flag_);
 }
 
 std::vector<RewardEntry> Claimer::rewardsOf(const Row& row, const pkt::SC_ActivityGetEncRet& reply) {
@@ -522,7 +522,7 @@ void RowListView::pressGo(std::size_t index) {
     pkt::ActivityOneItem record;
     record.id = page[index].item.id;
     record.jump = page[index].item.jump;
-    ActivityCommon::goEvent(&record);
+    activityCentre::goEvent(&record);
     if (GameScene* scene = host_->getScene()) {
         scene->closeHigherUI(static_cast<eUI>(record.jump));
     }

@@ -16,7 +16,7 @@
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/fightend/FightEndShared.h"
-#include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
@@ -629,8 +629,7 @@ FightEndGenericArenaUI::FightEndGenericArenaUI(Callback callback, WidgetBinder& 
         name->setVisible(false);
         caption->setPositionX(232);
     }
-    const GenericArenaDataPool& arena = GenericArenaDataPool::get();
-    const gamedata::RTGGradRow* grade = arena.getDuanWeiData(gradeId);
+    const gamedata::RTGGradRow* grade = genericArena::getDuanWeiData(gradeId);
     if (grade == nullptr) {
         engine::log::error("fight end: season-arena grade {} has no RTGGradinfo row", gradeId);
         return;
@@ -640,12 +639,12 @@ FightEndGenericArenaUI::FightEndGenericArenaUI(Callback callback, WidgetBinder& 
                         ? 100.0f
                         : static_cast<float>(static_cast<double>(points) /
                                              static_cast<double>(grade->maxpoints) * 100.0));
-    if (const std::optional<std::string> image = arena.getDuanWeiImgPath(gradeId)) {
+    if (const std::optional<std::string> image = genericArena::getDuanWeiImgPath(gradeId)) {
         gradeImage->loadTexture(*image);
     }
     progress->setString(gamedata::gradeProgressText(*grade, points));
     gradeName->setString(grade->name);
-    arena.setGaridTextColor(*gradeName, gradeId);
+    genericArena::setGaridTextColor(*gradeName, gradeId);
 }
 
 FightEndDragonLeftUI::FightEndDragonLeftUI(Callback callback, WidgetBinder& cell, std::int64_t count) {

@@ -12,10 +12,10 @@
 #include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 
@@ -275,7 +275,7 @@ int FightEndSJZDLoseUI::getFightResult() const {
 // --- Guild boss ---
 
 void FightEndLegionBossUI::initView() {
-    const std::optional<pkt::SC_LegionBoss_Fight>& fight = g_getLegionActor().getBossFightData();
+    const std::optional<pkt::SC_LegionBoss_Fight>& fight = legion::getBossFightData();
     if (!fight) {
         engine::log::error("FightEndLegionBossUI: opened without the boss fight's reply");
     }

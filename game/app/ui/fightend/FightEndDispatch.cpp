@@ -6,20 +6,19 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
-#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/Arena.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/window/BattleUI.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/LegionActor.h"
-#include "app/ui/newshouchong/NewShouChongMsg.h"
-#include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
-#include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/legion/Legion.h"
+#include "app/ui/newshouchong/Newshouchong.h"
+#include "app/ui/peakroad/Peakroad.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/treasure/FaBaoData.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 
@@ -61,28 +60,28 @@ bool hasDemonFight() {
 }
 
 bool hasArenaResult() {
-    return ArenaDataPool::get().getBattleInfo().result.has_value();
+    return arena::battleResult().has_value();
 }
 
 bool hasGuildDungeonAttack() {
-    return g_getLegionActor().getCurAtkCompleteData().has_value();
+    return legion::getCurAtkCompleteData().has_value();
 }
 
 bool hasWorldBossFightEnd() {
-    return g_getWorldBossActor().getFightEndData().has_value();
+    return shouzuruqing::hasWorldBossFightEnd();
 }
 
 bool hasPointsMatchFight() {
-    return CrossServerDataPoll::get().getBattleResult().has_value();
+    return crossserver::getBattleResult().has_value();
 }
 
 bool hasPeakRoadAttack() {
-    return PeakRoadDataPool::get().getAtkInfo().has_value();
+    return peakroad::getAtkInfo().has_value();
 }
 
 bool hasGuildWarFight() {
     // Asked without making the guild state: a player without one has fought no guild war.
-    return g_hasLegionActor() && g_getLegionActor().battle().lastFight.has_value();
+    return legion::hasLastWarFight();
 }
 
 std::map<std::int64_t, Row> buildRows() {
@@ -257,7 +256,7 @@ void showResult(GameUI& battleWindow) {
     }
 
     if (fightType == eFightType::FT_CROSSSERVER_ARENA) {
-        CrossServerDataPoll::get().decArenaTimes();
+        crossserver::decArenaTimes();
     }
     const bool trustMode = fightType == eFightType::FT_Dup_Normal || fightType == eFightType::FT_Dup_Elite;
     ChapterDataPool& chapters = ChapterDataPool::get();

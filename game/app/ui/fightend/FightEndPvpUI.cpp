@@ -5,15 +5,15 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/activity/Activity.h"
+#include "app/ui/arena/Arena.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/fightend/FightEndShared.h"
-#include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/treasure/FaBaoData.h"
 
 #include "engine/base/Log.h"
@@ -75,13 +75,12 @@ ArenaAmounts ArenaAmounts::of(const pkt::S2C_ArenaEnterBattle& result) {
 }
 
 std::string FightEndArenaResultUI::doublePrestigeNote() {
-    return ActivityDataPool::get().inActivity(ActivityType::ArenaFanBei) ? kDoubleNote : "";
+    return activityCentre::inActivity(ActivityType::ArenaFanBei) ? kDoubleNote : "";
 }
 
 void FightEndArenaResultUI::readRecord() {
-    const ArenaBattleInfo& info = ArenaDataPool::get().getBattleInfo();
-    result_ = stored(info.result, className().c_str());
-    targetName_ = info.target ? info.target->name : std::string();
+    result_ = stored(arena::battleResult(), className().c_str());
+    targetName_ = arena::battleTargetName();
     amounts_ = ArenaAmounts::of(result_);
 }
 
@@ -125,7 +124,7 @@ int FightEndArenaLoseUI::getFightResult() const {
 // --- Season arena ---
 
 void FightEndGenericArenaWinUI::initView() {
-    const GenericArenaDataPool::BattleData data = GenericArenaDataPool::get().getBattleData();
+    const GenericArenaBattleData data = genericArena::getBattleData();
     addCell<FightEndResultUI>("ProjectNode_result", getFightResult());
     addCell<FightEndGenericArenaUI>("ProjectNode_arena", data.enemyname, data.gradid, data.arenapoint);
     if (!isWinWindow()) {
@@ -166,7 +165,7 @@ int FightEndCrossServerArenaFailedUI::getFightResult() const {
 // --- Points match ---
 
 void FightEndJifenWinUI::addPointCells() {
-    const pkt::SC_KFBattle fight = stored(CrossServerDataPoll::get().getBattleResult(), className().c_str());
+    const pkt::SC_KFBattle fight = stored(crossserver::getBattleResult(), className().c_str());
     const std::string points = std::to_string(fight.jifen);
     addCell<FightEndGainMoneyUI>("ProjectNode_Jifen", money(MoneyType::jf), points);
     addCell<FightEndGainMoneyUI>("ProjectNode_Jingjidian", money(MoneyType::xz), points);
@@ -197,13 +196,13 @@ int FightEndJifenFailedUI::getFightResult() const {
 // --- Peak road ---
 
 void FightEndPeakRoadWinUI::readRecord() {
-    result_ = stored(PeakRoadDataPool::get().getAtkInfo(), className().c_str());
+    result_ = stored(peakroad::getAtkInfo(), className().c_str());
 }
 
 void FightEndPeakRoadWinUI::initView() {
     readRecord();
     addCell<FightEndResultUI>("ProjectNode_result", getFightResult());
-    addCell<FightEndPeakRoadInfoUI>("ProjectNode_info", PeakRoadDataPool::get().getAtkName(),
+    addCell<FightEndPeakRoadInfoUI>("ProjectNode_info", peakroad::getAtkName(),
                                     std::to_string(result_.MobileBounty));
     addCell<FightEndGainMoneyUI>("ProjectNode_prestige", money(MoneyType::sw),
                                  std::to_string(result_.JJCScore));
@@ -218,7 +217,7 @@ int FightEndPeakRoadWinUI::getFightResult() const {
 
 void FightEndPeakRoadWinUI::onCloseTap() {
     closeAndStop();
-    PeakRoadDataPool::get().fightEnd();
+    peakroad::fightEnd();
 }
 
 void FightEndPeakRoadLoseUI::initView() {

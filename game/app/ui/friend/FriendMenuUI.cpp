@@ -8,7 +8,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/arena/CheckLineupMsg.h"
+#include "app/ui/common/LineupLookup.h"
 #include "app/ui/designation/DesignationData.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/friend/FriendDataPool.h"

@@ -11,6 +11,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/KFArenaPacket.h"
 #include "app/public/config/EventTables.h"
+#include "app/ui/genericArena/GenericArena.h"
 
 #include "engine/ui/Text.h"
 
@@ -63,12 +64,7 @@ class GenericArenaDataPool {
     // The player drawn in the same shape as a matched opponent.
     pkt::SC_KFArenaMatch getOurShowHeroInfo() const;
 
-    // What the result windows show of the last fight.
-    struct BattleData {
-        std::string enemyname;
-        std::uint8_t gradid = 0;
-        std::uint32_t arenapoint = 0;
-    };
+    using BattleData = GenericArenaBattleData;
     BattleData getBattleData() const;
 
     // The grade's row, icon path and point band; nothing for a grade without a row.

@@ -5,11 +5,10 @@
 // argument before it goes out, so a flagless request sent before the reply to a flagged one cancels the
 // window's opening.
 
+#include "app/ui/genericArena/GenericArena.h"
+
 #include <cstdint>
 
-// With `openWindow` the reply opens the season arena window, and the request waits behind the waiting
-// layer; the background requests (hub, new day, season phase) go without it.
-void Send_CS_KFArenaGetMain(bool openWindow = false);
 // Answered by `SC_KFArenaMatch` and, when matched, the battle reply; nothing waits.
 void Send_CS_KFArenaMatch();
 void Send_CS_BuyMatchCount(std::uint32_t count);

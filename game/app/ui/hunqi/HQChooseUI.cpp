@@ -8,7 +8,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/hunqi/HQDataPool.h"
 #include "app/ui/knight/KnightMsg.h"
-#include "app/ui/recuperation/RecycleEvents.h"
+#include "app/ui/recuperation/Recuperation.h"
 
 #include "engine/base/Log.h"
 

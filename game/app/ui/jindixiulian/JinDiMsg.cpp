@@ -18,7 +18,7 @@
 #include "app/ui/jindixiulian/JinDiFriendUI.h"
 #include "app/ui/jindixiulian/JinDiRewardUI.h"
 #include "app/ui/jindixiulian/JinDiXunLuoStateUI.h"
-#include "app/ui/wanfa/WanFaRedPont.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include <utility>
 

@@ -17,8 +17,7 @@
 #include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiRules.h"
 #include "app/ui/jindixiulian/JinDiSetupUI.h"
-#include "app/ui/tequan/TeQuanActiveDataPool.h"
-#include "app/ui/tequan/TeQuanTables.h"
+#include "app/ui/tequan/Tequan.h"
 
 #include <fmt/format.h>
 #include <cmath>
@@ -131,7 +130,7 @@ void JinDiOneKey::build() {
         p.uuid = oneKeyFact<std::string>(land, "partneruid", "");
         p.style = static_cast<std::uint8_t>(oneKeyFact<std::int64_t>(land, "xltype", 1));
         p.timeType = static_cast<std::uint8_t>(oneKeyFact<std::int64_t>(land, "timetype", 1));
-        const bool shortOn = TeQuanActiveDataPool::get().getTequanTimeShort();
+        const bool shortOn = tequan::getTequanTimeShort();
         row.extraTaken->setVisible(shortOn && oneKeyFact<std::int64_t>(land, "times", 0) <= 0);
         row.extra->setVisible(!row.extraTaken->isVisible());
     }
@@ -258,20 +257,18 @@ void JinDiOneKey::drawTotals() {
 }
 
 void JinDiOneKey::drawPrivilegeLine() {
-    const TeQuanActiveDataPool& privileges = TeQuanActiveDataPool::get();
-    const bool active = privileges.getTequanTimeShort();
+    const bool active = tequan::getTequanTimeShort();
     widgets_->extraLine->setVisible(active);
     if (active) {
         widgets_->extraLine->setString(
             "今日剩余额外特权奖励次数：" + std::to_string(JinDiData::getTotalSuduanTime()) + "  剩余时间：" +
-            GlobalFun::changeCDStr(privileges.getTequanTimeShortTime() - GlobalFun::getServerTime()));
+            GlobalFun::changeCDStr(tequan::getTequanTimeShortTime() - GlobalFun::getServerTime()));
     }
 }
 
 void JinDiOneKey::drawPrivileges() {
-    const TeQuanActiveDataPool& privileges = TeQuanActiveDataPool::get();
-    const bool shortOn = privileges.getTequanTimeShort();
-    const bool speedOn = privileges.getTequanAddSpeed();
+    const bool shortOn = tequan::getTequanTimeShort();
+    const bool speedOn = tequan::getTequanAddSpeed();
     for (const Row& row : widgets_->rows) {
         row.extra->setBright(shortOn);
         row.bonusOn->setVisible(speedOn);
@@ -279,9 +276,8 @@ void JinDiOneKey::drawPrivileges() {
         row.bonusOff->setVisible(!speedOn);
         if (speedOn) {
             row.bonusOn->setString("特权加成" + oneKeyPercent() + "%");
-            row.bonusLeft->setString(
-                "剩余时间：" +
-                GlobalFun::changeCDStr(privileges.getTequanAddSpeedTime() - GlobalFun::getServerTime()));
+            row.bonusLeft->setString("剩余时间：" + GlobalFun::changeCDStr(tequan::getTequanAddSpeedTime() -
+                                                                           GlobalFun::getServerTime()));
         }
     }
 }
@@ -322,7 +318,7 @@ void JinDiOneKey::start() {
 }
 
 void JinDiOneKey::takeExtra(int land) {
-    if (!TeQuanActiveDataPool::get().getTequanTimeShort()) {
+    if (!tequan::getTequanTimeShort()) {
         JinDiData::showTip("寻宝额外奖励未激活");
         return;
     }

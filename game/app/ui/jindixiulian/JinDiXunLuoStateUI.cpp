@@ -15,8 +15,7 @@
 #include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiRewardUI.h"
 #include "app/ui/jindixiulian/JinDiRules.h"
-#include "app/ui/tequan/TeQuanActiveDataPool.h"
-#include "app/ui/tequan/TeQuanTables.h"
+#include "app/ui/tequan/Tequan.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -221,7 +220,7 @@ void JinDiXunLuoStateUI::drawHero() {
 }
 
 void JinDiXunLuoStateUI::drawPrivilege() {
-    const bool active = TeQuanActiveDataPool::get().getTequanAddSpeed();
+    const bool active = tequan::getTequanAddSpeed();
     w_->privilege->setVisible(active);
     if (active) {
         const auto* row = gamedata::loader().table<TeQuanJiHuoRow>().find(kSpeedPrivilege);

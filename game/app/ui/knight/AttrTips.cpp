@@ -18,7 +18,7 @@
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightShared.h"
-#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/Legion.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Crash.h"
@@ -597,12 +597,12 @@ void AttrTips::branchSacrifice() {
         engine::Color4B colour;
     } shown[] = {
         {widgets_->lines[1], GlobalFun::getConsStr(kTextSacrificeDone), kTipWhite},
-        {widgets_->lines[4], GlobalFun::getConsStr(kTextSacrificeProgress, LegionActor::getSfcAddPro(*type)),
+        {widgets_->lines[4], GlobalFun::getConsStr(kTextSacrificeProgress, legion::getSfcAddPro(*type)),
          kGain},
-        {widgets_->lines[3], GlobalFun::getConsStr(kTextSacrificeGuildExp, LegionActor::getSfcAddExp(*type)),
+        {widgets_->lines[3], GlobalFun::getConsStr(kTextSacrificeGuildExp, legion::getSfcAddExp(*type)),
          kGain},
-        {widgets_->lines[2],
-         GlobalFun::getConsStr(kTextSacrificeContribution, LegionActor::getSfcAddGX(*type)), kGain},
+        {widgets_->lines[2], GlobalFun::getConsStr(kTextSacrificeContribution, legion::getSfcAddGX(*type)),
+         kGain},
     };
     for (const auto& entry : shown) {
         entry.line->setString(entry.text);

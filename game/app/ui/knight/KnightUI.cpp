@@ -10,7 +10,7 @@
 #include "app/public/enum/LineupEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/NightMarket/NightFairEvents.h"
+#include "app/ui/NightMarket/NightMarket.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"

@@ -13,7 +13,7 @@
 #include "app/public/enum/LineupEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/NightMarket/NightFairDataPool.h"
+#include "app/ui/NightMarket/NightMarket.h"
 #include "app/ui/battle/actor/ActorTables.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
@@ -515,7 +515,7 @@ void KnightUI::playBoxFlyIn() {
 // ---- food buffs ----
 
 void KnightUI::refreshBuffIcon() {
-    const std::vector<std::int64_t> buffs = NightFairDataPool::get().getBuffID();
+    const std::vector<std::int64_t> buffs = nightMarket::getBuffID();
     if (buffs.empty()) {
         w_->foodBuff->setVisible(false);
         return;
@@ -553,7 +553,7 @@ void KnightUI::refreshBuffIcon() {
 }
 
 void KnightUI::fillFoodDetail(int index) {
-    const std::vector<std::int64_t> buffs = NightFairDataPool::get().getBuffID();
+    const std::vector<std::int64_t> buffs = nightMarket::getBuffID();
     if (index < 1 || static_cast<std::size_t>(index) > buffs.size()) {
         return;
     }
@@ -598,5 +598,5 @@ void KnightUI::foodBuffCountDown(int index) {
     }
     WidgetBinder parts = binderFor(*w_->foodDetail, std::string(kLayout) + " food detail");
     parts.need<engine::ui::Text>("//Text_time" + std::to_string(index))
-        ->setString(GlobalFun::changeCDStr_new(NightFairDataPool::get().getCDTime(index)));
+        ->setString(GlobalFun::changeCDStr_new(nightMarket::getCDTime(index)));
 }

@@ -10,11 +10,11 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
-#include "app/ui/wanfa/SortType.h"
 
 namespace {
 

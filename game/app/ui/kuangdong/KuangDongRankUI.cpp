@@ -5,7 +5,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/arena/CheckLineupMsg.h"
+#include "app/ui/common/LineupLookup.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/fightend/FightEndCells.h"
 #include "app/ui/helper/GlobalFunLayout.h"

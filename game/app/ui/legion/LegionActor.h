@@ -2,8 +2,8 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/public/legionBossPacket.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionDungeon.h"
-#include "app/ui/legion/LegionWindowArgs.h"
 
 #include "engine/base/Node.h"
 #include "engine/base/Scheduler.h"
@@ -78,15 +78,6 @@ inline constexpr int DGN = 2;
 inline constexpr int ALLHURT = 3;
 inline constexpr int HURT = 4;
 }  // namespace RankType
-
-// Keys of the guild's rules texts.
-enum class LegionHelpType : int { LEG = 1, SFC = 2, DGN = 3 };
-
-// One section of a rules text: its title and its numbered rules, one per line.
-struct LegionHelpSection {
-    std::string title;
-    std::string desc;
-};
 
 // A portrait and the quality colour it is framed in.
 struct LegionPortrait {

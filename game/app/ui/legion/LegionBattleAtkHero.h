@@ -5,7 +5,7 @@
 // purchase of attacks). It stays open under the fight and is refreshed by the next lineup reply.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/legion/LegionWindowArgs.h"
+#include "app/ui/legion/Legion.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"

@@ -6,8 +6,8 @@
 // begin (only when it opened in JOIN or RESET_FORMATION).
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionBattleTitle.h"
-#include "app/ui/legion/LegionWindowArgs.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"

@@ -5,7 +5,7 @@
 // back to the war screens: in the fights it asks again for the city and the tower.
 
 #include "app/ui/fightend/FightEndBaseUI.h"
-#include "app/ui/legion/LegionWindowArgs.h"
+#include "app/ui/legion/Legion.h"
 
 class LegionBattleFightEnd : public FightEndBaseUI {
   public:

@@ -6,7 +6,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
-#include "app/ui/legion/LegionWindowArgs.h"
+#include "app/ui/legion/Legion.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"

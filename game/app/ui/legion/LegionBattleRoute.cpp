@@ -8,10 +8,10 @@
 #include "app/public/config/GuildWarTables.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionEvents.h"
-#include "app/ui/legion/LegionWindowArgs.h"
 
 #include <algorithm>
 

@@ -4,19 +4,12 @@
 // account logs in) and its requests, with the two guild rename requests.
 
 #include "app/public/legionBossPacket.h"
+#include "app/ui/legion/Legion.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace legionBossStateEnum {
-inline constexpr int NoOpen = 0;
-inline constexpr int CanNotFight = 1;
-inline constexpr int CanFight = 2;
-inline constexpr int AdditionFight = 3;
-inline constexpr int ActiviteEnd = 4;
-}  // namespace legionBossStateEnum
 
 struct LegionBossStore {
     int state = legionBossStateEnum::NoOpen;

@@ -4,6 +4,7 @@
 // the last attack and the redraw flags after a fight, the clear rewards.
 
 #include "app/public/FactionPacket.h"
+#include "app/ui/legion/Legion.h"
 
 #include <array>
 #include <cstdint>
@@ -20,13 +21,6 @@ struct LegionDgnChapter {
     pkt::OneFactionDupInfo info;
     std::array<std::int64_t, 4> curhp{};
     std::array<std::int64_t, 4> maxhp{};
-};
-
-// What the last started attack reported.
-struct LegionDgnAttack {
-    std::int64_t hurt = 0;
-    std::int64_t gx = 0;
-    int islastatk = 0;
 };
 
 // A chapter in clear-reward order.

@@ -5,8 +5,8 @@
 #include "app/global/EventPayload.h"
 #include "app/public/FactionPacket.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionActor.h"
-#include "app/ui/legion/LegionWindowArgs.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,6 @@
-#include "app/ui/legion/LegionHelp.h"
+#include "app/ui/legion/Legion.h"
+
+#include "app/ui/legion/LegionActor.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -59,6 +61,10 @@ void LegionHelp::build() {
     root->setTouchEnabled(true);
     UIExtends::onClicked(root, [this](engine::ui::Widget*) { close(); });
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+std::vector<LegionHelpSection> LegionHelp::sections() const {
+    return LegionActor::getHelpDesc(type_);
 }
 
 void LegionHelp::onShow(const UIArgs& args) {

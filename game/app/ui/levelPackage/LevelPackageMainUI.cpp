@@ -9,10 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityEvents.h"
-#include "app/ui/activity/ActivityPage.h"
-#include "app/ui/activity/d_activity.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/levelPackage/LevelPackageDataPool.h"
@@ -38,7 +35,7 @@ ActivityPageSlot<LevelPackage>& levelSlot() {
     static ActivityPageSlot<LevelPackage> pages([] {
         levelRegistered() = false;
         if (LevelPackageDataPool::get().isClose()) {
-            ActivityDataPool::get().delActivityToList(toInt(ActivityType::LevelPackage));
+            activityCentre::delActivityToList(toInt(ActivityType::LevelPackage));
             EventManager::sendEvent(evt::REMOVE_ACTIVITY_FROM_LIST{toInt(ActivityType::LevelPackage)});
         }
     });
@@ -101,7 +98,7 @@ void LevelPackageRegEvent() {
         ActivityType::LevelPackage, [] { return levelSlot().create(); }, toInt(ActivityType::LevelPackage),
         "等级礼包", {}, true);
     g_addOneActivityToList(ActivityType::LevelPackage);
-    ActivityDataPool::get().updateTipList(toInt(ActivityType::LevelPackage));
+    activityCentre::updateTipList(toInt(ActivityType::LevelPackage));
     levelRegistered() = true;
 }
 

@@ -3,9 +3,8 @@
 // The lucky carnival's requests and the handlers of its replies (`app/ui/luckyHappy/LuckyHappyMsg`).
 
 #include <cstdint>
+#include "app/ui/luckyHappy/LuckyHappy.h"
 
-// The carnival's state, awaiting it.
-void reqUpdateLuckyHappyData();
 // Breaks egg `number` (1-4; 0 every unbroken egg) at the price of one egg; no reply awaited, the egg window
 // blocks its own input until the answer is shown.
 void reqLuckyHappyHit(std::uint8_t number, std::uint32_t money);

@@ -8,9 +8,7 @@
 #include "app/public/enum/ActivityEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityPage.h"
-#include "app/ui/activity/d_activity.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -67,7 +65,7 @@ void midasTryRegister() {
     }
     midasRegister();
     g_addOneActivityToList(ActivityType::MidasMain);
-    ActivityDataPool::get().updateTipList(toInt(ActivityType::MidasMain));
+    activityCentre::updateTipList(toInt(ActivityType::MidasMain));
 }
 
 void midasMainLoad() {

@@ -4,7 +4,7 @@
 // `CS_WanFaSortData`, `wftype` of the claim) and keys the rank-reward rows; the hub entry numbers the hub's
 // panels, its countdown and red-dot events and the red-point records.
 
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/common/Rankings.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,6 +4,7 @@
 // requests, top button 39 and its red point, and the gift window after a battle when the server asks.
 
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/ui/newshouchong/Newshouchong.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +30,3 @@ std::optional<pkt::SC_BattleOnce>& storedBattleOnce();
 void onModuleLoad();
 
 }  // namespace NewShouChongMsg
-
-// At the end of a battle's result: opens the gift window once when the stored message has flag 1, and
-// forgets the message either way.
-void checkShowShouChongMainUI();

@@ -3,9 +3,8 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/wanfa/SortType.h"
-#include "app/ui/wanfa/WanFaMsg.h"
 
 void sendGetPeakRoadBaseInfoEvent() {
     SendGamePacket(pkt::C2S_GetSubmitArenaData{}, awaits<pkt::S2C_GetSubmitArenaData>);
@@ -19,7 +18,7 @@ void sendGetPeakRoadPlayerInfoEvent() {
 }
 
 void sendGetPeakRoadRankListEvent() {
-    WanFaMsg::requestSortData(SortType::SubmitArena, true);
+    Rankings::requestSortData(SortType::SubmitArena, true);
 }
 
 void sendGetPeakRoadEnemyInfoEvent() {

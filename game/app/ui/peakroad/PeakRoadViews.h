@@ -5,6 +5,7 @@
 
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/peakroad/Peakroad.h"
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/helper/ClonedRows.h"
@@ -19,13 +20,6 @@
 #include <string>
 
 namespace PeakRoadViews {
-
-// `COLOR_ARRAY` of the quality; white outside 1 to 8.
-engine::Color4B qualityColour(std::int64_t colour);
-// `hero_color` of the quality; "" outside 1 to 8.
-std::string headFrame(std::int64_t colour);
-// "icon/knight/<icon>.png".
-std::string headIcon(std::int64_t icon);
 
 // Drops the panel's previous line and adds the markup (our own texts only) anchored at its bottom-left.
 void replaceRichText(engine::Node& panel, engine::ui::RichText::Ptr& held, const std::string& markup);

@@ -6,8 +6,8 @@
 // One design, `RecycleDecomposeUI`; each member gives its kind, layout, texts and fill rule.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleData.h"
-#include "app/ui/recuperation/RecycleEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

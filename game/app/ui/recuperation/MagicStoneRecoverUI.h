@@ -6,8 +6,8 @@
 // as the one-argument `HUISHOU_CS_OPERATOR_COMPLETE`.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleData.h"
-#include "app/ui/recuperation/RecycleEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

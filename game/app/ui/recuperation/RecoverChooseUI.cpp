@@ -9,7 +9,7 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/recuperation/RecycleEvents.h"
+#include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleView.h"
 
 #include "engine/ui/ImageView.h"

@@ -4,8 +4,8 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/TopBarUI.h"
+#include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleData.h"
-#include "app/ui/recuperation/RecycleEvents.h"
 
 #include <string>
 #include <vector>

@@ -17,7 +17,7 @@
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/jindixiulian/JinDiData.h"
-#include "app/ui/recuperation/RecycleEvents.h"
+#include "app/ui/recuperation/Recuperation.h"
 
 #include "engine/base/Log.h"
 

@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/enum/RecycleEnums.h"
+#include "app/ui/recuperation/Recuperation.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,35 +18,6 @@
 #include <string_view>
 #include <variant>
 #include <vector>
-
-// One item offered for recycling or chosen: the inventory's own record (a copy for hidden weapons, which
-// their store keeps by value), with the uuid and the colour the lists sort and test by.
-struct RecycleEntry {
-    using Record = std::variant<std::monostate, bag::HeroPtr, bag::EquipPtr, bag::FabaoPtr, bag::WingPtr,
-                                bag::SoulWpPtr, bag::SoulToolPtr, pkt::AQItem, bag::StackPtr>;
-    std::string uuid;
-    std::int64_t defineid = 0;
-    // The record's own colour (a hero's `color`, a hidden weapon's quality colour, a wing's `wings` colour).
-    std::int64_t color = 0;
-    Record record;
-
-    template <class T>
-    const T* as() const {
-        return std::get_if<T>(&record);
-    }
-};
-using RecycleSelection = std::vector<RecycleEntry>;
-
-// One returned entry of a preview, as the preview windows draw it.
-struct RecyclePreviewRecord {
-    std::int64_t count = 0;
-    std::int64_t defineid = 0;
-    std::int64_t showtype = 0;
-    std::string icon;
-    std::string name;
-    std::int64_t color = 0;
-    std::int64_t rewardType = 0;
-};
 
 namespace RecycleData {
 

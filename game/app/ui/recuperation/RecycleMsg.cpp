@@ -3,8 +3,8 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleData.h"
-#include "app/ui/recuperation/RecycleEvents.h"
 
 #include "engine/base/Log.h"
 

@@ -12,13 +12,12 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"
 #include "app/ui/redPackets/RedPacketsMsg.h"
 #include "app/ui/redPackets/RedPacketsRankUI.h"
-#include "app/ui/wanfa/SortType.h"
-#include "app/ui/wanfa/WanFaEvents.h"
 
 #include <algorithm>
 #include <array>

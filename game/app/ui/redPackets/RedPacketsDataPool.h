@@ -8,6 +8,7 @@
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
+#include "app/ui/redPackets/RedPackets.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,9 +38,6 @@ inline constexpr int kShowerSize = 10;
 // Shown for a giver whose icon names no hero head.
 inline constexpr std::string_view kDefaultHeadIcon = "1";
 
-// Opens the announcement overlay first, then the falling-packet overlay that may announce at once.
-void initInfo();
-
 void setInfoData(const pkt::S2C_SendRedPacketInfo& record);
 void setOpenState(const pkt::S2C_UpdateRedPacketOpenState& push);
 void updateChargeValue(const pkt::S2C_UpdateRedPacketChargeValue& push);
@@ -48,9 +46,6 @@ void updateTriggerItem(const pkt::S2C_UpdateRedPacketTriggerItem& push);
 void updateRedPacket(const pkt::S2C_GiveOutRedPacket& push);
 void receiveRedPacket(const pkt::S2C_ReceiveRedPacket& reply);
 void receiveChargeReward(const pkt::S2C_GetRedPacketChargeReward& reply);
-// A ranking reply of the red-packet ranking page: `RPCharge` is kept as list 1 and `RPReceive` as list 2,
-// then `REDPACKETS_UPDATERANK` goes with the list's number.
-void receiveRankList(const pkt::SC_GetSortData& reply);
 
 // Nothing before the first record (and after the overlay is removed).
 const std::optional<pkt::S2C_SendRedPacketInfo>& getInfoData();

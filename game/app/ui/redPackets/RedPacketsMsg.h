@@ -2,7 +2,7 @@
 
 // The red packets' requests; the module's load registers the handlers of every red-packet message.
 
-#include "app/ui/wanfa/SortType.h"
+#include "app/ui/common/Rankings.h"
 
 #include <cstdint>
 #include <string>

@@ -5,13 +5,10 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityPage.h"
-#include "app/ui/activity/d_activity.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"
-#include "app/ui/wanfa/WanFaEvents.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/StateReset.h"
@@ -195,11 +192,11 @@ void RedPackets_checkShowRedPoint() {
     const bool red = RedPacketsDataPool::checkRedPoint();
     RankPageFlags& flags = rankFlags();
     if (flags.tipReported) {
-        ActivityDataPool::get().updateTipInfo(rankPageId(), red);
+        activityCentre::updateTipInfo(rankPageId(), red);
     } else {
         flags.tipReported = true;
         if (red) {
-            ActivityDataPool::get().updateTipList(rankPageId());
+            activityCentre::updateTipList(rankPageId());
         }
     }
     if (RedPacketsRank* page = RedPacketsRankPage::instance()) {

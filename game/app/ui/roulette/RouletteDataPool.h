@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
+#include "app/ui/roulette/Roulette.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,12 +41,6 @@ inline constexpr int kStages = 4;
 inline constexpr int kSlots = 8;
 inline constexpr double kSlotDegrees = 45;
 
-struct NormalData {
-    // The sign-in record's own advanced entry, shared: a draw counted there is seen here.
-    std::shared_ptr<pkt::SignOneData> info;
-    std::uint8_t charge = 0;
-};
-
 // Saturday and Sunday of the server's calendar (weekday 6 or 7).
 bool isWeekend();
 // Where the spin stops for a slot (1-8): the middle of the slot's eighth, clockwise from rest.
@@ -60,9 +55,6 @@ const gamedata::SignRandomEncRow* bandFor(std::int64_t level);
 void initWeekendTab();
 const gamedata::WeekendSignRow* getWeekendTab(int stage);
 
-// Keeps the data, tells the weekday wheel (ROULETTE_NORMALUPDATE) unless a draw is pending (that update is
-// swallowed and the flag cleared), and refreshes the red point.
-void setNormalData(NormalData data);
 const NormalData& normalData();
 std::optional<NormalData> getNormalData();
 // A luxury draw is available: the entry's draws earned differ from those done.
@@ -78,11 +70,8 @@ void receiveWeekendSign(const pkt::SC_WeekendSignRet& message);
 void setChou(bool pending);
 bool drawPending();
 void selectActivePage();
-void openEvent();
 void closeUI();
 void initInfo();
-// Top button 13, and the red point of the roulette window's key; never lit in store review.
-void showRedPoint();
 bool redPointLit();
 void reset();
 

@@ -8,8 +8,8 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/roulette/Roulette.h"
 #include "app/ui/roulette/RouletteDataPool.h"
-#include "app/ui/roulette/RouletteEvents.h"
 
 #include "engine/ui/Button.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/sevenDay/SevenDay.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"

@@ -9,7 +9,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/sevenDay/SevenDay.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"

@@ -9,8 +9,8 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
 
 void sendSevenDayGetEvent(int day, int tabno, std::int64_t defineid, int wujiangno) {
     SendGamePacket(

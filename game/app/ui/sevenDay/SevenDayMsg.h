@@ -4,13 +4,13 @@
 // order: data that comes first is held whole and applied once when the configuration comes.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/sevenDay/SevenDay.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 namespace SevenDayMsg {
-inline constexpr const char* kModule = "app/ui/sevenDay/SevenDayMsg";
 
 // What the module keeps between the two messages.
 struct JoinState {
@@ -21,9 +21,6 @@ struct JoinState {
 const JoinState& joinState();
 // Back to nothing received: another login must not join its config with the last account's data.
 void resetJoin();
-
-// Run after the event data has been applied (the power ranking page registers then); empty by default.
-std::function<void()>& dataApplied();
 
 void receiveSevenDayCfg(const pkt::SC_Day7Cfg& config);
 void receiveSevenDayData(const pkt::SC_Day7Data& data);

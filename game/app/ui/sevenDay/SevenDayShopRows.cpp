@@ -13,7 +13,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/midas/MidasDataPool.h"
+#include "app/ui/midas/Midas.h"
 #include "app/ui/sevenDay/SevenDayChoiseUI.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 #include "app/ui/sevenDay/SevenDayMsg.h"
@@ -182,7 +182,7 @@ void Buyer::press(const gamedata::Day7HotRow& row, const PurchaseHost::Ptr& host
     }
     if (cost.type == static_cast<std::int64_t>(RewardType::bind) &&
         PlayerData::get().getBind() < static_cast<double>(cost.count)) {
-        if (!MidasDataPool::openMidasShortcut()) {
+        if (!midas::openMidasShortcut()) {
             GlobalFun::showTips(kTextSoulCoinsShort);
         }
         return;

@@ -3,7 +3,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/helper/ClonedRows.h"
-#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/sevenDay/SevenDayShopRows.h"
 #include "app/ui/sevenDay/SevenDayTypes.h"
 
@@ -34,10 +34,7 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     // The note with the pieces left in place of its %d.
     static std::string explainText(const sevenday::OfferPage& offer);
 
-    // The week shown: true days 1-7, false days 8-14.
-    struct Args {
-        bool firstWeek = true;
-    };
+    using Args = SevenDayUIArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

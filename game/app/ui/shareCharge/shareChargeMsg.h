@@ -4,7 +4,7 @@
 // window; the day change asks with `open` false, whose reply only refreshes an open window.
 
 #include <cstdint>
+#include "app/ui/shareCharge/ShareCharge.h"
 
-void send_CS_ShareCharge(bool open = true);
 void send_CS_ShareChargeOperate(std::uint32_t index);
 void send_CS_ShareChargeRank();

@@ -4,6 +4,7 @@
 // dropped by the connection layer.
 
 #include "app/public/ShenHePacket.h"
+#include "app/ui/shenHe/ShenHe.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,8 +19,6 @@ void sendShenHeZhaoJiang(std::uint8_t time);
 void sendShenHeChallengeMain();
 void sendShenHeChooseLevel();
 void sendShenHeFight();
-// No waiting layer: the shop shows what arrives.
-void sendMasterShopOpenMain();
 void sendMasterShopBuy(std::int64_t defineid);
 void sendMasterShopRefresh();
 void sendOpenZhenTu();

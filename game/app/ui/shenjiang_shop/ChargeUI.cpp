@@ -11,7 +11,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/activity/MonthCard.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -21,7 +21,7 @@
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
-#include "app/ui/tequan/TeQuanActiveDataPool.h"
+#include "app/ui/tequan/Tequan.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/velkaris/VelkarisEvents.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
@@ -303,11 +303,11 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
     const std::uint8_t kind = cardKindOf(goods.service);
     cell.status->setVisible(cell.card);
     if (cell.card) {
-        if (!MonthCard::checkIsBuyed(kind)) {
+        if (!activityCentre::cardBought(kind)) {
             cell.status->loadTexture("vip/dijigoumai.png");
         } else {
-            cell.status->loadTexture(MonthCard::checkIsCollect(kind) ? "vip/yilingqu.png"
-                                                                     : "vip/dianjilingqu.png");
+            cell.status->loadTexture(activityCentre::cardCollected(kind) ? "vip/yilingqu.png"
+                                                                         : "vip/dianjilingqu.png");
         }
         if (Config::get().IOSTISHEN) {
             cell.buy->loadTextureNormal(goods.worth_money == kChargeCardPrice30 ? "vip/50yuanyueka_1.png"
@@ -323,7 +323,7 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
         return;
     }
 
-    const bool tequan = TeQuanActiveDataPool::get().isHaveReadyJihuo(goods.worth_money);
+    const bool tequan = tequan::isHaveReadyJihuo(goods.worth_money);
     const bool academy = VelkarisDataPool::isHaveReadyJihuo(goods.worth_money).first;
     const bool xinfa = XinfaDataPool::get().isHaveReadyJihuo(goods.worth_money);
     cell.tequan->setVisible(tequan);
@@ -355,11 +355,11 @@ void ChargeUI::buy(Cell& cell) {
         return;
     }
     const std::uint8_t kind = cardKindOf(goods->service);
-    if (cell.card && kind != 0 && MonthCard::checkIsBuyed(kind)) {
-        if (MonthCard::checkIsCollect(kind)) {
+    if (cell.card && kind != 0 && activityCentre::cardBought(kind)) {
+        if (activityCentre::cardCollected(kind)) {
             GlobalFun::showErroTips(GlobalFun::getStrFromCsv(kChargeTextClaimed));
         } else {
-            MonthCard::getReward(kind);
+            activityCentre::claimCard(kind);
             cell.status->loadTexture("vip/yilingqu.png");
         }
         return;

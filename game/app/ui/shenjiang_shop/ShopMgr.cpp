@@ -14,7 +14,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/ShopType.h"
-#include "app/ui/activity/GmShopData.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"

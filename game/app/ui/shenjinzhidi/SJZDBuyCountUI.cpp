@@ -7,7 +7,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
-#include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include <string>
 

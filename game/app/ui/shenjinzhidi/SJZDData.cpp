@@ -7,8 +7,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/wanfa/WanFaEvents.h"
-#include "app/ui/wanfa/WanFaRedPont.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 

@@ -9,7 +9,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 

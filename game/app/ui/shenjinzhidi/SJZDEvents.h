@@ -1,7 +1,7 @@
 #pragma once
 
 // The old tower window's notices to its floor preview and the older ranking's list. The tower's other events
-// with a payload are in app/ui/wanfa/WanFaEvents.h, next to the handlers that send them; the rest carry
+// with a payload are in app/ui/wanfa/Wanfa.h, next to the handlers that send them; the rest carry
 // nothing.
 
 #include "app/global/EventPayload.h"

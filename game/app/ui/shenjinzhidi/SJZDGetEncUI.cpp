@@ -7,8 +7,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
-#include "app/ui/wanfa/SjzdRecord.h"
-#include "app/ui/wanfa/WanFaEvents.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 

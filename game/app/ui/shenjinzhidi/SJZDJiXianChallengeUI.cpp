@@ -16,8 +16,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjinzhidi/SJZDBuyCountUI.h"
 #include "app/ui/shenjinzhidi/SJZDJiXianFirstWinUI.h"
-#include "app/ui/wanfa/WanFaEvents.h"
-#include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 

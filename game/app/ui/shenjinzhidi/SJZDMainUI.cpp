@@ -31,9 +31,7 @@
 #include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
-#include "app/ui/wanfa/SortType.h"
-#include "app/ui/wanfa/WanFaEvents.h"
-#include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -224,7 +222,7 @@ void SJZDMainUI::build() {
         .portrait = binder.ref<engine::ui::ImageView>("//Image_portrait"),
     };
     binder.onClick<engine::ui::Widget>("//Button_rank",
-                                       [] { WanFaMsg::requestSortData(SortType::SJZD, false); });
+                                       [] { Rankings::requestSortData(SortType::SJZD, false); });
     binder.onClick<engine::ui::Widget>("//Panel_bonus", [this] {
         if (!tower().attrlist.empty()) {
             openChild(eUI::UI_SJZDShowProp);

@@ -7,7 +7,7 @@
 #include "app/public/WanFaPackets.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 

@@ -14,7 +14,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 

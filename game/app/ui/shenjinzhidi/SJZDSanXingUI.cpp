@@ -16,9 +16,7 @@
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
-#include "app/ui/wanfa/SjzdRecord.h"
-#include "app/ui/wanfa/WanFaEvents.h"
-#include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

@@ -13,7 +13,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/RichText.h"
 

@@ -5,9 +5,8 @@
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/activity/GmShopData.h"
-#include "app/ui/activity/WxShopData.h"
-#include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/activity/Activity.h"
+#include "app/ui/arena/Arena.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shopscore/ShopScoreUI.h"
 

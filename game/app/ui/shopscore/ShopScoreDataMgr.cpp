@@ -10,11 +10,11 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
-#include "app/ui/activity/WxShopData.h"
-#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/activity/Activity.h"
+#include "app/ui/arena/Arena.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
-#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
 
 #include "engine/base/Log.h"
@@ -48,8 +48,8 @@ std::uint32_t countOf(const std::map<std::uint32_t, ShopServerEntry>& list, std:
 
 ShopCondSources ShopCondSources::defaults() {
     ShopCondSources sources;
-    sources.arenaBestRank = [] { return std::int64_t{ArenaDataPool::get().getDataInfo().maxCount}; };
-    sources.guildLevel = [] { return std::int64_t{g_getLegionActor().getLv()}; };
+    sources.arenaBestRank = [] { return arena::bestRank(); };
+    sources.guildLevel = [] { return std::int64_t{legion::getLv()}; };
     sources.towerStars = [] {
         const Shen_JZDProtocol& tower = Shen_JZDProtocol::get();
         return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;

@@ -1,4 +1,4 @@
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "app/global/PoolRegistry.h"
 #include "app/public/DecimalText.h"

@@ -15,8 +15,8 @@
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/base/Director.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"

@@ -18,18 +18,17 @@
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
-#include "app/ui/activity/KaiFuJJ.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/LegionActor.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/shouzuruqing/MoShenEvents.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
-#include "app/ui/tequan/TeQuanActiveDataPool.h"
+#include "app/ui/tequan/Tequan.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
@@ -86,7 +85,7 @@ void raisePrompt(const pkt::SC_MonsterUpCome& msg) {
     }
     found->second.endTime = gamedata::demonEscapeTime(msg.cretime, row->color);
     found->second.monsterlevel = msg.monsterlevel;
-    if (CleanupExDataPool::get().isCueMoShen() && TeQuanActiveDataPool::get().isCueMoShen()) {
+    if (CleanupExDataPool::get().isCueMoShen() && tequan::isCueMoShen()) {
         openWindow(eUI::UI_MOSHENTIPS, found->second);
     }
 }
@@ -348,9 +347,8 @@ void onGxRewards(const pkt::SC_MonsterUpGetGxRewardsRet& reply) {
 
 void onPlayerComTable(const pkt::SC_PlayerComTable& msg) {
     GlGxGet() = std::set<std::int64_t>(msg.mu_gxget.begin(), msg.mu_gxget.end());
-    LegionActor& legion = g_getLegionActor();
-    legion.setOpendBoxList({msg.pray_boxget.begin(), msg.pray_boxget.end()});
-    legion.setRewardData({msg.fac_tgjl.begin(), msg.fac_tgjl.end()});
+    legion::setOpendBoxList({msg.pray_boxget.begin(), msg.pray_boxget.end()});
+    legion::setRewardData({msg.fac_tgjl.begin(), msg.fac_tgjl.end()});
     g_setFundbackData(msg.fundbacklist);
     g_setFundRwdData(msg.fundrewardlist);
     g_getWorldBossActor().setCollectedData({msg.mboss_ryrewards.begin(), msg.mboss_ryrewards.end()},

@@ -6,12 +6,11 @@
 
 #include "app/public/PlayerPacket.h"
 #include "app/public/WanFaPackets.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include <cstdint>
 #include <vector>
 
-// Requests the demon list; every reply after the first request opens the list window.
-void CSMonsterUpRequestList();
 // Attacks the demon of that owner (kind 1 ordinary, 2 all-out).
 void CSMonsterUpRequestPk(const std::string& ownerid, std::uint32_t pvmtype);
 void CSMonsterUpShare();
@@ -44,11 +43,3 @@ void onPlayerComTable(const pkt::SC_PlayerComTable& msg);
 void registerHandlers();
 
 }  // namespace MoShenMsg
-
-// True when a merit reward is claimable; posts quick entry `SZRQ` status 1 (its click is jump 11) or
-// withdraws it.
-bool haveGxAward();
-// True when a merit or a world-boss reward is claimable; posts quick entry `SJBS` status 2 (its click opens
-// the world boss with its reward layer) while the world boss has rewards and function 42 is open, withdraws
-// it otherwise.
-bool moshen_checkShowRedPoint();

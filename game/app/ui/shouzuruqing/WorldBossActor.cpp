@@ -16,7 +16,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
-#include "app/ui/crossserver/SelectCampUI.h"
+#include "app/ui/crossserver/Crossserver.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -316,7 +316,7 @@ void WorldBossActor::selectFormation(int camp) {
 
 void WorldBossActor::onTouchBoss() {
     if (getFormation() == 0) {
-        openWindow(eUI::UI_SELECT_CAMP, SelectCampUI::Args{.bonus = kCampBonus});
+        openWindow(eUI::UI_SELECT_CAMP, SelectCampArgs{.bonus = kCampBonus});
         return;
     }
     AttackBoss();

@@ -3,7 +3,7 @@
 // The world boss's rules `WorldBossHelp` (`UI_WorldBossHelp`): two sections of the text table (titles 116
 // and 118, bodies 117 and 119) in the guild rules' frame, titles in yellow.
 
-#include "app/ui/legion/LegionHelp.h"
+#include "app/ui/legion/Legion.h"
 
 class WorldBossHelp : public LegionHelp {
   protected:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/CrossFunctionPacket.h"
-#include "app/ui/tequan/TeQuanTables.h"
+#include "app/ui/tequan/Tequan.h"
 
 #include <cstdint>
 #include <map>

@@ -15,7 +15,6 @@ void sendTequanActiveData();
 bool sendTeQuanActiveOperate(std::uint32_t activeid);
 // The privileged sweep of the whole queue; nothing is sent while the queue is empty.
 bool sendTeQuanCleanOut(std::uint32_t dupType, std::uint32_t times, const TeQuanFlags& flags);
-void sendTequanPlanData();
 void sendSaveTeQuanPlan(std::uint32_t dupType, const std::vector<std::uint32_t>& checkpointIds,
                         const TeQuanFlags& flags);
 

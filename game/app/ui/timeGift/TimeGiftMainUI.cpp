@@ -1,4 +1,5 @@
 #include "app/ui/timeGift/TimeGiftMainUI.h"
+#include "app/ui/helper/SignInViews.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
@@ -7,9 +8,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/ActivityPage.h"
-#include "app/ui/activity/d_activity.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/timeGift/TimeGiftEvents.h"
 #include "app/ui/timeGift/TimeGiftMsg.h"
@@ -213,10 +212,10 @@ void TimeGift_checkShowRedPoint() {
     if (!state.redReported) {
         state.redReported = true;
         if (red) {
-            ActivityDataPool::get().updateTipList(timeGiftId());
+            activityCentre::updateTipList(timeGiftId());
         }
     } else {
-        ActivityDataPool::get().updateTipInfo(timeGiftId(), red);
+        activityCentre::updateTipInfo(timeGiftId(), red);
     }
     EventManager::sendEvent(
         evt::UPDATE_MAIN_TOPBTN{TimeGiftDataPool::kTopButton, TimeGiftDataPool::get().isOpen()});
@@ -241,7 +240,7 @@ void regTimeGiftMain() {
             }
         });
     g_addOneActivityToList(ActivityType::TimeGift);
-    ActivityDataPool::get().updateTipList(timeGiftId());
+    activityCentre::updateTipList(timeGiftId());
     state.registered = true;
     TimeGift_checkShowRedPoint();
 }

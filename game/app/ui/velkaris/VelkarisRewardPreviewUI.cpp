@@ -5,7 +5,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/enccenter/EncCenterGiftLayer.h"
+#include "app/ui/enccenter/Enccenter.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -60,7 +60,7 @@ void VelkarisRewardPreviewUI::build() {
         }
     });
     registEvent(EVT::VELKARIS_GETREWARD_SUCC, EventHandler([this](const EventArgs&) {
-                    EncCenterGiftLayer::Args grid;
+                    EncCenterGiftArgs grid;
                     for (const VlkReward& item : items_) {
                         grid.entries.push_back(
                             {static_cast<int>(item.rewardtype), static_cast<int>(item.defineid), item.num});

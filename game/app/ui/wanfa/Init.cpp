@@ -6,9 +6,9 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/wanfa/WanFaMsg.h"
-#include "app/ui/wanfa/WanFaRedPont.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void load() {
     BagServices::get().wanFaRedPoint = WanFaRedPontProcess;
     // The flag outlives logins of the same account; another account must have its contest data asked for.
     MainSceneExit::keepForReconnect("CrossServerDataPoll.firstSendMsg",
-                                    [] { CrossServerDataPoll::get().setIsFirstSendMsg(false); });
+                                    [] { crossserver::setIsFirstSendMsg(false); });
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

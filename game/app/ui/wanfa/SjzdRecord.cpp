@@ -1,4 +1,4 @@
-#include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "app/global/PoolRegistry.h"
 

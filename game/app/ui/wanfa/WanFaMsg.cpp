@@ -14,16 +14,15 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
-#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/Arena.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/mystery/MysteryDataPool.h"
-#include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/redPackets/RedPacketsDataPool.h"
+#include "app/ui/peakroad/Peakroad.h"
+#include "app/ui/redPackets/RedPackets.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
-#include "app/ui/wanfa/SjzdRecord.h"
-#include "app/ui/wanfa/WanFaEvents.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 
@@ -74,7 +73,7 @@ void RecvSC_GetSortData(const pkt::SC_GetSortData& msg) {
             FamousPersonData::get().parseRankingData(msg);
             return;
         case SortType::Arena:
-            ArenaDataPool::get().updateRankingList(msg);
+            arena::updateRankingList(msg);
             EventManager::sendEvent(EVT::ARENA_UPDATERANKLIST);
             return;
         case SortType::SJZD:
@@ -87,7 +86,7 @@ void RecvSC_GetSortData(const pkt::SC_GetSortData& msg) {
                               sortTypeName(*type));
             return;
         case SortType::SubmitArena:
-            PeakRoadDataPool::get().setRankinfo(msg);
+            peakroad::setRankinfo(msg);
             return;
         case SortType::XDTMScore:
         case SortType::HSDBScore:
@@ -257,12 +256,6 @@ void onModuleLoad() {
     registHandlers();
     // The star tower's fields belong to the player state and go with it.
     MainSceneExit::join(MainSceneExit::Step::PlayerState, "SjzdState", [] { SjzdState::get().reset(); });
-}
-
-void requestSortData(SortType type, bool awaitReply) {
-    pkt::CS_GetSortData request;
-    request.index = toIndex(type);
-    SendGamePacket(request, awaitReply ? awaits<pkt::SC_GetSortData> : AwaitedReply{});
 }
 
 }  // namespace WanFaMsg

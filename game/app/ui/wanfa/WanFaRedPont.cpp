@@ -1,4 +1,4 @@
-#include "app/ui/wanfa/WanFaRedPont.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
@@ -7,11 +7,11 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/ui/dayTask/DayTaskData.h"
+#include "app/ui/crossserver/Crossserver.h"
+#include "app/ui/dayTask/DayTask.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
-#include "app/ui/shouzuruqing/MoShenMsg.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include <array>
 #include <functional>
@@ -29,13 +29,13 @@ const std::array<HubCondition, 6>& hubConditions() {
         // The compose flag alone here: posting the treasure entry is the panel refresh's business.
         {[] {
              return InventoryData::get().verifyCompose(ItemShowType::fabaosp) ||
-                    DayTaskData::get().checkDbChengJiuHaveGetReward();
+                    daytask::checkDbChengJiuHaveGetReward();
          },
          10},
         {[] { return Shen_JZDProtocol::get().checkShowRedPoint(); }, 14},
         {[] { return haveGxAward(); }, 21},
         {[] { return JinDiData::checkShowRedPoint(); }, 20},
-        {[] { return CrossServerDataPoll::get().checkRedpoint(false); }, 43},
+        {[] { return crossserver::checkRedpoint(false); }, 43},
     }};
     return conditions;
 }

@@ -13,19 +13,18 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/PeakArena/PeakArenaDataPool.h"
+#include "app/ui/PeakArena/PeakArena.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
-#include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/arena/Arena.h"
 #include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/ui/dayTask/DayTaskData.h"
+#include "app/ui/crossserver/Crossserver.h"
+#include "app/ui/dayTask/DayTask.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
-#include "app/ui/genericArena/GenericArenaDataPool.h"
-#include "app/ui/genericArena/GenericArenaMsg.h"
+#include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -33,12 +32,10 @@
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
-#include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
-#include "app/ui/shouzuruqing/MoShenInfoDialog.h"
-#include "app/ui/shouzuruqing/MoShenMsg.h"
-#include "app/ui/shouzuruqing/WorldBossActor.h"
-#include "app/ui/wanfa/WanFaRedPont.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -259,7 +256,7 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
         case 2: {
             // ProcessBagCompose also posts or withdraws the treasure entry; both run every time.
             const bool compose = InventoryReactions::ProcessBagCompose(ItemShowType::fabaosp);
-            const bool achievement = DayTaskData::get().checkDbChengJiuHaveGetReward();
+            const bool achievement = daytask::checkDbChengJiuHaveGetReward();
             return (compose || achievement) && isOpen(10);
         }
         case 3:
@@ -275,7 +272,7 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
             return rewards && isOpen(21);
         }
         case 7:
-            return isOpen(43) && CrossServerDataPoll::get().checkRedpoint(false);
+            return isOpen(43) && crossserver::checkRedpoint(false);
         case 8:
             return isOpen(62) && DragonDataPool::get().checkRedpoint();
         case 9:
@@ -283,11 +280,11 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
         case 10:
             return isOpen(100) && KuangDongDataPoll::get().checkRedpoint();
         case 11:
-            return isOpen(103) && PeakArenaDataPool::get().checkRedpoint();
+            return isOpen(103) && peakArena::checkRedpoint();
         case 12:
             return isOpen(106) && GroupDupDataPool::get().checkRedpoint();
         case 13:
-            return isOpen(109) && GenericArenaDataPool::get().checkRedpoint();
+            return isOpen(109) && genericArena::checkRedpoint();
         default:
             return false;
     }
@@ -350,7 +347,7 @@ void WanFaUI::playEnterAnimation() {
 }
 
 void WanFaUI::postDemonInvasionEntries() {
-    const std::optional<int> period = MoShenInfoDialog::isSpecialTime();
+    const std::optional<int> period = shouzuruqing::demonSpecialTime();
     if (!period || (*period != 1 && *period != 2) || !isOpen(kDemonInvasionFunction)) {
         withdrawEntry(FenZhengquickEntry::SZRQ, kEveningBonus);
         withdrawEntry(FenZhengquickEntry::SZRQ, kLunchBonus);
@@ -364,8 +361,8 @@ void WanFaUI::postDemonInvasionEntries() {
 }
 
 void WanFaUI::postWorldBossEntry() {
-    if (g_getWorldBossActor().funIsActivated() && isOpen(kWorldBossFunction)) {
-        postEntry(FenZhengquickEntry::SJBS, 1, [](engine::ui::Widget*) { g_getWorldBossActor().openUI(); });
+    if (shouzuruqing::worldBossActivated() && isOpen(kWorldBossFunction)) {
+        postEntry(FenZhengquickEntry::SJBS, 1, [](engine::ui::Widget*) { shouzuruqing::openWorldBoss(); });
     } else {
         withdrawEntry(FenZhengquickEntry::SJBS, 1);
     }
@@ -449,12 +446,11 @@ void WanFaUI::updateQuickEntry1(const EventArgs&) {
 }
 
 void WanFaUI::reqRelatedMessage() {
-    PeakRoadDataPool::get().showRedPoint();
-    CrossServerDataPoll& crossServer = CrossServerDataPoll::get();
+    peakroad::showRedPoint();
     // Once in the client's life: the flag outlives logins.
-    if (!crossServer.getIsFirstSendMsg()) {
-        crossServer.setIsFirstSendMsg(true);
-        crossServer.clear();
+    if (!crossserver::getIsFirstSendMsg()) {
+        crossserver::setIsFirstSendMsg(true);
+        crossserver::clear();
         reqWinTimsEnc(true);
         reqEnterPaiming(true);
         reqOpenArenaSortEnc(true);
@@ -469,7 +465,7 @@ void WanFaUI::reqRelatedMessage() {
     if (!GroupDupDataPool::get().baseInfo) {
         reqInitGroupDupData();
     }
-    if (!GenericArenaDataPool::get().getMainInfoData()) {
+    if (!genericArena::hasMainInfo()) {
         Send_CS_KFArenaGetMain(false);
     }
 }

@@ -4,11 +4,8 @@
 // request awaits its reply.
 
 #include <cstdint>
+#include "app/ui/wubao/Wubao.h"
 
-// Ranking 1 (ordinary) or 2 (elite).
-void sendBallRankSort(int ranking);
-// The lottery state (`CS_BallMian`).
-void sendBallMain();
 // 1 for one draw, 10 for ten.
 void sendWuBaoChouJiang(int drawType);
 void SendOpenWuBaoBaoXiang();

@@ -23,7 +23,7 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/midas/MidasDataPool.h"
+#include "app/ui/midas/Midas.h"
 
 #include <cstdio>
 
@@ -326,7 +326,7 @@ void WJAwakeUI::onAwaken() {
         return;
     }
     if (PlayerData::get().getBind() < static_cast<double>(cost->soulCoins)) {
-        if (!MidasDataPool::openMidasShortcut()) {
+        if (!midas::openMidasShortcut()) {
             GlobalFun::showTips(110036);
         }
         return;

@@ -10,7 +10,7 @@
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/NightMarket/NightFairDataPool.h"
+#include "app/ui/NightMarket/NightMarket.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/BattlePools.h"
@@ -271,7 +271,7 @@ void Actor::showFoodBuffs() {
     if (owner == nullptr || !isFriendSide()) {
         return;
     }
-    const std::vector<std::int64_t> active = NightFairDataPool::get().getBuffID();
+    const std::vector<std::int64_t> active = nightMarket::getBuffID();
     // One buff sits in the middle, two on the outside, three fill the row.
     std::vector<std::size_t> slots;
     switch (active.size()) {

@@ -10,8 +10,8 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/skill/BattleHelper.h"
-#include "app/ui/genericArena/GenericArenaDataPool.h"
-#include "app/ui/onlineCheck/OnLineCheckData.h"
+#include "app/ui/genericArena/GenericArena.h"
+#include "app/ui/onlineCheck/OnlineCheck.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
@@ -44,7 +44,7 @@ void RecvSC_BattleReply(const pkt::SC_BattleReply& reply) {
     BattleDataPool& battle = BattleDataPool::get();
     battle.initForomServerData(reply);
     if (battle.getBattleType() == eFightType::FT_GENERICARENA_BATTLE) {
-        GenericArenaDataPool::get().setRecvFightData(true);
+        genericArena::setRecvFightData(true);
     } else if (GameScene* scene = GameScene::current()) {
         scene->showUI(eUI::UI_BATTLE_BEFORE_ANIM);
     } else {
@@ -53,7 +53,7 @@ void RecvSC_BattleReply(const pkt::SC_BattleReply& reply) {
     if (GameScene* scene = GameScene::current(); scene != nullptr && scene->getUI(eUI::UI_ONLINE_CHECK)) {
         scene->closeUI(eUI::UI_ONLINE_CHECK);
     }
-    OnLineCheckData::get().startTimerOnLine();
+    onlineCheck::startTimerOnLine();
 }
 
 void onModuleLoad() {

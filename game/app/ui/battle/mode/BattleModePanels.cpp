@@ -1,5 +1,5 @@
 #include "app/ui/battle/mode/BattleModePanels.h"
-#include "app/ui/legion/LegionBoss.h"
+#include "app/ui/legion/Legion.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -18,8 +18,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/knight/FormationStore.h"
-#include "app/ui/legion/LegionActor.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -260,7 +259,7 @@ void BattleModePanels::showGongXian() {
     if (!enemyTotalHp) {
         enemyTotalHp = pool.calcEnemyTotalHp();
     }
-    const std::optional<std::int64_t> dungeon = g_getLegionActor().getAttackDgnID();
+    const std::optional<std::int64_t> dungeon = legion::getAttackDgnID();
     const auto* row = dungeon ? gamedata::loader().row<gamedata::FactionDupRow>(*dungeon) : nullptr;
     if (row == nullptr || row->atkgetgx.empty()) {
         return;
@@ -279,7 +278,7 @@ void BattleModePanels::showGongXian() {
     gainValue->setString(wholeText(base));
     placeRightOf(*widgets_.contribution.gainTitle, *gainValue);
 
-    const double memberCap = static_cast<double>(g_getLegionActor().getCurLvMemCnt());
+    const double memberCap = static_cast<double>(legion::getCurLvMemCnt());
     window_.registEvent([this, base, memberCap, damageValue](const evt::BATTLE_UPDATE_HURT& update) {
         const double damage = update.damage;
         damageValue->setString(wholeText(damage));
@@ -433,7 +432,7 @@ void BattleModePanels::showWorldBossAddtion(std::function<void()> then) {
 }
 
 void BattleModePanels::showLegionBossAddtion(std::function<void()> then) {
-    if (g_getLegionActor().getLegionBossState() != legionBossStateEnum::AdditionFight) {
+    if (legion::getLegionBossState() != legionBossStateEnum::AdditionFight) {
         if (then) {
             then();
         }
@@ -456,7 +455,7 @@ void BattleModePanels::startWithIntro(bool firstWaveBuilt) {
     } else if (type == eFightType::FT_WORLDBOSS) {
         showWorldBossAddtion(start);
     } else if (type == eFightType::FT_LEGIONBOSS_BATTLE &&
-               g_getLegionActor().getLegionBossState() == legionBossStateEnum::AdditionFight) {
+               legion::getLegionBossState() == legionBossStateEnum::AdditionFight) {
         showLegionBossAddtion(start);
     } else if (pool.getServerBattleType() == g_BattleType::BattlePlay && firstWaveBuilt) {
         beginSpecialFlow();

@@ -1,0 +1,36 @@
+#pragma once
+
+// The cross-server contest (the points match and the championship arena); this header is all the rest of the
+// client may use of it.
+
+#include "app/public/KFPacket.h"
+#include "app/ui/common/LineupLookup.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The requests others send: the points match's entry and its win-count rewards (silent: no awaited reply),
+// the championship's ranking rewards.
+void reqEnterPaiming(bool silent = false);
+void reqWinTimsEnc(bool silent = false);
+void reqOpenArenaSortEnc(bool silent = false);
+
+// The window that picks the camp of a contest formation: the bonus it shows.
+struct SelectCampArgs {
+    int bonus = 10;  // per cent
+};
+
+namespace crossserver {
+
+// The championship's last fight, held for the result window, and the fight count it uses up.
+const std::optional<pkt::SC_KFBattle>& getBattleResult();
+void decArenaTimes();
+// The contest's red point; with `showEntry` its quick entry in the mode hub follows it.
+bool checkRedpoint(bool showEntry = true);
+// The mode hub's first request of a session: the points-match fields are cleared once.
+bool getIsFirstSendMsg();
+void setIsFirstSendMsg(bool sent);
+void clear();
+
+}  // namespace crossserver

@@ -1,0 +1,87 @@
+#pragma once
+
+// The daily tasks (their window, score boxes and achievements); this header is all the rest of the client may
+// use of it.
+
+#include "app/public/config/ConfigRow.h"
+
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The daily-task tables: `mission_cd` (one row per task, keyed by `defineid`) and `mission_cd_reward` (reward
+// bands by the level at reset, a plain list).
+
+namespace gamedata {
+
+struct MissionCdRow {
+    static constexpr std::string_view kTable = "mission_cd";
+    std::int64_t defineid = 0;
+    std::int64_t GroupType = 0;
+    std::int64_t MissionType = 0;
+    std::string Describe;
+    std::string EnumName;
+    std::int64_t Param1 = 0;
+    std::int64_t NextID = 0;
+    std::int64_t OrderWeight = 0;
+    std::int64_t Icon = 0;
+    std::int64_t JumpTo = 0;
+    std::int64_t Color = 0;
+};
+HG_CONFIG_ROW(MissionCdRow, defineid, GroupType, MissionType, Describe, EnumName, Param1, NextID, OrderWeight,
+              Icon, JumpTo, Color);
+
+struct MissionRewardItem {
+    std::int64_t type = 0;
+    std::int64_t goods = 0;
+    std::int64_t count = 0;
+    bool operator==(const MissionRewardItem&) const = default;
+};
+HG_CONFIG_ROW(MissionRewardItem, type, goods, count);
+
+struct MissionCdRewardRow {
+    static constexpr std::string_view kTable = "mission_cd_reward";
+    std::int64_t MissionID = 0;
+    std::int64_t Level = 0;
+    std::vector<MissionRewardItem> Reward;
+};
+HG_CONFIG_ROW(MissionCdRewardRow, MissionID, Level, Reward);
+
+}  // namespace gamedata
+
+namespace daytask {
+
+enum Group : int { richange = 1, jifen = 2, chengjiu = 3, dbchengjiu = 4 };
+enum State : std::uint8_t { go = 1, get = 2, got = 3 };
+
+inline constexpr std::int64_t kPowerMissionType = 4001;
+
+struct TaskRecord {
+    std::uint32_t Type = 0;
+    std::uint32_t DefineID = 0;
+    std::uint8_t State = go;
+    std::vector<std::uint32_t> Param;
+    const gamedata::MissionCdRow* cfg = nullptr;
+    // The row's weight moved by the state (+100 claimable, -200 claimed), worked out afresh at every sort.
+    std::int64_t OrderWeight = 0;
+    std::vector<gamedata::MissionRewardItem> Reward;
+
+    std::uint32_t progress() const { return Param.empty() ? 0 : Param.front(); }
+};
+
+// The daily tasks' achievements (group 4) hold a claimable reward.
+bool checkDbChengJiuHaveGetReward();
+
+}  // namespace daytask
+
+// `UI_IntegralBox`: the box's record, the point it grows out of, and the claim (empty: the window sends the
+// daily-task claim itself).
+struct IntegralBoxArgs {
+    daytask::TaskRecord record{};
+    engine::Vec2 from{};
+    std::function<void()> onClaim{};
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+// The opening event (the seven-day and fourteen-day windows, and the pick-one reward chooser); this header
+// is all the rest of the client may use of it.
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/enum/ActivityEnums.h"
+#include "app/ui/GameUI/eUI.h"
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// The opening event's notices to its windows, and the pick-one chooser's answer.
+
+// One option of the pick-one chooser: reward type, definition id, amount.
+struct ChoiceReward {
+    int itemType = 0;
+    int id = 0;
+    std::int64_t num = 0;
+    bool operator==(const ChoiceReward&) const = default;
+};
+
+// What a caller of the pick-one chooser recognises its answer by: its window, its activity page, or a number
+// of its own.
+using ChoiceKey = std::variant<eUI, ActivityType, std::int64_t>;
+
+// Fills the chooser just opened: the caller's key and the options.
+HG_EVENT(SEVEN_CHOISEENTER, (ChoiceKey, key), (std::vector<ChoiceReward>, options));
+// The key the caller opened the chooser with, and the option chosen (counted from 1).
+HG_EVENT(SEVEN_CHOISERESULT, (ChoiceKey, key), (int, chosen));
+// A row or offer changed: by a claim reply (showReward unless refused) or by a data message (never).
+HG_EVENT(SEVEN_UPDATEINFO, (int, day), (int, tabno), (std::int64_t, defineid), (bool, showReward));
+// Every buy reply, refused or not.
+HG_EVENT(SEVEN_SHOPUPDATECELL, (pkt::SC_Day7BuyOneRet, reply));
+
+// The week `UI_SevenDayUI` shows: true days 1-7, false days 8-14.
+struct SevenDayUIArgs {
+    bool firstWeek = true;
+};
+
+namespace SevenDayMsg {
+
+inline constexpr const char* kModule = "app/ui/sevenDay/SevenDayMsg";
+
+// Run after the event data has been applied (the power ranking page registers then); empty by default.
+std::function<void()>& dataApplied();
+
+}  // namespace SevenDayMsg
+
+namespace sevenDay {
+
+// The power ranking's end and its rewards' end, from the ranking page's reply.
+std::pair<std::int64_t, std::int64_t> getDayThreeTime();
+void setDayThreeEndTime(std::int64_t rankEnd, std::int64_t rankRewardEnd);
+
+}  // namespace sevenDay
