@@ -11,11 +11,11 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/designation/DesignationData.h"
 #include "app/ui/enccenter/EncCenterData.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
@@ -63,7 +63,7 @@ std::vector<Step> defaults() {
         {"RecycleData.showRedPoint", nothingYet()},
         {"WanFaRedPontProcess", nothingYet()},
         {"SevenDayDataPool.showRedPoint", nothingYet()},
-        {"ShopMgr.showRedPoint", [] { ShopMgr::get().showRedPoint(); }},
+        {"ShopMgr.showRedPoint", [] { ShopMsg::showRedPoints(); }},
         {"KaiFuJJ_checkShowRedPoint", nothingYet()},
         {"DesignationData.showRedPoint", [] { DesignationData::get().showRedPoint(); }},
         {"AutoRecoverMgr.trigger", [] { AutoRecoverMgr::get().trigger(); }},

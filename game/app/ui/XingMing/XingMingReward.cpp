@@ -6,8 +6,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/activity/ActivityEvents.h"
-#include "app/ui/bag/InventoryMsg.h"
-#include "app/ui/bag/ItemUse.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

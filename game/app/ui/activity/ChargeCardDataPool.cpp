@@ -8,7 +8,7 @@
 #include "app/network/NetInit.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/SignInTables.h"
 

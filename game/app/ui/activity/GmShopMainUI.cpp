@@ -13,8 +13,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityMsg.h"
@@ -25,7 +24,7 @@
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
@@ -273,6 +272,7 @@ void GmShopMainUI::onBuyAllDone() {
 namespace {
 
 void loadGmShop() {
+    MainCity::ports().clearGmShopBuyAll = [] { GmShopData::get().isBuyAll = false; };
     ScriptPacketManager::RegistScriptPacket([](const pkt::SC_GMStoreMain& msg) {
         EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{47, msg.errorcode == 1});
     });

@@ -13,7 +13,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityMsg.h"
@@ -21,7 +21,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 #include "engine/ui/Button.h"

@@ -11,7 +11,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"

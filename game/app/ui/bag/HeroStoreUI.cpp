@@ -14,7 +14,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/TopBarUI.h"

@@ -12,8 +12,7 @@
 #include "app/public/config/OutfitTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 #include "engine/base/Director.h"

@@ -10,6 +10,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/MainMsg.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
@@ -182,6 +183,7 @@ void getLegionEvent() {
 }
 
 void onModuleLoad() {
+    MainCity::ports().openLegion = [] { g_getLegionActor().openLegionUI(); };
     registHandlers();
     LegionSkillMsg::registHandlers();
     registOperationHandlers();

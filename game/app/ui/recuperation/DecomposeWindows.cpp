@@ -9,7 +9,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"

@@ -13,7 +13,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/SignInTables.h"
 #include "app/ui/roulette/RouletteEvents.h"
 #include "config/Config.h"

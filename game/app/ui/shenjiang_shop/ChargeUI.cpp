@@ -18,7 +18,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"

@@ -8,7 +8,9 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
@@ -40,6 +42,8 @@ void storePurse(std::int64_t itemId) {
 }
 
 void load() {
+    MainCity::ports().queryRechargeGoods = [] { QueryGoods(); };
+    MainCity::ports().shenYouRedPoint = [] { return ShenYouMainUI::checkMianRed(); };
     ShopMsg::onModuleLoad();
     chargeMsg::onModuleLoad();
     CoreHooks::helper().storePurse = storePurse;

@@ -22,9 +22,9 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/LineupRedPoint.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

@@ -20,7 +20,7 @@
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/sevenDay/SevenDayChoiseUI.h"
 #include "app/ui/sevenDay/SevenDayEvents.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/actions/CompositeActions.h"

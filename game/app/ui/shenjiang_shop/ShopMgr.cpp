@@ -12,13 +12,12 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/GmShopData.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 
 #include "engine/base/Log.h"
@@ -289,6 +288,14 @@ const pkt::ChargeGoods* ShopMgr::getChargeDataById(std::int64_t id) const {
         }
     }
     return nullptr;
+}
+
+const pkt::ChargeGoods* chargeGoodsById(std::int64_t id) {
+    return ShopMgr::get().getChargeDataById(id);
+}
+
+void ShopMsg::showRedPoints() {
+    ShopMgr::get().showRedPoint();
 }
 
 pkt::XBBaseInfo* ShopMgr::pool(int position) {

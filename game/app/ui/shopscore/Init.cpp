@@ -4,6 +4,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
@@ -11,6 +12,9 @@
 namespace {
 
 void load() {
+    MainCity::ports().currencyShopAward = [](ShopType type) {
+        return ShopScoreDataMgr::get().CanGetAward(type);
+    };
     ShopScoreMsg::onModuleLoad();
     ShopMarketMsg::onModuleLoad();
     CommonServices::ShopPort& shop = CommonServices::shop();

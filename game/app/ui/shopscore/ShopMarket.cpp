@@ -8,7 +8,7 @@
 #include "app/ui/activity/GmShopData.h"
 #include "app/ui/activity/WxShopData.h"
 #include "app/ui/arena/ArenaMsg.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopScoreUI.h"
 
 #include "engine/base/Log.h"

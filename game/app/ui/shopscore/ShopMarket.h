@@ -6,7 +6,7 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/public/ShopPacket.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 
 #include <cstdint>
 #include <map>

@@ -7,7 +7,7 @@
 
 #include "app/public/ShopPacket.h"
 #include "app/public/config/ShopTables.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 
 #include <cstdint>
 #include <functional>

@@ -16,7 +16,7 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
 

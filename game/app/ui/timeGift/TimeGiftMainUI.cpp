@@ -6,7 +6,7 @@
 #include "app/public/enum/ActivityEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/d_activity.h"

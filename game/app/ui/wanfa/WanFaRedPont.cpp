@@ -5,12 +5,12 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/jindixiulian/JinDiData.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 
 #include <array>

@@ -1,10 +1,13 @@
 #pragma once
 
-// The store's notices, with their values.
+// The store (private shop, item store, recruitment, recharge): this header is what the rest of the client
+// may use of it.
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/ShopPacket.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -39,3 +42,37 @@ HG_EVENT(CHARGE_SUCCESS, (std::string, product), (pkt::ChargeGoods, goods));
 HG_EVENT(OPEN_ZHAOJINAGDETAIL, (int, pooltype));
 // The recruit preview just opened shows the pool of this type.
 HG_EVENT(SHOP_REVRUITPREVIEW, (std::int64_t, pooltype));
+
+// `PoolType` of the recruitment pools; positions 1 to 3 of `xblist` are the first three.
+namespace PoolType {
+inline constexpr int LiangPin = 1;
+inline constexpr int JiPin = 2;
+inline constexpr int Shan = 3;
+inline constexpr int Times20 = 10;
+}  // namespace PoolType
+
+void CSMarketBuyGoods(int shopType, std::int64_t goodsId, std::int64_t count);
+void sendStoreBuyAll(int shopType);
+// `SendOpenMarket`: the currency shop of that type, remembering the page for the shop window.
+void SendOpenMarket(int shopType, int page = 1);
+
+// Asks for the recharge goods list (`SC_ChargeQueryGoods` fills the store's goods records).
+void QueryGoods();
+// The first recharge goods whose `idmark` is the id; null when there is none or no list yet.
+const pkt::ChargeGoods* chargeGoodsById(std::int64_t id);
+// Starts the payment of a goods for features outside the recharge window; null goods are logged and nothing
+// is paid.
+void reCharge(const pkt::ChargeGoods* goods);
+
+namespace chargeMsg {
+// The own-channel order of a payment way (1 to 4), with its `dataJson` when the way has one: the pending
+// order of the goods keeps its nonce, and no pending order starts one. Refused (false) while another goods
+// awaits its order.
+bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
+                          const std::optional<nlohmann::json>& dataJson);
+}  // namespace chargeMsg
+
+namespace ShopMsg {
+// The store's red points (the entrance, the private shops, the store tabs), as the records stand.
+void showRedPoints();
+}  // namespace ShopMsg
