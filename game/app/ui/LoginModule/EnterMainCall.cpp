@@ -16,7 +16,7 @@
 #include "app/ui/enccenter/EncCenterData.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/base/Log.h"
 
@@ -68,7 +68,7 @@ std::vector<Step> defaults() {
         {"DesignationData.showRedPoint", [] { DesignationData::get().showRedPoint(); }},
         {"AutoRecoverMgr.trigger", [] { AutoRecoverMgr::get().trigger(); }},
         {"ChapterDataPool.checkNotify", nothingYet()},
-        {"ShopScoreDataMgr.showRedPoint", [] { ShopScoreDataMgr::get().showRedPoint(); }},
+        {"ShopScoreDataMgr.showRedPoint", [] { ShopScore::showRedPoint(); }},
         {"ActivityDataPool.showRedPoint", nothingYet()},
         {"CrossServerDataPoll.clear", nothingYet()},
         {"TimeDiscountData.showRedPoint", nothingYet()},

@@ -105,6 +105,7 @@ std::vector<std::string> neutralPorts() {
 
 }  // namespace MainCity
 
-[[maybe_unused]] static const bool kPortsReported = HookReport::addHookBag("MainCityPorts", &MainCity::neutralPorts);
+[[maybe_unused]] static const bool kPortsReported =
+    HookReport::addHookBag("MainCityPorts", &MainCity::neutralPorts);
 
 HG_REGISTER_STATE("MainCityPorts", [] { MainCity::ports() = MainCity::defaults(); });

@@ -7,6 +7,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/helper/RedPointEvents.h"
 
 #include <array>
 #include <cstdint>
@@ -125,12 +126,6 @@ constexpr std::optional<ShopType> shopTypeFromValue(std::uint8_t value) {
 
 namespace RedPoint {
 
-// A red-point key: a window id, a window id plus an offset, or an `ActivityType` value.
-using Key = int;
-constexpr Key key(eUI window, int offset = 0) {
-    return static_cast<int>(window) + offset;
-}
-
 // Offsets of the derived keys.
 inline constexpr int kSevenDayFirstWeek = 10000;   // UI_SevenDayUI: days 1 to 7
 inline constexpr int kSevenDaySecondWeek = 10001;  // UI_SevenDayUI: days 8 to 14
@@ -188,14 +183,10 @@ engine::ui::Widget* tabButton(int tab);
 }  // namespace StartBar
 
 namespace evt {
-// A red-point key: a window's own key, or a `RedPoint::Key` number.
-using RedPointKey = std::variant<eUI, RedPoint::Key>;
 // A quick-entry kind: its number, or its `FenZhengquickEntry::TYPE` name ("DB").
 using QuickEntryKind = std::variant<int, std::string>;
 }  // namespace evt
 
-HG_EVENT(UI_RED_POINT_OPEN, (evt::RedPointKey, key));
-HG_EVENT(UI_RED_POINT_CLOSE, (evt::RedPointKey, key));
 // Posts the quick entry of the kind and status, with its click action.
 HG_EVENT(FENZHEN_BTNSHOW_NOTICE, (evt::QuickEntryKind, kind), (int, status),
          (std::optional<FenZhengquickEntry::Callback>, onClick));
@@ -205,17 +196,6 @@ HG_EVENT(UPDATE_MAIN_TOPBTN, (int, index), (bool, visible));
 // Shows or hides the top button with the index, with the text under it (a countdown).
 HG_EVENT(UPDATE_MAIN_TOPBTNCD, (int, index), (bool, visible), (std::string, text));
 HG_EVENT(ONLINEGIFT_ICON, (bool, visible));
-
-namespace RedPoint {
-// Lights the key (UI_RED_POINT_OPEN) or clears it (UI_RED_POINT_CLOSE).
-inline void sendRedPoint(bool lit, const evt::RedPointKey& key) {
-    if (lit) {
-        EventManager::sendEvent(evt::UI_RED_POINT_OPEN{key});
-    } else {
-        EventManager::sendEvent(evt::UI_RED_POINT_CLOSE{key});
-    }
-}
-}  // namespace RedPoint
 
 namespace MainCity {
 

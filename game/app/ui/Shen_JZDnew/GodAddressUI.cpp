@@ -29,7 +29,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 #include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaMsg.h"
@@ -296,7 +296,7 @@ void GodAddressUI::isPage(int page) {
 }
 
 void GodAddressUI::refRedPoint() {
-    widgets_->shopRed->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan));
+    widgets_->shopRed->setVisible(ShopScore::CanGetAward(Enum_Shop::chuangguan));
 }
 
 void GodAddressUI::onUiClosed(int window) {

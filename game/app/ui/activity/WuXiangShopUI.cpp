@@ -22,7 +22,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -42,7 +42,7 @@ void wxTip(const std::string& text) {
 }
 
 const gamedata::ShopGoodsRow* wxRow(std::int64_t tab, std::int64_t goodsId) {
-    return ShopScoreDataMgr::get().row(ShopType::InfiniteShop, tab, goodsId);
+    return ShopScore::row(ShopType::InfiniteShop, tab, goodsId);
 }
 
 void RecvSC_InfiniteShopMain(const pkt::SC_InfiniteShopMain& msg) {
@@ -178,8 +178,7 @@ void WuXiangShopUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& r
     goodsshop::paintGoods(
         binder, row,
         prices.empty() ? std::string() : GlobalFun::GetWan(static_cast<double>(prices[0].amount)));
-    const ShopBuyCheck check =
-        ShopScoreDataMgr::get().CanBuyByDefined(ShopType::InfiniteShop, subType_, row.defineid);
+    const ShopBuyCheck check = ShopScore::CanBuyByDefined(ShopType::InfiniteShop, subType_, row.defineid);
     const std::optional<double> left = WuXiangShopRules::remaining(row, left_);
     const bool spent =
         (left && *left <= 0) || (left && !check.ok && (check.reason == 3 || check.reason == 4));
@@ -215,8 +214,7 @@ void WuXiangShopUI::buy(std::int64_t goodsId) {
     if (row == nullptr || GlobalFun::bagIsFullByRewardType(row->itemid, row->itemtype, row->num)) {
         return;
     }
-    const ShopBuyCheck check =
-        ShopScoreDataMgr::get().CanBuyByDefined(ShopType::InfiniteShop, subType_, goodsId);
+    const ShopBuyCheck check = ShopScore::CanBuyByDefined(ShopType::InfiniteShop, subType_, goodsId);
     if (!check.ok) {
         wxTip(WuXiangShopRules::refusal(check.reason, threshold(subType_), WxShopData::get().chargecount));
         return;

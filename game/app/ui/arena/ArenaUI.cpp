@@ -24,8 +24,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/shopscore/ShopMarket.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"
@@ -221,7 +220,7 @@ void ArenaUI::onShow(const UIArgs& args) {
     if (!isFight_) {
         ArenaMsg::sendGetArenaListEvent();
     }
-    widgets_->shopTips->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang));
+    widgets_->shopTips->setVisible(ShopScore::CanGetAward(Enum_Shop::shengwang));
     TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
     widgets_->peakRoad->setVisible(PeakRoadDataPool::get().getIsOpen());
     widgets_->lookDown->setVisible(pool().getIsOpen());

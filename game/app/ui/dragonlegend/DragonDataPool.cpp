@@ -9,7 +9,7 @@
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
 
 #include "engine/base/Log.h"
@@ -424,7 +424,7 @@ bool DragonDataPool::checkRedpoint() {
         red = !refuseInvite_ && !getRecvList().empty();
     }
     if (!red) {
-        red = ShopScoreDataMgr::get().CanGetAward(ShopType::TEAMPVPSD);
+        red = ShopScore::CanGetAward(ShopType::TEAMPVPSD);
     }
     if (red) {
         EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{

@@ -19,7 +19,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include <algorithm>
 #include <string>
@@ -127,7 +127,7 @@ void DragonEntryUI::updateHeroInfo() {
 
 void DragonEntryUI::updateRedpoint() {
     const DragonDataPool& pool = DragonDataPool::get();
-    widgets_->shopRed->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::TEAMPVPSD));
+    widgets_->shopRed->setVisible(ShopScore::CanGetAward(ShopType::TEAMPVPSD));
     bool invited = false;
     if (pool.getTeamInfo() && !pool.getRefuseInvite()) {
         FriendQuery::List* friends = FriendQuery::friendList();

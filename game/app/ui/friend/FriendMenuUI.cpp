@@ -8,7 +8,6 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/arena/CheckLineupMsg.h"
 #include "app/ui/designation/DesignationData.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/friend/FriendDataPool.h"
@@ -120,7 +119,7 @@ void FriendMenuUI::pressMail() {
 }
 
 void FriendMenuUI::pressLineup() {
-    sendCheckLinupEvent(card_.playerid, false);
+    FriendMsg::reqLookLineup(card_.playerid);
     close();
 }
 

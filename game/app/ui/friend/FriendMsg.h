@@ -23,6 +23,8 @@ void reqGetJingliGift(const std::string& playerid);
 // Collects every waiting gift (an empty player id).
 void ReqGetJingliGiftAll();
 void reqFightWithOnePlayer(const std::string& playerid);
+// The friend's lineup (`CS_LookPlayer`); the arena's lineup viewer answers the reply for every asker.
+void reqLookLineup(const std::string& playerid);
 
 // The module load: the pool starts empty, every handler is registered and the pool joins the main
 // scene's exit.

@@ -17,7 +17,7 @@
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/base/StateReset.h"
 #include "engine/ui/Button.h"
@@ -95,7 +95,7 @@ void KuangDongLiuLiMainUI::build() {
 void KuangDongLiuLiMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     TopBarUI::entrance(w_->topBar, this, 1, true);
-    w_->shopTip->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::SMKD));
+    w_->shopTip->setVisible(ShopScore::CanGetAward(ShopType::SMKD));
 }
 
 void KuangDongLiuLiMainUI::leave() {

@@ -16,7 +16,7 @@
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionSkillMsg.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/actions/Actions.h"
 
@@ -131,7 +131,7 @@ void LegionMain::updateBaseInfo() {
     const bool shopDot = legion.checkShopRedPoint();
     DialogParts::setVisible(w_->shopDot, shopDot);
     if (shopDot) {
-        const bool reward = ShopScoreDataMgr::get().CanGetAward(Enum_Shop::juntuan);
+        const bool reward = ShopScore::CanGetAward(Enum_Shop::juntuan);
         DialogParts::setVisible(w_->shopReward, reward);
         DialogParts::setVisible(w_->shopNew, !reward);
     }

@@ -19,7 +19,7 @@
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleMsg.h"
 #include "app/ui/recuperation/RecycleView.h"
-#include "app/ui/shopscore/ShopMarket.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/actions/Actions.h"
 

@@ -19,7 +19,7 @@
 #include "app/ui/shenjiangge/ShenJiangGetItem.h"
 #include "app/ui/shenjiangge/SoulWpForgingEvents.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
-#include "app/ui/shopscore/ShopMarket.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"

@@ -29,7 +29,7 @@
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaEvents.h"
 #include "app/ui/wanfa/WanFaMsg.h"
@@ -452,7 +452,7 @@ void SJZDMainUI::drawBonuses() {
 
 void SJZDMainUI::drawShopMark() {
     if (widgets_) {
-        widgets_->shopMark->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan));
+        widgets_->shopMark->setVisible(ShopScore::CanGetAward(Enum_Shop::chuangguan));
     }
 }
 

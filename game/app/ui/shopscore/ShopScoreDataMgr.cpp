@@ -349,3 +349,32 @@ void onModuleLoad() {
 }  // namespace ShopScoreMsg
 
 HG_REGISTER_POOL("ShopScoreDataMgr", [] { ShopScoreDataMgr::get().reset(); });
+
+bool ShopScore::CanGetAward(ShopType shop) {
+    return ShopScoreDataMgr::get().CanGetAward(shop);
+}
+
+ShopBuyCheck ShopScore::CanBuyByDefined(ShopType shop, std::int64_t tab, std::int64_t goodsId) {
+    return ShopScoreDataMgr::get().CanBuyByDefined(shop, tab, goodsId);
+}
+
+gamedata::ShopGoodsRow* ShopScore::row(ShopType shop, std::int64_t tab, std::int64_t goodsId) {
+    return ShopScoreDataMgr::get().row(shop, tab, goodsId);
+}
+
+void ShopScore::initGoods() {
+    ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
+    if (shops.ShopDataClientCache.empty()) {
+        shops.InitData();
+    }
+}
+
+const ShopScore::TabRows* ShopScore::shopTabs(ShopType shop) {
+    const ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
+    const auto found = shops.ShopDataClientCache.find(shop);
+    return found == shops.ShopDataClientCache.end() ? nullptr : &found->second;
+}
+
+void ShopScore::showRedPoint() {
+    ShopScoreDataMgr::get().showRedPoint();
+}

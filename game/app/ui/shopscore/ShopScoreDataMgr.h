@@ -8,6 +8,7 @@
 #include "app/public/ShopPacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/ui/MainModule/MainModule.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,14 +44,6 @@ struct ShopCondSources {
     std::function<std::int64_t()> infiniteRecharge;
 
     static ShopCondSources defaults();
-};
-
-// The answer of the purchase check: ok, or the first failing step (1 threshold, 2 level, 3 total limit,
-// 4 daily limit, 5 to 7 the first to third price).
-struct ShopBuyCheck {
-    bool ok = false;
-    int reason = 0;
-    explicit operator bool() const { return ok; }
 };
 
 class ShopScoreDataMgr {

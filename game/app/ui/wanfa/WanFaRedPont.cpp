@@ -10,7 +10,7 @@
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/jindixiulian/JinDiData.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 
 #include <array>
@@ -25,7 +25,7 @@ struct HubCondition {
 
 const std::array<HubCondition, 6>& hubConditions() {
     static const std::array<HubCondition, 6> conditions{{
-        {[] { return ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang); }, 8},
+        {[] { return ShopScore::CanGetAward(Enum_Shop::shengwang); }, 8},
         // The compose flag alone here: posting the treasure entry is the panel refresh's business.
         {[] {
              return InventoryData::get().verifyCompose(ItemShowType::fabaosp) ||

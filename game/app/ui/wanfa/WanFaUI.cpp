@@ -33,7 +33,7 @@
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/shouzuruqing/MoShenInfoDialog.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
@@ -252,7 +252,7 @@ bool WanFaUI::modeAction(std::size_t index) {
 bool WanFaUI::redPointHolds(std::size_t index) const {
     switch (index + 1) {
         case 1: {
-            const bool goods = ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang);
+            const bool goods = ShopScore::CanGetAward(Enum_Shop::shengwang);
             return goods && isOpen(8);
         }
         case 2: {

@@ -21,7 +21,7 @@
 #include "app/ui/mystery/pub/PubAllGetUI.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/pub/PubMsg.h"
-#include "app/ui/shopscore/ShopMarket.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
