@@ -270,6 +270,16 @@ void GmShopMainUI::onBuyAllDone() {
 namespace {
 
 void loadGmShop() {
+    ShopMsg::ports().gmShopBuyAllStarted = [] { GmShopData::get().isBuyAll = true; };
+    marketHooks().gmShopOpened = [](const pkt::SC_OpenMarket& reply) {
+        GmShopData& gm = GmShopData::get();
+        gm.buylist = reply.buylist;
+        if (gm.isBuyAll) {
+            EventManager::sendEvent(EVT::GMSHIP_BUYALL_SUCC);
+        } else {
+            openWindow(eUI::UI_GMSHOP_MIANUI);
+        }
+    };
     MainCity::ports().clearGmShopBuyAll = [] { GmShopData::get().isBuyAll = false; };
     ScriptPacketManager::RegistScriptPacket([](const pkt::SC_GMStoreMain& msg) {
         EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{47, msg.errorcode == 1});

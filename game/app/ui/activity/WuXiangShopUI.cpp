@@ -240,6 +240,12 @@ void WuXiangShopUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
 namespace {
 
 void loadWuXiangShop() {
+    marketHooks().infiniteShopOpened = [](const pkt::SC_OpenMarket& reply) {
+        WxShopData::get().buylist = reply.buylist;
+        openWindow(eUI::UI_WUXIANGSHOP_MIANUI);
+    };
+    // Asked for each time the shop opens; 0 until its reply.
+    ShopScore::condSources().infiniteRecharge = [] { return WxShopData::get().chargecount; };
     ScriptPacketManager::RegistScriptPacket(RecvSC_InfiniteShopMain);
     MainSceneExit::keepForReconnect("WxShopData", [] { WxShopData::get().reset(); });
 }

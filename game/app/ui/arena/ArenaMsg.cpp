@@ -13,6 +13,7 @@
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/wanfa/SortType.h"
 
 namespace ArenaMsg {
@@ -137,6 +138,10 @@ void sendLookDownServiceSort() {
 }
 
 void onModuleLoad() {
+    marketHooks().beforeReputationShop = [] { ArenaMsg::sendGetArenaRankEvent(); };
+    ShopScore::condSources().arenaBestRank = [] {
+        return std::int64_t{ArenaDataPool::get().getDataInfo().maxCount};
+    };
     registHandlers();
     // One handler for the run, so a second load does not listen twice.
     static const EventHandler newDay(onNewDay);

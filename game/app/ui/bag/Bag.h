@@ -25,8 +25,6 @@ HG_EVENT(RECV_TUPOOK, (bag::HeroPtr, hero));
 HG_EVENT(RECV_PEIYANGOK, (bag::HeroPtr, hero), (pkt::SC_PartnerPeiyangRandom, reply));
 HG_EVENT(RECV_TIANMINGRESULT, (bag::HeroPtr, hero), (pkt::SC_PartnerTianming, reply));
 HG_EVENT(RECV_PEIYANGCONFIRM, (bag::HeroPtr, hero));
-// The recruit result window's hero and result kind (1: obtained by fragment compose).
-HG_EVENT(RECV_ZHAOJIANGRESULT, (std::int64_t, defineid), (int, kind));
 // A fragment compose: the fragment and the target's type id ("partner" for a hero, "" when unknown).
 HG_EVENT(UPDATE_FRAGECOMPOSE, (std::int64_t, defineid), (std::string, typeId));
 HG_EVENT(EQUIPMENTDEV_QH_SUC, (pkt::SC_EquipQianghuaRet, reply));

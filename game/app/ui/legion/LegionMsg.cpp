@@ -18,6 +18,7 @@
 #include "app/ui/legion/LegionDungeonMsg.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionSkillMsg.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "engine/base/Log.h"
 
 namespace LegionMsg {
@@ -183,6 +184,10 @@ void getLegionEvent() {
 }
 
 void onModuleLoad() {
+    marketHooks().guildNewGoods = [] { return g_getLegionActor().getShopXinShi(); };
+    marketHooks().guildNewOutfits = [] { return g_getLegionActor().getShopShiZhuang(); };
+    marketHooks().guildShopTouched = [] { g_getLegionActor().setIsTouchedShop(); };
+    ShopScore::condSources().guildLevel = [] { return std::int64_t{g_getLegionActor().getLv()}; };
     MainCity::ports().openLegion = [] { g_getLegionActor().openLegionUI(); };
     registHandlers();
     LegionSkillMsg::registHandlers();

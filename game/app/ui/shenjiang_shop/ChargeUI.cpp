@@ -11,7 +11,6 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/activity/MonthCard.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -303,11 +302,11 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
     const std::uint8_t kind = cardKindOf(goods.service);
     cell.status->setVisible(cell.card);
     if (cell.card) {
-        if (!MonthCard::checkIsBuyed(kind)) {
+        if (!ShopMsg::ports().monthCardBought(kind)) {
             cell.status->loadTexture("vip/dijigoumai.png");
         } else {
-            cell.status->loadTexture(MonthCard::checkIsCollect(kind) ? "vip/yilingqu.png"
-                                                                     : "vip/dianjilingqu.png");
+            cell.status->loadTexture(ShopMsg::ports().monthCardCollected(kind) ? "vip/yilingqu.png"
+                                                                               : "vip/dianjilingqu.png");
         }
         if (Config::get().IOSTISHEN) {
             cell.buy->loadTextureNormal(goods.worth_money == kChargeCardPrice30 ? "vip/50yuanyueka_1.png"
@@ -355,11 +354,11 @@ void ChargeUI::buy(Cell& cell) {
         return;
     }
     const std::uint8_t kind = cardKindOf(goods->service);
-    if (cell.card && kind != 0 && MonthCard::checkIsBuyed(kind)) {
-        if (MonthCard::checkIsCollect(kind)) {
+    if (cell.card && kind != 0 && ShopMsg::ports().monthCardBought(kind)) {
+        if (ShopMsg::ports().monthCardCollected(kind)) {
             GlobalFun::showErroTips(GlobalFun::getStrFromCsv(kChargeTextClaimed));
         } else {
-            MonthCard::getReward(kind);
+            ShopMsg::ports().claimMonthCard(kind);
             cell.status->loadTexture("vip/yilingqu.png");
         }
         return;

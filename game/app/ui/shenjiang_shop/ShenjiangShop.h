@@ -6,6 +6,7 @@
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/config/ConfigRow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace evt {
@@ -42,6 +44,17 @@ HG_EVENT(CHARGE_SUCCESS, (std::string, product), (pkt::ChargeGoods, goods));
 HG_EVENT(OPEN_ZHAOJINAGDETAIL, (int, pooltype));
 // The recruit preview just opened shows the pool of this type.
 HG_EVENT(SHOP_REVRUITPREVIEW, (std::int64_t, pooltype));
+
+// The recruitment pools' preview: the heroes of each camp by pool type.
+struct RecruitPreviewRow {
+    static constexpr std::string_view kTable = "RecruitPreview";
+    std::int64_t defineid = 0;
+    std::vector<std::int64_t> camp1;
+    std::vector<std::int64_t> camp2;
+    std::vector<std::int64_t> camp3;
+    std::vector<std::int64_t> camp4;
+};
+HG_CONFIG_ROW(RecruitPreviewRow, defineid, camp1, camp2, camp3, camp4);
 
 // `PoolType` of the recruitment pools; positions 1 to 3 of `xblist` are the first three.
 namespace PoolType {
@@ -73,6 +86,24 @@ bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
 }  // namespace chargeMsg
 
 namespace ShopMsg {
+// What the store asks of the features built above it, one hook per operation. Each starts as a logged no-op
+// (or the neutral answer) and is replaced by the owning feature when it loads.
+struct Ports {
+    // The currency shops: a shop's window on a tab (`openMarket`), the marked awakening items
+    // (`getTQMarkInfo`).
+    std::function<void(int shopType, int tab)> openMarket;
+    std::function<std::vector<std::uint32_t>()> markedItems;
+    // The GM shop's buy-all has started: its next open reply buys everything.
+    std::function<void()> gmShopBuyAllStarted;
+    // The month cards (`MonthCard`): bought, collected today, the claim.
+    std::function<bool(std::uint8_t kind)> monthCardBought;
+    std::function<bool(std::uint8_t kind)> monthCardCollected;
+    std::function<void(std::uint8_t kind)> claimMonthCard;
+};
+Ports& ports();
+// The ports no feature has filled yet, by name.
+std::vector<std::string> neutralPorts();
+
 // The store's red points (the entrance, the private shops, the store tabs), as the records stand.
 void showRedPoints();
 }  // namespace ShopMsg

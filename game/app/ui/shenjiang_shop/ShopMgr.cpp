@@ -1,5 +1,4 @@
 #include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shopscore/ShopMarket.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -13,8 +12,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/activity/GmShopData.h"
-#include "app/ui/bag/Bag.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
@@ -228,7 +226,7 @@ void RecvSC_StoreBuyVipEncOk(const pkt::SC_StoreBuyVipEncOk& msg) {
 
 void RecvSC_MarketBuyAllOk(const pkt::SC_MarketBuyAllOk& msg) {
     if (msg.shoptype == static_cast<int>(ShopType::GMSHOP) && msg.ret == 0) {
-        GmShopData::get().isBuyAll = true;
+        ShopMsg::ports().gmShopBuyAllStarted();
         pkt::CS_OpenMarket request;
         request.shoptype = msg.shoptype;
         SendGamePacket(request, awaits<pkt::SC_OpenMarket>);
@@ -450,7 +448,7 @@ void sendShopBuyGoods(int shopType, std::size_t cell) {
 
 void SendOpenMarket(int shopType, int page) {
     shopPage() = page;
-    openMarket(shopType, page);
+    ShopMsg::ports().openMarket(shopType, page);
 }
 
 std::optional<int> pendingShopPage() {

@@ -16,7 +16,6 @@
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/ShopShared.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
-#include "app/ui/shopscore/RecruitPreviewUI.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

@@ -6,12 +6,15 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 namespace {
 
 void load() {
+    ShopMsg::ports().openMarket = [](int shopType, int tab) { openMarket(shopType, tab); };
+    ShopMsg::ports().markedItems = [] { return ShopScoreDataMgr::get().getTQMarkInfo(); };
     MainCity::ports().currencyShopAward = [](ShopType type) {
         return ShopScoreDataMgr::get().CanGetAward(type);
     };

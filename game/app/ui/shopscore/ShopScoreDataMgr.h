@@ -29,23 +29,6 @@ struct ShopServerRecord {
     std::map<std::uint32_t, ShopServerEntry> totallist;
 };
 
-// Where the shop thresholds that other features own are read. The defaults read the pools that hold them;
-// the team honour and the infinite shop's recharge amount have no pool yet and read 0 until a feature that
-// owns one fills its hook when it loads.
-struct ShopCondSources {
-    std::function<std::int64_t()> arenaBestRank;
-    std::function<std::int64_t()> guildLevel;
-    // The tower's best star count; nothing until the tower's layer data is held.
-    std::function<std::optional<std::int64_t>()> towerStars;
-    std::function<std::int64_t()> teamHonour;
-    // The current mine layer; nothing until the mine data arrived.
-    std::function<std::optional<std::int64_t>()> mineLayer;
-    // The recharge amount the infinite shop keeps.
-    std::function<std::int64_t()> infiniteRecharge;
-
-    static ShopCondSources defaults();
-};
-
 class ShopScoreDataMgr {
   public:
     using Row = gamedata::ShopGoodsRow;

@@ -15,7 +15,6 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/LegionActor.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
@@ -212,8 +211,8 @@ void ShopScoreUI::openShopType(std::int64_t tab) {
     }
     updatePro();
     const bool guild = ShopType_ == ShopType::JTSD;
-    w_->newGoods->setVisible(guild && g_getLegionActor().getShopXinShi());
-    w_->newOutfits->setVisible(guild && g_getLegionActor().getShopShiZhuang());
+    w_->newGoods->setVisible(guild && marketHooks().guildNewGoods());
+    w_->newOutfits->setVisible(guild && marketHooks().guildNewOutfits());
     onClickBtn(tab < 1 || tab > tabs ? 1 : tab);
     updateRedPoint();
 }
@@ -266,7 +265,7 @@ void ShopScoreUI::rebuildTimedTab() {
     }
     ShopScoreDataMgr::get().replaceTab(ShopType::JTSD, ShopScore::kGuildTimedTab, rows);
     w_->newGoods->setVisible(false);
-    g_getLegionActor().setIsTouchedShop();
+    marketHooks().guildShopTouched();
 }
 
 std::optional<std::int64_t> ShopScoreUI::leftOf(const ShopScore::Row& row) const {
@@ -404,7 +403,7 @@ void ShopScoreUI::drawCell(Cell& cell) {
         return;
     }
     updateCommonCtrl(cell, *row);
-    const std::int64_t guildLevel = g_getLegionActor().getLv();
+    const std::int64_t guildLevel = ShopScore::condSources().guildLevel();
     std::optional<ShopScore::LineText> line;
     bool enabled = false;
     if (onTimedTab()) {
