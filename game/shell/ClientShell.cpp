@@ -4,7 +4,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/MainModule/StartBarUI.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideManager.h"
 
@@ -268,8 +268,7 @@ void ClientShell::followRoad() {
     if (scene->getUiData(wanted).status == eUIStatus::UIS_Loaded) {
         return;
     }
-    const auto bar = scene->getUIAs<StartBarUI>(eUI::UI_STARTBAR);
-    engine::ui::Widget* button = bar ? bar->getBtn(tab) : nullptr;
+    engine::ui::Widget* button = StartBar::tabButton(tab);
     lastPressAt_ = frames_;
     if (button != nullptr && engine::ui::tap(*button)) {
         engine::log::info("screenshots: {} is opened from the start bar",

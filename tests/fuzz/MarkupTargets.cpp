@@ -1,7 +1,7 @@
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/InputFiles.h"
 
-#include "app/ui/chat/ChatMarkup.h"
+#include "app/ui/chat/Chat.h"
 
 #include "engine/ui/RichText.h"
 

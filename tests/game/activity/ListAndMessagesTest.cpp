@@ -5,7 +5,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
 
 namespace activitytest {

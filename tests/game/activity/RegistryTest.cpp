@@ -4,7 +4,7 @@
 #include "game/activity/ActivityFixture.h"
 
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "game/activitycommon/CommonFixture.h"
 #include "game/login/LoginRoadFixture.h"
 
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/ActivityMsg.h"
 

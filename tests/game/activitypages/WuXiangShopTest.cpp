@@ -5,7 +5,7 @@
 #include "game/activitypages/ActivityPagesFixture.h"
 
 #include "app/public/CommonPacketNightFair.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/WuXianZiYuanUI.h"
 #include "app/ui/activity/WuXiangShopUI.h"
 #include "app/ui/activity/WxShopData.h"

@@ -9,7 +9,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/SevenDayRetDataPool.h"
 #include "app/ui/activity/SevenDayRetReward.h"

@@ -1,7 +1,7 @@
 // Face tokens in chat texts: only "[" + a known face number + "]" becomes a face figure; everything else is
 // plain text, whatever it holds.
 
-#include "app/ui/chat/ChatMarkup.h"
+#include "app/ui/chat/Chat.h"
 #include "support/TestClient.h"
 
 #include "engine/armature/Armature.h"

@@ -13,7 +13,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/chat/ChatEvents.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/Button.h"

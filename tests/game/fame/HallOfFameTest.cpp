@@ -13,7 +13,7 @@
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/famousPerson/FamousPersonLiuYanUI.h"
 #include "app/ui/famousPerson/FamousPersonMainUI.h"

@@ -11,7 +11,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/ListView.h"

@@ -3,7 +3,7 @@
 
 #include "game/herogrowth/GrowthFixture.h"
 
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/wujiangchengzhang/ChengZhangMainUI.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WuJiangCZUI.h"

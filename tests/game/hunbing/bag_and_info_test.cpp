@@ -13,7 +13,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/hunbing/HunBingDescInfoUI.h"
 #include "app/ui/hunbing/HunBingJingjieOkUI.h"
 #include "app/ui/hunbing/HunBingStrongestUI.h"

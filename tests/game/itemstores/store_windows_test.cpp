@@ -8,7 +8,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/InventoryData.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/EquipStoreUI.h"
 #include "app/ui/bag/HeroStoreUI.h"
 #include "app/ui/bag/InventoryUI.h"

@@ -5,7 +5,7 @@
 
 #include "app/public/config/TextTable.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/WingGemRules.h"
 #include "app/ui/bag/WingGemWindows.h"
 

@@ -4,7 +4,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 
 #include <map>
 #include <optional>

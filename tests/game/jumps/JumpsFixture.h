@@ -21,7 +21,7 @@
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/legion/LegionActor.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 #include <gtest/gtest.h>
 

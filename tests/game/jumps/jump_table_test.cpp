@@ -16,7 +16,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"

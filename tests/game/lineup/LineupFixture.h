@@ -17,7 +17,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/knight/FormationTable.h"
 
 #include <nlohmann/json.hpp>

@@ -7,7 +7,7 @@
 #include "support/ProbeWindow.h"
 
 #include "app/public/bagsystem/FormationRuntime.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/StartBarUI.h"
 #include "app/ui/handbook/NewHandBookData.h"
 #include "app/ui/knight/FormationStore.h"

@@ -5,9 +5,9 @@
 #include "app/public/ShenHePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/MainModule/ShopType.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
 #include "support/ShopScoreSupport.h"
 
 #include <set>

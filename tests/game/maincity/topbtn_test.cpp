@@ -5,7 +5,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityGoldDay.h"

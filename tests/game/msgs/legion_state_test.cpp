@@ -5,7 +5,7 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionSkillMsg.h"
 

@@ -5,7 +5,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/ui/LoginModule/MainMsg.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/chargeGroup/ChargeGroupMsg.h"
 #include "app/ui/chargeGroup/ChargeGroupUI.h"
 #include "app/ui/daijinquan/DaiJinQuanLogUI.h"

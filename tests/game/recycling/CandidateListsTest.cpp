@@ -4,7 +4,7 @@
 #include "RecycleFixture.h"
 
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 

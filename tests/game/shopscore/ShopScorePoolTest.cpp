@@ -6,7 +6,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/shopscore/RecruitPreviewUI.h"
 #include "app/ui/shopscore/ShopMarket.h"

@@ -153,7 +153,8 @@ TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
 }
 
 TEST_F(ShopScoreTest, TheThresholdSourcesReadTheTowerAndMinePoolsOnceTheirDataArrived) {
-    const ShopCondSources sources = ShopCondSources::defaults();
+    // The tower's and the mine's modules filled them as the client loaded.
+    const ShopCondSources& sources = ShopScore::condSources();
     EXPECT_FALSE(sources.towerStars()) << "before the tower's layer data the shop record's cond decides";
     EXPECT_FALSE(sources.mineLayer()) << "before the mine data no layer is reached";
     pkt::SC_Sjzd_GetAllLayerInfo tower;

@@ -6,7 +6,7 @@
 #include "support/DataFolder.h"
 
 #include "app/public/CommonPacketQuiz.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/ActivityGoldDay.h"
 
 #include "engine/ui/ImageView.h"

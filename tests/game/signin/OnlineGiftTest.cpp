@@ -7,7 +7,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/activity/ChargeCard.h"
 #include "app/ui/activity/ChargeCardDataPool.h"

@@ -6,7 +6,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/ShopPacket.h"
 #include "app/sdkMgr/SdkMgr.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"

@@ -5,7 +5,7 @@
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupTables.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "support/TestClient.h"
 
 #include <gtest/gtest.h>

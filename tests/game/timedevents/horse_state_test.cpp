@@ -5,8 +5,8 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/chat/ChatEvents.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseEvents.h"

@@ -5,8 +5,8 @@
 #include "game/timedevents/horse_fixture.h"
 
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/chat/ChatMarkup.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseMainUI.h"
 

@@ -9,8 +9,8 @@
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/chat/ChatEvents.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "config/Config.h"
 

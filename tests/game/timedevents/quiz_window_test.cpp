@@ -8,8 +8,8 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/answer/AnswerMainUI.h"
 #include "app/ui/answer/AnswerRankUI.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/chat/ChatEvents.h"
 
 #include "support/ProbeWindow.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/velkaris/VelkarisMsg.h"

@@ -15,7 +15,7 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/wanfa/WanFaUI.h"

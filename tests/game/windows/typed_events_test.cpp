@@ -1,5 +1,5 @@
 #include "app/global/EventManager.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "game/windows/LoginStage.h"

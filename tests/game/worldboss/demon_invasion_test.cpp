@@ -3,7 +3,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/KaiFuJJ.h"
 #include "app/ui/battle/BattleEvents.h"

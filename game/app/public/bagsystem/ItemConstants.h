@@ -164,6 +164,8 @@ inline constexpr std::array<std::int64_t, 9> equipmentsp = {0, 10, 20, 50, 100, 
 }  // namespace SoldMoneyList
 // Awakening currency one awakening item yields when decomposed.
 inline constexpr std::array<std::int64_t, 9> JxItemDepose = {0, 5, 10, 20, 40, 80, 160, 320, 640};
+// The highest awakening level of a hero (`jxlevel`).
+inline constexpr std::int64_t kMaxAwakeningLevel = 70;
 
 // Entry `quality` of a quality table, 0 outside it.
 std::int64_t byQuality(const std::array<std::int64_t, 9>& table, std::int64_t quality);

@@ -2,7 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/chat/ChatDataPool.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/EditBox.h"
@@ -170,7 +170,7 @@ void DebugUI::build() {
     list->refreshView();
     registEvent(EventHandler([this](const evt::CHAT_ADDCHAT& added) {
                     if (const ChatRecord* record =
-                            ChatDataPool::get().getChatInfo(static_cast<std::uint32_t>(added.channel))) {
+                            ChatLines::getChatInfo(static_cast<std::uint32_t>(added.channel))) {
                         widgets_->output->setString(record->msg.chatstring);
                     }
                 }),
@@ -215,5 +215,5 @@ void DebugUI::sendRow(std::size_t row) {
         widgets_->output->setString(kFailed);
         return;
     }
-    ChatDataPool::get().sendChatMsg(CT_World, commandPrefix() + text, "");
+    ChatLines::sendChatMsg(CT_World, commandPrefix() + text, "");
 }

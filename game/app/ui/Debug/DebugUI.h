@@ -5,7 +5,7 @@
 // line and shows in the output label. Whether a command is allowed is the server's business.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/chat/ChatEvents.h"
+#include "app/ui/chat/Chat.h"
 
 #include "engine/ui/Text.h"
 

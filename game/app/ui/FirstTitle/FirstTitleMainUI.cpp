@@ -6,7 +6,7 @@
 #include "app/ui/FirstTitle/FirstTitleMsg.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 

@@ -6,7 +6,7 @@
 #include "app/ui/FirstTitle/FirstTitleMainUI.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 
 void SendTheFirstCharge() {
     SendGamePacket(pkt::CS_TheFirstCharge{}, awaits<pkt::SC_TheFirstCharge>);

@@ -18,7 +18,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/TopBarUI.h"

@@ -12,6 +12,7 @@
 #include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupShared.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/Rankings.h"
@@ -281,6 +282,7 @@ void confirmBuyRewardTimes(double price, std::int64_t count) {
 }
 
 void onModuleLoad() {
+    MainCity::ports().groupDupInvited = [] { return !GroupDupDataPool::get().recvedInvitationList.empty(); };
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(Recv_SC_TeamDupMain);
     RegistScriptPacket(Recv_SC_TeamDupCreateTeam);

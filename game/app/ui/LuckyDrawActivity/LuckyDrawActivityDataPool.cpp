@@ -9,7 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/ActivityRequests.h"
 
 #include "engine/base/Log.h"

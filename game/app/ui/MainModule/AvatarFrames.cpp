@@ -1,9 +1,11 @@
 #include "app/ui/MainModule/AvatarFrames.h"
 
+#include "app/global/CoreHooks.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/knight/FormationStore.h"
 
 #include "engine/base/Log.h"
 
@@ -51,11 +53,11 @@ std::string frameImage(std::int64_t frameId) {
 }
 
 std::optional<std::int64_t> ownFace() {
-    const bag::HeroPtr hero = getMainPartner();
+    const bag::HeroPtr hero = BagServices::mainHero();
     if (!hero) {
         return std::nullopt;
     }
-    if (const std::int64_t dress = getCurDressID(); dress > 0) {
+    if (const std::int64_t dress = CoreHooks::helper().lineupDressId(); dress > 0) {
         if (const auto outfit = GlobalFun::getFashionFaceMode(dress)) {
             return outfit->face;
         }

@@ -1,7 +1,7 @@
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 
 #include "app/global/EventManager.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"

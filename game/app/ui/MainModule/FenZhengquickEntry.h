@@ -8,7 +8,9 @@
 // when its poster withdraws it.
 //
 // The kind travels as its number (an int) or as its `TYPE` name (a std::string, e.g. "DB"); the callback is
-// optional (MainCityEvents.h).
+// optional (MainModule.h).
+
+#include "app/ui/MainModule/MainModule.h"
 
 #include <functional>
 #include <map>
@@ -18,31 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::ui {
-class Widget;
-}
-
 namespace FenZhengquickEntry {
-
-// The entry kinds (`TYPE`).
-enum TYPE : int {
-    DB = 1,
-    SZRQ = 2,
-    SJZD = 3,
-    JDXL = 4,
-    SJBS = 5,
-    KFZB = 6,
-    DFZL = 7,
-    LWCS = 8,
-    VIPDUP = 9,
-    YGYJ = 10,
-    ZCCZ = 11,
-    SMKD = 12,
-    PEAKARENA = 13,
-    GROUPDUP = 14,
-    GENERICARENA = 15,
-};
-inline constexpr int kKindCount = 15;
 
 // A kind's name by number and back; nothing for an unknown one.
 std::optional<std::string_view> kindName(int kind);
@@ -54,19 +32,6 @@ inline constexpr std::string_view TIPIMAGE = "tipImage";
 inline constexpr std::string_view TIPTEXT = "tipText";
 inline constexpr std::string_view CALLBACK = "callback";
 
-// What a click on the entry's button does; it is given the button.
-using Callback = std::function<void(engine::ui::Widget*)>;
-
-struct Entry {
-    std::string btnImage;
-    std::string tipImage;
-    std::string tipText;
-    // Does nothing until a poster supplies one; a callback once given stays with the record.
-    Callback callback;
-    int type = 0;
-    int status = 0;
-};
-
 // `TYPEINFO`: the kind's catalogue records, status 1 first; empty for an unknown kind.
 const std::vector<Entry>& typeInfo(int kind);
 
@@ -75,9 +40,6 @@ const std::vector<Entry>& typeInfo(int kind);
 void showQuickEntry(int kind, int status, Callback callback = nullptr);
 void hideQuickEntry(int kind, int status);
 
-// The display list, in posting order: the records themselves (read it, do not keep the pointers across a
-// change of the list).
-std::vector<const Entry*> getDisplayData();
 // The statuses of a kind currently shown.
 std::set<int> shownStatuses(int kind);
 

@@ -8,6 +8,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
@@ -16,19 +17,14 @@
 #include "app/scene/SceneEvents.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activityNotice/ActivityNotice.h"
-#include "app/ui/bag/InventoryReactions.h"
-#include "app/ui/bag/InventoryUI.h"
-#include "app/ui/bag/WingStoreUI.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"
-#include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/SSPageView.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -42,14 +38,9 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/horse/HorseDataPool.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/mail/Mail.h"
 #include "app/ui/legion/Legion.h"
-#include "app/ui/mail/MailDataPool.h"
 #include "app/ui/redPackets/RedPackets.h"
-#include "app/ui/shenjiang_shop/ShenYouMainUI.h"
-#include "app/ui/shenjiang_shop/chargeMsg.h"
-#include "app/ui/treasure/TreasureComposeUI.h"
 #include "config/Config.h"
 
 #include "engine/actions/Actions.h"
@@ -212,7 +203,7 @@ void MainUI::build() {
         weekTargets.push_back(topBtns_.button(index));
     }
     day7target::setMainUINode(std::move(weekTargets));
-    HorseDataPool::get().showHorse();
+    MainCity::ports().showHorse();
 
     widgets_->groupDupInvitationBtn->setVisible(false);
     if (auto* button = dynamic_cast<engine::ui::Button*>(widgets_->groupDupInvitationBtn.get())) {
@@ -226,7 +217,7 @@ void MainUI::build() {
                         return;
                     }
                     chatMade_ = true;
-                    ChatDataPool::get().init();
+                    MainCity::ports().initChat();
                     if (GameScene* scene = getScene()) {
                         scene->showUI(eUI::UI_ChatSlotUI);
                     }
@@ -237,7 +228,7 @@ void MainUI::build() {
         SdkMgr::orderChare();
     }
     SdkMgr::setStatusBar(1);
-    QueryGoods();
+    MainCity::ports().queryRechargeGoods();
     collectGuideTargets();
     if (pageView_) {
         pageView_->addEventListener([this](const SSPageView::Event& event) { pageViewEvent(event.name); });
@@ -267,7 +258,7 @@ void MainUI::onShow(const UIArgs& args) {
     soundeffect_.reset();
     GuideManager::get().mainUIOnShow();
     updateMailBtn();
-    g_checkKFJJActivityTime();
+    MainCity::ports().checkOpeningFundTime();
     engine::Director::get().scheduler().setTimeScale(1);
     showBarrage(true);
     showGDInvitation();
@@ -382,7 +373,7 @@ void MainUI::wireSideMenu() {
             return;
         }
         moreBtnAnim(false);
-        showUI(eUI::UI_TREASURECOMPOSE, TreasureComposeUI::Args{.reselect = false, .smelting = true});
+        showUIWithArgs(eUI::UI_TREASURECOMPOSE, CommonServices::features().treasureSmeltingArgs());
     });
     bind("Button_Chat", 0, [] {
         const std::int64_t openLevel = GlobalFun::getOpenLevel(kChatFunction);
@@ -391,7 +382,7 @@ void MainUI::wireSideMenu() {
             GlobalFun::showTips(kChatLockedText, {openLevel});
             return;
         }
-        sendChatIsOpen();
+        MainCity::ports().checkChatOpen();
     });
     bind("Button_gongnue", 0, [this] {
         showUI(eUI::UI_StrategyMain);
@@ -413,7 +404,8 @@ void MainUI::wireSideMenu() {
     bind("Button_Mirror", 50, [this] { showUI(eUI::UI_MIRROR_FROM); });
     bind("Button_ShenYu", 25, [this] { showUI(eUI::UI_ShenYu); });
     bind("Button_ShenYou", 74, [this] { showUI(eUI::UI_ShenYouMainUI); });
-    bind("Button_ShenYi", 102, [this] { showUI(eUI::UI_WingStoreUI, WingStoreUI::Args{.page = 1}); });
+    bind("Button_ShenYi", 102,
+         [this] { showUIWithArgs(eUI::UI_WingStoreUI, MainCity::ports().wingStoreArgs(1)); });
     bind("Button_ShenHe", 105, [this] { showUI(eUI::UI_SHENHE_MAINUI); });
     bind("Button_sjg", 111, [this] { showUI(eUI::UI_SHENJIANGGEMANAGEUI, 1); });
 
@@ -472,16 +464,16 @@ void MainUI::bindSideMenuRedPoints() {
 
 void MainUI::wireBuildings() {
     const auto store = [](std::int64_t first, std::int64_t second) {
-        return StoreTabs{{"tab1", first}, {"tab2", second}};
+        return MainCity::ports().storeTabsArgs(first, second);
     };
-    GlobalFun::BindClickEventWithCtrl(bindPart("Button_army"), [] { legion::openLegionUI(); });
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_army"), [] { MainCity::ports().openLegion(); });
     GlobalFun::BindClickEventWithCtrl(bindPart("Button_equipment"), [this, store] {
-        showUI(eUI::UI_EQUIPMENTSTORE, store(ItemShowType::equipment, ItemShowType::equipmentsp));
+        showUIWithArgs(eUI::UI_EQUIPMENTSTORE, store(ItemShowType::equipment, ItemShowType::equipmentsp));
         EventManager::sendEvent(evt::EQUIPSTORE_UPDATE_PAGE{1});
         guideTouchEnd();
     });
     GlobalFun::BindClickEventWithCtrl(bindPart("Button_treasure"), [this, store] {
-        showUI(eUI::UI_TREASURESTORE, store(ItemShowType::fabao, ItemShowType::fabao));
+        showUIWithArgs(eUI::UI_TREASURESTORE, store(ItemShowType::fabao, ItemShowType::fabao));
         guideTouchEnd();
     });
     GlobalFun::BindClickEventWithCtrl(bindPart("Button_shenge"), [this] {
@@ -502,7 +494,7 @@ void MainUI::wireBuildings() {
         if (!GlobalFun::funcIsOpen(kHiddenWeaponFunction, true)) {
             return;
         }
-        showUI(eUI::BoxEquip_MainLayerUI, BoxEquip_MainLayerUI::Args{.page = 1});
+        showUIWithArgs(eUI::BoxEquip_MainLayerUI, MainCity::ports().boxEquipmentArgs(1));
     });
 }
 
@@ -605,10 +597,10 @@ void MainUI::moreBtnAnim(bool open) {
             widgets_->moreBackdrop->runAction(engine::ScaleTo::create(kMoreMenuSeconds, 1));
         }
         if (widgets_.has_value()) {
-            widgets_->shenyouRedPoint->setVisible(ShenYouMainUI::checkMianRed());
+            widgets_->shenyouRedPoint->setVisible(MainCity::ports().shenYouRedPoint());
         }
         if (widgets_.has_value()) {
-            widgets_->shenyiRedPoint->setVisible(InventoryReactions::checkWingRedPoint());
+            widgets_->shenyiRedPoint->setVisible(MainCity::ports().wingRedPoint());
         }
         return;
     }
@@ -662,7 +654,7 @@ void MainUI::showGDInvitation() {
         return;
     }
     widgets_->groupDupInvitationBtn->stopAllActions();
-    if (GroupDupDataPool::get().recvedInvitationList.empty()) {
+    if (!MainCity::ports().groupDupInvited()) {
         widgets_->groupDupInvitationBtn->setVisible(false);
         return;
     }
@@ -794,7 +786,8 @@ void MainUI::updatePageViewItem(Page& page, const bag::HeroRecord& hero) const {
     const gamedata::PartnerBaseRow* row = hero.row;
     std::int64_t model = 0;
     std::string heroName = row != nullptr ? row->name : std::string();
-    if (isMainPlayer(data.uuid)) {
+    const std::string mainUuid = BagServices::get().lineupUuid(1, FormationPosType::partner);
+    if (!mainUuid.empty() && data.uuid == mainUuid) {
         model = GlobalFun::getKnightIconAndModel(data.uuid, data.defineid, data.tplevel).model;
         heroName = PlayerData::get().getName();
         const std::int64_t titleId = DesignationData::get().getCurTitleID();

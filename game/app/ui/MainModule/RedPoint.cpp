@@ -4,7 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/TopBarUI.h"
 
 #include "engine/base/Log.h"

@@ -10,6 +10,7 @@
 // registry.
 
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/MainModule/MainModule.h"
 
 #include "engine/base/Node.h"
 
@@ -18,20 +19,6 @@
 #include <vector>
 
 namespace RedPoint {
-
-// A red-point key: a window id, a window id plus an offset, or an `ActivityType` value.
-using Key = int;
-constexpr Key key(eUI window, int offset = 0) {
-    return static_cast<int>(window) + offset;
-}
-
-// Offsets of the derived keys.
-inline constexpr int kSevenDayFirstWeek = 10000;   // UI_SevenDayUI: days 1 to 7
-inline constexpr int kSevenDaySecondWeek = 10001;  // UI_SevenDayUI: days 8 to 14
-inline constexpr int kPrivateShop = 10000;         // UI_SHENJINAG: the normal private shop
-inline constexpr int kAwakeningPrivateShop = 10001;
-inline constexpr int kWeekTargetSlot = 110000;  // UI_DAT7TARGET_MAINUI + 110000 + slot (1 to 4)
-// UI_SHOPSCORE + a ShopType value: one currency shop.
 
 // Binds the widget to the keys; each given key starts unlit for it (also when it was bound and lit). The
 // widget's visibility is left as the screen set it. A null widget is ignored.

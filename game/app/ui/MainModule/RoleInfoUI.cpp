@@ -5,6 +5,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/AvatarTables.h"
 #include "app/public/config/GameDataLoader.h"
@@ -23,7 +24,6 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/TopStatus.h"
-#include "app/ui/knight/FormationStore.h"
 #include "config/Config.h"
 
 #include "engine/actions/Actions.h"
@@ -173,7 +173,7 @@ void RoleInfoUI::onCloseButton() {
 
 void RoleInfoUI::refresh() {
     const PlayerData& player = PlayerData::get();
-    const bag::HeroPtr hero = getMainPartner();
+    const bag::HeroPtr hero = BagServices::mainHero();
     widgets_->level->setString(gamedata::getConsStr(kLevelText, {player.getLevel()}));
     widgets_->name->setString(player.getName());
     const std::int64_t nameQuality = hero ? bag::colorOf(*hero) : 0;

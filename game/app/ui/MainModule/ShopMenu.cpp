@@ -2,16 +2,14 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
+#include "app/global/helper/Openers.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenHe/ShenHe.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 
 #include "engine/actions/Actions.h"
@@ -46,7 +44,7 @@ struct Entry {
 
 std::function<bool(MainUI&)> market(ShopType type) {
     return [type](MainUI&) {
-        SendOpenMarket(toInt(type));
+        GlobalFun::OpenShopScore(toInt(type));
         return true;
     };
 }
@@ -70,7 +68,7 @@ std::vector<Entry> entries() {
         {"Button_douhun", 0, market(Enum_Shop::douhun), nullptr, std::nullopt},
         {"Button_shehen", 0,
          [](MainUI& screen) {
-             sendMasterShopOpenMain();
+             MainCity::ports().openMasterShop();
              screen.showUI(eUI::UI_SHENHE_SHOPUI);
              return true;
          },
@@ -153,8 +151,7 @@ void ShopMenu::foldAwayAtOnce() {
 }
 
 void ShopMenu::refreshCurrencyShopRedPoints() const {
-    const ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
     for (const ShopType type : kRefreshedShops) {
-        RedPoint::sendRedPoint(shops.CanGetAward(type), shopKey(type));
+        RedPoint::sendRedPoint(MainCity::ports().currencyShopAward(type), shopKey(type));
     }
 }

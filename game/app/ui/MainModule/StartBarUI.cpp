@@ -8,7 +8,6 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
@@ -120,7 +119,7 @@ bool StartBarUI::openUiByIndex(int tab, bool resetLineupPosition) {
             showUI(*window);
             break;
         case 5:
-            showUI(*window, InventoryUI::Args{});
+            showUIWithArgs(*window, MainCity::ports().bagArgs());
             EventManager::sendEvent(evt::INVENTORYUI_UPDATE_PAGE{1});
             break;
         default:
@@ -203,4 +202,10 @@ engine::ui::Widget* StartBarUI::getBtn(int tab) const {
         return nullptr;
     }
     return widgets_->tabs[static_cast<std::size_t>(tab - 1)].button;
+}
+
+engine::ui::Widget* StartBar::tabButton(int tab) {
+    GameScene* scene = GameScene::current();
+    const auto bar = scene != nullptr ? scene->getUIAs<StartBarUI>(eUI::UI_STARTBAR) : nullptr;
+    return bar ? bar->getBtn(tab) : nullptr;
 }

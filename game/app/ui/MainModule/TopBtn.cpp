@@ -10,11 +10,10 @@
 #include "app/ui/ConsumeRank/ConsumeRank.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivity.h"
-#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/MainModule/ShopType.h"
 #include "app/ui/SeaShip/SeaShipMsg.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/answer/Answer.h"
@@ -24,12 +23,10 @@
 #include "app/ui/energyTower/DrawLineMsg.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/horse/HorseMsg.h"
 #include "app/ui/luckyHappy/LuckyHappy.h"
 #include "app/ui/roulette/Roulette.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/shareCharge/ShareCharge.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/world/WorldMainMsg.h"
 #include "app/ui/wubao/Wubao.h"
@@ -121,7 +118,7 @@ std::vector<TopButton> topButtons() {
          [](MainUI& screen) {
              // The first entry of the list as the window has just sorted it.
              screen.showUI(eUI::UI_ActivityMain);
-             const auto& list = activityCentre::activityList();
+             const std::vector<MainCity::ActivityItem> list = MainCity::ports().activityList();
              if (!list.empty()) {
                  EventManager::sendEvent(evt::ACTIVITY_OPENACT{list.front().id});
              }
@@ -189,7 +186,7 @@ std::vector<TopButton> topButtons() {
          opens(eUI::UI_Train_Map)},
         {16, "Button_zrk", R{"Image_zrk", key(ActivityType::ZRKFirstCharge), Tip::Hidden}, false,
          [](MainUI& screen) {
-             for (const ActivityListEntry& entry : activityCentre::activityList()) {
+             for (const MainCity::ActivityItem& entry : MainCity::ports().activityList()) {
                  if (entry.actType == toInt(ActivityType::ZRKFirstCharge)) {
                      openActivity(screen, entry.id);
                      return;
@@ -210,7 +207,7 @@ std::vector<TopButton> topButtons() {
              screen.showUI(eUI::UI_SeaShipUI);
          }},
         {23, "Button_answer", R{"Image_answerTip", key(eUI::UI_AnswerMainUI), Tip::Hidden}, false,
-         [](MainUI&) { quiz::openAnswerModule(); }},
+         [](MainUI&) { MainCity::ports().openAnswer(); }},
         {24, "Button_QiRiFanLi", R{"Button_QiRiFanLiTips", key(eUI::UI_QiRiFanZhuan), Tip::Hidden}, true,
          opens(eUI::UI_QiRiFanZhuan)},
         {25, "Button_LingYuanGou", R{"Button_LingYuanGouTips", key(eUI::UI_LingYuanGou), Tip::Hidden}, false,
@@ -237,7 +234,7 @@ std::vector<TopButton> topButtons() {
         {34, "Button_HorseRacing", R{}, false,
          [](MainUI& screen) {
              screen.showUI(eUI::UI_HORSE_MIANUI);
-             sendOpenHorseChat();
+             MainCity::ports().openHorseChat();
          }},
         {35, "Button_shouchong", R{"Image_shouchongTip", key(eUI::UI_FirstRechargeMainUI), Tip::Shown}, true,
          opens(eUI::UI_FirstRechargeMainUI)},
@@ -277,12 +274,13 @@ std::vector<TopButton> topButtons() {
          opens(eUI::UI_NIGHTFAIR_MAINUI)},
         {47, "Button_GMShop", R{"Image_GMShopRedPoint", key(eUI::UI_GMSHOP_MIANUI), Tip::Shown}, true,
          [](MainUI&) {
-             GmShopData::get().isBuyAll = false;
+             MainCity::ports().clearGmShopBuyAll();
              openMarket(ShopType::GMSHOP);
          }},
         {48, "Button_WuXianShop", R{"Image_WXShopRedPoint", key(eUI::UI_WUXIANGSHOP_MIANUI), Tip::Shown},
          true, [](MainUI&) { openMarket(ShopType::InfiniteShop); }},
-        {49, "Button_liheShop", R{}, false, [](MainUI&) { SendOpenMarket(toInt(Enum_Shop::lhShop)); }},
+        {49, "Button_liheShop", R{}, false,
+         [](MainUI&) { GlobalFun::OpenShopScore(toInt(Enum_Shop::lhShop)); }},
         {50, "Button_shareCZ", R{"Image_shareCZRedPoint", std::nullopt, Tip::Hidden}, false,
          [](MainUI&) { send_CS_ShareCharge(); }},
     };
@@ -452,11 +450,12 @@ void build(MainUI& screen, WidgetBinder& layout, TopBtnStrip& strip) {
         EventManager::sendEvent(evt::UI_RED_POINT_OPEN{key(eUI::UI_YuanDanGift)});
     }
     strip.updateTopBtnState(31, false);
-    strip.updateTopBtnState(32, activityCentre::goldDayOpen());
+    const MainCity::GoldDayFace goldDay = MainCity::ports().goldDay();
+    strip.updateTopBtnState(32, goldDay.open);
     if (engine::ui::Widget* gold = strip.button(32)) {
         WidgetBinder(screen, *gold, layout.layout() + " top button 32")
             .need<engine::Node>("//Button_userRedTips")
-            ->setVisible(activityCentre::goldDayRedPoint());
+            ->setVisible(goldDay.redPoint);
     }
     strip.updateTopBtnState(49, true);
 }

@@ -6,7 +6,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 
 MonthEndDrawDataPool& MonthEndDrawDataPool::get() {
     static MonthEndDrawDataPool instance;

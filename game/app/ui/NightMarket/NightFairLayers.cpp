@@ -15,8 +15,8 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/NightMarket/NightFairMsg.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/NightMarket/NightMarket.h"
-#include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
@@ -294,6 +294,6 @@ void NightFairCookingLayer::drawCell(engine::Node& cell, std::size_t index) {
             GlobalFun::showErroTips(kShort);
             return;
         }
-        showUI(eUI::UI_ITEMS_COMPOSE, ItemsCompose::Args{.recipeId = recipeId, .mode = 1});
+        showUI(eUI::UI_ITEMS_COMPOSE, ItemsComposeArgs{.recipeId = recipeId, .mode = 1});
     });
 }

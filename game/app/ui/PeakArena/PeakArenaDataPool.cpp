@@ -4,8 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/MainModule/FenZhengquickEntry.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 
 #include <array>
 #include <initializer_list>

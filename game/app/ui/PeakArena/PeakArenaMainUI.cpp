@@ -7,7 +7,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/PeakArena/PeakArenaPowerUI.h"
@@ -15,7 +15,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/base/Log.h"
 

@@ -18,7 +18,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
@@ -28,8 +28,8 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/wanfa/Wanfa.h"
 #include "config/Config.h"
 
@@ -294,7 +294,7 @@ void GodAddressUI::isPage(int page) {
 }
 
 void GodAddressUI::refRedPoint() {
-    widgets_->shopRed->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan));
+    widgets_->shopRed->setVisible(ShopScore::CanGetAward(Enum_Shop::chuangguan));
 }
 
 void GodAddressUI::onUiClosed(int window) {

@@ -10,6 +10,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ void registHandlers() {
 }
 
 void onModuleLoad() {
+    ShopScore::condSources().towerStars = [] {
+        const Shen_JZDProtocol& tower = Shen_JZDProtocol::get();
+        return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
+    };
     registHandlers();
     MainSceneExit::keepForReconnect("Shen_JZDProtocol", [] { Shen_JZDProtocol::get().reset(); });
 }

@@ -7,12 +7,11 @@
 #include "app/public/DecimalText.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/MainModule/FenZhengquickEntry.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/battle/mode/BattleModePanels.h"
 #include "app/ui/battle/mode/SjzdWinTypeRow.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
@@ -148,7 +147,7 @@ std::string Shen_JZDProtocol::getqiPao(std::int64_t stage) const {
 bool Shen_JZDProtocol::checkShowRedPoint() {
     constexpr std::int64_t kTowerFunction = 14;
     const bool open = GlobalFun::funcIsOpen(kTowerFunction);
-    const bool shop = open && ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan);
+    const bool shop = open && ShopScore::CanGetAward(Enum_Shop::chuangguan);
     const bool attempt = open && SJZDdata.has_value() && unfreetimes == 0;
     if (shop) {
         EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{

@@ -17,7 +17,7 @@
 #include "app/ui/activity/WelfareItems.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"

@@ -25,7 +25,7 @@
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/ActivityQFCongZhiRank.h"
-#include "app/ui/bag/InventoryUI.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/transition/PageEvents.h"

@@ -4,7 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"
@@ -450,6 +450,13 @@ HG_REGISTER_POOL("ActivityDataPool", [] { ActivityDataPool::get().reset(); });
 namespace {
 
 void loadPool() {
+    MainCity::ports().activityList = [] {
+        std::vector<MainCity::ActivityItem> items;
+        for (const ActivityListEntry& entry : ActivityDataPool::get().getActivityList()) {
+            items.push_back({entry.id, entry.actType});
+        }
+        return items;
+    };
     // One handler each for the run, so a second load does not listen twice.
     static const EventHandler resetTip([](const EventArgs&) { ActivityDataPool::get().resetTip(); });
     static const EventHandler clearStore(

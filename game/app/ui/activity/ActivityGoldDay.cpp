@@ -7,7 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/XingMing/XMData.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityHelpers.h"
@@ -365,6 +365,10 @@ void ActivityGoldDay::selectRewardReady(std::int64_t index) {
 namespace {
 
 void loadGoldDay() {
+    MainCity::ports().goldDay = [] {
+        const ActivityGoldDay::State& state = ActivityGoldDay::get();
+        return MainCity::GoldDayFace{.open = state.openFlag, .redPoint = state.showRedPoint};
+    };
     ScriptPacketManager::RegistScriptPacket(ActivityGoldDay::onList);
     ScriptPacketManager::RegistScriptPacket(ActivityGoldDay::onClaimReply);
 }

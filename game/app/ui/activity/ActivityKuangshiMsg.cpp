@@ -8,8 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/chargeMsg.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
@@ -365,7 +364,7 @@ void RecvS2C_InvestWantRet(const pkt::SC_InvestWantRet& msg) {
             engine::log::error("mining investment: no recharge goods for a stage of {} yuan", row->cost);
             return;
         }
-        const pkt::ChargeGoods* goods = ShopMgr::get().getChargeDataById(*goodsId);
+        const pkt::ChargeGoods* goods = chargeGoodsById(*goodsId);
         if (goods == nullptr) {
             // The recharge list has not arrived yet: say so and ask for it; the choice stays.
             GlobalFun::showTips(kTextNoGoods);

@@ -10,7 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/PromotionData.h"
@@ -19,7 +19,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"

@@ -8,7 +8,7 @@
 #include "app/network/NetInit.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/SignInTables.h"
 

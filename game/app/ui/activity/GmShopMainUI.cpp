@@ -13,8 +13,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/Activity.h"
@@ -25,8 +24,8 @@
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/enccenter/Enccenter.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -51,7 +50,7 @@ void gmTip(const std::string& text) {
 }
 
 const gamedata::ShopGoodsRow* gmRow(std::int64_t tab, std::int64_t goodsId) {
-    return ShopScoreDataMgr::get().row(ShopType::GMSHOP, tab, goodsId);
+    return ShopScore::row(ShopType::GMSHOP, tab, goodsId);
 }
 
 }  // namespace
@@ -153,8 +152,7 @@ void GmShopMainUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& ro
     goodsshop::paintGoods(
         binder, row,
         prices.empty() ? std::string() : DialogParts::plainNumber(static_cast<double>(prices[0].amount)));
-    const ShopBuyCheck check =
-        ShopScoreDataMgr::get().CanBuyByDefined(ShopType::GMSHOP, subType_, row.defineid);
+    const ShopBuyCheck check = ShopScore::CanBuyByDefined(ShopType::GMSHOP, subType_, row.defineid);
     auto* button = binder.need<engine::ui::Button>("//Button_buy");
     const std::int64_t id = row.defineid;
     DialogParts::onClick(button,
@@ -222,13 +220,12 @@ void GmShopMainUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
 void GmShopMainUI::buyAll() {
     selection_.clear();
     std::map<std::int64_t, double> moneySums;
-    ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
-    const auto found = shops.ShopDataClientCache.find(ShopType::GMSHOP);
-    if (found != shops.ShopDataClientCache.end()) {
-        for (const auto& [tab, rows] : found->second) {
+    if (const ShopScore::TabRows* tabs = ShopScore::shopTabs(ShopType::GMSHOP)) {
+        for (const auto& [tab, rows] : *tabs) {
             for (const gamedata::ShopGoodsRow* row : rows) {
                 const std::optional<double> left = GmShopRules::remaining(*row, left_, gmVip());
-                if (!left || *left <= 0 || !shops.CanBuyByDefined(ShopType::GMSHOP, tab, row->defineid)) {
+                if (!left || *left <= 0 ||
+                    !ShopScore::CanBuyByDefined(ShopType::GMSHOP, tab, row->defineid)) {
                     continue;
                 }
                 const auto times = static_cast<std::int64_t>(*left);
@@ -273,6 +270,17 @@ void GmShopMainUI::onBuyAllDone() {
 namespace {
 
 void loadGmShop() {
+    ShopMsg::ports().gmShopBuyAllStarted = [] { GmShopData::get().isBuyAll = true; };
+    marketHooks().gmShopOpened = [](const pkt::SC_OpenMarket& reply) {
+        GmShopData& gm = GmShopData::get();
+        gm.buylist = reply.buylist;
+        if (gm.isBuyAll) {
+            EventManager::sendEvent(EVT::GMSHIP_BUYALL_SUCC);
+        } else {
+            openWindow(eUI::UI_GMSHOP_MIANUI);
+        }
+    };
+    MainCity::ports().clearGmShopBuyAll = [] { GmShopData::get().isBuyAll = false; };
     ScriptPacketManager::RegistScriptPacket([](const pkt::SC_GMStoreMain& msg) {
         EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{47, msg.errorcode == 1});
     });

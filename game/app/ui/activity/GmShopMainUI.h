@@ -6,7 +6,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "app/public/config/ShopTables.h"
 

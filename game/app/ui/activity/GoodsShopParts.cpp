@@ -8,7 +8,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -62,15 +62,12 @@ void addTabs(GameUI& window, engine::ui::ListView& tabs, engine::Node& model, Sh
              const std::function<std::string(std::int64_t tab,
                                              const std::vector<gamedata::ShopGoodsRow*>& rows)>& label,
              const std::function<void(std::int64_t tab)>& show) {
-    ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
-    if (shops.ShopDataClientCache.empty()) {
-        shops.InitData();
-    }
-    const auto found = shops.ShopDataClientCache.find(shop);
-    if (found == shops.ShopDataClientCache.end()) {
+    ShopScore::initGoods();
+    const ShopScore::TabRows* goods = ShopScore::shopTabs(shop);
+    if (goods == nullptr) {
         return;
     }
-    for (const auto& [tab, rows] : found->second) {
+    for (const auto& [tab, rows] : *goods) {
         engine::Node::Ptr button = model.clone();
         button->setVisible(true);
         button->setTag(static_cast<int>(tab));

@@ -5,7 +5,7 @@
 
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 
 #include "engine/base/Node.h"

@@ -12,7 +12,7 @@
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/Activity.h"
@@ -492,6 +492,7 @@ void KaiFuJJ::showRewardLayer(std::uint32_t defineid, int kind) {
 namespace {
 
 void loadKaiFuJJ() {
+    MainCity::ports().checkOpeningFundTime = [] { g_checkKFJJActivityTime(); };
     kaiFuJJSlot().listen();
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(getKaiFuJJInfo);

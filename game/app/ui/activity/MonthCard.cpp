@@ -13,6 +13,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -201,6 +202,10 @@ void MonthCard::press(int which) {
 namespace {
 
 void loadMonthCard() {
+    ShopMsg::Ports& store = ShopMsg::ports();
+    store.monthCardBought = [](std::uint8_t kind) { return MonthCard::checkIsBuyed(kind); };
+    store.monthCardCollected = [](std::uint8_t kind) { return MonthCard::checkIsCollect(kind); };
+    store.claimMonthCard = [](std::uint8_t kind) { MonthCard::getReward(kind); };
     monthCardSlot().listen();
     ScriptPacketManager::RegistScriptPacket(RecvS2C_getMonthCardInfo);
     MainSceneExit::keepForReconnect("MonthCardData", [] { MonthCardData::get().reset(); });

@@ -12,8 +12,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/chargeMsg.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 HG_REGISTER_WINDOW(WuXianZiYuanUI);
 
@@ -63,7 +62,7 @@ void WuXianZiYuanUI::redraw() {
 
 void WuXianZiYuanUI::buy() {
     // Only the server's state push moves the window to the claim controls.
-    reCharge(ShopMgr::get().getChargeDataById(kPassMark));
+    reCharge(chargeGoodsById(kPassMark));
 }
 
 void WuXianZiYuanUI::claim() {

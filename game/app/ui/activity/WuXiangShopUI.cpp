@@ -13,7 +13,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityMsg.h"
@@ -21,8 +21,8 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -42,7 +42,7 @@ void wxTip(const std::string& text) {
 }
 
 const gamedata::ShopGoodsRow* wxRow(std::int64_t tab, std::int64_t goodsId) {
-    return ShopScoreDataMgr::get().row(ShopType::InfiniteShop, tab, goodsId);
+    return ShopScore::row(ShopType::InfiniteShop, tab, goodsId);
 }
 
 void RecvSC_InfiniteShopMain(const pkt::SC_InfiniteShopMain& msg) {
@@ -178,8 +178,7 @@ void WuXiangShopUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& r
     goodsshop::paintGoods(
         binder, row,
         prices.empty() ? std::string() : GlobalFun::GetWan(static_cast<double>(prices[0].amount)));
-    const ShopBuyCheck check =
-        ShopScoreDataMgr::get().CanBuyByDefined(ShopType::InfiniteShop, subType_, row.defineid);
+    const ShopBuyCheck check = ShopScore::CanBuyByDefined(ShopType::InfiniteShop, subType_, row.defineid);
     const std::optional<double> left = WuXiangShopRules::remaining(row, left_);
     const bool spent =
         (left && *left <= 0) || (left && !check.ok && (check.reason == 3 || check.reason == 4));
@@ -215,8 +214,7 @@ void WuXiangShopUI::buy(std::int64_t goodsId) {
     if (row == nullptr || GlobalFun::bagIsFullByRewardType(row->itemid, row->itemtype, row->num)) {
         return;
     }
-    const ShopBuyCheck check =
-        ShopScoreDataMgr::get().CanBuyByDefined(ShopType::InfiniteShop, subType_, goodsId);
+    const ShopBuyCheck check = ShopScore::CanBuyByDefined(ShopType::InfiniteShop, subType_, goodsId);
     if (!check.ok) {
         wxTip(WuXiangShopRules::refusal(check.reason, threshold(subType_), WxShopData::get().chargecount));
         return;
@@ -242,6 +240,12 @@ void WuXiangShopUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
 namespace {
 
 void loadWuXiangShop() {
+    marketHooks().infiniteShopOpened = [](const pkt::SC_OpenMarket& reply) {
+        WxShopData::get().buylist = reply.buylist;
+        openWindow(eUI::UI_WUXIANGSHOP_MIANUI);
+    };
+    // Asked for each time the shop opens; 0 until its reply.
+    ShopScore::condSources().infiniteRecharge = [] { return WxShopData::get().chargecount; };
     ScriptPacketManager::RegistScriptPacket(RecvSC_InfiniteShopMain);
     MainSceneExit::keepForReconnect("WxShopData", [] { WxShopData::get().reset(); });
 }

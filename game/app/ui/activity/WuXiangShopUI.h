@@ -7,7 +7,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/ui/ListView.h"
 

@@ -7,7 +7,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsInfoUI.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
@@ -16,7 +16,7 @@
 #include "app/ui/fightend/FightEndChallengeUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "config/Config.h"
 
 #include "engine/actions/CompositeActions.h"

@@ -9,9 +9,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/answer/AnswerDataPool.h"
 #include "app/ui/answer/AnswerMsg.h"
-#include "app/ui/chat/ChatBubbleCell.h"
-#include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/chat/ChatEvents.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -184,8 +182,8 @@ void AnswerMainUI::choose(int option) {
     }
     selectedId_ = option;
     if (pool.getCurData()) {
-        ChatDataPool::get().sendChatMsg(
-            CT_Answer, columnOf(pool.getCurData()->row, static_cast<std::size_t>(option - 1)), "");
+        ChatLines::sendChatMsg(CT_Answer,
+                               columnOf(pool.getCurData()->row, static_cast<std::size_t>(option - 1)), "");
     }
     SendChooseAnswer(static_cast<std::uint32_t>(option));
     pool.setAnswered(true);
@@ -238,7 +236,7 @@ void AnswerMainUI::updateRank(std::int64_t place) {
 }
 
 void AnswerMainUI::addChatToList(int channel) {
-    const ChatRecord* record = ChatDataPool::get().getChatInfo(static_cast<std::uint32_t>(channel));
+    const ChatRecord* record = ChatLines::getChatInfo(static_cast<std::uint32_t>(channel));
     if (record == nullptr) {
         return;
     }

@@ -7,7 +7,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/answer/AnswerEvents.h"
-#include "app/ui/chat/ChatMarkup.h"
+#include "app/ui/chat/Chat.h"
 
 #include "engine/ui/ListView.h"
 

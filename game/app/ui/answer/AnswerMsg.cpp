@@ -8,10 +8,10 @@
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/answer/AnswerDataPool.h"
-#include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/chat/ChatEvents.h"
-#include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/chat/Chat.h"
+#include "app/ui/friend/Friend.h"
 
+#include "app/ui/MainModule/MainModule.h"
 #include "engine/base/Log.h"
 
 void SendOpenAnswerUI() {
@@ -33,10 +33,10 @@ namespace {
 
 void Recv_SC_OpenAnswerChatLog(const pkt::SC_OpenAnswerChatLog& log) {
     for (const pkt::S2C_ChatRespone& line : log.chatLog) {
-        if (FriendDataPool::get().isInBlacklist(line.speakerid)) {
+        if (FriendQuery::isInBlacklist(line.speakerid)) {
             continue;
         }
-        ChatDataPool::get().addChatInfo(line);
+        ChatLines::addChatInfo(line);
         if (!line.speaker.empty()) {
             EventManager::sendEvent(evt::ANSWER_ANSWER_CHATADD{static_cast<int>(line.channeltype)});
         } else {
@@ -46,6 +46,7 @@ void Recv_SC_OpenAnswerChatLog(const pkt::SC_OpenAnswerChatLog& log) {
 }
 
 void answerLoad() {
+    MainCity::ports().openAnswer = [] { AnswerDataPool::openAnswerModule(); };
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket([](const pkt::SC_BeginCountDown& record) {
         engine::log::info("quiz: opens in {} s, ends in {} s, over {}, cross-server {}", record.countDownTime,

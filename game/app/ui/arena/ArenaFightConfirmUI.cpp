@@ -12,7 +12,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/arena/ArenaMsg.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"

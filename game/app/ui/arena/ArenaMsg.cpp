@@ -14,6 +14,7 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 namespace ArenaMsg {
 namespace {
@@ -137,6 +138,10 @@ void sendLookDownServiceSort() {
 }
 
 void onModuleLoad() {
+    marketHooks().beforeReputationShop = [] { ArenaMsg::sendGetArenaRankEvent(); };
+    ShopScore::condSources().arenaBestRank = [] {
+        return std::int64_t{ArenaDataPool::get().getDataInfo().maxCount};
+    };
     registHandlers();
     // One handler for the run, so a second load does not listen twice.
     static const EventHandler newDay(onNewDay);

@@ -11,7 +11,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/arena/ArenaEvents.h"
@@ -23,9 +23,8 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/peakroad/Peakroad.h"
-#include "app/ui/shopscore/ShopMarket.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"
@@ -220,7 +219,7 @@ void ArenaUI::onShow(const UIArgs& args) {
     if (!isFight_) {
         ArenaMsg::sendGetArenaListEvent();
     }
-    widgets_->shopTips->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang));
+    widgets_->shopTips->setVisible(ShopScore::CanGetAward(Enum_Shop::shengwang));
     TopBarUI::entrance(widgets_->topBar, this, kTopBarStyle, false);
     widgets_->peakRoad->setVisible(peakroad::getIsOpen());
     widgets_->lookDown->setVisible(pool().getIsOpen());

@@ -6,6 +6,7 @@
 
 #include "app/public/bagsystem/BagTables.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
 
@@ -83,11 +84,7 @@ class ItemsCompose : public GameUI {
   public:
     static constexpr const char* kLayout = "quickuse_type_1.csb";
 
-    struct Args {
-        std::int64_t recipeId = 0;
-        // 0 a `commoditycompose` recipe, 1 a `nightfairmix` row.
-        int mode = 0;
-    };
+    using Args = ItemsComposeArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

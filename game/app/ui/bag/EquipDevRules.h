@@ -4,6 +4,8 @@
 // config tables `equip_qianghua` and `equip_jinglian`: caps, prices, the strengthen summary line, refine
 // needs and the stones a number of levels takes.
 
+#include "app/ui/bag/Bag.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -69,10 +71,6 @@ std::optional<StoneCounts> oneKeyStones(std::int64_t colour, std::int64_t level,
 std::int64_t oneKeyChoose(std::int64_t chosen, std::int64_t delta, std::int64_t maximum);
 
 // ---- skill lists ----
-
-// The refine levels at which the 1st, 2nd, ... refine skill of a treasure unlocks (the equipment's list is
-// `EquipmentInfo::EQUIPMENT_SKILL_LEVELSTAGE`).
-inline constexpr std::array<std::int64_t, 5> TREASURE_SKILL_LEVELSTAGE{4, 8, 12, 16, 20};
 
 struct SkillLine {
     std::int64_t skill = 0;

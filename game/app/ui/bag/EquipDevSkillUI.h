@@ -6,6 +6,7 @@
 // "equipment_shenbing_skill.csb" and close at a tap anywhere.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/EquipDevRules.h"
 
 #include "engine/ui/ListView.h"
@@ -20,12 +21,7 @@ class EquipSkillListUI : public GameUI {
   public:
     static constexpr const char* kLayout = "equipment_shenbing_skill.csb";
 
-    // What the windows read of the piece (an equipment or a treasure record).
-    struct Args {
-        std::int64_t defineid = 0;
-        std::int64_t jllevel = 0;
-        std::int64_t djlevel = 0;
-    };
+    using Args = EquipSkillListArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

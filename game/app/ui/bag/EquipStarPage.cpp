@@ -11,7 +11,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipStarSucShowUI.h"
 #include "app/ui/bag/InventoryMsg.h"

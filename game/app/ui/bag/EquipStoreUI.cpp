@@ -12,7 +12,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/HeroStoreRules.h"
 #include "app/ui/bag/InventoryMsg.h"

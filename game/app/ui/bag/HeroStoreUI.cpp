@@ -8,13 +8,14 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/InventoryEvents.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/TopBarUI.h"
@@ -24,7 +25,6 @@
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/HeroInfoUI.h"
-#include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
 #include "engine/base/Log.h"
 
@@ -506,7 +506,7 @@ void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
         refuse(4, kNotOpenForHero);
     } else if (data.level < kAwakeningHeroLevel) {
         refuse(4, 110251);
-    } else if (data.jxlevel >= WJAwakeUI::maxJXLevel) {
+    } else if (data.jxlevel >= kMaxAwakeningLevel) {
         refuse(4, kMaxed);
     } else {
         openLevelStatus(cell.sub[4].label, kAwakeningFunction, data.level);

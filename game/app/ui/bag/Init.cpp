@@ -16,9 +16,12 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/InventoryReactions.h"
+#include "app/ui/bag/InventoryUI.h"
 #include "app/ui/bag/ItemUse.h"
+#include "app/ui/bag/WingStoreUI.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -83,6 +86,13 @@ void installCommonHooks() {
 }
 
 void load() {
+    MainCity::Ports& city = MainCity::ports();
+    city.bagArgs = [] { return EventArgs::of(InventoryUI::Args{}); };
+    city.storeTabsArgs = [](std::int64_t first, std::int64_t second) {
+        return EventArgs::of(StoreTabs{{"tab1", first}, {"tab2", second}});
+    };
+    city.wingStoreArgs = [](int page) { return EventArgs::of(WingStoreUI::Args{.page = page}); };
+    city.wingRedPoint = [] { return InventoryReactions::checkWingRedPoint(); };
     InventoryMsg::registerHandlers();
     InventoryReactions::install();
     InventoryData::get().initData();

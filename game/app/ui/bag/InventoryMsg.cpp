@@ -14,7 +14,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/common/CommonEvents.h"
 

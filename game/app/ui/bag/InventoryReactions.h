@@ -10,6 +10,8 @@
 // asks for its dialog by event; the bag-full dialog (then the pop view closing) and the item's sources open
 // here.
 
+#include "app/ui/bag/Bag.h"
+
 #include <cstdint>
 
 namespace InventoryReactions {
@@ -17,11 +19,7 @@ namespace InventoryReactions {
 // Listens to the inventory's events; again after the bus was reset, never twice.
 void install();
 
-// The red point (or quick entry) of a fragment list's compose flag; returns the flag.
-bool ProcessBagCompose(std::int64_t showType);
 // The wing store's red point; returns whether it is lit.
 bool checkWingRedPoint();
-// The constellation's red point.
-void checkSGZLevelUp();
 
 }  // namespace InventoryReactions

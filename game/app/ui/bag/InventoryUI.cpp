@@ -14,7 +14,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/ComposeWindows.h"

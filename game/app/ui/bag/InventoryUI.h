@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
 
@@ -20,19 +21,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// A tab descriptor the openers pass: {"tab1", nomalcom}, {"tab2", jxcom}; the window adds {"tab3",
-// wingbaoshi}.
-struct BagTab {
-    std::string name;
-    std::int64_t itemtype = 0;
-};
-
-// What the hero, equipment and treasure stores are opened with: their two tabs.
-struct StoreTabs {
-    BagTab first;
-    BagTab second;
-};
 
 class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDelegate {
   public:

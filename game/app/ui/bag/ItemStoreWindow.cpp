@@ -3,7 +3,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/EquipStoreRules.h"
 #include "app/ui/bag/HeroStoreRules.h"
 #include "app/ui/bag/InventoryReactions.h"

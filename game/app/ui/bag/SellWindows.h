@@ -8,7 +8,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/common/UITableViewEx.h"
 

@@ -10,7 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/HeroStoreParts.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/SafeMarkup.h"

@@ -7,7 +7,7 @@
 // in one request. The server decides the result; the windows show the gem the reply names.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/WingGemEvents.h"
 #include "app/ui/bag/WingGemRules.h"
 

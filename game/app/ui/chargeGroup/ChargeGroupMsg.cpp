@@ -6,7 +6,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/chargeGroup/ChargeGroupEvents.h"
 
 #include "engine/base/Log.h"

@@ -3,11 +3,11 @@
 // The chat barrage's messages, its two local keys and the memory of the last texts sent. The overlay
 // `ChatBarrageUI` runs the texts; `BarrageSendUI` and `BarrageLimitUI` send and switch them.
 
+#include "app/ui/chat/Chat.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
-
-class PlayerData;
 
 namespace barrage {
 
@@ -26,9 +26,6 @@ void setBlocked(bool blocked);
 // "BarrageIcon", 1 (saved) when absent or not a face number.
 int chosenFace();
 void saveFace(int face);
-
-// Whether the player may send barrage texts (VIP 3 and level 15), else the limit window is theirs.
-bool canSend(const PlayerData& player);
 
 }  // namespace barrage
 

@@ -3,7 +3,7 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/chat/BarrageMsg.h"
-#include "app/ui/chat/ChatMarkup.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"

@@ -2,7 +2,7 @@
 
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/chat/BarrageMsg.h"
-#include "app/ui/chat/ChatMarkup.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/actions/Actions.h"

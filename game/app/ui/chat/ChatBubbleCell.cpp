@@ -1,4 +1,4 @@
-#include "app/ui/chat/ChatBubbleCell.h"
+#include "app/ui/chat/Chat.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/public/config/ShopTables.h"

@@ -129,3 +129,15 @@ void sendChatIsOpen() {
 }
 
 HG_REGISTER_POOL("ChatDataPool", [] { ChatDataPool::get().reset(); });
+
+void ChatLines::addChatInfo(const pkt::S2C_ChatRespone& msg) {
+    ChatDataPool::get().addChatInfo(msg);
+}
+
+const ChatRecord* ChatLines::getChatInfo(std::uint32_t channel) {
+    return ChatDataPool::get().getChatInfo(channel);
+}
+
+void ChatLines::sendChatMsg(eChannelType channel, const std::string& text, const std::string& recipient) {
+    ChatDataPool::get().sendChatMsg(channel, text, recipient);
+}

@@ -5,29 +5,13 @@
 // lives for the run (leaving the main scene keeps it) and is emptied when another account logs in.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/chat/Chat.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
-
-// Channel ids as `channeltype` carries them; 1 to 4 are also the chat window's tab numbers.
-enum eChannelType : std::uint32_t {
-    CT_World = 1,
-    CT_Faction = 2,
-    CT_Private = 3,
-    CT_FORMATION = 4,
-    CT_Answer = 12,
-    CT_Horse = 13,
-};
-
-// One stored line: the message as it came, and for the player's own private lines the player it was sent
-// to (the echo names no recipient).
-struct ChatRecord {
-    pkt::S2C_ChatRespone msg;
-    std::string recipient;
-};
 
 class ChatDataPool {
   public:

@@ -1,4 +1,4 @@
-#include "app/ui/chat/ChatMarkup.h"
+#include "app/ui/chat/Chat.h"
 
 #include "app/ui/helper/GlobalFunEffects.h"
 

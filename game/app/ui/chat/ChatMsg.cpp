@@ -9,10 +9,10 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/chat/ChatEvents.h"
-#include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace ChatMsg {
@@ -27,7 +27,7 @@ namespace {
 
 void Recv_S2C_ChatRespone(const pkt::S2C_ChatRespone& msg) {
     // `voiceurl` is the server's and is never fetched: the client plays no voice.
-    if (FriendDataPool::get().isInBlacklist(msg.speakerid) || !ChatDataPool::isChannel(msg.channeltype)) {
+    if (FriendQuery::isInBlacklist(msg.speakerid) || !ChatDataPool::isChannel(msg.channeltype)) {
         return;
     }
     ChatDataPool& pool = ChatDataPool::get();
@@ -81,6 +81,8 @@ void reqVoucherList() {
 }
 
 void onModuleLoad() {
+    MainCity::ports().initChat = [] { ChatDataPool::get().init(); };
+    MainCity::ports().checkChatOpen = [] { sendChatIsOpen(); };
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(Recv_S2C_ChatRespone);
     RegistScriptPacket(Recv_SC_OpenChatRet);

@@ -6,7 +6,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/LoginModule/LoginEvents.h"
-#include "app/ui/chat/ChatEvents.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/Widget.h"

@@ -7,11 +7,12 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/chat/ChatMarkup.h"
+#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/chat/Chat.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/designation/DesignationData.h"
-#include "app/ui/friend/FriendMsg.h"
+#include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/Legion.h"
@@ -173,7 +174,7 @@ void ChatUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     clearInput();
     widgets_->recipient->setText("");
-    const bool guild = legion::isHaveLegion();
+    const bool guild = CommonServices::features().inGuild();
     Tab& guildTab = widgets_->tabs[CT_Faction - 1];
     guildTab.box->setTouchEnabled(guild);
     guildTab.box->setBright(guild);

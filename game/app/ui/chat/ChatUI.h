@@ -7,8 +7,8 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/chat/ChatEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"

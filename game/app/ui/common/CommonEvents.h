@@ -29,3 +29,6 @@ HG_EVENT(QUICKUSE_CLOSE_BUYPOWER, (std::int64_t, defineid));
 HG_EVENT(COM_BATCHUSE_SUCCESS, (std::vector<pkt::OneInvReward>, rewards), (int, errorCode));
 // The bag-full dialog's button: the way the player chose out of the full bag.
 HG_EVENT(INVENTORY_FULL_JUMP, (int, way));
+// The recruit result window's hero and result kind (0: recruited, 1: obtained by fragment compose); the store
+// and the bag's compose both show it.
+HG_EVENT(RECV_ZHAOJIANGRESULT, (std::int64_t, defineid), (int, kind));

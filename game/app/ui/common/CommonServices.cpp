@@ -48,6 +48,10 @@ Hooks defaults() {
         unset("inGuild");
         return false;
     };
+    hooks.treasureSmeltingArgs = [] {
+        unset("treasureSmeltingArgs");
+        return EventArgs{};
+    };
     return hooks;
 }
 
@@ -80,6 +84,7 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, openMidasShortcut);
     HG_NEUTRAL_HOOK(names, current, fresh, openSweep);
     HG_NEUTRAL_HOOK(names, current, fresh, inGuild);
+    HG_NEUTRAL_HOOK(names, current, fresh, treasureSmeltingArgs);
     return names;
 }
 

@@ -7,6 +7,7 @@
 // an action) and is replaced by the owning feature when it loads. `reset()` puts the defaults back for the
 // next test.
 
+#include "app/global/EventArgs.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include <cstdint>
@@ -72,6 +73,8 @@ struct FeaturePort {
         openSweep;
     // The player belongs to a guild.
     std::function<bool()> inGuild;
+    // The arguments of the treasure compose window on its smelting page (the main city's smelting button).
+    std::function<EventArgs()> treasureSmeltingArgs;
 };
 
 // Every port in one bag, which the owning features fill; a consumer asks for its own port only.

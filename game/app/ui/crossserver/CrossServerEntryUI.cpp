@@ -4,14 +4,14 @@
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/crossserver/SelectCampUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/actions/Actions.h"
 

@@ -6,7 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/cumulativeCharge/CumulativeCharge.h"
 
 void SendC2S_Openflag() {

@@ -1,12 +1,12 @@
 #include "app/ui/daijinquan/DaiJinQuanBuyUI.h"
 
+#include "app/public/CommonPacketRecharge.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/daijinquan/DaiJinQuanMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/shopscore/OfficialCharge.h"
 
 HG_REGISTER_WINDOW(DaiJinQuanBuyUI);
 
@@ -61,6 +61,6 @@ void DaiJinQuanBuyUI::buy() {
     }
     pkt::ChargeGoods goods;
     goods.goods = chosen_->name;
-    showUI(eUI::UI_OfficialCharge, OfficialCharge::Args{goods});
+    showUI(eUI::UI_OfficialCharge, pkt::ChargeGoods{goods});
     close();
 }

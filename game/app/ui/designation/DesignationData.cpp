@@ -12,7 +12,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/designation/DesignationEvents.h"
 
 #include "engine/base/Log.h"

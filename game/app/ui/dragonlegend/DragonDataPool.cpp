@@ -6,12 +6,10 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/FenZhengquickEntry.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/MainModule/ShopType.h"
-#include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
@@ -373,7 +371,7 @@ void DragonDataPool::RemoveInvitePlope(const std::string& playerId) {
 }
 
 void DragonDataPool::getRefuseFriendInfomation(const pkt::SC_TeamOneDisagreeYou& message) const {
-    FriendDataPool::List* friends = FriendDataPool::get().getFriendList(FriendType::Friend);
+    FriendQuery::List* friends = FriendQuery::friendList();
     if (friends == nullptr) {
         return;
     }
@@ -388,7 +386,7 @@ void DragonDataPool::getRefuseFriendInfomation(const pkt::SC_TeamOneDisagreeYou&
 }
 
 std::vector<pkt::FriendOne> DragonDataPool::getInviteBtnRedSpot(bool onlyInviters) const {
-    FriendDataPool::List* friends = FriendDataPool::get().getFriendList(FriendType::Friend);
+    FriendQuery::List* friends = FriendQuery::friendList();
     if (friends == nullptr) {
         return {};
     }
@@ -404,7 +402,7 @@ std::vector<pkt::FriendOne> DragonDataPool::getInviteBtnRedSpot(bool onlyInviter
     const std::vector<pkt::TeamRecvOne> received = getRecvList();
     std::vector<pkt::FriendOne> kept;
     for (const pkt::FriendOne& one : *friends) {
-        if (one.level < kInviteFriendLevel || FriendDataPool::getOfflineTime(one.offlinetime) != "在线") {
+        if (one.level < kInviteFriendLevel || FriendQuery::offlineTime(one.offlinetime) != "在线") {
             continue;
         }
         const bool invited =
@@ -426,7 +424,7 @@ bool DragonDataPool::checkRedpoint() {
         red = !refuseInvite_ && !getRecvList().empty();
     }
     if (!red) {
-        red = ShopScoreDataMgr::get().CanGetAward(ShopType::TEAMPVPSD);
+        red = ShopScore::CanGetAward(ShopType::TEAMPVPSD);
     }
     if (red) {
         EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{

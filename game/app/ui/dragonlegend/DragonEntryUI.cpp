@@ -9,17 +9,17 @@
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/DragonFightUI.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
-#include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/FormationStore.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include <algorithm>
 #include <string>
@@ -127,16 +127,16 @@ void DragonEntryUI::updateHeroInfo() {
 
 void DragonEntryUI::updateRedpoint() {
     const DragonDataPool& pool = DragonDataPool::get();
-    widgets_->shopRed->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::TEAMPVPSD));
+    widgets_->shopRed->setVisible(ShopScore::CanGetAward(ShopType::TEAMPVPSD));
     bool invited = false;
     if (pool.getTeamInfo() && !pool.getRefuseInvite()) {
-        FriendDataPool::List* friends = FriendDataPool::get().getFriendList(FriendType::Friend);
+        FriendQuery::List* friends = FriendQuery::friendList();
         for (const pkt::TeamRecvOne& inviter : pool.getRecvList()) {
             invited =
                 invited || (friends != nullptr &&
                             std::any_of(friends->begin(), friends->end(), [&](const pkt::FriendOne& one) {
                                 return one.playerid == inviter.playerId &&
-                                       FriendDataPool::getOfflineTime(one.offlinetime) == "在线";
+                                       FriendQuery::offlineTime(one.offlinetime) == "在线";
                             }));
         }
     }

@@ -7,7 +7,7 @@
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonDraw.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
-#include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Button.h"
@@ -20,7 +20,7 @@
 HG_REGISTER_WINDOW(DragonInvitationUI);
 
 bool DragonInvitationUI::isPalyOnline(const pkt::FriendOne& friendRecord) {
-    return FriendDataPool::getOfflineTime(friendRecord.offlinetime) == "在线";
+    return FriendQuery::offlineTime(friendRecord.offlinetime) == "在线";
 }
 
 bool DragonInvitationUI::hasOnlineFriendInvite() {
@@ -28,7 +28,7 @@ bool DragonInvitationUI::hasOnlineFriendInvite() {
     if (!pool.getTeamInfo() || pool.getRefuseInvite()) {
         return false;
     }
-    FriendDataPool::List* friends = FriendDataPool::get().getFriendList(FriendType::Friend);
+    FriendQuery::List* friends = FriendQuery::friendList();
     if (friends == nullptr) {
         return false;
     }
@@ -73,7 +73,7 @@ void DragonInvitationUI::initFriendBar(WidgetBinder& row, const pkt::FriendOne& 
         title->setTextColor({255, 255, 255, 255});
     }
     row.need<engine::ui::Text>("//Text_online")
-        ->setString(FriendDataPool::getOfflineTime(friendRecord.offlinetime));
+        ->setString(FriendQuery::offlineTime(friendRecord.offlinetime));
     row.need<engine::ui::Text>("//Text_power")
         ->setString(GlobalFun::GetWan(std::floor(friendRecord.battlevar), 100000));
 }
@@ -126,7 +126,7 @@ void DragonInvitationUI::initView() {
         });
         row.onClick("//Button_accept", [this, teamtype, friendRecord] {
             send_requestTeam(teamtype, friendRecord.playerid);
-            FriendDataPool::List* friends = FriendDataPool::get().getFriendList(FriendType::Friend);
+            FriendQuery::List* friends = FriendQuery::friendList();
             const bool online = friends != nullptr &&
                                 std::any_of(friends->begin(), friends->end(), [&](const pkt::FriendOne& one) {
                                     return one.playerid == friendRecord.playerid && isPalyOnline(one);

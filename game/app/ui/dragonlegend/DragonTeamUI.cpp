@@ -6,7 +6,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
-#include "app/ui/chat/ChatDataPool.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/LineupLookup.h"
 #include "app/ui/common/SystemSettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/chat/ChatEvents.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
 
 #include "engine/ui/Button.h"

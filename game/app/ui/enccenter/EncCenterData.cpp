@@ -4,7 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/enccenter/EncCenterEvents.h"
 
 #include "engine/base/Log.h"

@@ -5,7 +5,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/famousPerson/FamousPersonEvents.h"
 

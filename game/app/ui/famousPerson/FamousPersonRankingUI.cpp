@@ -9,7 +9,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/famousPerson/FamousPersonShared.h"
-#include "app/ui/friend/FriendMsg.h"
+#include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/ImageView.h"

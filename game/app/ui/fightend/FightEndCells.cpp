@@ -9,7 +9,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/InventoryUI.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/transition/PageEvents.h"

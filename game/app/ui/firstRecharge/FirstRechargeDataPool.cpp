@@ -4,10 +4,9 @@
 #include "app/global/PoolRegistry.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/chargeMsg.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/base/Log.h"
 
@@ -44,7 +43,7 @@ void FirstRechargeDataPool::setInfoData(const pkt::SC_ShouChongData& record) {
             continue;
         }
         confirmed = true;
-        if (const pkt::ChargeGoods* goods = ShopMgr::get().getChargeDataById(it->first)) {
+        if (const pkt::ChargeGoods* goods = chargeGoodsById(it->first)) {
             for (const pkt::OneReward& reward : goods->goodslist) {
                 rewards.push_back(CommonAwardTips::make(static_cast<int>(reward.RewardType),
                                                         static_cast<int>(reward.defineid), reward.count));
@@ -70,7 +69,7 @@ void FirstRechargeDataPool::setInfoData(const pkt::SC_ShouChongData& record) {
 }
 
 void FirstRechargeDataPool::setGetID(int idmark) {
-    const pkt::ChargeGoods* goods = ShopMgr::get().getChargeDataById(idmark);
+    const pkt::ChargeGoods* goods = chargeGoodsById(idmark);
     if (goods == nullptr) {
         return;
     }
@@ -111,7 +110,7 @@ void FirstRechargeDataPool::showRedPoint() const {
 }
 
 const pkt::ChargeGoods* FirstRechargeDataPool::pageGoods(int page) {
-    return ShopMgr::get().getChargeDataById(kIdmarkBase + page);
+    return chargeGoodsById(kIdmarkBase + page);
 }
 
 int FirstRechargeDataPool::lookRow(int page, std::int64_t batch, std::int64_t batches) {

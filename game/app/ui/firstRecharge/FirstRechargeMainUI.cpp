@@ -8,9 +8,7 @@
 #include "app/ui/firstRecharge/FirstRechargeMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/chargeMsg.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/base/Log.h"
 
@@ -177,8 +175,7 @@ void FirstRechargeMainUI::refreshStates() {
                 page.action->setVisible(true);
                 page.caption->loadTexture(kBuyCaption);
                 // Paid like every other promotion, in the edition's own way.
-                DialogParts::onClick(page.action,
-                                     [idmark] { reCharge(ShopMgr::get().getChargeDataById(idmark)); });
+                DialogParts::onClick(page.action, [idmark] { reCharge(chargeGoodsById(idmark)); });
                 break;
             case FirstRechargeDataPool::PageState::Claimable:
                 page.action->setVisible(true);

@@ -4,9 +4,9 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/friend/FriendEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/RedPointEvents.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -334,3 +334,19 @@ void FriendDataPool::getGiftJingli(const std::vector<std::string>& playerids) {
 }
 
 HG_REGISTER_POOL("FriendDataPool", [] { FriendDataPool::get().clear(); });
+
+FriendQuery::List* FriendQuery::friendList() {
+    return FriendDataPool::get().getFriendList(FriendType::Friend);
+}
+
+std::string FriendQuery::offlineTime(std::int64_t offlinetime) {
+    return FriendDataPool::getOfflineTime(offlinetime);
+}
+
+bool FriendQuery::isInBlacklist(const std::string& playerid) {
+    return FriendDataPool::get().isInBlacklist(playerid);
+}
+
+bool FriendQuery::suggistCdTimeOut() {
+    return FriendDataPool::get().suggistCdTimeOut();
+}

@@ -1,22 +1,13 @@
 #pragma once
 
 #include "app/public/FriendPacket.h"
+#include "app/ui/friend/Friend.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-// The kind a friend record has (`typeid` of `FriendOne`) and the operations of `CS_ChangeFriendType`.
-// The numbers are ours; the server reads the same ones.
-namespace FriendType {
-inline constexpr std::uint8_t Friend = 1;
-inline constexpr std::uint8_t Black = 2;
-inline constexpr std::uint8_t Apply = 3;
-inline constexpr std::uint8_t Delete = 4;
-inline constexpr std::uint8_t BlackDelete = 5;
-}  // namespace FriendType
 
 // The two counts behind the friend red points; also the tab numbers of the friends window's red points.
 namespace eNotifyType {

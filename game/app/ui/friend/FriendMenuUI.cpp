@@ -16,7 +16,7 @@
 #include "app/ui/friend/FriendRow.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/mail/MailEvents.h"
+#include "app/ui/mail/Mail.h"
 
 #include "engine/ui/Text.h"
 
@@ -120,7 +120,7 @@ void FriendMenuUI::pressMail() {
 }
 
 void FriendMenuUI::pressLineup() {
-    sendCheckLinupEvent(card_.playerid, false);
+    FriendMsg::reqLookLineup(card_.playerid);
     close();
 }
 

@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/FriendPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
@@ -185,6 +186,13 @@ void reqFightWithOnePlayer(const std::string& playerid) {
     pkt::CS_BattleWithOtherPlayer msg;
     msg.PlayerID = playerid;
     SendGamePacket(msg, awaits<pkt::SC_BattleWithOtherPlayer>);
+}
+
+void reqLookLineup(const std::string& playerid) {
+    pkt::CS_LookPlayer msg;
+    msg.guid = playerid;
+    msg.robot = false;
+    SendGamePacket(msg, awaits<pkt::SC_LookPlayer>);
 }
 
 void reqPalyerInfo(const std::string& playerid) {

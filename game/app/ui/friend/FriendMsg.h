@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/friend/Friend.h"
+
 #include <string>
 
 // The friend requests; their replies are handled here and kept in FriendDataPool. The requests that check
@@ -16,20 +18,16 @@ void reqRemoveBlacklist(const std::string& playerid);
 // Accepting waits for the friend addition; refusing does not wait.
 bool agreeAddFriend(const std::string& playerid);
 void refuseAddFriend(const std::string& playerid);
-bool reqSuggistList();
 void reqGiftJingli(const std::string& playerid);
 void reqGetJingliGift(const std::string& playerid);
 // Collects every waiting gift (an empty player id).
 void ReqGetJingliGiftAll();
 void reqFightWithOnePlayer(const std::string& playerid);
-void reqPalyerInfo(const std::string& playerid);
+// The friend's lineup (`CS_LookPlayer`); the arena's lineup viewer answers the reply for every asker.
+void reqLookLineup(const std::string& playerid);
 
 // The module load: the pool starts empty, every handler is registered and the pool joins the main
 // scene's exit.
 void onModuleLoad();
-
-// The suggestions again without a wait or the friend-limit check (the suggestion window's refresh, the
-// rebel hunt's friend button); the reply restarts the window's countdown.
-void reqSuggistRefresh();
 
 }  // namespace FriendMsg

@@ -10,10 +10,8 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
-#include "app/ui/chat/ChatBubbleCell.h"
-#include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/chat/ChatEvents.h"
+#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -21,7 +19,7 @@
 #include "app/ui/horse/HorseDraw.h"
 #include "app/ui/horse/HorseEvents.h"
 #include "app/ui/horse/HorseMsg.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -415,12 +413,12 @@ void HorseMainUI::sendChat() {
         GlobalFun::showErroTips(kEmptyInput);
         return;
     }
-    ChatDataPool::get().sendChatMsg(CT_Horse, text, "");
+    ChatLines::sendChatMsg(CT_Horse, text, "");
     widgets_->input->setText("");
 }
 
 void HorseMainUI::addChatToList(int channel) {
-    const ChatRecord* record = ChatDataPool::get().getChatInfo(static_cast<std::uint32_t>(channel));
+    const ChatRecord* record = ChatLines::getChatInfo(static_cast<std::uint32_t>(channel));
     if (record == nullptr) {
         return;
     }

@@ -6,7 +6,7 @@
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/chat/ChatMarkup.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseTables.h"
 

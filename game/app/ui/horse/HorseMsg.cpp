@@ -6,13 +6,13 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/chat/ChatEvents.h"
-#include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/chat/Chat.h"
+#include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseEvents.h"
 
+#include "app/ui/MainModule/MainModule.h"
 #include "engine/base/Log.h"
 
 void sendRacingMain() {
@@ -66,10 +66,10 @@ void Recv_SC_HorseCheerRet(const pkt::SC_HorseCheerRet& reply) {
 
 void Recv_SC_OpenHorseChatLog(const pkt::SC_OpenHorseChatLog& log) {
     for (const pkt::S2C_ChatRespone& line : log.Horse_chatLog) {
-        if (FriendDataPool::get().isInBlacklist(line.speakerid)) {
+        if (FriendQuery::isInBlacklist(line.speakerid)) {
             continue;
         }
-        ChatDataPool::get().addChatInfo(line);
+        ChatLines::addChatInfo(line);
         if (!line.speaker.empty()) {
             EventManager::sendEvent(evt::HORSE_CHATADD{static_cast<int>(line.channeltype)});
         } else {
@@ -79,6 +79,8 @@ void Recv_SC_OpenHorseChatLog(const pkt::SC_OpenHorseChatLog& log) {
 }
 
 void horseLoad() {
+    MainCity::ports().showHorse = [] { HorseDataPool::get().showHorse(); };
+    MainCity::ports().openHorseChat = [] { sendOpenHorseChat(); };
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(Recv_SC_RacingMainRet);
     RegistScriptPacket(Recv_SC_BottomPouRet);

@@ -13,7 +13,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"

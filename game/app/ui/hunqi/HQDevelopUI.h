@@ -3,7 +3,7 @@
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/AttrTipsUI.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 

@@ -6,8 +6,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/friend/FriendDataPool.h"
-#include "app/ui/friend/FriendMsg.h"
+#include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/jindixiulian/JinDiCells.h"
 
@@ -108,7 +107,7 @@ void AddFriendTips::build() {
     binder.onClick<engine::ui::Button>("//Button_cancel",
                                        [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     binder.onClick<engine::ui::Button>("//Button_certain", [this] {
-        if (FriendDataPool::get().suggistCdTimeOut()) {
+        if (FriendQuery::suggistCdTimeOut()) {
             FriendMsg::reqSuggistList();
         } else {
             showUI(eUI::UI_SuggistFriend);

@@ -5,8 +5,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/FenZhengquickEntry.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
 
 KuangDongDataPoll& KuangDongDataPoll::get() {

@@ -7,7 +7,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/common/TopBarUI.h"
@@ -16,8 +16,8 @@
 #include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/base/StateReset.h"
 #include "engine/ui/Button.h"
@@ -95,7 +95,7 @@ void KuangDongLiuLiMainUI::build() {
 void KuangDongLiuLiMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     TopBarUI::entrance(w_->topBar, this, 1, true);
-    w_->shopTip->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::SMKD));
+    w_->shopTip->setVisible(ShopScore::CanGetAward(ShopType::SMKD));
 }
 
 void KuangDongLiuLiMainUI::leave() {

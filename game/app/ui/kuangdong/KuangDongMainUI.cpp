@@ -7,15 +7,15 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "engine/base/StateReset.h"
 
 HG_REGISTER_WINDOW(KuangDongMainUI);
@@ -77,7 +77,7 @@ void KuangDongMainUI::build() {
 void KuangDongMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     TopBarUI::entrance(w_->topBar, this, 1, true);
-    w_->shopTip->setVisible(ShopScoreDataMgr::get().CanGetAward(ShopType::SMKD));
+    w_->shopTip->setVisible(ShopScore::CanGetAward(ShopType::SMKD));
     if (KuangDongLiuLiDataPoll::get().getLiuLiState() == KuangDongLiuLiDataPoll::kInside) {
         showUI(eUI::UI_LiuLiDongMainUI);
     }

@@ -12,9 +12,8 @@
 #include "app/public/config/OutfitTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/MainModule/ShopType.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/base/Director.h"
 #include "engine/ui/Text.h"
@@ -139,7 +138,7 @@ bool LegionActor::getShopXinShi() const {
 }
 
 bool LegionActor::checkShopRedPoint() const {
-    return ShopScoreDataMgr::get().CanGetAward(Enum_Shop::juntuan) || getShopXinShi();
+    return ShopScore::CanGetAward(Enum_Shop::juntuan) || getShopXinShi();
 }
 
 void LegionActor::showRedPoint() const {

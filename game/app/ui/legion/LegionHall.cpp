@@ -11,7 +11,7 @@
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/friend/FriendMsg.h"
+#include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/ChangeManifesto.h"
 #include "app/ui/legion/LegionActor.h"

@@ -1,11 +1,11 @@
 // The guild's jumps: the guild window, and the guild shop for a member.
 
 #include "app/global/helper/Openers.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 HG_FEATURE_JUMPS(Legion) {
     using TransitionManager::kNoResult;

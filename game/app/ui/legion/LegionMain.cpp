@@ -6,7 +6,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
@@ -15,8 +15,8 @@
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionSkillMsg.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/actions/Actions.h"
 
@@ -131,7 +131,7 @@ void LegionMain::updateBaseInfo() {
     const bool shopDot = legion.checkShopRedPoint();
     DialogParts::setVisible(w_->shopDot, shopDot);
     if (shopDot) {
-        const bool reward = ShopScoreDataMgr::get().CanGetAward(Enum_Shop::juntuan);
+        const bool reward = ShopScore::CanGetAward(Enum_Shop::juntuan);
         DialogParts::setVisible(w_->shopReward, reward);
         DialogParts::setVisible(w_->shopNew, !reward);
     }

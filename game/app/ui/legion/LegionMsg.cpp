@@ -10,6 +10,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/MainMsg.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
@@ -17,6 +18,7 @@
 #include "app/ui/legion/LegionDungeonMsg.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionSkillMsg.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "engine/base/Log.h"
 
 namespace LegionMsg {
@@ -182,6 +184,11 @@ void getLegionEvent() {
 }
 
 void onModuleLoad() {
+    marketHooks().guildNewGoods = [] { return g_getLegionActor().getShopXinShi(); };
+    marketHooks().guildNewOutfits = [] { return g_getLegionActor().getShopShiZhuang(); };
+    marketHooks().guildShopTouched = [] { g_getLegionActor().setIsTouchedShop(); };
+    ShopScore::condSources().guildLevel = [] { return std::int64_t{g_getLegionActor().getLv()}; };
+    MainCity::ports().openLegion = [] { g_getLegionActor().openLegionUI(); };
     registHandlers();
     LegionSkillMsg::registHandlers();
     registOperationHandlers();

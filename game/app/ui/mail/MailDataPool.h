@@ -5,6 +5,7 @@
 // empties it.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/mail/Mail.h"
 
 #include <cstdint>
 #include <string>
@@ -38,8 +39,6 @@ const std::vector<MailItem>& getMailList();
 // Tab 1 every mail; tabs 2 to 4 the mails whose kind lies in the tab's range; any other tab none.
 std::vector<MailItem> getShowList(int tab);
 void addUnRead();
-std::int64_t getUnRead();
-void setUnRead(std::int64_t count);
 void reset();
 
 }  // namespace MailDataPool

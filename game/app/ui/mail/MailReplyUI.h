@@ -4,7 +4,7 @@
 // `MAIL_UPDATEREPLY` right after opening. It does not depend on its opener.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/mail/MailEvents.h"
+#include "app/ui/mail/Mail.h"
 
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/mystery/MysteryGame.h"
 #include "app/ui/mystery/MysteryMsg.h"
 

@@ -7,7 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/newshouchong/NewShouChongEvents.h"
 
 #include <algorithm>

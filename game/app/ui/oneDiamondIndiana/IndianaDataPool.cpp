@@ -14,7 +14,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

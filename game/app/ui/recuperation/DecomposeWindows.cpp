@@ -9,7 +9,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
@@ -19,7 +19,7 @@
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleMsg.h"
 #include "app/ui/recuperation/RecycleView.h"
-#include "app/ui/shopscore/ShopMarket.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/actions/Actions.h"
 

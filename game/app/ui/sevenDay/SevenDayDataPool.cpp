@@ -7,8 +7,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/MainModule/RedPoint.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "config/Config.h"
 

@@ -14,8 +14,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shareCharge/shareChargeDataPool.h"
 #include "app/ui/shareCharge/shareChargeMsg.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/chargeMsg.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ScrollView.h"
@@ -325,7 +324,7 @@ void shareChargeMainLayer::claim(int r) {
 void shareChargeMainLayer::activate(int claimTab) {
     claimTab_ = claimTab;
     // Only the server's state push marks the privilege bought.
-    reCharge(ShopMgr::get().getChargeDataById(ShareChargeRules::kPrivilegeMark));
+    reCharge(chargeGoodsById(ShareChargeRules::kPrivilegeMark));
     shareChargeDataPool::get().setActiving(true);
 }
 

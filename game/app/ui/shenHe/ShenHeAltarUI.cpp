@@ -7,7 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
@@ -16,7 +16,7 @@
 #include "app/ui/shenHe/ShenHeEvents.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"

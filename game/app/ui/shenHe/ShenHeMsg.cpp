@@ -11,6 +11,7 @@
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeEvents.h"
 
+#include "app/ui/MainModule/MainModule.h"
 #include "engine/base/Log.h"
 
 void openShenHeAltar() {
@@ -209,6 +210,7 @@ void installShenHeHooks() {
 }
 
 void onModuleLoad() {
+    MainCity::ports().openMasterShop = [] { sendMasterShopOpenMain(); };
     registShenHeHandlers();
     installShenHeHooks();
     // Asked again at every day change, whether or not the feature is open yet.

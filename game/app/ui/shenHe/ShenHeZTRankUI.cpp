@@ -3,7 +3,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/friend/FriendMsg.h"
+#include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"

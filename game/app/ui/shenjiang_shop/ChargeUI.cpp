@@ -18,7 +18,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/tequan/Tequan.h"
@@ -303,11 +303,11 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
     const std::uint8_t kind = cardKindOf(goods.service);
     cell.status->setVisible(cell.card);
     if (cell.card) {
-        if (!activityCentre::cardBought(kind)) {
+        if (!ShopMsg::ports().monthCardBought(kind)) {
             cell.status->loadTexture("vip/dijigoumai.png");
         } else {
-            cell.status->loadTexture(activityCentre::cardCollected(kind) ? "vip/yilingqu.png"
-                                                                         : "vip/dianjilingqu.png");
+            cell.status->loadTexture(ShopMsg::ports().monthCardCollected(kind) ? "vip/yilingqu.png"
+                                                                               : "vip/dianjilingqu.png");
         }
         if (Config::get().IOSTISHEN) {
             cell.buy->loadTextureNormal(goods.worth_money == kChargeCardPrice30 ? "vip/50yuanyueka_1.png"
@@ -355,11 +355,11 @@ void ChargeUI::buy(Cell& cell) {
         return;
     }
     const std::uint8_t kind = cardKindOf(goods->service);
-    if (cell.card && kind != 0 && activityCentre::cardBought(kind)) {
-        if (activityCentre::cardCollected(kind)) {
+    if (cell.card && kind != 0 && ShopMsg::ports().monthCardBought(kind)) {
+        if (ShopMsg::ports().monthCardCollected(kind)) {
             GlobalFun::showErroTips(GlobalFun::getStrFromCsv(kChargeTextClaimed));
         } else {
-            activityCentre::claimCard(kind);
+            ShopMsg::ports().claimMonthCard(kind);
             cell.status->loadTexture("vip/yilingqu.png");
         }
         return;

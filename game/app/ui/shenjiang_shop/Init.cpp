@@ -9,7 +9,9 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
@@ -41,6 +43,8 @@ void storePurse(std::int64_t itemId) {
 }
 
 void load() {
+    MainCity::ports().queryRechargeGoods = [] { QueryGoods(); };
+    MainCity::ports().shenYouRedPoint = [] { return ShenYouMainUI::checkMianRed(); };
     ShopMsg::onModuleLoad();
     chargeMsg::onModuleLoad();
     EnterMainCall::replace("ShopMgr.showRedPoint", [] { ShopMgr::get().showRedPoint(); });

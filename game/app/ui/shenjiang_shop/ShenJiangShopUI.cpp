@@ -22,10 +22,10 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/LineupRedPoint.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
+#include "app/ui/common/CommonServices.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -239,7 +239,7 @@ void ShenJiangShopUI::drawCell(std::size_t index) {
     cell.buy->setEnabled(!bought);
     cell.buy->setBright(!bought);
     const bool marked =
-        kind_ == PrivateShopType::JueXing && ShopScoreDataMgr::get().tianqiIsSelected(goods.defineid);
+        kind_ == PrivateShopType::JueXing && CommonServices::shop().isItemMarked(goods.defineid);
     cell.mark->setVisible(marked);
     cell.suggest->setVisible(!marked && goods.tuijiantype == 1);
     cell.discount->setVisible(!marked && goods.tuijiantype == 2);

@@ -3,7 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"

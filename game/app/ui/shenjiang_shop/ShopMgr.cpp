@@ -1,5 +1,4 @@
 #include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shopscore/ShopMarket.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -12,13 +11,12 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/activity/Activity.h"
-#include "app/ui/bag/BagEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 
 #include "engine/base/Log.h"
@@ -229,7 +227,7 @@ void RecvSC_StoreBuyVipEncOk(const pkt::SC_StoreBuyVipEncOk& msg) {
 
 void RecvSC_MarketBuyAllOk(const pkt::SC_MarketBuyAllOk& msg) {
     if (msg.shoptype == static_cast<int>(ShopType::GMSHOP) && msg.ret == 0) {
-        GmShopData::get().isBuyAll = true;
+        ShopMsg::ports().gmShopBuyAllStarted();
         pkt::CS_OpenMarket request;
         request.shoptype = msg.shoptype;
         SendGamePacket(request, awaits<pkt::SC_OpenMarket>);
@@ -289,6 +287,14 @@ const pkt::ChargeGoods* ShopMgr::getChargeDataById(std::int64_t id) const {
         }
     }
     return nullptr;
+}
+
+const pkt::ChargeGoods* chargeGoodsById(std::int64_t id) {
+    return ShopMgr::get().getChargeDataById(id);
+}
+
+void ShopMsg::showRedPoints() {
+    ShopMgr::get().showRedPoint();
 }
 
 pkt::XBBaseInfo* ShopMgr::pool(int position) {
@@ -443,7 +449,7 @@ void sendShopBuyGoods(int shopType, std::size_t cell) {
 
 void SendOpenMarket(int shopType, int page) {
     shopPage() = page;
-    openMarket(shopType, page);
+    ShopMsg::ports().openMarket(shopType, page);
 }
 
 std::optional<int> pendingShopPage() {

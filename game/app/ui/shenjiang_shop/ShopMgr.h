@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/ShopPacket.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,14 +37,6 @@ struct StoreData {
     const StoreItem* itemByDefineid(std::int64_t defineid) const;
     const StoreItem* itemById(std::int64_t id) const;
 };
-
-// `PoolType` of the recruitment pools; positions 1 to 3 of `xblist` are the first three.
-namespace PoolType {
-inline constexpr int LiangPin = 1;
-inline constexpr int JiPin = 2;
-inline constexpr int Shan = 3;
-inline constexpr int Times20 = 10;
-}  // namespace PoolType
 
 class ShopMgr {
   public:
@@ -87,9 +80,7 @@ std::string gettimestr(std::int64_t seconds);
 void SendCS_ShopRefresh(int shopType);
 // `CSStoreBuyGoods`: buys count of the store item, awaiting `SC_StoreBuyOk`.
 void CSStoreBuyGoods(std::int64_t storeItemId, std::int64_t count);
-void CSMarketBuyGoods(int shopType, std::int64_t goodsId, std::int64_t count);
 void sendStoreBuyVipEvent(int vipLevel);
-void sendStoreBuyAll(int shopType);
 void openShenYuMsg();
 // `CS_OpenStore`: shoptype 0 answers with the pools, 1 with the item store.
 void sendOpenStore(int shopType);
@@ -102,8 +93,6 @@ void sendFactionExchange(std::int64_t heroId);
 // Buys the goods at a 1-based cell of a hero shop.
 void sendShopBuyGoods(int shopType, std::size_t cell);
 
-// `SendOpenMarket`: the currency shop of that type, remembering the page for the shop window.
-void SendOpenMarket(int shopType, int page = 1);
 std::optional<int> pendingShopPage();
 
 namespace ShopMsg {

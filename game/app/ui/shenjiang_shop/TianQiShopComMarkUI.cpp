@@ -5,12 +5,13 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
 
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -31,11 +32,11 @@ void TianQiShopComMarkUI::build() {
     for (const char* button : {"//Button_close", "//Button_ok"}) {
         binder.onClick(button, [this] { GlobalFun::closeMsgBoxAni(this, widgets_->panel); });
     }
-    marks_ = ShopScoreDataMgr::get().getTQMarkInfo();
+    marks_ = ShopMsg::ports().markedItems();
     registEvent(EventHandler([this](const evt::TIANQIMARK_NOTICE& notice) {
                     const auto id = static_cast<std::uint32_t>(notice.id);
                     const bool listed = std::find(marks_.begin(), marks_.end(), id) != marks_.end();
-                    marks_ = ShopScoreDataMgr::get().getTQMarkInfo();
+                    marks_ = ShopMsg::ports().markedItems();
                     if (listed) {
                         fill();
                     }
@@ -65,7 +66,7 @@ void TianQiShopComMarkUI::fill() {
         name->setColor(baseinfo::qualityColour(info.color));
         binder.need<engine::ui::Text>("//Text_count")
             ->setString(std::to_string(InventoryData::get().GetItemCount(ItemShowType::jxcom, id)));
-        binder.onClick("//Button_remove", [id] { SendCS_MarkItem(id, false); });
+        binder.onClick("//Button_remove", [id] { CommonServices::shop().markItem(id, false); });
     }
     widgets_->empty->setVisible(marks_.empty());
 }

@@ -12,11 +12,10 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/ShopShared.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
-#include "app/ui/shopscore/RecruitPreviewUI.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

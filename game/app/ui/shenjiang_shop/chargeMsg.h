@@ -4,20 +4,16 @@
 // request and its answer handed to the SDK, and the charge answers of the server.
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
 
-// Asks for the recharge goods list (`SC_ChargeQueryGoods` fills `ShopMgr::chargelist`).
-void QueryGoods();
 // Makes the goods the pending order and asks the server for an order. Refused (false) while another order
 // is pending: a late answer could otherwise pay the wrong goods.
 bool requestOrderSerial(const pkt::ChargeGoods& goods);
-// Starts the payment of a goods for features outside the recharge window; null goods are logged and nothing
-// is paid.
-void reCharge(const pkt::ChargeGoods* goods);
 
 namespace chargeMsg {
 
@@ -29,13 +25,10 @@ std::string orderRequestText(const pkt::ChargeGoods& goods, const std::string& n
 // Whether a payment page address may open: https, and a host listed in the deployment settings.
 bool isPaymentPageAllowed(const std::string& address);
 
-// The own-channel order request of a payment way (1 to 4), with its `dataJson` when the way has one.
+// The own-channel order request text of a payment way (1 to 4), with its `dataJson` when the way has one
+// (`requestOfficialOrder` sends it).
 std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay,
                               const std::optional<nlohmann::json>& dataJson, const std::string& nonce);
-// Sends it for the goods: the pending order of the goods keeps its nonce, and no pending order starts one.
-// Refused (false) while another goods awaits its order.
-bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
-                          const std::optional<nlohmann::json>& dataJson);
 
 // The goods now being paid, if any.
 std::optional<pkt::ChargeGoods> pendingGoods();

@@ -9,8 +9,8 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/bag/InventoryReactions.h"
+#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/shenjiangge/SoulWpForgingEvents.h"
 
 namespace {

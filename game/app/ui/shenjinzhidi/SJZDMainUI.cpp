@@ -14,8 +14,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleTypes.h"
@@ -26,11 +25,11 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
-#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -451,7 +450,7 @@ void SJZDMainUI::drawBonuses() {
 
 void SJZDMainUI::drawShopMark() {
     if (widgets_) {
-        widgets_->shopMark->setVisible(ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan));
+        widgets_->shopMark->setVisible(ShopScore::CanGetAward(Enum_Shop::chuangguan));
     }
 }
 

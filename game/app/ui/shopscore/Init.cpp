@@ -4,14 +4,21 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 namespace {
 
 void load() {
+    ShopMsg::ports().openMarket = [](int shopType, int tab) { openMarket(shopType, tab); };
+    ShopMsg::ports().markedItems = [] { return ShopScoreDataMgr::get().getTQMarkInfo(); };
+    MainCity::ports().currencyShopAward = [](ShopType type) {
+        return ShopScoreDataMgr::get().CanGetAward(type);
+    };
     ShopScoreMsg::onModuleLoad();
     ShopMarketMsg::onModuleLoad();
     EnterMainCall::replace("ShopScoreDataMgr.showRedPoint", [] { ShopScoreDataMgr::get().showRedPoint(); });

@@ -7,8 +7,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

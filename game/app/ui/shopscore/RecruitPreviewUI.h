@@ -5,6 +5,7 @@
 
 #include "app/public/config/ConfigRow.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ListView.h"
@@ -14,16 +15,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-struct RecruitPreviewRow {
-    static constexpr std::string_view kTable = "RecruitPreview";
-    std::int64_t defineid = 0;
-    std::vector<std::int64_t> camp1;
-    std::vector<std::int64_t> camp2;
-    std::vector<std::int64_t> camp3;
-    std::vector<std::int64_t> camp4;
-};
-HG_CONFIG_ROW(RecruitPreviewRow, defineid, camp1, camp2, camp3, camp4);
 
 class RecruitPreviewUI : public GameUI {
   public:

@@ -5,12 +5,13 @@
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/arena/Arena.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shopscore/ShopScoreUI.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 namespace {
 
@@ -42,18 +43,11 @@ void ShopMarket::onOpenMarket(const pkt::SC_OpenMarket& msg) {
         return;
     }
     if (*type == ShopType::GMSHOP) {
-        GmShopData& gm = GmShopData::get();
-        gm.buylist = msg.buylist;
-        if (gm.isBuyAll) {
-            EventManager::sendEvent(EVT::GMSHIP_BUYALL_SUCC);
-        } else {
-            openWindow(eUI::UI_GMSHOP_MIANUI);
-        }
+        marketHooks().gmShopOpened(msg);
         return;
     }
     if (*type == ShopType::InfiniteShop) {
-        WxShopData::get().buylist = msg.buylist;
-        openWindow(eUI::UI_WUXIANGSHOP_MIANUI);
+        marketHooks().infiniteShopOpened(msg);
         return;
     }
     std::map<std::int64_t, std::int64_t>& left = marketLeftList[*type];
@@ -95,12 +89,42 @@ void ShopMarket::reset() {
     openedShop.reset();
 }
 
+namespace {
+
+void unfilled(const char* name) {
+    engine::log::error("market hook {} is not filled", name);
+}
+
+MarketHooks neutralMarketHooks() {
+    MarketHooks hooks;
+    hooks.beforeReputationShop = [] { unfilled("beforeReputationShop"); };
+    hooks.gmShopOpened = [](const pkt::SC_OpenMarket&) { unfilled("gmShopOpened"); };
+    hooks.infiniteShopOpened = [](const pkt::SC_OpenMarket&) { unfilled("infiniteShopOpened"); };
+    hooks.guildNewGoods = [] {
+        unfilled("guildNewGoods");
+        return false;
+    };
+    hooks.guildNewOutfits = [] {
+        unfilled("guildNewOutfits");
+        return false;
+    };
+    hooks.guildShopTouched = [] { unfilled("guildShopTouched"); };
+    return hooks;
+}
+
+}  // namespace
+
+MarketHooks& marketHooks() {
+    static MarketHooks hooks = neutralMarketHooks();
+    return hooks;
+}
+
 void openMarket(int shopType, int tab) {
     if (shopType == toInt(Enum_Shop::hunbing) && !GlobalFun::funcIsOpen(kFuncHunBing, true)) {
         return;
     }
     if (shopType == toInt(Enum_Shop::shengwang)) {
-        ArenaMsg::sendGetArenaRankEvent();
+        marketHooks().beforeReputationShop();
     }
     ShopMarket::get().pendingMarketTab = tab < 1 ? 1 : tab;
     SendGamePacket(pkt::CS_OpenMarket{static_cast<std::uint8_t>(shopType)}, awaits<pkt::SC_OpenMarket>);
@@ -130,3 +154,4 @@ void onModuleLoad() {
 }  // namespace ShopMarketMsg
 
 HG_REGISTER_POOL("ShopMarket", [] { ShopMarket::get().reset(); });
+HG_REGISTER_STATE("MarketHooks", [] { marketHooks() = neutralMarketHooks(); });

@@ -6,7 +6,8 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/public/ShopPacket.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include <cstdint>
 #include <map>
@@ -42,8 +43,6 @@ class ShopMarket {
     ShopMarket() = default;
 };
 
-// `SendOpenMarket` (shop type, tab): the reply opens the shop's window on the tab.
-void openMarket(int shopType, int tab = 1);
 // `CS_FactionShopBuy`: one piece of timed guild goods, without the waiting layer.
 void sendFactionShopBuy(std::int64_t goodsId);
 void sendFactionShopOpen();

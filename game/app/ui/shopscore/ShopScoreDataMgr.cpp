@@ -7,13 +7,10 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/arena/Arena.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
-#include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/legion/Legion.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
 
@@ -48,21 +45,14 @@ std::uint32_t countOf(const std::map<std::uint32_t, ShopServerEntry>& list, std:
 
 ShopCondSources ShopCondSources::defaults() {
     ShopCondSources sources;
-    sources.arenaBestRank = [] { return arena::bestRank(); };
-    sources.guildLevel = [] { return std::int64_t{legion::getLv()}; };
-    sources.towerStars = [] {
-        const Shen_JZDProtocol& tower = Shen_JZDProtocol::get();
-        return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
-    };
+    sources.arenaBestRank = [] { return std::int64_t{0}; };
+    sources.guildLevel = [] { return std::int64_t{0}; };
+    sources.towerStars = [] { return std::optional<std::int64_t>{}; };
     // No pool holds the team battle's honour yet (the team data is not taken in): 0, as before the team
     // information arrives.
     sources.teamHonour = [] { return std::int64_t{0}; };
-    sources.mineLayer = [] {
-        const std::optional<pkt::SC_SMMine>& mine = KuangDongDataPoll::get().getSMKDData();
-        return mine ? std::optional<std::int64_t>(mine->CurrLayer) : std::nullopt;
-    };
-    // Asked for each time the shop opens; 0 until its reply.
-    sources.infiniteRecharge = [] { return WxShopData::get().chargecount; };
+    sources.mineLayer = [] { return std::optional<std::int64_t>{}; };
+    sources.infiniteRecharge = [] { return std::int64_t{0}; };
     return sources;
 }
 
@@ -326,7 +316,6 @@ void ShopScoreDataMgr::reset() {
     tianqiMarkInfo.reset();
     _hdShopRedPoint = false;
     _tqShopRedPoint = false;
-    sources = ShopCondSources::defaults();
 }
 
 void SendCS_MarkItem(std::int64_t defineid, bool marked) {
@@ -349,4 +338,40 @@ void onModuleLoad() {
 
 }  // namespace ShopScoreMsg
 
-HG_REGISTER_POOL("ShopScoreDataMgr", [] { ShopScoreDataMgr::get().reset(); });
+HG_REGISTER_POOL("ShopScoreDataMgr", [] {
+    ShopScoreDataMgr::get().reset();
+    ShopScoreDataMgr::get().sources = ShopCondSources::defaults();
+});
+
+bool ShopScore::CanGetAward(ShopType shop) {
+    return ShopScoreDataMgr::get().CanGetAward(shop);
+}
+
+ShopBuyCheck ShopScore::CanBuyByDefined(ShopType shop, std::int64_t tab, std::int64_t goodsId) {
+    return ShopScoreDataMgr::get().CanBuyByDefined(shop, tab, goodsId);
+}
+
+gamedata::ShopGoodsRow* ShopScore::row(ShopType shop, std::int64_t tab, std::int64_t goodsId) {
+    return ShopScoreDataMgr::get().row(shop, tab, goodsId);
+}
+
+void ShopScore::initGoods() {
+    ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
+    if (shops.ShopDataClientCache.empty()) {
+        shops.InitData();
+    }
+}
+
+const ShopScore::TabRows* ShopScore::shopTabs(ShopType shop) {
+    const ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
+    const auto found = shops.ShopDataClientCache.find(shop);
+    return found == shops.ShopDataClientCache.end() ? nullptr : &found->second;
+}
+
+ShopCondSources& ShopScore::condSources() {
+    return ShopScoreDataMgr::get().sources;
+}
+
+void ShopScore::showRedPoint() {
+    ShopScoreDataMgr::get().showRedPoint();
+}

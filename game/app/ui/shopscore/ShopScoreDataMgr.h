@@ -7,7 +7,8 @@
 
 #include "app/public/ShopPacket.h"
 #include "app/public/config/ShopTables.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,31 +27,6 @@ struct ShopServerRecord {
     // Purchases today and in all, by goods id.
     std::map<std::uint32_t, ShopServerEntry> buylist;
     std::map<std::uint32_t, ShopServerEntry> totallist;
-};
-
-// Where the shop thresholds that other features own are read. The defaults read the pools that hold them;
-// the team honour and the infinite shop's recharge amount have no pool yet and read 0 until a feature that
-// owns one fills its hook when it loads.
-struct ShopCondSources {
-    std::function<std::int64_t()> arenaBestRank;
-    std::function<std::int64_t()> guildLevel;
-    // The tower's best star count; nothing until the tower's layer data is held.
-    std::function<std::optional<std::int64_t>()> towerStars;
-    std::function<std::int64_t()> teamHonour;
-    // The current mine layer; nothing until the mine data arrived.
-    std::function<std::optional<std::int64_t>()> mineLayer;
-    // The recharge amount the infinite shop keeps.
-    std::function<std::int64_t()> infiniteRecharge;
-
-    static ShopCondSources defaults();
-};
-
-// The answer of the purchase check: ok, or the first failing step (1 threshold, 2 level, 3 total limit,
-// 4 daily limit, 5 to 7 the first to third price).
-struct ShopBuyCheck {
-    bool ok = false;
-    int reason = 0;
-    explicit operator bool() const { return ok; }
 };
 
 class ShopScoreDataMgr {

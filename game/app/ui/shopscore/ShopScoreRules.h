@@ -4,7 +4,7 @@
 // count a holding pays, the count label, the buy-count line of each form and the guild timed tab's refresh.
 
 #include "app/public/config/ShopTables.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 // shop's timed goods table.
 
 #include "app/public/config/ShopTables.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 
 #include <string_view>
 

@@ -15,8 +15,8 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/legion/Legion.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
 
@@ -212,8 +212,8 @@ void ShopScoreUI::openShopType(std::int64_t tab) {
     }
     updatePro();
     const bool guild = ShopType_ == ShopType::JTSD;
-    w_->newGoods->setVisible(guild && legion::getShopXinShi());
-    w_->newOutfits->setVisible(guild && legion::getShopShiZhuang());
+    w_->newGoods->setVisible(guild && marketHooks().guildNewGoods());
+    w_->newOutfits->setVisible(guild && marketHooks().guildNewOutfits());
     onClickBtn(tab < 1 || tab > tabs ? 1 : tab);
     updateRedPoint();
 }
@@ -266,7 +266,7 @@ void ShopScoreUI::rebuildTimedTab() {
     }
     ShopScoreDataMgr::get().replaceTab(ShopType::JTSD, ShopScore::kGuildTimedTab, rows);
     w_->newGoods->setVisible(false);
-    legion::setIsTouchedShop();
+    marketHooks().guildShopTouched();
 }
 
 std::optional<std::int64_t> ShopScoreUI::leftOf(const ShopScore::Row& row) const {
@@ -404,7 +404,7 @@ void ShopScoreUI::drawCell(Cell& cell) {
         return;
     }
     updateCommonCtrl(cell, *row);
-    const std::int64_t guildLevel = legion::getLv();
+    const std::int64_t guildLevel = ShopScore::condSources().guildLevel();
     std::optional<ShopScore::LineText> line;
     bool enabled = false;
     if (onTimedTab()) {

@@ -8,8 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/shenjiang_shop/chargeMsg.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/tequan/TeQuanEvents.h"
 #include "engine/base/Log.h"
 
@@ -52,7 +51,7 @@ void RecvSC_TeQuanActiveOperateRet(const pkt::SC_TeQuanActiveOperateRet& msg) {
         return;
     }
     const std::optional<std::int64_t> offer = rechargeOfferOf(msg.activeid);
-    const pkt::ChargeGoods* goods = offer ? ShopMgr::get().getChargeDataById(*offer) : nullptr;
+    const pkt::ChargeGoods* goods = offer ? chargeGoodsById(*offer) : nullptr;
     if (goods == nullptr) {
         engine::log::error("privilege {} has no recharge goods to pay with; no payment", msg.activeid);
         // No payment started, so none is awaited: the player may choose again.

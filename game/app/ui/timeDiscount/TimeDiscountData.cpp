@@ -8,7 +8,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/timeDiscount/TimeDiscountEvents.h"
 #include "app/ui/timeDiscount/TimeDiscountMsg.h"

@@ -7,7 +7,7 @@
 #include "app/public/enum/ActivityEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/timeGift/TimeGiftEvents.h"

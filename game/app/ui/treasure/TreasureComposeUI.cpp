@@ -15,7 +15,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/GuideManager.h"

@@ -13,9 +13,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/EquipDevRules.h"
-#include "app/ui/bag/EquipDevSkillUI.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
@@ -138,8 +136,8 @@ void TreasureDevelopeUI::buildRefine(WidgetBinder& binder) {
                                     [this] {
                                         if (data_) {
                                             showUI(eUI::UI_EquipmentSBSkill,
-                                                   EquipSkillListUI::Args{.defineid = data_->data.defineid,
-                                                                          .jllevel = data_->data.jllevel});
+                                                   EquipSkillListArgs{.defineid = data_->data.defineid,
+                                                                      .jllevel = data_->data.jllevel});
                                         }
                                     }),
     });

@@ -14,7 +14,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

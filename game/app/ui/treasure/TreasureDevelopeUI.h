@@ -4,7 +4,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/AttrTipsUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/transition/PageEvents.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/ui/Text.h"
 

@@ -10,13 +10,15 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/treasure/FaBaoData.h"
 #include "app/ui/treasure/TreasureEvents.h"
 #include "app/ui/treasure/TreasureYJDBData.h"
 
+#include "app/ui/common/CommonServices.h"
+#include "app/ui/treasure/TreasureComposeUI.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 
@@ -215,6 +217,9 @@ void RecvSC_FabaoUpColorRet(const pkt::SC_FabaoUpColorRet& reply) {
 }
 
 void onModuleLoad() {
+    CommonServices::features().treasureSmeltingArgs = [] {
+        return EventArgs::of(TreasureComposeUI::Args{.reselect = false, .smelting = true});
+    };
     MainSceneExit::join(MainSceneExit::Step::TreasureData, "FaBaoData", [] { FaBaoData::get().reset(); });
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(RecvS2C_FabaoMulctRequestList);

@@ -12,7 +12,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/Arena.h"
 #include "app/ui/battle/data/BattleDataPool.h"

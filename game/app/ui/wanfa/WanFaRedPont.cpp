@@ -5,12 +5,12 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/dayTask/DayTask.h"
 #include "app/ui/jindixiulian/JinDiData.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include <array>
@@ -25,7 +25,7 @@ struct HubCondition {
 
 const std::array<HubCondition, 6>& hubConditions() {
     static const std::array<HubCondition, 6> conditions{{
-        {[] { return ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang); }, 8},
+        {[] { return ShopScore::CanGetAward(Enum_Shop::shengwang); }, 8},
         // The compose flag alone here: posting the treasure entry is the panel refresh's business.
         {[] {
              return InventoryData::get().verifyCompose(ItemShowType::fabaosp) ||

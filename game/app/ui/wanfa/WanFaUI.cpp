@@ -11,13 +11,12 @@
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/FenZhengquickEntry.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/PeakArena/PeakArena.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/arena/Arena.h"
-#include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/crossserver/Crossserver.h"
@@ -32,8 +31,8 @@
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
+#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/peakroad/Peakroad.h"
-#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/wanfa/Wanfa.h"
 
@@ -250,7 +249,7 @@ bool WanFaUI::modeAction(std::size_t index) {
 bool WanFaUI::redPointHolds(std::size_t index) const {
     switch (index + 1) {
         case 1: {
-            const bool goods = ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang);
+            const bool goods = ShopScore::CanGetAward(Enum_Shop::shengwang);
             return goods && isOpen(8);
         }
         case 2: {

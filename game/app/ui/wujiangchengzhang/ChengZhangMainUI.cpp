@@ -10,7 +10,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -6,6 +6,7 @@
 // works without an open tab: the lineup asks it whether a hero can awaken.
 
 #include "app/public/bagsystem/InventoryEvents.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 
@@ -20,7 +21,7 @@
 class WJAwakeUI : public GameUI {
   public:
     static constexpr const char* kLayout = "hero_juexing.csb";
-    static constexpr std::int64_t maxJXLevel = 70;
+    static constexpr std::int64_t maxJXLevel = kMaxAwakeningLevel;
     // No hero stands above this level; the server keeps the real cap.
     static constexpr std::int64_t MAX_LEVEL = 200;
     static constexpr double kAwakenSeconds = 1.6;

@@ -7,7 +7,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/common/PageViewEx.h"
 #include "app/ui/wujiangchengzhang/WJJingShengResetUI.h"
 

@@ -4,7 +4,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wujiangchengzhang/WJjingShengMsg.h"

@@ -29,6 +29,8 @@
 
 #include "app/global/helper/Checks.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"
 
 #include <algorithm>
 #include <array>
@@ -380,6 +382,9 @@ void requestUseBox(const std::string& uuid, std::uint8_t slot) {
 }
 
 void onModuleLoad() {
+    MainCity::ports().boxEquipmentArgs = [](int page) {
+        return EventArgs::of(BoxEquip_MainLayerUI::Args{.page = page});
+    };
     registHandlers();
     // The window is named by the piece: a weapon opens through the piece that composes it.
     CoreHooks::helper().showHiddenWeaponInfo = [](std::int64_t defineId, bool isPiece) {

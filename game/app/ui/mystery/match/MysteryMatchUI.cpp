@@ -6,7 +6,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -17,7 +17,7 @@
 #include "app/ui/mystery/match/MatchMsg.h"
 #include "app/ui/mystery/match/MatchTables.h"
 #include "app/ui/mystery/match/MatchWindowParts.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

@@ -6,7 +6,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/common/CommonEvents.h"
@@ -21,7 +21,7 @@
 #include "app/ui/mystery/pub/PubAllGetUI.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/pub/PubMsg.h"
-#include "app/ui/shopscore/ShopMarket.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

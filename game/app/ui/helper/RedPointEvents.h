@@ -1,0 +1,38 @@
+#pragma once
+
+// The red points' two notices: any feature lights or clears a key, and the main city's registry shows it on
+// the widgets bound to the key. Here, below every feature, so that the features the main city is built on
+// can report their red points too.
+
+#include "app/global/EventManager.h"
+#include "app/global/EventPayload.h"
+#include "app/ui/GameUI/eUI.h"
+
+#include <variant>
+
+namespace RedPoint {
+// A red-point key: a window id, a window id plus an offset, or an `ActivityType` value.
+using Key = int;
+constexpr Key key(eUI window, int offset = 0) {
+    return static_cast<int>(window) + offset;
+}
+}  // namespace RedPoint
+
+namespace evt {
+// A red-point key: a window's own key, or a `RedPoint::Key` number.
+using RedPointKey = std::variant<eUI, RedPoint::Key>;
+}  // namespace evt
+
+HG_EVENT(UI_RED_POINT_OPEN, (evt::RedPointKey, key));
+HG_EVENT(UI_RED_POINT_CLOSE, (evt::RedPointKey, key));
+
+namespace RedPoint {
+// Lights the key (UI_RED_POINT_OPEN) or clears it (UI_RED_POINT_CLOSE).
+inline void sendRedPoint(bool lit, const evt::RedPointKey& key) {
+    if (lit) {
+        EventManager::sendEvent(evt::UI_RED_POINT_OPEN{key});
+    } else {
+        EventManager::sendEvent(evt::UI_RED_POINT_CLOSE{key});
+    }
+}
+}  // namespace RedPoint
