@@ -38,8 +38,8 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/mail/Mail.h"
 #include "app/ui/legion/Legion.h"
+#include "app/ui/mail/Mail.h"
 #include "app/ui/redPackets/RedPackets.h"
 #include "config/Config.h"
 

@@ -5,8 +5,8 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/bag/Bag.h"
 #include "app/ui/activity/Activity.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

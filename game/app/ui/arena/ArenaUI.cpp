@@ -23,8 +23,8 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/peakroad/Peakroad.h"
+#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"

@@ -5,8 +5,8 @@
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/common/Rankings.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 
 namespace {

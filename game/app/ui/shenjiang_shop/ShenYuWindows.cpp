@@ -18,8 +18,8 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/ItemTempMgr.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/sevenDay/SevenDay.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/actions/CompositeActions.h"

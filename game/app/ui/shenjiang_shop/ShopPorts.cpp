@@ -56,6 +56,7 @@ std::vector<std::string> neutralPorts() {
 
 }  // namespace ShopMsg
 
-[[maybe_unused]] static const bool kPortsReported = HookReport::addHookBag("StorePorts", &ShopMsg::neutralPorts);
+[[maybe_unused]] static const bool kPortsReported =
+    HookReport::addHookBag("StorePorts", &ShopMsg::neutralPorts);
 
 HG_REGISTER_STATE("StorePorts", [] { ShopMsg::ports() = ShopMsg::defaults(); });

@@ -4,8 +4,8 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopMarket.h"
