@@ -9,7 +9,6 @@
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenHe/ShenHe.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 
 #include "engine/actions/Actions.h"

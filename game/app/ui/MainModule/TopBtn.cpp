@@ -15,8 +15,6 @@
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/SeaShip/SeaShipMsg.h"
-#include "app/ui/activity/Activity.h"
-#include "app/ui/answer/Answer.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/day7target/Day7target.h"
 #include "app/ui/enccenter/Enccenter.h"
