@@ -11,12 +11,12 @@
 #include "app/module.h"
 #include "app/network/NetInit.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/WindowLayer.h"
 #include "launcher/Boot.h"
 

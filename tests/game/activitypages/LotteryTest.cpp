@@ -3,7 +3,7 @@
 
 #include "game/activitypages/ActivityPagesFixture.h"
 
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/activity/HSJBMainUI.h"
 
 namespace {

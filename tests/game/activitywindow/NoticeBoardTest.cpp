@@ -7,9 +7,9 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/activityNotice/ActivityNoticeData.h"
 #include "app/ui/activityNotice/ActivityNoticeUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"

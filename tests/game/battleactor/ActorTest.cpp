@@ -4,7 +4,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/BattleModelTables.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/battle/skill/BattleSkillPlayer.h"

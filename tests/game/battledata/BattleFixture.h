@@ -10,7 +10,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"

@@ -12,7 +12,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/CommonServices.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Clock.h"

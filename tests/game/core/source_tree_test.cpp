@@ -99,9 +99,9 @@ bool isFeatureFolder(const std::string& path) {
     return !shared.contains(match[1].str());
 }
 
-// The player state's records and queries: its module stays in LoginModule, where the game's layout puts it,
-// and every floor reads it. The handlers that fill it (PlayerData.h) are the feature's own.
-constexpr std::string_view kPlayerState = "app/ui/LoginModule/PlayerRecords.h";
+// The player state's records and queries, on the models floor; its module stays in LoginModule, where the
+// game's layout puts it, with the handlers that fill it (PlayerData.h).
+constexpr std::string_view kPlayerState = "app/public/player/PlayerRecords.h";
 
 // Calls `visit(line number, code)` for each line a `struct Widgets` spans (nested braces included), with its
 // comment cut off.

@@ -9,8 +9,8 @@
 #include "devserver/DevServerCrossServer.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerEntryUI.h"
 #include "app/ui/crossserver/CrossServerMsg.h"

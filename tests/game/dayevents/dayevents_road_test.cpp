@@ -8,7 +8,7 @@
 
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/dayTask/DayTaskUI.h"
 #include "app/ui/dayTask/IntegralBoxUI.h"

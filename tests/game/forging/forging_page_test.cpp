@@ -11,7 +11,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/shenjiangge/SJGManageUI.h"
 #include "app/ui/shenjiangge/ShenJiangGeMainUI.h"
 #include "app/ui/shenjiangge/ShenJiangGetItem.h"

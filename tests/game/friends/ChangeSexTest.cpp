@@ -3,7 +3,7 @@
 
 #include "game/friends/SocialFixture.h"
 
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/changeRoleSex/ChangeRoleSexUI.h"
 #include "app/ui/knight/FormationStore.h"
 

@@ -13,8 +13,8 @@
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -12,7 +12,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/hunbing/HunBingDescInfoUI.h"
 #include "app/ui/hunbing/HunBingJingjieOkUI.h"

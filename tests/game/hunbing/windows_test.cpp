@@ -9,7 +9,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
 #include "app/ui/hunbing/HunBingMainUI.h"
 #include "app/ui/hunbing/HunBingMsg.h"

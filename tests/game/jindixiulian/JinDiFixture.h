@@ -10,8 +10,8 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 
 #include "engine/base/Clock.h"

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "app/public/bagsystem/InventoryData.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 
 namespace {
 

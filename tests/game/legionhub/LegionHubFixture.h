@@ -10,7 +10,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionMsg.h"
 

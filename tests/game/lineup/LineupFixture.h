@@ -15,8 +15,8 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/knight/FormationTable.h"
 

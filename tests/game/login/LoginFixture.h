@@ -10,6 +10,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/Init.h"
@@ -17,7 +18,6 @@
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/MainMsg.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleManager.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"

@@ -20,7 +20,7 @@
 #include "support/ProbeWindow.h"
 
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 
 namespace {
 

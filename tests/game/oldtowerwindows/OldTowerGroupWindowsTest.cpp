@@ -17,7 +17,7 @@
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/SjzdTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDChoosePropUI.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"

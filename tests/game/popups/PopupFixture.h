@@ -14,7 +14,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/arena/CheckLineupDataPool.h"
 #include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/FormationStore.h"

@@ -4,8 +4,8 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/shopscore/RecruitPreviewUI.h"

@@ -4,7 +4,7 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/public/FactionPacket.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopMarket.h"

@@ -3,7 +3,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 #include "app/ui/shopscore/ShopScoreUI.h"

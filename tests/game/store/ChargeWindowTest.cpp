@@ -3,7 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/public/config/ShopTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/activity/MonthCard.h"
 #include "app/ui/shenjiang_shop/ChargeUI.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"

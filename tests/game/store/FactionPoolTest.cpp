@@ -6,7 +6,7 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/shenjiang_shop/ShenYuWindows.h"

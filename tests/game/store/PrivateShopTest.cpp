@@ -5,7 +5,7 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/shenjiang_shop/ShenJiangShopUI.h"

@@ -6,7 +6,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/GlobaVar.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "support/ProbeWindow.h"

@@ -8,10 +8,10 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // title rule and the difficulty rows.
 
 #include "app/global/EventManager.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupTables.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "support/TestClient.h"
 

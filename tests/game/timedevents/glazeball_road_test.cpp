@@ -8,7 +8,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawDataPool.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawMsg.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawUI.h"

@@ -6,7 +6,7 @@
 #include "devserver/DevServerHorse.h"
 
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/chat/ChatMsg.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseMsg.h"

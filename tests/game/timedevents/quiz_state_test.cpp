@@ -5,10 +5,10 @@
 #include "game/timedevents/quiz_fixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/friend/FriendDataPool.h"

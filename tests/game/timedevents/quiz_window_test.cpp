@@ -3,9 +3,9 @@
 
 #include "game/timedevents/quiz_fixture.h"
 
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/MainMsg.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/answer/AnswerMainUI.h"
 #include "app/ui/answer/AnswerRankUI.h"
 #include "app/ui/chat/Chat.h"

@@ -4,7 +4,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/SeaShip/SeaShipDataPool.h"
 #include "app/ui/SeaShip/SeaShipMsg.h"
 #include "app/ui/SeaShip/SeaShipUI.h"

@@ -3,8 +3,8 @@
 #include "app/global/TimerMgr.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "support/TestClient.h"
 
 namespace titlestest {

@@ -8,7 +8,7 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"

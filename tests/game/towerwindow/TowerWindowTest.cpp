@@ -13,7 +13,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/Shen_JZDnew/GodAddressUI.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"

@@ -4,7 +4,7 @@
 
 #include "game/treasure/TreasureFixture.h"
 
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/treasure/AutoUseJLDTipsUI.h"
 #include "app/ui/treasure/TreasureComposeUI.h"

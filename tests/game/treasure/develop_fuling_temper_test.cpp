@@ -5,7 +5,7 @@
 #include "game/treasure/TreasureFixture.h"
 
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 

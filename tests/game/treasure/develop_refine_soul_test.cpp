@@ -8,7 +8,7 @@
 #include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/knight/KnightEvents.h"

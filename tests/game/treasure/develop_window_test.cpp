@@ -9,7 +9,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GrowthTables.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"

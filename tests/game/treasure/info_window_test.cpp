@@ -3,7 +3,7 @@
 
 #include "game/treasure/TreasureFixture.h"
 
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"

@@ -5,7 +5,7 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"

@@ -7,7 +7,7 @@
 #include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/treasure/TreasureChooseHg.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
 

@@ -7,7 +7,7 @@
 #include "devserver/DevServerTrials.h"
 
 #include "app/global/EventManager.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/train/TrainDataPool.h"
 #include "app/ui/train/TrainMsg.h"
 

@@ -3,8 +3,8 @@
 #include "support/TestClient.h"
 
 #include "app/global/PoolRegistry.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/wing/WingDataPool.h"

@@ -9,7 +9,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/wing/WingDevelopeUI.h"
 
 namespace {

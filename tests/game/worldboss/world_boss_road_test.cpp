@@ -7,7 +7,7 @@
 #include "devserver/DevServerWorldBoss.h"
 
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"

@@ -13,7 +13,7 @@
 #include "app/public/config/OutfitTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "engine/base/Log.h"
 
 #include <array>

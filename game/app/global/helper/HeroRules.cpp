@@ -15,7 +15,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/SkillTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "engine/base/Crash.h"
 #include "engine/base/WholeNumber.h"
 #include "engine/ui/Sprite.h"

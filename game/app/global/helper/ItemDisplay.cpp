@@ -12,7 +12,7 @@
 #include "app/public/config/SoulToolTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Layout.h"

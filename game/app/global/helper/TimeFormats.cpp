@@ -1,7 +1,7 @@
 #include "app/global/helper/TimeFormats.h"
 
 #include "app/public/config/TextTable.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "engine/base/Clock.h"
 #include "engine/base/StateReset.h"
 

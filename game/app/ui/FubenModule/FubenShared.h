@@ -6,9 +6,9 @@
 #include "app/global/GlobaVar.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/ChapterTables.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Geometry.h"

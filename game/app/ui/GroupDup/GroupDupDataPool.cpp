@@ -3,8 +3,8 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainModule.h"
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupRewardCells.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/LineupLookup.h"
 #include "app/ui/fightend/FightEndCells.h"
 

@@ -3,7 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 
 #include <any>
 #include <optional>

@@ -5,6 +5,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
@@ -17,7 +18,6 @@
 #include "app/ui/LoginModule/LoginNewWorldMgr.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/MainMsg.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 
 namespace LoginModule {
 namespace {

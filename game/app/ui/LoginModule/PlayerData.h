@@ -3,7 +3,7 @@
 // The handlers that fill the player state: the main messages, the lineup's main hero and the VIP reply.
 // Readers include PlayerRecords.h; only the senders and the code that starts the state include this.
 
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "app/ui/PeakArena/PeakArenaBattleRecordUI.h"
 
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"

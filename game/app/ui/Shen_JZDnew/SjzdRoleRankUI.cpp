@@ -1,7 +1,7 @@
 #include "app/ui/Shen_JZDnew/SjzdRoleRankUI.h"
 
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 

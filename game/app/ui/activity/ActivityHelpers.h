@@ -5,7 +5,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/enum/ActivityEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/activity/ActivityDataPool.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
 #include "app/public/enum/ActivityEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/activity/ActivityDataPool.h"
 
 #include "engine/base/WholeNumber.h"

@@ -5,10 +5,10 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 

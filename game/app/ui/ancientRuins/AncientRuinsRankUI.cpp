@@ -2,8 +2,8 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/fightend/FightEndCells.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -2,9 +2,9 @@
 
 #include "app/global/helper/HeroRules.h"
 #include "app/public/bagsystem/ItemValue.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipDevRules.h"

@@ -4,7 +4,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/ShopTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "config/Config.h"
 

@@ -1,8 +1,8 @@
 #include "app/ui/changeRoleSex/ChangeRoleSexUI.h"
 
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/FormationStore.h"

@@ -6,7 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/chat/ChatBarrageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"

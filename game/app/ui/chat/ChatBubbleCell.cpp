@@ -2,9 +2,9 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/public/config/ShopTables.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/designation/DesignationData.h"
 #include "config/Config.h"

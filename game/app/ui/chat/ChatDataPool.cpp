@@ -4,8 +4,8 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The chat's jump: below its open level only a GM may enter.
 
 #include "app/global/helper/Checks.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"

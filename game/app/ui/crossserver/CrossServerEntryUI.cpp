@@ -2,8 +2,8 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"

@@ -2,8 +2,8 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/knight/FormationStore.h"
 

@@ -1,7 +1,7 @@
 #include "app/ui/dragonlegend/DragonAutoMatchEnemyUI.h"
 
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/dragonlegend/DragonAutoMatchUI.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonMsg.h"

@@ -1,8 +1,8 @@
 #include "app/ui/fightend/FightEndDupUI.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/SafeMarkup.h"

@@ -1,7 +1,7 @@
 #include "app/ui/friend/FriendUI.h"
 
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/friend/FriendMsg.h"

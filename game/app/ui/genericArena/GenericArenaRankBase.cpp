@@ -2,7 +2,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/LineupLookup.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"

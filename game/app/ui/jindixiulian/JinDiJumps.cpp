@@ -1,6 +1,6 @@
 // The forbidden land's jump: the player's own land.
 
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/public/config/AttrMap.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 
 #include "engine/base/Geometry.h"
 

@@ -11,7 +11,7 @@
 #include "app/public/config/GuildTables.h"
 #include "app/public/config/OutfitTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/shopscore/Shopscore.h"
 

@@ -1,9 +1,9 @@
 #include "app/ui/mirror/MirrorSelectFromKnightUI.h"
 
 #include "app/global/helper/HeroRules.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/mirror/MirrorCells.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"

@@ -1,8 +1,8 @@
 #include "app/ui/peakroad/PeakRoadRankUI.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/LineupLookup.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -1,7 +1,7 @@
 #include "app/ui/recuperation/CSAwardUI.h"
 
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/recuperation/RecycleMsg.h"

@@ -1,8 +1,8 @@
 #include "app/ui/recuperation/FJAwardUI.h"
 
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/guide/GuideManager.h"

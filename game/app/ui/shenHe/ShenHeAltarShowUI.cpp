@@ -1,8 +1,8 @@
 #include "app/ui/shenHe/ShenHeAltarShowUI.h"
 
 #include "app/public/enum/RewardEnums.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/shenHe/ShenHeAltarUI.h"
 #include "app/ui/shenHe/ShenHeMsg.h"

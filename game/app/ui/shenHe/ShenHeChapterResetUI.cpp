@@ -2,8 +2,8 @@
 
 #include "app/public/config/EventTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"
 

@@ -1,8 +1,8 @@
 #include "app/ui/shenHe/ShenHeZTRankUI.h"
 
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"

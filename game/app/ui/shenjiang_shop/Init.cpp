@@ -4,11 +4,11 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"

@@ -9,7 +9,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/NightMarket/NightMarket.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/ActorDriver.h"

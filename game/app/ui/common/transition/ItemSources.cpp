@@ -10,7 +10,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextFormat.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/common/transition/GetWayTables.h"
 #include "app/ui/common/transition/TransitionManager.h"

@@ -2,7 +2,7 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mystery/MysteryEndPanel.h"
 #include "app/ui/mystery/MysteryRewards.h"

@@ -1,8 +1,10 @@
 #pragma once
 
-// The player state as features read it: its records, the queries and the enough-checks. The handlers that
-// fill it (the main messages, the lineup, the VIP reply) are declared in PlayerData.h, so that changing them
-// recompiles LoginModule and the few senders rather than every reader.
+// The player state as every floor and feature reads it: its records, the queries and the enough-checks. It
+// stands with the shared models so that the floors read it without including a feature; the player module
+// (app/ui/LoginModule/PlayerData) defines it and fills it from the main messages, the lineup and the VIP
+// reply, whose handlers are declared in PlayerData.h, so that changing them recompiles LoginModule and the
+// few senders rather than every reader.
 
 #include "app/public/enum/RewardEnums.h"
 
