@@ -3,11 +3,13 @@
 // The login road and the player module as the rest of the client uses them: the enter-main steps that
 // features fill, and the way the login road reaches the windows of the current scene.
 
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/eUI.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,3 +66,14 @@ bool isLoginScene();
 bool isMainScene();
 
 }  // namespace LoginWindows
+
+// What other features feed into the player state.
+namespace PlayerDataHandlers {
+
+void onRecvVipData(const VipRecord& record);
+// Recomputes the base info (power, level, looks) from the lineup and the bag.
+void parseBaseInfo();
+// `getMainPartner` of the lineup store (its subsystem sets it; nothing before the lineup is known).
+std::function<std::optional<MainPartnerInfo>()>& mainPartnerSource();
+
+}  // namespace PlayerDataHandlers

@@ -1,9 +1,11 @@
 #pragma once
 
-// The handlers that fill the player state: the main messages, the lineup's main hero and the VIP reply.
-// Readers include PlayerRecords.h; only the senders and the code that starts the state include this.
+// The handlers that fill the player state from the main messages, for the player module itself. Readers
+// include PlayerRecords.h; the handlers other features call (the lineup's main hero, the VIP reply) are in
+// LoginModule.h.
 
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/LoginModule/LoginModule.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,12 +25,7 @@ void parseMoney(const pkt::SC_PlayerMoney& msg);
 // A counter of a kind outside the three is logged and skipped; the others of the list still apply.
 void parseAutoIn(const pkt::SC_PlayerAutoInc& msg);
 void parseVIP(const VipRecord& record);
-void onRecvVipData(const VipRecord& record);
-void parseBaseInfo();
 // The initial player data's clock: `ostime` and the offset to the device clock at receipt.
 void onInitData(std::int64_t serverTime, std::int64_t deviceNow);
-
-// `getMainPartner` of the lineup store (its subsystem sets it; nothing before the lineup is known).
-std::function<std::optional<MainPartnerInfo>()>& mainPartnerSource();
 
 }  // namespace PlayerDataHandlers

@@ -8,7 +8,6 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
