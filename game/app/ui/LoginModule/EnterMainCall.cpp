@@ -12,7 +12,7 @@
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/designation/DesignationData.h"
+#include "app/ui/designation/Designation.h"
 #include "app/ui/enccenter/EncCenterData.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
@@ -65,7 +65,7 @@ std::vector<Step> defaults() {
         {"SevenDayDataPool.showRedPoint", nothingYet()},
         {"ShopMgr.showRedPoint", [] { ShopMgr::get().showRedPoint(); }},
         {"KaiFuJJ_checkShowRedPoint", nothingYet()},
-        {"DesignationData.showRedPoint", [] { DesignationData::get().showRedPoint(); }},
+        {"DesignationData.showRedPoint", [] { designation::showRedPoint(); }},
         {"AutoRecoverMgr.trigger", [] { AutoRecoverMgr::get().trigger(); }},
         {"ChapterDataPool.checkNotify", nothingYet()},
         {"ShopScoreDataMgr.showRedPoint", [] { ShopScoreDataMgr::get().showRedPoint(); }},

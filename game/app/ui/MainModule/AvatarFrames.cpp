@@ -3,7 +3,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/base/Log.h"
 

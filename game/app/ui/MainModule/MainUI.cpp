@@ -26,7 +26,7 @@
 #include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/bag/WingStoreUI.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SSPageView.h"
@@ -34,22 +34,21 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
-#include "app/ui/designation/BadgeData.h"
-#include "app/ui/designation/DesignationData.h"
+#include "app/ui/designation/Designation.h"
 #include "app/ui/famousPerson/HallOfFameMsg.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/horse/HorseDataPool.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/horse/Horse.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/mail/MailDataPool.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
-#include "app/ui/treasure/TreasureComposeUI.h"
+#include "app/ui/treasure/Treasure.h"
 #include "config/Config.h"
 
 #include "engine/actions/Actions.h"
@@ -212,7 +211,7 @@ void MainUI::build() {
         weekTargets.push_back(topBtns_.button(index));
     }
     Day7TargetDataPool::get().setMainUINode(std::move(weekTargets));
-    HorseDataPool::get().showHorse();
+    horse::showTopButton();
 
     widgets_->groupDupInvitationBtn->setVisible(false);
     if (auto* button = dynamic_cast<engine::ui::Button*>(widgets_->groupDupInvitationBtn.get())) {
@@ -382,7 +381,7 @@ void MainUI::wireSideMenu() {
             return;
         }
         moreBtnAnim(false);
-        showUI(eUI::UI_TREASURECOMPOSE, TreasureComposeUI::Args{.reselect = false, .smelting = true});
+        showUI(eUI::UI_TREASURECOMPOSE, treasures::ComposeArgs{.reselect = false, .smelting = true});
     });
     bind("Button_Chat", 0, [] {
         const std::int64_t openLevel = GlobalFun::getOpenLevel(kChatFunction);
@@ -502,7 +501,7 @@ void MainUI::wireBuildings() {
         if (!GlobalFun::funcIsOpen(kHiddenWeaponFunction, true)) {
             return;
         }
-        showUI(eUI::BoxEquip_MainLayerUI, BoxEquip_MainLayerUI::Args{.page = 1});
+        showUI(eUI::BoxEquip_MainLayerUI, BoxEquipOpen::Main{.page = 1});
     });
 }
 
@@ -797,13 +796,13 @@ void MainUI::updatePageViewItem(Page& page, const bag::HeroRecord& hero) const {
     if (isMainPlayer(data.uuid)) {
         model = GlobalFun::getKnightIconAndModel(data.uuid, data.defineid, data.tplevel).model;
         heroName = PlayerData::get().getName();
-        const std::int64_t titleId = DesignationData::get().getCurTitleID();
+        const std::int64_t titleId = designation::wornTitleId();
         if (titleId != 0) {
             title->setVisible(true);
             createDesignEffect(page, titleId);
         }
-        if (const auto worn = BadgeData::get().getActiveBadge()) {
-            if (const gamedata::BadgeRow* badgeRow = BadgeData::get().getBaseBadgeData(*worn)) {
+        if (const auto worn = designation::wornBadge()) {
+            if (const gamedata::BadgeRow* badgeRow = designation::badgeRow(*worn)) {
                 badge->setVisible(true);
                 badge->loadTexture("icon/item/" + std::to_string(badgeRow->icon) + ".png");
             }
@@ -845,7 +844,7 @@ void MainUI::createDesignEffect(Page& page, std::int64_t titleId) const {
         page.titleEffect = created.get();
     }
     engine::Armature* animation = page.titleEffect;
-    const std::optional<DesignationRow> row = DesignationData::get().getDataWithDefineid(titleId);
+    const std::optional<DesignationRow> row = designation::titleRow(titleId);
     engine::Bone* bone = animation->getBone("Layer13");
     if (!row || bone == nullptr) {
         return;

@@ -27,7 +27,7 @@
 #include "app/ui/energyTower/DrawLineMsg.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/horse/HorseMsg.h"
+#include "app/ui/horse/Horse.h"
 #include "app/ui/luckyHappy/LuckyHappyMsg.h"
 #include "app/ui/roulette/RouletteDataPool.h"
 #include "app/ui/sevenDay/SevenDayUI.h"

@@ -16,7 +16,7 @@
 #include "app/ui/XingMing/XingMingUI.h"
 #include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/base/Log.h"
 
@@ -185,11 +185,11 @@ gamedata::AttrMap XMData::getValueByID(std::int64_t rowId) const {
 }
 
 std::int64_t XMData::getMainHeroSGZLevel() {
-    return FormationTable::get().sgz();
+    return getMainPartnerSGZLevel();
 }
 
 void XMData::setMainHeroSGZLevel(std::int64_t level) {
-    FormationTable::get().setMainPartnerSGZLevel(level);
+    setMainPartnerSGZLevel(level);
 }
 
 gamedata::AttrMap XMData::getAttrData() const {

@@ -22,9 +22,8 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/HeroInfoUI.h"
-#include "app/ui/wujiangchengzhang/WJAwakeUI.h"
+#include "app/ui/knight/Knight.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "engine/base/Log.h"
 
@@ -340,7 +339,7 @@ std::shared_ptr<HeroStoreUI::HeroCell> HeroStoreUI::bindHeroCell(WidgetBinder& b
                                 : nullptr;
         if (entry != nullptr) {
             operatorGuid_ = entry->hero->data.uuid;
-            showUI(eUI::UI_KnightInfo, KnightInfoUI::Args{.guid = entry->hero->data.uuid});
+            showUI(eUI::UI_KnightInfo, LineupOpen::HeroInfo{.guid = entry->hero->data.uuid});
         }
     });
     return cell;
@@ -506,7 +505,7 @@ void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
         refuse(4, kNotOpenForHero);
     } else if (data.level < kAwakeningHeroLevel) {
         refuse(4, 110251);
-    } else if (data.jxlevel >= WJAwakeUI::maxJXLevel) {
+    } else if (data.jxlevel >= knight::kMaxAwakeningLevel) {
         refuse(4, kMaxed);
     } else {
         openLevelStatus(cell.sub[4].label, kAwakeningFunction, data.level);

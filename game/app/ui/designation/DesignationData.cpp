@@ -41,6 +41,22 @@ DesignationData& DesignationData::get() {
     return instance;
 }
 
+namespace designation {
+
+std::optional<DesignationRow> titleRow(std::int64_t titleId) {
+    return DesignationData::get().getDataWithDefineid(titleId);
+}
+
+std::int64_t wornTitleId() {
+    return DesignationData::get().getCurTitleID();
+}
+
+void showRedPoint() {
+    DesignationData::get().showRedPoint();
+}
+
+}  // namespace designation
+
 void DesignationData::ensureLoaded() {
     if (!_init) {
         initData();

@@ -17,7 +17,7 @@
 #include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 

@@ -18,7 +18,7 @@
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
-#include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/treasure/Treasure.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 
 #include "engine/base/Log.h"
@@ -53,7 +53,7 @@ bool hasTowerBattleEnd() {
 }
 
 bool hasSnatchResult() {
-    return FaBaoData::get().data.has_value();
+    return treasures::lastSnatchResult().has_value();
 }
 
 bool hasDemonFight() {

@@ -11,7 +11,7 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaTables.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 
 #include <algorithm>
 

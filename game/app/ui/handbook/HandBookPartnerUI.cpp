@@ -22,7 +22,6 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/wujiangchengzhang/WJFengShenYuLan.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -148,7 +147,9 @@ void HandBookPartnerUI::build() {
         .aptitude = binder.ref<engine::ui::Text>("//Text_zizhi"),
         .preview = binder.onClickRef<engine::ui::Button>(
             "//Button_preview",
-            [this] { showUI(eUI::UI_WJFengShenYuLan, WJFengShenYuLan::Args{.atlasKind = selectedHero_}); }),
+            [this] {
+                showUI(eUI::UI_WJFengShenYuLan, handbook::PromotionPreviewArgs{.atlasKind = selectedHero_});
+            }),
         .skillHolder = binder.ref<engine::ui::Layout>("//Panel_skill_holder"),
         .comboDesc = binder.ref<engine::ui::Text>("//Text_heji_desc"),
         .members = partsOf<Member, 3>([&](std::size_t i) {

@@ -5,8 +5,8 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/hunbing/HunBingTables.h"
-#include "app/ui/knight/FormationStore.h"
 
 #include "engine/base/Log.h"
 
@@ -96,7 +96,8 @@ std::pair<std::vector<FreeMaterial>, std::vector<Candidate>> getCanStrongthItems
         const pkt::InventorySoulWp& data = weapon->data;
         if (data.defineid != type || uuid == target || chosenWeapons.contains(uuid) || data.qhlevel > 1 ||
             data.jjlevel > 0 || data.upstarlevel > 0 ||
-            getHunbingShowColor(uuid) > kHunBingMaxCandidateColour || isFormationHb(uuid).found) {
+            getHunbingShowColor(uuid) > kHunBingMaxCandidateColour ||
+            LineupServices::get().soulWeaponWearer(uuid).found) {
             continue;
         }
         candidates.push_back({uuid, weapon, RewardType::soulwp});

@@ -7,7 +7,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/hunqi/HQDataPool.h"
-#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/recuperation/RecycleEvents.h"
 
 #include "engine/base/Log.h"

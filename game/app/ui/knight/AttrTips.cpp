@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuildTables.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextFormat.h"
 #include "app/scene/MainSceneExit.h"
@@ -18,7 +19,6 @@
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightShared.h"
-#include "app/ui/legion/LegionActor.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Crash.h"
@@ -34,6 +34,12 @@
 HG_REGISTER_WINDOW(AttrTips);
 
 namespace {
+
+// A column of the sacrifice kind's row; 0 for a kind without one.
+std::int64_t sacrificeGain(std::int64_t kind, std::int64_t gamedata::FactionPrayTypeRow::*column) {
+    const auto* row = gamedata::loader().requireRow<gamedata::FactionPrayTypeRow>(kind, "sacrifice kind");
+    return row != nullptr ? row->*column : 0;
+}
 
 using knight::valueOf;
 
@@ -133,6 +139,18 @@ void loadModule() {
 HG_REGISTER_MODULE(kModule, loadModule);
 
 // --- Registry ---
+
+namespace knight {
+
+void regAttrTipsWidget(eUI window, const std::string& key, engine::Node* label) {
+    AttrTips::regWidget(window, key, label);
+}
+
+void removeAttrTipsWidgets(eUI window) {
+    AttrTips::removeWigetByUiType(window);
+}
+
+}  // namespace knight
 
 void AttrTips::regWidget(eUI window, const std::string& key, engine::Node* label) {
     if (!registry()) {
@@ -597,12 +615,18 @@ void AttrTips::branchSacrifice() {
         engine::Color4B colour;
     } shown[] = {
         {widgets_->lines[1], GlobalFun::getConsStr(kTextSacrificeDone), kTipWhite},
-        {widgets_->lines[4], GlobalFun::getConsStr(kTextSacrificeProgress, LegionActor::getSfcAddPro(*type)),
+        {widgets_->lines[4],
+         GlobalFun::getConsStr(kTextSacrificeProgress,
+                               sacrificeGain(*type, &gamedata::FactionPrayTypeRow::prayadd)),
          kGain},
-        {widgets_->lines[3], GlobalFun::getConsStr(kTextSacrificeGuildExp, LegionActor::getSfcAddExp(*type)),
+        {widgets_->lines[3],
+         GlobalFun::getConsStr(kTextSacrificeGuildExp,
+                               sacrificeGain(*type, &gamedata::FactionPrayTypeRow::getexp)),
          kGain},
         {widgets_->lines[2],
-         GlobalFun::getConsStr(kTextSacrificeContribution, LegionActor::getSfcAddGX(*type)), kGain},
+         GlobalFun::getConsStr(kTextSacrificeContribution,
+                               sacrificeGain(*type, &gamedata::FactionPrayTypeRow::getgx)),
+         kGain},
     };
     for (const auto& entry : shown) {
         entry.line->setString(entry.text);

@@ -16,13 +16,13 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
 #include "app/ui/hunbing/HunBingMainUI.h"
-#include "app/ui/knight/FormationStore.h"
 
 #include "config/Config.h"
 #include "engine/base/Log.h"
@@ -52,7 +52,7 @@ std::string bagVipLabel(std::int64_t level) {
 std::vector<hunBingBagUI::Weapon> hunBingBagUI::getHunbingData() {
     std::vector<Weapon> list;
     for (const auto& [uuid, record] : InventoryData::get().soulWeapons()) {
-        const WornAt worn = isFormationHb(uuid);
+        const WornAt worn = LineupServices::get().soulWeaponWearer(uuid);
         list.push_back({record->data, worn.found, worn.position});
     }
     std::sort(list.begin(), list.end(), [](const Weapon& a, const Weapon& b) {

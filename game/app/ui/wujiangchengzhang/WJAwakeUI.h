@@ -8,6 +8,7 @@
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -20,7 +21,7 @@
 class WJAwakeUI : public GameUI {
   public:
     static constexpr const char* kLayout = "hero_juexing.csb";
-    static constexpr std::int64_t maxJXLevel = 70;
+    static constexpr std::int64_t maxJXLevel = knight::kMaxAwakeningLevel;
     // No hero stands above this level; the server keeps the real cap.
     static constexpr std::int64_t MAX_LEVEL = 200;
     static constexpr double kAwakenSeconds = 1.6;

@@ -19,11 +19,12 @@
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/dress/Dress.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJTuPoOkUI.h"
@@ -42,8 +43,6 @@ namespace {
 using growth::kAttributeKeys;
 using growth::kTextRed;
 using growth::qualityColor;
-
-bool gLock = false;
 
 constexpr const char* kEffect = "uieffect/effect_tupo/effect_tupo";
 constexpr const char* kEffectName = "effect_tupo";
@@ -107,11 +106,11 @@ std::int64_t talentAt(const bag::HeroRecord& hero, std::int64_t level) {
 }  // namespace breakthrough
 
 void WJTuPoUI::setIsTuPo(bool locked) {
-    gLock = locked;
+    dress::setBreakthroughLock(locked);
 }
 
 bool WJTuPoUI::isTuPo() {
-    return gLock;
+    return dress::breakthroughLocked();
 }
 
 void WJTuPoUI::build() {
@@ -168,7 +167,7 @@ void WJTuPoUI::teardown() {
     GlobalFun::removeArmatureData(kEffect);
     // Without the tab no result window will open to release the lock.
     if (GameScene* scene = getScene(); scene == nullptr || !scene->getUI(eUI::UI_WJTuPoOk)) {
-        gLock = false;
+        dress::setBreakthroughLock(false);
     }
 }
 
@@ -277,7 +276,7 @@ void WJTuPoUI::drawStones() {
 }
 
 void WJTuPoUI::pressBreakthrough() {
-    if (gLock || !hero_ || hero_->row == nullptr) {
+    if (dress::breakthroughLocked() || !hero_ || hero_->row == nullptr) {
         return;
     }
     if (hero_->data.tplevel >= breakthrough::maxLevel(*hero_)) {
@@ -306,7 +305,7 @@ void WJTuPoUI::pressBreakthrough() {
                DropinfoAcquireUI::Args{.defineid = hero_->data.defineid, .showType = ItemShowType::partner});
         return;
     }
-    gLock = true;
+    dress::setBreakthroughLock(true);
     sentFrom_ = hero_->data.tplevel;
     showUI(eUI::UI_FullScreenShadeUI);
     const std::weak_ptr<GameUI> self = weak_from_this();
@@ -315,7 +314,7 @@ void WJTuPoUI::pressBreakthrough() {
             tab->onAnimationEnd();
         } else {
             // The tab went away mid-animation: nothing will be sent, so nothing may stay locked.
-            gLock = false;
+            dress::setBreakthroughLock(false);
         }
     });
 }
@@ -337,7 +336,7 @@ void WJTuPoUI::onReply(const bag::HeroPtr& hero) {
     sentFrom_ = -1;
     hero_ = hero;
     if (refused) {
-        gLock = false;
+        dress::setBreakthroughLock(false);
         redraw();
         return;
     }
@@ -351,14 +350,20 @@ void WJTuPoUI::onReply(const bag::HeroPtr& hero) {
 
 namespace wjtupo {
 
+namespace {
+// Owns the reconnect listener that frees the lock.
+const int kLockListener = 0;
+}  // namespace
+
 void installLockReleases() {
-    MainSceneExit::join(MainSceneExit::Step::PendingCalls, "WJTuPoUI", [] { gLock = false; });
+    MainSceneExit::join(MainSceneExit::Step::PendingCalls, "WJTuPoUI",
+                        [] { dress::setBreakthroughLock(false); });
     EventManager::registEvent(EventHandler([](const evt::UI_SHOW& shown) {
                                   if (shown.window == toInt(eUI::UI_CommonReconnectMsgBox)) {
-                                      gLock = false;
+                                      dress::setBreakthroughLock(false);
                                   }
                               }),
-                              &gLock);
+                              &kLockListener);
 }
 
 }  // namespace wjtupo
