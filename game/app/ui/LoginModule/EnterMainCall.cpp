@@ -14,7 +14,7 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/designation/Designation.h"
 #include "app/ui/enccenter/EncCenterData.h"
-#include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/famousPerson/FamousPerson.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
@@ -56,7 +56,7 @@ std::vector<Step> defaults() {
         {"InventoryData.ProcessBagCompose(fabaosp)", nothingYet()},
         {"InventoryData.checkSGZLevelUp", nothingYet()},
         {"DayTaskData.showRedPoint", nothingYet()},
-        {"FamousPersonData.showRedPoint", [] { FamousPersonData::get().showRedPoint(); }},
+        {"FamousPersonData.showRedPoint", [] { famousPerson::showRedPoint(); }},
         {"EncCenterData.showRedPoint", [] { EncCenterData::showRedPoint(); }},
         {"g_getLegionActor.showRedPoint", nothingYet()},
         {"isFormationShowRedPoint", nothingYet()},

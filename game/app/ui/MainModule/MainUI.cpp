@@ -35,7 +35,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
 #include "app/ui/designation/Designation.h"
-#include "app/ui/famousPerson/HallOfFameMsg.h"
+#include "app/ui/famousPerson/FamousPerson.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -8,7 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/XingMing/XMData.h"
+#include "app/ui/XingMing/XingMing.h"
 #include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"

@@ -83,7 +83,8 @@ struct Hooks {
     // A free item of the slot kind is better than the worn one (`checkOneEquiPosNew`).
     std::function<bool(int slot, const std::string& wornUuid)> betterFreeItem;
     // The lineup change request (`SendC2S_FormationOperatePacket`).
-    std::function<void(const std::string& operate, int position, int slot, const std::string& uuid)> changeSlot;
+    std::function<void(const std::string& operate, int position, int slot, const std::string& uuid)>
+        changeSlot;
     // The attribute snapshot of the lineup that the attribute popup compares against (`sycnFormation`).
     std::function<void()> snapshotAttributes;
 };

@@ -1,4 +1,5 @@
 #include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/famousPerson/FamousPerson.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -34,6 +35,18 @@ FamousPersonData& FamousPersonData::get() {
     static FamousPersonData instance;
     return instance;
 }
+
+namespace famousPerson {
+
+void takeRanking(const pkt::SC_GetSortData& reply) {
+    FamousPersonData::get().parseRankingData(reply);
+}
+
+void showRedPoint() {
+    FamousPersonData::get().showRedPoint();
+}
+
+}  // namespace famousPerson
 
 void FamousPersonData::init() {
     EventManager::removeObjectAllFunc(EVT::UPDATE_PRO, this);

@@ -23,7 +23,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/hunbing/Hunbing.h"
 #include "app/ui/knight/EquipInfoUI.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/HeroInfoDetailUI.h"

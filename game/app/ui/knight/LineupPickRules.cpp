@@ -8,7 +8,7 @@
 #include "app/public/config/LevelLimit.h"
 #include "app/public/enum/LineupEnums.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"
-#include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/hunbing/Hunbing.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightShared.h"

@@ -11,7 +11,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/hunbing/Hunbing.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 

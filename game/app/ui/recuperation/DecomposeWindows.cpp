@@ -15,7 +15,7 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/hunqi/HQChooseUI.h"
+#include "app/ui/hunqi/Hunqi.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleMsg.h"
 #include "app/ui/recuperation/RecycleView.h"
@@ -457,11 +457,11 @@ void HQRecoverUI::openPicker() {
         }
     }
     showUI(eUI::UI_HQChooseUI,
-           HQChooseUI::Args{.mode = HQChooseUI::kDecomposeMode,
-                            .posType = kSlotKinds[static_cast<std::size_t>(slotKind_ - 1)],
-                            .partnerpos = 0,
-                            .chooselist = std::move(picks),
-                            .formationPos = ""});
+           hunqi::ChooseArgs{.mode = hunqi::kDecomposeMode,
+                             .posType = kSlotKinds[static_cast<std::size_t>(slotKind_ - 1)],
+                             .partnerpos = 0,
+                             .chooselist = std::move(picks),
+                             .formationPos = ""});
 }
 
 void HQRecoverUI::bindExtras(WidgetBinder& binder) {

@@ -1,4 +1,5 @@
 #include "app/ui/shenjiangge/hunBingBagUI.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -21,8 +22,6 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/hunbing/HunBingDataPool.h"
-#include "app/ui/hunbing/HunBingMainUI.h"
 
 #include "config/Config.h"
 #include "engine/base/Log.h"
@@ -281,7 +280,7 @@ bool hunBingBagUI::addShown() const {
 
 void hunBingBagUI::touchWeapon(std::size_t index) {
     if (index < weapons_.size()) {
-        host_.showUI(eUI::UI_HunBingMainUI, HunBingMainUI::Args{.uuid = weapons_[index].data.uuid});
+        host_.showUI(eUI::UI_HunBingMainUI, SoulWeaponOpen::Main{.uuid = weapons_[index].data.uuid});
     }
 }
 
