@@ -14,7 +14,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XingMingUI.h"
-#include "app/ui/bag/InventoryReactions.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
 
@@ -67,7 +67,7 @@ void RecvS2C_PlayerFormationSgzLevel(const pkt::FormationSGZUpdatePacket& msg) {
     }
     XMData::setMainHeroSGZLevel(msg.sgzlevel);
     window->updateUI();
-    InventoryReactions::checkSGZLevelUp();
+    FeatureServices::get().constellationRedPoint();
 }
 
 void XMDataModuleLoad() {

@@ -3,6 +3,8 @@
 // Constellations of the main hero and the pick-one reward popup: this header is what the rest of the client
 // may use of them.
 
+#include "app/global/EventPayload.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -19,3 +21,6 @@ struct XingMingRewardArgs {
     int pageType = 1;
     std::int64_t defineid = 0;
 };
+
+// The reward index picked in the pick-one window for the gold-day pages.
+HG_EVENT(GOLDDAY_SEL_REWARD, (std::int64_t, index));

@@ -5,9 +5,8 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/activity/ActivityEvents.h"
-#include "app/ui/bag/InventoryMsg.h"
-#include "app/ui/bag/ItemUse.h"
+#include "app/ui/XingMing/XingMing.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -133,7 +132,7 @@ void XingMingReward::confirm() {
         } else if (chosen.pageType == 3) {
             EventManager::sendEvent(evt::GOLDDAY_SEL_REWARD{selectpos});
         } else {
-            sendC2S_InventoryUseItem(chosen.defineid, selectpos, 1, false);
+            CommonServices::inventory().sendUseItem(chosen.defineid, selectpos, 1, false);
         }
     });
 }

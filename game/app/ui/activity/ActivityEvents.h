@@ -7,6 +7,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/XingMing/XingMing.h"
 #include "app/ui/common/transition/PageEvents.h"
 
 #include "engine/base/Node.h"
@@ -42,5 +43,3 @@ HG_EVENT(ONLINEGIFT_CHANGEBTN, (std::int64_t, onlineSeconds));
 HG_EVENT(UPDATE_ZEROBUY_SHOW, (int, gift), (std::vector<pkt::OneReward>, rewards));
 // The promoter box moves to `state` (2: the bind is to be confirmed) for the promoter found.
 HG_EVENT(CHANGE_NOVICEBOX_UI_STATE, (int, state), (pkt::SC_TGTryBind, promoter));
-// The reward index picked in the pick-one window for the gold-day pages.
-HG_EVENT(GOLDDAY_SEL_REWARD, (std::int64_t, index));

@@ -12,7 +12,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/designation/DesignationEvents.h"
 
 #include "engine/base/Log.h"
@@ -364,7 +364,7 @@ void DesignationData::insertExclusiveDatas(const std::vector<pkt::ExclusiveTitle
 void DesignationData::showRedPoint() {
     ensureLoaded();
     const bool lit = GlobalFun::funcIsOpen(kTitlesFunction, false) && !_noActiveData.empty();
-    RedPoint::sendRedPoint(lit, eUI::UI_Designation);
+    FeatureServices::get().windowRedPoint(lit, eUI::UI_Designation);
 }
 
 std::optional<gamedata::AttrMap> DesignationData::wornTitleAttr() {

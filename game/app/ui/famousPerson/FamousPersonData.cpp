@@ -4,11 +4,11 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
+#include "app/public/enum/SortType.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/famousPerson/FamousPersonEvents.h"
-#include "app/ui/wanfa/SortType.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void FamousPersonData::liuYanSucEvent(bool success, const std::string& message) 
 
 void FamousPersonData::showRedPoint() {
     const bool lit = GlobalFun::funcIsOpen(kFunction) && MRTdata.worshipTime < g_MaxWorshipTime;
-    RedPoint::sendRedPoint(lit, eUI::UI_FamousPersonMain);
+    FeatureServices::get().windowRedPoint(lit, eUI::UI_FamousPersonMain);
 }
 
 std::optional<std::size_t> FamousPersonData::getMineInMRTPowerRank() const {

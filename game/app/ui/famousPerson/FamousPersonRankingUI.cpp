@@ -7,9 +7,9 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/famousPerson/FamousPersonShared.h"
-#include "app/ui/friend/FriendMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/ImageView.h"
@@ -170,7 +170,8 @@ void FamousPersonRankingUI::fillRow(engine::Node& row, std::size_t place, const 
     if (auto* head = find<engine::ui::Widget>(row, "Image_headicon")) {
         head->setTouchEnabled(true);
         const std::string playerid = entry.playerid;
-        GlobalFun::BindClickEventWithCtrl(head, [playerid] { FriendMsg::reqPalyerInfo(playerid); });
+        GlobalFun::BindClickEventWithCtrl(head,
+                                          [playerid] { FeatureServices::get().askPlayerInfo(playerid); });
     }
 }
 

@@ -5,8 +5,8 @@
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
-#include "app/ui/wanfa/WanFaMsg.h"
 
 namespace {
 
@@ -47,6 +47,6 @@ void SendC2S_HallOfFameLeaveMessage(const std::string& message) {
 }
 
 void SendC2S_GetSortData() {
-    WanFaMsg::requestSortData(SortType::Level);
-    WanFaMsg::requestSortData(SortType::BattleVar);
+    FeatureServices::get().askRanking(SortType::Level);
+    FeatureServices::get().askRanking(SortType::BattleVar);
 }

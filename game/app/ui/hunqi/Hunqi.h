@@ -1,7 +1,7 @@
 #pragma once
 
-// Soul tools (their data pool, messages and the soul-tool windows): this header is what the rest of the client
-// may use of them.
+// Soul tools (their data pool, messages and the soul-tool windows): this header is what the rest of the
+// client may use of them.
 
 #include "app/public/bagsystem/ItemRecords.h"
 

@@ -6,13 +6,12 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/MainModule/ShopType.h"
-#include "app/ui/bag/BagEvents.h"
-#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
@@ -20,7 +19,6 @@
 #include "app/ui/shenjiangge/ShenJiangGetItem.h"
 #include "app/ui/shenjiangge/SoulWpForgingEvents.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
-#include "app/ui/shopscore/ShopMarket.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -32,6 +30,8 @@
 
 namespace {
 
+// `ShopType::SOULWP`, the soul-weapon shop; the number is shared with the game server.
+constexpr int kSoulWeaponShop = 20;
 constexpr std::int64_t kForgingHelp = 79;
 constexpr std::int64_t kForgingCountText = 110229;
 constexpr int kForgingRowSize = 5;
@@ -111,7 +111,7 @@ void ShenJiangGeMainUI::build() {
     binder.onClick("//CreateButton", [this] { sendForgingMsg(kForgeTwenty); });
     binder.onClick("//CreateButton_200", [this] { sendForgingMsg(kForgeTwoHundred); });
     binder.onClick("//AutoSellButton", [this] { sell(); });
-    binder.onClick("//ShopButton", [] { openMarket(static_cast<int>(Enum_Shop::hunbing), 1); });
+    binder.onClick("//ShopButton", [] { FeatureServices::get().openMarket(kSoulWeaponShop, 1); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kForgingHelp); });
     for (const auto& [id, stack] : InventoryData::get().stacks(ItemShowType::nomalcom)) {
         if (id == kForgedItem) {
@@ -350,5 +350,5 @@ void ShenJiangGeMainUI::showItem(const std::vector<pkt::ForgingRet>& results) {
 }
 
 void ShenJiangGeMainUI::sell() {
-    sendCS_SoldItems(ItemShowType::soulwpsp, {{std::to_string(kForgedItem), sellCount()}});
+    FeatureServices::get().sellItems(ItemShowType::soulwpsp, {{std::to_string(kForgedItem), sellCount()}});
 }

@@ -8,6 +8,7 @@
 #include "app/ui/activity/GmShopData.h"
 #include "app/ui/activity/WxShopData.h"
 #include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shopscore/ShopScoreUI.h"
 
@@ -126,6 +127,7 @@ void onModuleLoad() {
     RegistScriptPacket([&market](const pkt::SC_OpenMarket& msg) { market.onOpenMarket(msg); });
     RegistScriptPacket([&market](const pkt::SC_FactionShopOpenRet& msg) { market.onFactionShopOpen(msg); });
     RegistScriptPacket([&market](const pkt::SC_FactionShopBuyRet& msg) { market.onFactionShopBuy(msg); });
+    FeatureServices::get().openMarket = [](int shopType, int tab) { openMarket(shopType, tab); };
 }
 
 }  // namespace ShopMarketMsg

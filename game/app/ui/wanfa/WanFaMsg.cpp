@@ -16,6 +16,7 @@
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/famousPerson/FamousPerson.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/mystery/MysteryDataPool.h"
@@ -255,6 +256,7 @@ void registHandlers() {
 
 void onModuleLoad() {
     registHandlers();
+    FeatureServices::get().askRanking = [](SortType type) { requestSortData(type); };
     // The star tower's fields belong to the player state and go with it.
     MainSceneExit::join(MainSceneExit::Step::PlayerState, "SjzdState", [] { SjzdState::get().reset(); });
 }
