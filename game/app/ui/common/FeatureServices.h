@@ -24,8 +24,8 @@ struct Hooks {
     std::function<void(const std::string& playerId)> askPlayerInfo;
     // A ranking list, awaiting its reply (`WanFaMsg::requestSortData`).
     std::function<void(SortType type)> askRanking;
-    // The bag's red point of a fragment list's compose flag, returning the flag (`ProcessBagCompose`), and the
-    // constellation's red point (`checkSGZLevelUp`).
+    // The bag's red point of a fragment list's compose flag, returning the flag (`ProcessBagCompose`), and
+    // the constellation's red point (`checkSGZLevelUp`).
     std::function<bool(std::int64_t showType)> fragmentsComposable;
     std::function<void()> constellationRedPoint;
     // The bag's sale of items of a show type: (definition id as text, count) each (`sendCS_SoldItems`).

@@ -16,9 +16,4 @@ void wornChanged(std::int64_t dressid, int kind = 1);
 // (Re)starts the once-a-second check of the worn outfit.
 void watchWornOutfit();
 
-// The hero breakthrough tab's lock while a breakthrough awaits its result; the outfit breakthrough result
-// frees it as it goes.
-void setBreakthroughLock(bool locked);
-bool breakthroughLocked();
-
 }  // namespace dress

@@ -168,18 +168,6 @@ void watchWornOutfit() {
     DressData::startTimer();
 }
 
-namespace {
-bool gBreakthroughLock = false;
-}  // namespace
-
-void setBreakthroughLock(bool locked) {
-    gBreakthroughLock = locked;
-}
-
-bool breakthroughLocked() {
-    return gBreakthroughLock;
-}
-
 }  // namespace dress
 
 DressData& DressData::get() {

@@ -2,7 +2,7 @@
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/dress/Dress.h"
+#include "app/ui/common/HeroGrowthShared.h"
 #include "app/ui/dress/DressStars.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/RevealGains.h"
@@ -106,9 +106,9 @@ void DressTuPoOkUI::reveal(engine::Node* title, engine::Node* panel, const std::
 }
 
 void DressTuPoOkUI::onHide() {
-    dress::setBreakthroughLock(false);
+    HeroGrowthShared::setBreakthroughLock(false);
 }
 
 void DressTuPoOkUI::teardown() {
-    dress::setBreakthroughLock(false);
+    HeroGrowthShared::setBreakthroughLock(false);
 }

@@ -13,6 +13,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/common/HeroGrowthShared.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -148,7 +149,8 @@ void HandBookPartnerUI::build() {
         .preview = binder.onClickRef<engine::ui::Button>(
             "//Button_preview",
             [this] {
-                showUI(eUI::UI_WJFengShenYuLan, handbook::PromotionPreviewArgs{.atlasKind = selectedHero_});
+                showUI(eUI::UI_WJFengShenYuLan,
+                       HeroGrowthShared::PromotionPreviewArgs{.atlasKind = selectedHero_});
             }),
         .skillHolder = binder.ref<engine::ui::Layout>("//Panel_skill_holder"),
         .comboDesc = binder.ref<engine::ui::Text>("//Text_heji_desc"),

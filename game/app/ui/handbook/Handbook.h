@@ -3,8 +3,6 @@
 // The hero atlas (which heroes and hidden weapons the player ever obtained, the camp collections and their
 // rewards, with the atlas windows): this header is what the rest of the client may use of it.
 
-#include "app/public/bagsystem/ItemRecords.h"
-
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -29,12 +27,5 @@ namespace handbook {
 const std::set<std::int64_t>& recorded(std::uint32_t kind);
 // The atlas heroes of a camp at a quality colour, by definition id.
 std::vector<std::int64_t> campHeroes(std::int64_t camp, std::int64_t color);
-
-// `UI_WJFengShenYuLan`, the promotion preview of a hero that the atlas and the growth windows open.
-struct PromotionPreviewArgs {
-    bag::HeroPtr hero{};
-    // The atlas's hero definition id, when there is no record.
-    std::int64_t atlasKind = 0;
-};
 
 }  // namespace handbook

@@ -7,7 +7,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/handbook/Handbook.h"
+#include "app/ui/common/HeroGrowthShared.h"
 
 #include <cstdint>
 #include <string>
@@ -34,7 +34,7 @@ class WJFengShenYuLan : public GameUI {
     static std::string talentText(const gamedata::PartnerBaseRow& row, bool gold);
     static std::int64_t modelOf(const gamedata::PartnerBaseRow& row, const Preview& preview);
 
-    using Args = handbook::PromotionPreviewArgs;
+    using Args = HeroGrowthShared::PromotionPreviewArgs;
 
     void init(const UIArgs& args) override;
 

@@ -18,8 +18,8 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/HeroGrowthShared.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
-#include "app/ui/dress/Dress.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -106,11 +106,11 @@ std::int64_t talentAt(const bag::HeroRecord& hero, std::int64_t level) {
 }  // namespace breakthrough
 
 void WJTuPoUI::setIsTuPo(bool locked) {
-    dress::setBreakthroughLock(locked);
+    HeroGrowthShared::setBreakthroughLock(locked);
 }
 
 bool WJTuPoUI::isTuPo() {
-    return dress::breakthroughLocked();
+    return HeroGrowthShared::breakthroughLocked();
 }
 
 void WJTuPoUI::build() {
@@ -167,7 +167,7 @@ void WJTuPoUI::teardown() {
     GlobalFun::removeArmatureData(kEffect);
     // Without the tab no result window will open to release the lock.
     if (GameScene* scene = getScene(); scene == nullptr || !scene->getUI(eUI::UI_WJTuPoOk)) {
-        dress::setBreakthroughLock(false);
+        HeroGrowthShared::setBreakthroughLock(false);
     }
 }
 
@@ -276,7 +276,7 @@ void WJTuPoUI::drawStones() {
 }
 
 void WJTuPoUI::pressBreakthrough() {
-    if (dress::breakthroughLocked() || !hero_ || hero_->row == nullptr) {
+    if (HeroGrowthShared::breakthroughLocked() || !hero_ || hero_->row == nullptr) {
         return;
     }
     if (hero_->data.tplevel >= breakthrough::maxLevel(*hero_)) {
@@ -305,7 +305,7 @@ void WJTuPoUI::pressBreakthrough() {
                DropinfoAcquireUI::Args{.defineid = hero_->data.defineid, .showType = ItemShowType::partner});
         return;
     }
-    dress::setBreakthroughLock(true);
+    HeroGrowthShared::setBreakthroughLock(true);
     sentFrom_ = hero_->data.tplevel;
     showUI(eUI::UI_FullScreenShadeUI);
     const std::weak_ptr<GameUI> self = weak_from_this();
@@ -314,7 +314,7 @@ void WJTuPoUI::pressBreakthrough() {
             tab->onAnimationEnd();
         } else {
             // The tab went away mid-animation: nothing will be sent, so nothing may stay locked.
-            dress::setBreakthroughLock(false);
+            HeroGrowthShared::setBreakthroughLock(false);
         }
     });
 }
@@ -336,7 +336,7 @@ void WJTuPoUI::onReply(const bag::HeroPtr& hero) {
     sentFrom_ = -1;
     hero_ = hero;
     if (refused) {
-        dress::setBreakthroughLock(false);
+        HeroGrowthShared::setBreakthroughLock(false);
         redraw();
         return;
     }
@@ -357,10 +357,10 @@ const int kLockListener = 0;
 
 void installLockReleases() {
     MainSceneExit::join(MainSceneExit::Step::PendingCalls, "WJTuPoUI",
-                        [] { dress::setBreakthroughLock(false); });
+                        [] { HeroGrowthShared::setBreakthroughLock(false); });
     EventManager::registEvent(EventHandler([](const evt::UI_SHOW& shown) {
                                   if (shown.window == toInt(eUI::UI_CommonReconnectMsgBox)) {
-                                      dress::setBreakthroughLock(false);
+                                      HeroGrowthShared::setBreakthroughLock(false);
                                   }
                               }),
                               &kLockListener);
