@@ -1,9 +1,9 @@
 #pragma once
 
-// What the features built below the lineup (outfits, soul weapons, hidden weapons, heart methods) ask of the
-// lineup store and its requests, and the arguments the lineup windows open their windows with. They call
-// these only through the hooks below; each starts as the neutral answer (a logged no-op for an action) and
-// is replaced by the lineup when it loads. `reset()` puts the defaults back for the next test.
+// What the features built below the lineup (outfits, soul weapons, the soul-weapon pavilion, hidden weapons)
+// ask of the lineup store and its requests, and the record types and window arguments the lineup shares with
+// them. They call these only through the hooks below; each starts as the neutral answer (a logged no-op for
+// an action) and is replaced by the lineup when it loads. `reset()` puts the defaults back for the next test.
 
 #include "app/public/bagsystem/FormationRuntime.h"
 

@@ -3,7 +3,7 @@
 // The horse race (its state, messages and windows): this header is what the rest of the client may use of
 // it.
 
-// Asks for the race's chat entry.
+// Opens the race: asks for it and awaits its chat log (`CS_OpenHorseUI`).
 void sendOpenHorseChat();
 
 namespace horse {
