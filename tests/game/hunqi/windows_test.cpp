@@ -137,14 +137,20 @@ TEST_F(HunqiWindowsTest, DecompositionPicksCountAcrossTagsUpToFive) {
     for (const char* uuid : {"z0", "z1", "other-tag"}) {
         picked.push_back(InventoryData::get().GetSoulToolWithUUID(uuid));
     }
-    std::vector<evt::HUISHOU_UPDATE_CHECKBOXLIST> answers;
-    EventManager::registEvent(
-        EventHandler([&](const evt::HUISHOU_UPDATE_CHECKBOXLIST& answer) { answers.push_back(answer); }),
-        this);
-    auto chooser = open<HQChooseUI>(
-        eUI::UI_HQChooseUI,
-        HQChooseUI::Args{
-            .mode = 1, .posType = "hqz", .partnerpos = 0, .chooselist = picked, .formationPos = ""});
+    std::vector<std::vector<std::string>> answers;
+    auto chooser = open<HQChooseUI>(eUI::UI_HQChooseUI,
+                                    HQChooseUI::Args{.mode = 1,
+                                                     .posType = "hqz",
+                                                     .partnerpos = 0,
+                                                     .chooselist = picked,
+                                                     .formationPos = "",
+                                                     .onPicked = [&](std::vector<bag::SoulToolPtr> chosen) {
+                                                         std::vector<std::string> uuids;
+                                                         for (const bag::SoulToolPtr& tool : chosen) {
+                                                             uuids.push_back(tool->data.uuid);
+                                                         }
+                                                         answers.push_back(std::move(uuids));
+                                                     }});
     ASSERT_NE(chooser, nullptr);
     ASSERT_EQ(uuidsOf(chooser->list()), (std::vector<std::string>{"z0", "z1", "z2", "z3", "z4", "z5"}));
     EXPECT_TRUE(chooser->isPicked("z0"));
@@ -159,13 +165,8 @@ TEST_F(HunqiWindowsTest, DecompositionPicksCountAcrossTagsUpToFive) {
     EXPECT_FALSE(chooser->isPicked("z0"));
     EXPECT_EQ(client_->text("//Text_count"), "4/5");
     chooser->confirm();
-    EventManager::removeObjectAllFunc(EVT::HUISHOU_UPDATE_CHECKBOXLIST, this);
     ASSERT_EQ(answers.size(), 1u);
-    std::vector<std::string> uuids;
-    for (const RecycleEntry& entry : answers[0].list) {
-        uuids.push_back(entry.uuid);
-    }
-    EXPECT_EQ(uuids, (std::vector<std::string>{"z1", "other-tag", "z2", "z3"}));
+    EXPECT_EQ(answers[0], (std::vector<std::string>{"z1", "other-tag", "z2", "z3"}));
     EXPECT_FALSE(client_->isOpen(eUI::UI_HQChooseUI));
 }
 

@@ -7,6 +7,8 @@
 #include "app/scene/HookReport.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/common/FeatureServices.h"
+#include "app/ui/common/LineupServices.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,20 @@ TEST(HookReport, TheMainSceneEntryLogsTheNeutralHooksByName) {
     for (const std::string& name : names) {
         EXPECT_TRUE(client.log().contains(name)) << name << " was not named";
     }
+}
+
+TEST(HookReport, TheFeaturesAboveFillTheHooksOfTheFeaturesBelowByTheMainScene) {
+    TestClient client;
+    client.enterMainScene();
+    const auto joined = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names) {
+            text += name + " ";
+        }
+        return text;
+    };
+    EXPECT_TRUE(LineupServices::neutralHooks().empty()) << joined(LineupServices::neutralHooks());
+    EXPECT_TRUE(FeatureServices::neutralHooks().empty()) << joined(FeatureServices::neutralHooks());
 }
 
 }  // namespace

@@ -68,3 +68,8 @@ HG_EVENT(UPDATE_FABAO_SC_QIANGHUA, (bag::FabaoPtr, record));
 HG_EVENT(UPDATE_FABAO_SC_JINLIAN, (bag::FabaoPtr, record));
 HG_EVENT(UPDATE_FABAO_SC_FILING, (bag::FabaoPtr, record));
 HG_EVENT(FABAODC_SUCCESS, (bag::FabaoPtr, record));
+
+// A fragment compose: the fragment and the target's type id ("partner" for a hero, "" when unknown).
+HG_EVENT(UPDATE_FRAGECOMPOSE, (std::int64_t, defineid), (std::string, typeId));
+// The show type whose items were sold.
+HG_EVENT(EQUIP_SELL_RESULT, (std::int64_t, showType));

@@ -28,6 +28,19 @@ struct FactionRow {
 };
 HG_CONFIG_ROW(FactionRow, defineid, maxexp, members, maxpray, item1, item2, item3, item4);
 
+// A sacrifice kind: its costs, the VIP level it needs and what it brings the guild and the player.
+struct FactionPrayTypeRow {
+    static constexpr std::string_view kTable = "faction_praytype";
+    std::int64_t defineid = 0;
+    std::int64_t needbind = 0;
+    std::int64_t needunbind = 0;
+    std::int64_t needvip = 0;
+    std::int64_t prayadd = 0;
+    std::int64_t getexp = 0;
+    std::int64_t getgx = 0;
+};
+HG_CONFIG_ROW(FactionPrayTypeRow, defineid, needbind, needunbind, needvip, prayadd, getexp, getgx);
+
 struct FactionDupRow {
     static constexpr std::string_view kTable = "faction_dup";
     std::int64_t defineid = 0;

@@ -29,8 +29,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/LevelUpPopup.h"
-#include "app/ui/knight/LevelupUI.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -260,7 +259,7 @@ void CheckpointUI::registerEvents() {
         hasMoshen = false;
         BattleDataPool::get().setFristPassChapter(false);
     });
-    registEvent(EventId(LevelupUI::kCloseEvent), [this](const EventArgs&) {
+    registEvent(EventId(knight::kLevelUpCloseEvent), [this](const EventArgs&) {
         if (levelUpWait_) {
             std::function<void()> then = std::move(levelUpWait_);
             levelUpWait_ = nullptr;

@@ -4,7 +4,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"

@@ -22,6 +22,7 @@
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/activityNotice/ActivityNotice.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/common/SSPageView.h"
@@ -29,16 +30,18 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/day7target/Day7target.h"
-#include "app/ui/designation/BadgeData.h"
-#include "app/ui/designation/DesignationData.h"
-#include "app/ui/famousPerson/HallOfFameMsg.h"
+#include "app/ui/designation/Designation.h"
+#include "app/ui/famousPerson/FamousPerson.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/horse/Horse.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/mail/Mail.h"
 #include "app/ui/redPackets/RedPackets.h"
+#include "app/ui/treasure/Treasure.h"
 #include "config/Config.h"
 
 #include "engine/actions/Actions.h"
@@ -788,13 +791,13 @@ void MainUI::updatePageViewItem(Page& page, const bag::HeroRecord& hero) const {
     if (!mainUuid.empty() && data.uuid == mainUuid) {
         model = GlobalFun::getKnightIconAndModel(data.uuid, data.defineid, data.tplevel).model;
         heroName = PlayerData::get().getName();
-        const std::int64_t titleId = DesignationData::get().getCurTitleID();
+        const std::int64_t titleId = designation::wornTitleId();
         if (titleId != 0) {
             title->setVisible(true);
             createDesignEffect(page, titleId);
         }
-        if (const auto worn = BadgeData::get().getActiveBadge()) {
-            if (const gamedata::BadgeRow* badgeRow = BadgeData::get().getBaseBadgeData(*worn)) {
+        if (const auto worn = designation::wornBadge()) {
+            if (const gamedata::BadgeRow* badgeRow = designation::badgeRow(*worn)) {
                 badge->setVisible(true);
                 badge->loadTexture("icon/item/" + std::to_string(badgeRow->icon) + ".png");
             }
@@ -836,7 +839,7 @@ void MainUI::createDesignEffect(Page& page, std::int64_t titleId) const {
         page.titleEffect = created.get();
     }
     engine::Armature* animation = page.titleEffect;
-    const std::optional<DesignationRow> row = DesignationData::get().getDataWithDefineid(titleId);
+    const std::optional<DesignationRow> row = designation::titleRow(titleId);
     engine::Bone* bone = animation->getBone("Layer13");
     if (!row || bone == nullptr) {
         return;

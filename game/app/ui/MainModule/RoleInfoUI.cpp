@@ -17,13 +17,11 @@
 #include "app/ui/MainModule/AvatarFrames.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
-#include "app/ui/designation/BadgeData.h"
-#include "app/ui/designation/DesignationData.h"
-#include "app/ui/designation/DesignationEvents.h"
-#include "app/ui/designation/DesignationInfoUI.h"
+#include "app/ui/designation/Designation.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/TopStatus.h"
+#include "app/ui/knight/Knight.h"
 #include "config/Config.h"
 
 #include "engine/actions/Actions.h"
@@ -76,8 +74,8 @@ RoleInfoUI::~RoleInfoUI() = default;
 
 void RoleInfoUI::init(const UIArgs& args) {
     GameUI::init(args);
-    if (const std::int64_t id = DesignationData::get().getCurTitleID(); id != 0) {
-        if (const auto row = DesignationData::get().getDataWithDefineid(id)) {
+    if (const std::int64_t id = designation::wornTitleId(); id != 0) {
+        if (const auto row = designation::titleRow(id)) {
             titleId_ = id;
             titleIcon_ = row->Icon;
         }
@@ -140,7 +138,7 @@ void RoleInfoUI::build() {
     });
     binder.onClick("//Button_designation", [this] {
         if (titleId_) {
-            showUI(eUI::UI_DesignationInfo, DesignationInfoUI::Args{*titleId_, true});
+            showUI(eUI::UI_DesignationInfo, designation::InfoArgs{*titleId_, true});
         }
     });
     buildBadgeRows();
@@ -158,7 +156,7 @@ void RoleInfoUI::onShow(const UIArgs& args) {
         widgets_->title->loadTextureNormal(titleIcon_);
         widgets_->title->ignoreContentAdaptWithSize(true);
     }
-    showWornBadge(BadgeData::get().getActiveBadge());
+    showWornBadge(designation::wornBadge());
 }
 
 void RoleInfoUI::teardown() {
@@ -312,7 +310,7 @@ void RoleInfoUI::buildBadgeRows() {
         binder.need<engine::Node>("//Image_already")->setVisible(false);
         auto* go = binder.need<Button>("//Button_goto");
         auto* wear = binder.need<Button>("//Button_dress");
-        const auto owned = BadgeData::get().getOneBadgeData(row.defineid);
+        const auto owned = designation::ownedBadge(row.defineid);
         const bool worn = owned && owned->bEquip == 1;
         go->setVisible(!owned);
         wear->setVisible(owned.has_value());
@@ -320,9 +318,9 @@ void RoleInfoUI::buildBadgeRows() {
         binder.need<engine::Node>("//Button_dress//Text_63")->setVisible(!worn);
         const auto badgeId = static_cast<std::uint32_t>(row.defineid);
         if (owned) {
-            const std::uint32_t operation = worn ? BadgeData::OP_DROP : BadgeData::OP_USE;
+            const std::uint32_t operation = worn ? designation::kBadgeDrop : designation::kBadgeUse;
             GlobalFun::BindClickEventWithCtrl(
-                wear, [operation, badgeId] { BadgeData::send_C2S_BadgeOperate(operation, badgeId); });
+                wear, [operation, badgeId] { designation::sendBadgeOperate(operation, badgeId); });
         } else {
             const std::optional<std::int64_t> getWay = getWayOf(row.JumpTo);
             GlobalFun::BindClickEventWithCtrl(go, [this, getWay] {
@@ -337,7 +335,7 @@ void RoleInfoUI::buildBadgeRows() {
 }
 
 void RoleInfoUI::showWornBadge(const std::optional<std::int64_t>& badgeId) {
-    const gamedata::BadgeRow* row = badgeId ? BadgeData::get().getBaseBadgeData(*badgeId) : nullptr;
+    const gamedata::BadgeRow* row = badgeId ? designation::badgeRow(*badgeId) : nullptr;
     widgets_->badge->setVisible(row != nullptr);
     if (row != nullptr) {
         widgets_->badge->loadTexture(gamedata::badgeWornIcon(*row));

@@ -8,10 +8,9 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/PeakArena/PeakArenaView.h"
-#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -62,9 +61,8 @@ void PeakArenaConfirmSignUpUI::build() {
     auto* weaponIcon = binder.need<engine::ui::ImageView>("//Image_aqIcon");
     auto* weaponFrame = binder.need<engine::ui::ImageView>("//Image_aqFrame");
     auto* weaponBg = binder.need<engine::ui::ImageView>("//Image_aqBg");
-    const BoxEquip_boxData& weapons = BoxEquip_boxData::getInstance();
-    const std::optional<pkt::AQItem> weapon = weapons.isFormationOn(kBattleWeaponSlot)
-                                                  ? weapons.getOneBoxEquipByPos(kBattleWeaponSlot)
+    const std::optional<pkt::AQItem> weapon = BoxEquipStore::isSlotFilled(kBattleWeaponSlot)
+                                                  ? BoxEquipStore::weaponAt(kBattleWeaponSlot)
                                                   : std::nullopt;
     for (engine::Node* part :
          {static_cast<engine::Node*>(weaponIcon), static_cast<engine::Node*>(weaponFrame),

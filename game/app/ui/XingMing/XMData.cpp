@@ -15,8 +15,9 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XingMingUI.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/base/Log.h"
 
@@ -67,7 +68,7 @@ void RecvS2C_PlayerFormationSgzLevel(const pkt::FormationSGZUpdatePacket& msg) {
     }
     XMData::setMainHeroSGZLevel(msg.sgzlevel);
     window->updateUI();
-    InventoryReactions::checkSGZLevelUp();
+    FeatureServices::get().constellationRedPoint();
 }
 
 void XMDataModuleLoad() {
@@ -185,11 +186,11 @@ gamedata::AttrMap XMData::getValueByID(std::int64_t rowId) const {
 }
 
 std::int64_t XMData::getMainHeroSGZLevel() {
-    return FormationTable::get().sgz();
+    return getMainPartnerSGZLevel();
 }
 
 void XMData::setMainHeroSGZLevel(std::int64_t level) {
-    FormationTable::get().setMainPartnerSGZLevel(level);
+    setMainPartnerSGZLevel(level);
 }
 
 gamedata::AttrMap XMData::getAttrData() const {

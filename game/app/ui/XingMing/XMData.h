@@ -5,6 +5,7 @@
 // reward list the server pushes (`SC_RewardShow`) in the common reward popup.
 
 #include "app/public/config/ConfigTypes.h"
+#include "app/ui/XingMing/XingMing.h"
 
 #include "engine/base/Node.h"
 
@@ -14,20 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-struct XMReward {
-    std::int64_t type = 0;
-    std::int64_t defineid = 0;
-    std::int64_t count = 0;
-};
-
-// What the pick-one window `UI_XingMingReward` is opened with: page type 1 the constellation, 2 a choose-one
-// item (`defineid`), 3 an activity page.
-struct XingMingRewardArgs {
-    std::vector<XMReward> rewards{};
-    int pageType = 1;
-    std::int64_t defineid = 0;
-};
 
 class XMData {
   public:

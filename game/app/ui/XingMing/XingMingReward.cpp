@@ -5,8 +5,10 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/XingMing/XingMing.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -132,7 +134,7 @@ void XingMingReward::confirm() {
         } else if (chosen.pageType == 3) {
             EventManager::sendEvent(evt::GOLDDAY_SEL_REWARD{selectpos});
         } else {
-            sendC2S_InventoryUseItem(chosen.defineid, selectpos, 1, false);
+            CommonServices::inventory().sendUseItem(chosen.defineid, selectpos, 1, false);
         }
     });
 }

@@ -15,6 +15,7 @@
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/XingMing/XingMing.h"
 #include "app/ui/common/ActivityRequests.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/ClonedRows.h"
@@ -60,8 +61,6 @@ HG_EVENT(ONLINEGIFT_CHANGEBTN, (std::int64_t, onlineSeconds));
 HG_EVENT(UPDATE_ZEROBUY_SHOW, (int, gift), (std::vector<pkt::OneReward>, rewards));
 // The promoter box moves to `state` (2: the bind is to be confirmed) for the promoter found.
 HG_EVENT(CHANGE_NOVICEBOX_UI_STATE, (int, state), (pkt::SC_TGTryBind, promoter));
-// The reward index picked in the pick-one window for the gold-day pages.
-HG_EVENT(GOLDDAY_SEL_REWARD, (std::int64_t, index));
 
 // The activity page registry: client pages register once by activity kind and enter the activity list at
 // every entry to the main scene (or when they open later); the registry answers the activity window's icon

@@ -8,7 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/XingMing/XMData.h"
+#include "app/ui/XingMing/XingMing.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"

@@ -10,6 +10,7 @@
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"

@@ -1,5 +1,5 @@
 #include "app/ui/arena/CheckLineupUI.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -15,7 +15,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Crash.h"

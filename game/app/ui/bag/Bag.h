@@ -5,6 +5,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 
 #include <array>
@@ -25,8 +26,6 @@ HG_EVENT(RECV_TUPOOK, (bag::HeroPtr, hero));
 HG_EVENT(RECV_PEIYANGOK, (bag::HeroPtr, hero), (pkt::SC_PartnerPeiyangRandom, reply));
 HG_EVENT(RECV_TIANMINGRESULT, (bag::HeroPtr, hero), (pkt::SC_PartnerTianming, reply));
 HG_EVENT(RECV_PEIYANGCONFIRM, (bag::HeroPtr, hero));
-// A fragment compose: the fragment and the target's type id ("partner" for a hero, "" when unknown).
-HG_EVENT(UPDATE_FRAGECOMPOSE, (std::int64_t, defineid), (std::string, typeId));
 HG_EVENT(EQUIPMENTDEV_QH_SUC, (pkt::SC_EquipQianghuaRet, reply));
 // The treasure whose soul was refined.
 HG_EVENT(EQUIP_HUAHUN, (std::string, uuid));
@@ -36,8 +35,6 @@ HG_EVENT(EQUIPJEWEL_IMPROVE, (pkt::S2C_EquipJewelImprove, reply));
 HG_EVENT(KNIGHT_FENGSHEN_SUCCESS, (pkt::SC_PartnerFengShen, reply));
 HG_EVENT(WINGBAOSHI_COMPOOSE_OK, (pkt::SC_WingGemCompound, reply));
 HG_EVENT(HQ_SOULTOOL_QIANGHUA_SUC, (pkt::SC_SoulToolQiangHua, reply));
-// The show type whose items were sold.
-HG_EVENT(EQUIP_SELL_RESULT, (std::int64_t, showType));
 // The quality chooser asks the sale list whether it holds items of the quality...
 HG_EVENT(BAGSELL_HASOBJECT, (std::int64_t, quality));
 // ...and the list answers.

@@ -2,7 +2,7 @@
 
 #include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/InventoryData.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 
 #include <algorithm>
 

@@ -17,8 +17,7 @@
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/EquipInfoUI.h"
-#include "app/ui/knight/StrengthenMasterData.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -33,7 +32,7 @@ namespace {
 
 using bagShared::displayValue;
 
-static_assert(equipdev::EquipGrowLevelLimit::jinglian == EquipmentInfo::kMaxRefineLevel);
+static_assert(equipdev::EquipGrowLevelLimit::jinglian == knight::kMaxRefineLevel);
 static_assert(equipdev::kRefineStones[0] == ITEM_ID_EQUIPJLS1 &&
               equipdev::kRefineStones[3] == ITEM_ID_EQUIPJLS4);
 
@@ -412,10 +411,10 @@ void EquipDevRefinePage::jlSuccessEvent(const bag::EquipPtr& record) {
     std::vector<AttrTipsUI_new::TextData> lines;
     lastLines_.clear();
     if (frame_->isWorn()) {
-        const auto& rose = StrengthenMasterData::get().getUpgradeData();
+        const auto& rose = knight::masterRisen();
         if (const auto found = rose.find(kRefineCategory); found != rose.end() && found->second > 0) {
-            for (const GlobalFun::TipEntry& tip : GlobalFun::getStrengthMaterTips(
-                     StrengthenMasterData::get().getCurOperateData(), kRefineCategory)) {
+            for (const GlobalFun::TipEntry& tip :
+                 GlobalFun::getStrengthMaterTips(knight::masterOperateData(), kRefineCategory)) {
                 lines.push_back(AttrTipsUI_new::makeTextData(
                     tip.style == 2 ? 2 : 1, nullptr,
                     AttrTipsUI_new::makeTextInfo(tip.text, {255, 255, 255}, kRefineLineSize), "topmove"));
@@ -423,7 +422,7 @@ void EquipDevRefinePage::jlSuccessEvent(const bag::EquipPtr& record) {
             }
         }
     }
-    const auto& stages = EquipmentInfo::EQUIPMENT_SKILL_LEVELSTAGE;
+    const auto& stages = knight::kEquipSkillLevelStages;
     for (std::size_t k = 0; k < stages.size(); ++k) {
         if (stages[k] != curLevel_ || after->row == nullptr || after->row->jlskills.size() <= k) {
             continue;

@@ -5,7 +5,7 @@
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/GrowthTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/knight/EquipInfoUI.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -158,8 +158,7 @@ std::vector<SkillLine> refineSkillLines(std::int64_t defineid, std::int64_t refi
     }
     std::vector<std::int64_t> stages;
     if (unit->typeId == "equip") {
-        stages.assign(EquipmentInfo::EQUIPMENT_SKILL_LEVELSTAGE.begin(),
-                      EquipmentInfo::EQUIPMENT_SKILL_LEVELSTAGE.end());
+        stages.assign(knight::kEquipSkillLevelStages.begin(), knight::kEquipSkillLevelStages.end());
     } else if (unit->typeId == "fabao") {
         stages.assign(TREASURE_SKILL_LEVELSTAGE.begin(), TREASURE_SKILL_LEVELSTAGE.end());
     }

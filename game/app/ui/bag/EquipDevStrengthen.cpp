@@ -12,7 +12,7 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/StrengthenMasterData.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -200,11 +200,11 @@ void EquipDevStrengthenPage::qhSuccessEvent(const pkt::SC_EquipQianghuaRet& repl
     lastLines_.clear();
     bool resonance = false;
     if (frame_->isWorn()) {
-        const auto& rose = StrengthenMasterData::get().getUpgradeData();
+        const auto& rose = knight::masterRisen();
         if (const auto found = rose.find(kStrengthenCategory); found != rose.end() && found->second > 0) {
             resonance = true;
-            for (const GlobalFun::TipEntry& tip : GlobalFun::getStrengthMaterTips(
-                     StrengthenMasterData::get().getCurOperateData(), kStrengthenCategory)) {
+            for (const GlobalFun::TipEntry& tip :
+                 GlobalFun::getStrengthMaterTips(knight::masterOperateData(), kStrengthenCategory)) {
                 lines.push_back(AttrTipsUI_new::makeTextData(
                     tip.style == 2 ? 2 : 1, nullptr,
                     AttrTipsUI_new::makeTextInfo(tip.text, {255, 255, 255}, 24), "topmove"));

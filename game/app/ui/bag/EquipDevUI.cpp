@@ -21,8 +21,7 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/StrengthenMasterData.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -360,7 +359,7 @@ void EquipmentDevelopUI::updateAttr() {
         return;
     }
     FormationRuntimeMgr::get().syncitem(*partnerPos_, *equipmentPos_, data_);
-    StrengthenMasterData::get().changeUpdate(*partnerPos_);
+    knight::masterChangeUpdate(*partnerPos_);
 }
 
 void EquipmentDevelopUI::updatePos() {

@@ -18,7 +18,7 @@
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/knight/StrengthenMasterData.h"
+#include "app/ui/knight/Knight.h"
 
 #include <cmath>
 
@@ -439,10 +439,10 @@ void EquipJewelPage::clSuccessEff() {
     std::vector<AttrTipsUI_new::TextData> texts;
     // The wearer's temper resonance, when this change raised it, comes first and stays in place.
     if (frame_->isWorn()) {
-        const auto& rose = StrengthenMasterData::get().getUpgradeData();
+        const auto& rose = knight::masterRisen();
         if (const auto found = rose.find(kMasterCategory); found != rose.end() && found->second > 0) {
-            for (const GlobalFun::TipEntry& tip : GlobalFun::getStrengthMaterTips(
-                     StrengthenMasterData::get().getCurOperateData(), kMasterCategory)) {
+            for (const GlobalFun::TipEntry& tip :
+                 GlobalFun::getStrengthMaterTips(knight::masterOperateData(), kMasterCategory)) {
                 texts.push_back(AttrTipsUI_new::makeTextData(
                     tip.style == 2 ? 2 : 1, nullptr,
                     AttrTipsUI_new::makeTextInfo(tip.text, {255, 255, 255}, 24), "master"));

@@ -22,8 +22,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/EquipInfoUI.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 
 #include <functional>
 
@@ -280,7 +279,7 @@ std::shared_ptr<EquipmentStoreUI::EquipCell> EquipmentStoreUI::bindEquipCell(Wid
                                 : nullptr;
         if (entry != nullptr) {
             operatorGuid_ = entry->equip->data.uuid;
-            showUI(eUI::UI_EquipmentInfo, EquipmentInfo::Args{.uuid = entry->equip->data.uuid});
+            showUI(eUI::UI_EquipmentInfo, knight::EquipInfoArgs{.uuid = entry->equip->data.uuid});
         }
     });
     return cell;

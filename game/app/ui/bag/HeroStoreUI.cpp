@@ -23,8 +23,8 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/HeroInfoUI.h"
+#include "app/ui/knight/Knight.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "engine/base/Log.h"
 
@@ -340,7 +340,7 @@ std::shared_ptr<HeroStoreUI::HeroCell> HeroStoreUI::bindHeroCell(WidgetBinder& b
                                 : nullptr;
         if (entry != nullptr) {
             operatorGuid_ = entry->hero->data.uuid;
-            showUI(eUI::UI_KnightInfo, KnightInfoUI::Args{.guid = entry->hero->data.uuid});
+            showUI(eUI::UI_KnightInfo, LineupOpen::HeroInfo{.guid = entry->hero->data.uuid});
         }
     });
     return cell;

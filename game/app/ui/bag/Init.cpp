@@ -23,6 +23,7 @@
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/bag/WingStoreUI.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace {
@@ -82,6 +83,19 @@ void installCommonHooks() {
     };
     inventory.addAwakeningItem = [](const std::string& heroUuid, std::int64_t place) {
         sendMsg_PartnerAddJXItem(heroUuid, place);
+    };
+    FeatureServices::Hooks& features = FeatureServices::get();
+    features.fragmentsComposable = [](std::int64_t showType) {
+        return InventoryReactions::ProcessBagCompose(showType);
+    };
+    features.constellationRedPoint = [] { InventoryReactions::checkSGZLevelUp(); };
+    features.sellItems = [](std::int64_t showType,
+                            const std::vector<std::pair<std::string, std::int64_t>>& items) {
+        std::vector<SoldEntry> entries;
+        for (const auto& [id, count] : items) {
+            entries.push_back({id, count});
+        }
+        sendCS_SoldItems(showType, entries);
     };
 }
 

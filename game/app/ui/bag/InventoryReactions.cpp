@@ -14,7 +14,7 @@
 #include "app/ui/common/baseInfo/BagFullUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/PageEvents.h"
-#include "app/ui/knight/AttrTips.h"
+#include "app/ui/knight/Knight.h"
 
 #include <string>
 #include <utility>
@@ -55,9 +55,9 @@ void onHeroAttributesChanged(const evt::HERO_ATTRIBUTES_CHANGED& changed) {
     BagServices::featureRefresh().setAttrTips(changed.before, changed.after, changed.operate);
     if (changed.operate == "addjxitem") {
         EventManager::sendEvent(EVT::CLOSE_JXITEM);
-        openWindow(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_WJAwake});
+        openWindow(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_WJAwake});
     } else if (changed.operate == "jxlevelup") {
-        openWindow(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_WJAwake});
+        openWindow(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_WJAwake});
     }
 }
 

@@ -12,7 +12,7 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/XingMing/XMData.h"
+#include "app/ui/XingMing/XingMing.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"

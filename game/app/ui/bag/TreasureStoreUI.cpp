@@ -16,8 +16,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/LineupOpenRequests.h"
+#include "app/ui/knight/Knight.h"
 
 #include <functional>
 

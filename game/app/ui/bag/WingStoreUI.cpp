@@ -17,9 +17,8 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/LineupOpenRequests.h"
-#include "app/ui/wing/WingDevelopeUI.h"
+#include "app/ui/knight/Knight.h"
+#include "app/ui/wing/Wing.h"
 
 #include "engine/base/Log.h"
 
@@ -274,7 +273,7 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
             StoreListParts::onPress(handles->dev, [this, handles](std::size_t i) {
                 if (const bag::WingRecord* wing = wingBefore(handles->row)) {
                     showUI(eUI::UI_WingDevelopUI,
-                           WingDevelopeUI::Args{static_cast<int>(i + 1), wing->data.uuid});
+                           wings::DevelopArgs{static_cast<int>(i + 1), wing->data.uuid});
                 }
             });
             content->setUserData(handles);

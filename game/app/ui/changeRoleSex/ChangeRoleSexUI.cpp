@@ -5,8 +5,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/ImageView.h"

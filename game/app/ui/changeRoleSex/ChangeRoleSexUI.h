@@ -4,7 +4,7 @@
 // button; conditions and costs are the server's. A refusal leaves the window open without a message.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/Knight.h"
 
 class ChangeRoleSexUI : public GameUI {
   public:

@@ -6,7 +6,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/chat/ChatDataPool.h"
-#include "app/ui/designation/DesignationData.h"
+#include "app/ui/designation/Designation.h"
 #include "config/Config.h"
 
 #include "engine/ui/ImageView.h"
@@ -44,7 +44,7 @@ void fill(GameUI& window, engine::ui::Widget& cell, const ChatRecord& record,
     auto* bubbleImage = binder.need<engine::ui::Widget>("//Panel_textbg" + s + "/Image_textbg");
     if (auto* title = binder.maybe<engine::ui::ImageView>("//Image_icon" + s + "/Image_title")) {
         const std::optional<DesignationRow> known =
-            msg.title != 0 ? DesignationData::get().getDataWithDefineid(msg.title) : std::nullopt;
+            msg.title != 0 ? designation::titleRow(msg.title) : std::nullopt;
         title->setVisible(known.has_value());
         if (known) {
             title->loadTexture(known->Icon);

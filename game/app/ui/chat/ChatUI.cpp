@@ -11,7 +11,7 @@
 #include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
-#include "app/ui/designation/DesignationData.h"
+#include "app/ui/designation/Designation.h"
 #include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -399,7 +399,7 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
     WidgetBinder iconParts = binderFor(*icon, std::string(kLayout) + " row icon");
     if (auto* title = parts.maybe<engine::ui::ImageView>("//Image_chattitle" + s)) {
         const std::optional<DesignationRow> known =
-            msg.title != 0 ? DesignationData::get().getDataWithDefineid(msg.title) : std::nullopt;
+            msg.title != 0 ? designation::titleRow(msg.title) : std::nullopt;
         title->setVisible(known.has_value());
         if (known) {
             title->loadTexture(known->Icon);

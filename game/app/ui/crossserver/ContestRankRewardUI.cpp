@@ -8,7 +8,7 @@
 #include "app/public/config/TitleTables.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
-#include "app/ui/designation/DesignationInfoUI.h"
+#include "app/ui/designation/Designation.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace contestrank {
@@ -173,6 +173,6 @@ void ContestRankRewardUI::initRewardBar(engine::Node& row, const Band& band) {
     title->setTouchEnabled(true);
     const std::int64_t titleId = band.title;
     title->addClickEventListener([this, titleId](engine::ui::Widget*) {
-        showUI(eUI::UI_DesignationInfo, DesignationInfoUI::Args{.titleId = titleId, .viewOnly = true});
+        showUI(eUI::UI_DesignationInfo, designation::InfoArgs{.titleId = titleId, .viewOnly = true});
     });
 }

@@ -16,6 +16,26 @@ BadgeData& BadgeData::get() {
     return instance;
 }
 
+namespace designation {
+
+std::optional<std::int64_t> wornBadge() {
+    return BadgeData::get().getActiveBadge();
+}
+
+const gamedata::BadgeRow* badgeRow(std::int64_t badgeId) {
+    return BadgeData::get().getBaseBadgeData(badgeId);
+}
+
+std::optional<pkt::OneBadge> ownedBadge(std::int64_t badgeId) {
+    return BadgeData::get().getOneBadgeData(badgeId);
+}
+
+void sendBadgeOperate(std::uint32_t operation, std::uint32_t badgeId) {
+    BadgeData::send_C2S_BadgeOperate(operation, badgeId);
+}
+
+}  // namespace designation
+
 const gamedata::BadgeRow* BadgeData::getBaseBadgeData(std::int64_t badgeId) const {
     return gamedata::GameDataLoader::get().row<gamedata::BadgeRow>(badgeId);
 }

@@ -6,6 +6,7 @@
 
 #include "app/public/TitlePacket.h"
 #include "app/public/config/AvatarTables.h"
+#include "app/ui/designation/Designation.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,8 +19,8 @@ class BadgeData {
 
     static constexpr std::uint32_t OP_ADD = 1;
     static constexpr std::uint32_t OP_ACTIVE = 2;
-    static constexpr std::uint32_t OP_USE = 3;
-    static constexpr std::uint32_t OP_DROP = 4;
+    static constexpr std::uint32_t OP_USE = designation::kBadgeUse;
+    static constexpr std::uint32_t OP_DROP = designation::kBadgeDrop;
     static constexpr std::uint32_t OP_REMOVE = 5;
 
     // Null (silently) for an id without a row.

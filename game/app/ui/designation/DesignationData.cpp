@@ -13,6 +13,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/MainModule/MainModule.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/designation/DesignationEvents.h"
 
 #include "engine/base/Log.h"
@@ -40,6 +41,22 @@ DesignationData& DesignationData::get() {
     static DesignationData instance;
     return instance;
 }
+
+namespace designation {
+
+std::optional<DesignationRow> titleRow(std::int64_t titleId) {
+    return DesignationData::get().getDataWithDefineid(titleId);
+}
+
+std::int64_t wornTitleId() {
+    return DesignationData::get().getCurTitleID();
+}
+
+void showRedPoint() {
+    DesignationData::get().showRedPoint();
+}
+
+}  // namespace designation
 
 void DesignationData::ensureLoaded() {
     if (!_init) {
@@ -348,7 +365,7 @@ void DesignationData::insertExclusiveDatas(const std::vector<pkt::ExclusiveTitle
 void DesignationData::showRedPoint() {
     ensureLoaded();
     const bool lit = GlobalFun::funcIsOpen(kTitlesFunction, false) && !_noActiveData.empty();
-    RedPoint::sendRedPoint(lit, eUI::UI_Designation);
+    FeatureServices::get().windowRedPoint(lit, eUI::UI_Designation);
 }
 
 std::optional<gamedata::AttrMap> DesignationData::wornTitleAttr() {

@@ -6,6 +6,7 @@
 
 #include "app/public/TitlePacket.h"
 #include "app/public/config/TitleTables.h"
+#include "app/ui/designation/Designation.h"
 
 #include <cstdint>
 #include <map>
@@ -26,15 +27,6 @@ inline constexpr std::int64_t kHoursText = 110521;
 namespace TitleOperate {
 enum : std::uint32_t { Wear = 1, TakeOff = 2, Gained = 3, Gone = 4, Activate = 5 };
 }  // namespace TitleOperate
-
-// A title row as the store keeps it: the table's columns (`Icon` already the image path) and what the
-// server told about it. The placeholder row of the exclusive section has `USE` set and no id.
-struct DesignationRow : gamedata::TitleRow {
-    std::optional<int> State;
-    double UseEndTime = 0;
-    double LifeEndTime = 0;
-    bool USE = false;
-};
 
 struct DesignationSection {
     std::string matchName;

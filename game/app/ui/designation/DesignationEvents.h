@@ -6,6 +6,7 @@
 #include "app/global/EventPayload.h"
 #include "app/public/config/AvatarTables.h"
 #include "app/ui/common/transition/PageEvents.h"
+#include "app/ui/designation/Designation.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,5 +15,3 @@
 HG_EVENT(NOTICE_DESIGNATIONINFO_CLOSE, (std::int64_t, titleId));
 // The activation window closes after this title was activated, and has its row redrawn.
 HG_EVENT(NOTICE_DESIGNATIONACTIVE_CLOSE, (std::int64_t, titleId));
-// The worn badge's row, or none after every badge came off.
-HG_EVENT(CAHNGE_HUI_ZHANG_EVENT, (std::optional<gamedata::BadgeRow>, row));

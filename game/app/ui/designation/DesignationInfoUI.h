@@ -4,6 +4,7 @@
 // bonuses and rewards and, unless opened for viewing only, its wear, take-off or source buttons.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/designation/Designation.h"
 
 #include "engine/ui/ListView.h"
 
@@ -13,11 +14,7 @@
 class DesignationInfoUI : public GameUI {
   public:
     static constexpr const char* kLayout = "designation_info.csb";
-    struct Args {
-        std::int64_t titleId = 0;
-        // Opened for viewing only: no button shows.
-        bool viewOnly = false;
-    };
+    using Args = designation::InfoArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

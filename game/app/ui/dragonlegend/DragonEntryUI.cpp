@@ -17,7 +17,7 @@
 #include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/Shopscore.h"
 

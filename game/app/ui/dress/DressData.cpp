@@ -1,4 +1,5 @@
 #include "app/ui/dress/DressData.h"
+#include "app/ui/dress/Dress.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -17,11 +18,10 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/dress/DressEvents.h"
 #include "app/ui/dress/DressMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/FormationTable.h"
 
 #include "engine/base/Log.h"
 
@@ -64,14 +64,14 @@ std::size_t dressColourIndex(std::int64_t color) {
 }
 
 std::int64_t dressDestinyLevel() {
-    const bag::HeroPtr hero = getMainPartner();
+    const bag::HeroPtr hero = BagServices::mainHero();
     return hero ? static_cast<std::int64_t>(hero->data.tmlevel) : 0;
 }
 
 // An owned outfit: `have` 1, and a timed one only while its end lies after the server time.
 bool dressOwnedNow(std::int64_t dressid) {
-    const OwnedDress* entry = FormationTable::get().getDressHave(dressid);
-    if (entry == nullptr || entry->have != 1) {
+    const std::optional<OwnedDress> entry = LineupServices::get().ownedDress(dressid);
+    if (!entry || entry->have != 1) {
         return false;
     }
     return entry->mtype != kTimedDressKind || entry->endtime - GlobalFun::getServerTime() > 0;
@@ -153,6 +153,22 @@ std::optional<SkillEntry> dressSuperComboSkill(std::int64_t bothmark, std::int64
 }
 
 }  // namespace
+
+namespace dress {
+
+void loadLevels(std::map<std::int64_t, std::int64_t> qianghua, std::map<std::int64_t, std::int64_t> tupo) {
+    DressData::get().initData(std::move(qianghua), std::move(tupo));
+}
+
+void wornChanged(std::int64_t dressid, int kind) {
+    DressData::get().dressUpSuccess(dressid, kind);
+}
+
+void watchWornOutfit() {
+    DressData::startTimer();
+}
+
+}  // namespace dress
 
 DressData& DressData::get() {
     static DressData data;
@@ -302,7 +318,7 @@ void DressData::buildOwnLook() {
     mainPlayerData_.ownLook = true;
     mainPlayerData_.isHave = true;
     mainPlayerData_.ball = PlayerData::get().getJob() == 1 ? "dress/nan.png" : "dress/nv.png";
-    const bag::HeroPtr hero = getMainPartner();
+    const bag::HeroPtr hero = BagServices::mainHero();
     if (!hero || hero->row == nullptr) {
         return;
     }
@@ -319,7 +335,7 @@ void DressData::buildOwnLook() {
 
 void DressData::refreshData() {
     clear();
-    curDressID_ = FormationTable::get().dress().useone;
+    curDressID_ = LineupServices::get().wornDressId();
     for (const gamedata::DressRow* row : gamedata::listedOutfits()) {
         records_[row->defineid] = buildRecord(row->defineid);
         if (row->taozhuangid != 0) {
@@ -574,14 +590,16 @@ void DressData::hyRetHandle(const pkt::SC_FormationHyDressRet& reply) {
 
 namespace {
 
-// The worn timed outfit that has not run out yet, or null.
-const OwnedDress* dressTimedAndRunning() {
-    const FormationTable& table = FormationTable::get();
-    const OwnedDress* worn = table.getDressHave(table.dress().useone);
-    if (worn == nullptr || worn->mtype != kTimedDressKind) {
-        return nullptr;
-    }
-    return worn->endtime - GlobalFun::getServerTime() < 0 ? nullptr : worn;
+// The worn outfit as the lineup store keeps it.
+std::optional<OwnedDress> wornDress() {
+    const LineupServices::Hooks& lineup = LineupServices::get();
+    return lineup.ownedDress(lineup.wornDressId());
+}
+
+// The worn timed outfit that has not run out yet.
+bool dressTimedAndRunning() {
+    const std::optional<OwnedDress> worn = wornDress();
+    return worn && worn->mtype == kTimedDressKind && worn->endtime - GlobalFun::getServerTime() >= 0;
 }
 
 }  // namespace
@@ -598,7 +616,7 @@ void DressData::startTimer() {
         }
         data.timerHandle_ = 0;
         // The life ran out before the outfit did: keep watching until its end.
-        if (dressTimedAndRunning() != nullptr) {
+        if (dressTimedAndRunning()) {
             startTimer();
         }
     };
@@ -606,9 +624,8 @@ void DressData::startTimer() {
 }
 
 void DressData::updateTime() {
-    const FormationTable& table = FormationTable::get();
-    const OwnedDress* worn = table.getDressHave(table.dress().useone);
-    if (worn == nullptr || worn->mtype != kTimedDressKind) {
+    const std::optional<OwnedDress> worn = wornDress();
+    if (!worn || worn->mtype != kTimedDressKind) {
         stopTimer();
         return;
     }

@@ -2,10 +2,10 @@
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/HeroGrowthShared.h"
 #include "app/ui/dress/DressStars.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/RevealGains.h"
-#include "app/ui/wujiangchengzhang/WJTuPoUI.h"
 
 #include "engine/ui/ImageView.h"
 
@@ -106,9 +106,9 @@ void DressTuPoOkUI::reveal(engine::Node* title, engine::Node* panel, const std::
 }
 
 void DressTuPoOkUI::onHide() {
-    WJTuPoUI::setIsTuPo(false);
+    HeroGrowthShared::setBreakthroughLock(false);
 }
 
 void DressTuPoOkUI::teardown() {
-    WJTuPoUI::setIsTuPo(false);
+    HeroGrowthShared::setBreakthroughLock(false);
 }

@@ -17,6 +17,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/dress/DressData.h"
@@ -27,7 +28,6 @@
 #include "app/ui/dress/DressTuPoOkUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationTable.h"
 #include "engine/base/WholeNumber.h"
 
 #include <algorithm>
@@ -415,8 +415,8 @@ void DressUI::tickTime() {
     if (record == nullptr || record->ownLook) {
         return;
     }
-    const OwnedDress* entry = FormationTable::get().getDressHave(record->dressid);
-    if (entry == nullptr || entry->mtype != kTimedDressKind) {
+    const std::optional<OwnedDress> entry = LineupServices::get().ownedDress(record->dressid);
+    if (!entry || entry->mtype != kTimedDressKind) {
         return;
     }
     const std::int64_t left = entry->endtime - GlobalFun::getServerTime();

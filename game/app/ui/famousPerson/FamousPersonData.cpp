@@ -1,11 +1,14 @@
 #include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/famousPerson/FamousPerson.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
+#include "app/public/enum/SortType.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/MainModule.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/famousPerson/FamousPersonEvents.h"
 
@@ -34,6 +37,18 @@ FamousPersonData& FamousPersonData::get() {
     static FamousPersonData instance;
     return instance;
 }
+
+namespace famousPerson {
+
+void takeRanking(const pkt::SC_GetSortData& reply) {
+    FamousPersonData::get().parseRankingData(reply);
+}
+
+void showRedPoint() {
+    FamousPersonData::get().showRedPoint();
+}
+
+}  // namespace famousPerson
 
 void FamousPersonData::init() {
     EventManager::removeObjectAllFunc(EVT::UPDATE_PRO, this);
@@ -92,7 +107,7 @@ void FamousPersonData::liuYanSucEvent(bool success, const std::string& message) 
 
 void FamousPersonData::showRedPoint() {
     const bool lit = GlobalFun::funcIsOpen(kFunction) && MRTdata.worshipTime < g_MaxWorshipTime;
-    RedPoint::sendRedPoint(lit, eUI::UI_FamousPersonMain);
+    FeatureServices::get().windowRedPoint(lit, eUI::UI_FamousPersonMain);
 }
 
 std::optional<std::size_t> FamousPersonData::getMineInMRTPowerRank() const {

@@ -7,6 +7,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/famousPerson/FamousPersonShared.h"
 #include "app/ui/friend/Friend.h"
@@ -170,7 +171,8 @@ void FamousPersonRankingUI::fillRow(engine::Node& row, std::size_t place, const 
     if (auto* head = find<engine::ui::Widget>(row, "Image_headicon")) {
         head->setTouchEnabled(true);
         const std::string playerid = entry.playerid;
-        GlobalFun::BindClickEventWithCtrl(head, [playerid] { FriendMsg::reqPalyerInfo(playerid); });
+        GlobalFun::BindClickEventWithCtrl(head,
+                                          [playerid] { FeatureServices::get().askPlayerInfo(playerid); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 

@@ -17,7 +17,7 @@
 #include "app/ui/newshouchong/Newshouchong.h"
 #include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
-#include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/treasure/Treasure.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
@@ -52,7 +52,7 @@ bool hasTowerBattleEnd() {
 }
 
 bool hasSnatchResult() {
-    return FaBaoData::get().data.has_value();
+    return treasures::lastSnatchResult().has_value();
 }
 
 bool hasDemonFight() {

@@ -14,7 +14,7 @@
 #include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/peakroad/Peakroad.h"
-#include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/treasure/Treasure.h"
 
 #include "engine/base/Log.h"
 
@@ -240,7 +240,7 @@ void FightEndPeakRoadLoseUI::onCloseTap() {
 // --- Treasure snatch ---
 
 void FightEndTreasureWinUI::readRecord() {
-    result_ = stored(FaBaoData::get().data, className().c_str());
+    result_ = stored(treasures::lastSnatchResult(), className().c_str());
 }
 
 void FightEndTreasureWinUI::initView() {

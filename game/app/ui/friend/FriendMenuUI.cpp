@@ -9,7 +9,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/LineupLookup.h"
-#include "app/ui/designation/DesignationData.h"
+#include "app/ui/designation/Designation.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/friend/FriendMsg.h"
@@ -60,8 +60,7 @@ void FriendMenuUI::build() {
     }
     binder.need<engine::ui::Text>("//Text_level")->setString(GlobalFun::getConsStr(kLevelText, card_.level));
     auto* title = binder.need<engine::ui::ImageView>("//Image_title");
-    const auto titleRow =
-        card_.title != 0 ? DesignationData::get().getDataWithDefineid(card_.title) : std::nullopt;
+    const auto titleRow = card_.title != 0 ? designation::titleRow(card_.title) : std::nullopt;
     title->setVisible(titleRow.has_value());
     if (titleRow) {
         UIExtends::setImage(title, titleRow->Icon);

@@ -12,6 +12,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/friend/FriendEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -204,6 +205,7 @@ void reqPalyerInfo(const std::string& playerid) {
 void onModuleLoad() {
     pool().init();
     registHandlers();
+    FeatureServices::get().askPlayerInfo = [](const std::string& playerId) { reqPalyerInfo(playerId); };
     MainSceneExit::join(MainSceneExit::Step::FriendPool, "FriendDataPool",
                         [] { FriendDataPool::get().clear(); });
 }

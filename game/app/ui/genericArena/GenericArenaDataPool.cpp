@@ -10,7 +10,7 @@
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaTables.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 
 #include <algorithm>
 

@@ -14,8 +14,8 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/treasure/TreasureComposeUI.h"
+#include "app/ui/knight/Knight.h"
+#include "app/ui/treasure/Treasure.h"
 #include "config/Config.h"
 
 #include "engine/base/Crash.h"
@@ -404,7 +404,7 @@ bool GuideManager::skipRuleHolds(std::int64_t type, std::int64_t param,
             return param == 203 && getPartnerHadEquip(1, FormationPosType::weapon);
         case GuideType::fristFight:
             if (param == 6) {
-                return !TreasureComposeUI::treasureIsCanCompose();
+                return !treasures::treasureIsCanCompose();
             }
             return param == 8 && player.getSW() != 1050;
         case GuideType::finishGuide:

@@ -2,13 +2,13 @@
 
 // The atlas messages (`HandBookData` is the record request; the handlers fill the atlas and send events).
 
+#include "app/ui/handbook/Handbook.h"
+
 #include <cstdint>
 
 namespace HandBookData {
 
-// Asks for the record of a kind (`HandBook`), awaiting it. The hidden-weapon feature asks for `aq`; the hero
-// record comes unasked.
-void QueryRecordData(std::uint32_t kind);
+// `QueryRecordData` is declared with the folder's public header.
 
 // Registers the three handlers.
 void onModuleLoad();

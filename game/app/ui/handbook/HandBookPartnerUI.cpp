@@ -13,6 +13,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/common/HeroGrowthShared.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -22,7 +23,6 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/wujiangchengzhang/WJFengShenYuLan.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -148,7 +148,10 @@ void HandBookPartnerUI::build() {
         .aptitude = binder.ref<engine::ui::Text>("//Text_zizhi"),
         .preview = binder.onClickRef<engine::ui::Button>(
             "//Button_preview",
-            [this] { showUI(eUI::UI_WJFengShenYuLan, WJFengShenYuLan::Args{.atlasKind = selectedHero_}); }),
+            [this] {
+                showUI(eUI::UI_WJFengShenYuLan,
+                       HeroGrowthShared::PromotionPreviewArgs{.atlasKind = selectedHero_});
+            }),
         .skillHolder = binder.ref<engine::ui::Layout>("//Panel_skill_holder"),
         .comboDesc = binder.ref<engine::ui::Text>("//Text_heji_desc"),
         .members = partsOf<Member, 3>([&](std::size_t i) {

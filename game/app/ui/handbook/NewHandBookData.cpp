@@ -190,6 +190,23 @@ void NewHandBookData::checkRedPoint() const {
     RedPoint::sendRedPoint(lit, eUI::UI_HandBookSelectUI);
 }
 
+namespace handbook {
+
+const std::set<std::int64_t>& recorded(std::uint32_t kind) {
+    return g_getNewHandBookData().GetRecordData(kind);
+}
+
+std::vector<std::int64_t> campHeroes(std::int64_t camp, std::int64_t color) {
+    std::vector<std::int64_t> heroes;
+    const AtlasInfo info = g_getNewHandBookData().getHandBookInfo(camp, color);
+    for (const auto& [defineid, entry] : *info.partners) {
+        heroes.push_back(defineid);
+    }
+    return heroes;
+}
+
+}  // namespace handbook
+
 NewHandBookData& g_getNewHandBookData() {
     auto& atlas = instance();
     if (!atlas) {

@@ -10,6 +10,7 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/HeroTables.h"
 #include "app/ui/handbook/HandBookTables.h"
+#include "app/ui/handbook/Handbook.h"
 
 #include <array>
 #include <cstdint>
@@ -27,12 +28,6 @@ inline constexpr std::int64_t XieE = 2;
 inline constexpr std::int64_t ShouLing = 3;
 inline constexpr std::int64_t ZhongLi = 4;
 }  // namespace CampType
-
-// Record kinds of `C2S_GetHandBookData`, shared with the server.
-namespace HandBook {
-inline constexpr std::uint32_t partner = 1;
-inline constexpr std::uint32_t aq = 2;
-}  // namespace HandBook
 
 // The qualities the atlas shows: green to red.
 inline constexpr std::array<std::int64_t, 5> kAtlasColours{2, 3, 4, 5, 6};

@@ -1,4 +1,5 @@
 #include "app/ui/horse/HorseDataPool.h"
+#include "app/ui/horse/Horse.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -12,6 +13,14 @@ HorseDataPool& HorseDataPool::get() {
     static HorseDataPool instance;
     return instance;
 }
+
+namespace horse {
+
+void showTopButton() {
+    HorseDataPool::get().showHorse();
+}
+
+}  // namespace horse
 
 void HorseDataPool::setBaseInfo(const pkt::SC_RacingMainRet& record) {
     readyCd_ = record.DistanceReadytime;

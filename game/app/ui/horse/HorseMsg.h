@@ -2,6 +2,8 @@
 
 // The horse race's requests and the handlers of its replies and pushes (`app/ui/horse/HorseMsg`).
 
+#include "app/ui/horse/Horse.h"
+
 #include <cstdint>
 
 // The race state; a background refresh, no reply awaited.
@@ -9,7 +11,6 @@ void sendRacingMain();
 void sendBottomPour(std::uint16_t horseId, std::uint32_t amount);
 void sendSeeBack();
 void sendHorseCheer(std::uint16_t horseId, std::uint16_t itemId);
-void sendOpenHorseChat();
 
 namespace HorseMsg {
 inline constexpr const char* kModule = "app/ui/horse/HorseMsg";

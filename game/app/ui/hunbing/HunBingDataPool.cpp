@@ -5,8 +5,8 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/hunbing/HunBingTables.h"
-#include "app/ui/knight/FormationStore.h"
 
 #include "engine/base/Log.h"
 
@@ -19,8 +19,6 @@ namespace HunBingDataPool {
 namespace {
 
 constexpr std::int64_t kHunBingStones[] = {ITEM_ID_SWPQHS1, ITEM_ID_SWPQHS2, ITEM_ID_SWPQHS3};
-constexpr std::int64_t kHunBingLastStage = 4;
-constexpr std::int64_t kHunBingStepsPerStage = 6;
 constexpr std::int64_t kHunBingMaxCandidateColour = 3;
 
 std::int64_t hunBingStoneExp(std::int64_t stone) {
@@ -96,7 +94,8 @@ std::pair<std::vector<FreeMaterial>, std::vector<Candidate>> getCanStrongthItems
         const pkt::InventorySoulWp& data = weapon->data;
         if (data.defineid != type || uuid == target || chosenWeapons.contains(uuid) || data.qhlevel > 1 ||
             data.jjlevel > 0 || data.upstarlevel > 0 ||
-            getHunbingShowColor(uuid) > kHunBingMaxCandidateColour || isFormationHb(uuid).found) {
+            getHunbingShowColor(uuid) > kHunBingMaxCandidateColour ||
+            LineupServices::get().soulWeaponWearer(uuid).found) {
             continue;
         }
         candidates.push_back({uuid, weapon, RewardType::soulwp});
@@ -139,40 +138,12 @@ std::int64_t getHunBingTotalExp(std::int64_t type, const std::string& target) {
     return total;
 }
 
-std::pair<std::int64_t, std::int64_t> getCurShowIndexByJJLevel(std::int64_t type, std::int64_t advance) {
-    const auto* row = gamedata::loader().row<gamedata::SoulWpJinjieRow>(type);
-    std::int64_t stage = 0;
-    if (row != nullptr) {
-        for (const auto& [key, value] : row->isopenlist) {
-            stage += key <= advance ? 1 : 0;
-        }
-    } else {
-        // Without its row the six-step rule of the shipped rows stands in.
-        stage = advance / kHunBingStepsPerStage;
-    }
-    stage = std::clamp<std::int64_t>(stage, 0, kHunBingLastStage);
-    return {stage, std::max<std::int64_t>(advance - kHunBingStepsPerStage * stage, 0)};
-}
-
 std::pair<std::int64_t, std::int64_t> getCurShowIndexByLevel(std::int64_t type, std::int64_t advance) {
     return getCurShowIndexByJJLevel(type, advance);
 }
 
-std::optional<std::pair<std::int64_t, std::int64_t>> getCurShowIndex(const std::string& uuid) {
-    const bag::SoulWpPtr weapon = getOneHbData(uuid);
-    if (!weapon) {
-        return std::nullopt;
-    }
-    return getCurShowIndexByJJLevel(weapon->data.defineid, weapon->data.jjlevel);
-}
-
 std::int64_t getHunbingShowColorByLevel(std::int64_t type, std::int64_t advance) {
     return getCurShowIndexByJJLevel(type, advance).first + 2;
-}
-
-std::int64_t getHunbingShowColor(const std::string& uuid) {
-    const auto shown = getCurShowIndex(uuid);
-    return shown ? shown->first + 2 : 0;
 }
 
 std::string getHunbingShowSpineByLevel(std::int64_t type, std::int64_t advance) {

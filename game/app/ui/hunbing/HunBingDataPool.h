@@ -7,6 +7,7 @@
 
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,12 +58,9 @@ ChosenList& autoAdd(std::int64_t type, ChosenList& chosen, const std::string& ta
 // The experience of every free stone and fragment.
 std::int64_t getHunBingTotalExp(std::int64_t type, const std::string& target);
 
-// (display stage 0 to 4, plus-number) of an owned soul weapon; nothing for one not held.
-std::optional<std::pair<std::int64_t, std::int64_t>> getCurShowIndex(const std::string& uuid);
-std::pair<std::int64_t, std::int64_t> getCurShowIndexByJJLevel(std::int64_t type, std::int64_t advance);
+// The display stage of a soul weapon (`getCurShowIndex`, `getCurShowIndexByJJLevel`, `getHunbingShowColor`)
+// is declared with the pavilion's public header.
 std::pair<std::int64_t, std::int64_t> getCurShowIndexByLevel(std::int64_t type, std::int64_t advance);
-// The display stage plus 2 (a colour); 0 for a soul weapon not held.
-std::int64_t getHunbingShowColor(const std::string& uuid);
 std::int64_t getHunbingShowColorByLevel(std::int64_t type, std::int64_t advance);
 // "idle" and the display stage, stage 0 shown as 1.
 std::string getHunbingShowSpine(const std::string& uuid);

@@ -7,14 +7,11 @@
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
 #include "app/ui/hunbing/HunBingJingjieOkUI.h"
 #include "app/ui/hunbing/HunBingMainUI.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/KnightMsg.h"
-#include "app/ui/knight/KnightSelectEquipUI.h"
-#include "app/ui/knight/LineupRedPoint.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -46,7 +43,7 @@ engine::Color3B descColour(std::int64_t colour) {
 void HunBingDescInfoUI::init(const UIArgs& uiArgs) {
     GameUI::init(uiArgs);
     args_ = readArgs<Args>(uiArgs);
-    wornAt_ = getEquipPos(args_.uuid);
+    wornAt_ = LineupServices::get().wornSlot(args_.uuid);
 }
 
 void HunBingDescInfoUI::build() {
@@ -81,7 +78,7 @@ void HunBingDescInfoUI::build() {
         binder.onClick("//Button_replace", [this] { replace(); });
         binder.onClick("//Button_back", [this] { close(); });
         binder.need<engine::Node>("//Button_replace//Image_red")
-            ->setVisible(wornAt_ && checkOneEquiPosNew(wornAt_->second, args_.uuid));
+            ->setVisible(wornAt_ && LineupServices::get().betterFreeItem(wornAt_->second, args_.uuid));
     }
 
     const gamedata::AttrMap strengthened = itemloader::GetItemHbValueQh(data.defineid, data.qhlevel);
@@ -120,8 +117,7 @@ void HunBingDescInfoUI::build() {
 
 void HunBingDescInfoUI::takeOff() {
     if (wornAt_) {
-        KnightMsg::SendC2S_FormationOperatePacket("down", static_cast<std::uint32_t>(wornAt_->first),
-                                                  static_cast<std::uint32_t>(wornAt_->second), args_.uuid);
+        LineupServices::get().changeSlot("down", wornAt_->first, wornAt_->second, args_.uuid);
     }
     close();
 }
@@ -129,7 +125,7 @@ void HunBingDescInfoUI::takeOff() {
 void HunBingDescInfoUI::replace() {
     if (wornAt_) {
         openWindow(eUI::UI_KnightSelectEquipment,
-                   KnightSelectEquipUI::Args{.position = wornAt_->first, .slot = wornAt_->second});
+                   LineupOpen::SelectEquip{.position = wornAt_->first, .slot = wornAt_->second});
     }
     close();
 }

@@ -14,6 +14,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -21,7 +22,6 @@
 #include "app/ui/hunbing/HunBingMsg.h"
 #include "app/ui/hunbing/HunBingQiangHuaSelectUI.h"
 #include "app/ui/hunbing/HunBingTables.h"
-#include "app/ui/knight/FormationStore.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -674,7 +674,7 @@ void HunBingMainUI::playEffect() {
 }
 
 void HunBingMainUI::syncFormation() {
-    const WornAt worn = isFormationHb(uuid_);
+    const WornAt worn = LineupServices::get().soulWeaponWearer(uuid_);
     if (worn.found) {
         FormationRuntimeMgr::get().syncitem(worn.position, FormationPosType::soulwp, record_);
     }

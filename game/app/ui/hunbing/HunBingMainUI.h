@@ -6,6 +6,7 @@
 #include "app/ui/common/AttrTipsUI_new.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -35,10 +36,7 @@ class HunBingMainUI : public GameUI, public CheckPageHost {
     static constexpr const char* kAutoLabel = "qianghua_zidongtianjia.png";
     static constexpr const char* kStrengthenLabel = "qianghua.png";
 
-    struct Args {
-        std::string uuid;
-        int page = qianghua;
-    };
+    using Args = SoulWeaponOpen::Main;
 
     // The experience one chosen entry adds to the preview.
     static std::int64_t materialExp(const HunBingDataPool::Material& material);

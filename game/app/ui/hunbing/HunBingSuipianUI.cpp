@@ -13,8 +13,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiangge/SJGManageUI.h"
-#include "app/ui/shenjiangge/SoulWpForgingMsg.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -121,6 +120,6 @@ void HunBingSuipianUI::obtain() {
                    eUI::UI_VELKARIS_REWARDPREVIEWUI}) {
         close(id);
     }
-    openWindow(eUI::UI_SHENJIANGGEMANAGEUI, SJGManageUI::Args{.page = 1});
+    openWindow(eUI::UI_SHENJIANGGEMANAGEUI, shenjiangge::ManageArgs{.page = 1});
     SendOpenSoulWpForging();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-// The soul-weapon tables: experience per strengthen level (`soulwp_qianghua`), the advance costs and display
-// stages (`soulwp_jinjie`), the star-up costs (`soulwp_upstar`) and the titles by wash lines
-// (`soulwp_title`).
+// The soul-weapon tables: experience per strengthen level (`soulwp_qianghua`), the star-up costs
+// (`soulwp_upstar`) and the titles by wash lines (`soulwp_title`); the advance costs and display stages
+// (`soulwp_jinjie`) are shared with the pavilion and live with the config tables.
 
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/SoulWeaponTables.h"
 
 #include <cstdint>
 #include <map>
@@ -21,23 +22,6 @@ struct SoulWpQianghuaRow {
     std::int64_t exp_color = 0;
 };
 HG_CONFIG_ROW(SoulWpQianghuaRow, defineid, exp_color);
-
-struct SoulWpCost {
-    std::int64_t RewardType = 0;
-    std::int64_t DefineID = 0;
-    std::int64_t Count = 0;
-};
-HG_CONFIG_ROW(SoulWpCost, RewardType, DefineID, Count);
-
-struct SoulWpJinjieRow {
-    static constexpr std::string_view kTable = "soulwp_jinjie";
-    std::int64_t defineid = 0;
-    // Entry n - 1: the cost of reaching advance level n.
-    std::vector<std::vector<SoulWpCost>> cost;
-    // Each key not above a soul weapon's advance level counts one display stage.
-    std::map<std::int64_t, std::int64_t> isopenlist;
-};
-HG_CONFIG_ROW(SoulWpJinjieRow, defineid, cost, isopenlist);
 
 struct SoulWpStarCost {
     std::int64_t count = 0;

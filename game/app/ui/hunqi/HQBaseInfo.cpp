@@ -11,7 +11,7 @@
 #include "app/ui/hunqi/HQChooseUI.h"
 #include "app/ui/hunqi/HQDataPool.h"
 #include "app/ui/hunqi/HQDevelopUI.h"
-#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"

@@ -7,8 +7,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/hunqi/HQDataPool.h"
-#include "app/ui/knight/KnightMsg.h"
-#include "app/ui/recuperation/Recuperation.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/base/Log.h"
 
@@ -215,10 +214,13 @@ void HQChooseUI::choose(std::size_t row) {
 }
 
 void HQChooseUI::confirm() {
-    RecycleSelection picked;
-    for (const bag::SoulToolPtr& pick : picks_) {
-        picked.push_back({pick->data.uuid, pick->data.defineid, bag::colorOf(*pick), pick});
-    }
+    // Taken first: closing releases the arguments.
+    auto onPicked = std::move(args_.onPicked);
+    std::vector<bag::SoulToolPtr> picks = picks_;
     close();
-    EventManager::sendEvent(evt::HUISHOU_UPDATE_CHECKBOXLIST{std::move(picked), RecycleType::SoulToolFenJie});
+    if (onPicked) {
+        onPicked(std::move(picks));
+    } else {
+        engine::log::error("HQChooseUI: confirmed with no window to take the picks");
+    }
 }

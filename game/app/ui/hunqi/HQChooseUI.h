@@ -2,6 +2,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/hunqi/Hunqi.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
@@ -21,20 +22,12 @@
 class HQChooseUI : public GameUI {
   public:
     static constexpr const char* kLayout = "hqselectKnightLayer";
-    static constexpr int kDecomposeMode = 1;
-    static constexpr int kWearMode = 2;
+    static constexpr int kDecomposeMode = hunqi::kDecomposeMode;
+    static constexpr int kWearMode = hunqi::kWearMode;
     static constexpr std::size_t kMostPicks = 5;
     static constexpr int kTags = 5;
 
-    struct Args {
-        int mode = kWearMode;
-        // "hqz", "hqy" or "hql"; "" for any kind.
-        std::string posType;
-        int partnerpos = 0;
-        std::vector<bag::SoulToolPtr> chooselist;
-        // `soultool1` to `soultool9`.
-        std::string formationPos;
-    };
+    using Args = hunqi::ChooseArgs;
 
     // The lineup slot number of `soultool1` to `soultool9`; 0 for another name.
     static int formationSlotOf(const std::string& formationPos);

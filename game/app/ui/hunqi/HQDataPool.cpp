@@ -8,7 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/SoulToolTables.h"
 #include "app/public/enum/AttributeWeight.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/base/ClampLogged.h"
 

@@ -18,9 +18,8 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/hunqi/HQDataPool.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
-#include "app/ui/wujiangchengzhang/GrowChooseData.h"
+#include "app/ui/knight/Knight.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -357,7 +356,7 @@ void HQDevelopUI::openChooser() {
             chosen.push_back(material);
         }
     }
-    showUI(eUI::UI_ChooseHeroUI, ChooseHeroUI::Args{.kind = ItemShowType::soultool});
+    showUI(eUI::UI_ChooseHeroUI, growth::ChooseArgs{.kind = ItemShowType::soultool});
     EventManager::sendEvent(evt::OPEN_CHOOSE{ChooseList{std::move(chosen)}, uuid_,
                                              static_cast<std::int64_t>(neededExp_), std::nullopt});
 }
@@ -386,12 +385,12 @@ void HQDevelopUI::clearMaterials() {
 
 void HQDevelopUI::autoFill() {
     clearMaterials();
-    const auto usable = GrowChooseData::get().checkUsableSoulTool(uuid_);
-    if (usable.list.empty()) {
+    const std::vector<bag::SoulToolPtr> usable = growth::usableSoulTools(uuid_);
+    if (usable.empty()) {
         GlobalFun::showErroTips(kHQNoCandidate);
     }
-    for (std::size_t i = 0; i < usable.list.size() && i < kMaterials; ++i) {
-        materials_[i] = usable.list[i];
+    for (std::size_t i = 0; i < usable.size() && i < kMaterials; ++i) {
+        materials_[i] = usable[i];
     }
     setButtonMode();
     redraw();
@@ -454,13 +453,13 @@ void HQDevelopUI::automaticStrengthen() {
     }
     const std::int64_t colour = record_->row->quality_color;
     const double room = HQDataPool::roomToTop(colour, level, record_->data.qhexp);
-    const auto usable = GrowChooseData::get().checkUsableSoulTool(uuid_);
-    if (usable.list.empty()) {
+    const std::vector<bag::SoulToolPtr> usable = growth::usableSoulTools(uuid_);
+    if (usable.empty()) {
         GlobalFun::showErroTips(std::string(kHQNoCandidate) + "！");
         return;
     }
     std::vector<std::pair<std::string, double>> candidates;
-    for (const bag::SoulToolPtr& tool : usable.list) {
+    for (const bag::SoulToolPtr& tool : usable) {
         candidates.emplace_back(tool->data.uuid, static_cast<double>(HQDataPool::feedExp(*tool)));
     }
     const hqdevelop::AutoPick pick = hqdevelop::pickForRoom(candidates, room);

@@ -5,7 +5,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/AttrTipsUI.h"
-#include "app/ui/wujiangchengzhang/GrowthEvents.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"

@@ -2,8 +2,7 @@
 
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/knight/KnightEvents.h"
-#include "app/ui/knight/LineupOpenRequests.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"

@@ -8,7 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/jindixiulian/JinDiTables.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 #include "engine/base/WholeNumber.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuildTables.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextFormat.h"
 #include "app/scene/MainSceneExit.h"
@@ -34,6 +35,12 @@
 HG_REGISTER_WINDOW(AttrTips);
 
 namespace {
+
+// A column of the sacrifice kind's row; 0 for a kind without one.
+std::int64_t sacrificeGain(std::int64_t kind, std::int64_t gamedata::FactionPrayTypeRow::*column) {
+    const auto* row = gamedata::loader().requireRow<gamedata::FactionPrayTypeRow>(kind, "sacrifice kind");
+    return row != nullptr ? row->*column : 0;
+}
 
 using knight::valueOf;
 
@@ -133,6 +140,18 @@ void loadModule() {
 HG_REGISTER_MODULE(kModule, loadModule);
 
 // --- Registry ---
+
+namespace knight {
+
+void regAttrTipsWidget(eUI window, const std::string& key, engine::Node* label) {
+    AttrTips::regWidget(window, key, label);
+}
+
+void removeAttrTipsWidgets(eUI window) {
+    AttrTips::removeWigetByUiType(window);
+}
+
+}  // namespace knight
 
 void AttrTips::regWidget(eUI window, const std::string& key, engine::Node* label) {
     if (!registry()) {
@@ -597,11 +616,17 @@ void AttrTips::branchSacrifice() {
         engine::Color4B colour;
     } shown[] = {
         {widgets_->lines[1], GlobalFun::getConsStr(kTextSacrificeDone), kTipWhite},
-        {widgets_->lines[4], GlobalFun::getConsStr(kTextSacrificeProgress, legion::getSfcAddPro(*type)),
+        {widgets_->lines[4],
+         GlobalFun::getConsStr(kTextSacrificeProgress,
+                               sacrificeGain(*type, &gamedata::FactionPrayTypeRow::prayadd)),
          kGain},
-        {widgets_->lines[3], GlobalFun::getConsStr(kTextSacrificeGuildExp, legion::getSfcAddExp(*type)),
+        {widgets_->lines[3],
+         GlobalFun::getConsStr(kTextSacrificeGuildExp,
+                               sacrificeGain(*type, &gamedata::FactionPrayTypeRow::getexp)),
          kGain},
-        {widgets_->lines[2], GlobalFun::getConsStr(kTextSacrificeContribution, legion::getSfcAddGX(*type)),
+        {widgets_->lines[2],
+         GlobalFun::getConsStr(kTextSacrificeContribution,
+                               sacrificeGain(*type, &gamedata::FactionPrayTypeRow::getgx)),
          kGain},
     };
     for (const auto& entry : shown) {

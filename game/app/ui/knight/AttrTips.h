@@ -3,6 +3,7 @@
 #include "app/public/config/ConfigRow.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/base/Scheduler.h"
 #include "engine/ui/Text.h"
@@ -55,12 +56,7 @@ class AttrTips : public GameUI {
     // Whole numbers without decimals, other values with up to two.
     static std::string formatNumber(double value);
 
-    struct Args {
-        eUI window = static_cast<eUI>(0);
-        int slotOrType = 0;
-        std::string uuid{};
-        bool boxWeapon = false;
-    };
+    using Args = knight::AttrTipsArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

@@ -5,8 +5,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/FormationStore.h"
@@ -46,7 +45,7 @@ void BuZhenUI::build() {
         .change = binder.onClickRef<engine::ui::Button>(
             "//Button_change",
             [this] {
-                showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
+                showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquipStore::kBattleSlot});
             }),
         .changeLabel = binder.ref<engine::ui::ImageView>("//Image_change"),
         .putOnLabel = binder.ref<engine::ui::ImageView>("//Image_puton"),
@@ -117,9 +116,8 @@ void BuZhenUI::drawSlots() {
 }
 
 void BuZhenUI::drawHiddenWeapon() {
-    const BoxEquip_boxData& boxes = BoxEquip_boxData::getInstance();
-    const std::optional<pkt::AQItem> weapon = boxes.getOneBoxEquipByPos(BoxEquip_boxData::kBattleSlot);
-    const bool filled = boxes.isFormationOn(BoxEquip_boxData::kBattleSlot) && weapon.has_value();
+    const std::optional<pkt::AQItem> weapon = BoxEquipStore::weaponAt(BoxEquipStore::kBattleSlot);
+    const bool filled = BoxEquipStore::isSlotFilled(BoxEquipStore::kBattleSlot) && weapon.has_value();
     w_->weaponIcon->setVisible(filled);
     w_->weaponBorder->setVisible(filled);
     w_->weaponBackground->setVisible(filled);

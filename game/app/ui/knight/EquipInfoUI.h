@@ -8,6 +8,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/knight/Knight.h"
 #include "engine/armature/Armature.h"
 
 #include "engine/ui/Button.h"
@@ -26,18 +27,12 @@ class EquipmentInfo : public GameUI {
   public:
     static constexpr const char* kLayout = "equipment_EquipmentInfo.csb";
     // The refine level at which each refine skill of a piece unlocks, in skill order.
-    static constexpr std::array<std::int64_t, 5> EQUIPMENT_SKILL_LEVELSTAGE{3, 6, 9, 12, 15};
+    static constexpr std::array<std::int64_t, 5> EQUIPMENT_SKILL_LEVELSTAGE = knight::kEquipSkillLevelStages;
     // The highest refine level (`jinglian` of `EquipGrowLevelLimit`).
-    static constexpr std::int64_t kMaxRefineLevel = 15;
+    static constexpr std::int64_t kMaxRefineLevel = knight::kMaxRefineLevel;
     static constexpr int kJumpEquipmentDevelop = 33;
 
-    struct Args {
-        std::string uuid;
-        bool isShowDown = false;
-        // Passed by the lineup; the window finds the wearing slot itself.
-        int position = 0;
-        int slot = 0;
-    };
+    using Args = knight::EquipInfoArgs;
 
     // The star value of a piece: the rows of stars 1 to the star level, and the experience share of the next.
     static double starValue(std::int64_t defineid, std::int64_t starLevel, double starExp);

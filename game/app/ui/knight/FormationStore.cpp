@@ -201,6 +201,14 @@ const std::vector<std::uint32_t>& getBuZhenTable() {
     return table().buzhen();
 }
 
+void setMainPartnerSGZLevel(std::int64_t level) {
+    FormationTable::get().setMainPartnerSGZLevel(level);
+}
+
+bool hasFullLineup() {
+    return table().hasFullLineup();
+}
+
 const std::vector<GodOwned>& getGodSpeed() {
     return table().godspeed();
 }

@@ -3,6 +3,7 @@
 #include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/knight/Knight.h"
 
 #include <cstdint>
 #include <map>
@@ -13,9 +14,6 @@
 
 // Slot kinds are `FormationPosType` of the item model: a kind's value is its place in the uuid list of the
 // full lineup message.
-
-// Outfit kind that lasts until its end time.
-inline constexpr std::int64_t kTimedDressKind = 2;
 
 // The slot kind an item's `pos` column names ("weapon", "soulwp", ...); nothing for any other text.
 std::optional<int> formationPosTypeByName(std::string_view name);

@@ -1,7 +1,6 @@
 #include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/KnightShared.h"
-#include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -22,8 +21,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
-#include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -440,7 +438,7 @@ void KnightInfoUI::getCtrl(const bag::HeroRecord& hero) {
         }
     }
     if (auto* awakening = button("Button_juexing")) {
-        setEnabled(awakening, hero.data.jxlevel < WJAwakeUI::maxJXLevel);
+        setEnabled(awakening, hero.data.jxlevel < kMaxAwakeningLevel);
     }
     if (auto* promotion = button("Button_jingsheng")) {
         const bool open = GlobalFun::funcIsOpen(gamedata::FUNC_HERO_PROMOTION) &&
@@ -856,14 +854,14 @@ void KnightInfoUI::refreshBoxEquipDisplayInfo(const std::string& uuid) {
             GlobalFun::BindClickEventWithCtrl(strengthen, [this, uuid] {
                 close();
                 openWindow(eUI::BoxEquip_EquipmentDevelopeLayerUI,
-                           BoxEquip_EquipmentDevelopeLayerUI::Args{.uuid = uuid, .tab = 1});
+                           BoxEquipOpen::Develop{.uuid = uuid, .tab = 1});
             });
         }
         if (auto* stage = section.get<engine::ui::Button>("Button_jinjie")) {
             GlobalFun::BindClickEventWithCtrl(stage, [this, uuid] {
                 close();
                 openWindow(eUI::BoxEquip_EquipmentDevelopeLayerUI,
-                           BoxEquip_EquipmentDevelopeLayerUI::Args{.uuid = uuid, .tab = 2});
+                           BoxEquipOpen::Develop{.uuid = uuid, .tab = 2});
             });
             const std::int64_t grade = weapon != nullptr ? weapon->stage : 0;
             WidgetBinder part = binderFor(*section.node, "grade marks");

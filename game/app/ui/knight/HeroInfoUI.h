@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/knight/HeroInfoSections.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -30,14 +31,7 @@ class KnightInfoUI : public GameUI {
     static constexpr double kSoundLockSeconds = 3;
     static constexpr float kTurningPercent = 68;
 
-    struct Args {
-        std::string guid;
-        bool isShowDown = false;
-        bool isBoxEquipEnter = false;
-        // The page to open on; giving it marks the window as opened from the lineup.
-        std::optional<int> pagePos{};
-        bool turning = false;
-    };
+    using Args = LineupOpen::HeroInfo;
 
     // A page: a held hero, or the hidden weapon of battle slot 7.
     struct Entry {

@@ -3,6 +3,8 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/ItemConstants.h"
 
+#include <utility>
+
 namespace {
 
 const gamedata::AttrMap kNoAttributes;
@@ -14,6 +16,18 @@ ItemTempMgr& ItemTempMgr::get() {
     static ItemTempMgr instance;
     return instance;
 }
+
+namespace knight {
+
+void setAttrTipsTemp(TempValue value) {
+    ItemTempMgr::get().setTempData(std::move(value));
+}
+
+void snapshotAttributes() {
+    ItemTempMgr::get().sycnFormation(FormationRuntimeMgr::get());
+}
+
+}  // namespace knight
 
 void ItemTempMgr::sycnFormation(const FormationRuntimeMgr& runtime) {
     formation_.clear();

@@ -19,7 +19,7 @@
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/common/CommonEvents.h"
-#include "app/ui/dress/DressData.h"
+#include "app/ui/dress/Dress.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/KnightEvents.h"
@@ -75,8 +75,8 @@ void RecvS2C_PlayerFormation(const pkt::FormationPartnerPacket& msg) {
     PlayerDataHandlers::parseBaseInfo();
     StrengthenMasterData::get().initBattleHeroStrengMasterLevel();
     const DressState& dress = table().dress();
-    DressData::get().initData(dress.qianghua, dress.tupo);
-    DressData::startTimer();
+    dress::loadLevels(dress.qianghua, dress.tupo);
+    dress::watchWornOutfit();
     FormationRuntimeMgr& runtime = FormationRuntimeMgr::get();
     runtime.transfromclient(table().store());
     runtime.updateDressStreng();
@@ -107,9 +107,9 @@ void RecvS2C_PlayerFormationOneChange(const pkt::FormationOneUpdatePacket& msg) 
 
 void RecvS2C_FormationUpDressPacket(const pkt::S2C_FormationUpDressPacket& msg) {
     table().setWornDress(msg.dressid);
-    DressData::get().dressUpSuccess(msg.dressid);
+    dress::wornChanged(msg.dressid);
     FormationRuntimeMgr::get().getruntime();
-    DressData::startTimer();
+    dress::watchWornOutfit();
 }
 
 void RecvS2C_FormationAddDressPacket(const pkt::S2C_FormationAddDressPacket& msg) {
@@ -121,13 +121,13 @@ void RecvSC_FormationDressFailure(const pkt::SC_FormationDressFailure& msg) {
         table().addDress(item.defineid, item.mtype, item.endtime);
     }
     table().setWornDress(msg.usedress);
-    DressData::get().dressUpSuccess(msg.usedress, 2);
+    dress::wornChanged(msg.usedress, 2);
     EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::ICON}});
     EventManager::sendEvent(EVT::UPDATE_MAIN_HERO_MODEL);
     EventManager::sendEvent(EVT::DRESS_UPDATE_CHANGE);
     EventManager::sendEvent(EVT::OPEN_ROLEINFO);
     FormationRuntimeMgr::get().getruntime();
-    DressData::startTimer();
+    dress::watchWornOutfit();
 }
 
 // A refused swap leaves the order as it was, so the window can put its icons back.

@@ -7,6 +7,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/knight/LineupPickList.h"
 #include "app/ui/knight/LineupPickRules.h"
 
@@ -25,10 +26,7 @@ class KnightSelectEquipUI : public GameUI {
     // Jewels show from this function on.
     static constexpr std::int64_t kJewelFunction = 68;
 
-    struct Args {
-        int position = 1;
-        int slot = 2;
-    };
+    using Args = LineupOpen::SelectEquip;
 
     void init(const UIArgs& args) override;
 

@@ -11,7 +11,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/NightMarket/NightMarket.h"
-#include "app/ui/boxEquipment/BoxEquipEvents.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/GuideManager.h"
@@ -27,8 +27,7 @@
 #include "app/ui/knight/LineupPickRules.h"
 #include "app/ui/knight/LineupScreenParts.h"
 #include "app/ui/knight/StrengthenMasterData.h"
-#include "app/ui/xinfaSystem/XinFaDetailInfo.h"
-#include "app/ui/xinfaSystem/XinfaEvents.h"
+#include "app/ui/xinfaSystem/XinfaSystem.h"
 
 #include "engine/actions/Actions.h"
 
@@ -138,7 +137,7 @@ void KnightUI::build() {
     // The heart-method reply for this screen: its record goes on to the heart-method window with the
     // position.
     registEvent([this](const evt::XinFa_MAIN_KNIGHT& reply) {
-        showUI(eUI::UI_XINFA_MAINUI, XinFaDetailInfo::Args{.record = reply.record, .position = selected_});
+        showUI(eUI::UI_XINFA_MAINUI, xinfa::DetailArgs{.record = reply.record, .position = selected_});
     });
     registEvent([this](const evt::on_box_battle_on& change) { onBoxBattleOn(change); });
     registEvent(EVT::UPDATE_FOODBUFF, EventHandler([this](const EventArgs&) { refreshBuffIcon(); }), this);

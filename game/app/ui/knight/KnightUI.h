@@ -11,7 +11,7 @@
 #include "app/public/AQPacket.h"
 #include "app/public/enum/LineupEnums.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/boxEquipment/BoxEquipEvents.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/KnightEvents.h"
 

@@ -16,8 +16,7 @@
 #include "app/ui/NightMarket/NightMarket.h"
 #include "app/ui/battle/actor/ActorTables.h"
 #include "app/ui/battle/data/BattleTypes.h"
-#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -315,7 +314,7 @@ void KnightUI::refreshDomainButton() {
 // ---- hidden-weapon page ----
 
 bool KnightUI::boxWeaponInBattle() const {
-    return BoxEquip_boxData::getInstance().isFormationOn(BoxEquip_boxData::kBattleSlot);
+    return BoxEquipStore::isSlotFilled(BoxEquipStore::kBattleSlot);
 }
 
 void KnightUI::addBoxWeaponPage() {
@@ -344,8 +343,7 @@ void KnightUI::updateBoxWeaponUI() {
     if (!boxPage_) {
         return;
     }
-    const BoxEquip_boxData& boxes = BoxEquip_boxData::getInstance();
-    const std::optional<pkt::AQItem> weapon = boxes.getOneBoxEquipByPos(BoxEquip_boxData::kBattleSlot);
+    const std::optional<pkt::AQItem> weapon = BoxEquipStore::weaponAt(BoxEquipStore::kBattleSlot);
     const bool on = boxWeaponInBattle() && weapon.has_value();
     Head& head = heads_[LineupPick::kHiddenWeaponHead];
     head.icon->setVisible(on);
@@ -379,23 +377,20 @@ void KnightUI::updateBoxWeaponUI() {
                     if (event.name != "ended") {
                         return;
                     }
-                    const BoxEquip_boxData& slots = BoxEquip_boxData::getInstance();
-                    if (slots.isFormationOn(BoxEquip_boxData::kBattleSlot)) {
+                    if (BoxEquipStore::isSlotFilled(BoxEquipStore::kBattleSlot)) {
                         showUI(eUI::UI_KnightInfo,
-                               KnightInfoUI::Args{.guid = slots.getUidByPos(BoxEquip_boxData::kBattleSlot),
+                               KnightInfoUI::Args{.guid = BoxEquipStore::uuidAt(BoxEquipStore::kBattleSlot),
                                                   .isShowDown = true,
                                                   .isBoxEquipEnter = true,
                                                   .pagePos = selected_});
                     } else {
-                        showUI(eUI::BoxEquip_EquipSelectUI,
-                               LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
+                        showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquipStore::kBattleSlot});
                     }
                     dragging_ = false;
                 },
                 true);
         }
-        const gamedata::AttrMap& result =
-            FormationRuntimeMgr::get().heroResult(BoxEquip_boxData::kBattleSlot);
+        const gamedata::AttrMap& result = FormationRuntimeMgr::get().heroResult(BoxEquipStore::kBattleSlot);
         const auto value = [&result](const char* key) {
             const auto found = result.find(key);
             return found == result.end() ? 0.0 : found->second;
@@ -456,7 +451,7 @@ void KnightUI::updateBoxWeaponUI() {
         boxPage_->display->removeAllChildren();
         boxPage_->boxAnimation->setVisible(true);
     }
-    head.dot->setVisible(LineupPick::hiddenWeaponCanGoInto(BoxEquip_boxData::kBattleSlot));
+    head.dot->setVisible(LineupPick::hiddenWeaponCanGoInto(BoxEquipStore::kBattleSlot));
 }
 
 void KnightUI::onBoxHead() {
@@ -466,14 +461,14 @@ void KnightUI::onBoxHead() {
         }
         return;
     }
-    showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
+    showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquipStore::kBattleSlot});
     GuideManager::get().touchEnd(eUI::UI_Knight);
 }
 
 void KnightUI::onBoxBattleOn(const evt::on_box_battle_on& change) {
     GameScene* scene = getScene();
     const bool orderOpen = scene != nullptr && scene->getUI(eUI::UI_BuZhen) != nullptr;
-    if (change.slot == BoxEquip_boxData::kBattleSlot) {
+    if (change.slot == BoxEquipStore::kBattleSlot) {
         if (!onBoxPage() && !orderOpen) {
             scrollToPage(boxPageIndex());
             return;
@@ -483,7 +478,7 @@ void KnightUI::onBoxBattleOn(const evt::on_box_battle_on& change) {
             ItemTempMgr::get().setTempData(std::monostate{});
             if (!orderOpen) {
                 showUI(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_Knight,
-                                                        .slotOrType = BoxEquip_boxData::kBattleSlot,
+                                                        .slotOrType = BoxEquipStore::kBattleSlot,
                                                         .boxWeapon = true});
             }
         }

@@ -16,15 +16,14 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/hunbing/Hunbing.h"
 #include "app/ui/knight/EquipInfoUI.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/HeroInfoDetailUI.h"
@@ -39,8 +38,6 @@
 #include "app/ui/knight/LineupScreenParts.h"
 #include "app/ui/knight/StrengthenMasterData.h"
 #include "app/ui/knight/StrengthenMasterWindowUI.h"
-#include "app/ui/wujiangchengzhang/WJAwakeUI.h"
-#include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
 #include "engine/base/WholeNumber.h"
 
 #include <cmath>
@@ -280,7 +277,7 @@ void KnightUI::bindWidgets(WidgetBinder& binder) {
         .boxChange = box.onClickRef<engine::ui::Button>(
             "//Button_aq_change",
             [this] {
-                showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
+                showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquipStore::kBattleSlot});
             }),
         .boxTop = box.ref<engine::Node>("//Panel_aq_top"),
         .boxSkills = {box.ref<engine::Node>("//Panel_aq_skill1"), box.ref<engine::Node>("//Panel_aq_skill2")},
@@ -307,7 +304,7 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
         if (!hero) {
             return;
         }
-        if (hero->data.jxlevel >= WJAwakeUI::maxJXLevel) {
+        if (hero->data.jxlevel >= kMaxAwakeningLevel) {
             showTip("天启等级已达到上限");
             return;
         }
@@ -437,8 +434,8 @@ void KnightUI::drawBaseInfo(int position) {
     w_->titleIcon->setVisible(titled);
     w_->titleName->setVisible(titled);
     if (titled) {
-        w_->titleIcon->loadTexture(WJJingShengDataPool::getTitleInfoIcon(hero->data.talenttitleid));
-        w_->titleName->setString(WJJingShengDataPool::getTitleInfoName(hero->data.talenttitleid));
+        w_->titleIcon->loadTexture(knight::talentTitleIcon(hero->data.talenttitleid));
+        w_->titleName->setString(knight::talentTitleName(hero->data.talenttitleid));
     }
     const auto links = fate_.positions.find(position);
     const std::vector<FateLinkEntry> none;
@@ -605,9 +602,8 @@ void KnightUI::drawBlessSlot(int position) {
     if (!open) {
         return;
     }
-    const BoxEquip_boxData& boxes = BoxEquip_boxData::getInstance();
-    const std::optional<pkt::AQItem> weapon = boxes.getOneBoxEquipByPos(position);
-    const bool on = boxes.isFormationOn(position) && weapon.has_value();
+    const std::optional<pkt::AQItem> weapon = BoxEquipStore::weaponAt(position);
+    const bool on = BoxEquipStore::isSlotFilled(position) && weapon.has_value();
     for (engine::Node* node :
          std::initializer_list<engine::Node*>{widgets.icon, widgets.levelBackground, widgets.level,
                                               widgets.name, widgets.frame, widgets.background}) {
@@ -680,7 +676,7 @@ void KnightUI::touchSlot(int slot) {
 
 void KnightUI::touchBless() {
     const int position = selected_;
-    if (BoxEquip_boxData::getInstance().isFormationOn(position)) {
+    if (BoxEquipStore::isSlotFilled(position)) {
         showUI(eUI::BoxEquip_Bless, LineupOpen::Position{position});
     } else {
         showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{position});

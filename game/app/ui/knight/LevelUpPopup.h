@@ -5,12 +5,13 @@
 // them (the intro excepted) hides: one popup, with the latest level. Leaving the main scene forgets a
 // waiting popup, so the next login starts without one.
 
+#include "app/ui/knight/Knight.h"
+
 #include <cstdint>
 
 // Shows or defers the popup for the level.
 void g_ShowLevelUp(std::int64_t level);
-// A popup waits; the checkpoint window then waits for "levelupclose" before its chapter story.
-bool g_getNeedShowLevelUp();
+// `g_getNeedShowLevelUp` is declared with the lineup's public header.
 
 namespace LevelUpPopup {
 

@@ -6,6 +6,7 @@
 // "levelupclose"; a row closes it and, unless the guide takes over, jumps to the row's feature.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -22,7 +23,7 @@ class LevelupUI : public GameUI {
     static constexpr const char* kEffect = "effect_jueseshengji";
     // Touches before this are ignored.
     static constexpr double kTouchDelay = 1.0;
-    static constexpr const char* kCloseEvent = "levelupclose";
+    static constexpr const char* kCloseEvent = knight::kLevelUpCloseEvent;
 
     struct Args {
         // The player's level when none is given.

@@ -7,8 +7,8 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/LevelLimit.h"
 #include "app/public/enum/LineupEnums.h"
-#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
+#include "app/ui/hunbing/Hunbing.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightShared.h"
@@ -195,21 +195,20 @@ std::int64_t hiddenWeaponBattleLevel() {
 }
 
 bool hiddenWeaponCanGoInto(int slot) {
-    const BoxEquip_boxData& boxes = BoxEquip_boxData::getInstance();
-    if (!boxes.getFormationdata() || boxes.isFormationOn(slot)) {
+    if (!BoxEquipStore::hasSlots() || BoxEquipStore::isSlotFilled(slot)) {
         return false;
     }
     std::set<std::int64_t> blessedKinds;
-    for (int blessing = 1; blessing < BoxEquip_boxData::kBattleSlot; ++blessing) {
-        if (const auto weapon = boxes.getOneBoxEquipByPos(blessing)) {
+    for (int blessing = 1; blessing < BoxEquipStore::kBattleSlot; ++blessing) {
+        if (const auto weapon = BoxEquipStore::weaponAt(blessing)) {
             blessedKinds.insert(weapon->defineid);
         }
     }
-    for (const auto& [uuid, weapon] : boxes.getAllBoxEquip()) {
-        if (boxes.isFormationBoxEquip(uuid)) {
+    for (const auto& [uuid, weapon] : BoxEquipStore::allWeapons()) {
+        if (BoxEquipStore::isPlaced(uuid)) {
             continue;
         }
-        if (slot == BoxEquip_boxData::kBattleSlot || !blessedKinds.contains(weapon.defineid)) {
+        if (slot == BoxEquipStore::kBattleSlot || !blessedKinds.contains(weapon.defineid)) {
             return true;
         }
     }

@@ -8,10 +8,12 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/boxEquipment/BoxEquipEvents.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/KnightMsg.h"
 #include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LevelUpPopup.h"
 #include "app/ui/knight/LineupRedPoint.h"
@@ -65,6 +67,22 @@ void installHooks() {
                                PlayerData::get().getName()};
     };
     EnterMainCall::replace("isFormationShowRedPoint", [] { isFormationShowRedPoint(); });
+    LineupServices::Hooks& services = LineupServices::get();
+    services.ownedDress = [](std::int64_t dressId) -> std::optional<OwnedDress> {
+        const OwnedDress* owned = FormationTable::get().getDressHave(dressId);
+        return owned != nullptr ? std::optional<OwnedDress>(*owned) : std::nullopt;
+    };
+    services.wornDressId = [] { return getCurDressID(); };
+    services.wornSlot = [](const std::string& uuid) { return getEquipPos(uuid); };
+    services.soulWeaponWearer = [](const std::string& uuid) { return isFormationHb(uuid); };
+    services.betterFreeItem = [](int slot, const std::string& wornUuid) {
+        return checkOneEquiPosNew(slot, wornUuid);
+    };
+    services.changeSlot = [](const std::string& operate, int position, int slot, const std::string& uuid) {
+        KnightMsg::SendC2S_FormationOperatePacket(operate, static_cast<std::uint32_t>(position),
+                                                  static_cast<std::uint32_t>(slot), uuid);
+    };
+    services.snapshotAttributes = [] { knight::snapshotAttributes(); };
     CoreHooks::HelperPort& helper = CoreHooks::helper();
     helper.lineupDressId = [] { return getCurDressID(); };
     helper.strengthenMasterBonus = [](int category, std::int64_t level) {

@@ -11,10 +11,9 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/hunbing/Hunbing.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
-#include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
 #include <map>
 #include <optional>
@@ -219,7 +218,7 @@ bool checkOneJXCanLevelUp(const bag::HeroRecord& hero) {
         return false;
     }
     const std::int64_t next = static_cast<std::int64_t>(hero.data.jxlevel) + 1;
-    if (!WJAwakeUI::checkLevel(hero.data.level, next).first) {
+    if (!knight::awakeningLevelCheck(hero.data.level, next).first) {
         return false;
     }
     const InventoryData& inventory = InventoryData::get();

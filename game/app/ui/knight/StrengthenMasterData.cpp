@@ -156,6 +156,22 @@ StrengthenMasterData& StrengthenMasterData::get() {
     return instance;
 }
 
+namespace knight {
+
+void masterChangeUpdate(int position) {
+    StrengthenMasterData::get().changeUpdate(position);
+}
+
+const MasterLevels& masterRisen() {
+    return StrengthenMasterData::get().getUpgradeData();
+}
+
+const GlobalFun::MasterData& masterOperateData() {
+    return StrengthenMasterData::get().getCurOperateData();
+}
+
+}  // namespace knight
+
 void StrengthenMasterData::reset() {
     *this = StrengthenMasterData();
 }

@@ -9,6 +9,7 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/knight/Knight.h"
 
 #include <array>
 #include <cstdint>
@@ -16,19 +17,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// Categories 1 to 5 and the `pos` value of their rows.
-namespace StrengthenCategory {
-inline constexpr int equipStrengthen = 1;     // "equipQH": equipment `level`
-inline constexpr int equipRefine = 2;         // "equipJL": equipment `jllevel`
-inline constexpr int treasureStrengthen = 3;  // "fabaoQH": treasure `level`
-inline constexpr int treasureRefine = 4;      // "fabaoJL": treasure `jllevel`
-inline constexpr int equipTemper = 5;         // "equipCL": equipment jewel `upgradelevel`
-inline constexpr int count = 5;
-}  // namespace StrengthenCategory
-
-// Master levels by category (1 to 5); 0 for no master level.
-using MasterLevels = std::map<int, std::int64_t>;
 
 struct MasterRecord {
     // All four equipment slots (weapon, head, gridle, body) hold an item.

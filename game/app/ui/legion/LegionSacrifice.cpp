@@ -13,17 +13,7 @@
 
 namespace {
 
-struct FactionPrayTypeRow {
-    static constexpr std::string_view kTable = "faction_praytype";
-    std::int64_t defineid = 0;
-    std::int64_t needbind = 0;
-    std::int64_t needunbind = 0;
-    std::int64_t needvip = 0;
-    std::int64_t prayadd = 0;
-    std::int64_t getexp = 0;
-    std::int64_t getgx = 0;
-};
-HG_CONFIG_ROW(FactionPrayTypeRow, defineid, needbind, needunbind, needvip, prayadd, getexp, getgx);
+using gamedata::FactionPrayTypeRow;
 
 // A column of the kind's row; 0 for a kind without one.
 std::int64_t sfcKindField(std::int64_t kind, std::int64_t FactionPrayTypeRow::*column) {

@@ -5,8 +5,8 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/wing/WingDataPool.h"
+#include "app/ui/knight/Knight.h"
+#include "app/ui/wing/Wing.h"
 
 #include <algorithm>
 #include <tuple>
@@ -119,8 +119,7 @@ gamedata::AttrMap eclosionAttrs(const bag::WingRecord& source, const bag::WingsR
     if (stars == 0 && exp == 0) {
         return attrs;
     }
-    const std::vector<const bag::WingsUpstarRow*> table =
-        WingDataPool::get().getWingUpstarCfg(side.star_type);
+    const std::vector<const bag::WingsUpstarRow*> table = wings::upstarRows(side.star_type);
     for (std::int64_t star = 1; star <= stars && static_cast<std::size_t>(star) <= table.size(); ++star) {
         const bag::WingsUpstarRow* row = table[static_cast<std::size_t>(star - 1)];
         for (const auto& [key, value] : row->equip_maxatk) {

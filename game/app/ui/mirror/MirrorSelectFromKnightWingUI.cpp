@@ -6,7 +6,7 @@
 #include "app/ui/mirror/MirrorCells.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
-#include "app/ui/wing/WingDataPool.h"
+#include "app/ui/wing/Wing.h"
 #include "engine/base/WholeNumber.h"
 
 HG_REGISTER_WINDOW(MirrorSelectFromKnightWingUI);
@@ -35,7 +35,7 @@ void MirrorSelectFromKnightWingUI::build() {
         stars->setString(std::to_string(wing.data.exdata.empty() ? 0 : wing.data.exdata.front().upstarlevel));
         stars->enableOutline({0, 0, 0, 255}, 1);
         const gamedata::AttrMap attrs =
-            WingDataPool::get().calcBasicProp(wing.data.defineid, wing.data.level, wing.data.tplevel);
+            wings::basicProp(wing.data.defineid, wing.data.level, wing.data.tplevel);
         std::size_t row = 0;
         for (const auto& [key, value] : attrs) {
             if (row >= kAttrRows) {

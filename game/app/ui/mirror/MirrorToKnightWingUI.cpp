@@ -12,7 +12,7 @@
 #include "app/ui/mirror/MirrorEvents.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
-#include "app/ui/wing/WingDataPool.h"
+#include "app/ui/wing/Wing.h"
 
 #include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
@@ -140,21 +140,20 @@ std::vector<MirrorToKnightWingUI::Row> MirrorToKnightWingUI::rowsFor(int tab, in
         return rows;
     }
     const pkt::InventoryWing& d = source_->data;
-    const WingDataPool& pool = WingDataPool::get();
     switch (tab) {
         case 1:
             rows.emplace_back("等级:", std::to_string(d.level));
-            mirrorWingAttrRows(rows, pool.calcBasicProp(row->defineid, d.level, d.tplevel), false);
+            mirrorWingAttrRows(rows, wings::basicProp(row->defineid, d.level, d.tplevel), false);
             break;
         case 2:
             rows.emplace_back("等级:", std::to_string(d.jllevel));
-            mirrorWingAttrRows(rows, pool.calcJinglianProp(row->defineid, d.jllevel), true);
+            mirrorWingAttrRows(rows, wings::refineProp(row->defineid, d.jllevel), true);
             break;
         case 3:
             mirrorWingAttrRows(rows, MirrorRules::eclosionAttrs(*source_, *row), true);
             break;
         case 4:
-            mirrorWingAttrRows(rows, pool.calcBasicProp(row->defineid, d.level, d.tplevel), true);
+            mirrorWingAttrRows(rows, wings::basicProp(row->defineid, d.level, d.tplevel), true);
             break;
         case 5:
             // The gems stay with the wing: both sides show the source's.

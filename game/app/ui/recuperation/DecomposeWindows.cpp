@@ -15,7 +15,7 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/hunqi/HQChooseUI.h"
+#include "app/ui/hunqi/Hunqi.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleMsg.h"
 #include "app/ui/recuperation/RecycleView.h"
@@ -457,11 +457,20 @@ void HQRecoverUI::openPicker() {
         }
     }
     showUI(eUI::UI_HQChooseUI,
-           HQChooseUI::Args{.mode = HQChooseUI::kDecomposeMode,
-                            .posType = kSlotKinds[static_cast<std::size_t>(slotKind_ - 1)],
-                            .partnerpos = 0,
-                            .chooselist = std::move(picks),
-                            .formationPos = ""});
+           hunqi::ChooseArgs{
+               .mode = hunqi::kDecomposeMode,
+               .posType = kSlotKinds[static_cast<std::size_t>(slotKind_ - 1)],
+               .partnerpos = 0,
+               .chooselist = std::move(picks),
+               .formationPos = "",
+               .onPicked = [](std::vector<bag::SoulToolPtr> chosen) {
+                   RecycleSelection picked;
+                   for (const bag::SoulToolPtr& pick : chosen) {
+                       picked.push_back({pick->data.uuid, pick->data.defineid, bag::colorOf(*pick), pick});
+                   }
+                   EventManager::sendEvent(
+                       evt::HUISHOU_UPDATE_CHECKBOXLIST{std::move(picked), RecycleType::SoulToolFenJie});
+               }});
 }
 
 void HQRecoverUI::bindExtras(WidgetBinder& binder) {

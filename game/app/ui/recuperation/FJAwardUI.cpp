@@ -3,8 +3,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -54,7 +53,7 @@ std::optional<std::int64_t> colourOfHeld(int kind, const std::string& uuid) {
             }
             break;
         case RecycleType::AQFenJie:
-            if (const auto weapon = BoxEquip_boxData::getInstance().getBoxEquipByUUID(uuid)) {
+            if (const auto weapon = BoxEquipStore::weaponByUuid(uuid)) {
                 return BoxEquip_Service::getBoxEquipQualityByDefineid(weapon->defineid);
             }
             break;

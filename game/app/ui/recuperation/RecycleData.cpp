@@ -14,8 +14,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/recuperation/Recuperation.h"
 
@@ -64,7 +63,7 @@ void sortBy(std::vector<Ptr>& list, Key key) {
 
 std::vector<pkt::AQItem> unplacedHiddenWeapons() {
     std::vector<pkt::AQItem> list;
-    for (const auto& [uuid, weapon] : BoxEquip_boxData::getInstance().getAllBoxEquip()) {
+    for (const auto& [uuid, weapon] : BoxEquipStore::allWeapons()) {
         if (!BoxEquip_Service::isBoxEquipOnBattle(uuid) && !BoxEquip_Service::isBoxEquipOnEquip(uuid)) {
             list.push_back(weapon);
         }
@@ -443,15 +442,14 @@ void turnUI(int kind) {
 void parseOK(const pkt::SC_RecycleOk& reply) {
     const Preview& stored = preview();
     const int kind = stored.kind.value_or(0);
-    BoxEquip_boxData& hiddenWeapons = BoxEquip_boxData::getInstance();
     if (kind == RecycleType::AQFenJie) {
         for (const std::string& uuid : reply.guidlist) {
-            if (hiddenWeapons.removeBoxEquip(uuid)) {
+            if (BoxEquipStore::removeWeapon(uuid)) {
                 EventManager::sendEvent(EVT::on_delete_box_equip);
             }
         }
     } else if (kind == RecycleType::AQChongSheng && !reply.guidlist.empty()) {
-        if (hiddenWeapons.removeBoxEquip(reply.guidlist.front())) {
+        if (BoxEquipStore::removeWeapon(reply.guidlist.front())) {
             EventManager::sendEvent(EVT::on_delete_box_equip);
         }
     }

@@ -24,7 +24,7 @@
 #include "app/ui/tequan/Tequan.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/velkaris/VelkarisEvents.h"
-#include "app/ui/xinfaSystem/XinfaDataPool.h"
+#include "app/ui/xinfaSystem/XinfaSystem.h"
 
 #include "config/Config.h"
 
@@ -325,7 +325,7 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
 
     const bool tequan = tequan::isHaveReadyJihuo(goods.worth_money);
     const bool academy = VelkarisDataPool::isHaveReadyJihuo(goods.worth_money).first;
-    const bool xinfa = XinfaDataPool::get().isHaveReadyJihuo(goods.worth_money);
+    const bool xinfa = xinfa::isHaveReadyJihuo(goods.worth_money);
     cell.tequan->setVisible(tequan);
     cell.academy->setVisible(academy);
     cell.xinfa->setVisible(xinfa);

@@ -3,7 +3,7 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/public/enum/AttributeWeight.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 
 #include "engine/ui/Text.h"

@@ -13,8 +13,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationTable.h"
-#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/shenjiang_shop/ShenYouUpgradeUI.h"
 
 #include "engine/ui/ImageView.h"
@@ -55,8 +54,8 @@ std::map<std::int64_t, GodBlessing> ShenYouMainUI::getGoldData() {
             blessings[id] = GodBlessing{id, 0};
         }
     }
-    if (FormationTable::get().hasFullLineup()) {
-        for (const GodOwned& owned : FormationTable::get().godspeed()) {
+    if (hasFullLineup()) {
+        for (const GodOwned& owned : getGodSpeed()) {
             if (const auto found = blessings.find(owned.defineid); found != blessings.end()) {
                 found->second.level = owned.level;
             }

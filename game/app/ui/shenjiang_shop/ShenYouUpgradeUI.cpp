@@ -13,7 +13,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/ui/ImageView.h"

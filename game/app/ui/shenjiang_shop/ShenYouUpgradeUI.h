@@ -2,7 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/AttrTipsUI_new.h"
-#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 
 #include "engine/ui/Controls.h"

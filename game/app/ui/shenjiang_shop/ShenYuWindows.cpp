@@ -13,11 +13,10 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
-#include "app/ui/handbook/NewHandBookData.h"
+#include "app/ui/handbook/Handbook.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/AttrTips.h"
-#include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
@@ -50,12 +49,7 @@ const pkt::XBBaseInfo* factionPool() {
 }
 
 std::vector<std::int64_t> redHeroesOf(std::int64_t camp) {
-    std::vector<std::int64_t> heroes;
-    const AtlasInfo info = g_getNewHandBookData().getHandBookInfo(camp, kRed);
-    for (const auto& [defineid, entry] : *info.partners) {
-        heroes.push_back(defineid);
-    }
-    return heroes;
+    return handbook::campHeroes(camp, kRed);
 }
 
 std::int64_t modelOf(std::int64_t defineid) {
@@ -274,8 +268,8 @@ void ShenYu::endPrayer() {
         for (const pkt::OneZhenyingGet& one : results) {
             temp.push_back({one.spid, one.spcount, one.lucky});
         }
-        ItemTempMgr::get().setTempData(temp);
-        showUI(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_ShenYu});
+        knight::setAttrTipsTemp(temp);
+        showUI(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_ShenYu});
     } else {
         showUI(eUI::UI_ShenYuResult, ShenYuResult::Args{results});
     }

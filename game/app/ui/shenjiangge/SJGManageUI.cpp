@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/shenjiangge/ShenJiangGeMainUI.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
@@ -78,7 +79,7 @@ std::optional<std::vector<bool>> SJGManageUI::onStatusEvent() {
 }
 
 std::optional<bool> SJGManageUI::onRedPoineEvent(int index) {
-    return index == 1 ? forgedItemHeld() : InventoryReactions::ProcessBagCompose(ItemShowType::soulwpsp);
+    return index == 1 ? forgedItemHeld() : FeatureServices::get().fragmentsComposable(ItemShowType::soulwpsp);
 }
 
 void SJGManageUI::onFuncEvent(int index) {

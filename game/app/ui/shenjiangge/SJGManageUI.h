@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
 
 #include <memory>
 #include <optional>
@@ -18,9 +19,7 @@ class SJGManageUI : public GameUI, public CheckPageHost {
     static constexpr std::int64_t kForgingFunction = 111;
     static constexpr std::int64_t kBagFunction = 112;
 
-    struct Args {
-        int page = 1;
-    };
+    using Args = shenjiangge::ManageArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

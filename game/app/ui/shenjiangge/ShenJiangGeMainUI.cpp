@@ -6,12 +6,14 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
@@ -31,6 +33,8 @@
 
 namespace {
 
+// `ShopType::SOULWP`, the soul-weapon shop; the number is shared with the game server.
+constexpr int kSoulWeaponShop = 20;
 constexpr std::int64_t kForgingHelp = 79;
 constexpr std::int64_t kForgingCountText = 110229;
 constexpr int kForgingRowSize = 5;
@@ -110,7 +114,7 @@ void ShenJiangGeMainUI::build() {
     binder.onClick("//CreateButton", [this] { sendForgingMsg(kForgeTwenty); });
     binder.onClick("//CreateButton_200", [this] { sendForgingMsg(kForgeTwoHundred); });
     binder.onClick("//AutoSellButton", [this] { sell(); });
-    binder.onClick("//ShopButton", [] { openMarket(static_cast<int>(Enum_Shop::hunbing), 1); });
+    binder.onClick("//ShopButton", [] { FeatureServices::get().openMarket(kSoulWeaponShop, 1); });
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kForgingHelp); });
     for (const auto& [id, stack] : InventoryData::get().stacks(ItemShowType::nomalcom)) {
         if (id == kForgedItem) {
@@ -349,5 +353,5 @@ void ShenJiangGeMainUI::showItem(const std::vector<pkt::ForgingRet>& results) {
 }
 
 void ShenJiangGeMainUI::sell() {
-    sendCS_SoldItems(ItemShowType::soulwpsp, {{std::to_string(kForgedItem), sellCount()}});
+    FeatureServices::get().sellItems(ItemShowType::soulwpsp, {{std::to_string(kForgedItem), sellCount()}});
 }

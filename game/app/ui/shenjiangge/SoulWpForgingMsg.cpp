@@ -11,6 +11,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/shenjiangge/SoulWpForgingEvents.h"
 
 namespace {
@@ -45,11 +46,11 @@ void registerSoulWpForgingHandlers() {
 
 void shenJiangGeRedPoint() {
     const bool held = InventoryData::get().GetItemCount(ItemShowType::nomalcom, kForgedSoulWpItem) > 0;
-    const bool composable = InventoryReactions::ProcessBagCompose(ItemShowType::soulwpsp);
+    const bool composable = FeatureServices::get().fragmentsComposable(ItemShowType::soulwpsp);
     if ((held || composable) && GlobalFun::funcIsOpen(kForgingPavilionFunction)) {
-        EventManager::sendEvent(evt::UI_RED_POINT_OPEN{eUI::UI_SHENJIANGGEMANAGEUI});
+        FeatureServices::get().windowRedPoint(true, eUI::UI_SHENJIANGGEMANAGEUI);
     } else {
-        EventManager::sendEvent(evt::UI_RED_POINT_CLOSE{eUI::UI_SHENJIANGGEMANAGEUI});
+        FeatureServices::get().windowRedPoint(false, eUI::UI_SHENJIANGGEMANAGEUI);
     }
 }
 

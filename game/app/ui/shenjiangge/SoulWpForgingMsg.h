@@ -4,12 +4,13 @@
 // prices, and the forging request (1 to 5 one forging by that craftsman, 20 or 200 in a row). The replies
 // come as SOULWP_OPEN_FORGING_OK and SOULWP_FORGING_OK.
 
+#include "app/ui/shenjiangge/Shenjiangge.h"
+
 #include <cstdint>
 
 inline constexpr const char* kSoulWpForgingModule = "app/ui/shenjiangge/SoulWpForgingMsg";
 
-// Requests the forging data (`CS_SoulWpForgingOpenUI`, awaiting `SC_SoulWpForgingOpenUIRet`).
-void SendOpenSoulWpForging();
+// `SendOpenSoulWpForging` (the forging data) is declared with the folder's public header.
 // `CS_SoulWpForging`, awaiting `SC_SoulWpForgingResult`.
 void SendSoulWpForging(std::uint8_t kind);
 void registerSoulWpForgingHandlers();

@@ -1,4 +1,5 @@
 #include "app/ui/shenjiangge/hunBingBagUI.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -6,6 +7,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
@@ -16,13 +18,11 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/hunbing/HunBingDataPool.h"
-#include "app/ui/hunbing/HunBingMainUI.h"
-#include "app/ui/knight/FormationStore.h"
 
 #include "config/Config.h"
 #include "engine/base/Log.h"
@@ -52,7 +52,7 @@ std::string bagVipLabel(std::int64_t level) {
 std::vector<hunBingBagUI::Weapon> hunBingBagUI::getHunbingData() {
     std::vector<Weapon> list;
     for (const auto& [uuid, record] : InventoryData::get().soulWeapons()) {
-        const WornAt worn = isFormationHb(uuid);
+        const WornAt worn = LineupServices::get().soulWeaponWearer(uuid);
         list.push_back({record->data, worn.found, worn.position});
     }
     std::sort(list.begin(), list.end(), [](const Weapon& a, const Weapon& b) {
@@ -281,7 +281,7 @@ bool hunBingBagUI::addShown() const {
 
 void hunBingBagUI::touchWeapon(std::size_t index) {
     if (index < weapons_.size()) {
-        host_.showUI(eUI::UI_HunBingMainUI, HunBingMainUI::Args{.uuid = weapons_[index].data.uuid});
+        host_.showUI(eUI::UI_HunBingMainUI, SoulWeaponOpen::Main{.uuid = weapons_[index].data.uuid});
     }
 }
 

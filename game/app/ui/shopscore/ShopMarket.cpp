@@ -7,6 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/arena/Arena.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopScoreUI.h"
 
@@ -149,6 +150,7 @@ void onModuleLoad() {
     RegistScriptPacket([&market](const pkt::SC_OpenMarket& msg) { market.onOpenMarket(msg); });
     RegistScriptPacket([&market](const pkt::SC_FactionShopOpenRet& msg) { market.onFactionShopOpen(msg); });
     RegistScriptPacket([&market](const pkt::SC_FactionShopBuyRet& msg) { market.onFactionShopBuy(msg); });
+    FeatureServices::get().openMarket = [](int shopType, int tab) { openMarket(shopType, tab); };
 }
 
 }  // namespace ShopMarketMsg

@@ -10,8 +10,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/knight/AttrTips.h"
-#include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 
 #include <map>
@@ -87,8 +86,8 @@ void onBroadcast(const pkt::SC_MBossBroadcast& push) {
     WorldBossActor& boss = actor();
     boss.setBossCurHp(push.hurtvalue);
     if (push.playername != PlayerData::get().getName()) {
-        ItemTempMgr::get().setTempData(WorldBossTemp(push));
-        openWindow(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_WorldBoss});
+        knight::setAttrTipsTemp(WorldBossTemp(push));
+        openWindow(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_WorldBoss});
     } else {
         boss.setFightHurt(push.hurtvalue);
     }

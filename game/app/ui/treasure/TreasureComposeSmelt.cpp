@@ -16,7 +16,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/treasure/TreasureChooseHg.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
 #include "app/ui/treasure/TreasureMsg.h"

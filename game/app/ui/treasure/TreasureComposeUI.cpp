@@ -69,6 +69,10 @@ bool TreasureComposeUI::treasureIsCanCompose() {
     return kept().lastCanCompose;
 }
 
+bool treasures::treasureIsCanCompose() {
+    return TreasureComposeUI::treasureIsCanCompose();
+}
+
 void TreasureComposeUI::setTreasureIsCanCompose(bool canCompose) {
     kept().lastCanCompose = canCompose;
 }

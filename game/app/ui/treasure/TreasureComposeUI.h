@@ -3,6 +3,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/treasure/Treasure.h"
 #include "app/ui/treasure/TreasureEvents.h"
 
 #include "engine/ui/Button.h"
@@ -40,12 +41,7 @@ class TreasureComposeUI : public GameUI {
     static constexpr std::int64_t kTextNoCandidate = 110739;
     static constexpr float kSmeltArrowStep = 134;
 
-    struct Args {
-        // Forget the remembered treasure and prefer the first composable one.
-        bool reselect = false;
-        // Open on the smelting layer.
-        bool smelting = false;
-    };
+    using Args = treasures::ComposeArgs;
 
     // What survives the window for the run of the client.
     struct Kept {

@@ -18,8 +18,7 @@
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/StrengthenMasterData.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 
 #include "engine/base/Log.h"
@@ -270,11 +269,11 @@ void TreasureDevelopeUI::onRefined(const evt::UPDATE_FABAO_SC_JINLIAN& done) {
         return;
     }
     std::vector<AttrTipsUI::TextData> lines;
-    const auto& master = StrengthenMasterData::get();
-    const auto upgraded = master.getUpgradeData().find(kRefineMasterCategory);
-    if (wornAt_ && upgraded != master.getUpgradeData().end() && upgraded->second > 0) {
+    const MasterLevels& risen = knight::masterRisen();
+    const auto upgraded = risen.find(kRefineMasterCategory);
+    if (wornAt_ && upgraded != risen.end() && upgraded->second > 0) {
         for (const GlobalFun::TipEntry& tip :
-             GlobalFun::getStrengthMaterTips(master.getCurOperateData(), kRefineMasterCategory)) {
+             GlobalFun::getStrengthMaterTips(knight::masterOperateData(), kRefineMasterCategory)) {
             lines.push_back(AttrTipsUI::makeTextData(tip.style, tip.text, {255, 255, 255}, 24,
                                                      AttrTipsUI::Target{"TOPMOVE", {}}));
         }

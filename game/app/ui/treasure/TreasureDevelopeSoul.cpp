@@ -18,7 +18,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 #include "app/ui/treasure/TreasureMsg.h"
 

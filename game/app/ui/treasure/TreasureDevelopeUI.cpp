@@ -20,10 +20,8 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/StrengthenMasterData.h"
-#include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
-#include "app/ui/wujiangchengzhang/GrowChooseData.h"
+#include "app/ui/knight/Knight.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -365,7 +363,7 @@ void TreasureDevelopeUI::setButtonMode() {
 }
 
 void TreasureDevelopeUI::openChooser() {
-    showUI(eUI::UI_ChooseHeroUI, ChooseHeroUI::Args{.kind = ItemShowType::fabao});
+    showUI(eUI::UI_ChooseHeroUI, growth::ChooseArgs{.kind = ItemShowType::fabao});
     std::vector<bag::FabaoPtr> chosen;
     for (const bag::FabaoPtr& entry : chooselist_) {
         if (entry) {
@@ -394,7 +392,7 @@ void TreasureDevelopeUI::removeCell(int cell) {
 }
 
 std::vector<bag::FabaoPtr> TreasureDevelopeUI::usableFodder() {
-    return GrowChooseData::get().checkUsableTreasure(uuid_).list;
+    return growth::usableTreasures(uuid_);
 }
 
 void TreasureDevelopeUI::autoAdd() {
@@ -497,7 +495,7 @@ void TreasureDevelopeUI::resyncWorn() {
     }
     FormationRuntimeMgr::get().syncitem(wornAt_->first, wornAt_->second,
                                         InventoryData::get().GetTreasureDataWithUUID(uuid_));
-    StrengthenMasterData::get().changeUpdate(wornAt_->first);
+    knight::masterChangeUpdate(wornAt_->first);
 }
 
 void TreasureDevelopeUI::onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& done) {

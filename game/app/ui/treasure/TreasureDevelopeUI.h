@@ -8,9 +8,9 @@
 #include "app/ui/common/AttrTipsUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/transition/PageEvents.h"
-#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/treasure/TreasureEvents.h"
-#include "app/ui/wujiangchengzhang/GrowthEvents.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"

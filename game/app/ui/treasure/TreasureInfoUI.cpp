@@ -17,11 +17,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/KnightMsg.h"
-#include "app/ui/knight/KnightSelectEquipUI.h"
-#include "app/ui/knight/LineupOpenRequests.h"
-#include "app/ui/knight/LineupRedPoint.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 
 #include "engine/base/Log.h"
@@ -262,7 +258,7 @@ void TreasureInfoUI::change() {
     close();
     if (worn_) {
         showUI(eUI::UI_KnightSelectEquipment,
-               KnightSelectEquipUI::Args{.position = worn_->first, .slot = worn_->second});
+               LineupOpen::SelectEquip{.position = worn_->first, .slot = worn_->second});
     }
 }
 

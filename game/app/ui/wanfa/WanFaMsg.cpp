@@ -16,7 +16,8 @@
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/Arena.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/common/FeatureServices.h"
+#include "app/ui/famousPerson/FamousPerson.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/peakroad/Peakroad.h"
@@ -70,7 +71,7 @@ void RecvSC_GetSortData(const pkt::SC_GetSortData& msg) {
     switch (*type) {
         case SortType::Level:
         case SortType::BattleVar:
-            FamousPersonData::get().parseRankingData(msg);
+            famousPerson::takeRanking(msg);
             return;
         case SortType::Arena:
             arena::updateRankingList(msg);

@@ -1,4 +1,5 @@
 #include "app/ui/wing/WingDataPool.h"
+#include "app/ui/wing/Wing.h"
 
 #include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/InventoryData.h"
@@ -23,6 +24,22 @@ WingDataPool& WingDataPool::get() {
     static WingDataPool pool;
     return pool;
 }
+
+namespace wings {
+
+gamedata::AttrMap basicProp(std::int64_t defineid, std::int64_t level, std::int64_t tplevel) {
+    return WingDataPool::get().calcBasicProp(defineid, level, tplevel);
+}
+
+gamedata::AttrMap refineProp(std::int64_t defineid, std::int64_t jllevel) {
+    return WingDataPool::get().calcJinglianProp(defineid, jllevel);
+}
+
+std::vector<const bag::WingsUpstarRow*> upstarRows(std::int64_t starType) {
+    return WingDataPool::get().getWingUpstarCfg(starType);
+}
+
+}  // namespace wings
 
 HG_REGISTER_POOL("WingDataPool", [] { WingDataPool::get().reset(); });
 

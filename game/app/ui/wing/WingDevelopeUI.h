@@ -11,6 +11,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/AttrTipsUI.h"
 #include "app/ui/common/CheckPageUI.h"
+#include "app/ui/wing/Wing.h"
 #include "app/ui/wing/WingEvents.h"
 #include "app/ui/wing/WingRules.h"
 
@@ -72,10 +73,7 @@ class WingDevelopeUI : public GameUI, public CheckPageHost {
   public:
     static constexpr const char* kLayout = "wing_wingDevelopLayer";
     static constexpr int kTabs = 5;
-    struct Args {
-        int tab = 1;
-        std::string uuid;
-    };
+    using Args = wings::DevelopArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

@@ -13,8 +13,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/wing/WingDataPool.h"
 #include "app/ui/wing/WingDevelopeUI.h"
 

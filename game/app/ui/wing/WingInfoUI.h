@@ -6,7 +6,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/knight/LineupOpenRequests.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"

@@ -14,8 +14,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJTianMingTipsUI.h"
 

@@ -29,9 +29,7 @@ class ChooseHeroUI : public GameUI {
     static constexpr std::int64_t kFullText = 110067;
     static constexpr std::int64_t kCapText = 110141;
 
-    struct Args {
-        std::int64_t kind = ItemShowType::partner;
-    };
+    using Args = growth::ChooseArgs;
 
     // What a row shows of an entry and how the choice counts it.
     struct EntryView {

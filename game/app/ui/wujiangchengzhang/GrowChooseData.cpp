@@ -1,9 +1,22 @@
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "app/public/bagsystem/InventoryData.h"
 #include "engine/base/StateReset.h"
 
 #include <algorithm>
+
+namespace growth {
+
+std::vector<bag::FabaoPtr> usableTreasures(const std::string& target) {
+    return GrowChooseData::get().checkUsableTreasure(target).list;
+}
+
+std::vector<bag::SoulToolPtr> usableSoulTools(const std::string& target) {
+    return GrowChooseData::get().checkUsableSoulTool(target).list;
+}
+
+}  // namespace growth
 
 GrowChooseData& GrowChooseData::get() {
     static GrowChooseData data;

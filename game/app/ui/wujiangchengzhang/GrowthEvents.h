@@ -1,36 +1,5 @@
 #pragma once
 
-// The hero growth window's notices: the frame hands its hero to the tabs, the tabs hand back a newer record,
-// the material chooser delivers its choice and the soul grid service reports its three replies.
+// The hero growth window's notices are declared with the folder's public header.
 
-#include "app/global/EventPayload.h"
-#include "app/public/PYPacket.h"
-#include "app/public/bagsystem/ItemRecords.h"
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <variant>
-#include <vector>
-
-HG_EVENT(OPEN_WJCZ_BYHEROSTORE, (bag::HeroPtr, hero));
-HG_EVENT(OPEN_WJCZ_TUPO, (bag::HeroPtr, hero));
-HG_EVENT(OPEN_WJTM_DATA, (bag::HeroPtr, hero));
-// A tab took a newer record of the hero; the frame keeps it.
-HG_EVENT(UPDATE_KNIGHT_DATA, (bag::HeroPtr, hero));
-// The chooser's start: the caller's choice, the target, the experience still needed and the most it takes
-// (5 when not given).
-// The choice is a list of the chooser's kind: heroes, treasures or soul tools.
-using ChooseList =
-    std::variant<std::vector<bag::HeroPtr>, std::vector<bag::FabaoPtr>, std::vector<bag::SoulToolPtr>>;
-HG_EVENT(OPEN_CHOOSE, (ChooseList, chosen), (std::string, target), (std::int64_t, needExp),
-         (std::optional<std::int64_t>, maxCount));
-HG_EVENT(OPEN_WJCZ_BYCHOOSE, (std::vector<bag::HeroPtr>, chosen));
-HG_EVENT(OPEN_TREASURE_BYCHOOSE, (std::vector<bag::FabaoPtr>, chosen));
-HG_EVENT(HQ_SOULTOOL_CHOOSE, (std::vector<bag::SoulToolPtr>, chosen));
-// Star training and soul refining replies: success, the failure text ("" on success), the hero's record now
-// (none when the inventory no longer holds it) and the reply.
-HG_EVENT(HUNGE_UPSTAR, (bool, ok), (std::string, failure), (bag::HeroPtr, hero), (pkt::SC_PY_UpStar, reply));
-HG_EVENT(HENGE_UPHUNGE, (bool, ok), (std::string, failure), (bag::HeroPtr, hero),
-         (pkt::SC_PY_UpHunge, reply));
-HG_EVENT(HUNGE_RANDON, (bool, ok), (std::string, failure), (pkt::SC_PY_RandomHunge, reply));
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"

@@ -43,13 +43,6 @@ constexpr engine::Color3B kCanCompose{255, 229, 108};
 constexpr engine::Color3B kMissingGrey{125, 125, 125};
 constexpr engine::Color3B kPlainWhite{255, 255, 255};
 
-// `tmLevelCfg`: upper end of a band of the next awakening level -> the hero level it needs.
-const std::map<std::int64_t, std::int64_t>& tmLevelCfg() {
-    static const std::map<std::int64_t, std::int64_t> kBands{{10, 50}, {20, 60},  {30, 70}, {40, 80},
-                                                             {50, 90}, {60, 120}, {70, 120}};
-    return kBands;
-}
-
 std::int64_t held(std::int64_t itemId) {
     return InventoryData::get().GetItemCount(ItemShowType::jxcom, itemId);
 }
@@ -58,14 +51,7 @@ std::int64_t held(std::int64_t itemId) {
 
 std::pair<bool, std::optional<std::int64_t>> WJAwakeUI::checkLevel(std::int64_t heroLevel,
                                                                    std::int64_t nextAwakeningLevel) {
-    if (heroLevel < gamedata::getOpenLevel(kAwakeningFunction)) {
-        return {false, std::nullopt};
-    }
-    const auto band = tmLevelCfg().lower_bound(nextAwakeningLevel);
-    if (band == tmLevelCfg().end()) {
-        return {false, std::nullopt};
-    }
-    return {band->second <= heroLevel && heroLevel <= MAX_LEVEL, band->second};
+    return knight::awakeningLevelCheck(heroLevel, nextAwakeningLevel);
 }
 
 std::pair<bool, std::optional<std::int64_t>> WJAwakeUI::checkLevel() const {

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/HeroGrowthShared.h"
 
 #include <cstdint>
 #include <string>
@@ -33,11 +34,7 @@ class WJFengShenYuLan : public GameUI {
     static std::string talentText(const gamedata::PartnerBaseRow& row, bool gold);
     static std::int64_t modelOf(const gamedata::PartnerBaseRow& row, const Preview& preview);
 
-    struct Args {
-        bag::HeroPtr hero{};
-        // The atlas's hero definition id, when there is no record.
-        std::int64_t atlasKind = 0;
-    };
+    using Args = HeroGrowthShared::PromotionPreviewArgs;
 
     void init(const UIArgs& args) override;
 

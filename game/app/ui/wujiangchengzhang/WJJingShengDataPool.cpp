@@ -1,5 +1,7 @@
 #include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
 
+#include "app/ui/knight/Knight.h"
+
 #include "engine/base/Log.h"
 
 #include <array>
@@ -8,33 +10,8 @@
 namespace WJJingShengDataPool {
 namespace {
 
-constexpr std::string_view kTitleTable = "partnerpromotiontitle";
-
 std::string column(std::int64_t titleId, const char* name) {
-    const gamedata::Json* row = nullptr;
-    try {
-        row = gamedata::loader().getConfigByID(kTitleTable, titleId);
-    } catch (const gamedata::ConfigError&) {
-        // The loader has logged the missing table; a title is only shown, so its window goes on without it.
-        return "";
-    }
-    if (row == nullptr || !row->is_object()) {
-        engine::log::error("promotion title {} has no row", titleId);
-        return "";
-    }
-    const auto found = row->find(name);
-    if (found == row->end()) {
-        engine::log::error("promotion title {} has no '{}'", titleId, name);
-        return "";
-    }
-    if (found->is_number_integer()) {
-        return std::to_string(found->get<std::int64_t>());
-    }
-    if (!found->is_string()) {
-        engine::log::error("promotion title {} has no text '{}'", titleId, name);
-        return "";
-    }
-    return found->get<std::string>();
+    return knight::talentTitleColumn(titleId, name);
 }
 
 std::optional<std::int64_t> positionOf(std::string_view key) {

@@ -7,6 +7,7 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TalentTables.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include <cstdint>
 #include <map>
@@ -51,10 +52,6 @@ struct TitleInfo {
 };
 // The `partnerpromotiontitle` row; nothing (logged) without one.
 std::optional<TitleInfo> getTitleInfo(std::int64_t titleId);
-// "icon/talenttitle/" + the row's `icon` + ".png"; "" (logged) without a row.
-std::string getTitleInfoIcon(std::int64_t titleId);
-// The row's `name`; "" (logged) without a row.
-std::string getTitleInfoName(std::int64_t titleId);
 // The first level row of the tree with that node position and level; null without one.
 const gamedata::PromotionEntry* getPromotiionAttr(std::int64_t treeId, std::int64_t position,
                                                   std::int64_t level);

@@ -17,9 +17,7 @@
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/AttrTips.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -320,8 +318,8 @@ void WJPeiYangUI::playAccepted(const Four& change) {
     snapshot["atk"] = static_cast<double>(change[1]);
     snapshot["def"] = static_cast<double>(change[2]);
     snapshot["mdef"] = static_cast<double>(change[3]);
-    ItemTempMgr::get().setTempData(PeiYangTemp{snapshot});
-    showUI(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_WJPeiYang});
+    knight::setAttrTipsTemp(PeiYangTemp{snapshot});
+    showUI(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_WJPeiYang});
 }
 
 void PeiYangSelectUI::build() {

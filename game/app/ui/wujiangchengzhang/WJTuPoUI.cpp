@@ -17,12 +17,13 @@
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/common/HeroGrowthShared.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJTuPoOkUI.h"
@@ -41,8 +42,6 @@ namespace {
 using growth::kAttributeKeys;
 using growth::kTextRed;
 using growth::qualityColor;
-
-bool gLock = false;
 
 constexpr const char* kEffect = "uieffect/effect_tupo/effect_tupo";
 constexpr const char* kEffectName = "effect_tupo";
@@ -106,11 +105,11 @@ std::int64_t talentAt(const bag::HeroRecord& hero, std::int64_t level) {
 }  // namespace breakthrough
 
 void WJTuPoUI::setIsTuPo(bool locked) {
-    gLock = locked;
+    HeroGrowthShared::setBreakthroughLock(locked);
 }
 
 bool WJTuPoUI::isTuPo() {
-    return gLock;
+    return HeroGrowthShared::breakthroughLocked();
 }
 
 void WJTuPoUI::build() {
@@ -167,7 +166,7 @@ void WJTuPoUI::teardown() {
     GlobalFun::removeArmatureData(kEffect);
     // Without the tab no result window will open to release the lock.
     if (GameScene* scene = getScene(); scene == nullptr || !scene->getUI(eUI::UI_WJTuPoOk)) {
-        gLock = false;
+        HeroGrowthShared::setBreakthroughLock(false);
     }
 }
 
@@ -276,7 +275,7 @@ void WJTuPoUI::drawStones() {
 }
 
 void WJTuPoUI::pressBreakthrough() {
-    if (gLock || !hero_ || hero_->row == nullptr) {
+    if (HeroGrowthShared::breakthroughLocked() || !hero_ || hero_->row == nullptr) {
         return;
     }
     if (hero_->data.tplevel >= breakthrough::maxLevel(*hero_)) {
@@ -305,7 +304,7 @@ void WJTuPoUI::pressBreakthrough() {
                DropinfoAcquireUI::Args{.defineid = hero_->data.defineid, .showType = ItemShowType::partner});
         return;
     }
-    gLock = true;
+    HeroGrowthShared::setBreakthroughLock(true);
     sentFrom_ = hero_->data.tplevel;
     showUI(eUI::UI_FullScreenShadeUI);
     const std::weak_ptr<GameUI> self = weak_from_this();
@@ -314,7 +313,7 @@ void WJTuPoUI::pressBreakthrough() {
             tab->onAnimationEnd();
         } else {
             // The tab went away mid-animation: nothing will be sent, so nothing may stay locked.
-            gLock = false;
+            HeroGrowthShared::setBreakthroughLock(false);
         }
     });
 }
@@ -336,7 +335,7 @@ void WJTuPoUI::onReply(const bag::HeroPtr& hero) {
     sentFrom_ = -1;
     hero_ = hero;
     if (refused) {
-        gLock = false;
+        HeroGrowthShared::setBreakthroughLock(false);
         redraw();
         return;
     }
@@ -350,14 +349,20 @@ void WJTuPoUI::onReply(const bag::HeroPtr& hero) {
 
 namespace wjtupo {
 
+namespace {
+// Owns the reconnect listener that frees the lock.
+const int kLockListener = 0;
+}  // namespace
+
 void installLockReleases() {
-    MainSceneExit::join(MainSceneExit::Step::PendingCalls, "WJTuPoUI", [] { gLock = false; });
+    MainSceneExit::join(MainSceneExit::Step::PendingCalls, "WJTuPoUI",
+                        [] { HeroGrowthShared::setBreakthroughLock(false); });
     EventManager::registEvent(EventHandler([](const evt::UI_SHOW& shown) {
                                   if (shown.window == toInt(eUI::UI_CommonReconnectMsgBox)) {
-                                      gLock = false;
+                                      HeroGrowthShared::setBreakthroughLock(false);
                                   }
                               }),
-                              &gLock);
+                              &kLockListener);
 }
 
 }  // namespace wjtupo

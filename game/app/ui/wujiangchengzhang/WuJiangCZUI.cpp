@@ -19,10 +19,7 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/AttrTips.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/ItemTempMgr.h"
-#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
@@ -190,10 +187,10 @@ void WuJiangCZUI::build() {
         GlobalFun::BlinkAni(slot.add, 2);
     }
 
-    AttrTips::regWidget(eUI::UI_WuJiangChengZhang, "level", widgets_->level);
+    knight::regAttrTipsWidget(eUI::UI_WuJiangChengZhang, "level", widgets_->level);
     for (std::size_t i = 0; i < 4; ++i) {
-        AttrTips::regWidget(eUI::UI_WuJiangChengZhang, std::string(kAttributeKeys[i]),
-                            widgets_->attributes[i]);
+        knight::regAttrTipsWidget(eUI::UI_WuJiangChengZhang, std::string(kAttributeKeys[i]),
+                                  widgets_->attributes[i]);
     }
 
     registEvent([this](const evt::OPEN_WJCZ_BYHEROSTORE& open) { openFor(open.hero); });
@@ -203,7 +200,7 @@ void WuJiangCZUI::build() {
 
 void WuJiangCZUI::teardown() {
     EventManager::sendEvent(evt::CLOSE_ATTR_TIPS_UI{eUI::UI_WuJiangChengZhang});
-    AttrTips::removeWigetByUiType(eUI::UI_WuJiangChengZhang);
+    knight::removeAttrTipsWidgets(eUI::UI_WuJiangChengZhang);
     GlobalFun::removeArmatureData(GlobalFun::effectFilePath("effect_treasure_qianghua"));
 }
 
@@ -436,7 +433,7 @@ void WuJiangCZUI::send() {
     }
     sendMsg_PartnerUpgrade(hero_->data.uuid, uuids);
     GuideManager::getInstance().touchEnd(eUI::UI_WuJiangChengZhang);
-    ItemTempMgr::get().setTempData(HeroLevelUpTemp{*hero_, getLingYuLevel()});
+    knight::setAttrTipsTemp(HeroLevelUpTemp{*hero_, getLingYuLevel()});
 }
 
 void WuJiangCZUI::pressOneKey() {
@@ -488,9 +485,9 @@ void WuJiangCZUI::onReply(const bag::HeroPtr& hero) {
     }
     openFor(hero);
     if (status == eUIStatus::UIS_Loaded) {
-        showUI(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_WuJiangChengZhang,
-                                                .slotOrType = ItemShowType::partner,
-                                                .uuid = hero->data.uuid});
+        showUI(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_WuJiangChengZhang,
+                                                      .slotOrType = ItemShowType::partner,
+                                                      .uuid = hero->data.uuid});
     }
     EventManager::sendEvent(evt::UPDATE_KNIGHT_DATA{hero});
     EventManager::sendEvent(evt::UPDATE_LINGYU_LAYER{});

@@ -4,7 +4,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
-#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/base/Log.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/xinfaSystem/XinfaSystem.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -20,10 +21,7 @@ class XinFaDetailInfo : public GameUI {
     static constexpr const char* kAskSwitch = "是否切换当前属性？";
     static constexpr const char* kWrongChoice = "请正确的选择切换的属性";
 
-    struct Args {
-        pkt::SC_HeartSystemMainRet record{};
-        int position = 1;
-    };
+    using Args = xinfa::DetailArgs;
 
     void init(const UIArgs& args) override;
 

@@ -5,6 +5,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
@@ -13,7 +14,6 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/FormationTable.h"
 #include "app/ui/xinfaSystem/XinFaSpecialInfo.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
 #include "app/ui/xinfaSystem/XinfaMsg.h"
@@ -187,7 +187,7 @@ void XinFaStrengthenInfo::onShow(const UIArgs& args) {
 }
 
 std::string XinFaStrengthenInfo::heroUuid() const {
-    return FormationTable::get().uuidAt(args_.position, FormationPosType::partner);
+    return BagServices::lineup().lineupUuid(args_.position, FormationPosType::partner);
 }
 
 void XinFaStrengthenInfo::showTab(int tab) {

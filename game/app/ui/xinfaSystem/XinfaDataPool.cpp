@@ -1,12 +1,13 @@
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
+#include "app/ui/xinfaSystem/XinfaSystem.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/ui/knight/FormationTable.h"
 #include "app/ui/xinfaSystem/XinfaEvents.h"
 
 namespace {
@@ -24,6 +25,14 @@ XinfaDataPool& XinfaDataPool::get() {
     static XinfaDataPool pool;
     return pool;
 }
+
+namespace xinfa {
+
+bool isHaveReadyJihuo(std::int64_t price) {
+    return XinfaDataPool::get().isHaveReadyJihuo(price);
+}
+
+}  // namespace xinfa
 
 HG_REGISTER_POOL("XinfaDataPool", [] { XinfaDataPool::get().reset(); });
 
@@ -74,7 +83,7 @@ std::string XinfaDataPool::heroAt(int position) const {
     if (position < 1 || position > kPositions) {
         return "";
     }
-    return FormationTable::get().uuidAt(position, FormationPosType::partner);
+    return BagServices::lineup().lineupUuid(position, FormationPosType::partner);
 }
 
 std::optional<std::int64_t> XinfaDataPool::levelOfHero(const std::string& heroUuid) const {

@@ -1,16 +1,16 @@
 #pragma once
 
-// The heart method's notices, raised by its message module from the replies.
+// The heart method's notices, raised by its message module from the replies (the lineup's one is declared
+// with the folder's public header).
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
+#include "app/ui/xinfaSystem/XinfaSystem.h"
 
 #include <cstdint>
 #include <vector>
 
-// A main reply while the lineup asked for it.
-HG_EVENT(XinFa_MAIN_KNIGHT, (pkt::SC_HeartSystemMainRet, record));
 // A main reply for one of the heart-method windows.
 HG_EVENT(XinFa_MAIN_UP, (pkt::SC_HeartSystemMainRet, record), (XinFaPage, page));
 // A level-up (leveltype 1) or breakthrough (2) succeeded; `rows` is the hero's row list after the step.

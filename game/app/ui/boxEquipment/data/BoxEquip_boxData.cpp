@@ -16,6 +16,42 @@ BoxEquip_boxData& BoxEquip_boxData::getInstance() {
     return instance;
 }
 
+namespace BoxEquipStore {
+
+const std::map<std::string, pkt::AQItem>& allWeapons() {
+    return BoxEquip_boxData::getInstance().getAllBoxEquip();
+}
+
+std::optional<pkt::AQItem> weaponByUuid(const std::string& uuid) {
+    return BoxEquip_boxData::getInstance().getBoxEquipByUUID(uuid);
+}
+
+bool removeWeapon(const std::string& uuid) {
+    return BoxEquip_boxData::getInstance().removeBoxEquip(uuid);
+}
+
+bool hasSlots() {
+    return BoxEquip_boxData::getInstance().getFormationdata().has_value();
+}
+
+bool isSlotFilled(int slot) {
+    return BoxEquip_boxData::getInstance().isFormationOn(slot);
+}
+
+std::optional<pkt::AQItem> weaponAt(int slot) {
+    return BoxEquip_boxData::getInstance().getOneBoxEquipByPos(slot);
+}
+
+std::string uuidAt(int slot) {
+    return BoxEquip_boxData::getInstance().getUidByPos(slot);
+}
+
+bool isPlaced(const std::string& uuid) {
+    return BoxEquip_boxData::getInstance().isFormationBoxEquip(uuid);
+}
+
+}  // namespace BoxEquipStore
+
 void BoxEquip_boxData::refleshSet(const std::vector<pkt::AQItem>& items) {
     items_.clear();
     for (const pkt::AQItem& item : items) {

@@ -2,6 +2,7 @@
 
 #include "app/public/AQPacket.h"
 #include "app/public/config/HiddenWeaponTables.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 
 #include <array>
 #include <cstddef>
@@ -17,7 +18,7 @@
 class BoxEquip_boxData {
   public:
     static constexpr int kSlotCount = 7;
-    static constexpr int kBattleSlot = 7;
+    static constexpr int kBattleSlot = BoxEquipStore::kBattleSlot;
     using Slots = std::array<std::string, kSlotCount + 1>;  // [1..7]; [0] unused
 
     static BoxEquip_boxData& getInstance();

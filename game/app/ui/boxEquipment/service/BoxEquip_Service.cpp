@@ -18,10 +18,9 @@
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/common/CommonServices.h"
-#include "app/ui/handbook/HandBookData.h"
-#include "app/ui/handbook/NewHandBookData.h"
+#include "app/ui/common/LineupServices.h"
+#include "app/ui/handbook/Handbook.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/knight/ItemTempMgr.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Log.h"
@@ -377,7 +376,7 @@ void requestUseBox(const std::string& uuid, std::uint8_t slot) {
     msg.uuid = uuid;
     msg.pos = slot;
     // The attribute-change popup after the reply compares against the lineup as it is now.
-    ItemTempMgr::get().sycnFormation(FormationRuntimeMgr::get());
+    LineupServices::get().snapshotAttributes();
     SendGamePacket(msg, awaits<pkt::SC_AQSetPosRet>);
 }
 

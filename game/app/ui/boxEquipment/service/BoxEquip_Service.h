@@ -2,6 +2,7 @@
 
 #include "app/public/AQPacket.h"
 #include "app/public/config/HiddenWeaponTables.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "engine/armature/Armature.h"
 
 #include <cstddef>
@@ -20,10 +21,7 @@
 namespace BoxEquip_Service {
 
 // ---- state ----
-std::size_t getAllBoxEquipCount();
 std::size_t getCountByBoxDefineid(std::int64_t defineid);
-bool isBoxEquipOnBattle(const std::string& uuid);
-bool isBoxEquipOnEquip(const std::string& uuid);
 // Some owned weapon stands in no slot.
 bool isThereAnyBoxEquipCanEquipOn();
 // Battle slot first, then protection slots, then quality, stage, level, each descending.
@@ -45,28 +43,19 @@ bool isEquipOnAvailable();
 bool isLevelUpAvailable();
 bool isStageUpAvailable();
 
-// ---- names and pictures ----
-// A weapon row's icon path, name and quality colour ("unknow name" and 0 without a row).
-std::string getBoxIconFullPathByDefineid(std::int64_t id);
+// ---- names and pictures (those of a weapon row by id are declared with the public header) ----
 std::string getBoxIconFullPathByUUID(const std::string& uuid);
 std::string getBoxImageFullPathByDefineid(std::int64_t id);
 std::string getBigImageFullPathByDefineid(std::int64_t id);
-std::string getBoxEquipNameByDefineid(std::int64_t id);
 // With the stage: "name+stage" from stage 1.
 std::string getBoxEquipNameByUUID(const std::string& uuid, bool withStage = false);
 std::string getBoxEquipDesByUUID(const std::string& uuid);
-std::int64_t getBoxEquipQualityByDefineid(std::int64_t id);
 std::int64_t getBoxEquipQualityByUUID(const std::string& uuid);
 std::int64_t getBoxEquipDefineidByUUID(const std::string& uuid);
 std::int64_t getBoxEquipLevel(const std::string& uuid);
 std::int64_t getBoxEquipStage(const std::string& uuid);
 pkt::AQItem getBoxEquipDataCpyByUUID(const std::string& uuid);
-// The level shown for a hidden weapon: level minus floor(level / 11).
-std::int64_t boxEquipLevelToShowLevel(std::int64_t level);
-// The weapon row's `armature_name` from the effect folder, playing the movement in a loop; null (logged) for
-// a weapon without a row.
-engine::Armature::Ptr createBoxEquipArmatureByDefineid(std::int64_t defineid,
-                                                       const std::string& movement = "Animation1");
+// The weapon row's `armature_name` from the effect folder (as `createBoxEquipArmatureByDefineid`).
 engine::Armature::Ptr createBoxEquipArmatureByUUID(const std::string& uuid,
                                                    const std::string& movement = "Animation1");
 
@@ -200,8 +189,6 @@ std::pair<std::vector<SetInfo>, SetTotals> getMyBoxEquipGroupInfos();
 void requestPieceCompose(std::uint8_t count, std::uint32_t target);
 void requestBoxLevelUp(const std::string& uuid, std::uint8_t count);
 void requestBoxStageUp(const std::string& uuid);
-// Slot 1 to 7 places the weapon, 0 takes it off.
-void requestUseBox(const std::string& uuid, std::uint8_t slot);
 
 // The module load: registers the handlers; the store is kept for a reconnect and cleared for another
 // account.

@@ -16,7 +16,7 @@
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
-#include "app/ui/handbook/NewHandBookData.h"
+#include "app/ui/handbook/Handbook.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Crash.h"
@@ -603,7 +603,7 @@ SkillInfo getSkillInfoBySkillDefineid(std::int64_t skillId) {
 }
 
 std::pair<std::vector<SetInfo>, SetTotals> getMyBoxEquipGroupInfos() {
-    const std::set<std::int64_t>& owned = g_getNewHandBookData().GetRecordData(HandBook::aq);
+    const std::set<std::int64_t>& owned = handbook::recorded(HandBook::aq);
     std::vector<SetInfo> sets;
     for (const auto& [key, row] : gamedata::loader().table<gamedata::AnqiTaozhuangRow>().rows()) {
         SetInfo set;

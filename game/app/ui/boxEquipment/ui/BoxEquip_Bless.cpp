@@ -2,6 +2,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
@@ -12,8 +13,6 @@
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/knight/HeroInfoUI.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -66,9 +65,7 @@ void BoxEquip_Bless::build() {
         binder.need<engine::ui::Text>(kLabels[i])->setString(gains_[i]);
     }
 
-    const SlotMap& slots = getOnePartnerArray(position_);
-    const auto hero = slots.find(FormationPosType::partner);
-    heroUuid_ = hero == slots.end() ? std::string() : hero->second;
+    heroUuid_ = BagServices::lineup().lineupUuid(position_, FormationPosType::partner);
     const bag::HeroPtr record = InventoryData::get().GetHeroDataWithUUID(heroUuid_);
     auto* heroName = binder.need<engine::ui::Text>("//Text_heroName");
     if (record && record->row != nullptr) {
@@ -100,11 +97,11 @@ void BoxEquip_Bless::build() {
     binder.onClick("//Button_xiexia", [this] { takeOff(); });
     binder.onClick("//Button_genghuan", [this] { replace(); });
     binder.onClick("//Button_hero", [this] {
-        showUI(eUI::UI_KnightInfo, KnightInfoUI::Args{.guid = heroUuid_});
+        showUI(eUI::UI_KnightInfo, LineupOpen::HeroInfo{.guid = heroUuid_});
         close();
     });
     binder.onClick("//Button_bw", [this] {
-        showUI(eUI::UI_KnightInfo, KnightInfoUI::Args{.guid = weaponUuid_, .isBoxEquipEnter = true});
+        showUI(eUI::UI_KnightInfo, LineupOpen::HeroInfo{.guid = weaponUuid_, .isBoxEquipEnter = true});
         close();
     });
     binder.onClick("//Button_close", [this] { close(); });

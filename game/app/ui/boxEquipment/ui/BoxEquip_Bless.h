@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/knight/LineupOpenRequests.h"
+#include "app/ui/common/LineupServices.h"
 
 #include <array>
 #include <string>

@@ -3,8 +3,8 @@
 #include "app/public/AQPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/helper/ClonedRows.h"
-#include "app/ui/knight/LineupOpenRequests.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"

@@ -46,10 +46,7 @@ class BoxEquip_EquipmentDevelopeLayerUI : public GameUI, public CheckPageHost {
     static constexpr const char* kLayout = "boxEquip_EquipmentDevelopeLayer";
     static constexpr const char* kGlow = "effect_arround_button";
 
-    struct Args {
-        std::string uuid;
-        int tab = 1;
-    };
+    using Args = BoxEquipOpen::Develop;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

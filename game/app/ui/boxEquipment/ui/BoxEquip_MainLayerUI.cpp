@@ -13,6 +13,7 @@
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_GotShowUI.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
@@ -22,7 +23,6 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/knight/HeroInfoUI.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -218,7 +218,7 @@ void BoxEquip_MainLayerUI::buildWeaponTable() {
             GlobalFun::BindClickEventWithCtrl(cell->icon, [this, handle] {
                 if (handle->row < weapons_.size()) {
                     showUI(eUI::UI_KnightInfo,
-                           KnightInfoUI::Args{.guid = weapons_[handle->row].uuid, .isBoxEquipEnter = true});
+                           LineupOpen::HeroInfo{.guid = weapons_[handle->row].uuid, .isBoxEquipEnter = true});
                 }
             });
             GlobalFun::BindClickEventWithCtrl(cell->show, [this, handle] {

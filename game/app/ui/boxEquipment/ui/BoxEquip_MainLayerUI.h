@@ -44,9 +44,7 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
     static constexpr const char* kSetLayout = "boxEquip_ComboListCell";
     static constexpr std::int64_t kTextBagFull = 310114;
 
-    struct Args {
-        int page = 1;
-    };
+    using Args = BoxEquipOpen::Main;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the features built low in the feature order (the hall of fame, titles, constellations, the soul-weapon
+// pavilion) ask of the features above them: the main city's red points, the friends' player card, the
+// rankings, the bag's fragment and constellation checks and the shops. They call these only through the
+// hooks below; each starts as the neutral answer (a logged no-op for an action) and is replaced by the
+// owning feature when it loads. `reset()` puts the defaults back for the next test.
+
+#include "app/ui/GameUI/eUI.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace FeatureServices {
+
+struct Hooks {
+    // The main city lights or clears the window's red point (`RedPoint::sendRedPoint`).
+    std::function<void(bool lit, eUI window)> windowRedPoint;
+    // The friends' player card of another player (`FriendMsg::reqPalyerInfo`).
+    std::function<void(const std::string& playerId)> askPlayerInfo;
+    // The bag's red point of a fragment list's compose flag, returning the flag (`ProcessBagCompose`), and
+    // the constellation's red point (`checkSGZLevelUp`).
+    std::function<bool(std::int64_t showType)> fragmentsComposable;
+    std::function<void()> constellationRedPoint;
+    // The bag's sale of items of a show type: (definition id as text, count) each (`sendCS_SoldItems`).
+    std::function<void(std::int64_t showType, const std::vector<std::pair<std::string, std::int64_t>>& items)>
+        sellItems;
+    // A shop's market (`openMarket` of the shops) on a tab.
+    std::function<void(int shopType, int tab)> openMarket;
+};
+
+Hooks& get();
+void reset();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
+
+}  // namespace FeatureServices
