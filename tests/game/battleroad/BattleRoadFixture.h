@@ -19,7 +19,7 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"

@@ -15,8 +15,8 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/guide/Guide.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -600,7 +600,7 @@ void ChapterDataPool::awaitFirstWinGuide(std::int64_t type, std::int64_t chapter
     const EventHandler battleOver([battleWait, type, chapterId, checkpointId](const evt::BATTLE_OVER&) {
         EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, battleWait.get());
         const auto check = [checkpointId] {
-            GuideManager::getInstance().checkBeginGuide(gamedata::GuideType::fristWin, checkpointId);
+            guide::checkBeginGuide(gamedata::GuideType::fristWin, checkpointId);
         };
         const ChapterInfo* chapter = get().findChapter(type, chapterId);
         if (chapter == nullptr || chapter->TotalPassCount * 3 != chapter->TotalStar) {

@@ -24,7 +24,7 @@
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "engine/base/Log.h"
@@ -308,9 +308,8 @@ bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t 
         }
         return false;
     }
-    BattleDataPool& battle = BattleDataPool::get();
-    battle.setCheckpointId(checkpointId);
-    battle.setBattleType(dupType);
+    BattleData::setCheckpointId(checkpointId);
+    BattleData::setBattleType(dupType);
     BattleUiCfg settings;
     if (dupType == DT_Daliy || dupType == DT_Train) {
         settings.showJump = false;
@@ -322,7 +321,7 @@ bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t 
         // A checkpoint never passed cannot be skipped.
         settings.showJump = stars >= 1;
     }
-    battle.setBattleUiCfg(settings);
+    BattleData::setBattleUiCfg(settings);
     ChapterDataPool::get().saveDupResult(std::nullopt);
     pkt::C2S_EnterDup msg;
     msg.Type = dupType;

@@ -9,7 +9,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"

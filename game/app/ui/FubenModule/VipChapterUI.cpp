@@ -13,8 +13,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 
@@ -186,7 +185,7 @@ void VipChapterUI::build() {
     binder.onClick("//ImageView_609", [this] { widgets_->heads->scrollToLeft(0.1F); });
     binder.onClick("//ImageView_609_0", [this] { widgets_->heads->scrollToRight(0.1F); });
     DialogParts::onClick(widgets_->challenge, [this] {
-        GuideManager::get().touchEnd(eUI::UI_VIP_CHAPTER);
+        guide::touchEnd(eUI::UI_VIP_CHAPTER);
         if (const DailyGroup* group = getDupDailyGroup(static_cast<std::size_t>(curIndex_))) {
             showUI(eUI::UI_VIP_GROUP, VipFightGroupUI::Args{.group = *group});
         }

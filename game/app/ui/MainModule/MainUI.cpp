@@ -37,8 +37,7 @@
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationData.h"
 #include "app/ui/famousPerson/HallOfFameMsg.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -97,7 +96,7 @@ constexpr const char* kGuideTargetNames[MainUI::kGuideTargets] = {
     "Panel_recycleGuide", "Button_More",     "Button_chongzhi",  "Button_wxzy",         "Button_OnlineGift"};
 
 void guideTouchEnd() {
-    GuideManager::get().touchEnd(eUI::UI_Main);
+    guide::touchEnd(eUI::UI_Main);
 }
 
 // The lineup position (1 to 12) of a hero, as the lineup store keeps it; nothing for a hero not in it.
@@ -265,7 +264,7 @@ void MainUI::onShow(const UIArgs& args) {
     }
     engine::Audio::get().stopAllEffects();
     soundeffect_.reset();
-    GuideManager::get().mainUIOnShow();
+    guide::mainUIOnShow();
     updateMailBtn();
     g_checkKFJJActivityTime();
     engine::Director::get().scheduler().setTimeScale(1);

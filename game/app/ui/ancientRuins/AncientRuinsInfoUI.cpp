@@ -8,8 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/FightEndCells.h"
 #include "app/ui/fightend/FightEndChallengeUI.h"
 
@@ -152,6 +151,6 @@ void AncientRuinsInfoUI::draw(const pkt::VoidBattleFieldTarget& target) {
 
 void AncientRuinsInfoUI::challenge() {
     AncientRuinsMsg::sendVoidBattleFieldChanllengeEvent(static_cast<std::uint32_t>(index_));
-    BattleDataPool::get().setBattleType(eFightType::FT_Ancient);
+    BattleData::setBattleType(eFightType::FT_Ancient);
     close();
 }

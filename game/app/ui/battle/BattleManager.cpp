@@ -6,11 +6,11 @@
 #include "app/public/config/GuideTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/Hero.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/legion/LegionActor.h"
 
@@ -837,7 +837,7 @@ void stopFight() {
             GlobalFun::PlayMusic(kMainMusic, true);
         }
         EventManager::sendEvent(evt::BATTLE_OVER{fightType});
-        GuideManager::get().checkBeginGuide(gamedata::GuideType::fristFight, fightType);
+        guide::checkBeginGuide(gamedata::GuideType::fristFight, fightType);
     });
     ++driver.battleId;
     if (driver.player != nullptr) {

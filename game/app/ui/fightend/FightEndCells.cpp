@@ -10,8 +10,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/bag/InventoryUI.h"
-#include "app/ui/battle/BattleManager.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndGrade.h"
@@ -619,7 +618,7 @@ FightEndGenericArenaUI::FightEndGenericArenaUI(Callback callback, WidgetBinder& 
     auto* progress = cell.need<engine::ui::Text>("//Panel_root/Panel_info/Label_progrem");
     auto* gradeName = cell.need<engine::ui::Text>("//Panel_root/Panel_info/Panel_InfoNode/Label_curduanwei");
     auto* gradeImage = cell.need<engine::ui::ImageView>("//Panel_root/Panel_info/Panel_InfoNode/Image_338");
-    if (BattleDataPool::get().isBattleWin()) {
+    if (BattleData::isBattleWin()) {
         caption->setString("恭喜Vashtor战胜玩家");
         name->setString(enemyName);
         name->setVisible(true);

@@ -7,9 +7,7 @@
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/arena/ArenaDataPool.h"
-#include "app/ui/battle/BattleManager.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/window/BattleUI.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -225,8 +223,7 @@ const Row* rowFor(std::int64_t fightType) {
 }
 
 void showResult(GameUI& battleWindow) {
-    const BattleDataPool& battle = BattleDataPool::get();
-    const std::int64_t fightType = battle.getBattleType();
+    const std::int64_t fightType = BattleData::getBattleType();
     if (fightType == eFightType::None) {
         // A first battle or a friend duel has no result window.
         if (battleWindow.frameNode) {
@@ -242,7 +239,7 @@ void showResult(GameUI& battleWindow) {
         engine::log::error("result dispatch: fight type {} has no result window", fightType);
         return;
     }
-    const bool win = row->outcome ? row->outcome() : battle.isBattleWin();
+    const bool win = row->outcome ? row->outcome() : BattleData::isBattleWin();
     const bool guarded = row->guard && (win || !row->guardOnWinOnly);
     if (guarded && !row->guard()) {
         if (row->onMissing == OnMissing::Stop) {
@@ -273,10 +270,7 @@ void showResult(GameUI& battleWindow) {
     if (trustMode && win && chapters.getIsOpenTrust()) {
         battleWindow.showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = kTrustContinueState});
     }
-    if (auto* battleUi = dynamic_cast<BattleUI*>(&battleWindow);
-        battleUi != nullptr && battleUi->isVisBarrage()) {
-        battleUi->showBarrage(false);
-    }
+    hideBattleBarrage(battleWindow);
     checkShowShouChongMainUI();
 }
 

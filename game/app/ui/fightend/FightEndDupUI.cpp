@@ -3,8 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/battle/BattleManager.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/fightend/FightEndShared.h"
@@ -101,7 +100,7 @@ int FightEndNormalDupWinUI::getFightResult() const {
 }
 
 void FightEndNormalDupWinUI::onCloseTap() {
-    closeWithDrops(BattleDataPool::get().getShowDropList());
+    closeWithDrops(BattleData::getShowDropList());
 }
 
 // --- Elite ---

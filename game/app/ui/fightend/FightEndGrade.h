@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketCore.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/fightend/FightEndShared.h"

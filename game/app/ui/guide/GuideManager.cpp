@@ -8,10 +8,10 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/guide/GuideEvents.h"
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideMsg.h"
-#include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/knight/FormationStore.h"
@@ -634,3 +634,43 @@ HG_REGISTER_STATE("GuideManager", [] {
     GuideManager::get().reset();
     GuideConfig::get() = {};
 });
+
+namespace guide {
+
+void touchEnd(eUI windowId) {
+    GuideManager::get().touchEnd(windowId);
+}
+
+bool checkBeginGuide(std::int64_t type, std::int64_t param) {
+    return GuideManager::get().checkBeginGuide(type, param);
+}
+
+bool isGuiding() {
+    return GuideManager::get().isGuiding();
+}
+
+bool hasCurrentStep() {
+    return GuideManager::get().currentStep() != nullptr;
+}
+
+void pauseGuide() {
+    GuideManager::get().pauseGuide();
+}
+
+void reStartGuide() {
+    GuideManager::get().reStartGuide();
+}
+
+void mainUIOnShow() {
+    GuideManager::get().mainUIOnShow();
+}
+
+std::optional<engine::Rect> tappableTarget(GameScene& scene) {
+    const auto filter = scene.getUIAs<GuideFilterUI>(eUI::UI_GuideFilter);
+    if (!filter || !filter->targetRect() || filter->lockTimeLeft() > 0) {
+        return std::nullopt;
+    }
+    return *filter->targetRect();
+}
+
+}  // namespace guide

@@ -9,7 +9,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -184,9 +184,8 @@ void StoryTalkUI::pickReward() {
                          GlobalFun::getConsStr(firstText, info.name, count),
                          GlobalFun::getConsStr(secondText)};
     };
-    BattleDataPool& battle = BattleDataPool::get();
-    if (battle.isLastTalkInChapter(talkId_)) {
-        const std::int64_t count = battle.getShenGeSuiPianNum();
+    if (BattleData::isLastTalkInChapter(talkId_)) {
+        const std::int64_t count = BattleData::getShenGeSuiPianNum();
         if (count > 0) {
             make(kChapterRewardItem, kTextChapterReward, count, kTextChapterRewardNote);
         }

@@ -14,12 +14,11 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
-#include "app/ui/battle/actor/ActorTables.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/FormationTable.h"
@@ -467,7 +466,7 @@ void KnightUI::onBoxHead() {
         return;
     }
     showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
-    GuideManager::get().touchEnd(eUI::UI_Knight);
+    guide::touchEnd(eUI::UI_Knight);
 }
 
 void KnightUI::onBoxBattleOn(const evt::on_box_battle_on& change) {

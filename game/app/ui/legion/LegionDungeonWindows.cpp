@@ -10,7 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -5,8 +5,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/recuperation/RecycleMsg.h"
@@ -138,5 +137,5 @@ void FJAwardUI::confirm() {
         return;
     }
     RecycleMsg::SendCS_RecycleConfirm(recycletype_, chooseList_);
-    GuideManager::getInstance().touchEnd(eUI::UI_FJAward);
+    guide::touchEnd(eUI::UI_FJAward);
 }

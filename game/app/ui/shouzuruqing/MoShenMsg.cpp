@@ -19,9 +19,7 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/KaiFuJJ.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
@@ -111,7 +109,7 @@ void onStoryClosed(const EventArgs& /*args*/) {
 
 void onPromptBattleOver(const EventArgs& /*args*/) {
     EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, &promptWait());
-    if (BattleDataPool::get().isFirstPassChapter()) {
+    if (BattleData::isFirstPassChapter()) {
         promptWait().waitingForStory = true;
         EventManager::registEvent(EVT::FUBEN_CHAPTER_STORY_CLOSE, storyClosedHandler(), &promptWait());
         return;
@@ -173,12 +171,11 @@ void CSMonsterUpRequestList() {
 }
 
 void CSMonsterUpRequestPk(const std::string& ownerid, std::uint32_t pvmtype) {
-    BattleDataPool& battle = BattleDataPool::get();
     BattleUiCfg display;
     display.showDrop = false;
     display.showJump = GlobalFun::funcOpenDisplay(kDemonSkipFunction);
-    battle.setBattleUiCfg(display);
-    battle.setBattleType(eFightType::FT_MoShen);
+    BattleData::setBattleUiCfg(display);
+    BattleData::setBattleType(eFightType::FT_MoShen);
     GlMonsterFightData().pvmtype = static_cast<int>(pvmtype);
     SendGamePacket(pkt::CS_MonsterUpRequestPk{ownerid, pvmtype}, awaits<pkt::SC_MonsterUpRequestPkRet>);
 }

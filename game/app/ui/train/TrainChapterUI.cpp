@@ -7,7 +7,7 @@
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -89,7 +89,7 @@ void TrainChapterUI::build() {
     registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
         newTarget_ = true;
         if (figureAt(currentTarget_ + 1) == nullptr) {
-            BattleDataPool::get().setFristPassChapter(true);
+            BattleData::setFristPassChapter(true);
             updateShopState();
         }
     });

@@ -11,8 +11,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/fightend/FightEndTables.h"
@@ -163,7 +162,7 @@ void TrainInfoUI::onAttack() {
         return;
     }
     if (ChapterMsg::reqEnterDup(static_cast<std::uint8_t>(record_.Type), record_.DefineID, row_->Stamina)) {
-        BattleDataPool::get().setBattleType(eFightType::FT_Dup_Train);
+        BattleData::setBattleType(eFightType::FT_Dup_Train);
         close();
     }
 }

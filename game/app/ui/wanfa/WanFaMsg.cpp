@@ -15,7 +15,7 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/mystery/MysteryDataPool.h"
@@ -275,7 +275,7 @@ void SendCS_Sjzd_Jxtz(std::uint16_t atkpos) {
     pkt::CS_Sjzd_Jxtz request;
     request.atkpos = atkpos;
     SendGamePacket(request, awaits<pkt::SC_Sjzd_JxtzRet>);
-    BattleDataPool::get().setBattleType(eFightType::FT_JXTZ);
+    BattleData::setBattleType(eFightType::FT_JXTZ);
 }
 
 void SendCS_Sjzd_JxtzBuyTimes() {

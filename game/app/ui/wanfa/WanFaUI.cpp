@@ -26,8 +26,7 @@
 #include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiData.h"
@@ -189,11 +188,11 @@ void WanFaUI::runMode(std::size_t index) {
         return;
     }
     if (mode.guide == Guide::Before) {
-        GuideManager::get().touchEnd(eUI::UI_WanFaUI);
+        guide::touchEnd(eUI::UI_WanFaUI);
     }
     const bool opened = modeAction(index);
     if (mode.guide == Guide::After || (mode.guide == Guide::AfterOpening && opened)) {
-        GuideManager::get().touchEnd(eUI::UI_WanFaUI);
+        guide::touchEnd(eUI::UI_WanFaUI);
     }
 }
 

@@ -16,8 +16,7 @@
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/AttrTips.h"
@@ -364,7 +363,7 @@ void WuJiangCZUI::pressAdd() {
         return;
     }
     openChooser();
-    GuideManager::getInstance().touchEnd(eUI::UI_WuJiangChengZhang);
+    guide::touchEnd(eUI::UI_WuJiangChengZhang);
 }
 
 void WuJiangCZUI::removeSlot(std::size_t index) {
@@ -396,7 +395,7 @@ void WuJiangCZUI::pressAuto() {
     }
     runAutoSelection();
     drawChoice();
-    GuideManager::getInstance().touchEnd(eUI::UI_WuJiangChengZhang);
+    guide::touchEnd(eUI::UI_WuJiangChengZhang);
 }
 
 void WuJiangCZUI::pressUpgrade() {
@@ -436,7 +435,7 @@ void WuJiangCZUI::send() {
         uuids.push_back(chosen->data.uuid);
     }
     sendMsg_PartnerUpgrade(hero_->data.uuid, uuids);
-    GuideManager::getInstance().touchEnd(eUI::UI_WuJiangChengZhang);
+    guide::touchEnd(eUI::UI_WuJiangChengZhang);
     ItemTempMgr::get().setTempData(HeroLevelUpTemp{*hero_, getLingYuLevel()});
 }
 

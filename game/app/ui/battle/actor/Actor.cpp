@@ -11,11 +11,10 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/BattlePools.h"
 #include "app/ui/battle/actor/Hero.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/battle/skill/BattleHelper.h"
 
 #include "engine/actions/Actions.h"

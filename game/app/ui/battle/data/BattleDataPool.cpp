@@ -564,3 +564,55 @@ void BattleDataPool::setBattleTimeScale(double speed) {
 }
 
 HG_REGISTER_POOL("BattleDataPool", [] { BattleDataPool::get().reset(); });
+
+namespace BattleData {
+
+void setBattleType(std::int64_t type) {
+    BattleDataPool::get().setBattleType(type);
+}
+
+std::int64_t getBattleType() {
+    return BattleDataPool::get().getBattleType();
+}
+
+void setCheckpointId(std::optional<std::int64_t> id) {
+    BattleDataPool::get().setCheckpointId(id);
+}
+
+void setBattleUiCfg(std::optional<BattleUiCfg> cfg) {
+    BattleDataPool::get().setBattleUiCfg(std::move(cfg));
+}
+
+void setFristPassChapter(bool flag) {
+    BattleDataPool::get().setFristPassChapter(flag);
+}
+
+bool isFirstPassChapter() {
+    return BattleDataPool::get().isFirstPassChapter();
+}
+
+void initForomServerData(pkt::SC_BattleReply reply) {
+    BattleDataPool::get().initForomServerData(std::move(reply));
+}
+
+const BattleFightResult& getFightResult() {
+    return BattleDataPool::get().getFightResult();
+}
+
+bool isBattleWin() {
+    return BattleDataPool::get().isBattleWin();
+}
+
+const std::vector<pkt::OneReward>& getShowDropList() {
+    return BattleDataPool::get().getShowDropList();
+}
+
+bool isLastTalkInChapter(std::int64_t talkGroupId) {
+    return BattleDataPool::get().isLastTalkInChapter(talkGroupId);
+}
+
+std::int64_t getShenGeSuiPianNum() {
+    return BattleDataPool::get().getShenGeSuiPianNum();
+}
+
+}  // namespace BattleData

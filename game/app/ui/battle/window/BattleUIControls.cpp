@@ -6,7 +6,7 @@
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/window/BattleControls.h"
 #include "app/ui/battle/window/BattleUI.h"
@@ -217,5 +217,11 @@ void BattleUI::sendChatBarrageSpeed() {
     const GameScene* scene = getScene();
     if (scene != nullptr && scene->getUiData(eUI::UI_CHATBARRAGE).status == eUIStatus::UIS_Loaded) {
         EventManager::sendEvent(evt::SPEEDMOVEB{timeScale});
+    }
+}
+
+void hideBattleBarrage(GameUI& window) {
+    if (auto* battle = dynamic_cast<BattleUI*>(&window); battle != nullptr && battle->isVisBarrage()) {
+        battle->showBarrage(false);
     }
 }
