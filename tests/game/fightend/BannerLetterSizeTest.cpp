@@ -2,7 +2,7 @@
 // res/texture_sizes.json lists; one it misses is a 100 x 100 placeholder over the result window.
 
 #include "app/ui/battle/Battle.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/SourceRoot.h"
 #include "engine/platform/FileUtils.h"

@@ -10,7 +10,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"

@@ -11,7 +11,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/data/BattleDataPool.h"

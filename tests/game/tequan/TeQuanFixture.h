@@ -16,7 +16,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"

@@ -2,7 +2,7 @@
 
 #include "app/network/NetInit.h"
 #include "app/public/WanFaPackets.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"

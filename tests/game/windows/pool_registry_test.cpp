@@ -3,7 +3,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/PoolRegistry.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"

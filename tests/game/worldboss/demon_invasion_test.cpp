@@ -1,7 +1,7 @@
 #include "game/worldboss/WorldBossFixture.h"
 
 #include "app/public/PlayerPacket.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"

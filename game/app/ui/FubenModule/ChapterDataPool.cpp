@@ -1,4 +1,4 @@
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
@@ -8,8 +8,6 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GuideTable.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerRecords.h"

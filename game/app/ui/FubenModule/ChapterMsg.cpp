@@ -1,6 +1,6 @@
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/global/CoreHooks.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/helper/GlobalFunSound.h"
 
 #include "app/ModuleRegistry.h"
@@ -17,8 +17,6 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/EnterMainCall.h"

@@ -7,7 +7,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/BoxUI.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
 #include "app/ui/GameUI/UIFactory.h"

@@ -5,7 +5,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupRewardCells.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
 #include "engine/base/Log.h"

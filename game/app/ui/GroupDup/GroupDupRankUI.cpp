@@ -8,7 +8,7 @@
 #include "app/ui/GroupDup/GroupDupRewardCells.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"

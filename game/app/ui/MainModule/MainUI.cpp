@@ -16,7 +16,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GroupDup/GroupDupDataPool.h"
+#include "app/ui/GroupDup/GroupDup.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
@@ -661,7 +661,7 @@ void MainUI::showGDInvitation() {
         return;
     }
     widgets_->groupDupInvitationBtn->stopAllActions();
-    if (GroupDupDataPool::get().recvedInvitationList.empty()) {
+    if (!GroupDup::hasInvitations()) {
         widgets_->groupDupInvitationBtn->setVisible(false);
         return;
     }

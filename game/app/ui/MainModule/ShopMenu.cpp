@@ -12,7 +12,7 @@
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
-#include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/velkaris/Velkaris.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/LayoutLoader.h"

@@ -15,7 +15,7 @@
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/MainModule/ShopType.h"
-#include "app/ui/SeaShip/SeaShipMsg.h"
+#include "app/ui/SeaShip/SeaShip.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityGoldDay.h"
 #include "app/ui/activity/GmShopData.h"
@@ -24,7 +24,7 @@
 #include "app/ui/day7target/Day7TargetDataPool.h"
 #include "app/ui/day7target/Day7TargetMainUI.h"
 #include "app/ui/enccenter/EncCenterData.h"
-#include "app/ui/energyTower/DrawLineMsg.h"
+#include "app/ui/energyTower/EnergyTower.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/horse/HorseMsg.h"
@@ -33,8 +33,8 @@
 #include "app/ui/sevenDay/SevenDayUI.h"
 #include "app/ui/shareCharge/shareChargeMsg.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "app/ui/velkaris/VelkarisDataPool.h"
-#include "app/ui/world/WorldMainMsg.h"
+#include "app/ui/velkaris/Velkaris.h"
+#include "app/ui/world/World.h"
 #include "app/ui/wubao/GlazeBallMsg.h"
 #include "config/Config.h"
 
@@ -266,7 +266,7 @@ std::vector<TopButton> topButtons() {
         {39, "Button_NewShouChong", R{"Image_NewShouChongPackets", key(eUI::UI_NewShouChongUI), Tip::Hidden},
          true, opensWith(eUI::UI_NewShouChongUI, true)},
         {40, "Button_Velkaris", R{"Image_VelkarisPackets", key(eUI::UI_VELKARIS_MAINUI), Tip::Shown}, true,
-         [](MainUI&) { VelkarisDataPool::get().clickMainUIBtn(); }},
+         [](MainUI&) { Velkaris::clickMainUIBtn(); }},
     };
     for (int slot = 1; slot <= kWeekTargetLast - kWeekTargetFirst + 1; ++slot) {
         table.push_back(TopButton{

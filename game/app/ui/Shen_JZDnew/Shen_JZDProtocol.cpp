@@ -161,3 +161,24 @@ bool Shen_JZDProtocol::checkShowRedPoint() {
 }
 
 HG_REGISTER_POOL("Shen_JZDProtocol", [] { Shen_JZDProtocol::get().reset(); });
+
+namespace ShenJZD {
+
+bool checkShowRedPoint() {
+    return Shen_JZDProtocol::get().checkShowRedPoint();
+}
+
+const std::optional<pkt::SC_Sjzd_BattleEnd>& getBattleInfo() {
+    return Shen_JZDProtocol::get().getBattleInfo();
+}
+
+std::string winTypeTitle() {
+    return Shen_JZDProtocol::get().getWinTypeStr().title;
+}
+
+std::optional<std::int64_t> maxStars() {
+    const Shen_JZDProtocol& tower = Shen_JZDProtocol::get();
+    return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
+}
+
+}  // namespace ShenJZD

@@ -244,3 +244,23 @@ void AncientRuinsDataPool::openEvent() {
 }
 
 HG_REGISTER_POOL("AncientRuinsDataPool", [] { AncientRuinsDataPool::get().reset(); });
+
+namespace AncientRuins {
+
+bool checkRedpoint() {
+    return AncientRuinsDataPool::get().checkRedpoint();
+}
+
+void setEntryAncient(bool flag) {
+    AncientRuinsDataPool::get().setEntryAncient(flag);
+}
+
+void receiveRankList(const pkt::SC_GetSortData& reply) {
+    AncientRuinsDataPool::get().receiveRankList(reply);
+}
+
+const AncientRuinsChallenge& getChallenge() {
+    return AncientRuinsDataPool::get().getChallenge();
+}
+
+}  // namespace AncientRuins

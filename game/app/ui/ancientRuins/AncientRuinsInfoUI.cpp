@@ -9,8 +9,7 @@
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/battle/Battle.h"
-#include "app/ui/fightend/FightEndCells.h"
-#include "app/ui/fightend/FightEndChallengeUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -97,7 +96,7 @@ void AncientRuinsInfoUI::draw(const pkt::VoidBattleFieldTarget& target) {
     binder.need<engine::ui::Text>("//Text_power")->setString(GlobalFun::GetWan(target.BattleVar, 100000));
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(target.Name);
-    name->setTextColor(FightEndCells::qualityColour(FightEndAncientWinUI::nameColour(target.Color)));
+    name->setTextColor(FightEndCells::qualityColour(FightEndCells::nameColour(target.Color)));
     name->enableOutline({0, 0, 0, 255});
     binder.need<engine::ui::Text>("//Text_victory")->setString("8~16");
 

@@ -5,7 +5,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/ImageView.h"

@@ -4,7 +4,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/battle/Battle.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"

@@ -1,11 +1,10 @@
 #include "app/ui/fightend/FightEndDispatch.h"
 
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/TrustUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
@@ -47,7 +46,7 @@ bool hasTowerBattleEnd() {
     if (oldTower.floorBattle) {
         return oldTower.floorWin.has_value();
     }
-    return Shen_JZDProtocol::get().getBattleInfo().has_value();
+    return ShenJZD::getBattleInfo().has_value();
 }
 
 bool hasSnatchResult() {
@@ -268,7 +267,7 @@ void showResult(GameUI& battleWindow) {
         battleWindow.showUI(win ? row->win : row->lose);
     }
     if (trustMode && win && chapters.getIsOpenTrust()) {
-        battleWindow.showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = kTrustContinueState});
+        battleWindow.showUI(eUI::UI_FubenTrustUI, FubenTrustArgs{.state = kTrustContinueState});
     }
     hideBattleBarrage(battleWindow);
     checkShowShouChongMainUI();

@@ -5,9 +5,9 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/SafeMarkup.h"
-#include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/fightend/FightEndTables.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"

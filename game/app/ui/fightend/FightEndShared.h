@@ -4,7 +4,7 @@
 // anonymous namespace.
 
 #include "app/ui/battle/Battle.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/Battle.h"

@@ -9,7 +9,7 @@
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/jindixiulian/JinDiCells.h"
 #include "app/ui/jindixiulian/JinDiData.h"

@@ -5,7 +5,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneEvents.h"
-#include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -90,7 +90,7 @@ void g_ShowLevelUp(std::int64_t level) {
     if (!s.pending) {
         openPopup(level);
         // The extended sweep shows its summary; the sweep itself goes on.
-        CleanupExDataPool::get().finishCleanup();
+        CleanupEx::finishCleanup();
     }
 }
 

@@ -7,7 +7,7 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/arena/CheckLineupMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongTables.h"

@@ -16,7 +16,7 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
-#include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/jindixiulian/Jindixiulian.h"
 #include "app/ui/recuperation/RecycleEvents.h"
 
 #include "engine/base/Log.h"

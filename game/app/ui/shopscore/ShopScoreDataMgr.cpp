@@ -9,11 +9,11 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/activity/WxShopData.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
-#include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/kuangdong/Kuangdong.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
 
@@ -50,17 +50,11 @@ ShopCondSources ShopCondSources::defaults() {
     ShopCondSources sources;
     sources.arenaBestRank = [] { return std::int64_t{ArenaDataPool::get().getDataInfo().maxCount}; };
     sources.guildLevel = [] { return std::int64_t{g_getLegionActor().getLv()}; };
-    sources.towerStars = [] {
-        const Shen_JZDProtocol& tower = Shen_JZDProtocol::get();
-        return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
-    };
+    sources.towerStars = [] { return ShenJZD::maxStars(); };
     // No pool holds the team battle's honour yet (the team data is not taken in): 0, as before the team
     // information arrives.
     sources.teamHonour = [] { return std::int64_t{0}; };
-    sources.mineLayer = [] {
-        const std::optional<pkt::SC_SMMine>& mine = KuangDongDataPoll::get().getSMKDData();
-        return mine ? std::optional<std::int64_t>(mine->CurrLayer) : std::nullopt;
-    };
+    sources.mineLayer = [] { return Kuangdong::currentLayer(); };
     // Asked for each time the shop opens; 0 until its reply.
     sources.infiniteRecharge = [] { return WxShopData::get().chargecount; };
     return sources;

@@ -11,7 +11,7 @@
 #include "app/public/config/MonsterTables.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
@@ -84,7 +84,7 @@ void raisePrompt(const pkt::SC_MonsterUpCome& msg) {
     }
     found->second.endTime = gamedata::demonEscapeTime(msg.cretime, row->color);
     found->second.monsterlevel = msg.monsterlevel;
-    if (CleanupExDataPool::get().isCueMoShen() && TeQuanActiveDataPool::get().isCueMoShen()) {
+    if (CleanupEx::isCueMoShen() && TeQuanActiveDataPool::get().isCueMoShen()) {
         openWindow(eUI::UI_MOSHENTIPS, found->second);
     }
 }

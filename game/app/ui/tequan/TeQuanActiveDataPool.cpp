@@ -8,7 +8,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/tequan/TeQuanMsg.h"
 

@@ -13,7 +13,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"

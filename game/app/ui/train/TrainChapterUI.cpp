@@ -4,8 +4,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
-#include "app/ui/FubenModule/BoxUI.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/SafeMarkup.h"
@@ -205,10 +204,10 @@ void TrainChapterUI::refreshEnemyInfo() {
          .gate =
              [this](engine::ui::Button& button, std::int64_t checkpointId) {
                  DialogParts::onClick(&button, [this, checkpointId] {
-                     showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
-                                                     .chapterId = args_.chapterId,
-                                                     .boxType = eBoxType::BT_Gate,
-                                                     .checkpointId = checkpointId});
+                     showUI(eUI::UI_BOX, BoxArgs{.dupType = args_.dupType,
+                                                 .chapterId = args_.chapterId,
+                                                 .boxType = eBoxType::BT_Gate,
+                                                 .checkpointId = checkpointId});
                  });
              },
          .noAnchor =

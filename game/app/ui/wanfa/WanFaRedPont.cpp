@@ -6,10 +6,10 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/dayTask/DayTaskData.h"
-#include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/jindixiulian/Jindixiulian.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 
@@ -32,7 +32,7 @@ const std::array<HubCondition, 6>& hubConditions() {
                     DayTaskData::get().checkDbChengJiuHaveGetReward();
          },
          10},
-        {[] { return Shen_JZDProtocol::get().checkShowRedPoint(); }, 14},
+        {[] { return ShenJZD::checkShowRedPoint(); }, 14},
         {[] { return haveGxAward(); }, 21},
         {[] { return JinDiData::checkShowRedPoint(); }, 20},
         {[] { return CrossServerDataPoll::get().checkRedpoint(false); }, 43},

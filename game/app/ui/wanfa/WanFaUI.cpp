@@ -6,32 +6,29 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GroupDup/GroupDupDataPool.h"
-#include "app/ui/GroupDup/GroupDupMsg.h"
+#include "app/ui/GroupDup/GroupDup.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
-#include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
+#include "app/ui/ancientRuins/AncientRuins.h"
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/dayTask/DayTaskData.h"
-#include "app/ui/dragonlegend/DragonDataPool.h"
-#include "app/ui/dragonlegend/DragonMsg.h"
+#include "app/ui/dragonlegend/Dragonlegend.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/jindixiulian/JinDiData.h"
-#include "app/ui/kuangdong/KuangDongDataPoll.h"
-#include "app/ui/kuangdong/KuangDongMsg.h"
+#include "app/ui/jindixiulian/Jindixiulian.h"
+#include "app/ui/kuangdong/Kuangdong.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 #include "app/ui/shouzuruqing/MoShenInfoDialog.h"
@@ -225,11 +222,11 @@ bool WanFaUI::modeAction(std::size_t index) {
             showUI(eUI::UI_DRAGON_ENTRY);
             return true;
         case 9:
-            AncientRuinsDataPool::get().setEntryAncient(true);
+            AncientRuins::setEntryAncient(true);
             sendEntryVoidBattleFieldEvent();
             return true;
         case 10:
-            if (!KuangDongDataPoll::get().getIsOpen()) {
+            if (!Kuangdong::getIsOpen()) {
                 GlobalFun::showErroTips("未开启");
                 return false;
             }
@@ -262,7 +259,7 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
             return (compose || achievement) && isOpen(10);
         }
         case 3:
-            return Shen_JZDProtocol::get().checkShowRedPoint();
+            return ShenJZD::checkShowRedPoint();
         case 4:
             return ChapterDataPool::get().checkNotify(true);
         case 5: {
@@ -276,15 +273,15 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
         case 7:
             return isOpen(43) && CrossServerDataPoll::get().checkRedpoint(false);
         case 8:
-            return isOpen(62) && DragonDataPool::get().checkRedpoint();
+            return isOpen(62) && Dragonlegend::checkRedpoint();
         case 9:
-            return isOpen(77) && AncientRuinsDataPool::get().checkRedpoint();
+            return isOpen(77) && AncientRuins::checkRedpoint();
         case 10:
-            return isOpen(100) && KuangDongDataPoll::get().checkRedpoint();
+            return isOpen(100) && Kuangdong::checkRedpoint();
         case 11:
             return isOpen(103) && PeakArenaDataPool::get().checkRedpoint();
         case 12:
-            return isOpen(106) && GroupDupDataPool::get().checkRedpoint();
+            return isOpen(106) && GroupDup::checkRedpoint();
         case 13:
             return isOpen(109) && GenericArenaDataPool::get().checkRedpoint();
         default:
@@ -458,14 +455,14 @@ void WanFaUI::reqRelatedMessage() {
         reqEnterPaiming(true);
         reqOpenArenaSortEnc(true);
     }
-    if (!KuangDongDataPoll::get().getSMKDData()) {
+    if (!Kuangdong::hasSMKDData()) {
         reqGetSMKDData();
     }
-    if (DragonDataPool::get().getTeamInfo()) {
+    if (Dragonlegend::hasTeamInfo()) {
         getDragonTeam();
         reqInviteList();
     }
-    if (!GroupDupDataPool::get().baseInfo) {
+    if (!GroupDup::hasBaseInfo()) {
         reqInitGroupDupData();
     }
     if (!GenericArenaDataPool::get().getMainInfoData()) {

@@ -5,7 +5,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HiddenWeaponTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/BattlePools.h"
