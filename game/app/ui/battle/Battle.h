@@ -350,3 +350,43 @@ engine::Armature::Ptr createUiEffect(const std::string& name);
 
 // Hides the barrage of the battle window when the window is the battle's and shows one.
 void hideBattleBarrage(GameUI& window);
+
+// What the battle asks of the features above it. Each hook starts as a logged neutral answer and is set by
+// its owner when the program starts (a static registrar in the owner's folder).
+namespace BattleServices {
+
+struct Hooks {
+    // The dungeons: whether the checkpoint is the last of its chapter, and the god fragments a checkpoint's
+    // chapter end gives.
+    std::function<bool(std::int64_t dupType, std::int64_t chapterId, std::int64_t checkpointId)>
+        isLastCheckpoint;
+    std::function<std::int64_t(std::int64_t checkpointId)> shenGeSuiPianNum;
+    // The player: level, VIP level and role name.
+    std::function<std::int64_t()> playerLevel;
+    std::function<std::int64_t()> playerVipLevel;
+    std::function<std::string()> playerName;
+    // The barrage: the player may send one now.
+    std::function<bool()> canSendBarrage;
+    // The result windows: the battle's result over the battle window.
+    std::function<void(GameUI& battleWindow)> showResult;
+    // The generic arena takes a fight reply of its own instead of the battle window.
+    std::function<void()> genericArenaFightReceived;
+    // The guide's trigger point.
+    std::function<void(std::int64_t type, std::int64_t param)> checkBeginGuide;
+    // The guild: the dungeon under attack, the member cap of the guild's level, the boss in its addition
+    // fight, and the damage of the last finished dungeon attack.
+    std::function<std::optional<std::int64_t>()> legionAttackDungeon;
+    std::function<std::int64_t()> legionMemberCap;
+    std::function<bool()> legionBossAdditionFight;
+    std::function<std::optional<double>()> legionLastAttackHurt;
+    // The lineup: the main hero's definition id; nothing before the lineup is known.
+    std::function<std::optional<std::int64_t>()> mainHeroDefineId;
+    // The demon invasion's fight kind (`pvmtype`: 1 damage, 2 the doubled fight).
+    std::function<int()> demonFightKind;
+};
+
+Hooks& get();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
+
+}  // namespace BattleServices

@@ -10,9 +10,7 @@
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/Hero.h"
-#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/legion/LegionActor.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
@@ -822,8 +820,8 @@ void jumpToLastStep() {
         model->checkDead();
     }
     if (pool().getBattleType() == eFightType::FT_LEGION) {
-        const auto& attack = g_getLegionActor().getCurAtkCompleteData();
-        EventManager::sendEvent(evt::BATTLE_UPDATE_HURT{attack ? static_cast<double>(attack->hurt) : 0.0});
+        const std::optional<double> hurt = BattleServices::get().legionLastAttackHurt();
+        EventManager::sendEvent(evt::BATTLE_UPDATE_HURT{hurt.value_or(0.0)});
     }
     driver.step = kStepAfterSkip;
     sendDelayPerform(kResultDelayAfterSkip, showResult);
@@ -837,7 +835,7 @@ void stopFight() {
             GlobalFun::PlayMusic(kMainMusic, true);
         }
         EventManager::sendEvent(evt::BATTLE_OVER{fightType});
-        guide::checkBeginGuide(gamedata::GuideType::fristFight, fightType);
+        BattleServices::get().checkBeginGuide(gamedata::GuideType::fristFight, fightType);
     });
     ++driver.battleId;
     if (driver.player != nullptr) {

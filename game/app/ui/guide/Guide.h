@@ -38,6 +38,26 @@ void mainUIOnShow();
 std::optional<engine::Rect> tappableTarget(GameScene& scene);
 }  // namespace guide
 
+// What the guide's skip rules and story talk ask of the features above it. Each hook starts as a logged
+// neutral answer and is set by its owner when the program starts (a static registrar in the owner's folder).
+namespace GuideServices {
+
+struct Hooks {
+    // The dungeons: the auto battle is on.
+    std::function<bool()> isDungeonTrustOn;
+    // The lineup: the main hero's breakthrough level (0 without one), and whether position 1 wears a weapon.
+    std::function<std::int64_t()> mainHeroBreakthrough;
+    std::function<bool()> firstPositionHasWeapon;
+    // The treasures: one can be composed now.
+    std::function<bool()> treasureCanCompose;
+};
+
+Hooks& get();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
+
+}  // namespace GuideServices
+
 // The widgets a guide step may point at. The `guide` table names a getter and its literal arguments per step
 // (":getObjectBtn(1)"); each window that can be a target registers those getters for its window id from its
 // own source file (the shared dialogs below the guide from the guide's Init.cpp), and the touch filter

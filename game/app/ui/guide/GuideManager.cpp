@@ -14,8 +14,6 @@
 #include "app/ui/guide/GuideMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/treasure/TreasureComposeUI.h"
 #include "config/Config.h"
 
 #include "engine/base/Crash.h"
@@ -43,8 +41,7 @@ constexpr int kTextSkip = 112023;
 constexpr std::int64_t kScoreShopStep = 91;
 
 std::int64_t mainHeroBreakthrough() {
-    const bag::HeroPtr hero = getMainPartner();
-    return hero ? static_cast<std::int64_t>(hero->data.tplevel) : 0;
+    return GuideServices::get().mainHeroBreakthrough();
 }
 
 std::int64_t integerArg(const GuideCall& call, std::size_t index) {
@@ -401,10 +398,10 @@ bool GuideManager::skipRuleHolds(std::int64_t type, std::int64_t param,
     const PlayerData& player = PlayerData::get();
     switch (type) {
         case GuideType::openBox:
-            return param == 203 && getPartnerHadEquip(1, FormationPosType::weapon);
+            return param == 203 && GuideServices::get().firstPositionHasWeapon();
         case GuideType::fristFight:
             if (param == 6) {
-                return !TreasureComposeUI::treasureIsCanCompose();
+                return !GuideServices::get().treasureCanCompose();
             }
             return param == 8 && player.getSW() != 1050;
         case GuideType::finishGuide:

@@ -6,7 +6,6 @@
 #include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/Battle.h"
@@ -131,7 +130,7 @@ void StoryTalkUI::teardown() {
 }
 
 bool StoryTalkUI::autoBattle() const {
-    return ChapterDataPool::get().getIsOpenTrust();
+    return GuideServices::get().isDungeonTrustOn();
 }
 
 void StoryTalkUI::onStoryStart(const evt::GUIDE_STORYSTART& story) {

@@ -9,7 +9,6 @@
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/actor/ActorDriver.h"
@@ -313,7 +312,7 @@ void Actor::setName() {
         } else if (const auto* row = loader.row<gamedata::MonsterRow>(owner->defineid)) {
             shown = row->name;
             if (shown == gamedata::kMainHeroMonsterName) {
-                shown = PlayerData::get().getName();
+                shown = BattleServices::get().playerName();
                 colour = 3;
             }
         }

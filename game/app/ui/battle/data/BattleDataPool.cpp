@@ -5,8 +5,6 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HiddenWeaponTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/FubenModule.h"
-#include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/BattlePools.h"
 #include "app/ui/battle/data/SkillResultRow.h"
@@ -512,8 +510,7 @@ bool BattleDataPool::isLastTalkInChapter(std::int64_t talkGroupId) {
     if (checkpoint == nullptr || checkpoint->Type == gamedata::eDupType::DT_General) {
         return false;
     }
-    if (!ChapterDataPool::get().isLastCheckpoint(checkpoint->Type, checkpoint->EnterChapter,
-                                                 *checkpointId_)) {
+    if (!BattleServices::get().isLastCheckpoint(checkpoint->Type, checkpoint->EnterChapter, *checkpointId_)) {
         return false;
     }
     const auto* rows =
@@ -544,12 +541,12 @@ std::int64_t BattleDataPool::getShenGeSuiPianNum() const {
     if (checkpoint == nullptr || checkpoint->Type == gamedata::eDupType::DT_General) {
         return 0;
     }
-    return ChapterDataPool::getShenGeSuiPianNum(*checkpointId_);
+    return BattleServices::get().shenGeSuiPianNum(*checkpointId_);
 }
 
 namespace {
 std::string timeScaleKey() {
-    return PlayerData::get().name + "_BattleTimeScale";
+    return BattleServices::get().playerName() + "_BattleTimeScale";
 }
 }  // namespace
 

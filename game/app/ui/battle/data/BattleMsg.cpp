@@ -10,7 +10,6 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/skill/BattleHelper.h"
-#include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/onlineCheck/OnLineCheckData.h"
 #include "config/Config.h"
 
@@ -44,7 +43,7 @@ void RecvSC_BattleReply(const pkt::SC_BattleReply& reply) {
     BattleDataPool& battle = BattleDataPool::get();
     battle.initForomServerData(reply);
     if (battle.getBattleType() == eFightType::FT_GENERICARENA_BATTLE) {
-        GenericArenaDataPool::get().setRecvFightData(true);
+        BattleServices::get().genericArenaFightReceived();
     } else if (GameScene* scene = GameScene::current()) {
         scene->showUI(eUI::UI_BATTLE_BEFORE_ANIM);
     } else {

@@ -1,5 +1,4 @@
 #include "app/ui/battle/mode/BattleModePanels.h"
-#include "app/ui/legion/LegionBoss.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -16,9 +15,6 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/FormationStore.h"
-#include "app/ui/legion/LegionActor.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -259,7 +255,7 @@ void BattleModePanels::showGongXian() {
     if (!enemyTotalHp) {
         enemyTotalHp = pool.calcEnemyTotalHp();
     }
-    const std::optional<std::int64_t> dungeon = g_getLegionActor().getAttackDgnID();
+    const std::optional<std::int64_t> dungeon = BattleServices::get().legionAttackDungeon();
     const auto* row = dungeon ? gamedata::loader().row<gamedata::FactionDupRow>(*dungeon) : nullptr;
     if (row == nullptr || row->atkgetgx.empty()) {
         return;
@@ -278,7 +274,7 @@ void BattleModePanels::showGongXian() {
     gainValue->setString(wholeText(base));
     placeRightOf(*widgets_.contribution.gainTitle, *gainValue);
 
-    const double memberCap = static_cast<double>(g_getLegionActor().getCurLvMemCnt());
+    const double memberCap = static_cast<double>(BattleServices::get().legionMemberCap());
     window_.registEvent([this, base, memberCap, damageValue](const evt::BATTLE_UPDATE_HURT& update) {
         const double damage = update.damage;
         damageValue->setString(wholeText(damage));
@@ -400,9 +396,10 @@ void BattleModePanels::textCycle(const std::string& image, std::function<void()>
 }
 
 void BattleModePanels::showAddtion(std::function<void()> then) {
-    const double multiplier = GlMonsterFightData().pvmtype == 2 ? 2.5 : 1;
-    const std::string second = GlMonsterFightData().pvmtype == 1 ? "battle/text/shanghaitishen.png"
-                                                                 : "battle/text/rebel_super_attack.png";
+    const double multiplier = BattleServices::get().demonFightKind() == 2 ? 2.5 : 1;
+    const std::string second = BattleServices::get().demonFightKind() == 1
+                                   ? "battle/text/shanghaitishen.png"
+                                   : "battle/text/rebel_super_attack.png";
     for (const auto& figure : friendFigures()) {
         playAddition(*figure, 1);
     }
@@ -419,10 +416,10 @@ void BattleModePanels::showWorldBossAddtion(std::function<void()> then) {
         playAddition(*figure, 1);
     }
     textCycle("battle/text/rebel_starup.png", [this, then = std::move(then)]() mutable {
-        const bag::HeroPtr mainHero = getMainPartner();
+        const std::optional<std::int64_t> mainHero = BattleServices::get().mainHeroDefineId();
         for (const auto& figure : friendFigures()) {
             const Hero* owner = figure->getOwner();
-            if (mainHero && owner != nullptr && owner->defineid == mainHero->data.defineid) {
+            if (mainHero && owner != nullptr && owner->defineid == *mainHero) {
                 continue;
             }
             playCampAddition(*figure);
@@ -432,7 +429,7 @@ void BattleModePanels::showWorldBossAddtion(std::function<void()> then) {
 }
 
 void BattleModePanels::showLegionBossAddtion(std::function<void()> then) {
-    if (g_getLegionActor().getLegionBossState() != legionBossStateEnum::AdditionFight) {
+    if (!BattleServices::get().legionBossAdditionFight()) {
         if (then) {
             then();
         }
@@ -454,8 +451,7 @@ void BattleModePanels::startWithIntro(bool firstWaveBuilt) {
         showAddtion(start);
     } else if (type == eFightType::FT_WORLDBOSS) {
         showWorldBossAddtion(start);
-    } else if (type == eFightType::FT_LEGIONBOSS_BATTLE &&
-               g_getLegionActor().getLegionBossState() == legionBossStateEnum::AdditionFight) {
+    } else if (type == eFightType::FT_LEGIONBOSS_BATTLE && BattleServices::get().legionBossAdditionFight()) {
         showLegionBossAddtion(start);
     } else if (pool.getServerBattleType() == g_BattleType::BattlePlay && firstWaveBuilt) {
         beginSpecialFlow();
