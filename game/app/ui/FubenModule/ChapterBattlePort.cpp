@@ -11,7 +11,9 @@ namespace {
     hooks.isLastCheckpoint = [](std::int64_t dupType, std::int64_t chapterId, std::int64_t checkpointId) {
         return ChapterDataPool::get().isLastCheckpoint(dupType, chapterId, checkpointId);
     };
-    hooks.shenGeSuiPianNum = [](std::int64_t checkpointId) { return ChapterDataPool::getShenGeSuiPianNum(checkpointId); };
+    hooks.shenGeSuiPianNum = [](std::int64_t checkpointId) {
+        return ChapterDataPool::getShenGeSuiPianNum(checkpointId);
+    };
     GuideServices::get().isDungeonTrustOn = [] { return ChapterDataPool::get().getIsOpenTrust(); };
     return true;
 }();

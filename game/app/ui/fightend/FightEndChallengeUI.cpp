@@ -12,9 +12,6 @@
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/LegionActor.h"
-#include "app/ui/shenjinzhidi/SJZDMainUI.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 
 #include "engine/base/Log.h"
@@ -243,7 +240,7 @@ void FightEndSJZDWinUI::initView() {
     if (floor) {
         reply.enclist = *oldTower.floorWin;
         const std::uint32_t next = oldTower.sjzd ? oldTower.sjzd->currlevel : 1;
-        condition = SJZDMainUI::getWinTypeStr(next > 1 ? next - 1 : 1).title;
+        condition = FightEndServices::get().towerWinTitle(next > 1 ? next - 1 : 1);
     }
     addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
     addCell<FightEndPassStaticUI>("ProjectNode_Img");
@@ -275,7 +272,7 @@ int FightEndSJZDLoseUI::getFightResult() const {
 // --- Guild boss ---
 
 void FightEndLegionBossUI::initView() {
-    const std::optional<pkt::SC_LegionBoss_Fight>& fight = g_getLegionActor().getBossFightData();
+    const std::optional<pkt::SC_LegionBoss_Fight>& fight = FightEndServices::get().legionBossFight();
     if (!fight) {
         engine::log::error("FightEndLegionBossUI: opened without the boss fight's reply");
     }
@@ -293,7 +290,7 @@ int FightEndLegionBossUI::getFightResult() const {
 // --- Demon invasion ---
 
 void FightEndMoShenUI::initView() {
-    const std::optional<GlMonsterFightResult>& stored = GlMonsterFightData().data;
+    const std::optional<GlMonsterFightResult>& stored = FightEndServices::get().demonFight();
     if (!stored) {
         engine::log::error("FightEndMoShenUI: opened without the demon fight's reply");
     }

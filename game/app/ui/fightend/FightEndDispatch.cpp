@@ -10,11 +10,8 @@
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/LegionActor.h"
 #include "app/ui/newshouchong/NewShouChongMsg.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
-#include "app/ui/shouzuruqing/GlMonsterFightData.h"
-#include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/treasure/FaBaoData.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 
@@ -54,7 +51,7 @@ bool hasSnatchResult() {
 }
 
 bool hasDemonFight() {
-    return GlMonsterFightData().data.has_value();
+    return FightEndServices::get().demonFight().has_value();
 }
 
 bool hasArenaResult() {
@@ -62,11 +59,11 @@ bool hasArenaResult() {
 }
 
 bool hasGuildDungeonAttack() {
-    return g_getLegionActor().getCurAtkCompleteData().has_value();
+    return FightEndServices::get().hasGuildDungeonAttack();
 }
 
 bool hasWorldBossFightEnd() {
-    return g_getWorldBossActor().getFightEndData().has_value();
+    return FightEndServices::get().hasWorldBossFightEnd();
 }
 
 bool hasPointsMatchFight() {
@@ -79,7 +76,7 @@ bool hasPeakRoadAttack() {
 
 bool hasGuildWarFight() {
     // Asked without making the guild state: a player without one has fought no guild war.
-    return g_hasLegionActor() && g_getLegionActor().battle().lastFight.has_value();
+    return FightEndServices::get().hasGuildWarFight();
 }
 
 std::map<std::int64_t, Row> buildRows() {

@@ -7,8 +7,10 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/WanFaPackets.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/legionBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
@@ -412,3 +414,43 @@ struct TrainRewardExplainRow {
     std::string expain3;
 };
 HG_CONFIG_ROW(TrainRewardExplainRow, defineid, expain1, expain2, expain3);
+
+// The demon invasion's last attack, as its result window reads it.
+struct GlMonsterFightResult {
+    std::uint32_t errorcode = 0;
+    std::string ownerid;
+    double hurthp = 0;
+    std::uint32_t getmoney = 0;
+    std::uint32_t getgx = 0;
+    std::uint32_t getzg = 0;
+
+    // An unreadable damage text is logged and reads as 0.
+    static GlMonsterFightResult from(const pkt::SC_MonsterUpRequestPkRet& reply);
+};
+
+// UI_LegionBattleFightEnd: whether the attack was won.
+struct LegionFightEndArgs {
+    bool win = false;
+};
+
+// What the result windows ask of the features above them. Each hook starts as a logged neutral answer and is
+// set by its owner when the program starts (a static registrar in the owner's folder).
+namespace FightEndServices {
+
+struct Hooks {
+    // The guild: the boss fight's reply, a finished dungeon attack is held, a guild war fight is held.
+    std::function<const std::optional<pkt::SC_LegionBoss_Fight>&()> legionBossFight;
+    std::function<bool()> hasGuildDungeonAttack;
+    std::function<bool()> hasGuildWarFight;
+    // The demon invasion's last attack; the world boss's fight end is held.
+    std::function<const std::optional<GlMonsterFightResult>&()> demonFight;
+    std::function<bool()> hasWorldBossFightEnd;
+    // The tower: the title of a floor's win condition.
+    std::function<std::string(std::uint32_t floor)> towerWinTitle;
+};
+
+Hooks& get();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
+
+}  // namespace FightEndServices

@@ -7,7 +7,9 @@ namespace {
 
 [[maybe_unused]] const bool kBattleHooksInstalled = [] {
     BattleServices::Hooks& hooks = BattleServices::get();
-    hooks.checkBeginGuide = [](std::int64_t type, std::int64_t param) { guide::checkBeginGuide(type, param); };
+    hooks.checkBeginGuide = [](std::int64_t type, std::int64_t param) {
+        guide::checkBeginGuide(type, param);
+    };
     return true;
 }();
 

@@ -4,6 +4,7 @@
 // windows so that no data file includes a window; each window takes its struct as `using Args = ...`.
 
 #include "app/public/FactionPacket.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,11 +51,6 @@ using LegionBattleInfoReply =
 struct LegionRankArgs {
     std::variant<pkt::SC_FactionPvp_GetFactionSort, pkt::SC_FactionPvp_GetMemSort> reply;
     std::uint8_t dataType = 0;
-};
-
-// UI_LegionBattleFightEnd: whether the attack was won.
-struct LegionFightEndArgs {
-    bool win = false;
 };
 
 // The other windows take the reply itself:
