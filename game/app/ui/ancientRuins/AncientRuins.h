@@ -27,6 +27,8 @@ void sendEntryVoidBattleFieldEvent();
 using AncientRuinsMsg::sendEntryVoidBattleFieldEvent;
 
 namespace AncientRuins {
+// The quality colour a target's `Color` is named in: 0 counts as 1, above 7 as 7.
+std::int64_t nameColour(std::int64_t colour);
 bool checkRedpoint();
 // The ruins window is entered from the play list.
 void setEntryAncient(bool flag);

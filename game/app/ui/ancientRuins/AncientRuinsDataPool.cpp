@@ -16,6 +16,7 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -264,3 +265,7 @@ const AncientRuinsChallenge& getChallenge() {
 }
 
 }  // namespace AncientRuins
+
+std::int64_t AncientRuins::nameColour(std::int64_t colour) {
+    return std::clamp<std::int64_t>(colour, 1, 7);
+}

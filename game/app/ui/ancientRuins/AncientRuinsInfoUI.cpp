@@ -9,7 +9,6 @@
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/battle/Battle.h"
-#include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -96,7 +95,7 @@ void AncientRuinsInfoUI::draw(const pkt::VoidBattleFieldTarget& target) {
     binder.need<engine::ui::Text>("//Text_power")->setString(GlobalFun::GetWan(target.BattleVar, 100000));
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(target.Name);
-    name->setTextColor(FightEndCells::qualityColour(FightEndCells::nameColour(target.Color)));
+    name->setTextColor(GlobalFun::qualityTextColour(AncientRuins::nameColour(target.Color)));
     name->enableOutline({0, 0, 0, 255});
     binder.need<engine::ui::Text>("//Text_victory")->setString("8~16");
 
@@ -143,7 +142,7 @@ void AncientRuinsInfoUI::draw(const pkt::VoidBattleFieldTarget& target) {
             ->loadTexture(std::string(GlobaVar::icon_equip_bg[qualityIndex(info.color)]));
         auto* weaponName = weapon.need<engine::ui::Text>("//Text_name");
         weaponName->setString(info.name);
-        weaponName->setTextColor(FightEndCells::qualityColour(info.color));
+        weaponName->setTextColor(GlobalFun::qualityTextColour(info.color));
         weaponName->enableOutline({0, 0, 0, 255});
     }
 }

@@ -124,8 +124,7 @@ std::size_t qualityIndex(std::int64_t quality) {
 }
 
 engine::Color4B qualityColour(std::int64_t quality) {
-    const auto colour = GlobaVar::COLOR_ARRAY[qualityIndex(quality)];
-    return {colour.r, colour.g, colour.b, 255};
+    return GlobalFun::qualityTextColour(quality);
 }
 
 std::string convertRGB2Hex(engine::Color4B colour) {

@@ -57,15 +57,11 @@ std::string titleImage(const char* image) {
 
 // --- Ancient ruins ---
 
-std::int64_t FightEndCells::nameColour(std::int64_t colour) {
-    return std::clamp<std::int64_t>(colour, 1, 7);
-}
-
 void FightEndAncientWinUI::initView() {
     const AncientRuinsChallenge& challenge = AncientRuins::getChallenge();
     auto* name = layoutBinder().need<engine::ui::Text>("//Text_Name");
     name->setString(challenge.enemyData.Name);
-    name->setTextColor(FightEndCells::qualityColour(FightEndCells::nameColour(challenge.enemyData.Color)));
+    name->setTextColor(FightEndCells::qualityColour(AncientRuins::nameColour(challenge.enemyData.Color)));
 
     constexpr std::size_t kAwards = 2;
     if (challenge.Award.size() < kAwards) {

@@ -395,8 +395,6 @@ int loss(const pkt::FightEndRet& own, const pkt::FightEndRet& enemy);
 }  // namespace FightEndGrade
 
 namespace FightEndCells {
-// The quality colour a ruins target's `Color` is named in: 0 counts as 1, above 7 as 7.
-std::int64_t nameColour(std::int64_t colour);
 // The crit text and colour of a tower bonus outcome; no bonus is the empty text in white.
 struct Crit {
     std::string text;

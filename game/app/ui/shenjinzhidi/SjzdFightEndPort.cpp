@@ -6,7 +6,9 @@
 namespace {
 
 [[maybe_unused]] const bool kFightEndHooksInstalled = [] {
-    FightEndServices::get().towerWinTitle = [](std::uint32_t floor) { return SJZDMainUI::getWinTypeStr(floor).title; };
+    FightEndServices::get().towerWinTitle = [](std::uint32_t floor) {
+        return SJZDMainUI::getWinTypeStr(floor).title;
+    };
     return true;
 }();
 
