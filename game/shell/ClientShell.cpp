@@ -5,8 +5,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/guide/GuideFilterUI.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -230,7 +229,7 @@ void ClientShell::followRoad() {
         press(eUI::UI_StoryTalk, "//Panel_click", "the story talk goes on");
         return;
     }
-    if (shown(eUI::UI_CommonYesOrNo) && GuideManager::get().currentStep() != nullptr) {
+    if (shown(eUI::UI_CommonYesOrNo) && guide::hasCurrentStep()) {
         press(eUI::UI_CommonYesOrNo, "//Button_1", "the guide goes on");
         return;
     }
@@ -249,10 +248,9 @@ void ClientShell::followRoad() {
     if (scene->getUI(eUI::UI_BATTLE) || scene->getUI(eUI::UI_BATTLE_BEFORE_ANIM)) {
         return;
     }
-    if (GuideManager::get().isGuiding()) {
-        const auto filter = scene->getUIAs<GuideFilterUI>(eUI::UI_GuideFilter);
-        if (filter && filter->targetRect() && filter->lockTimeLeft() <= 0) {
-            const engine::Rect& rect = *filter->targetRect();
+    if (guide::isGuiding()) {
+        if (const std::optional<engine::Rect> target = guide::tappableTarget(*scene)) {
+            const engine::Rect& rect = *target;
             lastPressAt_ = frames_;
             if (engine::ui::tapAt({rect.minX() + rect.size.width / 2, rect.minY() + rect.size.height / 2})) {
                 engine::log::info("screenshots: the guide's target is tapped");
@@ -260,7 +258,7 @@ void ClientShell::followRoad() {
         }
         return;
     }
-    if (GuideManager::get().currentStep() != nullptr) {
+    if (guide::hasCurrentStep()) {
         return;
     }
     const int tab = mainCitySaved_ ? kBagTab : kMainCityTab;

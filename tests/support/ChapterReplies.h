@@ -3,7 +3,7 @@
 // The dungeon pool as its replies leave it: a chapter list, and one chapter's checkpoints with their stars.
 
 #include "app/public/DupPacket.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 
 #include <cstdint>
 #include <utility>

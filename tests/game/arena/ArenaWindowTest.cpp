@@ -5,8 +5,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/arena/ArenaUI.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 
 #include "engine/ui/LayoutLoader.h"

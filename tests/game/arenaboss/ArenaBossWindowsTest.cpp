@@ -14,8 +14,8 @@
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaLookDownServiceRankUI.h"
 #include "app/ui/arena/ArenaLookDownServiceUI.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/Controls.h"

@@ -8,7 +8,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/chat/BarrageLimitUI.h"
 #include "app/ui/chat/BarrageMsg.h"
 #include "app/ui/chat/BarrageSendUI.h"

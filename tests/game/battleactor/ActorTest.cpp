@@ -6,7 +6,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/skill/BattleSkillPlayer.h"
 
 #include "engine/armature/Bone.h"

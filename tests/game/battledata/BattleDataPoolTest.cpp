@@ -7,7 +7,7 @@
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/battle/skill/BattleHelper.h"

@@ -1,6 +1,5 @@
 #include "app/global/EventManager.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/skill/ArtEffect.h"
 #include "app/ui/battle/skill/BattleHelper.h"
 #include "engine/base/SourceRoot.h"

@@ -3,7 +3,7 @@
 // A recording stage: fighters that log what is shown on them, delays kept in a queue that the test runs,
 // and the driver's pending count checked against the reports.
 
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/skill/SkillSequencer.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "SkillFixture.h"
 
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/base/Log.h"
 

@@ -3,7 +3,7 @@
 
 #include "WordsFixture.h"
 
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/ui/Text.h"
 

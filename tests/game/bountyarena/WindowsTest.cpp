@@ -4,9 +4,8 @@
 
 #include "game/bountyarena/BountyArenaFixture.h"
 
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/peakroad/PeakRoadMainUI.h"
 #include "app/ui/peakroad/PeakRoadMyScoreUI.h"
 #include "app/ui/peakroad/PeakRoadRankUI.h"

@@ -10,8 +10,8 @@
 #include "app/global/EventManager.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "game/challengewindows/RuinsTargets.h"
 
 #include <gtest/gtest.h>

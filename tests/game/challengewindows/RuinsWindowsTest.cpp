@@ -14,8 +14,8 @@
 #include "app/ui/ancientRuins/AncientRuinsMainUI.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/ancientRuins/AncientRuinsRewardUI.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
 #include "engine/ui/ImageView.h"

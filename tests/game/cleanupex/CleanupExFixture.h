@@ -22,8 +22,8 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 

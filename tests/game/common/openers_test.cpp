@@ -5,7 +5,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"

@@ -13,7 +13,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/crossserver/ArenaWinRewardUI.h"
 #include "app/ui/crossserver/CrossServerArenaUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"

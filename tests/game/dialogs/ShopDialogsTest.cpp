@@ -12,7 +12,7 @@
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/base/Crash.h"

@@ -5,7 +5,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/ui/FubenModule/BoxUI.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

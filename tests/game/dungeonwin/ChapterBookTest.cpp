@@ -8,7 +8,7 @@
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/TrustUI.h"
 
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 
 #include "engine/ui/TouchDispatcher.h"
 

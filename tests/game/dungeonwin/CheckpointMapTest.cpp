@@ -12,7 +12,7 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Controls.h"

@@ -7,8 +7,8 @@
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"

@@ -8,7 +8,7 @@
 #include "app/ui/FubenModule/VipChapterUI.h"
 #include "app/ui/FubenModule/VipFightGroupUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

@@ -3,7 +3,7 @@
 #include "DungeonWinFixture.h"
 
 #include "app/public/PacketEnum.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/StarTopUI.h"
 
 #include "engine/ui/ImageView.h"

@@ -8,7 +8,7 @@
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
 #include "app/ui/FubenModule/StoryCheckpointUI.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Button.h"

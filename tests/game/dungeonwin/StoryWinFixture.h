@@ -7,7 +7,7 @@
 #include "DungeonWinFixture.h"
 
 #include "app/public/PacketEnum.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
 #include "engine/base/Clock.h"

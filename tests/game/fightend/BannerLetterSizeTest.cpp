@@ -1,8 +1,8 @@
 // The result banner's letter pictures are made in code with no size, so without art they take the size
 // res/texture_sizes.json lists; one it misses is a 100 x 100 placeholder over the result window.
 
-#include "app/ui/battle/data/BattleTypes.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/SourceRoot.h"
 #include "engine/platform/FileUtils.h"

@@ -9,6 +9,7 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/ancientRuins/AncientRuins.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndChallengeUI.h"
@@ -108,7 +109,7 @@ TEST_F(ChallengeResultTest, RuinsWinShowsItsAwardsAndNamesTheTargetInItsColour) 
         EXPECT_EQ(window->getFightResult(), eFightResult::FR_WanSheng);
         EXPECT_EQ(text("//Text_Name"), "遗迹守卫");
         // Qualities 7 and 8 share a colour, so the clamp shows only in the quality taken.
-        EXPECT_EQ(FightEndAncientWinUI::nameColour(c.colour), static_cast<std::int64_t>(c.shown));
+        EXPECT_EQ(AncientRuins::nameColour(c.colour), static_cast<std::int64_t>(c.shown));
         EXPECT_EQ(colourOf("//Text_Name"), quality(c.shown)) << "colour " << c.colour;
         EXPECT_EQ(text("//ProjectNode_reward1//Label_title"), "远古币");
         EXPECT_EQ(text("//ProjectNode_reward1//Label_value"), "50");
@@ -184,7 +185,7 @@ TEST_F(ChallengeResultTest, TowerBonusOutcomes) {
                                   {g_SjzdBaoJi::XinYun, "幸运", gamedata::ColorType::Orange},
                                   {9, "", 1}};
     for (const Case& c : cases) {
-        const FightEndSJZDWinUI::Crit crit = FightEndSJZDWinUI::critOf(c.baoji);
+        const FightEndCells::Crit crit = FightEndCells::critOf(c.baoji);
         EXPECT_EQ(crit.text, c.text) << int{c.baoji};
         EXPECT_EQ(crit.colour, c.colour) << int{c.baoji};
     }

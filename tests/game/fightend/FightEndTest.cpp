@@ -11,7 +11,7 @@
 #include "app/ui/fightend/FightEndDispatch.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
 #include "app/ui/fightend/FightEndDupUI.h"
-#include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/newshouchong/NewShouChongMsg.h"
 

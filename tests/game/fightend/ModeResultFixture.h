@@ -6,7 +6,7 @@
 
 #include "FightEndFixture.h"
 
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -6,10 +6,9 @@
 #include "game/friends/SocialFixture.h"
 
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/friend/FriendAddUI.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/friend/FriendMenuUI.h"

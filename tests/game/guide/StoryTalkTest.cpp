@@ -7,7 +7,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/battle/data/FightTalkRow.h"
 #include "app/ui/guide/StoryTalkUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -12,8 +12,8 @@
 #include "app/ui/common/baseInfo/BaseInfoTreasureMainUI.h"
 #include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"

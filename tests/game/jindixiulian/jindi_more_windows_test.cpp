@@ -2,8 +2,8 @@
 
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/jindixiulian/JinDiChallengeUI.h"
 #include "app/ui/jindixiulian/JinDiFriendUI.h"
 #include "app/ui/jindixiulian/JinDiOneKey.h"

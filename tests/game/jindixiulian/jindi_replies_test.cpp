@@ -1,8 +1,8 @@
 #include "JinDiFixture.h"
 
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 
 namespace jinditest {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/PushManager.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleMsg.h"
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/jindixiulian/JinDiMainUI.h"
 #include "app/ui/jindixiulian/JinDiSkillUI.h"

@@ -4,7 +4,7 @@
 #include "game/jumps/JumpsFixture.h"
 
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 #include "app/ui/common/transition/TransitionManager.h"

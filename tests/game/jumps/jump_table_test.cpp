@@ -15,7 +15,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/bag/ComposeWindows.h"

@@ -5,9 +5,8 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/ui/FubenModule/ChapterCartonUI.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/battle/BattleManager.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/ui/FubenModule/ChapterCartonUI.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/CheckpointInfoUI.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/battle/BattleManager.h"
 

@@ -12,7 +12,7 @@
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/SSPageView.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "config/Config.h"

@@ -6,8 +6,8 @@
 #include "app/global/CoreHooks.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/base/Clock.h"
 

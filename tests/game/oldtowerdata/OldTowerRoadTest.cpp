@@ -10,7 +10,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/wanfa/WanFaMsg.h"

@@ -13,7 +13,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/shenjinzhidi/SJZDBuyCountUI.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDJiXianChallengeUI.h"

@@ -16,7 +16,7 @@
 #include "app/public/config/SjzdTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"

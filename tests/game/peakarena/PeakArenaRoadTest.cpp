@@ -12,8 +12,8 @@
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/PeakArena/PeakArenaPowerUI.h"
 
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/base/Clock.h"
 

@@ -10,9 +10,8 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaUI.h"

@@ -7,8 +7,8 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 
 #include "app/public/CommonPacketCore.h"
 

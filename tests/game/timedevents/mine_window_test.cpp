@@ -5,8 +5,8 @@
 
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongEvents.h"

@@ -7,9 +7,8 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/treasure/TreasureMianZhanUI.h"
 #include "app/ui/treasure/TreasureRobUI.h"
 

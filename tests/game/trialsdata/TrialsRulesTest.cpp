@@ -9,7 +9,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/train/TrainDataPool.h"
 #include "app/ui/train/TrainEvents.h"
 #include "app/ui/train/TrainMsg.h"

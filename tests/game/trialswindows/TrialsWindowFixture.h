@@ -10,7 +10,7 @@
 #include "devserver/DevServerTrials.h"
 
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/train/TrainChapterUI.h"
 #include "app/ui/train/TrainDataPool.h"

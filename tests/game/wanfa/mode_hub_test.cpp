@@ -12,7 +12,7 @@
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"

@@ -3,7 +3,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/wanfa/WanFaMsg.h"

@@ -1,6 +1,6 @@
 #include "app/global/EventManager.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "game/windows/LoginStage.h"
 #include "game/windows/ProbeWindow.h"

@@ -8,8 +8,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 

@@ -2,9 +2,8 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/crossserver/SelectCampUI.h"
 #include "app/ui/shouzuruqing/WorldBossUI.h"

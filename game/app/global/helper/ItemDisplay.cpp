@@ -18,10 +18,17 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextureSizes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace GlobalFun {
+
+engine::Color4B qualityTextColour(std::int64_t quality) {
+    const auto colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(
+        std::clamp<std::int64_t>(quality, 1, GlobaVar::kQualityCount) - 1)];
+    return {colour.r, colour.g, colour.b, 255};
+}
 namespace {
 
 using gamedata::loader;

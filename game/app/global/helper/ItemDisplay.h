@@ -31,6 +31,9 @@ HG_CONFIG_ROW(KnightPicPosRow, defineid, imagename, x, y, scale);
 
 namespace GlobalFun {
 
+// The text colour of a quality, opaque; a quality outside 1 to 8 takes the nearer end.
+engine::Color4B qualityTextColour(std::int64_t quality);
+
 // Icon path, shown name, quality colour.
 struct ShowInfo {
     std::string icon;

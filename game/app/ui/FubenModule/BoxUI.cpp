@@ -5,13 +5,11 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuideTable.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/ChapterTables.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -160,12 +158,12 @@ void BoxUI::onClaim() {
     }
     const auto type = static_cast<std::uint8_t>(args_.dupType);
     if (args_.boxType == eBoxType::BT_Gate) {
-        GuideManager::get().checkBeginGuide(gamedata::GuideType::openBox, args_.checkpointId);
+        guide::checkBeginGuide(gamedata::GuideType::openBox, args_.checkpointId);
         ChapterMsg::reqGetCheckpointBox(type, static_cast<std::uint32_t>(args_.checkpointId));
     } else {
         ChapterMsg::repDupStarEnc(type, static_cast<std::uint32_t>(args_.chapterId),
                                   static_cast<std::uint32_t>(starLimit_));
     }
     close();
-    GuideManager::get().touchEnd(eUI::UI_BOX);
+    guide::touchEnd(eUI::UI_BOX);
 }

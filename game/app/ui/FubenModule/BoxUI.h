@@ -5,6 +5,7 @@
 // reach its limit; a checkpoint's gate box once the checkpoint is passed. The pool is read once, when the
 // window is built; the claim's reply updates the pool and shows the rewards.
 
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Button.h"
@@ -22,14 +23,7 @@ class BoxUI : public GameUI {
     static constexpr const char* kLayout = "fuben_box.csb";
     static constexpr std::size_t kSlots = 4;
 
-    struct Args {
-        std::int64_t dupType = 0;
-        std::int64_t chapterId = 0;
-        // `eBoxType`: 1 to 3 a star-progress box, `BT_Gate` the checkpoint's own box.
-        std::int64_t boxType = 0;
-        // Gate boxes only.
-        std::int64_t checkpointId = 0;
-    };
+    using Args = BoxArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

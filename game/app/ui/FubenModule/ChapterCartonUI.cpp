@@ -7,16 +7,15 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/SceneEvents.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/common/TopBarUI.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -844,7 +843,7 @@ void ChapterCartonUI::onTap(int slot) {
         return;
     }
     showCheckpointUI(curShowDupType_, found->second, index);
-    GuideManager::get().touchEnd(eUI::UI_CHAPTER);
+    guide::touchEnd(eUI::UI_CHAPTER);
 }
 
 const std::map<std::int64_t, std::int64_t>& ChapterCartonUI::orderChapters() {

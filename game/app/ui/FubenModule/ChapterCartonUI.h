@@ -9,8 +9,7 @@
 // hit polygons are built once, the first time a page is needed.
 
 #include "app/ui/FubenModule/ChapterBook.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/armature/Armature.h"

@@ -1,4 +1,4 @@
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
@@ -9,13 +9,11 @@
 #include "app/public/config/GuideTable.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/guide/Guide.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -599,7 +597,7 @@ void ChapterDataPool::awaitFirstWinGuide(std::int64_t type, std::int64_t chapter
     const EventHandler battleOver([battleWait, type, chapterId, checkpointId](const evt::BATTLE_OVER&) {
         EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, battleWait.get());
         const auto check = [checkpointId] {
-            GuideManager::getInstance().checkBeginGuide(gamedata::GuideType::fristWin, checkpointId);
+            guide::checkBeginGuide(gamedata::GuideType::fristWin, checkpointId);
         };
         const ChapterInfo* chapter = get().findChapter(type, chapterId);
         if (chapter == nullptr || chapter->TotalPassCount * 3 != chapter->TotalStar) {

@@ -6,8 +6,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/global/CoreHooks.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/helper/GlobalFunSound.h"
 
 #include "app/ModuleRegistry.h"
@@ -18,13 +18,11 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/crossserver/Crossserver.h"
 #include "engine/base/Log.h"
@@ -308,9 +306,8 @@ bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t 
         }
         return false;
     }
-    BattleDataPool& battle = BattleDataPool::get();
-    battle.setCheckpointId(checkpointId);
-    battle.setBattleType(dupType);
+    BattleData::setCheckpointId(checkpointId);
+    BattleData::setBattleType(dupType);
     BattleUiCfg settings;
     if (dupType == DT_Daliy || dupType == DT_Train) {
         settings.showJump = false;
@@ -322,7 +319,7 @@ bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t 
         // A checkpoint never passed cannot be skipped.
         settings.showJump = stars >= 1;
     }
-    battle.setBattleUiCfg(settings);
+    BattleData::setBattleUiCfg(settings);
     ChapterDataPool::get().saveDupResult(std::nullopt);
     pkt::C2S_EnterDup msg;
     msg.Type = dupType;

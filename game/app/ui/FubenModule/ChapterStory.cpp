@@ -3,11 +3,10 @@
 #include "app/global/EventManager.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -111,7 +110,7 @@ void DupStory::build() {
                        .continueHint = start.ref<engine::Node>("Image_click_continue"),
                        .storyText = panel.ref<engine::ui::Text>("text_story")};
     widgets_->pass->setVisible(false);
-    GuideManager::get().pauseGuide();
+    guide::pauseGuide();
 
     (starting ? widgets_->endPanel : widgets_->startPanel)->setVisible(false);
     const int number = ChapterDataPool::get().getChpaterIdx(chapterCfg->Type, chapterId).value_or(0);
@@ -123,7 +122,7 @@ void DupStory::build() {
 }
 
 void DupStory::teardown() {
-    GuideManager::get().reStartGuide();
+    guide::reStartGuide();
     EventManager::sendEvent(kClosedEvent);
 }
 

@@ -5,6 +5,7 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/FubenModule/FubenModule.h"
 
 #include <cstdint>
 #include <string>
@@ -24,25 +25,6 @@ struct DupTimeCtrlRow {
     std::vector<std::int64_t> BuyCost;
 };
 HG_CONFIG_ROW(DupTimeCtrlRow, Once, SharedTimes, StartCount, ResetCount, BuyCount, BuyCost);
-
-// `foeinvasion`: one row per foe.
-struct FoeInvasionRow {
-    static constexpr std::string_view kTable = "foeinvasion";
-    std::int64_t DefineID = 0;
-    std::int64_t defineid = 0;
-    std::int64_t ChapterID = 0;
-    std::string Name;
-    std::int64_t Color = 0;
-    std::string Dialog;
-    std::int64_t ShowPartnerId = 0;
-    std::int64_t Stamina = 0;
-    std::int64_t Weight = 0;
-    std::string battleBg;
-    std::vector<std::int64_t> TeamID;
-    std::vector<gamedata::DropViewEntry> DropView;
-};
-HG_CONFIG_ROW(FoeInvasionRow, DefineID, defineid, ChapterID, Name, Color, Dialog, ShowPartnerId, Stamina,
-              Weight, battleBg, TeamID, DropView);
 
 // One star box of a chapter's `dup_chapter_star_reward` row.
 struct ChapterStarReward {

@@ -14,9 +14,8 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
@@ -24,8 +23,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -159,7 +157,7 @@ void CheckpointInfoUI::build() {
     // The guide hears of every touch on the challenge button, whatever the touch led to.
     DialogParts::onClick(widgets_->challenge, [this] {
         onChallenge();
-        GuideManager::get().touchEnd(eUI::UI_CHECKPOINT_INFO);
+        guide::touchEnd(eUI::UI_CHECKPOINT_INFO);
     });
     autoChallengeByTrust();
 

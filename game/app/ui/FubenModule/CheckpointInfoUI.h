@@ -8,7 +8,7 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 

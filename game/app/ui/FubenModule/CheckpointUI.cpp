@@ -11,21 +11,20 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/BoxUI.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/bag/Bag.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -137,7 +136,7 @@ void CheckpointUI::build() {
                                                           if (scene != nullptr && scene->isBlack()) {
                                                               scene->showUI(eUI::UI_Main);
                                                           }
-                                                          GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+                                                          guide::touchEnd(eUI::UI_CHECKPOINT);
                                                       }),
         .title = binder.ref<engine::ui::Text>("//chaptername"),
         .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar"),
@@ -172,7 +171,7 @@ void CheckpointUI::build() {
                     showUI(
                         eUI::UI_BOX,
                         BoxUI::Args{.dupType = args_.dupType, .chapterId = args_.chapterId, .boxType = box});
-                    GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+                    guide::touchEnd(eUI::UI_CHECKPOINT);
                 }),
             .label = binder.ref<engine::ui::Text>(kLabels[i]),
             .glow = nullptr,
@@ -236,7 +235,7 @@ void CheckpointUI::registerEvents() {
     registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
         hasNewTarget = true;
         if (figureAt(currentTarget_ + 1) == nullptr) {
-            BattleDataPool::get().setFristPassChapter(true);
+            BattleData::setFristPassChapter(true);
         }
     });
     registEvent(EVT::FUBEN_UPDATE_ENEMYLIST, [this](const EventArgs&) { checkEnemyNotice(); });
@@ -250,14 +249,14 @@ void CheckpointUI::registerEvents() {
     });
     registEvent(EVT::MOSHEN_COMEUP_IGNORE, [this](const EventArgs&) {
         hasMoshen = false;
-        if (BattleDataPool::get().isFirstPassChapter()) {
-            BattleDataPool::get().setFristPassChapter(false);
+        if (BattleData::isFirstPassChapter()) {
+            BattleData::setFristPassChapter(false);
             close();
         }
     });
     registEvent(EVT::MOSHEN_COMEUP_FIGHT, [this](const EventArgs&) {
         hasMoshen = false;
-        BattleDataPool::get().setFristPassChapter(false);
+        BattleData::setFristPassChapter(false);
     });
     registEvent(EventId(knight::kLevelUpCloseEvent), [this](const EventArgs&) {
         if (levelUpWait_) {
@@ -356,7 +355,7 @@ void CheckpointUI::refreshEnemyInfo() {
                                                      .chapterId = args_.chapterId,
                                                      .boxType = eBoxType::BT_Gate,
                                                      .checkpointId = checkpointId});
-                     GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+                     guide::touchEnd(eUI::UI_CHECKPOINT);
                  });
              },
          .noAnchor =
@@ -453,14 +452,14 @@ void CheckpointUI::onFigureTapped(int place) {
             }
             window->setWidgetsState(true);
             window->showUI(eUI::UI_CHECKPOINT_INFO, shown);
-            GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+            guide::touchEnd(eUI::UI_CHECKPOINT);
         });
         // Reported once the talk has ended: a guide step that points into the info
         // panel waits for it.
         return;
     }
     showUI(eUI::UI_CHECKPOINT_INFO, shown);
-    GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+    guide::touchEnd(eUI::UI_CHECKPOINT);
 }
 
 void CheckpointUI::startBubbleFlip(Figure& figure) {

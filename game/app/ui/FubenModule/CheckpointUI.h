@@ -13,9 +13,7 @@
 
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/FubenModule/StageMap.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 

@@ -10,7 +10,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"

@@ -6,7 +6,7 @@
 // the checkpoint drops, and pauses while an invading demon waits for an answer.
 
 #include "app/public/CrossFunctionPacket.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ListView.h"

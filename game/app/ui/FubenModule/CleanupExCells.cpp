@@ -1,4 +1,4 @@
-#include "app/ui/FubenModule/CleanupExCells.h"
+#include "app/ui/FubenModule/FubenModule.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"

@@ -10,10 +10,9 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/CleanupExMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
@@ -387,3 +386,15 @@ void CleanupExDataPool::sendMainClearnFlag() {
 }
 
 HG_REGISTER_POOL("CleanupExDataPool", [] { CleanupExDataPool::get().reset(); });
+
+namespace CleanupEx {
+
+void finishCleanup() {
+    CleanupExDataPool::get().finishCleanup();
+}
+
+bool isCueMoShen() {
+    return CleanupExDataPool::get().isCueMoShen();
+}
+
+}  // namespace CleanupEx

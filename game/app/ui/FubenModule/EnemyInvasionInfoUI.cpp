@@ -9,12 +9,10 @@
 #include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -239,7 +237,7 @@ void EnemyInvasionInfoUI::challenge() {
         showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
         return;
     }
-    BattleDataPool::get().setBattleType(eFightType::FT_ENEMYINVASION);
+    BattleData::setBattleType(eFightType::FT_ENEMYINVASION);
     ChapterMsg::SendC2S_ChallengeFoe(foe_->FoeID);
     close();
 }

@@ -5,7 +5,7 @@
 // role icon; expanded it shows its content over a mask. Opened from the foe list it hides the role icon and
 // closes when it collapses.
 
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/armature/Armature.h"

@@ -4,7 +4,7 @@
 // foes invading the elite chapters, a beaten foe greyed. It lies lowered at the bottom of the screen and is
 // raised by a touch; a foe's head opens its info panel.
 
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ImageView.h"

@@ -1,4 +1,4 @@
-#include "app/ui/FubenModule/StageMap.h"
+#include "app/ui/FubenModule/FubenModule.h"
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/DungeonTables.h"

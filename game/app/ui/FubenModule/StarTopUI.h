@@ -5,7 +5,7 @@
 // reply arrives (`FUBEN_STAR_RANK`) and fills itself from it.
 
 #include "app/public/DupPacket.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ImageView.h"

@@ -8,7 +8,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/StoryCheckpointUI.h"
 #include "app/ui/FubenModule/StorySpecialCheckpointInfoUI.h"

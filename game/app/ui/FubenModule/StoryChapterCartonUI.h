@@ -7,8 +7,7 @@
 
 #include "app/public/config/DungeonTables.h"
 #include "app/scene/SceneEvents.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Button.h"

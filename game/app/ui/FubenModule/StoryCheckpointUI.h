@@ -6,10 +6,9 @@
 // show after a new checkpoint opened. A first win opens the first-win window when the battle playback ends.
 
 #include "app/public/config/DungeonTables.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "app/ui/FubenModule/TrustUI.h"
 
 #include "app/global/EventManager.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -4,6 +4,7 @@
 // start panel (use stamina potions or not), 2 the running notice, 3 the three-second countdown after a won
 // battle that goes on by itself unless the player ends trust mode.
 
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Text.h"
@@ -11,20 +12,12 @@
 #include <cstdint>
 #include <optional>
 
-namespace eTrustState {
-inline constexpr std::int64_t eStartTrust = 1;
-inline constexpr std::int64_t eTrusting = 2;
-inline constexpr std::int64_t eEndTrust = 3;
-}  // namespace eTrustState
-
 class FubenTrustUI : public GameUI {
   public:
     static constexpr const char* kLayout = "trustLayer.csb";
     static constexpr int kCountdown = 3;
 
-    struct Args {
-        std::int64_t state = eTrustState::eStartTrust;
-    };
+    using Args = FubenTrustArgs;
 
     void init(const UIArgs& args) override;
 

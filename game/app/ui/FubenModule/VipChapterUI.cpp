@@ -6,15 +6,13 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/VipFightGroupUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 
@@ -186,7 +184,7 @@ void VipChapterUI::build() {
     binder.onClick("//ImageView_609", [this] { widgets_->heads->scrollToLeft(0.1F); });
     binder.onClick("//ImageView_609_0", [this] { widgets_->heads->scrollToRight(0.1F); });
     DialogParts::onClick(widgets_->challenge, [this] {
-        GuideManager::get().touchEnd(eUI::UI_VIP_CHAPTER);
+        guide::touchEnd(eUI::UI_VIP_CHAPTER);
         if (const DailyGroup* group = getDupDailyGroup(static_cast<std::size_t>(curIndex_))) {
             showUI(eUI::UI_VIP_GROUP, VipFightGroupUI::Args{.group = *group});
         }

@@ -6,7 +6,7 @@
 // The group order is worked out once per window: a group that opens meanwhile keeps its place.
 
 #include "app/public/config/DungeonTables.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 

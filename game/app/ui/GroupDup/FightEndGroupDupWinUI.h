@@ -2,7 +2,7 @@
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/ui/GroupDup/GroupDupTables.h"
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
 #include <optional>

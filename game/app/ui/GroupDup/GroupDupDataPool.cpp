@@ -1,4 +1,5 @@
 #include "app/ui/GroupDup/GroupDupDataPool.h"
+#include "app/ui/GroupDup/GroupDup.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -113,3 +114,19 @@ std::int64_t groupDupBuyAllowance(std::int64_t vipLevel) {
 }
 
 HG_REGISTER_POOL("GroupDupDataPool", [] { GroupDupDataPool::get().reset(); });
+
+namespace GroupDup {
+
+bool checkRedpoint() {
+    return GroupDupDataPool::get().checkRedpoint();
+}
+
+bool hasBaseInfo() {
+    return GroupDupDataPool::get().baseInfo.has_value();
+}
+
+bool hasInvitations() {
+    return !GroupDupDataPool::get().recvedInvitationList.empty();
+}
+
+}  // namespace GroupDup

@@ -13,8 +13,7 @@
 #include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupShared.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -71,7 +70,7 @@ void Recv_SC_TeamDupCloseTeam(const pkt::SC_TeamDupCloseTeam& reply) {
 
 void Recv_SC_TeamDupBeginBattle(const pkt::SC_TeamDupBeginBattle& reply) {
     if (reply.errorcode == 0) {
-        BattleDataPool::get().setBattleType(eFightType::FT_GROUPDUP_BATTLE);
+        BattleData::setBattleType(eFightType::FT_GROUPDUP_BATTLE);
     } else if (reply.errorcode == 2) {
         GlobalFun::showErroTips(GroupDupMsg::kRoomClosed);
         leaveRoom();
@@ -198,7 +197,7 @@ void reqGroupDupBeginBattle(const std::string& guid, std::uint8_t type, std::uin
     msg.type = type;
     msg.dupid = dupid;
     SendGamePacket(msg, awaits<pkt::SC_TeamDupBeginBattle>);
-    BattleDataPool::get().setBattleType(eFightType::FT_GROUPDUP_BATTLE);
+    BattleData::setBattleType(eFightType::FT_GROUPDUP_BATTLE);
 }
 
 void reqGroupDupInvitationList() {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "app/ui/GroupDup/GroupDup.h"
 
-void reqInitGroupDupData();
 void reqGroupDupCreateRoom(std::uint32_t dupid);
 void reqGroupDupCloseRoom(const std::string& guid);
 // Type 0 a single challenge, 1 the room's challenge.

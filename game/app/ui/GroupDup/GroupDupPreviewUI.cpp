@@ -5,7 +5,6 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupRewardCells.h"
-#include "app/ui/fightend/FightEndCells.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
 #include "engine/base/Log.h"
@@ -90,7 +89,7 @@ void GroupDupPreviewUI::updateUI() {
                            ItemShowType::partner);
     auto* boss = binder.need<engine::ui::Text>("//Text_bossName");
     boss->setString(cfg_->name);
-    boss->setTextColor(FightEndCells::qualityColour(kBossQuality));
+    boss->setTextColor(GlobalFun::qualityTextColour(kBossQuality));
     binder.need<engine::ui::Text>("//Text_dupName")->setString(cfg_->name);
     binder.need<engine::ui::Text>("//Text_feature")->setString(cfg_->Characteristics);
     for (std::size_t slot = 0; slot < 2; ++slot) {

@@ -8,7 +8,6 @@
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupRewardCells.h"
 #include "app/ui/common/LineupLookup.h"
-#include "app/ui/fightend/FightEndCells.h"
 
 #include "engine/base/WholeNumber.h"
 #include "engine/ui/ImageView.h"
@@ -41,7 +40,7 @@ std::string attrName(const std::string& key) {
 
 void setNameText(engine::ui::Text* label, const std::string& text, std::int64_t quality) {
     label->setString(text);
-    label->setTextColor(FightEndCells::qualityColour(quality));
+    label->setTextColor(GlobalFun::qualityTextColour(quality));
     label->enableOutline({0, 0, 0, 255});
 }
 

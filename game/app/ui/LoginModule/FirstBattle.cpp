@@ -2,9 +2,7 @@
 
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/battle/BattleManager.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/base/Log.h"
 #include "engine/net/Json.h"
@@ -89,10 +87,9 @@ bool prepareFirstBattle(int job) {
     if (!record) {
         return false;
     }
-    BattleDataPool& pool = BattleDataPool::get();
-    pool.initForomServerData(std::move(*record));
-    pool.setCheckpointId(std::nullopt);
-    pool.setBattleType(eFightType::None);
+    BattleData::initForomServerData(std::move(*record));
+    BattleData::setCheckpointId(std::nullopt);
+    BattleData::setBattleType(eFightType::None);
     BattleManager::setBattleTalkGroupId(kTalkGroup);
     return true;
 }

@@ -4,7 +4,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/LoginModule/LoginState.h"
-#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"

@@ -15,7 +15,7 @@
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginSettings.h"
-#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"

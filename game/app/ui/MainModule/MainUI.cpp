@@ -18,6 +18,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GroupDup/GroupDup.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/RedPoint.h"
@@ -32,8 +33,7 @@
 #include "app/ui/day7target/Day7target.h"
 #include "app/ui/designation/Designation.h"
 #include "app/ui/famousPerson/FamousPerson.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -89,7 +89,7 @@ constexpr const char* kGuideTargetNames[MainUI::kGuideTargets] = {
     "Panel_recycleGuide", "Button_More",     "Button_chongzhi",  "Button_wxzy",         "Button_OnlineGift"};
 
 void guideTouchEnd() {
-    GuideManager::get().touchEnd(eUI::UI_Main);
+    guide::touchEnd(eUI::UI_Main);
 }
 
 // The lineup position (1 to 12) of a hero, as the lineup store keeps it; nothing for a hero not in it.
@@ -257,7 +257,7 @@ void MainUI::onShow(const UIArgs& args) {
     }
     engine::Audio::get().stopAllEffects();
     soundeffect_.reset();
-    GuideManager::get().mainUIOnShow();
+    guide::mainUIOnShow();
     updateMailBtn();
     MainCity::ports().checkOpeningFundTime();
     engine::Director::get().scheduler().setTimeScale(1);

@@ -9,7 +9,7 @@
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/velkaris/Velkaris.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/LayoutLoader.h"

@@ -9,8 +9,7 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/common/transition/PageEvents.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 
 #include "engine/base/Log.h"
 
@@ -98,7 +97,7 @@ void StartBarUI::onTabReleased(int tab) {
     }
     showIndex_ = tab;
     updateTabStatus(tab);
-    GuideManager::get().touchEnd(eUI::UI_STARTBAR);
+    guide::touchEnd(eUI::UI_STARTBAR);
 }
 
 bool StartBarUI::openUiByIndex(int tab, bool resetLineupPosition) {

@@ -14,11 +14,11 @@
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/SeaShip/SeaShipMsg.h"
+#include "app/ui/SeaShip/SeaShip.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/day7target/Day7target.h"
 #include "app/ui/enccenter/Enccenter.h"
-#include "app/ui/energyTower/DrawLineMsg.h"
+#include "app/ui/energyTower/EnergyTower.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/horse/Horse.h"
@@ -26,8 +26,8 @@
 #include "app/ui/roulette/Roulette.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/shareCharge/ShareCharge.h"
-#include "app/ui/velkaris/VelkarisDataPool.h"
-#include "app/ui/world/WorldMainMsg.h"
+#include "app/ui/velkaris/Velkaris.h"
+#include "app/ui/world/World.h"
 #include "app/ui/wubao/Wubao.h"
 #include "config/Config.h"
 
@@ -254,7 +254,7 @@ std::vector<TopButton> topButtons() {
         {39, "Button_NewShouChong", R{"Image_NewShouChongPackets", key(eUI::UI_NewShouChongUI), Tip::Hidden},
          true, opensWith(eUI::UI_NewShouChongUI, true)},
         {40, "Button_Velkaris", R{"Image_VelkarisPackets", key(eUI::UI_VELKARIS_MAINUI), Tip::Shown}, true,
-         [](MainUI&) { VelkarisDataPool::get().clickMainUIBtn(); }},
+         [](MainUI&) { Velkaris::clickMainUIBtn(); }},
     };
     for (int slot = 1; slot <= kWeekTargetLast - kWeekTargetFirst + 1; ++slot) {
         table.push_back(TopButton{

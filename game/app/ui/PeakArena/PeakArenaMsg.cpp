@@ -8,8 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
 #include "app/ui/PeakArena/PeakArenaEvents.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
@@ -118,7 +117,7 @@ void reqPeakArenaBattleList(std::int32_t state) {
 
 void reqPeakArenaReplayBattle(const std::string& key) {
     // A replay has no result window of its own: a type left by an earlier fight must not pick one.
-    BattleDataPool::get().setBattleType(eFightType::None);
+    BattleData::setBattleType(eFightType::None);
     SendGamePacket(pkt::CS_LookOneBattle{key}, awaits<pkt::SC_BattleReply>);
 }
 

@@ -4,9 +4,9 @@
 // waits for its reply.
 
 #include <cstdint>
+#include "app/ui/SeaShip/SeaShip.h"
 
 void SendMsg_IsOpenSeaShip();
-void SendMsg_GetBoxQueryInfo();
 // Lays out a new set of chests.
 void SendMsg_OpenSeaShip();
 void SendMsg_BoxGiveUp();

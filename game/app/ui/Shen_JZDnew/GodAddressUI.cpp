@@ -25,7 +25,7 @@
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
@@ -428,7 +428,7 @@ void GodAddressUI::CreateItemMain(std::size_t layer) {
 
     auto* button = cell.need<engine::ui::Button>("//Button_tiaozhan");
     bindPress(button, 1.1f, 1, [this, layer] {
-        GuideManager::get().touchEnd(eUI::UI_SJZDNEW_GODADDRESSUI);
+        guide::touchEnd(eUI::UI_SJZDNEW_GODADDRESSUI);
         onChallenge(layer);
     });
     auto* box = cell.need<engine::ui::ImageView>("//Image_box");

@@ -8,8 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/battle/mode/BattleModePanels.h"
-#include "app/ui/battle/mode/SjzdWinTypeRow.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/wanfa/Wanfa.h"
@@ -161,3 +160,24 @@ bool Shen_JZDProtocol::checkShowRedPoint() {
 }
 
 HG_REGISTER_POOL("Shen_JZDProtocol", [] { Shen_JZDProtocol::get().reset(); });
+
+namespace ShenJZD {
+
+bool checkShowRedPoint() {
+    return Shen_JZDProtocol::get().checkShowRedPoint();
+}
+
+const std::optional<pkt::SC_Sjzd_BattleEnd>& getBattleInfo() {
+    return Shen_JZDProtocol::get().getBattleInfo();
+}
+
+std::string winTypeTitle() {
+    return Shen_JZDProtocol::get().getWinTypeStr().title;
+}
+
+std::optional<std::int64_t> maxStars() {
+    const Shen_JZDProtocol& tower = Shen_JZDProtocol::get();
+    return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
+}
+
+}  // namespace ShenJZD

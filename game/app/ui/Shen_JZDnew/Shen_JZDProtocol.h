@@ -7,19 +7,13 @@
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/SjzdTables.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The tower's bonus outcomes of a reward entry (`baoji`); anything else, 0 and 1 included, is no bonus.
-namespace g_SjzdBaoJi {
-inline constexpr std::uint8_t BaoJi = 2;
-inline constexpr std::uint8_t DaBaoJi = 3;
-inline constexpr std::uint8_t XinYun = 4;
-}  // namespace g_SjzdBaoJi
 
 class Shen_JZDProtocol {
   public:
@@ -104,6 +98,3 @@ inline Shen_JZDProtocol& tower() {
     return Shen_JZDProtocol::get();
 }
 }  // namespace shenJZD
-
-// Requests the tower's layers (`CS_Sjzd_GetAllLayerInfo`, awaiting the reply, which opens the tower window).
-void Msg_getAllInfo();

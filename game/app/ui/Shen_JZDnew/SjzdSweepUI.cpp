@@ -11,8 +11,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
 #include "app/ui/Shen_JZDnew/SjzdRules.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -113,14 +112,14 @@ void SjzdSelectDefficulty::challenge(int difficulty) {
     const gamedata::SjzdMonsterRow* row = stageRow(args_.layer, args_.stageId);
     tower().setSjzdLevel(args_.stageId);
     const std::int64_t power = FormationRuntimeMgr::get().getZDL();
-    BattleDataPool::get().setBattleUiCfg(BattleUiCfg{
+    BattleData::setBattleUiCfg(BattleUiCfg{
         .showDrop = true,
         .showJump = row != nullptr && power >= recommended(*row, difficulty),
         .Star = std::nullopt,
         .currlevel = args_.stageId,
     });
     Msg_SelectBattle(static_cast<std::uint8_t>(difficulty));
-    BattleDataPool::get().setBattleType(eFightType::FT_SJZD);
+    BattleData::setBattleType(eFightType::FT_SJZD);
 }
 
 // ---- the sweep set-up ----

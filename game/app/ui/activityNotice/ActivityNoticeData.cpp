@@ -10,7 +10,7 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/velkaris/Velkaris.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -134,7 +134,7 @@ std::int64_t getOffsetDays() {
 }
 
 bool academyNoticeOpen() {
-    return VelkarisDataPool::get().getNoticeIsOpen();
+    return Velkaris::getNoticeIsOpen();
 }
 
 std::vector<NoticeRow> getUsefulNoticeDatas() {

@@ -5,7 +5,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/velkaris/Velkaris.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -123,7 +123,7 @@ void ActivityNoticeUI::buildPage(const NoticeRow& row) {
     const bool preview = ActivityNoticeData::isPreheat(row);
     if (auto* date = parts.maybe<engine::ui::Text>("Text_date")) {
         // The pass's season span is the pass's to give.
-        date->setString(academy   ? VelkarisDataPool::get().getActivityNoticeOpenTimeStr()
+        date->setString(academy   ? Velkaris::getActivityNoticeOpenTimeStr()
                         : preview ? ActivityNoticeData::getPreheatDayStr(row)
                                   : ActivityNoticeData::getHotDayStr(row));
     }

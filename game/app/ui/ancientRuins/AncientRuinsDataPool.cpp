@@ -15,6 +15,7 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -243,3 +244,27 @@ void AncientRuinsDataPool::openEvent() {
 }
 
 HG_REGISTER_POOL("AncientRuinsDataPool", [] { AncientRuinsDataPool::get().reset(); });
+
+namespace AncientRuins {
+
+bool checkRedpoint() {
+    return AncientRuinsDataPool::get().checkRedpoint();
+}
+
+void setEntryAncient(bool flag) {
+    AncientRuinsDataPool::get().setEntryAncient(flag);
+}
+
+void receiveRankList(const pkt::SC_GetSortData& reply) {
+    AncientRuinsDataPool::get().receiveRankList(reply);
+}
+
+const AncientRuinsChallenge& getChallenge() {
+    return AncientRuinsDataPool::get().getChallenge();
+}
+
+}  // namespace AncientRuins
+
+std::int64_t AncientRuins::nameColour(std::int64_t colour) {
+    return std::clamp<std::int64_t>(colour, 1, 7);
+}

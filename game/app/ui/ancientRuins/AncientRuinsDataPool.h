@@ -8,6 +8,7 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/ancientRuins/AncientRuins.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 
 #include <cstddef>
@@ -70,14 +71,7 @@ class AncientRuinsDataPool {
     };
 
     // The last challenge; empty before the first.
-    struct Challenge {
-        bool isWin = false;
-        std::uint32_t score = 0;
-        // The challenged target of the held state.
-        pkt::VoidBattleFieldTarget enemyData;
-        // A won challenge's awards: a currency with its amount first, then an item.
-        std::vector<pkt::VoidBattleFieldAwardItem> Award;
-    };
+    using Challenge = AncientRuinsChallenge;
 
     // Loads the box table, takes the state (also as the previous one when none is held or the run changed)
     // and rebuilds the derived record.

@@ -8,10 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
-#include "app/ui/fightend/FightEndCells.h"
-#include "app/ui/fightend/FightEndChallengeUI.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -98,7 +95,7 @@ void AncientRuinsInfoUI::draw(const pkt::VoidBattleFieldTarget& target) {
     binder.need<engine::ui::Text>("//Text_power")->setString(GlobalFun::GetWan(target.BattleVar, 100000));
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(target.Name);
-    name->setTextColor(FightEndCells::qualityColour(FightEndAncientWinUI::nameColour(target.Color)));
+    name->setTextColor(GlobalFun::qualityTextColour(AncientRuins::nameColour(target.Color)));
     name->enableOutline({0, 0, 0, 255});
     binder.need<engine::ui::Text>("//Text_victory")->setString("8~16");
 
@@ -145,13 +142,13 @@ void AncientRuinsInfoUI::draw(const pkt::VoidBattleFieldTarget& target) {
             ->loadTexture(std::string(GlobaVar::icon_equip_bg[qualityIndex(info.color)]));
         auto* weaponName = weapon.need<engine::ui::Text>("//Text_name");
         weaponName->setString(info.name);
-        weaponName->setTextColor(FightEndCells::qualityColour(info.color));
+        weaponName->setTextColor(GlobalFun::qualityTextColour(info.color));
         weaponName->enableOutline({0, 0, 0, 255});
     }
 }
 
 void AncientRuinsInfoUI::challenge() {
     AncientRuinsMsg::sendVoidBattleFieldChanllengeEvent(static_cast<std::uint32_t>(index_));
-    BattleDataPool::get().setBattleType(eFightType::FT_Ancient);
+    BattleData::setBattleType(eFightType::FT_Ancient);
     close();
 }

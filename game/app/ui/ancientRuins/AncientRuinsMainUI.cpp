@@ -12,8 +12,6 @@
 #include "app/ui/ancientRuins/AncientRuinsInfoUI.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/common/TopBarUI.h"
-#include "app/ui/fightend/FightEndCells.h"
-#include "app/ui/fightend/FightEndChallengeUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
@@ -181,7 +179,7 @@ void AncientRuinsMainUI::drawTarget(int index, const pkt::VoidBattleFieldTarget&
     WidgetBinder binder = binderFor(*widgets_->targets[slot].panel, std::string(kLayout) + " target");
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(target.Name);
-    name->setTextColor(FightEndCells::qualityColour(FightEndAncientWinUI::nameColour(target.Color)));
+    name->setTextColor(GlobalFun::qualityTextColour(AncientRuins::nameColour(target.Color)));
     name->enableOutline({0, 0, 0, 255});
     binder.need<engine::ui::Text>("//Text_level")->setString("Lv." + std::to_string(target.Level));
     binder.need<engine::ui::Text>("//Text_power")->setString(GlobalFun::GetWan(target.BattleVar, 100000));

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include "app/ui/ancientRuins/AncientRuins.h"
 
 // The ruins requests; their replies are handled here and kept in AncientRuinsDataPool.
 namespace AncientRuinsMsg {
 
-// Awaits the state.
-void sendEntryVoidBattleFieldEvent();
 // `targetIndex` is the target's place on the map, 1 to 12; awaits the challenge reply.
 void sendVoidBattleFieldChanllengeEvent(std::uint32_t targetIndex);
 // The server opens the next box; the number stays on the client. Awaits the box reply.
@@ -20,6 +19,3 @@ void sendVBFGetRankingListEvent();
 void onModuleLoad();
 
 }  // namespace AncientRuinsMsg
-
-// Kept for the game-mode hub and the quick entries.
-using AncientRuinsMsg::sendEntryVoidBattleFieldEvent;

@@ -1,11 +1,11 @@
 #include "app/ui/ancientRuins/AncientRuinsRankUI.h"
+#include "app/global/helper/ItemDisplay.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
-#include "app/ui/fightend/FightEndCells.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/ImageView.h"
@@ -104,7 +104,7 @@ void AncientRuinsRankUI::fillCell(engine::Node& cell, const pkt::SortData& entry
     binder.need<engine::ui::Text>("//Text_value")->setString(fmt::format("{}", entry.value));
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(entry.name);
-    name->setTextColor(FightEndCells::qualityColour(entry.color));
+    name->setTextColor(GlobalFun::qualityTextColour(entry.color));
     name->enableOutline({0, 0, 0, 255});
     auto* frame = binder.need<engine::ui::ImageView>("//Image_vipframe");
     frame->setVisible(entry.avatarbox > 0);

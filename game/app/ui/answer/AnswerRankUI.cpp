@@ -7,6 +7,7 @@
 #include "app/ui/answer/AnswerDataPool.h"
 #include "app/ui/answer/AnswerEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/ImageView.h"

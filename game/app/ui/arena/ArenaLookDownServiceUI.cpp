@@ -10,8 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/DialogParts.h"
 
 #include "engine/base/Log.h"
@@ -156,7 +155,7 @@ void ArenaLookDownServiceUI::onClickFight() {
         showTip(*refusal);
         return;
     }
-    BattleDataPool::get().setBattleType(eFightType::FT_LOOKDOWNSERVICE_BATTLE);
+    BattleData::setBattleType(eFightType::FT_LOOKDOWNSERVICE_BATTLE);
     ArenaMsg::sendLookDownServiceFight();
 }
 

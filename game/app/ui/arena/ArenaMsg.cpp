@@ -11,7 +11,7 @@
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shopscore/Shopscore.h"
@@ -111,11 +111,11 @@ void sendArenaBattleEvent(const std::string& targetId, bool robot, bool sweep) {
     msg.Robot = robot;
     msg.CleanUp = sweep;
     if (!sweep) {
-        BattleDataPool::get().setBattleType(eFightType::FT_Arena);
+        BattleData::setBattleType(eFightType::FT_Arena);
         BattleUiCfg display;
         display.showDrop = false;
         display.showJump = true;
-        BattleDataPool::get().setBattleUiCfg(display);
+        BattleData::setBattleUiCfg(display);
     }
     SendGamePacket(msg, awaits<pkt::S2C_ArenaEnterBattle>);
 }
@@ -129,7 +129,7 @@ void sendLookDownServiceMain() {
 }
 
 void sendLookDownServiceFight() {
-    BattleDataPool::get().setBattleType(eFightType::FT_LOOKDOWNSERVICE_BATTLE);
+    BattleData::setBattleType(eFightType::FT_LOOKDOWNSERVICE_BATTLE);
     SendGamePacket(pkt::CS_LookDownService_Fight{}, awaits<pkt::SC_LookDownService_Fight>);
 }
 

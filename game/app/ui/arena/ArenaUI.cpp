@@ -19,8 +19,7 @@
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/peakroad/Peakroad.h"
@@ -129,7 +128,7 @@ void ArenaUI::build() {
         .shop = binder.onClickRef<engine::ui::Button>("//Button_shop",
                                                       [] {
                                                           openMarket(static_cast<int>(Enum_Shop::shengwang));
-                                                          GuideManager::get().touchEnd(eUI::UI_ArenaUI);
+                                                          guide::touchEnd(eUI::UI_ArenaUI);
                                                       }),
         .shopTips = binder.ref<engine::Node>("//Image_shopTips"),
         .peakRoad = binder.onClickRef<engine::ui::Button>("//Button_peakroad", [] { peakroad::openEvent(); }),
@@ -413,7 +412,7 @@ void ArenaUI::touchObject(const ArenaObject& entry) {
     const ArenaObject target = entry;
     pool().saveTarObject(target);
     ArenaMsg::sendArenaBattleEvent(target.guid, target.isRobot, false);
-    GuideManager::get().touchEnd(eUI::UI_ArenaUI);
+    guide::touchEnd(eUI::UI_ArenaUI);
 }
 
 void ArenaUI::openLookDown() {

@@ -2,7 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/arena/ArenaDataPool.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

@@ -3,8 +3,8 @@
 #include "app/global/GlobaVar.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/arena/ArenaDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/Text.h"
 

@@ -3,7 +3,7 @@
 // The end of every server-boss fight, won or lost: the result banner, the reward title and the damage of the
 // fight, then the tap that ends the battle.
 
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include <string>
 

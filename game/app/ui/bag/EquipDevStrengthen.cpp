@@ -9,7 +9,7 @@
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipDevRules.h"
 #include "app/ui/bag/InventoryMsg.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
@@ -125,7 +125,7 @@ void EquipDevStrengthenPage::send(std::int64_t times) {
     setButtons(false);
     awaitingReply_ = true;
     sendMsg_EquipQianghua(frame_->uuid(), times);
-    GuideManager::get().touchEnd(eUI::UI_EquipmentDevelopUI);
+    guide::touchEnd(eUI::UI_EquipmentDevelopUI);
 }
 
 void EquipDevStrengthenPage::pressOnce() {

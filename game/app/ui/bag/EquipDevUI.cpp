@@ -17,8 +17,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
@@ -176,8 +175,7 @@ void EquipmentDevelopUI::build() {
         .back = binder.onClickRef<engine::ui::Button>("//Button_back",
                                                       [this] {
                                                           close();
-                                                          GuideManager::get().touchEnd(
-                                                              eUI::UI_EquipmentDevelopUI);
+                                                          guide::touchEnd(eUI::UI_EquipmentDevelopUI);
                                                       }),
         .blocker = binder.ref<engine::ui::Layout>("//Panel_block"),
         .root = binder.root(),

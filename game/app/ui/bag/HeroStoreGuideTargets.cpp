@@ -3,7 +3,7 @@
 
 #include "app/ui/bag/EquipStoreUI.h"
 #include "app/ui/bag/HeroStoreUI.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 
 HG_REGISTER_GUIDE_TARGET(HeroStoreUI, eUI::UI_HEROSTORESTORE, "getMenuBtn",
                          [](HeroStoreUI& store, const GuideTargetArgs& args) {

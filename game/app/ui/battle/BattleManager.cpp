@@ -6,11 +6,10 @@
 #include "app/public/config/GuideTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/Hero.h"
-#include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/legion/Legion.h"
 
@@ -822,8 +821,8 @@ void jumpToLastStep() {
         model->checkDead();
     }
     if (pool().getBattleType() == eFightType::FT_LEGION) {
-        const auto& attack = legion::getCurAtkCompleteData();
-        EventManager::sendEvent(evt::BATTLE_UPDATE_HURT{attack ? static_cast<double>(attack->hurt) : 0.0});
+        const std::optional<double> hurt = BattleServices::get().legionLastAttackHurt();
+        EventManager::sendEvent(evt::BATTLE_UPDATE_HURT{hurt.value_or(0.0)});
     }
     driver.step = kStepAfterSkip;
     sendDelayPerform(kResultDelayAfterSkip, showResult);
@@ -837,7 +836,7 @@ void stopFight() {
             GlobalFun::PlayMusic(kMainMusic, true);
         }
         EventManager::sendEvent(evt::BATTLE_OVER{fightType});
-        GuideManager::get().checkBeginGuide(gamedata::GuideType::fristFight, fightType);
+        BattleServices::get().checkBeginGuide(gamedata::GuideType::fristFight, fightType);
     });
     ++driver.battleId;
     if (driver.player != nullptr) {

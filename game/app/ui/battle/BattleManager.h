@@ -5,8 +5,8 @@
 // and attackers, switches waves, opens the story talks of the talk group, keeps the damage counters, skips,
 // sets the speed and ends the battle (`showResult`, `stopFight`).
 
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/base/Geometry.h"
 
@@ -107,7 +107,6 @@ double getLostHp();
 double calcScale(engine::Vec2 point);
 
 // --- Talks. ---
-void setBattleTalkGroupId(std::optional<std::int64_t> group);
 std::optional<std::int64_t> getBattleTalkGroupId();
 // kind 1 wave talk (wave, 1 before / 2 after), 2 hero talk (fighter id, fighter kind), 3 position talk
 // (position); the story-talk point, or nothing.
@@ -119,11 +118,8 @@ void setNormalTimeScale();
 void resetTimeScale();
 void showResult();
 int getBattleResult();
-void stopFight();
 
-// --- Tutorial flag; it also moves the story-talk window between the third and the top layer. ---
-void setFirstBattle(bool flag);
-bool isFirstBattle();
+// --- Tutorial flag (setFirstBattle in Battle.h). ---
 
 // The step player; without one a step plays nothing and ends at once.
 void setStepPlayer(BattleStepPlayer* player);

@@ -7,7 +7,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/chat/ChatBarrageEvents.h"
 
 #include "engine/armature/Armature.h"

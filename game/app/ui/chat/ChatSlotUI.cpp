@@ -11,7 +11,7 @@
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/chat/ChatMsg.h"
 #include "app/ui/common/SystemSettings.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 
@@ -38,8 +38,7 @@ void ChatSlotUI::build() {
     widgets_->tips->setVisible(false);
     widgets_->levelGift->setVisible(false);
     widgets_->voucher->setVisible(false);
-    widgets_->chat->setVisible(!GuideManager::get().isGuiding() &&
-                               GetSystemSetState(ScEnum::ChatBubble) == 1);
+    widgets_->chat->setVisible(!guide::isGuiding() && GetSystemSetState(ScEnum::ChatBubble) == 1);
     bindDrag(widgets_->chat, false, [this] { pressChat(); });
     bindDrag(widgets_->levelGift, false, [this] {
         showUI(eUI::UI_LevelPackageMain);

@@ -9,8 +9,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerEvents.h"
 
@@ -39,12 +38,11 @@ void reqChooseCamp(int camp) {
 
 void reqFightPaiming(const std::string& playerId) {
     SendGamePacket(pkt::CS_KFBattle{playerId}, awaits<pkt::SC_KFBattle>);
-    BattleDataPool& battle = BattleDataPool::get();
     BattleUiCfg display;
     display.showDrop = false;
     display.showJump = true;
-    battle.setBattleUiCfg(display);
-    battle.setBattleType(eFightType::FT_JIFENSAI);
+    BattleData::setBattleUiCfg(display);
+    BattleData::setBattleType(eFightType::FT_JIFENSAI);
     CrossServerDataPoll::get().saveBttleResult(std::nullopt);
 }
 
@@ -76,7 +74,7 @@ void reqCrossServerArenaPlayers(bool wait) {
 
 void reqFightToPlayer(const std::string& playerId) {
     SendGamePacket(pkt::CS_KFArenaBattle{playerId}, awaits<pkt::SC_KFArenaUpdateRank>);
-    BattleDataPool::get().setBattleType(eFightType::FT_CROSSSERVER_ARENA);
+    BattleData::setBattleType(eFightType::FT_CROSSSERVER_ARENA);
 }
 
 void reqBuyArenaTimes(std::int64_t count) {

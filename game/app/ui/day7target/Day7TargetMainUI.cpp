@@ -12,7 +12,7 @@
 #include "app/ui/day7target/Day7TargetDataPool.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
+#include "app/ui/velkaris/Velkaris.h"
 
 #include <algorithm>
 #include <any>
@@ -418,7 +418,7 @@ void Day7TargetMainUI::touchBox(std::size_t position) {
     if (boxes == nullptr || position < 1 || position > boxes->boxes.size()) {
         return;
     }
-    VelkarisRewardPreviewUI::Args preview;
+    VelkarisRewardPreviewArgs preview;
     for (const gamedata::RewardRecord& reward : boxes->boxes[position - 1].Reward) {
         preview.rewards.push_back({reward.enctype, reward.id, reward.num});
     }

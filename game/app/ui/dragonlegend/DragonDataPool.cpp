@@ -1,4 +1,5 @@
 #include "app/ui/dragonlegend/DragonDataPool.h"
+#include "app/ui/dragonlegend/Dragonlegend.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -447,3 +448,15 @@ std::int64_t dragonBuyPrice(std::int64_t bought, std::int64_t count) {
 }
 
 HG_REGISTER_POOL("DragonDataPool", [] { DragonDataPool::get().reset(); });
+
+namespace Dragonlegend {
+
+bool checkRedpoint() {
+    return DragonDataPool::get().checkRedpoint();
+}
+
+bool hasTeamInfo() {
+    return DragonDataPool::get().getTeamInfo().has_value();
+}
+
+}  // namespace Dragonlegend

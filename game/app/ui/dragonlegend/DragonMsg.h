@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include "app/ui/dragonlegend/Dragonlegend.h"
 
 namespace DragonMsg {
 inline constexpr const char* kModule = "app/ui/dragonlegend/DragonMsg";
-inline constexpr int kTeamType = 1;
 }  // namespace DragonMsg
 
 // The two kinds of invitation.
@@ -17,7 +17,6 @@ inline constexpr int INVITATION_HAN = 1;
 inline constexpr int INVITATION_FRIEND = 2;
 }  // namespace DragonEnum
 
-void getDragonTeam(int kind = DragonMsg::kTeamType);
 void reqSetDragonTeamData(int value);
 void reqBuyDragonTimes(std::int64_t count);
 void reqCreateTeam(int kind = DragonMsg::kTeamType);
@@ -30,7 +29,6 @@ void reqKickMemeber(const std::string& playerId);
 void reqBattleReady(int ready);
 void reqQuickInvite();
 void reqInviteFriend(const std::string& playerId);
-void reqInviteList();
 void reqBeginDragonBattle(int begin = 1);
 void reqTeamSortSelect(int kind = DragonMsg::kTeamType);
 void send_requestTeam(int kind, const std::string& leaderId);

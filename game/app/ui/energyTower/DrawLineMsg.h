@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include "app/ui/energyTower/EnergyTower.h"
 
-void send_CS_DrawLineMain();
 void send_CS_DrawLineBuy(std::uint8_t times);
 void send_CS_DrawLineGetReward(std::uint8_t box);
 

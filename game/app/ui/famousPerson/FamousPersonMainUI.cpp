@@ -7,7 +7,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/battle/actor/ActorTables.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/famousPerson/FamousPersonShared.h"
 #include "app/ui/famousPerson/HallOfFameMsg.h"

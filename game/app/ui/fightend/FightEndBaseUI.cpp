@@ -1,10 +1,10 @@
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
 #include "app/ui/fightend/FightEndPickCardUi.h"
 #include "app/ui/helper/GlobalFunLayout.h"

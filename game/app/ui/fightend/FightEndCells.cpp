@@ -1,4 +1,4 @@
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -10,11 +10,9 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/bag/Bag.h"
-#include "app/ui/battle/BattleManager.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
-#include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -126,8 +124,7 @@ std::size_t qualityIndex(std::int64_t quality) {
 }
 
 engine::Color4B qualityColour(std::int64_t quality) {
-    const auto colour = GlobaVar::COLOR_ARRAY[qualityIndex(quality)];
-    return {colour.r, colour.g, colour.b, 255};
+    return GlobalFun::qualityTextColour(quality);
 }
 
 std::string convertRGB2Hex(engine::Color4B colour) {
@@ -270,14 +267,14 @@ FightEndStarUI::FightEndStarUI(Callback callback, WidgetBinder& cell, int star)
 FightEndStarUI::FightEndStarUI(Callback callback, WidgetBinder& cell, int star,
                                std::optional<std::int64_t> firstText) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell);
+    widgets_.emplace(Widgets{*hiddenPanel(cell), {}});
     for (int i = 1; i <= 3; ++i) {
         const std::string starPanel = "//Panel_Bg/Panel_Star_" + std::to_string(i);
         engine::Node* panel = cell.need<engine::Node>(starPanel);
         const bool lit = i <= star;
         cell.need<engine::Node>(starPanel + "/Image_highlight")->setVisible(lit);
         if (lit) {
-            lit_.push_back(panel);
+            widgets_->lit.push_back(*panel);
         }
     }
     if (firstText && star >= 1 && star <= 3) {
@@ -293,19 +290,19 @@ FightEndStar2UI::FightEndStar2UI(Callback callback, WidgetBinder& cell, int star
     : FightEndStarUI(std::move(callback), cell, star, std::nullopt) {}
 
 void FightEndStarUI::action() {
-    panel_->setVisible(true);
-    for (engine::Node* star : lit_) {
+    widgets_->panel->setVisible(true);
+    for (engine::Node* star : widgets_->lit) {
         star->setScale(0);
     }
     popNext(0);
 }
 
 void FightEndStarUI::popNext(std::size_t index) {
-    if (index >= lit_.size()) {
+    if (index >= widgets_->lit.size()) {
         nextAction();
         return;
     }
-    engine::Node* star = lit_[index];
+    engine::Node* star = widgets_->lit[index];
     star->setScale(3.5f);
     // The pop runs on the star, so it stops with the window's layout and never reaches a closed window.
     star->runAction(engine::Sequence::create(
@@ -315,13 +312,13 @@ void FightEndStarUI::popNext(std::size_t index) {
 // --- Cells shown at once ---
 
 void FightEndInstantCellUI::action() {
-    panel_->setVisible(true);
+    widgets_->panel->setVisible(true);
     nextAction();
 }
 
 FightEndPassStaticUI::FightEndPassStaticUI(Callback callback, WidgetBinder& cell, const std::string& image) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell);
+    widgets_.emplace(Widgets{*hiddenPanel(cell)});
     auto* title = cell.need<engine::ui::ImageView>("//Image_title");
     if (!image.empty()) {
         title->loadTexture(image);
@@ -332,7 +329,7 @@ FightEndGainMoneyUI::FightEndGainMoneyUI(Callback callback, WidgetBinder& cell, 
                                          const std::string& value, std::optional<std::string> activity,
                                          std::optional<std::string> crit, int critColour) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell);
+    widgets_.emplace(Widgets{*hiddenPanel(cell)});
     auto* title = cell.need<engine::ui::Text>("//Panel_Bg/Label_title");
     auto* icon = cell.need<engine::ui::ImageView>("//Panel_Bg/ImageView_icon");
     cell.need<engine::ui::Text>("//Panel_Bg/Label_value")->setString(value);
@@ -364,7 +361,7 @@ FightEndGainCommodityUI::FightEndGainCommodityUI(Callback callback, WidgetBinder
                                                  std::optional<std::string> activity,
                                                  std::optional<std::string> crit, int critColour) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell);
+    widgets_.emplace(Widgets{*hiddenPanel(cell)});
     auto* title = cell.need<engine::ui::Text>("//Panel_Bg/Label_title");
     auto* icon = cell.need<engine::ui::ImageView>("//Panel_Bg/ImageView_icon");
     cell.need<engine::ui::Text>("//Panel_Bg/Label_value")->setString(value);
@@ -393,7 +390,7 @@ FightEndGainCommodityUI::FightEndGainCommodityUI(Callback callback, WidgetBinder
 FightEndGainRewardUI::FightEndGainRewardUI(Callback callback, WidgetBinder& cell, std::int64_t rewardType,
                                            std::int64_t defineId, std::int64_t count) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell);
+    widgets_.emplace(Widgets{*hiddenPanel(cell)});
     // The money cell's activity and critical lines say nothing of a reward.
     for (const char* unused : {"//Panel_Bg/Label_baojilv", "//Panel_Bg/Label_active"}) {
         if (auto* label = cell.maybe<engine::Node>(unused)) {
@@ -409,7 +406,7 @@ FightEndGainRewardUI::FightEndGainRewardUI(Callback callback, WidgetBinder& cell
 FightendJXTZRewardUI::FightendJXTZRewardUI(Callback callback, WidgetBinder& cell, std::int64_t rewardType,
                                            std::int64_t defineId, std::int64_t count) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell);
+    widgets_.emplace(Widgets{*hiddenPanel(cell)});
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineId);
     cell.need<engine::ui::Text>("//Panel_Bg//Label_title")->setString(info.name + "：");
     cell.need<engine::ui::Text>("//Panel_Bg//Label_value")->setString(std::to_string(count));
@@ -418,7 +415,7 @@ FightendJXTZRewardUI::FightendJXTZRewardUI(Callback callback, WidgetBinder& cell
 
 FightEndGainExpUI::FightEndGainExpUI(Callback callback, WidgetBinder& cell, const std::string& exp) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell);
+    widgets_.emplace(Widgets{*hiddenPanel(cell)});
     const PlayerData& player = PlayerData::get();
     cell.need<engine::ui::Text>("//Panel_Bg/Label_title")->setString(GlobalFun::getConsStr(kTextExpTitle));
     cell.need<engine::ui::ImageView>("//Panel_Bg/ImageView_icon")
@@ -447,12 +444,12 @@ FightEndPingJiaUI::FightEndPingJiaUI(Callback callback, WidgetBinder& cell, cons
     }
     label->setVisible(false);
     label->setString(text);
-    panel_ = label;
+    widgets_.emplace(Widgets{*label});
 }
 
 FightEndFragmentUI::FightEndFragmentUI(Callback callback, WidgetBinder& cell, std::int64_t fragmentId) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell);
+    widgets_.emplace(Widgets{*hiddenPanel(cell)});
     auto* title = cell.need<engine::ui::Text>("//Panel_Bg/Label_title");
     auto* value = cell.need<engine::ui::Text>("//Panel_Bg/Label_value");
     auto* icon = cell.need<engine::ui::ImageView>("//Panel_Bg/ImageView_icon");
@@ -478,7 +475,7 @@ FightEndFragmentUI::FightEndFragmentUI(Callback callback, WidgetBinder& cell, st
 FightEndArenaUI::FightEndArenaUI(Callback callback, WidgetBinder& cell, const std::string& name,
                                  std::int64_t oldRank, std::int64_t newRank) {
     init(std::move(callback));
-    panel_ = cell.need<engine::Node>("//Panel_root");
+    widgets_.emplace(Widgets{*cell.need<engine::Node>("//Panel_root")});
     cell.need<engine::ui::Text>("//Panel_root/Text_name")->setString(name);
     auto* oldText = cell.need<engine::ui::Text>("//Panel_root/Text_old");
     auto* newText = cell.need<engine::ui::Text>("//Panel_root/Text_new");
@@ -496,7 +493,7 @@ FightEndArenaUI::FightEndArenaUI(Callback callback, WidgetBinder& cell, const st
 FightEndPeakRoadInfoUI::FightEndPeakRoadInfoUI(Callback callback, WidgetBinder& cell, const std::string& name,
                                                const std::string& bounty) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell, "//Panel_root");
+    widgets_.emplace(Widgets{*hiddenPanel(cell, "//Panel_root")});
     cell.need<engine::ui::Text>("//Panel_root/Text_name")->setString(name);
     cell.need<engine::ui::Text>("//Panel_root/Text_new")->setString(bounty);
 }
@@ -510,7 +507,7 @@ FightEndTrainInfoUI::FightEndTrainInfoUI(Callback callback, WidgetBinder& cell,
                                          const std::vector<std::string>& texts,
                                          const std::vector<Reward>& rewards, const std::string& exp) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell, "//Panel_root");
+    widgets_.emplace(Widgets{*hiddenPanel(cell, "//Panel_root")});
     const bool none = texts.empty() && rewards.empty();
     for (const char* part :
          {"//Panel_root/Image_titlebg1", "//Panel_root/Image_titlebg2", "//Panel_root/Panel_text",
@@ -567,8 +564,8 @@ FightEndTrainInfoUI::FightEndTrainInfoUI(Callback callback, WidgetBinder& cell,
 FightEndDragonMvpUI::FightEndDragonMvpUI(Callback callback, WidgetBinder& cell,
                                          const std::vector<std::string>& names) {
     init(std::move(callback));
-    panel_ = &cell.root();
-    panel_->setVisible(false);
+    widgets_.emplace(Widgets{cell.root()});
+    widgets_->panel->setVisible(false);
     std::string shown;
     if (names.size() == 1) {
         shown = names[0];
@@ -580,8 +577,8 @@ FightEndDragonMvpUI::FightEndDragonMvpUI(Callback callback, WidgetBinder& cell,
 
 FightEndDragonRewardUI::FightEndDragonRewardUI(Callback callback, WidgetBinder& cell, const Info& info) {
     init(std::move(callback));
-    panel_ = &cell.root();
-    panel_->setVisible(false);
+    widgets_.emplace(Widgets{cell.root()});
+    widgets_->panel->setVisible(false);
     cell.need<engine::ui::Text>("Text_Jifen")->setString(std::to_string(info.jifen));
     cell.need<engine::ui::Text>("Text_Rongyu")->setString(std::to_string(info.rongyu));
     cell.need<engine::ui::Text>("Text_Jifen_add")->setString(info.jifenAdd);
@@ -590,8 +587,8 @@ FightEndDragonRewardUI::FightEndDragonRewardUI(Callback callback, WidgetBinder& 
 
 FightEndDragonFanbeiUI::FightEndDragonFanbeiUI(Callback callback, WidgetBinder& cell) {
     init(std::move(callback));
-    panel_ = &cell.root();
-    panel_->setVisible(false);
+    widgets_.emplace(Widgets{cell.root()});
+    widgets_->panel->setVisible(false);
 }
 
 bool FightEndDragonFanbeiUI::shown(std::int64_t serverTime, bool replay) {
@@ -604,7 +601,7 @@ bool FightEndDragonFanbeiUI::shown(std::int64_t serverTime, bool replay) {
 
 void FightEndDragonFanbeiUI::action() {
     const std::optional<DragonDataPool::BattleInfo>& battle = DragonDataPool::get().getBattleInfo();
-    panel_->setVisible(shown(GlobalFun::getServerTime(), battle && battle->isReplay));
+    widgets_->panel->setVisible(shown(GlobalFun::getServerTime(), battle && battle->isReplay));
     nextAction();
 }
 
@@ -612,14 +609,14 @@ FightEndGenericArenaUI::FightEndGenericArenaUI(Callback callback, WidgetBinder& 
                                                const std::string& enemyName, std::int64_t gradeId,
                                                std::int64_t points) {
     init(std::move(callback));
-    panel_ = cell.need<engine::Node>("//Panel_root");
+    widgets_.emplace(Widgets{*cell.need<engine::Node>("//Panel_root")});
     auto* caption = cell.need<engine::ui::Text>("//Panel_root/Text_bg");
     auto* name = cell.need<engine::ui::Text>("//Panel_root/Text_name");
     auto* bar = cell.need<engine::ui::LoadingBar>("//Panel_root/Panel_info/LoadingBar_progress");
     auto* progress = cell.need<engine::ui::Text>("//Panel_root/Panel_info/Label_progrem");
     auto* gradeName = cell.need<engine::ui::Text>("//Panel_root/Panel_info/Panel_InfoNode/Label_curduanwei");
     auto* gradeImage = cell.need<engine::ui::ImageView>("//Panel_root/Panel_info/Panel_InfoNode/Image_338");
-    if (BattleDataPool::get().isBattleWin()) {
+    if (BattleData::isBattleWin()) {
         caption->setString("恭喜Vashtor战胜玩家");
         name->setString(enemyName);
         name->setVisible(true);
@@ -649,8 +646,8 @@ FightEndGenericArenaUI::FightEndGenericArenaUI(Callback callback, WidgetBinder& 
 
 FightEndDragonLeftUI::FightEndDragonLeftUI(Callback callback, WidgetBinder& cell, std::int64_t count) {
     init(std::move(callback));
-    panel_ = &cell.root();
-    panel_->setVisible(false);
+    widgets_.emplace(Widgets{cell.root()});
+    widgets_->panel->setVisible(false);
     cell.need<engine::ui::Text>("Text_leftRewardTime")->setString(fmt::format("{}次", count));
 }
 
@@ -658,14 +655,14 @@ FightEndDragonLeftUI::FightEndDragonLeftUI(Callback callback, WidgetBinder& cell
 
 FightEndClickContinuUI::FightEndClickContinuUI(Callback callback, WidgetBinder& cell) {
     init(std::move(callback));
-    image_ = cell.need<engine::Node>("//Image_click_continue");
-    image_->setVisible(false);
+    widgets_.emplace(Widgets{*cell.need<engine::Node>("//Image_click_continue")});
+    widgets_->image->setVisible(false);
 }
 
 void FightEndClickContinuUI::action() {
-    image_->setVisible(true);
-    image_->stopAllActions();
-    image_->runAction(engine::RepeatForever::create(
+    widgets_->image->setVisible(true);
+    widgets_->image->stopAllActions();
+    widgets_->image->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::FadeTo::create(0.3, 255), engine::FadeTo::create(0.3, 100))));
     nextAction();
 }
@@ -693,7 +690,7 @@ const std::vector<int>& FightEndFailedJumpUI::defeatWindows() {
 FightEndFailedJumpUI::FightEndFailedJumpUI(Callback callback, WidgetBinder& cell,
                                            std::function<void()> jump) {
     init(std::move(callback));
-    panel_ = hiddenPanel(cell);
+    widgets_.emplace(Widgets{*hiddenPanel(cell)});
     cell.need<engine::ui::Text>("//Panel_Bg/Label_title")->setString(GlobalFun::getConsStr(kTextJumpTitle));
     const std::array<std::pair<const char*, int>, 3> buttons{
         {{"//Panel_Bg/Button_01", 1}, {"//Panel_Bg/Button_02", 2}, {"//Panel_Bg/Button_03", 3}}};

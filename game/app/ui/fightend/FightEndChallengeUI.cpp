@@ -6,14 +6,13 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
-#include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
+#include "app/ui/ancientRuins/AncientRuins.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
-#include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/fightend/FightEndShared.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/Legion.h"
-#include "app/ui/shenjinzhidi/SJZDMainUI.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/wanfa/Wanfa.h"
 
@@ -60,15 +59,11 @@ std::string titleImage(const char* image) {
 
 // --- Ancient ruins ---
 
-std::int64_t FightEndAncientWinUI::nameColour(std::int64_t colour) {
-    return std::clamp<std::int64_t>(colour, 1, 7);
-}
-
 void FightEndAncientWinUI::initView() {
-    const AncientRuinsDataPool::Challenge& challenge = AncientRuinsDataPool::get().getChallenge();
+    const AncientRuinsChallenge& challenge = AncientRuins::getChallenge();
     auto* name = layoutBinder().need<engine::ui::Text>("//Text_Name");
     name->setString(challenge.enemyData.Name);
-    name->setTextColor(FightEndCells::qualityColour(nameColour(challenge.enemyData.Color)));
+    name->setTextColor(FightEndCells::qualityColour(AncientRuins::nameColour(challenge.enemyData.Color)));
 
     constexpr std::size_t kAwards = 2;
     if (challenge.Award.size() < kAwards) {
@@ -191,7 +186,7 @@ int FightEndJXTZLoseUI::getFightResult() const {
 
 // --- Forbidden-land tower ---
 
-FightEndSJZDWinUI::Crit FightEndSJZDWinUI::critOf(std::uint8_t baoji) {
+FightEndCells::Crit FightEndCells::critOf(std::uint8_t baoji) {
     switch (baoji) {
         case g_SjzdBaoJi::BaoJi:
             return {GlobalFun::getConsStr(kTextBaoJi), gamedata::ColorType::Purple};
@@ -223,13 +218,13 @@ void FightEndSJZDWinUI::addAmount(const std::string& node, const pkt::SC_Sjzd_Ba
     if (entry == nullptr) {
         engine::log::error("FightEndSJZDWinUI: the battle end holds no reward of kind {}", kind);
     }
-    const Crit crit = critOf(entry != nullptr ? entry->baoji : std::uint8_t{0});
+    const FightEndCells::Crit crit = FightEndCells::critOf(entry != nullptr ? entry->baoji : std::uint8_t{0});
     addCell<FightEndGainMoneyUI>(node, money(kind), std::to_string(entry != nullptr ? entry->num : 0U),
                                  std::nullopt, crit.text, crit.colour);
 }
 
 void FightEndSJZDWinUI::initView() {
-    const std::optional<pkt::SC_Sjzd_BattleEnd>& stored = Shen_JZDProtocol::get().getBattleInfo();
+    const std::optional<pkt::SC_Sjzd_BattleEnd>& stored = ShenJZD::getBattleInfo();
     const SjzdState& oldTower = SjzdState::get();
     // An old tower floor: its rewards and its group's win condition (the floor fought is the one before
     // the next).
@@ -239,11 +234,11 @@ void FightEndSJZDWinUI::initView() {
     }
     pkt::SC_Sjzd_BattleEnd reply =
         floor ? pkt::SC_Sjzd_BattleEnd{} : stored.value_or(pkt::SC_Sjzd_BattleEnd{});
-    std::string condition = Shen_JZDProtocol::get().getWinTypeStr().title;
+    std::string condition = ShenJZD::winTypeTitle();
     if (floor) {
         reply.enclist = *oldTower.floorWin;
         const std::uint32_t next = oldTower.sjzd ? oldTower.sjzd->currlevel : 1;
-        condition = SJZDMainUI::getWinTypeStr(next > 1 ? next - 1 : 1).title;
+        condition = FightEndServices::get().towerWinTitle(next > 1 ? next - 1 : 1);
     }
     addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
     addCell<FightEndPassStaticUI>("ProjectNode_Img");
@@ -275,7 +270,7 @@ int FightEndSJZDLoseUI::getFightResult() const {
 // --- Guild boss ---
 
 void FightEndLegionBossUI::initView() {
-    const std::optional<pkt::SC_LegionBoss_Fight>& fight = legion::getBossFightData();
+    const std::optional<pkt::SC_LegionBoss_Fight>& fight = FightEndServices::get().legionBossFight();
     if (!fight) {
         engine::log::error("FightEndLegionBossUI: opened without the boss fight's reply");
     }
@@ -293,7 +288,7 @@ int FightEndLegionBossUI::getFightResult() const {
 // --- Demon invasion ---
 
 void FightEndMoShenUI::initView() {
-    const std::optional<GlMonsterFightResult>& stored = GlMonsterFightData().data;
+    const std::optional<GlMonsterFightResult>& stored = FightEndServices::get().demonFight();
     if (!stored) {
         engine::log::error("FightEndMoShenUI: opened without the demon fight's reply");
     }

@@ -2,8 +2,8 @@
 
 #include "app/public/TeamPacket.h"
 #include "app/public/WanFaPackets.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
 #include <string>
@@ -17,8 +17,6 @@
 class FightEndAncientWinUI : public FightEndBaseUI {
   public:
     static constexpr const char* kLayout = "fightend_Ancient_Win.csb";
-    // The quality colour a target's `Color` is named in: 0 counts as 1, above 7 as 7.
-    static std::int64_t nameColour(std::int64_t colour);
     int getFightResult() const override;
 
   protected:
@@ -93,12 +91,6 @@ class FightEndJXTZLoseUI : public FightEndJXTZUI {
 // The forbidden-land tower: an evaluation line, and on a win honour and coins with their bonus outcomes.
 class FightEndSJZDWinUI : public FightEndBaseUI {
   public:
-    struct Crit {
-        std::string text;
-        int colour = 1;
-    };
-    // The crit text and colour of a bonus outcome; no bonus is the empty text in white.
-    static Crit critOf(std::uint8_t baoji);
     int getFightResult() const override;
 
   protected:

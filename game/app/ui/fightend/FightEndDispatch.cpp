@@ -1,15 +1,12 @@
 #include "app/ui/fightend/FightEndDispatch.h"
 
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/TrustUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/arena/Arena.h"
-#include "app/ui/battle/BattleManager.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/window/BattleUI.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -48,7 +45,7 @@ bool hasTowerBattleEnd() {
     if (oldTower.floorBattle) {
         return oldTower.floorWin.has_value();
     }
-    return Shen_JZDProtocol::get().getBattleInfo().has_value();
+    return ShenJZD::getBattleInfo().has_value();
 }
 
 bool hasSnatchResult() {
@@ -56,7 +53,7 @@ bool hasSnatchResult() {
 }
 
 bool hasDemonFight() {
-    return GlMonsterFightData().data.has_value();
+    return FightEndServices::get().demonFight().has_value();
 }
 
 bool hasArenaResult() {
@@ -64,11 +61,11 @@ bool hasArenaResult() {
 }
 
 bool hasGuildDungeonAttack() {
-    return legion::getCurAtkCompleteData().has_value();
+    return FightEndServices::get().hasGuildDungeonAttack();
 }
 
 bool hasWorldBossFightEnd() {
-    return shouzuruqing::hasWorldBossFightEnd();
+    return FightEndServices::get().hasWorldBossFightEnd();
 }
 
 bool hasPointsMatchFight() {
@@ -81,7 +78,7 @@ bool hasPeakRoadAttack() {
 
 bool hasGuildWarFight() {
     // Asked without making the guild state: a player without one has fought no guild war.
-    return legion::hasLastWarFight();
+    return FightEndServices::get().hasGuildWarFight();
 }
 
 std::map<std::int64_t, Row> buildRows() {
@@ -224,8 +221,7 @@ const Row* rowFor(std::int64_t fightType) {
 }
 
 void showResult(GameUI& battleWindow) {
-    const BattleDataPool& battle = BattleDataPool::get();
-    const std::int64_t fightType = battle.getBattleType();
+    const std::int64_t fightType = BattleData::getBattleType();
     if (fightType == eFightType::None) {
         // A first battle or a friend duel has no result window.
         if (battleWindow.frameNode) {
@@ -241,7 +237,7 @@ void showResult(GameUI& battleWindow) {
         engine::log::error("result dispatch: fight type {} has no result window", fightType);
         return;
     }
-    const bool win = row->outcome ? row->outcome() : battle.isBattleWin();
+    const bool win = row->outcome ? row->outcome() : BattleData::isBattleWin();
     const bool guarded = row->guard && (win || !row->guardOnWinOnly);
     if (guarded && !row->guard()) {
         if (row->onMissing == OnMissing::Stop) {
@@ -270,12 +266,9 @@ void showResult(GameUI& battleWindow) {
         battleWindow.showUI(win ? row->win : row->lose);
     }
     if (trustMode && win && chapters.getIsOpenTrust()) {
-        battleWindow.showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = kTrustContinueState});
+        battleWindow.showUI(eUI::UI_FubenTrustUI, FubenTrustArgs{.state = kTrustContinueState});
     }
-    if (auto* battleUi = dynamic_cast<BattleUI*>(&battleWindow);
-        battleUi != nullptr && battleUi->isVisBarrage()) {
-        battleUi->showBarrage(false);
-    }
+    hideBattleBarrage(battleWindow);
     checkShowShouChongMainUI();
 }
 

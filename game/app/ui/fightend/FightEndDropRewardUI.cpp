@@ -4,7 +4,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

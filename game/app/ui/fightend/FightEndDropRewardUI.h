@@ -2,7 +2,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"

@@ -3,12 +3,11 @@
 #include "app/global/EventManager.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/BattleManager.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/SafeMarkup.h"
-#include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/fightend/FightEndTables.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
@@ -101,7 +100,7 @@ int FightEndNormalDupWinUI::getFightResult() const {
 }
 
 void FightEndNormalDupWinUI::onCloseTap() {
-    closeWithDrops(BattleDataPool::get().getShowDropList());
+    closeWithDrops(BattleData::getShowDropList());
 }
 
 // --- Elite ---

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/Log.h"
 

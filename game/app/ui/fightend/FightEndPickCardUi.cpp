@@ -2,7 +2,7 @@
 
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/fightend/FightEndTables.h"
 #include "app/ui/helper/GlobalFunEffects.h"

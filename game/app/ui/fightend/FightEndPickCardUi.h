@@ -2,7 +2,7 @@
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"

@@ -4,7 +4,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/SubmitArenaPacket.h"
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
 #include <string>

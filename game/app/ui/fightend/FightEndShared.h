@@ -3,8 +3,8 @@
 // What the result windows and their cells share, brought in with using-declarations inside each file's own
 // anonymous namespace.
 
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +16,7 @@ inline constexpr std::int64_t kTextCount = 110229;
 
 // The result of the battle that just ended.
 inline const BattleFightResult& endResults() {
-    return BattleDataPool::get().getFightResult();
+    return BattleData::getFightResult();
 }
 
 // A gained-amount cell titled by its money code.

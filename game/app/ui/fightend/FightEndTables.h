@@ -4,6 +4,7 @@
 
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
 #include <map>
@@ -25,13 +26,3 @@ struct CardRewardRow {
     void onLoaded(const gamedata::Json& raw, gamedata::ReadContext& context);
 };
 HG_CONFIG_ROW(CardRewardRow, defineid, description, type);
-
-// `trainrewardexplain`: the texts of a sea-trial checkpoint's three star conditions, keyed by checkpoint.
-struct TrainRewardExplainRow {
-    static constexpr std::string_view kTable = "trainrewardexplain";
-    std::int64_t defineid = 0;
-    std::string expain1;
-    std::string expain2;
-    std::string expain3;
-};
-HG_CONFIG_ROW(TrainRewardExplainRow, defineid, expain1, expain2, expain3);

@@ -10,8 +10,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/friend/FriendEvents.h"
@@ -81,7 +80,7 @@ void registHandlers() {
     RegistScriptPacket(Recv_SC_SuggistRequest);
     // The friendly fight arrives as the common battle reply; without a type it ends with no result window.
     RegistScriptPacket(
-        [](const pkt::SC_BattleWithOtherPlayer&) { BattleDataPool::get().setBattleType(eFightType::None); });
+        [](const pkt::SC_BattleWithOtherPlayer&) { BattleData::setBattleType(eFightType::None); });
     RegistScriptPacket(
         [](const pkt::SC_ReplyChatPlayerInfo& msg) { showInCurrent(eUI::UI_FRIEND_MENU, msg.info); });
 }

@@ -11,9 +11,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/extends/UIExtends.h"
@@ -195,7 +193,7 @@ void GenericArenaUI::matchOpponent() {
     // A reply to a match that timed out must not pass for this match's opponent.
     pool().setArenaMatchData(std::nullopt);
     pool().setRecvFightData(false);
-    BattleDataPool::get().setBattleType(eFightType::FT_GENERICARENA_BATTLE);
+    BattleData::setBattleType(eFightType::FT_GENERICARENA_BATTLE);
     Send_CS_KFArenaMatch();
     pool().setarenaMatchError(0);
     GlobalFun::showErroTips(kMatchingTip);

@@ -3,8 +3,8 @@
 #include "app/public/config/GuideTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

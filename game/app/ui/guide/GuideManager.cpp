@@ -8,10 +8,10 @@
 #include "app/scene/SceneEvents.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/guide/GuideEvents.h"
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideMsg.h"
-#include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/knight/Knight.h"
@@ -43,8 +43,7 @@ constexpr int kTextSkip = 112023;
 constexpr std::int64_t kScoreShopStep = 91;
 
 std::int64_t mainHeroBreakthrough() {
-    const bag::HeroPtr hero = getMainPartner();
-    return hero ? static_cast<std::int64_t>(hero->data.tplevel) : 0;
+    return GuideServices::get().mainHeroBreakthrough();
 }
 
 std::int64_t integerArg(const GuideCall& call, std::size_t index) {
@@ -401,10 +400,10 @@ bool GuideManager::skipRuleHolds(std::int64_t type, std::int64_t param,
     const PlayerData& player = PlayerData::get();
     switch (type) {
         case GuideType::openBox:
-            return param == 203 && getPartnerHadEquip(1, FormationPosType::weapon);
+            return param == 203 && GuideServices::get().firstPositionHasWeapon();
         case GuideType::fristFight:
             if (param == 6) {
-                return !treasures::treasureIsCanCompose();
+                return !GuideServices::get().treasureCanCompose();
             }
             return param == 8 && player.getSW() != 1050;
         case GuideType::finishGuide:
@@ -634,3 +633,43 @@ HG_REGISTER_STATE("GuideManager", [] {
     GuideManager::get().reset();
     GuideConfig::get() = {};
 });
+
+namespace guide {
+
+void touchEnd(eUI windowId) {
+    GuideManager::get().touchEnd(windowId);
+}
+
+bool checkBeginGuide(std::int64_t type, std::int64_t param) {
+    return GuideManager::get().checkBeginGuide(type, param);
+}
+
+bool isGuiding() {
+    return GuideManager::get().isGuiding();
+}
+
+bool hasCurrentStep() {
+    return GuideManager::get().currentStep() != nullptr;
+}
+
+void pauseGuide() {
+    GuideManager::get().pauseGuide();
+}
+
+void reStartGuide() {
+    GuideManager::get().reStartGuide();
+}
+
+void mainUIOnShow() {
+    GuideManager::get().mainUIOnShow();
+}
+
+std::optional<engine::Rect> tappableTarget(GameScene& scene) {
+    const auto filter = scene.getUIAs<GuideFilterUI>(eUI::UI_GuideFilter);
+    if (!filter || !filter->targetRect() || filter->lockTimeLeft() > 0) {
+        return std::nullopt;
+    }
+    return *filter->targetRect();
+}
+
+}  // namespace guide

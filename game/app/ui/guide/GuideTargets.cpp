@@ -1,4 +1,4 @@
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 
 #include "app/ui/GameUI/GameUI.h"
 

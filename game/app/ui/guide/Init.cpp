@@ -9,9 +9,9 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/common/baseInfo/BaseInfoTreasureMainUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideMsg.h"
-#include "app/ui/guide/GuideTargets.h"
 
 namespace {
 

@@ -7,9 +7,8 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -131,7 +130,7 @@ void StoryTalkUI::teardown() {
 }
 
 bool StoryTalkUI::autoBattle() const {
-    return ChapterDataPool::get().getIsOpenTrust();
+    return GuideServices::get().isDungeonTrustOn();
 }
 
 void StoryTalkUI::onStoryStart(const evt::GUIDE_STORYSTART& story) {
@@ -184,9 +183,8 @@ void StoryTalkUI::pickReward() {
                          GlobalFun::getConsStr(firstText, info.name, count),
                          GlobalFun::getConsStr(secondText)};
     };
-    BattleDataPool& battle = BattleDataPool::get();
-    if (battle.isLastTalkInChapter(talkId_)) {
-        const std::int64_t count = battle.getShenGeSuiPianNum();
+    if (BattleData::isLastTalkInChapter(talkId_)) {
+        const std::int64_t count = BattleData::getShenGeSuiPianNum();
         if (count > 0) {
             make(kChapterRewardItem, kTextChapterReward, count, kTextChapterRewardNote);
         }

@@ -6,10 +6,10 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/jindixiulian/JinDiCells.h"
 #include "app/ui/jindixiulian/JinDiData.h"
@@ -113,7 +113,7 @@ void JinDiChallengeUI::challenge() {
 }
 
 int FinghtEndJdxlWin::getFightResult() const {
-    return FightEndGrade::winByOwnLosses(BattleDataPool::get().getFightResult().downret);
+    return FightEndGrade::winByOwnLosses(BattleData::getFightResult().downret);
 }
 
 void FinghtEndJdxlWin::initView() {
@@ -151,7 +151,7 @@ void FinghtEndJdxlWin::initView() {
 }
 
 int FightEndJdxlLose::getFightResult() const {
-    const BattleFightResult& result = BattleDataPool::get().getFightResult();
+    const BattleFightResult& result = BattleData::getFightResult();
     return FightEndGrade::loss(result.downret, result.upret);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -9,6 +9,7 @@
 #include "app/public/WanFaPackets.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigTypes.h"
+#include "app/ui/jindixiulian/Jindixiulian.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,8 +33,6 @@ inline constexpr int kLandCount = 6;
 
 // --- Land list and art (an index is a land id, 1 to the land count) ---
 void setCurJinData(const pkt::SC_OpenJdxl& reply);
-// Nothing before the first land list and after clearData.
-const std::optional<std::vector<pkt::LandInfo>>& curJinDiData();
 int getLandCnt();
 std::string getLandName(int index);
 std::string getLandNamePath(int index);
@@ -111,10 +110,6 @@ void setXiuLianPartnerList(std::vector<pkt::XiuLianRecord> heroes);
 bool checkXiuLianPartner(const std::string& heroUuid);
 bool checkXiuLianPartnerID(std::int64_t heroDefineId);
 bool jdSkillIsLight();
-// False below function 20's open level (quick entries left as they are); otherwise posts or withdraws quick
-// entry `JDXL` statuses 1 (idle land), 2 (finished land), 3 (skill raisable); true for an idle land or a
-// skill.
-bool checkShowRedPoint();
 // One value per held land: the seconds until its training ends, 0 for an idle or finished land.
 std::vector<std::int64_t> getAllLandLeftTime();
 
@@ -132,8 +127,6 @@ void showRewardLayer(const std::vector<gamedata::RewardRecord>& rewards);
 void showTip(const std::string& text);
 
 // --- Requests (sent from JinDiMsg.cpp, each awaiting its reply) ---
-// Sets the viewed player first: a friend by the given name, else the player's own name.
-void seeJinDiByUID(const std::string& uid, bool asFriend, const std::string& friendName = "");
 void openLandByIdx(int landId);
 void openLandByIdx_forSkill(int landId);
 void startXiuLian(int landId, std::uint8_t style, std::uint8_t timeType, const std::string& heroUuid);

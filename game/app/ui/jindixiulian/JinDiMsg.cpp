@@ -10,8 +10,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/jindixiulian/JinDiEvents.h"
@@ -61,10 +60,9 @@ void getPatrolReward() {
 }
 
 void GainLandByID(int landId) {
-    BattleDataPool& battle = BattleDataPool::get();
-    battle.setBattleUiCfg(
+    BattleData::setBattleUiCfg(
         BattleUiCfg{.showDrop = true, .showJump = false, .Star = std::nullopt, .currlevel = std::nullopt});
-    battle.setBattleType(eFightType::FT_JDXL);
+    BattleData::setBattleType(eFightType::FT_JDXL);
     SendGamePacket(pkt::CS_GainJinDi{static_cast<std::uint8_t>(landId)}, awaits<pkt::SC_GainJinDi>);
 }
 

@@ -21,8 +21,7 @@
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
@@ -177,12 +176,11 @@ void EquipmentInfo::build() {
         .name = binder.ref<engine::ui::Text>("//Text_name"),
         .buttons = binder.ref<engine::ui::Layout>("//Panel_btns"),
         .changeTip = binder.ref<engine::ui::ImageView>("//Button_genghuan/Image_tip"),
-        .strengthen =
-            binder.onClickRef<engine::ui::Button>("//Button_strength",
-                                                  [this] {
-                                                      jump(1);
-                                                      GuideManager::get().touchEnd(eUI::UI_EquipmentInfo);
-                                                  }),
+        .strengthen = binder.onClickRef<engine::ui::Button>("//Button_strength",
+                                                            [this] {
+                                                                jump(1);
+                                                                guide::touchEnd(eUI::UI_EquipmentInfo);
+                                                            }),
         .refine = binder.onClickRef<engine::ui::Button>("//Button_jinglian", [this] { jump(2); }),
         .star = binder.onClickRef<engine::ui::Button>("//Button_sx", [this] { jump(3); }),
         .temper = binder.onClickRef<engine::ui::Button>("//Button_cl", [this] { jump(4); }),

@@ -13,7 +13,7 @@
 #include "app/public/config/OutfitTables.h"
 #include "app/public/config/SkillTables.h"
 #include "app/public/config/TalentTables.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"

@@ -11,8 +11,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/KnightMsg.h"
@@ -202,7 +201,7 @@ void KnightSelectEquipUI::choose(const std::string& uuid) {
     KnightMsg::SendC2S_FormationOperatePacket("up", static_cast<std::uint32_t>(args_.position),
                                               static_cast<std::uint32_t>(args_.slot), uuid);
     close();
-    GuideManager::get().touchEnd(eUI::UI_KnightSelectEquipment);
+    guide::touchEnd(eUI::UI_KnightSelectEquipment);
 }
 
 engine::ui::Button* KnightSelectEquipUI::getObjectBtn(int index) const {

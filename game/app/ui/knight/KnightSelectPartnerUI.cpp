@@ -9,8 +9,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightMsg.h"
@@ -120,7 +119,7 @@ void KnightSelectPartnerUI::choose(const std::string& uuid) {
     KnightMsg::SendC2S_FormationOperatePacket(args_.operate, static_cast<std::uint32_t>(args_.position),
                                               FormationPosType::partner, uuid);
     close();
-    GuideManager::get().touchEnd(eUI::UI_KnightSelectPartner);
+    guide::touchEnd(eUI::UI_KnightSelectPartner);
 }
 
 engine::ui::Button* KnightSelectPartnerUI::getCellBtn(int index) const {

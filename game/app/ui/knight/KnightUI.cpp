@@ -14,8 +14,7 @@
 #include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/AttrTips.h"
@@ -268,7 +267,7 @@ void KnightUI::bindHeads(WidgetBinder& binder) {
                                showUI(eUI::UI_KnightSelectPartner,
                                       KnightSelectPartnerUI::Args{.position = next, .operate = "up"});
                                scrollToPage(next - 1);
-                               GuideManager::get().touchEnd(eUI::UI_Knight);
+                               guide::touchEnd(eUI::UI_Knight);
                            });
     }
 }

@@ -14,11 +14,10 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/NightMarket/NightMarket.h"
-#include "app/ui/battle/actor/ActorTables.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/FormationTable.h"
@@ -462,7 +461,7 @@ void KnightUI::onBoxHead() {
         return;
     }
     showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquipStore::kBattleSlot});
-    GuideManager::get().touchEnd(eUI::UI_Knight);
+    guide::touchEnd(eUI::UI_Knight);
 }
 
 void KnightUI::onBoxBattleOn(const evt::on_box_battle_on& change) {

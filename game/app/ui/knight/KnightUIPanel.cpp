@@ -21,7 +21,7 @@
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/hunbing/Hunbing.h"
 #include "app/ui/knight/EquipInfoUI.h"
@@ -671,7 +671,7 @@ void KnightUI::touchSlot(int slot) {
             }
         }
     }
-    GuideManager::get().touchEnd(eUI::UI_Knight);
+    guide::touchEnd(eUI::UI_Knight);
 }
 
 void KnightUI::touchBless() {

@@ -7,8 +7,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/KnightTables.h"
@@ -152,9 +151,8 @@ void LevelupUI::closeFromPanel() {
     if (!ready_) {
         return;
     }
-    GuideManager& guide = GuideManager::get();
-    guide.touchEnd(eUI::UI_LevelupUI);
-    guide.checkBeginGuide(gamedata::GuideType::playerLevel, PlayerData::get().getLevel());
+    guide::touchEnd(eUI::UI_LevelupUI);
+    guide::checkBeginGuide(gamedata::GuideType::playerLevel, PlayerData::get().getLevel());
     close();
     EventManager::sendEvent(kCloseEvent);
 }
@@ -165,12 +163,11 @@ void LevelupUI::pressRow(std::size_t index) {
     }
     const std::int64_t jump = w_->rows[index].jump;
     close();
-    GuideManager& guide = GuideManager::get();
-    if (guide.isGuiding()) {
-        guide.touchEnd(eUI::UI_LevelupUI);
+    if (guide::isGuiding()) {
+        guide::touchEnd(eUI::UI_LevelupUI);
         return;
     }
-    if (!guide.checkBeginGuide(gamedata::GuideType::playerLevel, PlayerData::get().getLevel()) && jump > 0) {
+    if (!guide::checkBeginGuide(gamedata::GuideType::playerLevel, PlayerData::get().getLevel()) && jump > 0) {
         LevelUpPopup::showUI(jump);
     }
 }

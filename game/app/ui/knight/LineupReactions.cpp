@@ -18,7 +18,7 @@
 #include "app/ui/knight/LevelUpPopup.h"
 #include "app/ui/knight/LineupRedPoint.h"
 #include "app/ui/knight/StrengthenMasterData.h"
-#include "app/ui/kuangdong/KuangDongMsg.h"
+#include "app/ui/kuangdong/Kuangdong.h"
 
 namespace LineupReactions {
 namespace {

@@ -1,4 +1,5 @@
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/kuangdong/Kuangdong.h"
 
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
@@ -59,3 +60,36 @@ void KuangDongDataPoll::reset() {
 }
 
 HG_REGISTER_POOL("KuangDongDataPoll", [] { KuangDongDataPoll::get().reset(); });
+
+namespace Kuangdong {
+
+bool checkRedpoint() {
+    return KuangDongDataPoll::get().checkRedpoint();
+}
+
+bool getIsOpen() {
+    return KuangDongDataPoll::get().getIsOpen();
+}
+
+bool hasSMKDData() {
+    return KuangDongDataPoll::get().getSMKDData().has_value();
+}
+
+std::optional<std::int64_t> currentLayer() {
+    const std::optional<pkt::SC_SMMine>& mine = KuangDongDataPoll::get().getSMKDData();
+    return mine ? std::optional<std::int64_t>(mine->CurrLayer) : std::nullopt;
+}
+
+void setDroopRankinfo(const pkt::SC_GetSortData& reply) {
+    KuangDongDataPoll::get().setDroopRankinfo(reply);
+}
+
+void setMiddleRankinfo(const pkt::SC_GetSortData& reply) {
+    KuangDongDataPoll::get().setMiddleRankinfo(reply);
+}
+
+void setHighRankinfo(const pkt::SC_GetSortData& reply) {
+    KuangDongDataPoll::get().setHighRankinfo(reply);
+}
+
+}  // namespace Kuangdong

@@ -6,8 +6,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -286,7 +285,7 @@ void KuangDongMapUI::touchCell(int pos, const pkt::SC_Gezi& cell) {
             }
             sendFight(at);
             // Set at once: the battle reply may come before any other.
-            BattleDataPool::get().setBattleType(eFightType::FT_SMKD_BATTLE);
+            BattleData::setBattleType(eFightType::FT_SMKD_BATTLE);
             return;
         default:
             touchSpecial(pos, cell);

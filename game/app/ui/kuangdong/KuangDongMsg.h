@@ -5,9 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include "app/ui/kuangdong/Kuangdong.h"
 
-// `CS_SMMine`, awaiting `SC_SMMine`.
-void reqGetSMKDData();
 void reqSMKDDigg(std::uint8_t pos);
 void reqSMKDTimes();
 void reqSMKDDOPenBox(std::uint8_t pos);

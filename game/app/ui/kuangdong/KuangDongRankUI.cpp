@@ -7,7 +7,6 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/LineupLookup.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/fightend/FightEndCells.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongTables.h"
@@ -139,7 +138,7 @@ void KuangDongRankUI::drawRow(Row& row, const pkt::SortData& entry, std::int64_t
         row.frame->loadTexture("vipframe/vip" + std::to_string(entry.avatarbox) + ".png");
     }
     row.name->setString(entry.name);
-    row.name->setTextColor(FightEndCells::qualityColour(entry.color));
+    row.name->setTextColor(GlobalFun::qualityTextColour(entry.color));
     row.name->enableOutline({0, 0, 0, 255});
     row.layer->setString(fmt::format("{}", entry.value));
     fillRewards(row.rewards, rank);

@@ -6,6 +6,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/legionBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/ListView.h"
 
@@ -144,10 +145,7 @@ struct LegionRankArgs {
     std::uint8_t dataType = 0;
 };
 
-// UI_LegionBattleFightEnd: whether the attack was won.
-struct LegionFightEndArgs {
-    bool win = false;
-};
+// UI_LegionBattleFightEnd takes `LegionFightEndArgs` (app/ui/fightend/Fightend.h).
 
 // The other windows take the reply itself:
 // UI_LegionBattleDisHero, UI_LegionBattleCityDef: pkt::SC_FactionPvp_GetFormation (the city-defence view

@@ -10,9 +10,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/battle/BattleManager.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionEvents.h"
@@ -213,7 +211,7 @@ void LegionActor::setCityInfo(LegionCityInfo city) {
 void LegionActor::dealFight(const pkt::SC_FactionPvp_Battle& reply) {
     if (reply.result == 1) {
         battle_.lastFight = reply;
-        BattleDataPool::get().setBattleType(eFightType::FT_LEGION_BATTLE);
+        BattleData::setBattleType(eFightType::FT_LEGION_BATTLE);
         return;
     }
     // A refused fight leaves no battle state behind.

@@ -4,7 +4,7 @@
 // contribution, personal score, guild experience and the tower defence the attack removed. Its close hands
 // back to the war screens: in the fights it asks again for the city and the tower.
 
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/legion/Legion.h"
 
 class LegionBattleFightEnd : public FightEndBaseUI {

@@ -11,8 +11,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -201,7 +200,7 @@ void LegionBossMainUI::onClickFight() {
             break;
     }
     if (data->FightTime > 0) {
-        BattleDataPool::get().setBattleType(eFightType::FT_LEGIONBOSS_BATTLE);
+        BattleData::setBattleType(eFightType::FT_LEGIONBOSS_BATTLE);
         sendLegionBoss_Fight();
     } else if (data->CanBuyTime > 0) {
         LoginWindows::showTip("挑战次数已用完，请先购买挑战次数！");

@@ -13,8 +13,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/legion/LegionActor.h"
 
@@ -210,12 +209,11 @@ void LegionActor::getDungeonBaseInfo() {
 }
 
 void LegionActor::startAtk(int group) {
-    BattleDataPool& battle = BattleDataPool::get();
     BattleUiCfg cfg;
     cfg.showDrop = false;
     cfg.showJump = true;
-    battle.setBattleUiCfg(cfg);
-    battle.setBattleType(eFightType::FT_LEGION);
+    BattleData::setBattleUiCfg(cfg);
+    BattleData::setBattleType(eFightType::FT_LEGION);
     SendGamePacket(pkt::CS_FactionDupStartAtk{static_cast<std::uint8_t>(group),
                                               static_cast<std::uint8_t>(dgn_.openDgnID)},
                    awaits<pkt::SC_FactionDupStartAtkRet>);

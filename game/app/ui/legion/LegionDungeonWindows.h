@@ -5,7 +5,7 @@
 // the guild singleton.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"

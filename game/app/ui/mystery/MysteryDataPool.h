@@ -5,6 +5,7 @@
 // and is emptied only when the account changes.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/mystery/Mystery.h"
 #include "app/ui/mystery/MysteryTypes.h"
 
 #include <cstdint>
@@ -45,6 +46,3 @@ class MysteryDataPool {
     std::optional<g_qzmztype> pendingClaim_;
     std::vector<std::pair<int, bool>> reds_;
 };
-
-// A ranking reply of the explore, match, pub or well game, routed by its kind to that game's pool.
-void receiveMysteryRankInfo(const pkt::SC_GetSortData& reply);

@@ -5,9 +5,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
@@ -162,7 +160,7 @@ void PeakRoadMainUI::attack(std::size_t index) {
     const pkt::SubmitArenaPlayerItem& opponent = list[index];
     sendPeakRoadAtkEvent(opponent.PlayerID, "");
     pool().saveAtkName(opponent.Name);
-    BattleDataPool::get().setBattleType(eFightType::FT_PEAKROAD);
+    BattleData::setBattleType(eFightType::FT_PEAKROAD);
     attacked_ = index + 1;
 }
 

@@ -4,9 +4,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -164,7 +162,7 @@ void PeakRoadMyScoreUI::revenge() {
     const pkt::SubmitArenaRecordItem& target = targets_[*selected_];
     sendPeakRoadAtkEvent(target.TargetID, target.UUID);
     pool().saveAtkName(target.TargetName);
-    BattleDataPool::get().setBattleType(eFightType::FT_PEAKROAD);
+    BattleData::setBattleType(eFightType::FT_PEAKROAD);
 }
 
 void PeakRoadMyScoreUI::updateTime() {

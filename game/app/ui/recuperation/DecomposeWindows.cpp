@@ -11,8 +11,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/transition/TransitionManager.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/hunqi/Hunqi.h"
@@ -138,7 +137,7 @@ void RecycleDecomposeUI::onShow(const UIArgs& args) {
 
 void RecycleDecomposeUI::reportGuide() const {
     if (config_.guideId) {
-        GuideManager::getInstance().touchEnd(*config_.guideId);
+        guide::touchEnd(*config_.guideId);
     }
 }
 
@@ -307,7 +306,7 @@ bool WJRecoverUI::fillRule(const RecycleEntry& entry) const {
 }
 
 std::optional<RecycleSelection> WJRecoverUI::guidedFill(const RecycleSelection& candidates) const {
-    if (!GuideManager::getInstance().isGuiding()) {
+    if (!guide::isGuiding()) {
         return std::nullopt;
     }
     RecycleSelection taken;

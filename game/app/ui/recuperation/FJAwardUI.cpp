@@ -4,8 +4,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/recuperation/RecycleMsg.h"
@@ -137,5 +136,5 @@ void FJAwardUI::confirm() {
         return;
     }
     RecycleMsg::SendCS_RecycleConfirm(recycletype_, chooseList_);
-    GuideManager::getInstance().touchEnd(eUI::UI_FJAward);
+    guide::touchEnd(eUI::UI_FJAward);
 }

@@ -6,8 +6,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleView.h"
@@ -287,7 +286,7 @@ void RecoverChooseUI::toggle(std::size_t index) {
         tempChooseList_.push_back(entry);
         if (args_.kind == RecycleType::WuJiangFenJie || args_.kind == RecycleType::ZhuangBeiFenJie ||
             args_.kind == RecycleType::AQFenJie) {
-            GuideManager::getInstance().touchEnd(eUI::UI_RecoverChoose);
+            guide::touchEnd(eUI::UI_RecoverChoose);
         }
     }
     drawCount();
@@ -318,7 +317,7 @@ void RecoverChooseUI::confirm() {
     RecycleSelection chosen = tempChooseList_;
     close();
     EventManager::sendEvent(evt::HUISHOU_UPDATE_CHECKBOXLIST{std::move(chosen), kind});
-    GuideManager::getInstance().touchEnd(eUI::UI_RecoverChoose);
+    guide::touchEnd(eUI::UI_RecoverChoose);
 }
 
 engine::Node* RecoverChooseUI::getCheckBtn(int n) const {

@@ -15,7 +15,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"
-#include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/jindixiulian/Jindixiulian.h"
 #include "app/ui/recuperation/Recuperation.h"
 
 #include "engine/base/Log.h"

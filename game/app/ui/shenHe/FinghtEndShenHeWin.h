@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
 #include <optional>

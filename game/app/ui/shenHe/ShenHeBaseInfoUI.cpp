@@ -8,7 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"
 
@@ -70,7 +70,7 @@ void ShenHeBaseInfoUI::build() {
     });
     binder.onClick("//Button_close", [this] {
         GlobalFun::closeMsgBoxAni(this, widgets_->content,
-                                  [] { GuideManager::get().touchEnd(eUI::UI_SHENHE_BASEINFO_UI); });
+                                  [] { guide::touchEnd(eUI::UI_SHENHE_BASEINFO_UI); });
     });
     binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_continue"));

@@ -11,8 +11,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
@@ -219,5 +218,5 @@ void ShenHeChallegeUI::fight() {
         return;
     }
     sendShenHeFight();
-    BattleDataPool::get().setBattleType(eFightType::FT_SHENHE_BATTLE);
+    BattleData::setBattleType(eFightType::FT_SHENHE_BATTLE);
 }

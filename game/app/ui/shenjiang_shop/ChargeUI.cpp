@@ -22,8 +22,7 @@
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/tequan/Tequan.h"
-#include "app/ui/velkaris/VelkarisDataPool.h"
-#include "app/ui/velkaris/VelkarisEvents.h"
+#include "app/ui/velkaris/Velkaris.h"
 #include "app/ui/xinfaSystem/XinfaSystem.h"
 
 #include "config/Config.h"
@@ -324,7 +323,7 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
     }
 
     const bool tequan = tequan::isHaveReadyJihuo(goods.worth_money);
-    const bool academy = VelkarisDataPool::isHaveReadyJihuo(goods.worth_money).first;
+    const bool academy = Velkaris::isHaveReadyJihuo(goods.worth_money).first;
     const bool xinfa = xinfa::isHaveReadyJihuo(goods.worth_money);
     cell.tequan->setVisible(tequan);
     cell.academy->setVisible(academy);

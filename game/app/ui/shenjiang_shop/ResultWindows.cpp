@@ -13,7 +13,7 @@
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -114,7 +114,7 @@ void ZhaoJiangResultUI::build() {
         // Never null: the binder stands in for a missing button.
         .close = *DialogParts::onClick(binder, "//Panel_bottom//Button_close",
                                        [this] {
-                                           GuideManager::get().touchEnd(eUI::UI_ZhaoJiangResult);
+                                           guide::touchEnd(eUI::UI_ZhaoJiangResult);
                                            close();
                                        }),
     };
@@ -211,7 +211,7 @@ void ZhaoJiangResultUI::reveal() {
         GlobalFun::delayPerform(
             widgets_->tip,
             [this, hero] {
-                if (!GuideManager::get().isGuiding()) {
+                if (!guide::isGuiding()) {
                     showUI(eUI::UI_SpecialCueUI);
                     EventManager::sendEvent(evt::SPECIAL_OPEN{hero, evt::SpecialDone([] {})});
                 }

@@ -17,8 +17,7 @@
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/transition/PageEvents.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
@@ -541,7 +540,7 @@ void StoreUI::openPool(int poolType) {
     }
     showUI(eUI::UI_ZhaoJiang);
     EventManager::sendEvent(evt::OPEN_ZHAOJINAGDETAIL{poolType});
-    GuideManager::get().touchEnd(eUI::UI_STORE);
+    guide::touchEnd(eUI::UI_STORE);
 }
 
 void StoreUI::heartbeat(double dt) {

@@ -16,13 +16,10 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/battle/data/BattleTypes.h"
-#include "app/ui/battle/mode/BattleModePanels.h"
-#include "app/ui/battle/mode/SjzdWinTypeRow.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/TopBarUI.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
@@ -166,7 +163,7 @@ void SJZDMainUI::build() {
                         const Slot& touched = widgets_->slots[static_cast<std::size_t>(i)];
                         openChild(eUI::UI_SJZDPreview);
                         EventManager::sendEvent(evt::OPEN_SJZD_PREVIEW{touched.monsterId});
-                        GuideManager::get().touchEnd(eUI::UI_SJZDMain);
+                        guide::touchEnd(eUI::UI_SJZDMain);
                     }),
                 .figure = binder.ref<engine::ui::ImageView>("//Image_figure" + n),
                 .floor = binder.ref<engine::ui::Text>("//Label_floor" + n),
@@ -206,7 +203,7 @@ void SJZDMainUI::build() {
             binder.onClickRef<engine::ui::Widget>("//Button_shop",
                                                   [] {
                                                       SendOpenMarket(static_cast<int>(Enum_Shop::chuangguan));
-                                                      GuideManager::get().touchEnd(eUI::UI_SJZDMain);
+                                                      guide::touchEnd(eUI::UI_SJZDMain);
                                                   }),
         .shopMark = binder.ref<engine::Node>("//Image_shopMark"),
         .renown = binder.ref<engine::ui::Text>("//Label_renown"),

@@ -5,8 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
@@ -31,7 +30,7 @@ void sendBattle(std::uint32_t stars) {
     SjzdState::get().floorBattle = true;
     SjzdState::get().floorWin.reset();
     SendGamePacket(request, awaits<pkt::SC_SjzdBattleEnd>);
-    BattleDataPool::get().setBattleType(eFightType::FT_SJZD);
+    BattleData::setBattleType(eFightType::FT_SJZD);
 }
 
 void sendReset() {

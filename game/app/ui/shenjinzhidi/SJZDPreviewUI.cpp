@@ -8,8 +8,8 @@
 #include "app/public/config/SjzdTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
@@ -128,7 +128,7 @@ void SJZDPreviewUI::fight(int stars) {
     const std::uint32_t floor = state.sjzd ? state.sjzd->currlevel : 0;
     const gamedata::SjzdMonsterRow* row = previewFloorRow(floor);
     const std::int64_t needed = row != nullptr ? previewRecommended(*row, stars) : 0;
-    BattleDataPool::get().setBattleUiCfg(BattleUiCfg{
+    BattleData::setBattleUiCfg(BattleUiCfg{
         .showDrop = true,
         .showJump = FormationRuntimeMgr::get().getZDL() >= needed,
         .Star = std::nullopt,
@@ -136,5 +136,5 @@ void SJZDPreviewUI::fight(int stars) {
     });
     SJZDMsg::sendBattle(static_cast<std::uint32_t>(stars));
     hide();
-    GuideManager::get().touchEnd(eUI::UI_SJZDPreview);
+    guide::touchEnd(eUI::UI_SJZDPreview);
 }

@@ -11,7 +11,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
-#include "app/ui/fightend/FightEndChallengeUI.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
@@ -200,7 +200,7 @@ void sjzdsanxingUI::addFloorItem(std::uint32_t floor) {
         if (word == nullptr) {
             continue;
         }
-        const FightEndSJZDWinUI::Crit crit = FightEndSJZDWinUI::critOf(rewards[i].baoji);
+        const FightEndCells::Crit crit = FightEndCells::critOf(rewards[i].baoji);
         word->setVisible(rewards[i].baoji > 1 && !crit.text.empty());
         word->setString(crit.text);
         word->setTextColor(qualityColour(crit.colour));

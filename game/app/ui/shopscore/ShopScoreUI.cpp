@@ -12,8 +12,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/Legion.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
@@ -249,7 +248,7 @@ void ShopScoreUI::onClickBtn(std::int64_t tab) {
         w_->tabs[i]->setBright(static_cast<std::int64_t>(i + 1) != tab);
     }
     procesShopDataByType(tab);
-    GuideManager::get().touchEnd(eUI::UI_SHOPSCORE);
+    guide::touchEnd(eUI::UI_SHOPSCORE);
 }
 
 void ShopScoreUI::rebuildTimedTab() {
@@ -571,7 +570,7 @@ void ShopScoreUI::ActionCallback(std::int64_t goodsId) {
                                                                     leftOf(*row), std::nullopt, row->num)});
         }
     }
-    GuideManager::get().touchEnd(eUI::UI_SHOPSCORE);
+    guide::touchEnd(eUI::UI_SHOPSCORE);
 }
 
 PurchaseQuote ShopScoreUI::calPrice(std::int64_t count, const PurchaseExtras&) {

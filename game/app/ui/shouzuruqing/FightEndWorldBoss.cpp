@@ -2,8 +2,8 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/data/BattleTypes.h"
-#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 
 #include "engine/ui/Text.h"

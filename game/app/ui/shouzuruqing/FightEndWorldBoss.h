@@ -4,7 +4,7 @@
 // the damage of the own hit, the honour and the war merit of the attack with its crit note, then the tap that
 // ends the battle.
 
-#include "app/ui/fightend/FightEndBaseUI.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/Geometry.h"
 

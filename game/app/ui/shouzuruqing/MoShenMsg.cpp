@@ -12,15 +12,13 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/Activity.h"
-#include "app/ui/battle/BattleEvents.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/Legion.h"
@@ -84,7 +82,7 @@ void raisePrompt(const pkt::SC_MonsterUpCome& msg) {
     }
     found->second.endTime = gamedata::demonEscapeTime(msg.cretime, row->color);
     found->second.monsterlevel = msg.monsterlevel;
-    if (CleanupExDataPool::get().isCueMoShen() && tequan::isCueMoShen()) {
+    if (CleanupEx::isCueMoShen() && tequan::isCueMoShen()) {
         openWindow(eUI::UI_MOSHENTIPS, found->second);
     }
 }
@@ -109,7 +107,7 @@ void onStoryClosed(const EventArgs& /*args*/) {
 
 void onPromptBattleOver(const EventArgs& /*args*/) {
     EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, &promptWait());
-    if (BattleDataPool::get().isFirstPassChapter()) {
+    if (BattleData::isFirstPassChapter()) {
         promptWait().waitingForStory = true;
         EventManager::registEvent(EVT::FUBEN_CHAPTER_STORY_CLOSE, storyClosedHandler(), &promptWait());
         return;
@@ -171,12 +169,11 @@ void CSMonsterUpRequestList() {
 }
 
 void CSMonsterUpRequestPk(const std::string& ownerid, std::uint32_t pvmtype) {
-    BattleDataPool& battle = BattleDataPool::get();
     BattleUiCfg display;
     display.showDrop = false;
     display.showJump = GlobalFun::funcOpenDisplay(kDemonSkipFunction);
-    battle.setBattleUiCfg(display);
-    battle.setBattleType(eFightType::FT_MoShen);
+    BattleData::setBattleUiCfg(display);
+    BattleData::setBattleType(eFightType::FT_MoShen);
     GlMonsterFightData().pvmtype = static_cast<int>(pvmtype);
     SendGamePacket(pkt::CS_MonsterUpRequestPk{ownerid, pvmtype}, awaits<pkt::SC_MonsterUpRequestPkRet>);
 }

@@ -4,6 +4,7 @@
 // of the client may use of it.
 
 #include "app/public/WanFaPackets.h"
+#include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
 #include <map>
@@ -15,18 +16,7 @@
 // battle's demon addition intro reads, and the last successful attack reply, which the result window reads.
 // Emptied when the main scene is left.
 
-// A fight reply with its damage read as a number.
-struct GlMonsterFightResult {
-    std::uint32_t errorcode = 0;
-    std::string ownerid;
-    double hurthp = 0;
-    std::uint32_t getmoney = 0;
-    std::uint32_t getgx = 0;
-    std::uint32_t getzg = 0;
-
-    // An unreadable damage text is logged and reads as 0.
-    static GlMonsterFightResult from(const pkt::SC_MonsterUpRequestPkRet& reply);
-};
+// A fight reply with its damage read as a number: `GlMonsterFightResult` (app/ui/fightend/Fightend.h).
 
 struct GlMonsterFightDataRecord {
     // 1 ordinary attack, 2 full-force attack; set when the fight is requested.

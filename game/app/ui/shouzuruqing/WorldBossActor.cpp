@@ -14,8 +14,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/crossserver/Crossserver.h"
 
 #include "engine/base/Director.h"
@@ -327,12 +326,11 @@ void WorldBossActor::AttackBoss() {
         LoginWindows::showTip("今日攻打次数已用尽");
         return;
     }
-    BattleDataPool& battle = BattleDataPool::get();
     BattleUiCfg display;
     display.showDrop = false;
     display.showJump = true;
-    battle.setBattleUiCfg(display);
-    battle.setBattleType(eFightType::FT_WORLDBOSS);
+    BattleData::setBattleUiCfg(display);
+    BattleData::setBattleType(eFightType::FT_WORLDBOSS);
     SendGamePacket(pkt::CS_MBossQuestPk{}, awaits<pkt::SC_MBossQuestPkRet>);
 }
 

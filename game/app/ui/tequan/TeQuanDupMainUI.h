@@ -6,8 +6,7 @@
 // privileged sweep, and a fight for a checkpoint with fewer than three stars. It shows whether an auto-sweep
 // privilege runs and for how long. The selection lives in the window; plans and the run are the pool's.
 
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
 

@@ -6,7 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/tequan/TeQuanEvents.h"

@@ -4,10 +4,9 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
-#include "app/ui/FubenModule/BoxUI.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -89,7 +88,7 @@ void TrainChapterUI::build() {
     registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
         newTarget_ = true;
         if (figureAt(currentTarget_ + 1) == nullptr) {
-            BattleDataPool::get().setFristPassChapter(true);
+            BattleData::setFristPassChapter(true);
             updateShopState();
         }
     });
@@ -205,10 +204,10 @@ void TrainChapterUI::refreshEnemyInfo() {
          .gate =
              [this](engine::ui::Button& button, std::int64_t checkpointId) {
                  DialogParts::onClick(&button, [this, checkpointId] {
-                     showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
-                                                     .chapterId = args_.chapterId,
-                                                     .boxType = eBoxType::BT_Gate,
-                                                     .checkpointId = checkpointId});
+                     showUI(eUI::UI_BOX, BoxArgs{.dupType = args_.dupType,
+                                                 .chapterId = args_.chapterId,
+                                                 .boxType = eBoxType::BT_Gate,
+                                                 .checkpointId = checkpointId});
                  });
              },
          .noAnchor =

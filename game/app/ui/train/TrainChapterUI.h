@@ -6,9 +6,7 @@
 // stars, the next target) is kept and applied at the next show, stars first.
 
 #include "app/public/config/DungeonTables.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/FubenModule/StageMap.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 

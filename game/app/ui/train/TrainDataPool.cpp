@@ -4,7 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/train/TrainEvents.h"
 

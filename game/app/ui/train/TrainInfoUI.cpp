@@ -7,15 +7,13 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
-#include "app/ui/fightend/FightEndTables.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/train/TrainMsg.h"
@@ -163,7 +161,7 @@ void TrainInfoUI::onAttack() {
         return;
     }
     if (ChapterMsg::reqEnterDup(static_cast<std::uint8_t>(record_.Type), record_.DefineID, row_->Stamina)) {
-        BattleDataPool::get().setBattleType(eFightType::FT_Dup_Train);
+        BattleData::setBattleType(eFightType::FT_Dup_Train);
         close();
     }
 }

@@ -4,7 +4,7 @@
 // open chapters (with their stars and the shop's reward bubble), grey and bare for the locked ones, and the
 // target effect on the newest open chapter while it still has stars to earn.
 
-#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/armature/Armature.h"

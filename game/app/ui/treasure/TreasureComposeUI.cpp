@@ -18,7 +18,7 @@
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -384,7 +384,7 @@ void TreasureComposeUI::touchSlot(int slot) {
             }
         }
     }
-    GuideManager::get().touchEnd(eUI::UI_TREASURECOMPOSE);
+    guide::touchEnd(eUI::UI_TREASURECOMPOSE);
 }
 
 void TreasureComposeUI::compose() {
@@ -396,7 +396,7 @@ void TreasureComposeUI::compose() {
         showUI(eUI::UI_Empty);
         flyToTreasure();
     }
-    GuideManager::get().touchEnd(eUI::UI_TREASURECOMPOSE);
+    guide::touchEnd(eUI::UI_TREASURECOMPOSE);
 }
 
 void TreasureComposeUI::flyToTreasure() {

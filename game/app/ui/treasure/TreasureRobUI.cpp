@@ -13,11 +13,10 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/treasure/FaBaoData.h"
 #include "app/ui/treasure/TreasureMsg.h"
 
@@ -43,12 +42,12 @@ bool robTruceActive() {
 }
 
 void robOnce(std::uint32_t pos) {
-    BattleDataPool::get().setBattleType(eFightType::FT_FaBao);
+    BattleData::setBattleType(eFightType::FT_FaBao);
     TreasureMsg::sendStartPk(pos);
 }
 
 void robFive(std::uint32_t pos) {
-    BattleDataPool::get().setBattleType(eFightType::FT_FaBao);
+    BattleData::setBattleType(eFightType::FT_FaBao);
     TreasureMsg::sendStartPkMult(pos);
 }
 
@@ -205,14 +204,14 @@ void TreasureRobUI::checked(int row, void (*fight)(std::uint32_t)) {
 
 void TreasureRobUI::snatch(int row) {
     checked(row, robOnce);
-    GuideManager::get().touchEnd(eUI::UI_TREASUREROB);
+    guide::touchEnd(eUI::UI_TREASUREROB);
 }
 
 void TreasureRobUI::snatchFive(int row) {
     if (GlobalFun::funcIsOpen(kFiveTimesFunction, true)) {
         checked(row, robFive);
     }
-    GuideManager::get().touchEnd(eUI::UI_TREASUREROB);
+    guide::touchEnd(eUI::UI_TREASUREROB);
 }
 
 void TreasureRobUI::refresh() {

@@ -2,7 +2,7 @@
 
 #include "app/public/InventoryPacket.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/treasure/TreasureEvents.h"
 
 #include "engine/ui/ListView.h"

@@ -1,4 +1,5 @@
 #include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/velkaris/Velkaris.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -531,3 +532,23 @@ void VelkarisDataPool::reset() {
 }
 
 HG_REGISTER_POOL("VelkarisDataPool", [] { VelkarisDataPool::get().reset(); });
+
+namespace Velkaris {
+
+bool getNoticeIsOpen() {
+    return VelkarisDataPool::get().getNoticeIsOpen();
+}
+
+std::string getActivityNoticeOpenTimeStr() {
+    return VelkarisDataPool::get().getActivityNoticeOpenTimeStr();
+}
+
+bool clickMainUIBtn() {
+    return VelkarisDataPool::get().clickMainUIBtn();
+}
+
+std::pair<bool, std::int64_t> isHaveReadyJihuo(std::int64_t price) {
+    return VelkarisDataPool::isHaveReadyJihuo(price);
+}
+
+}  // namespace Velkaris

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include "app/ui/velkaris/Velkaris.h"
 
 void sendSC_VelkarOpen();
 // `openWindow`: the next successful main-data reply opens the pass window.
@@ -15,7 +16,6 @@ void sendVelkarBuy(std::int64_t buytype, std::int64_t buylv);
 void sendCS_VelkarLvReward();
 void sendCS_CS_VelkarTaskReward(std::int64_t taskid, std::int64_t tasktype);
 void sendCS_BuySenior(std::int64_t id);
-void sendCS_VelkarShop();
 void sendCS_VelkarShopUp();
 void sendCS_VelkarShopBuy(std::int64_t defineid, std::int64_t id);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/velkaris/Velkaris.h"
 #include "app/ui/velkaris/VelkarisTables.h"
 
 #include "engine/ui/Button.h"
@@ -19,11 +20,7 @@ class VelkarisRewardPreviewUI : public GameUI {
     static constexpr float kCancelBeside = 196;
     static constexpr float kCancelAlone = 316;
 
-    struct Args {
-        std::vector<VlkReward> rewards{};
-        UICallback confirm{};
-        bool showConfirm = true;
-    };
+    using Args = VelkarisRewardPreviewArgs;
 
     // Equal (`defineid`, `rewardtype`) rewards summed, in the order of first appearance.
     static std::vector<VlkReward> merge(const std::vector<VlkReward>& rewards);

@@ -4,20 +4,12 @@
 // (`vlkjiangli`), tasks (`vlkmission`), shop goods (`vlkshop`) and level offers (`vlkbuy`).
 
 #include "app/public/config/ConfigRow.h"
+#include "app/ui/velkaris/Velkaris.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// One reward of a track level, as the tables write it.
-struct VlkReward {
-    std::int64_t rewardtype = 0;
-    std::int64_t defineid = 0;
-    std::int64_t num = 0;
-    bool operator==(const VlkReward&) const = default;
-};
-HG_CONFIG_ROW(VlkReward, rewardtype, defineid, num);
 
 // A goods or price entry of the shop.
 struct VlkGoods {

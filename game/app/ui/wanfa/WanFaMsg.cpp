@@ -10,16 +10,16 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/ancientRuins/AncientRuins.h"
 #include "app/ui/arena/Arena.h"
-#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/famousPerson/FamousPerson.h"
-#include "app/ui/kuangdong/KuangDongDataPoll.h"
-#include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/kuangdong/Kuangdong.h"
+#include "app/ui/mystery/Mystery.h"
 #include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/redPackets/RedPackets.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
@@ -100,16 +100,16 @@ void RecvSC_GetSortData(const pkt::SC_GetSortData& msg) {
             RedPacketsDataPool::receiveRankList(msg);
             return;
         case SortType::VoidBattleField:
-            AncientRuinsDataPool::get().receiveRankList(msg);
+            AncientRuins::receiveRankList(msg);
             return;
         case SortType::SMKD_1:
-            KuangDongDataPoll::get().setDroopRankinfo(msg);
+            Kuangdong::setDroopRankinfo(msg);
             return;
         case SortType::SMKD_2:
-            KuangDongDataPoll::get().setMiddleRankinfo(msg);
+            Kuangdong::setMiddleRankinfo(msg);
             return;
         case SortType::SMKD_3:
-            KuangDongDataPoll::get().setHighRankinfo(msg);
+            Kuangdong::setHighRankinfo(msg);
             return;
         case SortType::TeamDupScore:
             openWindow(eUI::UI_GROUPDUP_RANKUI, msg);
@@ -269,7 +269,7 @@ void SendCS_Sjzd_Jxtz(std::uint16_t atkpos) {
     pkt::CS_Sjzd_Jxtz request;
     request.atkpos = atkpos;
     SendGamePacket(request, awaits<pkt::SC_Sjzd_JxtzRet>);
-    BattleDataPool::get().setBattleType(eFightType::FT_JXTZ);
+    BattleData::setBattleType(eFightType::FT_JXTZ);
 }
 
 void SendCS_Sjzd_JxtzBuyTimes() {

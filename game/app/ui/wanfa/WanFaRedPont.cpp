@@ -6,10 +6,10 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/dayTask/DayTask.h"
-#include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/jindixiulian/Jindixiulian.h"
 #include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 
@@ -32,7 +32,7 @@ const std::array<HubCondition, 6>& hubConditions() {
                     daytask::checkDbChengJiuHaveGetReward();
          },
          10},
-        {[] { return Shen_JZDProtocol::get().checkShowRedPoint(); }, 14},
+        {[] { return ShenJZD::checkShowRedPoint(); }, 14},
         {[] { return haveGxAward(); }, 21},
         {[] { return JinDiData::checkShowRedPoint(); }, 20},
         {[] { return crossserver::checkRedpoint(false); }, 43},

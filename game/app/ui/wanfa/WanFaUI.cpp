@@ -7,30 +7,26 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GroupDup/GroupDupDataPool.h"
-#include "app/ui/GroupDup/GroupDupMsg.h"
+#include "app/ui/GroupDup/GroupDup.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/PeakArena/PeakArena.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
-#include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
+#include "app/ui/ancientRuins/AncientRuins.h"
 #include "app/ui/arena/Arena.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/dayTask/DayTask.h"
-#include "app/ui/dragonlegend/DragonDataPool.h"
-#include "app/ui/dragonlegend/DragonMsg.h"
+#include "app/ui/dragonlegend/Dragonlegend.h"
 #include "app/ui/genericArena/GenericArena.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/jindixiulian/JinDiData.h"
-#include "app/ui/kuangdong/KuangDongDataPoll.h"
-#include "app/ui/kuangdong/KuangDongMsg.h"
+#include "app/ui/jindixiulian/Jindixiulian.h"
+#include "app/ui/kuangdong/Kuangdong.h"
 #include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
@@ -185,11 +181,11 @@ void WanFaUI::runMode(std::size_t index) {
         return;
     }
     if (mode.guide == Guide::Before) {
-        GuideManager::get().touchEnd(eUI::UI_WanFaUI);
+        guide::touchEnd(eUI::UI_WanFaUI);
     }
     const bool opened = modeAction(index);
     if (mode.guide == Guide::After || (mode.guide == Guide::AfterOpening && opened)) {
-        GuideManager::get().touchEnd(eUI::UI_WanFaUI);
+        guide::touchEnd(eUI::UI_WanFaUI);
     }
 }
 
@@ -222,11 +218,11 @@ bool WanFaUI::modeAction(std::size_t index) {
             showUI(eUI::UI_DRAGON_ENTRY);
             return true;
         case 9:
-            AncientRuinsDataPool::get().setEntryAncient(true);
+            AncientRuins::setEntryAncient(true);
             sendEntryVoidBattleFieldEvent();
             return true;
         case 10:
-            if (!KuangDongDataPoll::get().getIsOpen()) {
+            if (!Kuangdong::getIsOpen()) {
                 GlobalFun::showErroTips("未开启");
                 return false;
             }
@@ -259,7 +255,7 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
             return (compose || achievement) && isOpen(10);
         }
         case 3:
-            return Shen_JZDProtocol::get().checkShowRedPoint();
+            return ShenJZD::checkShowRedPoint();
         case 4:
             return ChapterDataPool::get().checkNotify(true);
         case 5: {
@@ -273,15 +269,15 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
         case 7:
             return isOpen(43) && crossserver::checkRedpoint(false);
         case 8:
-            return isOpen(62) && DragonDataPool::get().checkRedpoint();
+            return isOpen(62) && Dragonlegend::checkRedpoint();
         case 9:
-            return isOpen(77) && AncientRuinsDataPool::get().checkRedpoint();
+            return isOpen(77) && AncientRuins::checkRedpoint();
         case 10:
-            return isOpen(100) && KuangDongDataPoll::get().checkRedpoint();
+            return isOpen(100) && Kuangdong::checkRedpoint();
         case 11:
             return isOpen(103) && peakArena::checkRedpoint();
         case 12:
-            return isOpen(106) && GroupDupDataPool::get().checkRedpoint();
+            return isOpen(106) && GroupDup::checkRedpoint();
         case 13:
             return isOpen(109) && genericArena::checkRedpoint();
         default:
@@ -454,14 +450,14 @@ void WanFaUI::reqRelatedMessage() {
         reqEnterPaiming(true);
         reqOpenArenaSortEnc(true);
     }
-    if (!KuangDongDataPoll::get().getSMKDData()) {
+    if (!Kuangdong::hasSMKDData()) {
         reqGetSMKDData();
     }
-    if (DragonDataPool::get().getTeamInfo()) {
+    if (Dragonlegend::hasTeamInfo()) {
         getDragonTeam();
         reqInviteList();
     }
-    if (!GroupDupDataPool::get().baseInfo) {
+    if (!GroupDup::hasBaseInfo()) {
         reqInitGroupDupData();
     }
     if (!genericArena::hasMainInfo()) {

@@ -4,8 +4,8 @@
 // SHOW_WORLDMAIN_UI) and the support request, each awaiting its reply.
 
 #include <cstdint>
+#include "app/ui/world/World.h"
 
-void SendCS_WorldMain();
 void SendCS_Buyteam(std::uint32_t matchId, std::uint32_t teamNumber);
 
 namespace WorldMainMsg {

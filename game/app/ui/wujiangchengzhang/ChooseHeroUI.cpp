@@ -10,8 +10,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
@@ -281,7 +280,7 @@ void ChooseHeroUI::add(std::size_t n) {
         },
         chosen_);
     widgets_->totalLabel->setString(std::to_string(totalExp()));
-    GuideManager::getInstance().touchEnd(eUI::UI_ChooseHeroUI);
+    guide::touchEnd(eUI::UI_ChooseHeroUI);
 }
 
 engine::Node* ChooseHeroUI::getObjectBtn(std::size_t n) const {
@@ -295,7 +294,7 @@ void ChooseHeroUI::confirm() {
                                [](const auto& entry) { return viewOf(*entry).rare; });
         },
         chosen_);
-    GuideManager::getInstance().touchEnd(eUI::UI_ChooseHeroUI);
+    guide::touchEnd(eUI::UI_ChooseHeroUI);
     if (rare) {
         std::string warning = kSoulToolRareText;
         if (args_.kind == ItemShowType::partner) {

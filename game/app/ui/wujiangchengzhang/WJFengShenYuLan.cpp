@@ -7,7 +7,7 @@
 #include "app/public/config/SkillTables.h"
 #include "app/public/config/TalentTables.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"

@@ -19,8 +19,7 @@
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/HeroGrowthShared.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
@@ -323,7 +322,7 @@ void WJTuPoUI::onAnimationEnd() {
         sendMsg_PartnerTupo(hero_->data.uuid);
     }
     GlobalFun::showFullLight();
-    GuideManager::getInstance().touchEnd(eUI::UI_WJTuPo);
+    guide::touchEnd(eUI::UI_WJTuPo);
     close(eUI::UI_FullScreenShadeUI);
 }
 

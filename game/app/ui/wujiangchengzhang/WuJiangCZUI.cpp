@@ -15,8 +15,7 @@
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
@@ -360,7 +359,7 @@ void WuJiangCZUI::pressAdd() {
         return;
     }
     openChooser();
-    GuideManager::getInstance().touchEnd(eUI::UI_WuJiangChengZhang);
+    guide::touchEnd(eUI::UI_WuJiangChengZhang);
 }
 
 void WuJiangCZUI::removeSlot(std::size_t index) {
@@ -392,7 +391,7 @@ void WuJiangCZUI::pressAuto() {
     }
     runAutoSelection();
     drawChoice();
-    GuideManager::getInstance().touchEnd(eUI::UI_WuJiangChengZhang);
+    guide::touchEnd(eUI::UI_WuJiangChengZhang);
 }
 
 void WuJiangCZUI::pressUpgrade() {
@@ -432,7 +431,7 @@ void WuJiangCZUI::send() {
         uuids.push_back(chosen->data.uuid);
     }
     sendMsg_PartnerUpgrade(hero_->data.uuid, uuids);
-    GuideManager::getInstance().touchEnd(eUI::UI_WuJiangChengZhang);
+    guide::touchEnd(eUI::UI_WuJiangChengZhang);
     knight::setAttrTipsTemp(HeroLevelUpTemp{*hero_, getLingYuLevel()});
 }
 

@@ -11,11 +11,10 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/NightMarket/NightMarket.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/BattlePools.h"
 #include "app/ui/battle/actor/Hero.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/battle/skill/BattleHelper.h"
 
 #include "engine/actions/Actions.h"
@@ -314,7 +313,7 @@ void Actor::setName() {
         } else if (const auto* row = loader.row<gamedata::MonsterRow>(owner->defineid)) {
             shown = row->name;
             if (shown == gamedata::kMainHeroMonsterName) {
-                shown = PlayerData::get().getName();
+                shown = BattleServices::get().playerName();
                 colour = 3;
             }
         }

@@ -2,10 +2,9 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/config/MonsterTables.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/BattlePools.h"
-#include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/base/Log.h"
 

@@ -6,7 +6,6 @@
 #include "app/public/config/HiddenWeaponTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/BattlePools.h"
 #include "app/ui/battle/data/SkillResultRow.h"
@@ -512,8 +511,7 @@ bool BattleDataPool::isLastTalkInChapter(std::int64_t talkGroupId) {
     if (checkpoint == nullptr || checkpoint->Type == gamedata::eDupType::DT_General) {
         return false;
     }
-    if (!ChapterDataPool::get().isLastCheckpoint(checkpoint->Type, checkpoint->EnterChapter,
-                                                 *checkpointId_)) {
+    if (!BattleServices::get().isLastCheckpoint(checkpoint->Type, checkpoint->EnterChapter, *checkpointId_)) {
         return false;
     }
     const auto* rows =
@@ -544,12 +542,12 @@ std::int64_t BattleDataPool::getShenGeSuiPianNum() const {
     if (checkpoint == nullptr || checkpoint->Type == gamedata::eDupType::DT_General) {
         return 0;
     }
-    return ChapterDataPool::getShenGeSuiPianNum(*checkpointId_);
+    return BattleServices::get().shenGeSuiPianNum(*checkpointId_);
 }
 
 namespace {
 std::string timeScaleKey() {
-    return PlayerData::get().name + "_BattleTimeScale";
+    return BattleServices::get().playerName() + "_BattleTimeScale";
 }
 }  // namespace
 
@@ -564,3 +562,55 @@ void BattleDataPool::setBattleTimeScale(double speed) {
 }
 
 HG_REGISTER_POOL("BattleDataPool", [] { BattleDataPool::get().reset(); });
+
+namespace BattleData {
+
+void setBattleType(std::int64_t type) {
+    BattleDataPool::get().setBattleType(type);
+}
+
+std::int64_t getBattleType() {
+    return BattleDataPool::get().getBattleType();
+}
+
+void setCheckpointId(std::optional<std::int64_t> id) {
+    BattleDataPool::get().setCheckpointId(id);
+}
+
+void setBattleUiCfg(std::optional<BattleUiCfg> cfg) {
+    BattleDataPool::get().setBattleUiCfg(std::move(cfg));
+}
+
+void setFristPassChapter(bool flag) {
+    BattleDataPool::get().setFristPassChapter(flag);
+}
+
+bool isFirstPassChapter() {
+    return BattleDataPool::get().isFirstPassChapter();
+}
+
+void initForomServerData(pkt::SC_BattleReply reply) {
+    BattleDataPool::get().initForomServerData(std::move(reply));
+}
+
+const BattleFightResult& getFightResult() {
+    return BattleDataPool::get().getFightResult();
+}
+
+bool isBattleWin() {
+    return BattleDataPool::get().isBattleWin();
+}
+
+const std::vector<pkt::OneReward>& getShowDropList() {
+    return BattleDataPool::get().getShowDropList();
+}
+
+bool isLastTalkInChapter(std::int64_t talkGroupId) {
+    return BattleDataPool::get().isLastTalkInChapter(talkGroupId);
+}
+
+std::int64_t getShenGeSuiPianNum() {
+    return BattleDataPool::get().getShenGeSuiPianNum();
+}
+
+}  // namespace BattleData

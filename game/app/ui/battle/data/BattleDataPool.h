@@ -5,9 +5,9 @@
 // results, drops), the fighters alive on the field per side, the battle talk groups and the saved speed.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/Hero.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/battle/data/FightTalkRow.h"
 
 #include <cstdint>
@@ -27,19 +27,6 @@ struct BattleStep {
     std::uint32_t skillid = 0;  // 0: a step that only applies effects
     std::vector<TargetRecord> targetinfolist;
     std::uint8_t round = 0;  // above 0: a round marker
-};
-
-// The display settings of the coming battle.
-struct BattleUiCfg {
-    bool showDrop = true;
-    bool showJump = true;
-    std::optional<std::int64_t> Star;
-    std::optional<std::int64_t> currlevel;
-};
-
-struct BattleFightResult {
-    pkt::FightEndRet upret;
-    pkt::FightEndRet downret;
 };
 
 class BattleDataPool {

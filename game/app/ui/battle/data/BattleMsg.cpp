@@ -44,7 +44,7 @@ void RecvSC_BattleReply(const pkt::SC_BattleReply& reply) {
     BattleDataPool& battle = BattleDataPool::get();
     battle.initForomServerData(reply);
     if (battle.getBattleType() == eFightType::FT_GENERICARENA_BATTLE) {
-        genericArena::setRecvFightData(true);
+        BattleServices::get().genericArenaFightReceived();
     } else if (GameScene* scene = GameScene::current()) {
         scene->showUI(eUI::UI_BATTLE_BEFORE_ANIM);
     } else {

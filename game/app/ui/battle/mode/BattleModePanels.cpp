@@ -8,11 +8,10 @@
 #include "app/public/config/GuildTables.h"
 #include "app/public/config/TextFormat.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/mode/SjzdWinTypeRow.h"
 #include "app/ui/battle/words/ActorWords.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -259,7 +258,7 @@ void BattleModePanels::showGongXian() {
     if (!enemyTotalHp) {
         enemyTotalHp = pool.calcEnemyTotalHp();
     }
-    const std::optional<std::int64_t> dungeon = legion::getAttackDgnID();
+    const std::optional<std::int64_t> dungeon = BattleServices::get().legionAttackDungeon();
     const auto* row = dungeon ? gamedata::loader().row<gamedata::FactionDupRow>(*dungeon) : nullptr;
     if (row == nullptr || row->atkgetgx.empty()) {
         return;
@@ -278,7 +277,7 @@ void BattleModePanels::showGongXian() {
     gainValue->setString(wholeText(base));
     placeRightOf(*widgets_.contribution.gainTitle, *gainValue);
 
-    const double memberCap = static_cast<double>(legion::getCurLvMemCnt());
+    const double memberCap = static_cast<double>(BattleServices::get().legionMemberCap());
     window_.registEvent([this, base, memberCap, damageValue](const evt::BATTLE_UPDATE_HURT& update) {
         const double damage = update.damage;
         damageValue->setString(wholeText(damage));
@@ -400,9 +399,10 @@ void BattleModePanels::textCycle(const std::string& image, std::function<void()>
 }
 
 void BattleModePanels::showAddtion(std::function<void()> then) {
-    const double multiplier = GlMonsterFightData().pvmtype == 2 ? 2.5 : 1;
-    const std::string second = GlMonsterFightData().pvmtype == 1 ? "battle/text/shanghaitishen.png"
-                                                                 : "battle/text/rebel_super_attack.png";
+    const double multiplier = BattleServices::get().demonFightKind() == 2 ? 2.5 : 1;
+    const std::string second = BattleServices::get().demonFightKind() == 1
+                                   ? "battle/text/shanghaitishen.png"
+                                   : "battle/text/rebel_super_attack.png";
     for (const auto& figure : friendFigures()) {
         playAddition(*figure, 1);
     }
@@ -419,10 +419,10 @@ void BattleModePanels::showWorldBossAddtion(std::function<void()> then) {
         playAddition(*figure, 1);
     }
     textCycle("battle/text/rebel_starup.png", [this, then = std::move(then)]() mutable {
-        const bag::HeroPtr mainHero = getMainPartner();
+        const std::optional<std::int64_t> mainHero = BattleServices::get().mainHeroDefineId();
         for (const auto& figure : friendFigures()) {
             const Hero* owner = figure->getOwner();
-            if (mainHero && owner != nullptr && owner->defineid == mainHero->data.defineid) {
+            if (mainHero && owner != nullptr && owner->defineid == *mainHero) {
                 continue;
             }
             playCampAddition(*figure);
@@ -432,7 +432,7 @@ void BattleModePanels::showWorldBossAddtion(std::function<void()> then) {
 }
 
 void BattleModePanels::showLegionBossAddtion(std::function<void()> then) {
-    if (legion::getLegionBossState() != legionBossStateEnum::AdditionFight) {
+    if (!BattleServices::get().legionBossAdditionFight()) {
         if (then) {
             then();
         }
@@ -454,8 +454,7 @@ void BattleModePanels::startWithIntro(bool firstWaveBuilt) {
         showAddtion(start);
     } else if (type == eFightType::FT_WORLDBOSS) {
         showWorldBossAddtion(start);
-    } else if (type == eFightType::FT_LEGIONBOSS_BATTLE &&
-               legion::getLegionBossState() == legionBossStateEnum::AdditionFight) {
+    } else if (type == eFightType::FT_LEGIONBOSS_BATTLE && BattleServices::get().legionBossAdditionFight()) {
         showLegionBossAddtion(start);
     } else if (pool.getServerBattleType() == g_BattleType::BattlePlay && firstWaveBuilt) {
         beginSpecialFlow();

@@ -11,6 +11,7 @@
 // battle speed and is dropped when the window closes.
 
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Node.h"
@@ -25,25 +26,6 @@
 
 class GameUI;
 class Actor;
-
-// `g_BattleWinType`: how a tower level is won.
-namespace g_BattleWinType {
-enum : int {
-    Normal = 1,
-    MaxRound = 2,
-    HpLeft = 3,
-    FighterLeft = 4,
-};
-}  // namespace g_BattleWinType
-
-// The text of a win-condition panel: title (formatted with the row's `param`), subtitle and first value.
-struct WinConditionTexts {
-    std::string title;
-    std::string subtitle;
-    std::string firstValue;
-};
-// Nothing for `Normal` and unknown win types: the panel stays hidden.
-std::optional<WinConditionTexts> winConditionTexts(int winType, double param);
 
 // "%d%%" of the hit points left, rounded down: (total - lost) / total * 100.
 std::string hpLeftText(double totalHp, double lost);

@@ -1,11 +1,10 @@
 #include "app/ui/battle/skill/ArtEffect.h"
 
 #include "app/global/EventManager.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/Hero.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/battle/skill/BattleHelper.h"
 #include "app/ui/battle/window/BattleUI.h"
 #include "app/ui/helper/GlobalFunSound.h"

@@ -8,6 +8,8 @@
 // The names come from config tables: a file they name is loaded only when its path stays inside the search
 // paths (`SafeMarkup::isResourcePath`); any other is logged and nothing is loaded.
 
+#include "app/ui/battle/Battle.h"
+
 #include "engine/armature/Armature.h"
 
 #include <optional>
@@ -25,15 +27,8 @@ bool isTableResource(std::string_view path, std::string_view what);
 engine::Armature::Ptr createAnimWithJson(const std::string& name);
 // "battle/animation/<name>/<name>.ExportJson"; null for an empty name, loading nothing.
 engine::Armature::Ptr createAnimWithExportJson(const std::string& name);
-// "battle/effect/<name>/<name>.ExportJson"; null for an empty name. Each given value is applied: scale,
-// local z-order, rotation in degrees.
-engine::Armature::Ptr createEffect(const std::string& name, std::optional<float> scale = std::nullopt,
-                                   std::optional<int> zOrder = std::nullopt,
-                                   std::optional<float> rotation = std::nullopt);
 // "battle/effect/ani_effect/<name>.json".
 engine::Armature::Ptr createEffectWithJson(const std::string& name);
-// "uieffect/<name>/<name>.ExportJson".
-engine::Armature::Ptr createUiEffect(const std::string& name);
 // "uieffect/<name>/<name>.json".
 engine::Armature::Ptr creatUiEffectWithJson(const std::string& name);
 

@@ -1,7 +1,7 @@
 #include "app/ui/battle/skill/SkillCfg.h"
 
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"

@@ -1,6 +1,6 @@
 #include "app/ui/battle/skill/SkillSequencer.h"
 
-#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/words/ActorWords.h"
 
 #include "engine/base/Log.h"

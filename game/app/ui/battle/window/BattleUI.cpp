@@ -16,7 +16,6 @@
 #include "app/ui/battle/skill/BattleSkillPlayer.h"
 #include "app/ui/battle/window/BattleControls.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/fightend/FightEndDispatch.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -689,7 +688,7 @@ void BattleUI::showRound(std::function<void()> then) {
 }
 
 void BattleUI::showResult() {
-    FightEndDispatch::showResult(*this);
+    BattleServices::get().showResult(*this);
 }
 
 // --- Event answers ---------------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 // events, and it closes on BATTLE_OVER.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 
 #include "engine/base/Geometry.h"

@@ -6,7 +6,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/window/BattleControls.h"
 #include "app/ui/battle/window/BattleUI.h"
@@ -16,8 +16,8 @@
 #include "engine/base/Director.h"
 
 void BattleUI::setupSpeed() {
-    const PlayerData& player = PlayerData::get();
-    speedLevel_ = BattleControls::effectiveLevel(player.getLevel(), player.getVipLevel());
+    const BattleServices::Hooks& player = BattleServices::get();
+    speedLevel_ = BattleControls::effectiveLevel(player.playerLevel(), player.playerVipLevel());
     const BattleControls::SpeedChoice choice =
         BattleControls::initialSpeed(BattleDataPool::get().getBattleTimeScale(), speedLevel_);
     timeScale = choice.speed;
@@ -52,8 +52,9 @@ bool BattleUI::canJump() const {
 
 std::optional<BattleUI::VipJumpAnswer> BattleUI::canVipJump() const {
     const BattleDataPool& pool = BattleDataPool::get();
-    const BattleControls::VipJump rule = BattleControls::canVipJump(
-        pool.getBattleType(), pool.getBattleUiCfg(), pool.isBattleWin(), PlayerData::get().getVipLevel());
+    const BattleControls::VipJump rule =
+        BattleControls::canVipJump(pool.getBattleType(), pool.getBattleUiCfg(), pool.isBattleWin(),
+                                   BattleServices::get().playerVipLevel());
     if (!rule.hasRule) {
         return std::nullopt;
     }
@@ -169,9 +170,9 @@ void BattleUI::setupBarrageButton() {
     }
     Brragebtn->loadTextureNormal("Barrage/icon_danmu.png");
     Brragebtn->setVisible(false);
-    const PlayerData& player = PlayerData::get();
-    if (player.getVipLevel() >= BattleControls::kBarrageVip &&
-        player.getLevel() >= BattleControls::kBarrageLevel && isVisBarrage() &&
+    const BattleServices::Hooks& player = BattleServices::get();
+    if (player.playerVipLevel() >= BattleControls::kBarrageVip &&
+        player.playerLevel() >= BattleControls::kBarrageLevel && isVisBarrage() &&
         BattleControls::barrageSwitchOn()) {
         Brragebtn->setVisible(true);
     }
@@ -188,7 +189,7 @@ void BattleUI::isBarrage() {
     if (!isVisBarrage()) {
         return;
     }
-    if (barrage::canSend(PlayerData::get())) {
+    if (BattleServices::get().canSendBarrage()) {
         showUI(eUI::UI_BARRAGE_SEND);
     } else {
         showUI(eUI::UI_BARRAGE_LIMIT);
@@ -196,7 +197,7 @@ void BattleUI::isBarrage() {
 }
 
 void BattleUI::showBarrage(bool open) {
-    if (!isVisBarrage() || PlayerData::get().getLevel() < BattleControls::kBarrageLevel) {
+    if (!isVisBarrage() || BattleServices::get().playerLevel() < BattleControls::kBarrageLevel) {
         return;
     }
     GameScene* scene = getScene();
@@ -211,11 +212,17 @@ void BattleUI::showBarrage(bool open) {
 }
 
 void BattleUI::sendChatBarrageSpeed() {
-    if (!isVisBarrage() || PlayerData::get().getLevel() < BattleControls::kBarrageLevel) {
+    if (!isVisBarrage() || BattleServices::get().playerLevel() < BattleControls::kBarrageLevel) {
         return;
     }
     const GameScene* scene = getScene();
     if (scene != nullptr && scene->getUiData(eUI::UI_CHATBARRAGE).status == eUIStatus::UIS_Loaded) {
         EventManager::sendEvent(evt::SPEEDMOVEB{timeScale});
+    }
+}
+
+void hideBattleBarrage(GameUI& window) {
+    if (auto* battle = dynamic_cast<BattleUI*>(&window); battle != nullptr && battle->isVisBarrage()) {
+        battle->showBarrage(false);
     }
 }

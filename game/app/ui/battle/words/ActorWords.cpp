@@ -2,10 +2,9 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/Hero.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"

@@ -42,8 +42,6 @@ namespace battlewords {
 inline constexpr const char* kTextFolder = "battle/text/";
 inline constexpr const char* kAdditionFont = "battle/text/zhandoushuzi.fnt";
 inline constexpr const char* kCampAdditionImage = "battle/text/zhenying.png";
-// The twelve cells of a number image from '0' on: the signs sit where ':' and ';' would.
-inline constexpr const char* kNumberCells = "0123456789+-";
 inline constexpr int kAdditionLabelTag = 1111;
 inline constexpr int kAdditionLabelZ = 100;
 inline constexpr float kAdditionLabelY = 90;

@@ -7,7 +7,7 @@
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "app/global/GlobaVar.h"

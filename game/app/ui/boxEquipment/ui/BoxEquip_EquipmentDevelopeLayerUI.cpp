@@ -16,8 +16,7 @@
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -151,18 +150,18 @@ void BoxEquip_EquipmentDevelopeLayerUI::build() {
         .playerLevel = binder.ref<engine::ui::Text>("//Text_playerLevel"),
         .goods = bindGoods(binder, "Panel_goods", true),
         .money = binder.ref<engine::ui::Text>("//Text_money"),
-        .qh = binder.onClickRef<engine::ui::Button>("//Button_qh",
-                                                    [this] {
-                                                        QiangHua(1);
-                                                        GuideManager::get().touchEnd(
-                                                            eUI::BoxEquip_EquipmentDevelopeLayerUI);
-                                                    }),
-        .autoQh = binder.onClickRef<engine::ui::Button>("//Button_autoQh",
-                                                        [this] {
-                                                            pressAuto();
-                                                            GuideManager::get().touchEnd(
-                                                                eUI::BoxEquip_EquipmentDevelopeLayerUI);
-                                                        }),
+        .qh =
+            binder.onClickRef<engine::ui::Button>("//Button_qh",
+                                                  [this] {
+                                                      QiangHua(1);
+                                                      guide::touchEnd(eUI::BoxEquip_EquipmentDevelopeLayerUI);
+                                                  }),
+        .autoQh =
+            binder.onClickRef<engine::ui::Button>("//Button_autoQh",
+                                                  [this] {
+                                                      pressAuto();
+                                                      guide::touchEnd(eUI::BoxEquip_EquipmentDevelopeLayerUI);
+                                                  }),
         .stageImage = binder.ref<engine::ui::ImageView>("//Image_stage"),
         .title = binder.ref<engine::ui::Text>("//Text_title"),
         .curName = binder.ref<engine::ui::Text>("//Text_curName"),

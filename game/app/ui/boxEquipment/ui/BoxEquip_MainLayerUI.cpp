@@ -19,8 +19,7 @@
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/extends/UIExtends.h"
-#include "app/ui/guide/GuideManager.h"
-#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -223,7 +222,7 @@ void BoxEquip_MainLayerUI::buildWeaponTable() {
             });
             GlobalFun::BindClickEventWithCtrl(cell->show, [this, handle] {
                 showMenu(handle->row);
-                GuideManager::get().touchEnd(eUI::BoxEquip_MainLayerUI);
+                guide::touchEnd(eUI::BoxEquip_MainLayerUI);
             });
             GlobalFun::BindClickEventWithCtrl(cell->hide, [this, handle] { hideMenu(handle->row); });
             GlobalFun::BindClickEventWithCtrl(cell->strengthen, [this, handle] {
@@ -231,7 +230,7 @@ void BoxEquip_MainLayerUI::buildWeaponTable() {
                     showUI(eUI::BoxEquip_EquipmentDevelopeLayerUI,
                            BoxEquip_EquipmentDevelopeLayerUI::Args{weapons_[handle->row].uuid, 1});
                 }
-                GuideManager::get().touchEnd(eUI::BoxEquip_MainLayerUI);
+                guide::touchEnd(eUI::BoxEquip_MainLayerUI);
             });
             GlobalFun::BindClickEventWithCtrl(cell->advance, [this, handle] {
                 if (handle->row < weapons_.size()) {

@@ -1,5 +1,63 @@
 #pragma once
 
+// The new-player guide: the calls by which windows report a pressed target and start trigger points, and the
+// registry of the widgets a guide step may point at. This header is what the rest of the client may use of
+// the guide.
+
+#include "app/public/config/GuideTable.h"
+#include "app/ui/GameUI/eUI.h"
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Node.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameUI;
+class GameScene;
+
+// What others ask of the guide engine.
+namespace guide {
+// A pointed-at control of the window was pressed.
+void touchEnd(eUI windowId);
+// A trigger point of `GuideType`; true when a step was started.
+bool checkBeginGuide(std::int64_t type, std::int64_t param);
+// A step is on screen.
+bool isGuiding();
+// A step is current, shown or not.
+bool hasCurrentStep();
+void pauseGuide();
+void reStartGuide();
+// The main city screen calls this on every show; only the first call of a run acts.
+void mainUIOnShow();
+// The target of the step on screen in the scene's touch filter, once its lock has run out; nothing else.
+std::optional<engine::Rect> tappableTarget(GameScene& scene);
+}  // namespace guide
+
+// What the guide's skip rules and story talk ask of the features above it. Each hook starts as a logged
+// neutral answer and is set by its owner when the program starts (a static registrar in the owner's folder).
+namespace GuideServices {
+
+struct Hooks {
+    // The dungeons: the auto battle is on.
+    std::function<bool()> isDungeonTrustOn;
+    // The lineup: the main hero's breakthrough level (0 without one), and whether position 1 wears a weapon.
+    std::function<std::int64_t()> mainHeroBreakthrough;
+    std::function<bool()> firstPositionHasWeapon;
+    // The treasures: one can be composed now.
+    std::function<bool()> treasureCanCompose;
+};
+
+Hooks& get();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
+
+}  // namespace GuideServices
+
 // The widgets a guide step may point at. The `guide` table names a getter and its literal arguments per step
 // (":getObjectBtn(1)"); each window that can be a target registers those getters for its window id from its
 // own source file (the shared dialogs below the guide from the guide's Init.cpp), and the touch filter
@@ -12,19 +70,6 @@
 //
 // A getter that the guide uses as a test rather than a locator (`getCanBuyBtn` of the score shop) answers
 // with a widget for yes and null for no.
-
-#include "app/public/config/GuideTable.h"
-#include "app/ui/GameUI/eUI.h"
-
-#include "engine/base/Node.h"
-
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
-
-class GameUI;
 
 // The literal arguments of a getter call, in order; absent or mistyped arguments read as the fallback.
 class GuideTargetArgs {

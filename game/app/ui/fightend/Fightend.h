@@ -1,8 +1,20 @@
 #pragma once
 
+// The battle result windows: the frame every result window follows and the cells it plays, the grading
+// rules, and the few helpers the features' own result and rank windows share. This header is what the rest
+// of the client may use of the result windows.
+
+#include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/WanFaPackets.h"
+#include "app/public/config/ConfigRow.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/legionBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/battle/Battle.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Geometry.h"
@@ -10,11 +22,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // The result cells: one per element of a result window's layout (banner, stars, gained amounts, continue
@@ -66,8 +82,11 @@ class FightEndStarUI : public FightEndCellUI {
   private:
     void popNext(std::size_t index);
 
-    engine::Node* panel_ = nullptr;
-    std::vector<engine::Node*> lit_;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+        std::vector<WidgetRef<engine::Node>> lit;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 class FightEndStarEliteUI : public FightEndStarUI {
@@ -87,7 +106,10 @@ class FightEndInstantCellUI : public FightEndCellUI {
     void action() override;
 
   protected:
-    engine::Node* panel_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> panel;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 // The title image; without an image the layout's own title stays.
@@ -144,7 +166,10 @@ class FightEndClickContinuUI : public FightEndCellUI {
     void action() override;
 
   private:
-    engine::Node* image_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::Node> image;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 // The defeat jumps to the stores; the buttons work from the moment the cell shows.
@@ -273,3 +298,157 @@ std::optional<MoneyShow> moneyShow(std::int64_t code);
 // From now a tap on `panel` closes `window` and stops the battle; `armed` makes a second call do nothing.
 void armCloseTap(GameUI& window, engine::ui::Widget& panel, bool& armed);
 }  // namespace FightEndCells
+
+// The frame every result window follows: load the layout, build the cells in playing order, play them one
+// after another, and arm the background tap only when the last cell has started. The tap closes the window
+// and stops the battle unless the window hands over to a follow-up window.
+class FightEndBaseUI : public GameUI {
+  public:
+    void playResultAnim();
+    void runNextAnim();
+    void registCloseEvent();
+    bool isArmed() const { return armed_; }
+    // The grade the banner shows, by the window's rule.
+    virtual int getFightResult() const = 0;
+
+  protected:
+    virtual std::string layoutFile() const = 0;
+    virtual std::string panelBgName() const { return "Panel_Bg"; }
+    // The panel whose direct children are the cell nodes; empty: the cells are found by name anywhere.
+    virtual std::string cellPanel() const { return {}; }
+    // Creates the cells in playing order (addCell).
+    virtual void initView() = 0;
+    // The armed background tap.
+    virtual void onCloseTap();
+    // Whether the add step starts the cells; a window that starts them from onShow says no.
+    virtual bool playOnAdd() const { return true; }
+    void build() override;
+    void teardown() override;
+
+    // A binder over the cell node of that name anywhere in the layout, for the cell to bind its parts.
+    WidgetBinder cellBinder(const std::string& name);
+    // The binder over the whole layout, from the build step on.
+    WidgetBinder& layoutBinder() { return *binder_; }
+    template <class Cell, class... Args>
+    Cell& addCell(const std::string& nodeName, Args&&... args) {
+        WidgetBinder binder = cellBinder(nodeName);
+        auto cell = std::make_unique<Cell>(cellCallback(), binder, std::forward<Args>(args)...);
+        Cell& ref = *cell;
+        uiAnimTable.push_back(std::move(cell));
+        return ref;
+    }
+    // Closes this window and stops the battle.
+    void closeAndStop();
+    // Opens the drop-reward window with the list and closes; with no entries, closes and stops the battle.
+    void closeWithDrops(const std::vector<pkt::OneReward>& drops);
+    // Opens the pick-card window with the first card reward and closes; with none, closes and stops the
+    // battle.
+    template <class CardReward>
+    void closeWithCard(const std::vector<CardReward>& cards) {
+        if (cards.empty()) {
+            closeAndStop();
+            return;
+        }
+        openPickCard(cards.front().rewardtype, cards.front().rewardid, cards.front().count);
+    }
+    // Closes, stops the battle, then hands the end back to the feature with its event.
+    void closeStopAndSend(const EventId& event);
+
+    engine::Node::Ptr root;
+    engine::ui::Widget* panelBg = nullptr;
+    std::vector<std::unique_ptr<FightEndCellUI>> uiAnimTable;
+    std::size_t animIndex = 0;
+
+  private:
+    void openPickCard(std::int64_t rewardType, std::int64_t rewardId, std::int64_t count);
+    FightEndCellUI::Callback cellCallback();
+    bool armed_ = false;
+    // Over the layout, from the build step on.
+    std::optional<WidgetBinder> binder_;
+};
+
+// Amount texts of the win windows: the base and, with an extra above 0, "+" and text 111998 of the extra.
+namespace FightEndTexts {
+std::string coins(std::uint32_t coins, std::uint32_t extra);
+// Text 110402 at the level cap, whatever the extra.
+std::string exp(std::uint32_t exp, std::uint32_t extra);
+}  // namespace FightEndTexts
+
+// The rules by which result windows pick a grade (`eFightResult`) from a battle's end results.
+
+namespace FightEndGrade {
+
+// Grades below FR_Shibai play the win banner.
+inline bool isWinGrade(int grade) {
+    return grade < eFightResult::FR_Shibai;
+}
+
+// 0, 1, or 2 and more own dead.
+int winByOwnLosses(const pkt::FightEndRet& own);
+// Stars 3, 2, 1; any other count is not a valid won elite fight and is logged.
+int winByStars(int star);
+// The arena's win flag: 2 a win, 1 a narrow win, anything else a perfect win.
+int winByFlag(int flag);
+// One enemy left is narrow; exactly one own dead without a wipe-out is a plain defeat; else crushing.
+int loss(const pkt::FightEndRet& own, const pkt::FightEndRet& enemy);
+
+}  // namespace FightEndGrade
+
+namespace FightEndCells {
+// The crit text and colour of a tower bonus outcome; no bonus is the empty text in white.
+struct Crit {
+    std::string text;
+    int colour = 1;
+};
+Crit critOf(std::uint8_t baoji);
+}  // namespace FightEndCells
+
+// `trainrewardexplain`: the texts of a sea-trial checkpoint's three star conditions, keyed by checkpoint.
+struct TrainRewardExplainRow {
+    static constexpr std::string_view kTable = "trainrewardexplain";
+    std::int64_t defineid = 0;
+    std::string expain1;
+    std::string expain2;
+    std::string expain3;
+};
+HG_CONFIG_ROW(TrainRewardExplainRow, defineid, expain1, expain2, expain3);
+
+// The demon invasion's last attack, as its result window reads it.
+struct GlMonsterFightResult {
+    std::uint32_t errorcode = 0;
+    std::string ownerid;
+    double hurthp = 0;
+    std::uint32_t getmoney = 0;
+    std::uint32_t getgx = 0;
+    std::uint32_t getzg = 0;
+
+    // An unreadable damage text is logged and reads as 0.
+    static GlMonsterFightResult from(const pkt::SC_MonsterUpRequestPkRet& reply);
+};
+
+// UI_LegionBattleFightEnd: whether the attack was won.
+struct LegionFightEndArgs {
+    bool win = false;
+};
+
+// What the result windows ask of the features above them. Each hook starts as a logged neutral answer and is
+// set by its owner when the program starts (a static registrar in the owner's folder).
+namespace FightEndServices {
+
+struct Hooks {
+    // The guild: the boss fight's reply, a finished dungeon attack is held, a guild war fight is held.
+    std::function<const std::optional<pkt::SC_LegionBoss_Fight>&()> legionBossFight;
+    std::function<bool()> hasGuildDungeonAttack;
+    std::function<bool()> hasGuildWarFight;
+    // The demon invasion's last attack; the world boss's fight end is held.
+    std::function<const std::optional<GlMonsterFightResult>&()> demonFight;
+    std::function<bool()> hasWorldBossFightEnd;
+    // The tower: the title of a floor's win condition.
+    std::function<std::string(std::uint32_t floor)> towerWinTitle;
+};
+
+Hooks& get();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
+
+}  // namespace FightEndServices

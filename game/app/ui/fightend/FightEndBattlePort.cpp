@@ -1,0 +1,14 @@
+// Fills the battle's hooks that this feature owns, once, as the program starts.
+
+#include "app/ui/battle/Battle.h"
+#include "app/ui/fightend/FightEndDispatch.h"
+
+namespace {
+
+[[maybe_unused]] const bool kBattleHooksInstalled = [] {
+    BattleServices::Hooks& hooks = BattleServices::get();
+    hooks.showResult = [](GameUI& battleWindow) { FightEndDispatch::showResult(battleWindow); };
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "app/global/HookDefaults.h"
+#include "app/scene/HookReport.h"
+#include "app/ui/fightend/Fightend.h"
+
+#include "engine/base/Log.h"
+
+namespace FightEndServices {
+namespace {
+
+// Says which service nobody installed; the start-up check names it as well.
+void unset(const char* name) {
+    engine::log::error("result window service {} is not installed", name);
+}
+
+Hooks defaults() {
+    Hooks hooks;
+    hooks.legionBossFight = []() -> const std::optional<pkt::SC_LegionBoss_Fight>& {
+        static const std::optional<pkt::SC_LegionBoss_Fight> kNone;
+        unset("legionBossFight");
+        return kNone;
+    };
+    hooks.hasGuildDungeonAttack = [] {
+        unset("hasGuildDungeonAttack");
+        return false;
+    };
+    hooks.hasGuildWarFight = [] {
+        unset("hasGuildWarFight");
+        return false;
+    };
+    hooks.demonFight = []() -> const std::optional<GlMonsterFightResult>& {
+        static const std::optional<GlMonsterFightResult> kNone;
+        unset("demonFight");
+        return kNone;
+    };
+    hooks.hasWorldBossFightEnd = [] {
+        unset("hasWorldBossFightEnd");
+        return false;
+    };
+    hooks.towerWinTitle = [](std::uint32_t) {
+        unset("towerWinTitle");
+        return std::string{};
+    };
+    return hooks;
+}
+
+}  // namespace
+
+Hooks& get() {
+    static Hooks hooks = defaults();
+    return hooks;
+}
+
+std::vector<std::string> neutralHooks() {
+    const Hooks fresh = defaults();
+    const Hooks& current = get();
+    std::vector<std::string> names;
+    HG_NEUTRAL_HOOK(names, current, fresh, legionBossFight);
+    HG_NEUTRAL_HOOK(names, current, fresh, hasGuildDungeonAttack);
+    HG_NEUTRAL_HOOK(names, current, fresh, hasGuildWarFight);
+    HG_NEUTRAL_HOOK(names, current, fresh, demonFight);
+    HG_NEUTRAL_HOOK(names, current, fresh, hasWorldBossFightEnd);
+    HG_NEUTRAL_HOOK(names, current, fresh, towerWinTitle);
+    return names;
+}
+
+[[maybe_unused]] static const bool kReported = HookReport::addHookBag("FightEndServices", &neutralHooks);
+
+}  // namespace FightEndServices
