@@ -8,10 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/activity/Activity.h"
-#include "app/ui/arena/Arena.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
-#include "app/ui/legion/Legion.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
 
 #include "engine/base/Log.h"

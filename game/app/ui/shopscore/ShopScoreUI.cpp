@@ -15,7 +15,6 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/Legion.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
