@@ -15,10 +15,11 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/RedPointEvents.h"
+#include "app/ui/helper/TopButtonEvents.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"

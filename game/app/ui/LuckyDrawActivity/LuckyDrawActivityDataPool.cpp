@@ -9,8 +9,9 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/ActivityRequests.h"
+#include "app/ui/helper/RedPointEvents.h"
+#include "app/ui/helper/TopButtonEvents.h"
 
 #include "engine/base/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The main city (its screen, the start bar, the red points, the quick entries, the shop kinds): this header
+// The main city (its screen, the start bar, the red points, the quick entries): this header
 // is what the rest of the client may use of it.
 
 #include "app/global/EventArgs.h"
@@ -8,133 +8,19 @@
 #include "app/global/EventPayload.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/RedPointEvents.h"
+#include "app/ui/helper/ShopTypes.h"
+#include "app/ui/helper/TopButtonEvents.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace engine::ui {
 class Widget;
 }
-
-// The kinds of currency shop. The value travels as `shoptype` (UINT8) in every currency-shop message, so the
-// client and the game server share these numbers: never renumber a member.
-enum class ShopType : std::uint8_t {
-    Arena = 1,            // reputation shop (arena)
-    SZRQ = 2,             // war-merit shop (demon invasion)
-    SJZD = 3,             // divine-equipment shop (forbidden-land towers)
-    JTSD = 4,             // guild shop
-    JFSD = 5,             // referral-points shop
-    KFSD = 6,             // cross-server contest shop
-    TEAMPVPSD = 7,        // team battle points shop
-    HSDB = 8,             // royal shop
-    VoidBattleField = 9,  // ancient-coin points shop
-    SMJG = 10,            // tavern shop
-    SMKD = 11,            // mine shop
-    PDDSD = 12,           // one-diamond draw points shop
-    Promotion = 13,       // hero-promotion shop
-    Liuli = 14,           // glaze shop
-    RongYu = 15,          // honour shop (peak arena)
-    HORSE = 16,           // horse-race shop
-    DOUHUN = 17,          // soul-fight shop
-    WUBAO = 18,           // ancient-dragon shop (glaze-ball lottery)
-    JingJi = 19,          // competition-points shop
-    SOULWP = 20,          // soul-weapon shop
-    GMSHOP = 21,          // VIP-level shop
-    InfiniteShop = 22,    // infinite shop
-    LiQuanShop = 23,      // gift-box shop
-};
-
-constexpr std::uint8_t toInt(ShopType type) {
-    return static_cast<std::uint8_t>(type);
-}
-
-// The store's second name of each shop kind, used throughout the client.
-namespace Enum_Shop {
-inline constexpr ShopType shengwang = ShopType::Arena;
-inline constexpr ShopType moshen = ShopType::SZRQ;
-inline constexpr ShopType chuangguan = ShopType::SJZD;
-inline constexpr ShopType juntuan = ShopType::JTSD;
-inline constexpr ShopType tuiguang = ShopType::JFSD;
-inline constexpr ShopType zhengba = ShopType::KFSD;
-inline constexpr ShopType longwang = ShopType::TEAMPVPSD;
-inline constexpr ShopType huangshi = ShopType::HSDB;
-inline constexpr ShopType anqi = ShopType::VoidBattleField;
-inline constexpr ShopType smjg = ShopType::SMJG;
-inline constexpr ShopType kuangdong = ShopType::SMKD;
-inline constexpr ShopType yzdb = ShopType::PDDSD;
-inline constexpr ShopType promotion = ShopType::Promotion;
-inline constexpr ShopType liuli = ShopType::Liuli;
-inline constexpr ShopType RongYu = ShopType::RongYu;
-inline constexpr ShopType Horse = ShopType::HORSE;
-inline constexpr ShopType douhun = ShopType::DOUHUN;
-inline constexpr ShopType wubao = ShopType::WUBAO;
-inline constexpr ShopType jingji = ShopType::JingJi;
-inline constexpr ShopType hunbing = ShopType::SOULWP;
-inline constexpr ShopType gmshop = ShopType::GMSHOP;
-inline constexpr ShopType wxshop = ShopType::InfiniteShop;
-inline constexpr ShopType lhShop = ShopType::LiQuanShop;
-}  // namespace Enum_Shop
-
-struct ShopTypeName {
-    ShopType type;
-    std::string_view member;    // the `ShopType` name
-    std::string_view enumShop;  // the `Enum_Shop` name
-};
-
-// Every shop kind in value order, for code that walks all shops (the purchase state loads each one's goods).
-inline constexpr std::array<ShopTypeName, 23> kShopTypes{{
-    {ShopType::Arena, "Arena", "shengwang"},
-    {ShopType::SZRQ, "SZRQ", "moshen"},
-    {ShopType::SJZD, "SJZD", "chuangguan"},
-    {ShopType::JTSD, "JTSD", "juntuan"},
-    {ShopType::JFSD, "JFSD", "tuiguang"},
-    {ShopType::KFSD, "KFSD", "zhengba"},
-    {ShopType::TEAMPVPSD, "TEAMPVPSD", "longwang"},
-    {ShopType::HSDB, "HSDB", "huangshi"},
-    {ShopType::VoidBattleField, "VoidBattleField", "anqi"},
-    {ShopType::SMJG, "SMJG", "smjg"},
-    {ShopType::SMKD, "SMKD", "kuangdong"},
-    {ShopType::PDDSD, "PDDSD", "yzdb"},
-    {ShopType::Promotion, "Promotion", "promotion"},
-    {ShopType::Liuli, "Liuli", "liuli"},
-    {ShopType::RongYu, "RongYu", "RongYu"},
-    {ShopType::HORSE, "HORSE", "Horse"},
-    {ShopType::DOUHUN, "DOUHUN", "douhun"},
-    {ShopType::WUBAO, "WUBAO", "wubao"},
-    {ShopType::JingJi, "JingJi", "jingji"},
-    {ShopType::SOULWP, "SOULWP", "hunbing"},
-    {ShopType::GMSHOP, "GMSHOP", "gmshop"},
-    {ShopType::InfiniteShop, "InfiniteShop", "wxshop"},
-    {ShopType::LiQuanShop, "LiQuanShop", "lhShop"},
-}};
-
-// A `shoptype` read from a message: nothing when the server sent a value that names no shop.
-constexpr std::optional<ShopType> shopTypeFromValue(std::uint8_t value) {
-    for (const ShopTypeName& entry : kShopTypes) {
-        if (toInt(entry.type) == value) {
-            return entry.type;
-        }
-    }
-    return std::nullopt;
-}
-
-namespace RedPoint {
-
-// Offsets of the derived keys.
-inline constexpr int kSevenDayFirstWeek = 10000;   // UI_SevenDayUI: days 1 to 7
-inline constexpr int kSevenDaySecondWeek = 10001;  // UI_SevenDayUI: days 8 to 14
-inline constexpr int kPrivateShop = 10000;         // UI_SHENJINAG: the normal private shop
-inline constexpr int kAwakeningPrivateShop = 10001;
-inline constexpr int kWeekTargetSlot = 110000;  // UI_DAT7TARGET_MAINUI + 110000 + slot (1 to 4)
-// UI_SHOPSCORE + a ShopType value: one currency shop.
-
-}  // namespace RedPoint
 
 namespace FenZhengquickEntry {
 
@@ -191,10 +77,6 @@ using QuickEntryKind = std::variant<int, std::string>;
 HG_EVENT(FENZHEN_BTNSHOW_NOTICE, (evt::QuickEntryKind, kind), (int, status),
          (std::optional<FenZhengquickEntry::Callback>, onClick));
 HG_EVENT(FENZHEN_BTNHIDE_NOTICE, (evt::QuickEntryKind, kind), (int, status));
-// Shows or hides the top button with the index.
-HG_EVENT(UPDATE_MAIN_TOPBTN, (int, index), (bool, visible));
-// Shows or hides the top button with the index, with the text under it (a countdown).
-HG_EVENT(UPDATE_MAIN_TOPBTNCD, (int, index), (bool, visible), (std::string, text));
 HG_EVENT(ONLINEGIFT_ICON, (bool, visible));
 
 namespace MainCity {

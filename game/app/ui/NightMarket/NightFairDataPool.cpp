@@ -4,8 +4,8 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/NightMarket/NightMarket.h"
+#include "app/ui/helper/TopButtonEvents.h"
 
 #include "engine/base/Log.h"
 

@@ -16,6 +16,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/XingMing/XingMing.h"
+#include "app/ui/common/ActivityPagePorts.h"
 #include "app/ui/common/ActivityRequests.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/ClonedRows.h"
@@ -67,11 +68,6 @@ HG_EVENT(CHANGE_NOVICEBOX_UI_STATE, (int, state), (pkt::SC_TGTryBind, promoter))
 // and page requests for them. Registrations live for the whole run; server pages (registered with the
 // server flag) are forgotten when the main scene is left, and their messages register them again.
 
-// Returns the page's one instance, building it on the first call after each `ACTIVITY_REMOVEPAGE`.
-using ActivityPageCreate = std::function<engine::Node::Ptr()>;
-// Receives every `ACTIVITY_SETUPDATE` id; a page acts only on its own kind.
-using ActivityUpdateFunc = std::function<void(std::int64_t id)>;
-
 // The first registration of a kind wins until `removeActivityByType`. The icon is icon/activity/<iconid>.png.
 void g_regActivityPage(ActivityType kind, ActivityPageCreate create, std::int64_t iconid, std::string name,
                        ActivityUpdateFunc update = {}, bool fromserver = false);
@@ -89,8 +85,8 @@ void g_cleanActMgr();
 
 bool isActivityPageRegistered(ActivityType kind);
 
-// What every activity page module shares: loading its layout inside the activity window, and keeping its
-// one instance until the window's pages are dropped (`ACTIVITY_REMOVEPAGE`).
+// What every activity page module shares: loading its layout inside the activity window (the page's one
+// instance is kept by an `ActivityPageSlot`).
 
 class GameUI;
 
@@ -109,37 +105,6 @@ void applyTip(bool& firstDone, ActivityType kind, bool on);
 WidgetBinder loadInto(engine::ui::Layout& page, const std::string& layout);
 
 }  // namespace ActivityPages
-
-// One page instance per opening of the activity window. `Page` is a layout class with a `build()` that
-// loads and fills it. The slot forgets its instance (and calls `reset` when given) on ACTIVITY_REMOVEPAGE.
-template <class Page>
-class ActivityPageSlot {
-  public:
-    explicit ActivityPageSlot(std::function<void()> reset = {}) : onRemove_(std::move(reset)) {}
-
-    // Subscribes the slot to ACTIVITY_REMOVEPAGE; once per run (a set, so a second call adds nothing).
-    void listen() { EventManager::registEvent(EVT::ACTIVITY_REMOVEPAGE, removeHandler_); }
-
-    std::shared_ptr<Page> create() {
-        if (!instance_) {
-            instance_ = std::make_shared<Page>();
-            instance_->build();
-        }
-        return instance_;
-    }
-    const std::shared_ptr<Page>& instance() const { return instance_; }
-    void drop() {
-        instance_.reset();
-        if (onRemove_) {
-            onRemove_();
-        }
-    }
-
-  private:
-    std::shared_ptr<Page> instance_;
-    std::function<void()> onRemove_;
-    EventHandler removeHandler_{[this](const EventArgs&) { drop(); }};
-};
 
 // One entry of the activity list.
 struct ActivityListEntry {

@@ -84,7 +84,25 @@ void onRemoveFromList(const evt::REMOVE_ACTIVITY_FROM_LIST& removed) {
     removeActivityByType(static_cast<ActivityType>(removed.kind));
 }
 
+// The pages of the features below the activity centre reach it through these.
+void fillPagePorts() {
+    ActivityPagePorts::Ports& ports = ActivityPagePorts::ports();
+    ports.regPage = [](ActivityType kind, ActivityPageCreate create, std::int64_t iconid, std::string name,
+                       ActivityUpdateFunc update, bool fromserver) {
+        g_regActivityPage(kind, std::move(create), iconid, std::move(name), std::move(update), fromserver);
+    };
+    ports.addOneToList = [](ActivityType kind) { g_addOneActivityToList(kind); };
+    ports.updateTipInfo = [](std::int64_t id, bool on) { activityCentre::updateTipInfo(id, on); };
+    ports.updateTipList = [](std::int64_t id) { activityCentre::updateTipList(id); };
+    ports.goEvent = [](const pkt::ActivityOneItem* record) { activityCentre::goEvent(record); };
+    ports.host = []() -> GameUI& { return ActivityPages::host(); };
+    ports.loadInto = [](engine::ui::Layout& page, const std::string& layout) {
+        return ActivityPages::loadInto(page, layout);
+    };
+}
+
 void loadDActivity() {
+    fillPagePorts();
     static const EventHandler removeFromList(onRemoveFromList);
     EventManager::registEvent(removeFromList);
 }

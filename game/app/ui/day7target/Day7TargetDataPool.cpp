@@ -11,10 +11,11 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/day7target/Day7TargetEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/RedPointEvents.h"
+#include "app/ui/helper/TopButtonEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

@@ -9,9 +9,9 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/dayTask/DayTaskEvents.h"
+#include "app/ui/helper/RedPointEvents.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"

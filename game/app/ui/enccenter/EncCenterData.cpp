@@ -4,8 +4,9 @@
 #include "app/global/PoolRegistry.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/enccenter/EncCenterEvents.h"
+#include "app/ui/helper/RedPointEvents.h"
+#include "app/ui/helper/TopButtonEvents.h"
 
 #include "engine/base/Log.h"
 

@@ -14,9 +14,10 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/ActivityRequests.h"
 #include "app/ui/festivalActivity/FestivalEvents.h"
+#include "app/ui/helper/RedPointEvents.h"
+#include "app/ui/helper/TopButtonEvents.h"
 
 #include "engine/base/Log.h"
 

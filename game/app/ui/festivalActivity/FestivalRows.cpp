@@ -8,7 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/activity/Activity.h"
+#include "app/ui/common/ActivityPagePorts.h"
 #include "app/ui/common/ActivityRequests.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
@@ -522,7 +522,7 @@ void RowListView::pressGo(std::size_t index) {
     pkt::ActivityOneItem record;
     record.id = page[index].item.id;
     record.jump = page[index].item.jump;
-    activityCentre::goEvent(&record);
+    ActivityPagePorts::ports().goEvent(&record);
     if (GameScene* scene = host_->getScene()) {
         scene->closeHigherUI(static_cast<eUI>(record.jump));
     }

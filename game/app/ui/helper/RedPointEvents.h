@@ -16,6 +16,14 @@ using Key = int;
 constexpr Key key(eUI window, int offset = 0) {
     return static_cast<int>(window) + offset;
 }
+
+// Offsets of the derived keys.
+inline constexpr int kSevenDayFirstWeek = 10000;   // UI_SevenDayUI: days 1 to 7
+inline constexpr int kSevenDaySecondWeek = 10001;  // UI_SevenDayUI: days 8 to 14
+inline constexpr int kPrivateShop = 10000;         // UI_SHENJINAG: the normal private shop
+inline constexpr int kAwakeningPrivateShop = 10001;
+inline constexpr int kWeekTargetSlot = 110000;  // UI_DAT7TARGET_MAINUI + 110000 + slot (1 to 4)
+// UI_SHOPSCORE + a ShopType value: one currency shop.
 }  // namespace RedPoint
 
 namespace evt {

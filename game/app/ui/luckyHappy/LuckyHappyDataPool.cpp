@@ -2,7 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
-#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/helper/TopButtonEvents.h"
 
 LuckyHappyDataPool& LuckyHappyDataPool::get() {
     static LuckyHappyDataPool instance;

@@ -12,7 +12,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
-#include "app/ui/activity/Activity.h"
+#include "app/ui/common/ActivityPagePorts.h"
 #include "app/ui/midas/MidasBoxUI.h"
 #include "app/ui/midas/MidasEvents.h"
 #include "app/ui/midas/MidasMsg.h"
@@ -184,11 +184,11 @@ void MidasMain_checkShowRedPoint() {
     if (!relayed) {
         relayed = true;
         if (on) {
-            activityCentre::updateTipList(page);
+            ActivityPagePorts::ports().updateTipList(page);
         }
         return;
     }
-    activityCentre::updateTipInfo(page, on);
+    ActivityPagePorts::ports().updateTipInfo(page, on);
 }
 
 HG_REGISTER_POOL("MidasDataPool", [] { MidasDataPool::get().reset(); });

@@ -8,7 +8,7 @@
 #include "app/public/enum/ActivityEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/activity/Activity.h"
+#include "app/ui/common/ActivityPagePorts.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -45,7 +45,7 @@ bool midasMayShow() {
 }
 
 void midasRegister() {
-    g_regActivityPage(
+    ActivityPagePorts::ports().regPage(
         ActivityType::MidasMain, [] { return MidasMainPage::create(); }, toInt(ActivityType::MidasMain),
         "点金手",
         [](std::int64_t id) {
@@ -54,7 +54,8 @@ void midasRegister() {
                     page->redraw();
                 }
             }
-        });
+        },
+        false);
     midasRegistered() = true;
 }
 
@@ -64,8 +65,8 @@ void midasTryRegister() {
         return;
     }
     midasRegister();
-    g_addOneActivityToList(ActivityType::MidasMain);
-    activityCentre::updateTipList(toInt(ActivityType::MidasMain));
+    ActivityPagePorts::ports().addOneToList(ActivityType::MidasMain);
+    ActivityPagePorts::ports().updateTipList(toInt(ActivityType::MidasMain));
 }
 
 void midasMainLoad() {
@@ -106,7 +107,7 @@ void midasMainLoad() {
 }  // namespace
 
 void MidasMain::build() {
-    WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
+    WidgetBinder binder = ActivityPagePorts::ports().loadInto(*this, kLayout);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_info", [] { openWindow(eUI::UI_MidasRecordUI); });
     binder.onClick("//Button_play", [] { MidasDataPool::get().touchPlay(); });

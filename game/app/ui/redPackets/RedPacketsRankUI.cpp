@@ -5,7 +5,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/activity/Activity.h"
+#include "app/ui/common/ActivityPagePorts.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"
@@ -62,7 +62,7 @@ RedPacketsRank::~RedPacketsRank() {
 }
 
 void RedPacketsRank::build() {
-    WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
+    WidgetBinder binder = ActivityPagePorts::ports().loadInto(*this, kLayout);
     binder.onClick("//Button_reward", [] { openWindow(eUI::UI_RedPackets_RewardUI); });
     widgets_ = Widgets{
         .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t i) -> auto& {
@@ -119,7 +119,7 @@ void RedPacketsRank::updateListInfo(int tab) {
         for (const pkt::SortData& entry : ranking->sortlist) {
             engine::Node::Ptr row = rowModel_->clone();
             row->setVisible(true);
-            WidgetBinder cell(ActivityPages::host(), *row, std::string(kLayout) + " ranking row");
+            WidgetBinder cell(ActivityPagePorts::ports().host(), *row, std::string(kLayout) + " ranking row");
             rankText(cell, "//Text_no", std::to_string(++position));
             rankText(cell, "//Text_name", entry.name);
             rankText(cell, "//Text_count", std::to_string(entry.paramnum1));
@@ -179,11 +179,11 @@ void regRedPacketsRank() {
     if (flags.registered || !RedPacketsDataPool::getInfoData()) {
         return;
     }
-    g_regActivityPage(
+    ActivityPagePorts::ports().regPage(
         ActivityType::RedPacketsRank, [] { return RedPacketsRankPage::create(); }, rankPageId(), "全服红包",
         {}, true);
     // The record comes after the entry has listed the pages, so the page joins the list itself.
-    g_addOneActivityToList(ActivityType::RedPacketsRank);
+    ActivityPagePorts::ports().addOneToList(ActivityType::RedPacketsRank);
     flags.registered = true;
     RedPackets_checkShowRedPoint();
 }
@@ -192,11 +192,11 @@ void RedPackets_checkShowRedPoint() {
     const bool red = RedPacketsDataPool::checkRedPoint();
     RankPageFlags& flags = rankFlags();
     if (flags.tipReported) {
-        activityCentre::updateTipInfo(rankPageId(), red);
+        ActivityPagePorts::ports().updateTipInfo(rankPageId(), red);
     } else {
         flags.tipReported = true;
         if (red) {
-            activityCentre::updateTipList(rankPageId());
+            ActivityPagePorts::ports().updateTipList(rankPageId());
         }
     }
     if (RedPacketsRank* page = RedPacketsRankPage::instance()) {

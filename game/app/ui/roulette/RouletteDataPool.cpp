@@ -15,7 +15,8 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/helper/RedPointEvents.h"
+#include "app/ui/helper/TopButtonEvents.h"
 #include "app/ui/roulette/Roulette.h"
 #include "config/Config.h"
 

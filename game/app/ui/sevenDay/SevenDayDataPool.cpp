@@ -7,7 +7,8 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/helper/RedPointEvents.h"
+#include "app/ui/helper/TopButtonEvents.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "config/Config.h"
 

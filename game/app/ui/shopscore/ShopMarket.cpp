@@ -5,8 +5,6 @@
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/activity/Activity.h"
-#include "app/ui/arena/Arena.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopScoreUI.h"

@@ -9,11 +9,8 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/Shen_JZDnew/ShenJZDnew.h"
-#include "app/ui/activity/Activity.h"
-#include "app/ui/arena/Arena.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/kuangdong/Kuangdong.h"
-#include "app/ui/legion/Legion.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
 
 #include "engine/base/Log.h"

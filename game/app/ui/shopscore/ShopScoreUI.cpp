@@ -14,7 +14,6 @@
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/Legion.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreTables.h"

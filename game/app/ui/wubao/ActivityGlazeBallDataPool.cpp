@@ -5,7 +5,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/helper/TopButtonEvents.h"
 #include "app/ui/wubao/GlazeBallTables.h"
 
 #include <algorithm>
