@@ -16,6 +16,7 @@
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/Arena.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/mystery/MysteryDataPool.h"
@@ -254,6 +255,7 @@ void registHandlers() {
 
 void onModuleLoad() {
     registHandlers();
+    crossserver::ports().refreshModeHubRedPoints = [] { WanFaRedPontProcess(); };
     // The star tower's fields belong to the player state and go with it.
     MainSceneExit::join(MainSceneExit::Step::PlayerState, "SjzdState", [] { SjzdState::get().reset(); });
 }

@@ -6,12 +6,9 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/dayTask/DayTask.h"
-#include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/shopscore/Shopscore.h"
-#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include <array>
 #include <functional>
@@ -32,9 +29,9 @@ const std::array<HubCondition, 6>& hubConditions() {
                     daytask::checkDbChengJiuHaveGetReward();
          },
          10},
-        {[] { return Shen_JZDProtocol::get().checkShowRedPoint(); }, 14},
-        {[] { return haveGxAward(); }, 21},
-        {[] { return JinDiData::checkShowRedPoint(); }, 20},
+        {[] { return wanfa::ports().godPeakRedPoint(); }, 14},
+        {[] { return wanfa::ports().demonMeritAward(); }, 21},
+        {[] { return wanfa::ports().landsRedPoint(); }, 20},
         {[] { return crossserver::checkRedpoint(false); }, 43},
     }};
     return conditions;

@@ -13,7 +13,6 @@
 #include "app/ui/LoginModule/PlayerRecords.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/PeakArena/PeakArena.h"
-#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/Arena.h"
 #include "app/ui/bag/Bag.h"
@@ -21,19 +20,15 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/dayTask/DayTask.h"
-#include "app/ui/dragonlegend/DragonDataPool.h"
-#include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
 #include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/shopscore/Shopscore.h"
-#include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -203,16 +198,16 @@ bool WanFaUI::modeAction(std::size_t index) {
             showUI(eUI::UI_TREASURECOMPOSE, true);
             return true;
         case 3:
-            Msg_getAllInfo();
+            wanfa::ports().openGodPeak();
             return true;
         case 4:
             showUI(eUI::UI_VIP_CHAPTER);
             return true;
         case 5:
-            JinDiData::seeJinDiByUID(PlayerData::get().guid, false);
+            wanfa::ports().openOwnLands();
             return true;
         case 6:
-            CSMonsterUpRequestList();
+            wanfa::ports().openDemonInvasion();
             return true;
         case 7:
             reqEnterPaiming(false);
@@ -259,21 +254,21 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
             return (compose || achievement) && isOpen(10);
         }
         case 3:
-            return Shen_JZDProtocol::get().checkShowRedPoint();
+            return wanfa::ports().godPeakRedPoint();
         case 4:
             return ChapterDataPool::get().checkNotify(true);
         case 5: {
-            const bool lands = JinDiData::checkShowRedPoint();
+            const bool lands = wanfa::ports().landsRedPoint();
             return lands && isOpen(20);
         }
         case 6: {
-            const bool rewards = moshen_checkShowRedPoint();
+            const bool rewards = wanfa::ports().demonInvasionRedPoint();
             return rewards && isOpen(21);
         }
         case 7:
             return isOpen(43) && crossserver::checkRedpoint(false);
         case 8:
-            return isOpen(62) && DragonDataPool::get().checkRedpoint();
+            return isOpen(62) && wanfa::ports().dragonRedPoint();
         case 9:
             return isOpen(77) && AncientRuinsDataPool::get().checkRedpoint();
         case 10:
@@ -346,7 +341,7 @@ void WanFaUI::playEnterAnimation() {
 }
 
 void WanFaUI::postDemonInvasionEntries() {
-    const std::optional<int> period = shouzuruqing::demonSpecialTime();
+    const std::optional<int> period = wanfa::ports().demonSpecialTime();
     if (!period || (*period != 1 && *period != 2) || !isOpen(kDemonInvasionFunction)) {
         withdrawEntry(FenZhengquickEntry::SZRQ, kEveningBonus);
         withdrawEntry(FenZhengquickEntry::SZRQ, kLunchBonus);
@@ -360,8 +355,8 @@ void WanFaUI::postDemonInvasionEntries() {
 }
 
 void WanFaUI::postWorldBossEntry() {
-    if (shouzuruqing::worldBossActivated() && isOpen(kWorldBossFunction)) {
-        postEntry(FenZhengquickEntry::SJBS, 1, [](engine::ui::Widget*) { shouzuruqing::openWorldBoss(); });
+    if (wanfa::ports().worldBossActivated() && isOpen(kWorldBossFunction)) {
+        postEntry(FenZhengquickEntry::SJBS, 1, [](engine::ui::Widget*) { wanfa::ports().openWorldBoss(); });
     } else {
         withdrawEntry(FenZhengquickEntry::SJBS, 1);
     }
@@ -457,10 +452,7 @@ void WanFaUI::reqRelatedMessage() {
     if (!KuangDongDataPoll::get().getSMKDData()) {
         reqGetSMKDData();
     }
-    if (DragonDataPool::get().getTeamInfo()) {
-        getDragonTeam();
-        reqInviteList();
-    }
+    wanfa::ports().refreshDragonTeam();
     if (!GroupDupDataPool::get().baseInfo) {
         reqInitGroupDupData();
     }

@@ -8,35 +8,6 @@
 namespace WJJingShengDataPool {
 namespace {
 
-constexpr std::string_view kTitleTable = "partnerpromotiontitle";
-
-std::string column(std::int64_t titleId, const char* name) {
-    const gamedata::Json* row = nullptr;
-    try {
-        row = gamedata::loader().getConfigByID(kTitleTable, titleId);
-    } catch (const gamedata::ConfigError&) {
-        // The loader has logged the missing table; a title is only shown, so its window goes on without it.
-        return "";
-    }
-    if (row == nullptr || !row->is_object()) {
-        engine::log::error("promotion title {} has no row", titleId);
-        return "";
-    }
-    const auto found = row->find(name);
-    if (found == row->end()) {
-        engine::log::error("promotion title {} has no '{}'", titleId, name);
-        return "";
-    }
-    if (found->is_number_integer()) {
-        return std::to_string(found->get<std::int64_t>());
-    }
-    if (!found->is_string()) {
-        engine::log::error("promotion title {} has no text '{}'", titleId, name);
-        return "";
-    }
-    return found->get<std::string>();
-}
-
 std::optional<std::int64_t> positionOf(std::string_view key) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
@@ -77,7 +48,8 @@ constexpr std::array<Connector, kConnectors> kConnectorTable{{
 }  // namespace
 
 std::optional<TitleInfo> getTitleInfo(std::int64_t titleId) {
-    TitleInfo info{.icon = column(titleId, "icon"), .name = column(titleId, "name")};
+    TitleInfo info{.icon = gamedata::promotionTitleText(titleId, "icon"),
+                   .name = gamedata::promotionTitleText(titleId, "name")};
     if (info.icon.empty() && info.name.empty()) {
         return std::nullopt;
     }
@@ -85,12 +57,11 @@ std::optional<TitleInfo> getTitleInfo(std::int64_t titleId) {
 }
 
 std::string getTitleInfoIcon(std::int64_t titleId) {
-    const std::string icon = column(titleId, "icon");
-    return icon.empty() ? "" : "icon/talenttitle/" + icon + ".png";
+    return gamedata::promotionTitleIcon(titleId);
 }
 
 std::string getTitleInfoName(std::int64_t titleId) {
-    return column(titleId, "name");
+    return gamedata::promotionTitleText(titleId, "name");
 }
 
 const gamedata::PromotionEntry* getPromotiionAttr(std::int64_t treeId, std::int64_t position,
