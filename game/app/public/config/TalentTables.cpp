@@ -2,7 +2,46 @@
 
 #include "app/public/config/HeroTables.h"
 
+#include "engine/base/Log.h"
+
 namespace gamedata {
+namespace {
+
+constexpr std::string_view kPromotionTitleTable = "partnerpromotiontitle";
+
+}  // namespace
+
+std::string promotionTitleText(std::int64_t titleId, const char* name) {
+    const gamedata::Json* row = nullptr;
+    try {
+        row = gamedata::loader().getConfigByID(kPromotionTitleTable, titleId);
+    } catch (const gamedata::ConfigError&) {
+        // The loader has logged the missing table; a title is only shown, so its window goes on without it.
+        return "";
+    }
+    if (row == nullptr || !row->is_object()) {
+        engine::log::error("promotion title {} has no row", titleId);
+        return "";
+    }
+    const auto found = row->find(name);
+    if (found == row->end()) {
+        engine::log::error("promotion title {} has no '{}'", titleId, name);
+        return "";
+    }
+    if (found->is_number_integer()) {
+        return std::to_string(found->get<std::int64_t>());
+    }
+    if (!found->is_string()) {
+        engine::log::error("promotion title {} has no text '{}'", titleId, name);
+        return "";
+    }
+    return found->get<std::string>();
+}
+
+std::string promotionTitleIcon(std::int64_t titleId) {
+    const std::string icon = promotionTitleText(titleId, "icon");
+    return icon.empty() ? "" : "icon/talenttitle/" + icon + ".png";
+}
 
 std::map<std::int64_t, AttrMap> GetPartnerTFAtti(const TalentHero& hero) {
     std::map<std::int64_t, AttrMap> byType;

@@ -61,6 +61,11 @@ AttrMap singleHeroTalentBonus(const TalentHero& hero);
 // "[" + name + "] " + description.
 std::string talentDisplayText(const PartnerTianfuRow& row);
 
+// A promotion title's (`partnerpromotiontitle`) column as text, "" (logged) without a row or column; its
+// icon path "icon/talenttitle/" + `icon` + ".png", "" without an icon. The lineup viewer shows them too.
+std::string promotionTitleText(std::int64_t titleId, const char* column);
+std::string promotionTitleIcon(std::int64_t titleId);
+
 // `getPromotiionAttr`: the first entry of the tree with that position and level; null when none.
 const PromotionEntry* getPromotiionAttr(std::int64_t treeId, std::int64_t position, std::int64_t level);
 

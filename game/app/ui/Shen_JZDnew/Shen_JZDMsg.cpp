@@ -11,6 +11,7 @@
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shopscore/Shopscore.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ void onModuleLoad() {
         const Shen_JZDProtocol& tower = Shen_JZDProtocol::get();
         return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
     };
+    wanfa::ports().openGodPeak = [] { Msg_getAllInfo(); };
+    wanfa::ports().godPeakRedPoint = [] { return Shen_JZDProtocol::get().checkShowRedPoint(); };
     registHandlers();
     MainSceneExit::keepForReconnect("Shen_JZDProtocol", [] { Shen_JZDProtocol::get().reset(); });
 }

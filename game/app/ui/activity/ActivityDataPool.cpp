@@ -8,6 +8,7 @@
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/common/CommonServices.h"
 
 #include "engine/base/Log.h"
 
@@ -456,6 +457,9 @@ void loadPool() {
             items.push_back({entry.id, entry.actType});
         }
         return items;
+    };
+    CommonServices::features().inActivity = [](ActivityType kind) {
+        return ActivityDataPool::get().inActivity(kind);
     };
     // One handler each for the run, so a second load does not listen twice.
     static const EventHandler resetTip([](const EventArgs&) { ActivityDataPool::get().resetTip(); });

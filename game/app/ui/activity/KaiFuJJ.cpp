@@ -20,6 +20,7 @@
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
@@ -493,6 +494,11 @@ namespace {
 
 void loadKaiFuJJ() {
     MainCity::ports().checkOpeningFundTime = [] { g_checkKFJJActivityTime(); };
+    shouzuruqing::ports().openingFundLists = [](const std::vector<std::uint32_t>& fundBack,
+                                                const std::vector<std::uint32_t>& fundRewards) {
+        g_setFundbackData(fundBack);
+        g_setFundRwdData(fundRewards);
+    };
     kaiFuJJSlot().listen();
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(getKaiFuJJInfo);

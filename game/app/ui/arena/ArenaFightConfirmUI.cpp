@@ -10,9 +10,8 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/activity/Activity.h"
 #include "app/ui/arena/ArenaMsg.h"
-#include "app/ui/bag/Bag.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -187,7 +186,7 @@ void ArenaConFightUI::startFight() {
         if (energyItems() == 0) {
             showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_JLD});
         } else {
-            sendC2S_InventoryUseItem(ITEM_ID_JLD);
+            CommonServices::inventory().sendUseItem(ITEM_ID_JLD, 0, 1, false);
         }
         useItem_ = true;
         return;
@@ -228,7 +227,7 @@ void ArenaConFightUI::updateRowData(engine::Node& row, const pkt::S2C_ArenaEnter
     cell.need<engine::Node>("//Image_shibai")->setVisible(!won);
     cell.need<engine::ui::Text>("//Label_time")->setString(gamedata::getConsStr(kTextFightNumber, {index_}));
     cell.need<engine::Node>("//Text_double")
-        ->setVisible(activityCentre::inActivity(ActivityType::ArenaFanBei));
+        ->setVisible(CommonServices::features().inActivity(ActivityType::ArenaFanBei));
     for (const pkt::ArenaRewardItem& reward : reply.Reward) {
         const std::string count = std::to_string(reward.Count);
         if (reward.RewardType == static_cast<std::uint32_t>(RewardType::sw)) {

@@ -13,10 +13,10 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
-#include "app/ui/activity/Activity.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaFightConfirmUI.h"
 #include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/guide/Guide.h"
@@ -332,7 +332,7 @@ void ArenaUI::setInfo() {
     widgets_->rewardRefine->setString(rewardCountText(info.rewardList, 1));
     widgets_->rewardMoney->setString(rewardCountText(info.rewardList, 2));
     widgets_->challengeTips->setString(gamedata::getConsStr(kTextChallengeCost, {info.fightCost}));
-    widgets_->doubleNote->setVisible(activityCentre::inActivity(ActivityType::ArenaFanBei));
+    widgets_->doubleNote->setVisible(CommonServices::features().inActivity(ActivityType::ArenaFanBei));
     updatePro();
 }
 

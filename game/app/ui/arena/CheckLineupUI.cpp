@@ -10,6 +10,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/MonsterTables.h"
+#include "app/public/config/TalentTables.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/extends/UIExtends.h"
@@ -430,9 +431,9 @@ void CheckLineupUI::showHeroInfo(const CheckLineupHero& hero, bool mainHero) {
     fillHiddenWeaponSlot(hero.aq);
     widgets_->title->setVisible(false);
     if (hero.titleid != 0) {
-        setIcon(widgets_->title, WJJingShengDataPool::getTitleInfoIcon(hero.titleid), false);
+        setIcon(widgets_->title, gamedata::promotionTitleIcon(hero.titleid), false);
         widgets_->titleName->setVisible(true);
-        widgets_->titleName->setString(WJJingShengDataPool::getTitleInfoName(hero.titleid));
+        widgets_->titleName->setString(gamedata::promotionTitleText(hero.titleid, "name"));
     }
 }
 

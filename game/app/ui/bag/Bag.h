@@ -103,13 +103,6 @@ struct StoreTabs {
     BagTab second;
 };
 
-// What the compose window of one recipe `ItemsCompose` (`UI_ITEMS_COMPOSE`) is opened with.
-struct ItemsComposeArgs {
-    std::int64_t recipeId = 0;
-    // 0 a `commoditycompose` recipe, 1 a `nightfairmix` row.
-    int mode = 0;
-};
-
 // What the skill list of a piece `EquipSkillListUI` (`UI_EquipmentSBSkill`) reads of it (an equipment or a
 // treasure record).
 struct EquipSkillListArgs {

@@ -9,6 +9,7 @@
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
+#include "app/ui/common/quickuse/ItemsComposeArgs.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -15,7 +15,6 @@
 #include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/Legion.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"

@@ -41,11 +41,27 @@ Hooks defaults() {
         unset("openMidasShortcut");
         return false;
     };
+    hooks.hasChargeGoods = [](std::int64_t) {
+        unset("hasChargeGoods");
+        return false;
+    };
+    hooks.payChargeGoods = [](std::int64_t) { unset("payChargeGoods"); };
     hooks.openSweep = [](std::int64_t, std::int64_t, std::int64_t, const TransitionManager::GetWayList&) {
         unset("openSweep");
     };
     hooks.inGuild = [] {
         unset("inGuild");
+        return false;
+    };
+    hooks.guildName = [] {
+        unset("guildName");
+        return std::string();
+    };
+    hooks.guildTableLists = [](std::vector<std::int64_t>, const std::vector<std::int64_t>&) {
+        unset("guildTableLists");
+    };
+    hooks.inActivity = [](ActivityType) {
+        unset("inActivity");
         return false;
     };
     hooks.treasureSmeltingArgs = [] {
@@ -82,8 +98,13 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, isItemMarked);
     HG_NEUTRAL_HOOK(names, current, fresh, markItem);
     HG_NEUTRAL_HOOK(names, current, fresh, openMidasShortcut);
+    HG_NEUTRAL_HOOK(names, current, fresh, hasChargeGoods);
+    HG_NEUTRAL_HOOK(names, current, fresh, payChargeGoods);
     HG_NEUTRAL_HOOK(names, current, fresh, openSweep);
     HG_NEUTRAL_HOOK(names, current, fresh, inGuild);
+    HG_NEUTRAL_HOOK(names, current, fresh, inActivity);
+    HG_NEUTRAL_HOOK(names, current, fresh, guildName);
+    HG_NEUTRAL_HOOK(names, current, fresh, guildTableLists);
     HG_NEUTRAL_HOOK(names, current, fresh, treasureSmeltingArgs);
     return names;
 }

@@ -8,6 +8,7 @@
 // next test.
 
 #include "app/global/EventArgs.h"
+#include "app/public/enum/ActivityEnums.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include <cstdint>
@@ -64,6 +65,10 @@ struct ShopPort {
     std::function<void(std::int64_t defineid, bool marked)> markItem;
     // `openMidasShortcut`: true when the coin exchange opened.
     std::function<bool()> openMidasShortcut;
+    // The recharge goods whose `idmark` is the id: whether the goods list holds one (`chargeGoodsById`), and
+    // its payment (`reCharge`, which logs and pays nothing when there is none).
+    std::function<bool(std::int64_t idmark)> hasChargeGoods;
+    std::function<void(std::int64_t idmark)> payChargeGoods;
 };
 
 struct FeaturePort {
@@ -73,6 +78,13 @@ struct FeaturePort {
         openSweep;
     // The player belongs to a guild.
     std::function<bool()> inGuild;
+    // The guild's name, and the pray boxes opened and the rewards collected that the common table message
+    // brings (`legion::setOpendBoxList`, `legion::setRewardData`).
+    std::function<std::string()> guildName;
+    std::function<void(std::vector<std::int64_t> openedBoxes, const std::vector<std::int64_t>& collected)>
+        guildTableLists;
+    // An activity of the activity centre runs now (`activityCentre::inActivity`).
+    std::function<bool(ActivityType kind)> inActivity;
     // The arguments of the treasure compose window on its smelting page (the main city's smelting button).
     std::function<EventArgs()> treasureSmeltingArgs;
 };

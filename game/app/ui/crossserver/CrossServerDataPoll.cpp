@@ -11,8 +11,8 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/crossserver/CrossServerTables.h"
+#include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -81,7 +81,7 @@ void CrossServerDataPoll::initFromServerPackage(const pkt::SC_OpenKFDlg& message
     const bool wasInited = inited_;
     inited_ = true;
     if (checkRedpoint(true)) {
-        WanFaRedPontProcess();
+        crossserver::ports().refreshModeHubRedPoints();
     }
     startTicker();
     if (camp_ == 0 && GlobalFun::isUiVisible(eUI::UI_JIFEN)) {

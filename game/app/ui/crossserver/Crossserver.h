@@ -7,8 +7,10 @@
 #include "app/ui/common/LineupLookup.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The requests others send: the points match's entry and its win-count rewards (silent: no awaited reply),
 // the championship's ranking rewards.
@@ -32,5 +34,18 @@ bool checkRedpoint(bool showEntry = true);
 bool getIsFirstSendMsg();
 void setIsFirstSendMsg(bool sent);
 void clear();
+
+// What the contest asks of the features built above it, one hook per operation. Each starts as a logged
+// no-op and is replaced by the owning feature when it loads.
+struct Ports {
+    // The world boss takes the picked camp for its formation (`selectWorldBossFormation`).
+    std::function<void(int camp)> selectWorldBossFormation;
+    // The mode hub's red points follow the contest's (`WanFaRedPontProcess`).
+    std::function<void()> refreshModeHubRedPoints;
+};
+
+Ports& ports();
+// The ports no feature has filled yet, by name.
+std::vector<std::string> neutralPorts();
 
 }  // namespace crossserver

@@ -3,7 +3,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/crossserver/Crossserver.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -41,7 +41,7 @@ void SelectCampUI::chooseCamp(int camp) {
                                              window->close();
                                          }
                                          if (bonus == kWorldBossBonus) {
-                                             shouzuruqing::selectWorldBossFormation(camp);
+                                             crossserver::ports().selectWorldBossFormation(camp);
                                          } else {
                                              reqChooseCamp(camp);
                                          }

@@ -4,6 +4,8 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/LoginModule/LoginState.h"
@@ -96,11 +98,12 @@ void GenericArenaDataPool::recvuyMatchCount(const pkt::SC_BuyMatchCount& reply) 
 
 pkt::SC_KFArenaMatch GenericArenaDataPool::getOurShowHeroInfo() const {
     pkt::SC_KFArenaMatch record;
-    const SlotMap& slots = getOnePartnerArray(1);
-    if (const auto wing = slots.find(FormationPosType::wing); wing != slots.end() && !wing->second.empty()) {
-        record.wing = static_cast<std::uint32_t>(getWingIdByUID(wing->second).value_or(0));
+    const std::string wingUuid = BagServices::lineup().lineupUuid(1, FormationPosType::wing);
+    if (!wingUuid.empty()) {
+        const bag::WingPtr wing = InventoryData::get().GetWingDataWithUUID(wingUuid);
+        record.wing = wing ? static_cast<std::uint32_t>(wing->data.defineid) : 0;
     }
-    if (const bag::HeroPtr hero = getMainPartner()) {
+    if (const bag::HeroPtr hero = BagServices::mainHero()) {
         const GlobalFun::FaceModel look = GlobalFun::getKnightIconAndModel(
             hero->data.uuid, hero->data.defineid, hero->data.tplevel, hero->data.fslevel);
         record.playerid = hero->data.uuid;

@@ -244,6 +244,8 @@ void onSkillUpgrade(const pkt::SC_JdxlSkillUpgrade& reply) {
 
 void onModuleLoad() {
     CoreHooks::helper().openLand = [](int landIndex) { JinDiData::openLandByIdx(landIndex); };
+    wanfa::ports().openOwnLands = [] { JinDiData::seeJinDiByUID(PlayerData::get().guid, false); };
+    wanfa::ports().landsRedPoint = [] { return JinDiData::checkShowRedPoint(); };
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(onOpenJdxl);
     RegistScriptPacket(onOpenJdxlLand);

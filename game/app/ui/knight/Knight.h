@@ -311,12 +311,6 @@ void snapshotAttributes();
 // last band; else the band of the next awakening level names the hero level it needs.
 std::pair<bool, std::optional<std::int64_t>> awakeningLevelCheck(std::int64_t heroLevel,
                                                                  std::int64_t nextAwakeningLevel);
-// A column of the talent title's `partnerpromotiontitle` row as text; "" (logged) without one.
-std::string talentTitleColumn(std::int64_t titleId, const char* name);
-// "icon/talenttitle/" + the row's `icon` + ".png"; "" (logged) without a row.
-std::string talentTitleIcon(std::int64_t titleId);
-// The row's `name`; "" (logged) without a row.
-std::string talentTitleName(std::int64_t titleId);
 
 // The level-up popup sends this when it closes.
 inline constexpr const char* kLevelUpCloseEvent = "levelupclose";

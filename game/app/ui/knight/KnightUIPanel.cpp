@@ -10,6 +10,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/LevelLimit.h"
+#include "app/public/config/TalentTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/LineupEnums.h"
 #include "app/public/enum/RewardEnums.h"
@@ -434,8 +435,8 @@ void KnightUI::drawBaseInfo(int position) {
     w_->titleIcon->setVisible(titled);
     w_->titleName->setVisible(titled);
     if (titled) {
-        w_->titleIcon->loadTexture(knight::talentTitleIcon(hero->data.talenttitleid));
-        w_->titleName->setString(knight::talentTitleName(hero->data.talenttitleid));
+        w_->titleIcon->loadTexture(gamedata::promotionTitleIcon(hero->data.talenttitleid));
+        w_->titleName->setString(gamedata::promotionTitleText(hero->data.talenttitleid, "name"));
     }
     const auto links = fate_.positions.find(position);
     const std::vector<FateLinkEntry> none;

@@ -12,6 +12,7 @@
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
 #include "app/ui/legion/LegionDrawDataPool.h"
@@ -200,7 +201,14 @@ void onModuleLoad() {
     MainSceneExit::join(MainSceneExit::Step::GuildState, "LegionActor", g_clearLegionActor);
     // The player's numeric attributes carry the guild's level.
     featureValueSinks().guildLevel = [](std::uint32_t level) { g_getLegionActor().setLv(level); };
-    CommonServices::features().inGuild = [] { return g_getLegionActor().isHaveLegion(); };
+    CommonServices::FeaturePort& features = CommonServices::features();
+    features.inGuild = [] { return g_getLegionActor().isHaveLegion(); };
+    features.guildName = [] { return legion::getName(); };
+    features.guildTableLists = [](std::vector<std::int64_t> openedBoxes,
+                                  const std::vector<std::int64_t>& collected) {
+        legion::setOpendBoxList(std::move(openedBoxes));
+        legion::setRewardData(collected);
+    };
 }
 
 }  // namespace LegionMsg

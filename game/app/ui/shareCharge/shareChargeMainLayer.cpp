@@ -9,12 +9,12 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shareCharge/shareChargeDataPool.h"
 #include "app/ui/shareCharge/shareChargeMsg.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ScrollView.h"
@@ -324,7 +324,7 @@ void shareChargeMainLayer::claim(int r) {
 void shareChargeMainLayer::activate(int claimTab) {
     claimTab_ = claimTab;
     // Only the server's state push marks the privilege bought.
-    reCharge(chargeGoodsById(ShareChargeRules::kPrivilegeMark));
+    CommonServices::shop().payChargeGoods(ShareChargeRules::kPrivilegeMark);
     shareChargeDataPool::get().setActiving(true);
 }
 

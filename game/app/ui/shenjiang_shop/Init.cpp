@@ -52,6 +52,8 @@ void load() {
     CoreHooks::helper().openMarket = [](int shopType, int page) { SendOpenMarket(shopType, page); };
     SceneServices::get().clearRecruiting = [] { StoreUI::setIsZhaoJiang(false); };
     CommonServices::ShopPort& shop = CommonServices::shop();
+    shop.hasChargeGoods = [](std::int64_t idmark) { return chargeGoodsById(idmark) != nullptr; };
+    shop.payChargeGoods = [](std::int64_t idmark) { reCharge(chargeGoodsById(idmark)); };
     shop.storeOffer = [](std::int64_t defineid) -> std::optional<CommonServices::StoreOffer> {
         const StoreItem* item = ShopMgr::get().storedata.itemByDefineid(defineid);
         if (item == nullptr) {

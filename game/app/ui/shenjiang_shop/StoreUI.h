@@ -6,7 +6,7 @@
 // host for them (`storePurse` passes it).
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/bag/StoreListParts.h"
+#include "app/ui/common/StoreTable.h"
 #include "app/ui/common/UITableViewEx.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"

@@ -17,11 +17,10 @@
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
-#include "app/ui/activity/Activity.h"
 #include "app/ui/battle/Battle.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/Legion.h"
 #include "app/ui/shouzuruqing/MoShenEvents.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
@@ -343,10 +342,9 @@ void onGxRewards(const pkt::SC_MonsterUpGetGxRewardsRet& reply) {
 
 void onPlayerComTable(const pkt::SC_PlayerComTable& msg) {
     GlGxGet() = std::set<std::int64_t>(msg.mu_gxget.begin(), msg.mu_gxget.end());
-    legion::setOpendBoxList({msg.pray_boxget.begin(), msg.pray_boxget.end()});
-    legion::setRewardData({msg.fac_tgjl.begin(), msg.fac_tgjl.end()});
-    g_setFundbackData(msg.fundbacklist);
-    g_setFundRwdData(msg.fundrewardlist);
+    CommonServices::features().guildTableLists({msg.pray_boxget.begin(), msg.pray_boxget.end()},
+                                               {msg.fac_tgjl.begin(), msg.fac_tgjl.end()});
+    shouzuruqing::ports().openingFundLists(msg.fundbacklist, msg.fundrewardlist);
     g_getWorldBossActor().setCollectedData({msg.mboss_ryrewards.begin(), msg.mboss_ryrewards.end()},
                                            {msg.mboss_jsrewards.begin(), msg.mboss_jsrewards.end()});
 }

@@ -7,10 +7,12 @@
 #include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 // The demon invasion's fight context `GlMonsterFightData`: the attack kind the player chose, which the
 // battle's demon addition intro reads, and the last successful attack reply, which the result window reads.
@@ -82,5 +84,18 @@ void selectWorldBossFormation(int camp);
 bool hasWorldBossFightEnd();
 // The demon invasion's special period now, if one runs.
 std::optional<int> demonSpecialTime();
+
+// What the common table message (`SC_PlayerComTable`, read here) hands the features built above it, one hook
+// per operation. Each starts as a logged no-op and is replaced by the owning feature when it loads.
+struct Ports {
+    // The opening fund's returned and collected reward lists (`g_setFundbackData`, `g_setFundRwdData`).
+    std::function<void(const std::vector<std::uint32_t>& fundBack,
+                       const std::vector<std::uint32_t>& fundRewards)>
+        openingFundLists;
+};
+
+Ports& ports();
+// The ports no feature has filled yet, by name.
+std::vector<std::string> neutralPorts();
 
 }  // namespace shouzuruqing

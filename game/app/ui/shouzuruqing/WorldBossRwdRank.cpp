@@ -7,10 +7,10 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/Legion.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 
 #include "engine/base/Log.h"
@@ -231,7 +231,7 @@ void WorldBossRwdRank::drawGuild(Cell& cell, std::size_t i) {
 
 void WorldBossRwdRank::drawGuildHeader() {
     const WorldBossActor& boss = rewardBoss();
-    widgets_->guildName->setString(legion::getName());
+    widgets_->guildName->setString(CommonServices::features().guildName());
     const std::int64_t place = boss.getMyRankInfoByName("facrank").value_or(0);
     widgets_->guildPlace->setString(place == 0 ? "未上榜" : std::to_string(place));
     widgets_->guildHonour->setString(std::to_string(boss.getMyRankInfoByName("facryvalue").value_or(0)));

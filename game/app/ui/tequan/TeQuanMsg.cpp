@@ -7,8 +7,8 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/tequan/TeQuanEvents.h"
 #include "engine/base/Log.h"
 
@@ -51,14 +51,14 @@ void RecvSC_TeQuanActiveOperateRet(const pkt::SC_TeQuanActiveOperateRet& msg) {
         return;
     }
     const std::optional<std::int64_t> offer = rechargeOfferOf(msg.activeid);
-    const pkt::ChargeGoods* goods = offer ? chargeGoodsById(*offer) : nullptr;
-    if (goods == nullptr) {
+    const CommonServices::ShopPort& shop = CommonServices::shop();
+    if (!offer || !shop.hasChargeGoods(*offer)) {
         engine::log::error("privilege {} has no recharge goods to pay with; no payment", msg.activeid);
         // No payment started, so none is awaited: the player may choose again.
         pool().takeChosen();
         return;
     }
-    reCharge(goods);
+    shop.payChargeGoods(*offer);
 }
 
 // The checkpoint a sweep result names, from its first parameter.

@@ -17,6 +17,7 @@
 #include "app/ui/arena/Arena.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/FeatureServices.h"
+#include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/famousPerson/FamousPerson.h"
 #include "app/ui/kuangdong/Kuangdong.h"
 #include "app/ui/mystery/Mystery.h"
@@ -255,6 +256,7 @@ void registHandlers() {
 
 void onModuleLoad() {
     registHandlers();
+    crossserver::ports().refreshModeHubRedPoints = [] { WanFaRedPontProcess(); };
     // The star tower's fields belong to the player state and go with it.
     MainSceneExit::join(MainSceneExit::Step::PlayerState, "SjzdState", [] { SjzdState::get().reset(); });
 }

@@ -11,7 +11,6 @@
 #include "app/ui/dayTask/DayTask.h"
 #include "app/ui/jindixiulian/Jindixiulian.h"
 #include "app/ui/shopscore/Shopscore.h"
-#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include <array>
 #include <functional>
@@ -32,9 +31,9 @@ const std::array<HubCondition, 6>& hubConditions() {
                     daytask::checkDbChengJiuHaveGetReward();
          },
          10},
-        {[] { return ShenJZD::checkShowRedPoint(); }, 14},
-        {[] { return haveGxAward(); }, 21},
-        {[] { return JinDiData::checkShowRedPoint(); }, 20},
+        {[] { return wanfa::ports().godPeakRedPoint(); }, 14},
+        {[] { return wanfa::ports().demonMeritAward(); }, 21},
+        {[] { return wanfa::ports().landsRedPoint(); }, 20},
         {[] { return crossserver::checkRedpoint(false); }, 43},
     }};
     return conditions;

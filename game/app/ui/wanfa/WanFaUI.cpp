@@ -29,7 +29,6 @@
 #include "app/ui/kuangdong/Kuangdong.h"
 #include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/shopscore/Shopscore.h"
-#include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -199,16 +198,16 @@ bool WanFaUI::modeAction(std::size_t index) {
             showUI(eUI::UI_TREASURECOMPOSE, true);
             return true;
         case 3:
-            Msg_getAllInfo();
+            wanfa::ports().openGodPeak();
             return true;
         case 4:
             showUI(eUI::UI_VIP_CHAPTER);
             return true;
         case 5:
-            JinDiData::seeJinDiByUID(PlayerData::get().guid, false);
+            wanfa::ports().openOwnLands();
             return true;
         case 6:
-            CSMonsterUpRequestList();
+            wanfa::ports().openDemonInvasion();
             return true;
         case 7:
             reqEnterPaiming(false);
@@ -255,21 +254,21 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
             return (compose || achievement) && isOpen(10);
         }
         case 3:
-            return ShenJZD::checkShowRedPoint();
+            return wanfa::ports().godPeakRedPoint();
         case 4:
             return ChapterDataPool::get().checkNotify(true);
         case 5: {
-            const bool lands = JinDiData::checkShowRedPoint();
+            const bool lands = wanfa::ports().landsRedPoint();
             return lands && isOpen(20);
         }
         case 6: {
-            const bool rewards = moshen_checkShowRedPoint();
+            const bool rewards = wanfa::ports().demonInvasionRedPoint();
             return rewards && isOpen(21);
         }
         case 7:
             return isOpen(43) && crossserver::checkRedpoint(false);
         case 8:
-            return isOpen(62) && Dragonlegend::checkRedpoint();
+            return isOpen(62) && wanfa::ports().dragonRedPoint();
         case 9:
             return isOpen(77) && AncientRuins::checkRedpoint();
         case 10:
@@ -342,7 +341,7 @@ void WanFaUI::playEnterAnimation() {
 }
 
 void WanFaUI::postDemonInvasionEntries() {
-    const std::optional<int> period = shouzuruqing::demonSpecialTime();
+    const std::optional<int> period = wanfa::ports().demonSpecialTime();
     if (!period || (*period != 1 && *period != 2) || !isOpen(kDemonInvasionFunction)) {
         withdrawEntry(FenZhengquickEntry::SZRQ, kEveningBonus);
         withdrawEntry(FenZhengquickEntry::SZRQ, kLunchBonus);
@@ -356,8 +355,8 @@ void WanFaUI::postDemonInvasionEntries() {
 }
 
 void WanFaUI::postWorldBossEntry() {
-    if (shouzuruqing::worldBossActivated() && isOpen(kWorldBossFunction)) {
-        postEntry(FenZhengquickEntry::SJBS, 1, [](engine::ui::Widget*) { shouzuruqing::openWorldBoss(); });
+    if (wanfa::ports().worldBossActivated() && isOpen(kWorldBossFunction)) {
+        postEntry(FenZhengquickEntry::SJBS, 1, [](engine::ui::Widget*) { wanfa::ports().openWorldBoss(); });
     } else {
         withdrawEntry(FenZhengquickEntry::SJBS, 1);
     }
@@ -453,10 +452,7 @@ void WanFaUI::reqRelatedMessage() {
     if (!Kuangdong::hasSMKDData()) {
         reqGetSMKDData();
     }
-    if (Dragonlegend::hasTeamInfo()) {
-        getDragonTeam();
-        reqInviteList();
-    }
+    wanfa::ports().refreshDragonTeam();
     if (!GroupDup::hasBaseInfo()) {
         reqInitGroupDupData();
     }

@@ -9,6 +9,7 @@
 #include "app/ui/common/Rankings.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -106,6 +107,37 @@ HG_EVENT(JXTZ_COUNT_CHANGE, (std::int64_t, left));
 // something waiting and its function is open. Modules whose state feeds it call it after each change; its
 // checks post and withdraw their quick entries as they run.
 void WanFaRedPontProcess();
+
+namespace wanfa {
+
+// What the mode hub asks of the modes built above it, one hook per operation. Each starts as a logged no-op
+// (or a neutral answer) and is replaced by the owning feature when it loads.
+struct Ports {
+    // The god peak: its opening request (`Msg_getAllInfo`) and red point.
+    std::function<void()> openGodPeak;
+    std::function<bool()> godPeakRedPoint;
+    // The forbidden lands: the own lands' window (`seeJinDiByUID`) and red point.
+    std::function<void()> openOwnLands;
+    std::function<bool()> landsRedPoint;
+    // The demon invasion: its list request (`CSMonsterUpRequestList`), its red point, a merit reward waiting
+    // (`haveGxAward`), and its special period (nothing outside one).
+    std::function<void()> openDemonInvasion;
+    std::function<bool()> demonInvasionRedPoint;
+    std::function<bool()> demonMeritAward;
+    std::function<std::optional<int>()> demonSpecialTime;
+    // The world boss: activated, and its window.
+    std::function<bool()> worldBossActivated;
+    std::function<void()> openWorldBoss;
+    // The dragon legend: its red point, and the team and invitation requests while a team is held.
+    std::function<bool()> dragonRedPoint;
+    std::function<void()> refreshDragonTeam;
+};
+
+Ports& ports();
+// The ports no feature has filled yet, by name.
+std::vector<std::string> neutralPorts();
+
+}  // namespace wanfa
 
 // The star tower's requests.
 // The next step of a three-star sweep; the floor results come as battle-win messages, nothing is awaited.

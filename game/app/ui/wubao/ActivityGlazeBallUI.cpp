@@ -1,5 +1,6 @@
 #include "app/ui/wubao/ActivityGlazeBallUI.h"
 
+#include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -15,7 +16,6 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/RedPointEvents.h"
 #include "app/ui/helper/ShopTypes.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/wubao/ActivityGlazeBallDataPool.h"
 #include "app/ui/wubao/GlazeBallEvents.h"
 #include "app/ui/wubao/GlazeBallMsg.h"
@@ -155,7 +155,8 @@ void ActivityGlazeBallUI::build() {
         sendBallRankSort(2);
         sendBallRankSort(1);
     });
-    binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::wubao)); });
+    binder.onClick("//Button_shop",
+                   [] { CoreHooks::helper().openMarket(static_cast<int>(Enum_Shop::wubao), 1); });
     DialogParts::onClick(w_->boxOpen, [this] {
         ActivityGlazeBallDataPool& pool = ActivityGlazeBallDataPool::get();
         if (!pool.getJiHuoState()) {

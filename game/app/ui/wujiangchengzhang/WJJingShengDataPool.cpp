@@ -10,10 +10,6 @@
 namespace WJJingShengDataPool {
 namespace {
 
-std::string column(std::int64_t titleId, const char* name) {
-    return knight::talentTitleColumn(titleId, name);
-}
-
 std::optional<std::int64_t> positionOf(std::string_view key) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
@@ -54,7 +50,8 @@ constexpr std::array<Connector, kConnectors> kConnectorTable{{
 }  // namespace
 
 std::optional<TitleInfo> getTitleInfo(std::int64_t titleId) {
-    TitleInfo info{.icon = column(titleId, "icon"), .name = column(titleId, "name")};
+    TitleInfo info{.icon = gamedata::promotionTitleText(titleId, "icon"),
+                   .name = gamedata::promotionTitleText(titleId, "name")};
     if (info.icon.empty() && info.name.empty()) {
         return std::nullopt;
     }
@@ -62,12 +59,11 @@ std::optional<TitleInfo> getTitleInfo(std::int64_t titleId) {
 }
 
 std::string getTitleInfoIcon(std::int64_t titleId) {
-    const std::string icon = column(titleId, "icon");
-    return icon.empty() ? "" : "icon/talenttitle/" + icon + ".png";
+    return gamedata::promotionTitleIcon(titleId);
 }
 
 std::string getTitleInfoName(std::int64_t titleId) {
-    return column(titleId, "name");
+    return gamedata::promotionTitleText(titleId, "name");
 }
 
 const gamedata::PromotionEntry* getPromotiionAttr(std::int64_t treeId, std::int64_t position,
