@@ -6,7 +6,6 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/knight/Knight.h"
 
 #include "engine/base/Log.h"
 

@@ -21,7 +21,6 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/TopStatus.h"
-#include "app/ui/knight/Knight.h"
 #include "config/Config.h"
 
 #include "engine/actions/Actions.h"

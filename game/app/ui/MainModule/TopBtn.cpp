@@ -21,7 +21,6 @@
 #include "app/ui/energyTower/EnergyTower.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/horse/Horse.h"
 #include "app/ui/luckyHappy/LuckyHappy.h"
 #include "app/ui/roulette/Roulette.h"
 #include "app/ui/sevenDay/SevenDay.h"

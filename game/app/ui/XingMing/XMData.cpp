@@ -14,7 +14,6 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XingMingUI.h"
-#include "app/ui/bag/Bag.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"

@@ -6,8 +6,6 @@
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/XingMing/XingMing.h"
-#include "app/ui/activity/Activity.h"
-#include "app/ui/bag/Bag.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -24,7 +24,6 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/knight/Knight.h"
-#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "engine/base/Log.h"
 

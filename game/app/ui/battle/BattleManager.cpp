@@ -11,7 +11,6 @@
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/Hero.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/legion/Legion.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"

@@ -12,7 +12,6 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginState.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/designation/DesignationEvents.h"
 

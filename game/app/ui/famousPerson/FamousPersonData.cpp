@@ -7,7 +7,6 @@
 #include "app/public/enum/SortType.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/famousPerson/FamousPersonEvents.h"

@@ -14,8 +14,6 @@
 #include "app/ui/guide/GuideMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/Knight.h"
-#include "app/ui/treasure/Treasure.h"
 #include "config/Config.h"
 
 #include "engine/base/Crash.h"

@@ -19,7 +19,6 @@
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightShared.h"
-#include "app/ui/legion/Legion.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Crash.h"

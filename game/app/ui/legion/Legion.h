@@ -6,7 +6,6 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/legionBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/ListView.h"
 

@@ -7,7 +7,6 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/bag/Bag.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/shenjiangge/ShenJiangGeMainUI.h"

@@ -12,7 +12,6 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/bag/Bag.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"

@@ -10,7 +10,6 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/bag/Bag.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/shenjiangge/SoulWpForgingEvents.h"
 

@@ -17,7 +17,6 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
-#include "app/ui/bag/Bag.h"
 #include "app/ui/common/LineupServices.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/extends/UIExtends.h"

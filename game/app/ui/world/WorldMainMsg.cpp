@@ -5,7 +5,6 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/world/WorldData.h"
 #include "app/ui/world/WorldEvents.h"
 

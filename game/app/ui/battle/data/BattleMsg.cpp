@@ -10,7 +10,6 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/skill/BattleHelper.h"
-#include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/onlineCheck/OnlineCheck.h"
 #include "config/Config.h"
 

@@ -1,5 +1,4 @@
 #include "app/ui/battle/mode/BattleModePanels.h"
-#include "app/ui/legion/Legion.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -16,8 +15,6 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/Knight.h"
-#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"

@@ -10,7 +10,6 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/window/BattleControls.h"
 #include "app/ui/battle/window/BattleUI.h"
-#include "app/ui/chat/Chat.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Director.h"
