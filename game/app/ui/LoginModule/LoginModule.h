@@ -3,10 +3,14 @@
 // The login road and the player module as the rest of the client uses them: the enter-main steps that
 // features fill, and the way the login road reaches the windows of the current scene.
 
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketRecharge.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/eUI.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,3 +81,59 @@ void parseBaseInfo();
 std::function<std::optional<MainPartnerInfo>()>& mainPartnerSource();
 
 }  // namespace PlayerDataHandlers
+
+// The server the player entered, as the login road chose it.
+namespace login {
+
+struct ServerChoice {
+    std::int64_t serverid = 0;
+    std::string name;
+};
+// Nothing before a server is chosen.
+std::optional<ServerChoice> chosenServer();
+// The character's creation time, once the main messages carried it.
+std::optional<std::int64_t> playerCreateTime();
+
+}  // namespace login
+
+// The server text channels the notices read; the chat subsystem owns the enumeration once it is built.
+namespace EChatChannelType {
+inline constexpr std::uint8_t SystemMessage = 1;
+inline constexpr std::uint8_t Broadcast = 2;
+inline constexpr std::uint8_t ActivityMsg = 3;
+}  // namespace EChatChannelType
+
+// A server text (chat channel record); shown only on the main scene.
+void Recv_ChatRespone(std::uint8_t channel, const std::string& msg, std::uint8_t from);
+
+// The last voucher list (`GDaiJInQuanData`); a default record (entry off, no vouchers) at load and after the
+// main scene is left.
+pkt::SC_DJQList& GDaiJInQuanData();
+
+// What the numeric attributes write into features built later (the arena, the guild, the tower challenge),
+// and the opening fund's flag of the common data. Each feature sets its own when it loads; until then the
+// values are kept here.
+struct FeatureValueSinks {
+    std::function<void(std::uint32_t)> arenaMaxCount;
+    std::function<void(std::uint32_t)> guildLevel;
+    std::function<void(std::uint32_t)> towerBuyCount;
+    std::function<void(std::uint32_t)> towerChallengeCount;
+    std::function<void(std::uint32_t)> openingFundBought;
+};
+FeatureValueSinks& featureValueSinks();
+// The values the default sinks kept (a feature that loads later takes its value from here).
+struct KeptFeatureValues {
+    std::optional<std::uint32_t> arenaMaxCount;
+    std::optional<std::uint32_t> guildLevel;
+    std::optional<std::uint32_t> towerBuyCount;
+    std::optional<std::uint32_t> towerChallengeCount;
+    std::optional<std::uint32_t> openingFundBought;
+};
+const KeptFeatureValues& keptFeatureValues();
+
+// The main messages' notices to the avatar window, the quiz and the voucher window.
+HG_EVENT(ANSWER_BROADCAST, (std::string, text));
+HG_EVENT(DAIJINQUAN_DATA_LIST, (pkt::SC_DJQList, reply));
+HG_EVENT(GET_HEAD_STATE, (pkt::SC_AvatarListRet, reply));
+HG_EVENT(SET_HEAD_STATE, (pkt::SC_ChangeAvatarRet, reply));
+HG_EVENT(SELECT_HEAD, (pkt::S2C_ChangeAvatarBox, reply));

@@ -1,5 +1,7 @@
 #include "app/ui/LoginModule/LoginState.h"
 
+#include "app/ui/LoginModule/LoginModule.h"
+
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/LoginMgr.h"
@@ -221,3 +223,19 @@ void LoginState::reset() {
 }
 
 HG_REGISTER_POOL("LoginState", [] { LoginState::get().reset(); });
+
+namespace login {
+
+std::optional<ServerChoice> chosenServer() {
+    const std::optional<ServerEntry>& area = LoginState::get().curSelectArea();
+    if (!area) {
+        return std::nullopt;
+    }
+    return ServerChoice{area->serverid, area->name};
+}
+
+std::optional<std::int64_t> playerCreateTime() {
+    return LoginState::get().PlayerCreateTime;
+}
+
+}  // namespace login

@@ -8,7 +8,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/MainMsg.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
 #include "app/ui/common/SafeMarkup.h"

@@ -2,7 +2,7 @@
 
 #include "app/public/config/AvatarTables.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/LoginModule/LoginModule.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

@@ -9,7 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/LoginState.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
@@ -69,7 +69,7 @@ struct InvitePart {
 };
 
 std::vector<InvitePart> invitationParts() {
-    const auto& area = LoginState::get().curSelectArea();
+    const std::optional<login::ServerChoice> area = login::chosenServer();
     const PlayerData& player = PlayerData::get();
     return {{"热血江湖，群雄逐鹿！我在", false},
             {"【" + (area ? area->name : std::string()) + "】", true},

@@ -5,7 +5,6 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/answer/AnswerDataPool.h"
 #include "app/ui/chat/Chat.h"

@@ -8,7 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/MainMsg.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/battle/Battle.h"

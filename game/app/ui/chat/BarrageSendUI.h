@@ -5,7 +5,8 @@
 // same text may go out at most twice in a row.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/MsgBoxMgr/MsgBoxEvents.h"
 #include "app/ui/chat/ChatBarrageEvents.h"
 
 #include "engine/ui/EditBox.h"

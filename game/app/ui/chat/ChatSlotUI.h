@@ -5,7 +5,7 @@
 // moves no more than 50 points taps the button; a farther one drags it.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonEvents.h"
 

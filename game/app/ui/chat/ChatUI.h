@@ -6,7 +6,8 @@
 // shown and hidden, so that its lists collect every line.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/MsgBoxMgr/MsgBoxEvents.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
 

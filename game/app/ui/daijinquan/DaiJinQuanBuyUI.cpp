@@ -3,7 +3,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/MainMsg.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/daijinquan/DaiJinQuanMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -11,7 +11,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/LoginModule/LoginState.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/designation/DesignationEvents.h"
 
@@ -326,7 +326,7 @@ void DesignationData::parseS2C_TitleOperate(const pkt::S2C_TitleOperate& msg) {
             row->State = TitleState::InUse;
             if (row->TitleType == gamedata::kExclusiveTitleType && !getExclusiveData(titleId)) {
                 const PlayerData& player = PlayerData::get();
-                const auto& area = LoginState::get().curSelectArea();
+                const std::optional<login::ServerChoice> area = login::chosenServer();
                 _exclusiveTitleList.push_back(pkt::ExclusiveTitle{
                     player.getPalyerId(), area ? area->name : "", player.getName(), msg.TitleID});
             }

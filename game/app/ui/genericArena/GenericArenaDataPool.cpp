@@ -8,7 +8,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/LoginModule/LoginState.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaTables.h"
@@ -113,7 +113,7 @@ pkt::SC_KFArenaMatch GenericArenaDataPool::getOurShowHeroInfo() const {
     }
     record.playername = PlayerData::get().getName();
     record.gradid = mainInfo_ ? mainInfo_->gradid : 0;
-    const std::optional<ServerEntry>& server = LoginState::get().curSelectArea();
+    const std::optional<login::ServerChoice> server = login::chosenServer();
     record.gsid = server && server->serverid != 0 ? static_cast<std::uint32_t>(server->serverid) : 1;
     record.gsname = server ? server->name : std::string();
     return record;

@@ -16,7 +16,6 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/dress/Dress.h"
@@ -159,11 +158,10 @@ void RecvSC_LevelUp(const pkt::SC_LevelUp& msg) {
     if (level <= player.getLevel()) {
         return;
     }
-    const LoginState& state = LoginState::get();
-    const auto& area = state.curSelectArea();
+    const std::optional<login::ServerChoice> area = login::chosenServer();
     SdkMgr::submitRoleInfo(2, LoginMgr::get().getUserId(), player.getName(), static_cast<int>(level),
                            area ? static_cast<int>(area->serverid) : 1, area ? area->name : "",
-                           std::to_string(state.PlayerCreateTime.value_or(0)), std::to_string(msg.optime));
+                           std::to_string(login::playerCreateTime().value_or(0)), std::to_string(msg.optime));
     EventManager::sendEvent(evt::PLAYER_LEVEL_UP{level, static_cast<std::int64_t>(msg.optime)});
 }
 

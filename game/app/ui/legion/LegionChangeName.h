@@ -4,7 +4,8 @@
 // for 1000 coupons. While the wait runs the dialog shows its countdown instead of the name field.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/MsgBoxMgr/MsgBoxEvents.h"
 
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"

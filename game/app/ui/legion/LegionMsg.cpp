@@ -9,7 +9,6 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/Legion.h"

@@ -6,7 +6,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/MainMsg.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
