@@ -1,5 +1,5 @@
 #include "app/ui/activity/ActivityDxDaily.h"
-#include "app/ui/helper/SignInViews.h"
+#include "app/ui/common/SignInViews.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/PoolRegistry.h"

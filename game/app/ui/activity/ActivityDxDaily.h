@@ -8,7 +8,7 @@
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/Activity.h"
-#include "app/ui/helper/SignInViews.h"
+#include "app/ui/common/SignInViews.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/TableView.h"

@@ -7,7 +7,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/SignInTables.h"
-#include "app/ui/helper/SignInViews.h"
+#include "app/ui/common/SignInViews.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"

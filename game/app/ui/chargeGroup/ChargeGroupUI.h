@@ -5,7 +5,7 @@
 #include "app/ui/chargeGroup/ChargeGroupEvents.h"
 #include "app/ui/chargeGroup/ChargeGroupMsg.h"
 #include "app/ui/common/CheckPageUI.h"
-#include "app/ui/helper/SignInViews.h"
+#include "app/ui/common/SignInViews.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

@@ -2,7 +2,7 @@
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/helper/SignInViews.h"
+#include "app/ui/common/SignInViews.h"
 
 #include "engine/ui/Text.h"
 

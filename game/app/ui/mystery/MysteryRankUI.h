@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/helper/SignInViews.h"
+#include "app/ui/common/SignInViews.h"
 #include "app/ui/mystery/MysteryTypes.h"
 
 #include "engine/ui/Controls.h"

@@ -1,5 +1,5 @@
 #include "app/ui/timeGift/TimeGiftMainUI.h"
-#include "app/ui/helper/SignInViews.h"
+#include "app/ui/common/SignInViews.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"

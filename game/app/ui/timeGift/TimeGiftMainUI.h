@@ -3,7 +3,7 @@
 // The beginner timed gifts' activity page `TimeGift` ("限时福利"), with the module's red point and page
 // registration.
 
-#include "app/ui/helper/SignInViews.h"
+#include "app/ui/common/SignInViews.h"
 #include "app/ui/timeGift/TimeGiftDataPool.h"
 
 #include "engine/ui/Button.h"

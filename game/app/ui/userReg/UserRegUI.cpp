@@ -8,7 +8,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/helper/SignInViews.h"
+#include "app/ui/common/SignInViews.h"
 #include "app/ui/userReg/UserRegDataPool.h"
 #include "app/ui/userReg/UserRegMsg.h"
 

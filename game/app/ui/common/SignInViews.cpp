@@ -1,4 +1,4 @@
-#include "app/ui/helper/SignInViews.h"
+#include "app/ui/common/SignInViews.h"
 
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
