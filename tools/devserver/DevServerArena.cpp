@@ -21,7 +21,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/common/Rankings.h"
+#include "app/public/enum/SortType.h"
 
 #include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"

@@ -5,7 +5,7 @@
 // dungeon and the tower answer a sample list of rivals and the ruins rank the runs the server holds.
 
 #include "app/public/CommonPacketCore.h"
-#include "app/ui/common/Rankings.h"
+#include "app/public/enum/SortType.h"
 
 #include <cstdint>
 #include <map>

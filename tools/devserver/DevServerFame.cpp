@@ -11,7 +11,7 @@
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
-#include "app/ui/common/Rankings.h"
+#include "app/public/enum/SortType.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/common/Rankings.h"
+#include "app/public/enum/SortType.h"
 #include "app/ui/kuangdong/KuangDongMap.h"
 
 #include "engine/base/Log.h"

@@ -5,7 +5,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
-#include "app/ui/common/Rankings.h"
+#include "app/public/enum/SortType.h"
 
 #include "engine/base/Clock.h"
 
