@@ -111,10 +111,12 @@ TEST_F(HunqiWindowsTest, TheChooserSortsByLevelThenColourThenDefinition) {
         "90002": {"defineid": 90002, "name": "b", "icon": "2", "pos": "hqz", "biaoqian": 1, "quality_color": 4, "unit": 1},
         "90003": {"defineid": 90003, "name": "c", "icon": "3", "pos": "hqz", "biaoqian": 1, "quality_color": 6, "unit": 1}})");
     own({tool("level3-colour6", 90003, 3), tool("level0", 90001, 0), tool("level3-colour4", 90002, 3)});
-    auto chooser = open<HQChooseUI>(
-        eUI::UI_HQChooseUI,
-        HQChooseUI::Args{
-            .mode = 2, .posType = "hqz", .partnerpos = 1, .chooselist = {}, .formationPos = "soultool1"});
+    auto chooser = open<HQChooseUI>(eUI::UI_HQChooseUI, HQChooseUI::Args{.mode = 2,
+                                                                         .posType = "hqz",
+                                                                         .partnerpos = 1,
+                                                                         .chooselist = {},
+                                                                         .formationPos = "soultool1",
+                                                                         .onPicked = {}});
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->tabNames(), (std::array<std::string, HQChooseUI::kTags>{"a", "", "", "", ""}))
         << "the first row of a tag names it; a tag no row uses stays unnamed";

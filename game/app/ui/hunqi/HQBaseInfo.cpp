@@ -123,7 +123,8 @@ void HQBaseInfo::replace() {
                                                     .posType = args_.posType,
                                                     .partnerpos = args_.position,
                                                     .chooselist = {},
-                                                    .formationPos = args_.formationPos});
+                                                    .formationPos = args_.formationPos,
+                                                    .onPicked = {}});
     close();
 }
 

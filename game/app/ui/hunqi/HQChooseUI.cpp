@@ -20,7 +20,8 @@ HG_WINDOW_SAMPLE(HQChooseUI, [] {
                                        .posType = "hqz",
                                        .partnerpos = 0,
                                        .chooselist = {},
-                                       .formationPos = ""});
+                                       .formationPos = "",
+                                       .onPicked = {}});
 });
 
 namespace {

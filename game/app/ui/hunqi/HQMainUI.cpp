@@ -144,5 +144,6 @@ void HQMainUI::touchSlot(int slot) {
                                                 .posType = HQDataPool::kindOfSlot(slot),
                                                 .partnerpos = position_,
                                                 .chooselist = {},
-                                                .formationPos = HQDataPool::slotKindName(slot)});
+                                                .formationPos = HQDataPool::slotKindName(slot),
+                                                .onPicked = {}});
 }

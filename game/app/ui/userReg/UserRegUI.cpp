@@ -5,10 +5,10 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/common/SignInViews.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/common/SignInViews.h"
 #include "app/ui/userReg/UserRegDataPool.h"
 #include "app/ui/userReg/UserRegMsg.h"
 
