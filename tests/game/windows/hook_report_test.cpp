@@ -9,6 +9,7 @@
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/LineupServices.h"
+#include "app/ui/common/MainCityEntryPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,7 @@ TEST(HookReport, TheFeaturesAboveFillTheHooksOfTheFeaturesBelowByTheMainScene) {
     };
     EXPECT_TRUE(LineupServices::neutralHooks().empty()) << joined(LineupServices::neutralHooks());
     EXPECT_TRUE(FeatureServices::neutralHooks().empty()) << joined(FeatureServices::neutralHooks());
+    EXPECT_TRUE(MainCityEntryPorts::neutralPorts().empty()) << joined(MainCityEntryPorts::neutralPorts());
 }
 
 }  // namespace

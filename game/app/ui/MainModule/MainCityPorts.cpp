@@ -43,10 +43,6 @@ Ports defaults() {
         unset("wingRedPoint");
         return false;
     };
-    ports.boxEquipmentArgs = [](int) {
-        unset("boxEquipmentArgs");
-        return EventArgs{};
-    };
     ports.initChat = [] { unset("initChat"); };
     ports.checkChatOpen = [] { unset("checkChatOpen"); };
     ports.groupDupInvited = [] {
@@ -57,11 +53,6 @@ Ports defaults() {
     ports.openHorseChat = [] { unset("openHorseChat"); };
     ports.openLegion = [] { unset("openLegion"); };
     ports.openMasterShop = [] { unset("openMasterShop"); };
-    ports.queryRechargeGoods = [] { unset("queryRechargeGoods"); };
-    ports.shenYouRedPoint = [] {
-        unset("shenYouRedPoint");
-        return false;
-    };
     ports.currencyShopAward = [](ShopType) {
         unset("currencyShopAward");
         return false;
@@ -89,7 +80,6 @@ std::vector<std::string> neutralPorts() {
     HG_NEUTRAL_HOOK(names, current, fresh, storeTabsArgs);
     HG_NEUTRAL_HOOK(names, current, fresh, wingStoreArgs);
     HG_NEUTRAL_HOOK(names, current, fresh, wingRedPoint);
-    HG_NEUTRAL_HOOK(names, current, fresh, boxEquipmentArgs);
     HG_NEUTRAL_HOOK(names, current, fresh, initChat);
     HG_NEUTRAL_HOOK(names, current, fresh, checkChatOpen);
     HG_NEUTRAL_HOOK(names, current, fresh, groupDupInvited);
@@ -97,8 +87,6 @@ std::vector<std::string> neutralPorts() {
     HG_NEUTRAL_HOOK(names, current, fresh, openHorseChat);
     HG_NEUTRAL_HOOK(names, current, fresh, openLegion);
     HG_NEUTRAL_HOOK(names, current, fresh, openMasterShop);
-    HG_NEUTRAL_HOOK(names, current, fresh, queryRechargeGoods);
-    HG_NEUTRAL_HOOK(names, current, fresh, shenYouRedPoint);
     HG_NEUTRAL_HOOK(names, current, fresh, currencyShopAward);
     return names;
 }

@@ -110,8 +110,6 @@ struct Ports {
     std::function<EventArgs(std::int64_t first, std::int64_t second)> storeTabsArgs;
     std::function<EventArgs(int page)> wingStoreArgs;
     std::function<bool()> wingRedPoint;
-    // The arguments of the box equipment at a page.
-    std::function<EventArgs(int page)> boxEquipmentArgs;
     // The chat pool's start, and the chat's function check (`sendChatIsOpen`).
     std::function<void()> initChat;
     std::function<void()> checkChatOpen;
@@ -124,9 +122,6 @@ struct Ports {
     std::function<void()> openLegion;
     // The master shop's request (`sendMasterShopOpenMain`).
     std::function<void()> openMasterShop;
-    // The store: the recharge goods request (`QueryGoods`), the divine-tour red point.
-    std::function<void()> queryRechargeGoods;
-    std::function<bool()> shenYouRedPoint;
     // The currency shops: the shop has an award to take (`CanGetAward`).
     std::function<bool(ShopType type)> currencyShopAward;
 };

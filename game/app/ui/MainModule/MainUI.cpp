@@ -25,6 +25,7 @@
 #include "app/ui/activityNotice/ActivityNotice.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/common/MainCityEntryPorts.h"
 #include "app/ui/common/SSPageView.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -225,7 +226,7 @@ void MainUI::build() {
         SdkMgr::orderChare();
     }
     SdkMgr::setStatusBar(1);
-    MainCity::ports().queryRechargeGoods();
+    MainCityEntryPorts::get().queryRechargeGoods();
     collectGuideTargets();
     if (pageView_) {
         pageView_->addEventListener([this](const SSPageView::Event& event) { pageViewEvent(event.name); });
@@ -491,7 +492,7 @@ void MainUI::wireBuildings() {
         if (!GlobalFun::funcIsOpen(kHiddenWeaponFunction, true)) {
             return;
         }
-        showUIWithArgs(eUI::BoxEquip_MainLayerUI, MainCity::ports().boxEquipmentArgs(1));
+        showUIWithArgs(eUI::BoxEquip_MainLayerUI, MainCityEntryPorts::get().boxEquipmentArgs(1));
     });
 }
 
@@ -594,7 +595,7 @@ void MainUI::moreBtnAnim(bool open) {
             widgets_->moreBackdrop->runAction(engine::ScaleTo::create(kMoreMenuSeconds, 1));
         }
         if (widgets_.has_value()) {
-            widgets_->shenyouRedPoint->setVisible(MainCity::ports().shenYouRedPoint());
+            widgets_->shenyouRedPoint->setVisible(MainCityEntryPorts::get().shenYouRedPoint());
         }
         if (widgets_.has_value()) {
             widgets_->shenyiRedPoint->setVisible(MainCity::ports().wingRedPoint());

@@ -7,10 +7,10 @@
 #include "app/public/SeaShipPackets.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/SeaShip/SeaShipDataPool.h"
 #include "app/ui/SeaShip/SeaShipEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/TopButtonEvents.h"
 
 #include "engine/base/Log.h"
 

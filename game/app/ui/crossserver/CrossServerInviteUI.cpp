@@ -2,10 +2,11 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/ui/knight/Knight.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
@@ -64,7 +65,7 @@ void CrossServerInviteUI::build() {
     }
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(PlayerData::get().getName());
-    const bag::HeroPtr hero = getMainPartner();
+    const bag::HeroPtr hero = BagServices::mainHero();
     if (hero) {
         const std::int64_t quality = hero->row != nullptr ? hero->row->color : 1;
         const auto colours = static_cast<std::int64_t>(GlobaVar::COLOR_ARRAY.size());
@@ -85,7 +86,7 @@ void CrossServerInviteUI::build() {
     }
     auto* figure = binder.need<engine::ui::ImageView>("//Image_hero");
     if (hero) {
-        const std::int64_t dress = getCurDressID();
+        const std::int64_t dress = LineupServices::get().wornDressId();
         const auto outfit = dress != 0 ? GlobalFun::getFashionFaceMode(dress) : std::nullopt;
         const GlobalFun::FaceModel model =
             outfit ? *outfit

@@ -4,7 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/helper/TopButtonEvents.h"
 
 #include <algorithm>
 #include <any>

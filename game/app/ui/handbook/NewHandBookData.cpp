@@ -6,7 +6,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/helper/RedPointEvents.h"
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"

@@ -9,8 +9,8 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/common/MainCityEntryPorts.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
@@ -43,8 +43,8 @@ void storePurse(std::int64_t itemId) {
 }
 
 void load() {
-    MainCity::ports().queryRechargeGoods = [] { QueryGoods(); };
-    MainCity::ports().shenYouRedPoint = [] { return ShenYouMainUI::checkMianRed(); };
+    MainCityEntryPorts::get().queryRechargeGoods = [] { QueryGoods(); };
+    MainCityEntryPorts::get().shenYouRedPoint = [] { return ShenYouMainUI::checkMianRed(); };
     ShopMsg::onModuleLoad();
     chargeMsg::onModuleLoad();
     EnterMainCall::replace("ShopMgr.showRedPoint", [] { ShopMgr::get().showRedPoint(); });

@@ -1,12 +1,13 @@
 // The market jumps (`SendOpenMarket` of a shop, after its open check) and the store on an item's tab.
 
 #include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/ShopTypes.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 namespace {

@@ -10,10 +10,11 @@
 #include "app/network/LoginMgr.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/RedPointEvents.h"
+#include "app/ui/helper/TopButtonEvents.h"
 #include "app/ui/velkaris/VelkarisEvents.h"
 #include "app/ui/velkaris/VelkarisMsg.h"
 

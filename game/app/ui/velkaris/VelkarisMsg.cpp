@@ -7,7 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 
 #include "engine/base/Log.h"
@@ -109,7 +109,8 @@ void SC_BuySeniorOK_Func(const pkt::SC_BuySeniorOK& reply) {
         state.pendingBadge.reset();
         return;
     }
-    reCharge(chargeGoodsById(reply.id == 1 ? VelkarisMsg::kBadgeGoods1 : VelkarisMsg::kBadgeGoods2));
+    CommonServices::shop().payChargeGoods(reply.id == 1 ? VelkarisMsg::kBadgeGoods1
+                                                        : VelkarisMsg::kBadgeGoods2);
 }
 
 void SC_BuySenior_Func(const pkt::SC_BuySenior& reply) {

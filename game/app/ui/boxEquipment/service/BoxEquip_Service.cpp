@@ -28,8 +28,8 @@
 
 #include "app/global/helper/Checks.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"
+#include "app/ui/common/MainCityEntryPorts.h"
 
 #include <algorithm>
 #include <array>
@@ -381,7 +381,7 @@ void requestUseBox(const std::string& uuid, std::uint8_t slot) {
 }
 
 void onModuleLoad() {
-    MainCity::ports().boxEquipmentArgs = [](int page) {
+    MainCityEntryPorts::get().boxEquipmentArgs = [](int page) {
         return EventArgs::of(BoxEquip_MainLayerUI::Args{.page = page});
     };
     registHandlers();

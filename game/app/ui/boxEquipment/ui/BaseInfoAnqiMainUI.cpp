@@ -2,12 +2,12 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/ShopTypes.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/base/Log.h"
