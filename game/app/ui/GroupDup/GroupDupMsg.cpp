@@ -12,7 +12,6 @@
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupShared.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
@@ -281,7 +280,6 @@ void confirmBuyRewardTimes(double price, std::int64_t count) {
 }
 
 void onModuleLoad() {
-    MainCity::ports().groupDupInvited = [] { return !GroupDupDataPool::get().recvedInvitationList.empty(); };
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(Recv_SC_TeamDupMain);
     RegistScriptPacket(Recv_SC_TeamDupCreateTeam);

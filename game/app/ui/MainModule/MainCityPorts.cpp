@@ -45,10 +45,6 @@ Ports defaults() {
     };
     ports.initChat = [] { unset("initChat"); };
     ports.checkChatOpen = [] { unset("checkChatOpen"); };
-    ports.groupDupInvited = [] {
-        unset("groupDupInvited");
-        return false;
-    };
     ports.showHorse = [] { unset("showHorse"); };
     ports.openHorseChat = [] { unset("openHorseChat"); };
     ports.openLegion = [] { unset("openLegion"); };
@@ -82,7 +78,6 @@ std::vector<std::string> neutralPorts() {
     HG_NEUTRAL_HOOK(names, current, fresh, wingRedPoint);
     HG_NEUTRAL_HOOK(names, current, fresh, initChat);
     HG_NEUTRAL_HOOK(names, current, fresh, checkChatOpen);
-    HG_NEUTRAL_HOOK(names, current, fresh, groupDupInvited);
     HG_NEUTRAL_HOOK(names, current, fresh, showHorse);
     HG_NEUTRAL_HOOK(names, current, fresh, openHorseChat);
     HG_NEUTRAL_HOOK(names, current, fresh, openLegion);

@@ -7,6 +7,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/helper/QuickEntryEvents.h"
 #include "app/ui/helper/RedPointEvents.h"
 #include "app/ui/helper/ShopTypes.h"
 #include "app/ui/helper/TopButtonEvents.h"
@@ -24,39 +25,6 @@ class Widget;
 
 namespace FenZhengquickEntry {
 
-// The entry kinds (`TYPE`).
-enum TYPE : int {
-    DB = 1,
-    SZRQ = 2,
-    SJZD = 3,
-    JDXL = 4,
-    SJBS = 5,
-    KFZB = 6,
-    DFZL = 7,
-    LWCS = 8,
-    VIPDUP = 9,
-    YGYJ = 10,
-    ZCCZ = 11,
-    SMKD = 12,
-    PEAKARENA = 13,
-    GROUPDUP = 14,
-    GENERICARENA = 15,
-};
-inline constexpr int kKindCount = 15;
-
-// What a click on the entry's button does; it is given the button.
-using Callback = std::function<void(engine::ui::Widget*)>;
-
-struct Entry {
-    std::string btnImage;
-    std::string tipImage;
-    std::string tipText;
-    // Does nothing until a poster supplies one; a callback once given stays with the record.
-    Callback callback;
-    int type = 0;
-    int status = 0;
-};
-
 // The display list, in posting order: the records themselves (read it, do not keep the pointers across a
 // change of the list).
 std::vector<const Entry*> getDisplayData();
@@ -68,15 +36,6 @@ namespace StartBar {
 engine::ui::Widget* tabButton(int tab);
 }  // namespace StartBar
 
-namespace evt {
-// A quick-entry kind: its number, or its `FenZhengquickEntry::TYPE` name ("DB").
-using QuickEntryKind = std::variant<int, std::string>;
-}  // namespace evt
-
-// Posts the quick entry of the kind and status, with its click action.
-HG_EVENT(FENZHEN_BTNSHOW_NOTICE, (evt::QuickEntryKind, kind), (int, status),
-         (std::optional<FenZhengquickEntry::Callback>, onClick));
-HG_EVENT(FENZHEN_BTNHIDE_NOTICE, (evt::QuickEntryKind, kind), (int, status));
 HG_EVENT(ONLINEGIFT_ICON, (bool, visible));
 
 namespace MainCity {
@@ -113,8 +72,6 @@ struct Ports {
     // The chat pool's start, and the chat's function check (`sendChatIsOpen`).
     std::function<void()> initChat;
     std::function<void()> checkChatOpen;
-    // The team dungeon: an invitation is waiting.
-    std::function<bool()> groupDupInvited;
     // The horse race: the horse's show, and the race chat's request (`sendOpenHorseChat`).
     std::function<void()> showHorse;
     std::function<void()> openHorseChat;

@@ -652,7 +652,7 @@ void MainUI::showGDInvitation() {
         return;
     }
     widgets_->groupDupInvitationBtn->stopAllActions();
-    if (!MainCity::ports().groupDupInvited()) {
+    if (!GroupDup::hasInvitations()) {
         widgets_->groupDupInvitationBtn->setVisible(false);
         return;
     }

@@ -4,6 +4,7 @@
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityGoldDay.h"
 #include "app/ui/activity/MonthCard.h"
+#include "app/ui/fightend/Fightend.h"
 
 namespace activityCentre {
 
@@ -52,3 +53,15 @@ void claimCard(std::uint8_t kind) {
 }
 
 }  // namespace activityCentre
+
+namespace {
+
+// The arena's result window notes the double prestige while its activity runs.
+[[maybe_unused]] const bool kFightEndHooksInstalled = [] {
+    FightEndServices::get().arenaDoublePrestige = [] {
+        return activityCentre::inActivity(ActivityType::ArenaFanBei);
+    };
+    return true;
+}();
+
+}  // namespace

@@ -21,4 +21,8 @@ void updateRankingList(const pkt::SC_GetSortData& reply) {
     ArenaDataPool::get().updateRankingList(reply);
 }
 
+std::int64_t lookDownHurt() {
+    return ArenaDataPool::get().getHurtData();
+}
+
 }  // namespace arena

@@ -28,5 +28,7 @@ std::string battleTargetName();
 std::int64_t bestRank();
 // A ranking reply of the arena's sort type.
 void updateRankingList(const pkt::SC_GetSortData& reply);
+// The damage of the last server-boss fight.
+std::int64_t lookDownHurt();
 
 }  // namespace arena

@@ -459,4 +459,20 @@ bool hasTeamInfo() {
     return DragonDataPool::get().getTeamInfo().has_value();
 }
 
+std::optional<BattleResult> lastBattle() {
+    const std::optional<DragonDataPool::BattleInfo>& battle = DragonDataPool::get().getBattleInfo();
+    if (!battle) {
+        return std::nullopt;
+    }
+    return BattleResult{.info = battle->info, .isReplay = battle->isReplay, .win = battle->win};
+}
+
+std::vector<std::string> lastBattleMvps() {
+    return DragonDataPool::get().getMvps();
+}
+
+std::int64_t attacksLeft() {
+    return DragonDataPool::get().getAtkLeftTimes();
+}
+
 }  // namespace Dragonlegend

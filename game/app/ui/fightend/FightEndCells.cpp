@@ -12,7 +12,7 @@
 #include "app/ui/bag/Bag.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/transition/PageEvents.h"
-#include "app/ui/dragonlegend/DragonDataPool.h"
+#include "app/ui/dragonlegend/Dragonlegend.h"
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -600,7 +600,7 @@ bool FightEndDragonFanbeiUI::shown(std::int64_t serverTime, bool replay) {
 }
 
 void FightEndDragonFanbeiUI::action() {
-    const std::optional<DragonDataPool::BattleInfo>& battle = DragonDataPool::get().getBattleInfo();
+    const std::optional<Dragonlegend::BattleResult> battle = Dragonlegend::lastBattle();
     widgets_->panel->setVisible(shown(GlobalFun::getServerTime(), battle && battle->isReplay));
     nextAction();
 }

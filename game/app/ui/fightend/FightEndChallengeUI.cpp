@@ -8,11 +8,10 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/ancientRuins/AncientRuins.h"
-#include "app/ui/dragonlegend/DragonDataPool.h"
+#include "app/ui/dragonlegend/Dragonlegend.h"
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/Legion.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/wanfa/Wanfa.h"
 
@@ -288,7 +287,7 @@ int FightEndLegionBossUI::getFightResult() const {
 // --- Demon invasion ---
 
 void FightEndMoShenUI::initView() {
-    const std::optional<GlMonsterFightResult>& stored = FightEndServices::get().demonFight();
+    const std::optional<GlMonsterFightResult>& stored = GlMonsterFightData().data;
     if (!stored) {
         engine::log::error("FightEndMoShenUI: opened without the demon fight's reply");
     }
@@ -319,22 +318,22 @@ FightEndDragonRewardUI::Info FightEndDragonResultUI::rewardInfo(const pkt::SC_Te
 }
 
 void FightEndDragonResultUI::initView() {
-    const DragonDataPool& pool = DragonDataPool::get();
-    const std::optional<DragonDataPool::BattleInfo>& battle = pool.getBattleInfo();
+    const std::optional<Dragonlegend::BattleResult> battle = Dragonlegend::lastBattle();
     if (!battle) {
         engine::log::error("FightEndDragonResultUI: opened without a team battle");
     }
     addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
-    addCell<FightEndDragonMvpUI>("Panel_Mvp", pool.getMvps());
+    addCell<FightEndDragonMvpUI>("Panel_Mvp", Dragonlegend::lastBattleMvps());
     addCell<FightEndDragonRewardUI>("Panel_Reward",
                                     rewardInfo(battle ? battle->info : pkt::SC_TeamBattleInfo{}));
     addCell<FightEndDragonFanbeiUI>("Text_fanbei");
-    addCell<FightEndDragonLeftUI>("Panel_Left", pool.getAtkLeftTimes());
+    addCell<FightEndDragonLeftUI>("Panel_Left", Dragonlegend::attacksLeft());
     addCell<FightEndClickContinuUI>("ProjectNode_Click");
 }
 
 int FightEndDragonResultUI::getFightResult() const {
-    const int winner = DragonDataPool::get().getWinResutlt();
+    const std::optional<Dragonlegend::BattleResult> battle = Dragonlegend::lastBattle();
+    const int winner = battle ? battle->win : 0;
     if (winner == 1) {
         return eFightResult::FR_Shibai;
     }

@@ -10,7 +10,6 @@
 #include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/Legion.h"
 #include "app/ui/newshouchong/Newshouchong.h"
 #include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
@@ -53,7 +52,7 @@ bool hasSnatchResult() {
 }
 
 bool hasDemonFight() {
-    return FightEndServices::get().demonFight().has_value();
+    return GlMonsterFightData().data.has_value();
 }
 
 bool hasArenaResult() {
@@ -65,7 +64,7 @@ bool hasGuildDungeonAttack() {
 }
 
 bool hasWorldBossFightEnd() {
-    return FightEndServices::get().hasWorldBossFightEnd();
+    return shouzuruqing::hasWorldBossFightEnd();
 }
 
 bool hasPointsMatchFight() {

@@ -5,7 +5,6 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/activity/Activity.h"
 #include "app/ui/arena/Arena.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/crossserver/Crossserver.h"
@@ -75,7 +74,7 @@ ArenaAmounts ArenaAmounts::of(const pkt::S2C_ArenaEnterBattle& result) {
 }
 
 std::string FightEndArenaResultUI::doublePrestigeNote() {
-    return activityCentre::inActivity(ActivityType::ArenaFanBei) ? kDoubleNote : "";
+    return FightEndServices::get().arenaDoublePrestige() ? kDoubleNote : "";
 }
 
 void FightEndArenaResultUI::readRecord() {

@@ -27,18 +27,13 @@ Hooks defaults() {
         unset("hasGuildWarFight");
         return false;
     };
-    hooks.demonFight = []() -> const std::optional<GlMonsterFightResult>& {
-        static const std::optional<GlMonsterFightResult> kNone;
-        unset("demonFight");
-        return kNone;
-    };
-    hooks.hasWorldBossFightEnd = [] {
-        unset("hasWorldBossFightEnd");
-        return false;
-    };
     hooks.towerWinTitle = [](std::uint32_t) {
         unset("towerWinTitle");
         return std::string{};
+    };
+    hooks.arenaDoublePrestige = [] {
+        unset("arenaDoublePrestige");
+        return false;
     };
     return hooks;
 }
@@ -57,9 +52,8 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, legionBossFight);
     HG_NEUTRAL_HOOK(names, current, fresh, hasGuildDungeonAttack);
     HG_NEUTRAL_HOOK(names, current, fresh, hasGuildWarFight);
-    HG_NEUTRAL_HOOK(names, current, fresh, demonFight);
-    HG_NEUTRAL_HOOK(names, current, fresh, hasWorldBossFightEnd);
     HG_NEUTRAL_HOOK(names, current, fresh, towerWinTitle);
+    HG_NEUTRAL_HOOK(names, current, fresh, arenaDoublePrestige);
     return names;
 }
 

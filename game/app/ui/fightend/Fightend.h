@@ -413,19 +413,6 @@ struct TrainRewardExplainRow {
 };
 HG_CONFIG_ROW(TrainRewardExplainRow, defineid, expain1, expain2, expain3);
 
-// The demon invasion's last attack, as its result window reads it.
-struct GlMonsterFightResult {
-    std::uint32_t errorcode = 0;
-    std::string ownerid;
-    double hurthp = 0;
-    std::uint32_t getmoney = 0;
-    std::uint32_t getgx = 0;
-    std::uint32_t getzg = 0;
-
-    // An unreadable damage text is logged and reads as 0.
-    static GlMonsterFightResult from(const pkt::SC_MonsterUpRequestPkRet& reply);
-};
-
 // UI_LegionBattleFightEnd: whether the attack was won.
 struct LegionFightEndArgs {
     bool win = false;
@@ -440,11 +427,10 @@ struct Hooks {
     std::function<const std::optional<pkt::SC_LegionBoss_Fight>&()> legionBossFight;
     std::function<bool()> hasGuildDungeonAttack;
     std::function<bool()> hasGuildWarFight;
-    // The demon invasion's last attack; the world boss's fight end is held.
-    std::function<const std::optional<GlMonsterFightResult>&()> demonFight;
-    std::function<bool()> hasWorldBossFightEnd;
     // The tower: the title of a floor's win condition.
     std::function<std::string(std::uint32_t floor)> towerWinTitle;
+    // The activities: the arena's double prestige is on.
+    std::function<bool()> arenaDoublePrestige;
 };
 
 Hooks& get();

@@ -6,6 +6,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/legionBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/RulesFrameUI.h"
 
 #include "engine/ui/ListView.h"
 
@@ -34,42 +35,22 @@ struct LegionDgnAttack {
 // Keys of the guild's rules texts.
 enum class LegionHelpType : int { LEG = 1, SFC = 2, DGN = 3 };
 
-// One section of a rules text: its title and its numbered rules, one per line.
-struct LegionHelpSection {
-    std::string title;
-    std::string desc;
-};
+using LegionHelpSection = RulesSection;
 
-// The guild rules window `LegionHelp` (`UI_LegionHelp`): the rules texts of one `LegionHelpType`, each a
-// title row and a wrapped text block. A touch anywhere closes it.
-class LegionHelp : public GameUI {
+// The guild rules window `LegionHelp` (`UI_LegionHelp`): the rules texts of one `LegionHelpType`.
+class LegionHelp : public RulesFrameUI {
   public:
-    static constexpr const char* kLayout = "promotion_HelpLayer.csb";
-    static constexpr float kTextWidth = 500;
-    static constexpr float kFontSize = 20;
     using Args = LegionHelpType;
 
     void init(const UIArgs& args) override;
-    void onShow(const UIArgs& args) override;
     LegionHelpType type() const { return type_; }
-    engine::ui::ListView* list() const { return widgets_->list; }
 
   protected:
-    // The sections shown; the guild's of its type.
-    virtual std::vector<LegionHelpSection> sections() const;
-    // The colour of the section titles; the layout's own when none.
-    virtual std::optional<engine::Color4B> titleColor() const { return std::nullopt; }
+    // The guild's of its type.
+    std::vector<RulesSection> sections() const override;
 
   private:
-    struct Widgets {
-        WidgetRef<engine::Node> content;
-        WidgetRef<engine::ui::ListView> list;
-    };
-
-    void build() override;
-
     LegionHelpType type_ = LegionHelpType::LEG;
-    std::optional<Widgets> widgets_;
 };
 
 // The guild state as the rest of the client reads and feeds it.

@@ -5,7 +5,7 @@
 
 HG_REGISTER_WINDOW(WorldBossHelp);
 
-std::vector<LegionHelpSection> WorldBossHelp::sections() const {
+std::vector<RulesSection> WorldBossHelp::sections() const {
     return {{gamedata::getConsStr(116), gamedata::getConsStr(117)},
             {gamedata::getConsStr(118), gamedata::getConsStr(119)}};
 }

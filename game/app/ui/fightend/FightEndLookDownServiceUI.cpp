@@ -1,8 +1,8 @@
-#include "app/ui/arena/FightEndLookDownServiceUI.h"
+#include "app/ui/fightend/FightEndLookDownServiceUI.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/Arena.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/Fightend.h"
 
@@ -19,7 +19,5 @@ void FightEndLookDownServiceUI::initView() {
     addCell<FightEndPassStaticUI>("ProjectNode_Img",
                                   std::string(config::dirRes::ui) + "/text/txt-common/zhandoujiangli.png");
     addCell<FightEndClickContinuUI>("ProjectNode_Click");
-    layoutBinder()
-        .need<engine::ui::Text>("//Text_11")
-        ->setString(std::to_string(ArenaDataPool::get().getHurtData()));
+    layoutBinder().need<engine::ui::Text>("//Text_11")->setString(std::to_string(arena::lookDownHurt()));
 }
