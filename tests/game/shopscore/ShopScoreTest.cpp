@@ -153,7 +153,7 @@ TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
 }
 
 TEST_F(ShopScoreTest, TheThresholdSourcesReadTheTowerAndMinePoolsOnceTheirDataArrived) {
-    // The tower's and the mine's modules filled them as the client loaded.
+    // The shops read the tower's and the mine's pools directly.
     const ShopCondSources& sources = ShopScore::condSources();
     EXPECT_FALSE(sources.towerStars()) << "before the tower's layer data the shop record's cond decides";
     EXPECT_FALSE(sources.mineLayer()) << "before the mine data no layer is reached";

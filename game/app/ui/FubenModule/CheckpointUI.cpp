@@ -18,8 +18,8 @@
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/bag/Bag.h"
 #include "app/ui/battle/Battle.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -868,7 +868,7 @@ CheckpointUI::TrustStart CheckpointUI::canStarTrust(const gamedata::DupCheckPoin
         return TrustStart::No;
     }
     waitingPotions_ = true;
-    sendC2S_InventoryUseItem(ITEM_ID_TLD, 0, n, false);
+    CommonServices::inventory().sendUseItem(ITEM_ID_TLD, 0, n, false);
     return TrustStart::Waiting;
 }
 

@@ -14,7 +14,7 @@
 #include "app/ui/FubenModule/CleanupExMsg.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/bag/Bag.h"
+#include "app/ui/common/CommonServices.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -170,7 +170,7 @@ bool CleanupExDataPool::step() {
                 openStaminaPurchase();
                 return false;
             }
-            sendC2S_InventoryUseItem(ITEM_ID_TLD);
+            CommonServices::inventory().sendUseItem(ITEM_ID_TLD, 0, 1, false);
             ++staminaItemsInRow_;
             awaitingItem_ = true;
             return true;

@@ -4,7 +4,6 @@
 #include "app/ui/Shen_JZDnew/SjzdJieSuanUI.h"
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"
 #include "app/ui/Shen_JZDnew/SjzdSweepUI.h"
-#include "app/ui/shenjinzhidi/SjzdSecretUI.h"
 
 #include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
@@ -23,14 +22,14 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
+#include "app/ui/common/Rankings.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/SjzdSecretArgs.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/Shopscore.h"
-#include "app/ui/wanfa/Wanfa.h"
 #include "config/Config.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -294,7 +293,7 @@ void GodAddressUI::isPage(int page) {
 }
 
 void GodAddressUI::refRedPoint() {
-    widgets_->shopRed->setVisible(ShopScore::CanGetAward(Enum_Shop::chuangguan));
+    widgets_->shopRed->setVisible(MainCity::ports().currencyShopAward(Enum_Shop::chuangguan));
 }
 
 void GodAddressUI::onUiClosed(int window) {
@@ -543,13 +542,13 @@ void GodAddressUI::updateMainPageBounce() {
 }
 
 void GodAddressUI::dazhenBox() {
-    const auto& record = SjzdState::get().sjzd;
-    const bool offer = record && record->secret.enctype != 0 && record->secret.buyalready == 0;
+    const std::optional<pkt::SjzdSecret> held = ShenJZD::ports().sharedSecret();
+    const bool offer = held && held->enctype != 0 && held->buyalready == 0;
     widgets_->secret->setVisible(offer);
     if (!offer) {
         return;
     }
-    const pkt::SjzdSecret& secret = record->secret;
+    const pkt::SjzdSecret& secret = *held;
     const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(secret.enctype, secret.id);
     widgets_->secretFrame->loadTexture(GlobalFun::getQuilityBorder(shown.color));
     const std::size_t colour =
@@ -568,7 +567,7 @@ void GodAddressUI::dazhenBox() {
 }
 
 void GodAddressUI::openSecret() {
-    showUI(eUI::UI_SJZDSecret, sjzdsecretUI::Args{[this] { widgets_->secret->setVisible(false); }});
+    showUI(eUI::UI_SJZDSecret, SjzdSecretArgs{[this] { widgets_->secret->setVisible(false); }});
 }
 
 // ---- the stage page ----

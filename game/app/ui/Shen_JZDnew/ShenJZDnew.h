@@ -2,11 +2,15 @@
 
 // The god-address tower. This header is what the rest of the client may use of it.
 
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/WanFaPackets.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The tower's bonus outcomes of a reward entry (`baoji`); anything else, 0 and 1 included, is no bonus.
 namespace g_SjzdBaoJi {
@@ -14,6 +18,9 @@ inline constexpr std::uint8_t BaoJi = 2;
 inline constexpr std::uint8_t DaBaoJi = 3;
 inline constexpr std::uint8_t XinYun = 4;
 }  // namespace g_SjzdBaoJi
+
+// The tower's ranking reply, which the mode hub's rankings receive.
+HG_EVENT(SJZD_ROLERANKMSG_NEW, (pkt::SC_GetSortData, reply));
 
 // Requests the tower's layers (`CS_Sjzd_GetAllLayerInfo`, awaiting the reply, which opens the tower window).
 void Msg_getAllInfo();
@@ -26,4 +33,16 @@ const std::optional<pkt::SC_Sjzd_BattleEnd>& getBattleInfo();
 std::string winTypeTitle();
 // The most stars reached; nothing before the layers arrive.
 std::optional<std::int64_t> maxStars();
+
+// The secret offer both towers share, which the star tower's record keeps: the mode hub fills these when it
+// loads; until then they log that they are not filled (and hold no offer).
+struct Ports {
+    // The offer as the record holds it; nothing without a record.
+    std::function<std::optional<pkt::SjzdSecret>()> sharedSecret;
+    // Stores the offer, starting a record when none is held.
+    std::function<void(const pkt::SjzdSecret& secret)> keepSharedSecret;
+};
+Ports& ports();
+// The ports no feature has filled yet, by name.
+std::vector<std::string> neutralPorts();
 }  // namespace ShenJZD

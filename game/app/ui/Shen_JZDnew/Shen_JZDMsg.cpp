@@ -10,8 +10,6 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shopscore/Shopscore.h"
-#include "app/ui/wanfa/Wanfa.h"
 
 namespace {
 
@@ -33,12 +31,6 @@ void registHandlers() {
 }
 
 void onModuleLoad() {
-    ShopScore::condSources().towerStars = [] {
-        const Shen_JZDProtocol& tower = Shen_JZDProtocol::get();
-        return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
-    };
-    wanfa::ports().openGodPeak = [] { Msg_getAllInfo(); };
-    wanfa::ports().godPeakRedPoint = [] { return Shen_JZDProtocol::get().checkShowRedPoint(); };
     registHandlers();
     MainSceneExit::keepForReconnect("Shen_JZDProtocol", [] { Shen_JZDProtocol::get().reset(); });
 }

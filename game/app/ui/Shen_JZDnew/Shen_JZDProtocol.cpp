@@ -1,19 +1,20 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/HookDefaults.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/public/DecimalText.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/scene/HookReport.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/Shopscore.h"
-#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,11 +33,7 @@ void Shen_JZDProtocol::SJZDinitData(const pkt::SC_Sjzd_GetAllLayerInfo& msg) {
     SJZDdata = msg;
     curLevel = msg.curlayer == 0 ? 1 : msg.curlayer;
     // One offer for both towers: the star tower's record holds it, and its purchase marks it bought there.
-    SjzdState& state = SjzdState::get();
-    if (!state.sjzd) {
-        state.sjzd.emplace();
-    }
-    state.sjzd->secret = msg.secret;
+    ShenJZD::ports().keepSharedSecret(msg.secret);
     MaxStarxing = msg.maxstar;
 }
 
@@ -146,7 +143,7 @@ std::string Shen_JZDProtocol::getqiPao(std::int64_t stage) const {
 bool Shen_JZDProtocol::checkShowRedPoint() {
     constexpr std::int64_t kTowerFunction = 14;
     const bool open = GlobalFun::funcIsOpen(kTowerFunction);
-    const bool shop = open && ShopScore::CanGetAward(Enum_Shop::chuangguan);
+    const bool shop = open && MainCity::ports().currencyShopAward(Enum_Shop::chuangguan);
     const bool attempt = open && SJZDdata.has_value() && unfreetimes == 0;
     if (shop) {
         EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
@@ -180,4 +177,41 @@ std::optional<std::int64_t> maxStars() {
     return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
 }
 
+namespace {
+
+void unset(const char* name) {
+    engine::log::error("god-address tower port {} is not filled", name);
+}
+
+Ports defaults() {
+    Ports ports;
+    ports.sharedSecret = []() -> std::optional<pkt::SjzdSecret> {
+        unset("sharedSecret");
+        return std::nullopt;
+    };
+    ports.keepSharedSecret = [](const pkt::SjzdSecret&) { unset("keepSharedSecret"); };
+    return ports;
+}
+
+}  // namespace
+
+Ports& ports() {
+    static Ports ports = defaults();
+    return ports;
+}
+
+std::vector<std::string> neutralPorts() {
+    const Ports fresh = defaults();
+    const Ports& current = ports();
+    std::vector<std::string> names;
+    HG_NEUTRAL_HOOK(names, current, fresh, sharedSecret);
+    HG_NEUTRAL_HOOK(names, current, fresh, keepSharedSecret);
+    return names;
+}
+
 }  // namespace ShenJZD
+
+[[maybe_unused]] static const bool kPortsReported =
+    HookReport::addHookBag("GodAddressPorts", &ShenJZD::neutralPorts);
+
+HG_REGISTER_STATE("GodAddressPorts", [] { ShenJZD::ports() = ShenJZD::defaults(); });

@@ -2,7 +2,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/wanfa/Wanfa.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 
 #include "engine/ui/ListView.h"
 

@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
@@ -11,7 +12,6 @@
 #include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shopscore/Shopscore.h"
-#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -358,7 +358,7 @@ void DragonDataPool::addRecvOne(const pkt::TeamRecvOne& entry) {
     } else {
         received.push_back(entry);
     }
-    WanFaRedPontProcess();
+    BagServices::featureRefresh().wanFaRedPoint();
     EventManager::sendEvent(EVT::DRAGON_RECEIVE_INVITATION);
 }
 
@@ -367,7 +367,7 @@ void DragonDataPool::RemoveInvitePlope(const std::string& playerId) {
         std::erase_if(invites_->recvlist,
                       [&](const pkt::TeamRecvOne& one) { return one.playerId == playerId; });
     }
-    WanFaRedPontProcess();
+    BagServices::featureRefresh().wanFaRedPoint();
     EventManager::sendEvent(EVT::DRAGON_RECEIVE_INVITATION);
 }
 

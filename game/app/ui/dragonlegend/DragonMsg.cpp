@@ -14,7 +14,6 @@
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 
@@ -294,13 +293,6 @@ void registDragonHandlers() {
 const int kDragonListener = 0;
 
 void onModuleLoad() {
-    wanfa::ports().dragonRedPoint = [] { return DragonDataPool::get().checkRedpoint(); };
-    wanfa::ports().refreshDragonTeam = [] {
-        if (DragonDataPool::get().getTeamInfo()) {
-            getDragonTeam();
-            reqInviteList();
-        }
-    };
     registDragonHandlers();
     EventManager::registEvent(EVT::TIME_TO_NEW_DAY, EventHandler([](const EventArgs&) { getDragonTeam(); }),
                               &kDragonListener);

@@ -17,7 +17,6 @@
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/base/StateReset.h"
 #include "engine/ui/Button.h"
@@ -95,7 +94,7 @@ void KuangDongLiuLiMainUI::build() {
 void KuangDongLiuLiMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     TopBarUI::entrance(w_->topBar, this, 1, true);
-    w_->shopTip->setVisible(ShopScore::CanGetAward(ShopType::SMKD));
+    w_->shopTip->setVisible(MainCity::ports().currencyShopAward(ShopType::SMKD));
 }
 
 void KuangDongLiuLiMainUI::leave() {

@@ -15,7 +15,6 @@
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/Shopscore.h"
 #include "engine/base/StateReset.h"
 
 HG_REGISTER_WINDOW(KuangDongMainUI);
@@ -77,7 +76,7 @@ void KuangDongMainUI::build() {
 void KuangDongMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     TopBarUI::entrance(w_->topBar, this, 1, true);
-    w_->shopTip->setVisible(ShopScore::CanGetAward(ShopType::SMKD));
+    w_->shopTip->setVisible(MainCity::ports().currencyShopAward(ShopType::SMKD));
     if (KuangDongLiuLiDataPoll::get().getLiuLiState() == KuangDongLiuLiDataPoll::kInside) {
         showUI(eUI::UI_LiuLiDongMainUI);
     }

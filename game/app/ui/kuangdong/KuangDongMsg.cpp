@@ -15,7 +15,6 @@
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
-#include "app/ui/shopscore/Shopscore.h"
 
 namespace {
 
@@ -154,10 +153,6 @@ void registerCaveHandlers() {
 }
 
 void kuangDongLoad() {
-    ShopScore::condSources().mineLayer = [] {
-        const std::optional<pkt::SC_SMMine>& mine = KuangDongDataPoll::get().getSMKDData();
-        return mine ? std::optional<std::int64_t>(mine->CurrLayer) : std::nullopt;
-    };
     registerMineHandlers();
     registerCaveHandlers();
     static const EventHandler enterMain([](const EventArgs&) { KuangDongDataPoll::get().startTimer(); });

@@ -6,9 +6,13 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/battle/Battle.h"
+#include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace SJZDMsg {
 namespace {
@@ -59,6 +63,15 @@ void sendBuySecret() {
 }
 
 void onModuleLoad() {
+    wanfa::Ports& hub = wanfa::ports();
+    hub.sjzdOpened = [](const pkt::SC_OpenSjzd& msg) { SJZDData::get().initSJZD(msg); };
+    hub.jxtzFirstWin = [](std::uint32_t position) { SJZDData::get().setNextAtkPos(position); };
+    hub.jxtzReward = [](std::int64_t position) {
+        const SjzdJxtzRow* row = SJZDData::get().getDataWithPos(position);
+        return row != nullptr ? row->winget2 : std::vector<std::int64_t>{};
+    };
+    hub.jxtzChallenged = [] { SJZDData::get().addChallengCount(); };
+    hub.jxtzBought = [](std::uint32_t bought) { SJZDData::get().setBuyCount(bought); };
     // Whatever battle ends, a floor battle of this tower is over with it.
     static const char kFloorBattle = 0;
     EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, &kFloorBattle);

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
+#include "app/ui/helper/SjzdSecretArgs.h"
 
 #include "engine/ui/Text.h"
 
@@ -18,10 +19,7 @@ class sjzdsecretUI : public GameUI, public PurchaseHost {
     static constexpr const char* kDescription =
         "恭喜你获得了挑战奖励，这是特意为你准备的优惠，请在下次挑战之前领取.";
 
-    struct Args {
-        // Called after every purchase the server confirms.
-        std::function<void()> callbackpay{};
-    };
+    using Args = SjzdSecretArgs;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

@@ -46,11 +46,11 @@ ShopCondSources ShopCondSources::defaults() {
     ShopCondSources sources;
     sources.arenaBestRank = [] { return std::int64_t{0}; };
     sources.guildLevel = [] { return std::int64_t{0}; };
-    sources.towerStars = [] { return std::optional<std::int64_t>{}; };
+    sources.towerStars = [] { return ShenJZD::maxStars(); };
     // No pool holds the team battle's honour yet (the team data is not taken in): 0, as before the team
     // information arrives.
     sources.teamHonour = [] { return std::int64_t{0}; };
-    sources.mineLayer = [] { return std::optional<std::int64_t>{}; };
+    sources.mineLayer = [] { return Kuangdong::currentLayer(); };
     sources.infiniteRecharge = [] { return std::int64_t{0}; };
     return sources;
 }

@@ -21,9 +21,10 @@ struct ShopBuyCheck {
     explicit operator bool() const { return ok; }
 };
 
-// Where the shop thresholds that other features own are read: each owner (the arena, the guild, the tower,
-// the mine, the infinite shop) fills its own when it loads; until then each reads what its pool starts with.
-// The team honour has no pool yet and reads 0.
+// Where the shop thresholds that other features own are read: each owner above the shops (the arena, the
+// guild, the infinite shop) fills its own when it loads; until then each reads what its pool starts with.
+// The tower and the mine lie below the shops, which read them directly. The team honour has no pool yet and
+// reads 0.
 struct ShopCondSources {
     std::function<std::int64_t()> arenaBestRank;
     std::function<std::int64_t()> guildLevel;

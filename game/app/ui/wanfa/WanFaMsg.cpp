@@ -13,6 +13,7 @@
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/ancientRuins/AncientRuins.h"
 #include "app/ui/arena/Arena.h"
 #include "app/ui/battle/Battle.h"
@@ -23,12 +24,12 @@
 #include "app/ui/mystery/Mystery.h"
 #include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/redPackets/RedPackets.h"
-#include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 
 #include <utility>
+#include <vector>
 
 namespace WanFaMsg {
 namespace {
@@ -130,7 +131,7 @@ void RecvSC_OpenSjzd(const pkt::SC_OpenSjzd& msg) {
         openWindow(eUI::UI_WAITINGLAYER);
         EventManager::sendEvent(evt::SJZD_HIDE_MONSTER{false});
     }
-    SJZDData::get().initSJZD(msg);
+    wanfa::ports().sjzdOpened(msg);
 }
 
 void logSweepFloor(const pkt::SC_SjzdSendBattWin& msg) {
@@ -205,30 +206,29 @@ void RecvSC_Sjzd_JxtzRet(const pkt::SC_Sjzd_JxtzRet& msg) {
     if (msg.win != 1 && msg.win != 2) {
         return;
     }
-    SJZDData& data = SJZDData::get();
+    wanfa::Ports& tower = wanfa::ports();
     if (msg.win == 2) {
-        data.setNextAtkPos(msg.atkpos);
+        tower.jxtzFirstWin(msg.atkpos);
         EventManager::sendEvent(evt::JXTZ_CHALLENG_FIRSTWIN{msg.atkpos});
     }
-    const SjzdJxtzRow* row = data.getDataWithPos(msg.atkpos);
-    if (row != nullptr && row->winget2.size() >= 3) {
+    const std::vector<std::int64_t> reward = tower.jxtzReward(msg.atkpos);
+    if (reward.size() >= 3) {
         ChapterDataPool::DupResult result;
-        result.Items.push_back({static_cast<std::uint32_t>(row->winget2[0]),
-                                static_cast<std::uint32_t>(row->winget2[1]),
-                                static_cast<std::uint32_t>(row->winget2[2])});
+        result.Items.push_back({static_cast<std::uint32_t>(reward[0]), static_cast<std::uint32_t>(reward[1]),
+                                static_cast<std::uint32_t>(reward[2])});
         ChapterDataPool::get().saveDupResult(std::move(result));
     } else {
         engine::log::error("wanfamsg: no reward triple in sjzdjxtz for position {}; the win shows no reward",
                            msg.atkpos);
     }
-    data.addChallengCount();
+    tower.jxtzChallenged();
 }
 
 void RecvSC_Sjzd_JxtzBuyTimesRet(const pkt::SC_Sjzd_JxtzBuyTimesRet& msg) {
     if (msg.err != 0) {
         return;
     }
-    SJZDData::get().setBuyCount(msg.buyatk);
+    wanfa::ports().jxtzBought(msg.buyatk);
     EventManager::sendEvent(EVT::UPDATE_JXTZ_BUYCOUNT_SUCCESS);
     EventManager::sendEvent(EVT::UPDATE_JXTZ_CHALLENGCOUNT);
 }
@@ -257,6 +257,18 @@ void registHandlers() {
 void onModuleLoad() {
     registHandlers();
     crossserver::ports().refreshModeHubRedPoints = [] { WanFaRedPontProcess(); };
+    ShenJZD::Ports& godAddress = ShenJZD::ports();
+    godAddress.sharedSecret = []() -> std::optional<pkt::SjzdSecret> {
+        const std::optional<SjzdRecord>& held = SjzdState::get().sjzd;
+        return held ? std::optional<pkt::SjzdSecret>(held->secret) : std::nullopt;
+    };
+    godAddress.keepSharedSecret = [](const pkt::SjzdSecret& secret) {
+        std::optional<SjzdRecord>& held = SjzdState::get().sjzd;
+        if (!held) {
+            held.emplace();
+        }
+        held->secret = secret;
+    };
     // The star tower's fields belong to the player state and go with it.
     MainSceneExit::join(MainSceneExit::Step::PlayerState, "SjzdState", [] { SjzdState::get().reset(); });
 }

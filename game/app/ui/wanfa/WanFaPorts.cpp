@@ -16,11 +16,6 @@ void unset(const char* name) {
 
 Ports defaults() {
     Ports ports;
-    ports.openGodPeak = [] { unset("openGodPeak"); };
-    ports.godPeakRedPoint = [] {
-        unset("godPeakRedPoint");
-        return false;
-    };
     ports.openOwnLands = [] { unset("openOwnLands"); };
     ports.landsRedPoint = [] {
         unset("landsRedPoint");
@@ -44,11 +39,14 @@ Ports defaults() {
         return false;
     };
     ports.openWorldBoss = [] { unset("openWorldBoss"); };
-    ports.dragonRedPoint = [] {
-        unset("dragonRedPoint");
-        return false;
+    ports.sjzdOpened = [](const pkt::SC_OpenSjzd&) { unset("sjzdOpened"); };
+    ports.jxtzFirstWin = [](std::uint32_t) { unset("jxtzFirstWin"); };
+    ports.jxtzReward = [](std::int64_t) {
+        unset("jxtzReward");
+        return std::vector<std::int64_t>{};
     };
-    ports.refreshDragonTeam = [] { unset("refreshDragonTeam"); };
+    ports.jxtzChallenged = [] { unset("jxtzChallenged"); };
+    ports.jxtzBought = [](std::uint32_t) { unset("jxtzBought"); };
     return ports;
 }
 
@@ -63,8 +61,6 @@ std::vector<std::string> neutralPorts() {
     const Ports fresh = defaults();
     const Ports& current = ports();
     std::vector<std::string> names;
-    HG_NEUTRAL_HOOK(names, current, fresh, openGodPeak);
-    HG_NEUTRAL_HOOK(names, current, fresh, godPeakRedPoint);
     HG_NEUTRAL_HOOK(names, current, fresh, openOwnLands);
     HG_NEUTRAL_HOOK(names, current, fresh, landsRedPoint);
     HG_NEUTRAL_HOOK(names, current, fresh, openDemonInvasion);
@@ -73,8 +69,11 @@ std::vector<std::string> neutralPorts() {
     HG_NEUTRAL_HOOK(names, current, fresh, demonSpecialTime);
     HG_NEUTRAL_HOOK(names, current, fresh, worldBossActivated);
     HG_NEUTRAL_HOOK(names, current, fresh, openWorldBoss);
-    HG_NEUTRAL_HOOK(names, current, fresh, dragonRedPoint);
-    HG_NEUTRAL_HOOK(names, current, fresh, refreshDragonTeam);
+    HG_NEUTRAL_HOOK(names, current, fresh, sjzdOpened);
+    HG_NEUTRAL_HOOK(names, current, fresh, jxtzFirstWin);
+    HG_NEUTRAL_HOOK(names, current, fresh, jxtzReward);
+    HG_NEUTRAL_HOOK(names, current, fresh, jxtzChallenged);
+    HG_NEUTRAL_HOOK(names, current, fresh, jxtzBought);
     return names;
 }
 

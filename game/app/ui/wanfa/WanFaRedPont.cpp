@@ -31,7 +31,7 @@ const std::array<HubCondition, 6>& hubConditions() {
                     daytask::checkDbChengJiuHaveGetReward();
          },
          10},
-        {[] { return wanfa::ports().godPeakRedPoint(); }, 14},
+        {[] { return ShenJZD::checkShowRedPoint(); }, 14},
         {[] { return wanfa::ports().demonMeritAward(); }, 21},
         {[] { return wanfa::ports().landsRedPoint(); }, 20},
         {[] { return crossserver::checkRedpoint(false); }, 43},

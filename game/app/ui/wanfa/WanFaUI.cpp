@@ -198,7 +198,7 @@ bool WanFaUI::modeAction(std::size_t index) {
             showUI(eUI::UI_TREASURECOMPOSE, true);
             return true;
         case 3:
-            wanfa::ports().openGodPeak();
+            Msg_getAllInfo();
             return true;
         case 4:
             showUI(eUI::UI_VIP_CHAPTER);
@@ -254,7 +254,7 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
             return (compose || achievement) && isOpen(10);
         }
         case 3:
-            return wanfa::ports().godPeakRedPoint();
+            return ShenJZD::checkShowRedPoint();
         case 4:
             return ChapterDataPool::get().checkNotify(true);
         case 5: {
@@ -268,7 +268,7 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
         case 7:
             return isOpen(43) && crossserver::checkRedpoint(false);
         case 8:
-            return isOpen(62) && wanfa::ports().dragonRedPoint();
+            return isOpen(62) && Dragonlegend::checkRedpoint();
         case 9:
             return isOpen(77) && AncientRuins::checkRedpoint();
         case 10:
@@ -452,7 +452,10 @@ void WanFaUI::reqRelatedMessage() {
     if (!Kuangdong::hasSMKDData()) {
         reqGetSMKDData();
     }
-    wanfa::ports().refreshDragonTeam();
+    if (Dragonlegend::hasTeamInfo()) {
+        getDragonTeam();
+        reqInviteList();
+    }
     if (!GroupDup::hasBaseInfo()) {
         reqInitGroupDupData();
     }

@@ -91,8 +91,6 @@ namespace evt {
 using SjzdBattleReply = std::variant<pkt::SC_SjzdSendBattWin, pkt::CS_SjzdEnd>;
 }  // namespace evt
 
-// The star tower's ranking reply.
-HG_EVENT(SJZD_ROLERANKMSG_NEW, (pkt::SC_GetSortData, reply));
 HG_EVENT(SJZD_HIDE_MONSTER, (bool, visible));
 // A copy of the sweep log as it stood.
 HG_EVENT(SJZD_SanXing, (SjzdSweepLog, log));
@@ -113,9 +111,6 @@ namespace wanfa {
 // What the mode hub asks of the modes built above it, one hook per operation. Each starts as a logged no-op
 // (or a neutral answer) and is replaced by the owning feature when it loads.
 struct Ports {
-    // The god peak: its opening request (`Msg_getAllInfo`) and red point.
-    std::function<void()> openGodPeak;
-    std::function<bool()> godPeakRedPoint;
     // The forbidden lands: the own lands' window (`seeJinDiByUID`) and red point.
     std::function<void()> openOwnLands;
     std::function<bool()> landsRedPoint;
@@ -128,9 +123,14 @@ struct Ports {
     // The world boss: activated, and its window.
     std::function<bool()> worldBossActivated;
     std::function<void()> openWorldBoss;
-    // The dragon legend: its red point, and the team and invitation requests while a team is held.
-    std::function<bool()> dragonRedPoint;
-    std::function<void()> refreshDragonTeam;
+    // The old tower's extreme challenge, whose replies come here: the open reply, a first win at a position,
+    // the reward of a position's every win (`winget2`; empty without a row), one attempt used, the attempts
+    // bought today.
+    std::function<void(const pkt::SC_OpenSjzd&)> sjzdOpened;
+    std::function<void(std::uint32_t position)> jxtzFirstWin;
+    std::function<std::vector<std::int64_t>(std::int64_t position)> jxtzReward;
+    std::function<void()> jxtzChallenged;
+    std::function<void(std::uint32_t bought)> jxtzBought;
 };
 
 Ports& ports();
