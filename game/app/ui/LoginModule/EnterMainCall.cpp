@@ -12,11 +12,7 @@
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/designation/Designation.h"
 #include "app/ui/enccenter/Enccenter.h"
-#include "app/ui/famousPerson/FamousPerson.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
-#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/base/Log.h"
 
