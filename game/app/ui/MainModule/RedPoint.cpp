@@ -5,7 +5,6 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainModule.h"
-#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/TopBarUI.h"
 
 #include "engine/base/Log.h"
@@ -152,7 +151,6 @@ void onModuleLoad() {
     EventManager::registEvent(open, &kListenerOwner);
     EventManager::registEvent(close, &kListenerOwner);
     MainSceneExit::join(MainSceneExit::Step::RedPoints, "RedPoint", unAllRegistRegPont);
-    FeatureServices::get().windowRedPoint = [](bool lit, eUI window) { sendRedPoint(lit, window); };
 }
 
 }  // namespace RedPoint

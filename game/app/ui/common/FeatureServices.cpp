@@ -14,7 +14,6 @@ void unset(const char* name) {
 
 Hooks defaults() {
     Hooks hooks;
-    hooks.windowRedPoint = [](bool, eUI) { unset("windowRedPoint"); };
     hooks.askPlayerInfo = [](const std::string&) { unset("askPlayerInfo"); };
     hooks.fragmentsComposable = [](std::int64_t) {
         unset("fragmentsComposable");
@@ -43,7 +42,6 @@ std::vector<std::string> neutralHooks() {
     const Hooks fresh = defaults();
     const Hooks& current = get();
     std::vector<std::string> names;
-    HG_NEUTRAL_HOOK(names, current, fresh, windowRedPoint);
     HG_NEUTRAL_HOOK(names, current, fresh, askPlayerInfo);
     HG_NEUTRAL_HOOK(names, current, fresh, fragmentsComposable);
     HG_NEUTRAL_HOOK(names, current, fresh, constellationRedPoint);

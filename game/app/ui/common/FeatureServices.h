@@ -17,8 +17,6 @@
 namespace FeatureServices {
 
 struct Hooks {
-    // The main city lights or clears the window's red point (`RedPoint::sendRedPoint`).
-    std::function<void(bool lit, eUI window)> windowRedPoint;
     // The friends' player card of another player (`FriendMsg::reqPalyerInfo`).
     std::function<void(const std::string& playerId)> askPlayerInfo;
     // The bag's red point of a fragment list's compose flag, returning the flag (`ProcessBagCompose`), and

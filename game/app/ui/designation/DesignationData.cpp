@@ -1,4 +1,5 @@
 #include "app/ui/designation/DesignationData.h"
+#include "app/ui/helper/RedPointEvents.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -12,7 +13,6 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
-#include "app/ui/common/FeatureServices.h"
 #include "app/ui/designation/DesignationEvents.h"
 
 #include "engine/base/Log.h"
@@ -364,7 +364,7 @@ void DesignationData::insertExclusiveDatas(const std::vector<pkt::ExclusiveTitle
 void DesignationData::showRedPoint() {
     ensureLoaded();
     const bool lit = GlobalFun::funcIsOpen(kTitlesFunction, false) && !_noActiveData.empty();
-    FeatureServices::get().windowRedPoint(lit, eUI::UI_Designation);
+    RedPoint::sendRedPoint(lit, eUI::UI_Designation);
 }
 
 std::optional<gamedata::AttrMap> DesignationData::wornTitleAttr() {

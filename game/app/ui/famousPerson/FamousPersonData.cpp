@@ -1,5 +1,6 @@
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/famousPerson/FamousPerson.h"
+#include "app/ui/helper/RedPointEvents.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -7,7 +8,6 @@
 #include "app/public/enum/SortType.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/famousPerson/FamousPersonEvents.h"
 
@@ -106,7 +106,7 @@ void FamousPersonData::liuYanSucEvent(bool success, const std::string& message) 
 
 void FamousPersonData::showRedPoint() {
     const bool lit = GlobalFun::funcIsOpen(kFunction) && MRTdata.worshipTime < g_MaxWorshipTime;
-    FeatureServices::get().windowRedPoint(lit, eUI::UI_FamousPersonMain);
+    RedPoint::sendRedPoint(lit, eUI::UI_FamousPersonMain);
 }
 
 std::optional<std::size_t> FamousPersonData::getMineInMRTPowerRank() const {

@@ -1,4 +1,5 @@
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
+#include "app/ui/helper/RedPointEvents.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -47,9 +48,9 @@ void shenJiangGeRedPoint() {
     const bool held = InventoryData::get().GetItemCount(ItemShowType::nomalcom, kForgedSoulWpItem) > 0;
     const bool composable = FeatureServices::get().fragmentsComposable(ItemShowType::soulwpsp);
     if ((held || composable) && GlobalFun::funcIsOpen(kForgingPavilionFunction)) {
-        FeatureServices::get().windowRedPoint(true, eUI::UI_SHENJIANGGEMANAGEUI);
+        RedPoint::sendRedPoint(true, eUI::UI_SHENJIANGGEMANAGEUI);
     } else {
-        FeatureServices::get().windowRedPoint(false, eUI::UI_SHENJIANGGEMANAGEUI);
+        RedPoint::sendRedPoint(false, eUI::UI_SHENJIANGGEMANAGEUI);
     }
 }
 
