@@ -59,12 +59,11 @@ void EncCenterGiftLayer::onShow(const UIArgs& args) {
             const std::size_t index = row * kPerRow + slot - 1;
             node->setVisible(index < entries_.size());
             if (index < entries_.size()) {
-                fillSlot(Slot{.node = node,
-                              .plate = cell.need<engine::ui::ImageView>("//Image_di_color"),
-                              .icon = cell.need<engine::ui::ImageView>("//Image_icon"),
-                              .frame = cell.need<engine::ui::ImageView>("//Image_kuang"),
-                              .count = cell.need<engine::ui::Text>("//Text_num"),
-                              .name = cell.need<engine::ui::Text>("//Text_name")},
+                fillSlot(Slot{.plate = cell.ref<engine::ui::ImageView>("//Image_di_color"),
+                              .icon = cell.ref<engine::ui::ImageView>("//Image_icon"),
+                              .frame = cell.ref<engine::ui::ImageView>("//Image_kuang"),
+                              .count = cell.ref<engine::ui::Text>("//Text_num"),
+                              .name = cell.ref<engine::ui::Text>("//Text_name")},
                          entries_[index]);
             }
         }

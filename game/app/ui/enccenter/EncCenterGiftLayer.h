@@ -36,12 +36,11 @@ class EncCenterGiftLayer : public GameUI {
 
   private:
     struct Slot {
-        engine::Node* node = nullptr;
-        engine::ui::ImageView* plate = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::ui::ImageView> plate;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> name;
     };
     struct Widgets {
         WidgetRef<engine::ui::ListView> list;

@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/KFPacket.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/mystery/MysteryGame.h"
 #include "app/ui/mystery/match/MysteryPrice.h"
@@ -47,11 +48,11 @@ void paintEndView(engine::ui::Text* endText, engine::Node* claim, engine::Node* 
 void paintClaimState(engine::Node* claim, engine::Node* claimed, int getenc);
 
 struct CostWidgets {
-    engine::ui::Text* freeText = nullptr;
-    engine::Node* oneCost = nullptr;
-    engine::ui::Text* oneText = nullptr;
-    engine::ui::Text* tenText = nullptr;
-    engine::Node* glow = nullptr;
+    WidgetRef<engine::ui::Text> freeText;
+    WidgetRef<engine::Node> oneCost;
+    WidgetRef<engine::ui::Text> oneText;
+    WidgetRef<engine::ui::Text> tenText;
+    WidgetRef<engine::Node> glow;
 };
 // With free draws left: the free text and the glow instead of the single price; the ten total always.
 void paintCosts(const CostWidgets& widgets, std::int64_t freeLeft, const MysteryPrices& prices);
