@@ -188,6 +188,42 @@ TEST_F(CleanupExRunTest, ARunThatEndsAtAnyStepNoLongerHoldsTheDemonPopupBack) {
     EXPECT_TRUE(pool().isCueMoShen()) << "without automatic demon attack a run holds nothing back";
 }
 
+TEST_F(CleanupExRunTest, ARunThatAttacksDemonsItselfHoldsBackTheRisenDemonsPromptUntilItEnds) {
+    probeWindow(eUI::UI_MOSHENTIPS);
+    const auto rise = [this] {
+        client().push(PktType::SC_MonsterUpCome,
+                      pkt::SC_MonsterUpCome{37, kRoleId, 0, "100000", "100000", "甲", 0, 1, 0});
+        client().step();
+        const bool prompted = client().isOpen(eUI::UI_MOSHENTIPS);
+        client().close(eUI::UI_MOSHENTIPS);
+        client().step();
+        return prompted;
+    };
+    setWarTokens(0);
+    setStamina(100);
+    struct Case {
+        const char* name;
+        bool autoAttack;
+        bool prompted;
+    };
+    const Case cases[] = {
+        {"automatic demon attack", true, false},
+        {"no automatic demon attack", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare({{1, kFirst, 1}}, false, c.autoAttack);
+        ASSERT_TRUE(pool().startCleanup());
+        EXPECT_EQ(rise(), c.prompted);
+        answer();
+        client().runFor(0.6);
+        ASSERT_FALSE(pool().isRunning());
+        EXPECT_TRUE(rise()) << "the run is over";
+        pool().clearInfo();
+        client().step();
+    }
+}
+
 TEST_F(CleanupExRunTest, ShortStaminaAndFullBagsEndTheRunWithTheirWindows) {
     struct Case {
         const char* name;

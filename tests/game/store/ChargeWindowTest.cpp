@@ -1,11 +1,13 @@
 #include "game/store/StoreFixture.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/TimeFormats.h"
 #include "app/public/config/ShopTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/activity/MonthCard.h"
 #include "app/ui/shenjiang_shop/ChargeUI.h"
+#include "app/ui/tequan/TeQuanActiveDataPool.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/velkaris/VelkarisEvents.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
@@ -192,6 +194,38 @@ TEST_F(ChargeWindowTest, AHeartMethodPrivilegeAwaitingItsPaymentMarksTheRowOfIts
     EXPECT_FALSE(cellPart(1, "Panel_desc")->isVisible());
     EXPECT_FALSE(cellPart(1, "Label_academy")->isVisible());
     XinfaDataPool::get().setInfoData(pkt::SC_HeartSystemMainRet{});
+}
+
+TEST_F(ChargeWindowTest, APrivilegeAwaitingItsPaymentMarksTheRowOfItsPriceWhileItsChoiceHolds) {
+    // 4001 (the auto-sweep) costs 68 and 4002 costs 128; only a chosen, unpaid one within its window marks.
+    const auto chosen = [](std::uint32_t id, std::uint8_t state, std::int64_t endtime) {
+        return pkt::TeQuanActiveItem{id, state, static_cast<std::uint32_t>(endtime), 0};
+    };
+    const std::int64_t now = GlobalFun::getServerTime();
+    struct Case {
+        const char* name;
+        std::vector<pkt::TeQuanActiveItem> list;
+        bool marks68;
+        bool marks128;
+    };
+    const Case cases[] = {
+        {"68 chosen", {chosen(4001, tequanState::SelNoBuy, now + 60)}, true, false},
+        {"68 chosen, its window over", {chosen(4001, tequanState::SelNoBuy, now)}, false, false},
+        {"68 bought", {chosen(4001, tequanState::SelAndBuy, now + 60)}, false, false},
+        {"128 chosen", {chosen(4002, tequanState::SelNoBuy, now + 60)}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pkt::SC_TeQuanActiveData reply;
+        reply.buylist = c.list;
+        push(PktType::SC_TeQuanActiveData, reply);
+        relist({goods("p6", 6), goods("p68", 68), goods("p128", 128)});
+        EXPECT_FALSE(cellPart(0, "Label_tequan")->isVisible());
+        EXPECT_EQ(cellPart(1, "Label_tequan")->isVisible(), c.marks68);
+        EXPECT_EQ(cellPart(2, "Label_tequan")->isVisible(), c.marks128);
+        EXPECT_EQ(cellPart(1, "Panel_desc")->isVisible(), !c.marks68);
+    }
+    push(PktType::SC_TeQuanActiveData, pkt::SC_TeQuanActiveData{});
 }
 
 TEST_F(ChargeWindowTest, TheVipBlockShowsTheProgressOrTheTopAndGmLevels) {

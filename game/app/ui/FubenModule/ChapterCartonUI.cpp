@@ -19,7 +19,6 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/tequan/Tequan.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -107,7 +106,7 @@ void ChapterCartonUI::build() {
     widgets_->foeTemplate->setVisible(false);
 
     binder.onClick("//Button_saodang", [this] {
-        TeQuanMsg::sendTequanPlanData();
+        ChapterPorts::ports().askPrivilegeSweepPlans();
         showUI(eUI::UI_TEQQUANDUP_MAIN_UI);
     });
     auto& dungeon = binder.onClickRef("//Button_Dungeon", [this] { onManLineClicked(); });

@@ -27,7 +27,6 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/tequan/Tequan.h"
 
 #include "config/Config.h"
 
@@ -285,7 +284,7 @@ void CheckpointInfoUI::drawGains() {
                        (1 + formationBonus("exppercent"));
     const double silver = static_cast<double>(ChapterDataPool::getDupGainSiliver(row_->Stamina)) *
                           (1 + formationBonus("hbaddpercent"));
-    const double privilege = tequan::getDupTeQuanCleanFlay().second;
+    const double privilege = ChapterPorts::ports().privilegeSweepBonus();
     widgets_->stamina->setString(std::to_string(row_->Stamina));
     widgets_->experience->setString(DialogParts::plainNumber(exp));
     widgets_->silver->setString(DialogParts::plainNumber(silver));

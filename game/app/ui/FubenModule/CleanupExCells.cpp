@@ -13,14 +13,17 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace CleanupExCells {
 
@@ -120,11 +123,14 @@ std::string demonName(const std::vector<std::string>& param) {
     if (param.empty()) {
         return kUnknownDemon;
     }
-    const auto found = GlMonsterUpData().find(param.front());
-    if (found == GlMonsterUpData().end()) {
+    const std::vector<FeatureServices::RisenDemon> demons = FeatureServices::get().risenDemons();
+    const auto found = std::find_if(
+        demons.begin(), demons.end(),
+        [&](const FeatureServices::RisenDemon& demon) { return demon.ownerid == param.front(); });
+    if (found == demons.end()) {
         return kUnknownDemon;
     }
-    const auto* row = gamedata::loader().row<gamedata::MonsterUprisingRow>(found->second.upid);
+    const auto* row = gamedata::loader().row<gamedata::MonsterUprisingRow>(found->upid);
     return row == nullptr ? kUnknownDemon : row->name;
 }
 

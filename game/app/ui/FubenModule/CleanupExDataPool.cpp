@@ -15,10 +15,10 @@
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/base/Log.h"
 
@@ -199,7 +199,7 @@ std::optional<std::string> CleanupExDataPool::demonToAttack() const {
         return std::nullopt;
     }
     const PlayerData& player = PlayerData::get();
-    for (const auto& [owner, demon] : GlMonsterUpData()) {
+    for (const FeatureServices::RisenDemon& demon : FeatureServices::get().risenDemons()) {
         if (demon.isDead || demon.ownerid != player.getPalyerId()) {
             continue;
         }

@@ -24,6 +24,10 @@ Hooks defaults() {
         unset("sellItems");
     };
     hooks.openMarket = [](int, int) { unset("openMarket"); };
+    hooks.risenDemons = [] {
+        unset("risenDemons");
+        return std::vector<RisenDemon>{};
+    };
     return hooks;
 }
 
@@ -47,6 +51,7 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, constellationRedPoint);
     HG_NEUTRAL_HOOK(names, current, fresh, sellItems);
     HG_NEUTRAL_HOOK(names, current, fresh, openMarket);
+    HG_NEUTRAL_HOOK(names, current, fresh, risenDemons);
     return names;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // What the features built low in the feature order (the hall of fame, titles, constellations, the soul-weapon
-// pavilion) ask of the features above them: the main city's red points, the friends' player card, the
-// rankings, the bag's fragment and constellation checks and the shops. They call these only through the
-// hooks below; each starts as the neutral answer (a logged no-op for an action) and is replaced by the
-// owning feature when it loads. `reset()` puts the defaults back for the next test.
+// pavilion, the dungeons' extended sweep) ask of the features above them: the main city's red points, the
+// friends' player card, the rankings, the bag's fragment and constellation checks, the shops and the risen
+// demons. They call these only through the hooks below; each starts as the neutral answer (a logged no-op
+// for an action) and is replaced by the owning feature when it loads. `reset()` puts the defaults back for
+// the next test.
 
 #include "app/ui/GameUI/eUI.h"
 
@@ -15,6 +16,15 @@
 #include <vector>
 
 namespace FeatureServices {
+
+// A risen demon of the demon invasion, as the extended sweep reads it.
+struct RisenDemon {
+    std::string ownerid;
+    // Row of the `MonsterUprising` table.
+    std::uint32_t upid = 0;
+    std::uint32_t monsterlevel = 0;
+    bool isDead = false;
+};
 
 struct Hooks {
     // The friends' player card of another player (`FriendMsg::reqPalyerInfo`).
@@ -28,6 +38,8 @@ struct Hooks {
         sellItems;
     // A shop's market (`openMarket` of the shops) on a tab.
     std::function<void(int shopType, int tab)> openMarket;
+    // The demon invasion's risen demons (`GlMonsterUpData`) in the order of their owner ids.
+    std::function<std::vector<RisenDemon>()> risenDemons;
 };
 
 Hooks& get();

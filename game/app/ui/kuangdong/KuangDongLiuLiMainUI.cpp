@@ -13,10 +13,10 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/ShopTypes.h"
 #include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/base/StateReset.h"
 #include "engine/ui/Button.h"
@@ -83,7 +83,7 @@ void KuangDongLiuLiMainUI::build() {
     binder.need<engine::ui::Button>("//Button_shop")->loadTextureNormal("kuangdong/liulishangdain.png");
     binder.need<engine::Node>("//Button_Rank")->setVisible(false);
     binder.onClick("//Button_Help", [] { GlobalFun::showHelp(kHelp); });
-    binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(ShopType::Liuli)); });
+    binder.onClick("//Button_shop", [] { GlobalFun::OpenShopScore(static_cast<int>(ShopType::Liuli)); });
     // The window closes only when the server confirms the exit or the give-up.
     binder.onClick("//Button_Back", [this] { leave(); });
     updateCD();

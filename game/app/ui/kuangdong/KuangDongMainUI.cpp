@@ -10,11 +10,11 @@
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/ShopTypes.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "engine/base/StateReset.h"
 
 HG_REGISTER_WINDOW(KuangDongMainUI);
@@ -60,7 +60,7 @@ void KuangDongMainUI::build() {
     WidgetBinder binder = buildMap();
     binder.onClick("//Button_Help", [] { GlobalFun::showHelp(kHelp); });
     binder.onClick("//Button_Back", [this] { close(); });
-    binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(ShopType::SMKD)); });
+    binder.onClick("//Button_shop", [] { GlobalFun::OpenShopScore(static_cast<int>(ShopType::SMKD)); });
     binder.onClick("//Button_Rank", [] {
         reqSmkdHighRank();
         reqSmkdMiddleRank();

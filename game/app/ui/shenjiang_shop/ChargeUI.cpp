@@ -20,7 +20,6 @@
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
-#include "app/ui/tequan/Tequan.h"
 #include "app/ui/velkaris/Velkaris.h"
 #include "app/ui/xinfaSystem/XinfaSystem.h"
 
@@ -321,7 +320,7 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
         return;
     }
 
-    const bool tequan = tequan::isHaveReadyJihuo(goods.worth_money);
+    const bool tequan = ShopMsg::ports().privilegeReadyAt(goods.worth_money);
     const bool academy = Velkaris::isHaveReadyJihuo(goods.worth_money).first;
     const bool xinfa = xinfa::isHaveReadyJihuo(goods.worth_money);
     cell.tequan->setVisible(tequan);

@@ -20,7 +20,6 @@
 #include "app/ui/shenjiangge/ShenJiangGetItem.h"
 #include "app/ui/shenjiangge/SoulWpForgingEvents.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
-#include "app/ui/shopscore/Shopscore.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"

@@ -12,13 +12,13 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shouzuruqing/MoShenEvents.h"
@@ -81,7 +81,7 @@ void raisePrompt(const pkt::SC_MonsterUpCome& msg) {
     }
     found->second.endTime = gamedata::demonEscapeTime(msg.cretime, row->color);
     found->second.monsterlevel = msg.monsterlevel;
-    if (CleanupEx::isCueMoShen() && tequan::isCueMoShen()) {
+    if (tequan::isCueMoShen()) {
         openWindow(eUI::UI_MOSHENTIPS, found->second);
     }
 }
@@ -360,6 +360,16 @@ void registerHandlers() {
     RegistScriptPacket(onSortList);
     RegistScriptPacket(onGxRewards);
     RegistScriptPacket(onPlayerComTable);
+    FeatureServices::get().risenDemons = [] {
+        std::vector<FeatureServices::RisenDemon> demons;
+        for (const auto& [owner, demon] : GlMonsterUpData()) {
+            demons.push_back({.ownerid = owner,
+                              .upid = demon.upid,
+                              .monsterlevel = demon.monsterlevel,
+                              .isDead = demon.isDead});
+        }
+        return demons;
+    };
     MainSceneExit::join(MainSceneExit::Step::DemonInvasionTables, "GlMonsterUpData", [] {
         GlMonsterUpData().clear();
         GlGxGet().clear();

@@ -1,5 +1,6 @@
 #include "app/ui/tequan/Tequan.h"
 
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
 
 namespace tequan {
@@ -29,7 +30,7 @@ bool isHaveReadyJihuo(std::int64_t price) {
 }
 
 bool isCueMoShen() {
-    return TeQuanActiveDataPool::get().isCueMoShen();
+    return CleanupEx::isCueMoShen() && TeQuanActiveDataPool::get().isCueMoShen();
 }
 
 }  // namespace tequan

@@ -53,7 +53,8 @@ std::int64_t getTequanTimeShortTime();
 std::pair<bool, double> getDupTeQuanCleanFlay();
 // A privilege of that recharge price is bought and waits to be activated.
 bool isHaveReadyJihuo(std::int64_t price);
-// The demon invasion may cue its fights: no privilege sweep that fights demons is running.
+// The demon invasion may cue its fights: no automatic sweep that fights demons is running, neither the
+// privilege sweep nor the dungeons' extended sweep.
 bool isCueMoShen();
 
 }  // namespace tequan

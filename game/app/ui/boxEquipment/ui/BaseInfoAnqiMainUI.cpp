@@ -1,5 +1,6 @@
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 
+#include "app/global/helper/Openers.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
@@ -8,7 +9,6 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/ShopTypes.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
@@ -188,7 +188,7 @@ void BaseInfoAnqiMainUI::pressGet() {
     }
     GlobalFun::closePopView();
     close();
-    SendOpenMarket(static_cast<int>(Enum_Shop::anqi));
+    GlobalFun::OpenShopScore(static_cast<int>(Enum_Shop::anqi));
 }
 
 void BaseInfoAnqiMainUI::turnTo(int page) {
