@@ -12,10 +12,12 @@
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupShared.h"
+#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/wanfa/Wanfa.h"
 
 namespace {
 
@@ -296,6 +298,14 @@ void onModuleLoad() {
     RegistScriptPacket(Recv_SC_TeamDupSeek);
     RegistScriptPacket(Recv_SC_TeamDupCancelSeek);
     RegistScriptPacket(Recv_SC_TeamDupBuyTimes);
+    MainCity::ports().groupDupInvitations = [] { return GroupDup::hasInvitations(); };
+    wanfa::Ports& hub = wanfa::ports();
+    hub.groupDupRedPoint = [] { return GroupDup::checkRedpoint(); };
+    hub.askGroupDupMain = [] {
+        if (!GroupDup::hasBaseInfo()) {
+            reqInitGroupDupData();
+        }
+    };
     // Kept when the main scene is left; another account must not accept this one's invitations or act in
     // its room.
     MainSceneExit::keepForReconnect("GroupDupDataPool", [] { GroupDupDataPool::get().reset(); });

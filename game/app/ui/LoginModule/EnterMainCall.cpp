@@ -11,7 +11,6 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
-#include "app/ui/MainModule/MainModule.h"
 #include "app/ui/enccenter/Enccenter.h"
 
 #include "engine/base/Log.h"

@@ -137,3 +137,7 @@ HG_EVENT(DAIJINQUAN_DATA_LIST, (pkt::SC_DJQList, reply));
 HG_EVENT(GET_HEAD_STATE, (pkt::SC_AvatarListRet, reply));
 HG_EVENT(SET_HEAD_STATE, (pkt::SC_ChangeAvatarRet, reply));
 HG_EVENT(SELECT_HEAD, (pkt::S2C_ChangeAvatarBox, reply));
+
+// The online gift's button on the main city: off from the enter-main step until the gift's feature knows
+// better. Here, below both senders and the main city that shows it.
+HG_EVENT(ONLINEGIFT_ICON, (bool, visible));

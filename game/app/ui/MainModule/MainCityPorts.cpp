@@ -53,6 +53,10 @@ Ports defaults() {
         unset("currencyShopAward");
         return false;
     };
+    ports.groupDupInvitations = [] {
+        unset("groupDupInvitations");
+        return false;
+    };
     return ports;
 }
 
@@ -83,6 +87,7 @@ std::vector<std::string> neutralPorts() {
     HG_NEUTRAL_HOOK(names, current, fresh, openLegion);
     HG_NEUTRAL_HOOK(names, current, fresh, openMasterShop);
     HG_NEUTRAL_HOOK(names, current, fresh, currencyShopAward);
+    HG_NEUTRAL_HOOK(names, current, fresh, groupDupInvitations);
     return names;
 }
 

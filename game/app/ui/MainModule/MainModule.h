@@ -36,8 +36,6 @@ namespace StartBar {
 engine::ui::Widget* tabButton(int tab);
 }  // namespace StartBar
 
-HG_EVENT(ONLINEGIFT_ICON, (bool, visible));
-
 namespace MainCity {
 
 // One entry of the activity list, in the list's order.
@@ -81,6 +79,8 @@ struct Ports {
     std::function<void()> openMasterShop;
     // The currency shops: the shop has an award to take (`CanGetAward`).
     std::function<bool(ShopType type)> currencyShopAward;
+    // The team dungeon: invitations received wait to be answered.
+    std::function<bool()> groupDupInvitations;
 };
 
 Ports& ports();

@@ -18,7 +18,6 @@
 #include "app/scene/SceneEvents.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GroupDup/GroupDup.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/RedPoint.h"
@@ -652,7 +651,7 @@ void MainUI::showGDInvitation() {
         return;
     }
     widgets_->groupDupInvitationBtn->stopAllActions();
-    if (!GroupDup::hasInvitations()) {
+    if (!MainCity::ports().groupDupInvitations()) {
         widgets_->groupDupInvitationBtn->setVisible(false);
         return;
     }

@@ -10,7 +10,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
-#include "app/ui/MainModule/MainModule.h"
+#include "app/ui/helper/RedPointEvents.h"
 #include "app/ui/hunbing/Hunbing.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"

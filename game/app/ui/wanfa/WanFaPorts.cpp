@@ -47,6 +47,11 @@ Ports defaults() {
     };
     ports.jxtzChallenged = [] { unset("jxtzChallenged"); };
     ports.jxtzBought = [](std::uint32_t) { unset("jxtzBought"); };
+    ports.groupDupRedPoint = [] {
+        unset("groupDupRedPoint");
+        return false;
+    };
+    ports.askGroupDupMain = [] { unset("askGroupDupMain"); };
     return ports;
 }
 
@@ -74,6 +79,8 @@ std::vector<std::string> neutralPorts() {
     HG_NEUTRAL_HOOK(names, current, fresh, jxtzReward);
     HG_NEUTRAL_HOOK(names, current, fresh, jxtzChallenged);
     HG_NEUTRAL_HOOK(names, current, fresh, jxtzBought);
+    HG_NEUTRAL_HOOK(names, current, fresh, groupDupRedPoint);
+    HG_NEUTRAL_HOOK(names, current, fresh, askGroupDupMain);
     return names;
 }
 

@@ -9,7 +9,6 @@
 #include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/dayTask/DayTask.h"
-#include "app/ui/jindixiulian/Jindixiulian.h"
 #include "app/ui/shopscore/Shopscore.h"
 
 #include <array>

@@ -9,7 +9,6 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GroupDup/GroupDup.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/PeakArena/PeakArena.h"
 #include "app/ui/Shen_JZDnew/ShenJZDnew.h"
@@ -25,7 +24,6 @@
 #include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/jindixiulian/Jindixiulian.h"
 #include "app/ui/kuangdong/Kuangdong.h"
 #include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/shopscore/Shopscore.h"
@@ -276,7 +274,7 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
         case 11:
             return isOpen(103) && peakArena::checkRedpoint();
         case 12:
-            return isOpen(106) && GroupDup::checkRedpoint();
+            return isOpen(106) && wanfa::ports().groupDupRedPoint();
         case 13:
             return isOpen(109) && genericArena::checkRedpoint();
         default:
@@ -456,9 +454,7 @@ void WanFaUI::reqRelatedMessage() {
         getDragonTeam();
         reqInviteList();
     }
-    if (!GroupDup::hasBaseInfo()) {
-        reqInitGroupDupData();
-    }
+    wanfa::ports().askGroupDupMain();
     if (!genericArena::hasMainInfo()) {
         Send_CS_KFArenaGetMain(false);
     }

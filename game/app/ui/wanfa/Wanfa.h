@@ -131,6 +131,9 @@ struct Ports {
     std::function<std::vector<std::int64_t>(std::int64_t position)> jxtzReward;
     std::function<void()> jxtzChallenged;
     std::function<void(std::uint32_t bought)> jxtzBought;
+    // The team dungeon: its red point, and its main record asked for unless it has come.
+    std::function<bool()> groupDupRedPoint;
+    std::function<void()> askGroupDupMain;
 };
 
 Ports& ports();

@@ -4,13 +4,13 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/PackagedArmatures.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/public/config/BattleModelTables.h"
 #include "app/public/config/EventTables.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/NightMarket/NightMarket.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/BattlePools.h"
@@ -270,7 +270,7 @@ void Actor::showFoodBuffs() {
     if (owner == nullptr || !isFriendSide()) {
         return;
     }
-    const std::vector<std::int64_t> active = nightMarket::getBuffID();
+    const std::vector<std::int64_t> active = BagServices::get().nightFairBuffIds();
     // One buff sits in the middle, two on the outside, three fill the row.
     std::vector<std::size_t> slots;
     switch (active.size()) {
