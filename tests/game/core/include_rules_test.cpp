@@ -1,5 +1,6 @@
 // The include rules of game/, read from the rules files: every folder's DEPS names the floor it stands on, or
-// says it is a feature and names its public header and the features it uses; game/DEPS orders the floors.
+// says it is a feature and names its public header, the features it uses and the headers it serves to the
+// local server; game/DEPS orders the floors.
 
 #include "game/core/SourceTree.h"
 
@@ -46,6 +47,8 @@ struct FolderRules {
     std::string floor;  // the floor's name; kFeatures for a feature
     std::string publicHeader;
     std::set<std::string> uses;
+    // Headers of the feature besides its public one that the local server includes: code both sides share.
+    std::set<std::string> serves;
     // Includes that break the rules and are still to be cut, each with the line of the rules file naming it.
     std::map<std::string, std::size_t> pending;
 };
@@ -87,6 +90,8 @@ FolderRules parseFolder(std::string_view text, const std::string& where, std::ve
             rules.publicHeader = words[1];
         } else if (key == "uses" && words.size() >= 2) {
             rules.uses.insert(words.begin() + 1, words.end());
+        } else if (key == "serves" && words.size() >= 2) {
+            rules.serves.insert(words.begin() + 1, words.end());
         } else if (key == "!" && words.size() == 2) {
             rules.pending.emplace(words[1], lineNo);
         } else {
@@ -171,6 +176,22 @@ std::optional<std::string> breach(const Rules& rules, const std::string& from, c
                "/DEPS does not name in `uses`";
     }
     return std::nullopt;
+}
+
+// Why the local server may not include `to` (relative to game/), or nothing when it may: it includes the
+// floors, and of a feature its public header and what its rules file says it serves.
+std::optional<std::string> serverBreach(const Rules& rules, const std::string& to) {
+    const std::string target = nodeOf(to);
+    const auto targetRules = rules.folders.find(target);
+    if (targetRules == rules.folders.end()) {
+        return "game/" + target + " has no rules file";
+    }
+    const FolderRules& feature = targetRules->second;
+    if (feature.floor != kFeatures || to == target + "/" + feature.publicHeader ||
+        feature.serves.contains(to.substr(target.size() + 1))) {
+        return std::nullopt;
+    }
+    return "includes " + to + ", private to " + target + ", whose DEPS does not name it in `serves`";
 }
 
 struct Include {
@@ -316,6 +337,58 @@ TEST(IncludeRules, EveryIncludeKeepsTheRules) {
             EXPECT_TRUE(pendingSeen.contains({folder, header}))
                 << "game/" << folder << "/DEPS:" << line << ": nothing includes " << header << " any more";
         }
+    }
+}
+
+TEST(IncludeRules, TheLocalServerIncludesOnlyWhatFeaturesServe) {
+    const Rules rules = treeRules();
+    const std::filesystem::path server = kGame.parent_path() / "tools" / "devserver";
+    std::set<std::string> served;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(server)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::size_t lineNo = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++lineNo;
+            const std::string to(quotedInclude(line));
+            if (to.empty() || !std::filesystem::is_regular_file(kGame / to)) {
+                continue;
+            }
+            if (const std::optional<std::string> why = serverBreach(rules, to)) {
+                ADD_FAILURE() << std::filesystem::relative(entry.path(), kGame.parent_path()).generic_string()
+                              << ":" << lineNo << ": " << *why;
+            }
+            served.insert(to);
+        }
+    }
+    ASSERT_FALSE(served.empty()) << server << " includes nothing of game/: the rule above checked nothing";
+    for (const auto& [folder, folderRules] : rules.folders) {
+        for (const std::string& header : folderRules.serves) {
+            EXPECT_TRUE(served.contains(folder + "/" + header))
+                << "game/" << folder << "/DEPS serves " << header
+                << ", which the local server does not include";
+        }
+    }
+}
+
+TEST(IncludeRules, TheLocalServerRuleReadsServes) {
+    const Rules rules = parseRules("floors schemas windows features\n",
+                                   {
+                                       {"app/public", "floor schemas\n"},
+                                       {"app/ui/GameUI", "floor windows\n"},
+                                       {"app/ui/mine", "feature Mine.h\nserves MineMap.h rules/Prices.h\n"},
+                                   });
+    ASSERT_TRUE(rules.errors.empty()) << rules.errors.front();
+    const std::pair<const char*, bool> cases[] = {
+        {"app/public/Packet.h", true},        {"app/ui/GameUI/GameUI.h", true},
+        {"app/ui/mine/Mine.h", true},         {"app/ui/mine/MineMap.h", true},
+        {"app/ui/mine/rules/Prices.h", true}, {"app/ui/mine/MineUI.h", false},
+        {"app/ui/unruled/Thing.h", false},
+    };
+    for (const auto& [to, allowed] : cases) {
+        EXPECT_EQ(!serverBreach(rules, to).has_value(), allowed) << to;
     }
 }
 
