@@ -1,5 +1,6 @@
 #include "app/ui/shenjiang_shop/ChargeUI.h"
 
+#include "app/global/CoreHooks.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
@@ -320,7 +321,7 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
         return;
     }
 
-    const bool tequan = ShopMsg::ports().privilegeReadyAt(goods.worth_money);
+    const bool tequan = CoreHooks::helper().privilegeReadyAt(goods.worth_money);
     const bool academy = Velkaris::isHaveReadyJihuo(goods.worth_money).first;
     const bool xinfa = xinfa::isHaveReadyJihuo(goods.worth_money);
     cell.tequan->setVisible(tequan);

@@ -99,8 +99,6 @@ struct Ports {
     std::function<bool(std::uint8_t kind)> monthCardBought;
     std::function<bool(std::uint8_t kind)> monthCardCollected;
     std::function<void(std::uint8_t kind)> claimMonthCard;
-    // A bought privilege of that recharge price waits to be activated (the recharge window marks its goods).
-    std::function<bool(std::int64_t price)> privilegeReadyAt;
 };
 Ports& ports();
 // The ports no feature has filled yet, by name.

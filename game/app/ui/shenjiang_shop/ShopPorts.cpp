@@ -31,10 +31,6 @@ Ports defaults() {
         return false;
     };
     ports.claimMonthCard = [](std::uint8_t) { unset("claimMonthCard"); };
-    ports.privilegeReadyAt = [](std::int64_t) {
-        unset("privilegeReadyAt");
-        return false;
-    };
     return ports;
 }
 
@@ -55,7 +51,6 @@ std::vector<std::string> neutralPorts() {
     HG_NEUTRAL_HOOK(names, current, fresh, monthCardBought);
     HG_NEUTRAL_HOOK(names, current, fresh, monthCardCollected);
     HG_NEUTRAL_HOOK(names, current, fresh, claimMonthCard);
-    HG_NEUTRAL_HOOK(names, current, fresh, privilegeReadyAt);
     return names;
 }
 

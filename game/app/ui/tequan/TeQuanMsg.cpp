@@ -9,7 +9,6 @@
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/tequan/TeQuanEvents.h"
 #include "engine/base/Log.h"
 
@@ -198,9 +197,6 @@ void sendSaveTeQuanPlan(std::uint32_t dupType, const std::vector<std::uint32_t>&
 void onModuleLoad() {
     registHandlers();
     CoreHooks::helper().privilegeReadyAt = [](std::int64_t price) {
-        return TeQuanActiveDataPool::get().isHaveReadyJihuo(price);
-    };
-    ShopMsg::ports().privilegeReadyAt = [](std::int64_t price) {
         return TeQuanActiveDataPool::get().isHaveReadyJihuo(price);
     };
     ChapterPorts::ports().privilegeSweepBonus = [] {
