@@ -3,10 +3,18 @@
 # with the same flags; the other targets of a group reuse its precompiled file instead of building their own.
 option(HG_PCH "Build with precompiled headers" ON)
 
-# hg_pch(TARGET HEADER): TARGET builds and uses the precompiled HEADER.
+# Clang stamps a precompiled header with its inputs' times and refuses it when they differ: a clone at another
+# path, whose files were all written at checkout, could then not use one served from the shared cache.
+if(HG_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+# hg_pch(TARGET HEADER): TARGET builds and uses the precompiled HEADER, named as the target includes it (by
+# one of its include folders): CMake then includes it by that name, not by absolute path, and a clone at
+# another path compiles the same text.
 function(hg_pch target header)
   if(HG_PCH)
-    target_precompile_headers(${target} PRIVATE ${header})
+    target_precompile_headers(${target} PRIVATE "\"${header}\"")
   endif()
 endfunction()
 
