@@ -5,12 +5,12 @@
 
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/FightEndDupUI.h"
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/fightend/FightEndDispatch.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
-#include "app/ui/fightend/FightEndDupUI.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/newshouchong/NewShouChongMsg.h"
@@ -187,6 +187,26 @@ TEST_F(FightEndTest, BattleWithoutFightTypeEndsAFifthOfASecondLater) {
     client().runFor(0.5);
     EXPECT_EQ(battleOvers, 1);
     EXPECT_EQ(client().order(), before) << "no result window";
+}
+
+TEST(FightEndDispatchTest, AFightTypeKeepsTheRowItsOwnerAdded) {
+    // The dungeon adds its rows from its own folder; a second claim on one of them changes nothing.
+    const FightEndDispatch::Row* row = FightEndDispatch::rowFor(eFightType::FT_Dup_Normal);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(FightEndDispatch::addRow(
+        {.fightType = eFightType::FT_Dup_Normal, .win = eUI::UI_Arena_Win, .lose = eUI::UI_Arena_Lose}));
+    EXPECT_EQ(FightEndDispatch::rowFor(eFightType::FT_Dup_Normal), row);
+    EXPECT_EQ(row->win, eUI::UI_DUP_NORMAL_WIN);
+    EXPECT_EQ(row->lose, eUI::UI_DUP_NORMAL_FAILED);
+    EXPECT_EQ(FightEndDispatch::rowFor(eFightType::None), nullptr);
+}
+
+TEST(FightEndDispatchTest, TheFeaturesAboveInstallEveryResultWindowHook) {
+    std::string names;
+    for (const std::string& name : FightEndServices::neutralHooks()) {
+        names += name + " ";
+    }
+    EXPECT_TRUE(names.empty()) << names;
 }
 
 // --- Dungeon windows ---

@@ -12,8 +12,6 @@
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shouzuruqing/Shouzuruqing.h"
-#include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
 
@@ -30,7 +28,6 @@ HG_REGISTER_WINDOW(FightEndJXTZLoseUI);
 HG_REGISTER_WINDOW(FightEndSJZDWinUI);
 HG_REGISTER_WINDOW(FightEndSJZDLoseUI);
 HG_REGISTER_WINDOW(FightEndLegionBossUI);
-HG_REGISTER_WINDOW(FightEndMoShenUI);
 HG_REGISTER_WINDOW(FightEndDragonResultUI);
 
 namespace {
@@ -149,8 +146,9 @@ void FightEndJXTZWinUI::init(const UIArgs& args) {
 }
 
 void FightEndJXTZWinUI::initData() {
-    if (const ChapterDataPool::DupResult* result = ChapterDataPool::get().getDupResult()) {
-        result_ = *result;
+    if (std::optional<std::vector<pkt::DupResultItems>> rewards =
+            FightEndServices::get().extremeChallengeRewards()) {
+        rewards_ = std::move(*rewards);
     } else {
         engine::log::error("FightEndJXTZWinUI: opened without the challenge's result");
     }
@@ -160,10 +158,10 @@ void FightEndJXTZWinUI::initView() {
     addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
     addCell<FightEndPassStaticUI>("ProjectNode_Img");
     pkt::DupResultItems reward;
-    if (result_.Items.empty()) {
+    if (rewards_.empty()) {
         engine::log::error("FightEndJXTZWinUI: the challenge's result holds no reward");
     } else {
-        reward = result_.Items.front();
+        reward = rewards_.front();
     }
     addCell<FightendJXTZRewardUI>("ProjectNode_reward", reward.RewardType, reward.DefineID, reward.Count);
     addCell<FightEndClickContinuUI>("ProjectNode_Click");
@@ -224,10 +222,10 @@ void FightEndSJZDWinUI::addAmount(const std::string& node, const pkt::SC_Sjzd_Ba
 
 void FightEndSJZDWinUI::initView() {
     const std::optional<pkt::SC_Sjzd_BattleEnd>& stored = ShenJZD::getBattleInfo();
-    const SjzdState& oldTower = SjzdState::get();
+    const std::optional<OldTowerFloor> oldTower = FightEndServices::get().oldTowerFloor();
     // An old tower floor: its rewards and its group's win condition (the floor fought is the one before
     // the next).
-    const bool floor = oldTower.floorBattle && oldTower.floorWin.has_value();
+    const bool floor = oldTower && oldTower->win.has_value();
     if (!stored && !floor) {
         engine::log::error("FightEndSJZDWinUI: opened without the battle end");
     }
@@ -235,8 +233,8 @@ void FightEndSJZDWinUI::initView() {
         floor ? pkt::SC_Sjzd_BattleEnd{} : stored.value_or(pkt::SC_Sjzd_BattleEnd{});
     std::string condition = ShenJZD::winTypeTitle();
     if (floor) {
-        reply.enclist = *oldTower.floorWin;
-        const std::uint32_t next = oldTower.sjzd ? oldTower.sjzd->currlevel : 1;
+        reply.enclist = *oldTower->win;
+        const std::uint32_t next = oldTower->currentFloor;
         condition = FightEndServices::get().towerWinTitle(next > 1 ? next - 1 : 1);
     }
     addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
@@ -281,26 +279,6 @@ void FightEndLegionBossUI::initView() {
 }
 
 int FightEndLegionBossUI::getFightResult() const {
-    return eFightResult::FR_FightOver;
-}
-
-// --- Demon invasion ---
-
-void FightEndMoShenUI::initView() {
-    const std::optional<GlMonsterFightResult>& stored = GlMonsterFightData().data;
-    if (!stored) {
-        engine::log::error("FightEndMoShenUI: opened without the demon fight's reply");
-    }
-    const GlMonsterFightResult fight = stored.value_or(GlMonsterFightResult{});
-    addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
-    addCell<FightEndPassStaticUI>("ProjectNode_Img", titleImage(kTitle));
-    addCell<FightEndGainMoneyUI>("ProjectNode_hurt", titled(kDamageTitle), GlobalFun::GetWan(fight.hurthp));
-    addCell<FightEndGainMoneyUI>("ProjectNode_gongxun", titled("获得功勋:"), std::to_string(fight.getgx));
-    addCell<FightEndGainMoneyUI>("ProjectNode_zhangong", money(MoneyType::zg), std::to_string(fight.getzg));
-    addCell<FightEndClickContinuUI>("ProjectNode_Click");
-}
-
-int FightEndMoShenUI::getFightResult() const {
     return eFightResult::FR_FightOver;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "app/public/DupPacket.h"
 #include "app/public/TeamPacket.h"
 #include "app/public/WanFaPackets.h"
-#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The result windows of the challenge and boss modes: the ancient ruins (whose defeat window several modes
-// share), the mysterious mine, the tower's extreme challenge and fights, the guild boss and the demon
-// invasion. The ruins, mine and tower windows hand the end back to their feature with an event sent right
-// after the battle stop.
+// share), the mysterious mine, the tower's extreme challenge and fights, and the guild boss. The ruins, mine
+// and tower windows hand the end back to their feature with an event sent right after the battle stop.
 
 // The ruins: the two awards and the beaten target's name in its colour.
 class FightEndAncientWinUI : public FightEndBaseUI {
@@ -76,7 +76,7 @@ class FightEndJXTZWinUI : public FightEndJXTZUI {
 
   private:
     void initData();
-    ChapterDataPool::DupResult result_;
+    std::vector<pkt::DupResultItems> rewards_;
 };
 
 class FightEndJXTZLoseUI : public FightEndJXTZUI {
@@ -122,18 +122,6 @@ class FightEndLegionBossUI : public FightEndBaseUI {
 
   protected:
     std::string layoutFile() const override { return "fightend_LegionBoss.csb"; }
-    std::string cellPanel() const override { return "Panel_Container"; }
-    void initView() override;
-};
-
-// Every demon-invasion fight, won or lost: damage, merit and war merit.
-class FightEndMoShenUI : public FightEndBaseUI {
-  public:
-    static constexpr const char* kTitle = "title_zhandoujiangli.png";
-    int getFightResult() const override;
-
-  protected:
-    std::string layoutFile() const override { return "fightend_Moshen_win.csb"; }
     std::string cellPanel() const override { return "Panel_Container"; }
     void initView() override;
 };

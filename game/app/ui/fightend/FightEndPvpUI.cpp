@@ -7,7 +7,6 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/arena/Arena.h"
 #include "app/ui/battle/Battle.h"
-#include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/genericArena/GenericArena.h"
@@ -164,7 +163,7 @@ int FightEndCrossServerArenaFailedUI::getFightResult() const {
 // --- Points match ---
 
 void FightEndJifenWinUI::addPointCells() {
-    const pkt::SC_KFBattle fight = stored(crossserver::getBattleResult(), className().c_str());
+    const pkt::SC_KFBattle fight = stored(FightEndServices::get().pointsMatchFight(), className().c_str());
     const std::string points = std::to_string(fight.jifen);
     addCell<FightEndGainMoneyUI>("ProjectNode_Jifen", money(MoneyType::jf), points);
     addCell<FightEndGainMoneyUI>("ProjectNode_Jingjidian", money(MoneyType::xz), points);

@@ -1,8 +1,12 @@
 #include "app/global/HookDefaults.h"
 #include "app/scene/HookReport.h"
+#include "app/ui/fightend/FightEndDispatch.h"
 #include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/Log.h"
+
+#include <map>
+#include <utility>
 
 namespace FightEndServices {
 namespace {
@@ -35,6 +39,19 @@ Hooks defaults() {
         unset("arenaDoublePrestige");
         return false;
     };
+    hooks.oldTowerFloor = []() -> std::optional<OldTowerFloor> {
+        unset("oldTowerFloor");
+        return std::nullopt;
+    };
+    hooks.extremeChallengeRewards = []() -> std::optional<std::vector<pkt::DupResultItems>> {
+        unset("extremeChallengeRewards");
+        return std::nullopt;
+    };
+    hooks.pointsMatchFight = []() -> const std::optional<pkt::SC_KFBattle>& {
+        static const std::optional<pkt::SC_KFBattle> kNone;
+        unset("pointsMatchFight");
+        return kNone;
+    };
     return hooks;
 }
 
@@ -54,9 +71,36 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, hasGuildWarFight);
     HG_NEUTRAL_HOOK(names, current, fresh, towerWinTitle);
     HG_NEUTRAL_HOOK(names, current, fresh, arenaDoublePrestige);
+    HG_NEUTRAL_HOOK(names, current, fresh, oldTowerFloor);
+    HG_NEUTRAL_HOOK(names, current, fresh, extremeChallengeRewards);
+    HG_NEUTRAL_HOOK(names, current, fresh, pointsMatchFight);
     return names;
 }
 
 [[maybe_unused]] static const bool kReported = HookReport::addHookBag("FightEndServices", &neutralHooks);
 
 }  // namespace FightEndServices
+
+namespace FightEndDispatch {
+namespace {
+
+// By fight type; filled by the static registrars of the dispatch and of the features above it.
+std::map<std::int64_t, Row>& rows() {
+    static std::map<std::int64_t, Row> table;
+    return table;
+}
+
+}  // namespace
+
+bool addRow(Row row) {
+    const std::int64_t fightType = row.fightType;
+    return rows().emplace(fightType, std::move(row)).second;
+}
+
+const Row* rowFor(std::int64_t fightType) {
+    const std::map<std::int64_t, Row>& table = rows();
+    const auto it = table.find(fightType);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+}  // namespace FightEndDispatch

@@ -7,6 +7,8 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/DupPacket.h"
+#include "app/public/KFPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
@@ -14,6 +16,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 
 #include "engine/armature/Armature.h"
@@ -418,6 +421,43 @@ struct LegionFightEndArgs {
     bool win = false;
 };
 
+// The result dispatch's entries: from a fight type to its result windows. The features above the result
+// windows register the entries of the fights they start from their own folders when the program starts (a
+// static registrar), so the dispatch names none of them.
+namespace FightEndDispatch {
+
+// What a fight type's row does when its result data is missing.
+enum class OnMissing { Stop, Box };
+
+struct Row {
+    std::int64_t fightType = 0;
+    eUI win{};
+    eUI lose{};
+    // The result data the window reads is present; none: no guard.
+    std::function<bool()> guard{};
+    OnMissing onMissing = OnMissing::Box;
+    bool guardOnWinOnly = false;
+    // The outcome, when it is not the battle reply's win flag.
+    std::function<bool()> outcome{};
+    // With the outcome, right before the result window opens.
+    std::function<void(bool win)> beforeOpen{};
+    // With the outcome, right after the result window opened over the battle window.
+    std::function<void(GameUI& battleWindow, bool win)> afterOpen{};
+};
+
+// Adds the row of a fight type; a type that has a row already keeps it, and the call says false.
+bool addRow(Row row);
+
+}  // namespace FightEndDispatch
+
+// The old tower's floor battle, which shares its fight type with the layered tower.
+struct OldTowerFloor {
+    // The rewards of its floor result, once that came.
+    std::optional<std::vector<pkt::FightEndEnc>> win;
+    // The floor the player stands on (1 without a tower record).
+    std::uint32_t currentFloor = 1;
+};
+
 // What the result windows ask of the features above them. Each hook starts as a logged neutral answer and is
 // set by its owner when the program starts (a static registrar in the owner's folder).
 namespace FightEndServices {
@@ -431,6 +471,12 @@ struct Hooks {
     std::function<std::string(std::uint32_t floor)> towerWinTitle;
     // The activities: the arena's double prestige is on.
     std::function<bool()> arenaDoublePrestige;
+    // The mode hub: the old tower's floor battle under way (none when no floor battle is), and the rewards
+    // of the tower's extreme challenge that the dungeon pool holds (none without a held result).
+    std::function<std::optional<OldTowerFloor>()> oldTowerFloor;
+    std::function<std::optional<std::vector<pkt::DupResultItems>>()> extremeChallengeRewards;
+    // The cross-server contest: the points match's last fight.
+    std::function<const std::optional<pkt::SC_KFBattle>&()> pointsMatchFight;
 };
 
 Hooks& get();

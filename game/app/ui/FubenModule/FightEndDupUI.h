@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// The result windows of the dungeon fights.
+// The result windows of the dungeon fights, which read the dungeon result this feature holds.
 
 // A won main-line checkpoint; the elite and story wins differ in their star row and grade rule.
 class FightEndNormalDupWinUI : public FightEndBaseUI {

@@ -1,12 +1,10 @@
-#include "app/ui/fightend/FightEndDupUI.h"
+#include "app/ui/FubenModule/FightEndDupUI.h"
 
 #include "app/global/EventManager.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/SafeMarkup.h"
-#include "app/ui/fightend/FightEndShared.h"
-#include "app/ui/fightend/FightEndTables.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -37,7 +35,10 @@ ChapterDataPool::DupResult storedResult(const char* window) {
     return {};
 }
 
-using fightEndShared::endResults;
+// The result of the battle that just ended.
+const BattleFightResult& endResults() {
+    return BattleData::getFightResult();
+}
 
 }  // namespace
 
