@@ -315,7 +315,8 @@ TEST_F(PeakArenaClientTest, TheCheerRecordListsTheCheeredMatchesWithTheirTotals)
     const PeakArenaRecordRows::Row& row = record->rows()[0];
     ASSERT_TRUE(row.title);
     EXPECT_EQ((*row.title)->getString(), "64  强");
-    EXPECT_EQ(row.sides[0].count->getString(), "助威人数：7");
+    ASSERT_TRUE(row.sides[0].count);
+    EXPECT_EQ((*row.sides[0].count)->getString(), "助威人数：7");
     EXPECT_TRUE(row.sides[0].sheng->isVisible()) << "440 minutes left: the whole round shows";
     EXPECT_TRUE(row.sides[1].head.defeat->isVisible());
 }

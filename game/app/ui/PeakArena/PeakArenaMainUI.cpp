@@ -183,37 +183,34 @@ void PeakArenaMainUI::build() {
 }
 
 PeakArenaMainUI::Slot PeakArenaMainUI::bindSlot(WidgetBinder& binder, const std::string& name, bool special) {
-    Slot slot;
-    slot.node = binder.need<engine::Node>("//" + name);
-    WidgetBinder parts = binderFor(*slot.node, std::string(kLayout) + " " + name);
-    slot.head = PeakArenaView::bindHead(parts);
-    slot.line = parts.need<engine::ui::ImageView>("//Image_line");
-    if (special) {
-        slot.defaultImage = parts.need<engine::Node>("//Image_default");
-    }
-    return slot;
+    auto& node = binder.ref<engine::Node>("//" + name);
+    WidgetBinder parts = binderFor(node, std::string(kLayout) + " " + name);
+    return Slot{
+        .node = node,
+        .head = PeakArenaView::bindHead(parts),
+        .line = parts.ref<engine::ui::ImageView>("//Image_line"),
+        .defaultImage = special ? std::optional<WidgetRef<engine::ui::Widget>>(
+                                      parts.ref<engine::ui::Widget>("//Image_default"))
+                                : std::nullopt,
+    };
 }
 
 void PeakArenaMainUI::bindBracket(WidgetBinder& binder) {
     for (int i = 1; i <= 16; ++i) {
-        players_[static_cast<std::size_t>(i - 1)] = bindSlot(binder, "Player" + std::to_string(i), false);
+        players_.push_back(bindSlot(binder, "Player" + std::to_string(i), false));
     }
     for (int k = 1; k <= 14; ++k) {
-        winners_[static_cast<std::size_t>(k - 1)] = bindSlot(binder, "Winner" + std::to_string(k), false);
+        winners_.push_back(bindSlot(binder, "Winner" + std::to_string(k), false));
     }
     for (int i = 1; i <= 3; ++i) {
-        specials_[static_cast<std::size_t>(i - 1)] =
-            bindSlot(binder, "SpecialWinner" + std::to_string(i), true);
+        specials_.push_back(bindSlot(binder, "SpecialWinner" + std::to_string(i), true));
     }
-    auto* thirdDefault = dynamic_cast<engine::ui::Widget*>(specials_[2].defaultImage);
-    if (thirdDefault != nullptr) {
-        UIExtends::onClicked(thirdDefault, [this](engine::ui::Widget*) {
-            const std::optional<std::uint32_t> state = PeakArenaDataPool::get().nowState();
-            if (state && is(*state, eTop2Bet) && t_.size() >= 2) {
-                openPower(t_[0], t_[1]);
-            }
-        });
-    }
+    UIExtends::onClicked(*specials_[2].defaultImage, [this](engine::ui::Widget*) {
+        const std::optional<std::uint32_t> state = PeakArenaDataPool::get().nowState();
+        if (state && is(*state, eTop2Bet) && t_.size() >= 2) {
+            openPower(t_[0], t_[1]);
+        }
+    });
     UIExtends::onClicked(widgets_->champion, [this](engine::ui::Widget*) { onChampionTouched(); });
 }
 
@@ -334,15 +331,15 @@ void PeakArenaMainUI::drawMatches() {
 
 PeakArenaMainUI::Side PeakArenaMainUI::bindSide(engine::Node& node, const std::string& what) {
     WidgetBinder parts = binderFor(node, std::string(kLayout) + " " + what);
-    Side side;
-    side.node = &node;
-    side.head = PeakArenaView::bindHead(parts);
-    side.level = parts.need<engine::ui::Text>("//Text_level");
-    side.name = parts.need<engine::ui::Text>("//Text_name");
-    side.point = parts.maybe<engine::ui::Text>("//Text_point");
-    side.sheng = parts.maybe<engine::Node>("//Image_sheng");
-    side.bet = parts.maybe<engine::Node>("//Image_bet");
-    return side;
+    return Side{
+        .head = PeakArenaView::bindHead(parts),
+        .level = parts.ref<engine::ui::Text>("//Text_level"),
+        .name = parts.ref<engine::ui::Text>("//Text_name"),
+        .point = parts.maybeRef<engine::ui::Text>("//Text_point"),
+        .sheng = parts.maybeRef<engine::Node>("//Image_sheng"),
+        .bet = parts.maybeRef<engine::Node>("//Image_bet"),
+        .node = node,
+    };
 }
 
 PeakArenaMainUI::Cell& PeakArenaMainUI::partsOf(engine::ui::TableViewCell& cell) {
@@ -358,12 +355,10 @@ engine::ui::TableViewCell::Ptr PeakArenaMainUI::auditionCell(engine::ui::TableVi
         row->setPosition({0, 0});
         made->addChild(row);
         WidgetBinder binder = binderFor(*row, std::string(kLayout) + " audition row");
-        auto parts = std::make_shared<Cell>();
-        for (int s = 1; s <= 2; ++s) {
-            parts->sides[static_cast<std::size_t>(s - 1)] =
-                bindSide(*binder.need<engine::Node>("//Panel_side" + std::to_string(s)), "audition side");
-        }
-        made->setUserData(parts);
+        made->setUserData(std::make_shared<Cell>(Cell{
+            .sides = {bindSide(binder.ref<engine::Node>("//Panel_side1"), "audition side"),
+                      bindSide(binder.ref<engine::Node>("//Panel_side2"), "audition side")},
+        }));
     }
     Cell& cell = partsOf(*made);
     for (std::size_t s = 0; s < 2; ++s) {
@@ -377,8 +372,8 @@ engine::ui::TableViewCell::Ptr PeakArenaMainUI::auditionCell(engine::ui::TableVi
         PeakArenaView::drawHead(side.head, player);
         side.level->setString(PeakArenaView::levelText(player.level));
         PeakArenaView::drawName(side.name, player.name, player.color);
-        if (side.point != nullptr) {
-            side.point->setString("积分：" + std::to_string(player.point));
+        if (side.point) {
+            (*side.point)->setString("积分：" + std::to_string(player.point));
         }
     }
     return made;
@@ -392,12 +387,11 @@ engine::ui::TableViewCell::Ptr PeakArenaMainUI::matchCell(engine::ui::TableView*
         row->setPosition({0, 0});
         made->addChild(row);
         WidgetBinder binder = binderFor(*row, std::string(kLayout) + " match row");
-        auto parts = std::make_shared<Cell>();
-        for (int s = 1; s <= 2; ++s) {
-            parts->sides[static_cast<std::size_t>(s - 1)] =
-                bindSide(*binder.need<engine::Node>("//Panel_side" + std::to_string(s)), "match side");
-        }
-        parts->group = binder.ref<engine::ui::Text>("//Text_group");
+        auto parts = std::make_shared<Cell>(Cell{
+            .sides = {bindSide(binder.ref<engine::Node>("//Panel_side1"), "match side"),
+                      bindSide(binder.ref<engine::Node>("//Panel_side2"), "match side")},
+            .group = binder.ref<engine::ui::Text>("//Text_group"),
+        });
         Cell* cell = parts.get();
         binder.onClick("//Button_find", [this, cell] {
             if (cell->row < pairs_.size()) {
@@ -423,11 +417,11 @@ engine::ui::TableViewCell::Ptr PeakArenaMainUI::matchCell(engine::ui::TableView*
         PeakArenaView::drawHead(side.head, player, decided && !won);
         side.level->setString(PeakArenaView::levelText(player.level));
         PeakArenaView::drawName(side.name, player.name, player.color);
-        if (side.sheng != nullptr) {
-            side.sheng->setVisible(won);
+        if (side.sheng) {
+            (*side.sheng)->setVisible(won);
         }
-        if (side.bet != nullptr) {
-            side.bet->setVisible(player.mybet == 1);
+        if (side.bet) {
+            (*side.bet)->setVisible(player.mybet == 1);
         }
     }
     return made;
@@ -464,7 +458,7 @@ void PeakArenaMainUI::markSlot(Slot& slot, int wins, const char* line, int battl
 void PeakArenaMainUI::setSpecialWinner(Slot& slot, const Player& player) {
     slot.player = player;
     slot.node->setVisible(true);
-    slot.defaultImage->setVisible(false);
+    (*slot.defaultImage)->setVisible(false);
     slot.head.icon->getParent()->setVisible(true);
     const bool third = player.final == 3;
     slot.line->setVisible(third);
@@ -589,7 +583,7 @@ void PeakArenaMainUI::drawBracket() {
 
     for (Slot& slot : specials_) {
         slot.player.reset();
-        slot.defaultImage->setVisible(true);
+        (*slot.defaultImage)->setVisible(true);
         slot.line->setVisible(false);
         slot.head.icon->getParent()->setVisible(false);
     }

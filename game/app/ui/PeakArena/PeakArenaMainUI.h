@@ -49,11 +49,12 @@ class PeakArenaMainUI : public GameUI {
 
     // A bracket slot as drawn.
     struct Slot {
-        engine::Node* node = nullptr;
+        WidgetRef<engine::Node> node;
         PeakArenaView::Head head;
-        engine::ui::ImageView* line = nullptr;
-        engine::Node* defaultImage = nullptr;  // third-place slots only
-        std::optional<PeakArenaRounds::Player> player;
+        WidgetRef<engine::ui::ImageView> line;
+        // Only the third-place slots have a stand-in picture.
+        std::optional<WidgetRef<engine::ui::Widget>> defaultImage;
+        std::optional<PeakArenaRounds::Player> player{};
     };
     enum class ButtonState { Hidden, Grey, Active };
     const Slot& playerSlot(int i) const { return players_[static_cast<std::size_t>(i - 1)]; }
@@ -65,12 +66,13 @@ class PeakArenaMainUI : public GameUI {
   private:
     struct Side {
         PeakArenaView::Head head;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* point = nullptr;
-        engine::Node* sheng = nullptr;
-        engine::Node* bet = nullptr;
-        engine::Node* node = nullptr;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> name;
+        // The audition rows have a point, the match rows the win and cheer marks.
+        std::optional<WidgetRef<engine::ui::Text>> point;
+        std::optional<WidgetRef<engine::Node>> sheng;
+        std::optional<WidgetRef<engine::Node>> bet;
+        WidgetRef<engine::Node> node;
     };
     struct Cell {
         std::array<Side, 2> sides;
@@ -157,10 +159,10 @@ class PeakArenaMainUI : public GameUI {
     std::vector<PeakArenaRounds::Pair> pairs_;
     std::vector<std::string> groupNames_;
     engine::Node::Ptr matchModel_;
-    // Bracket page.
-    std::array<Slot, 16> players_{};
-    std::array<Slot, 14> winners_{};
-    std::array<Slot, 3> specials_{};
+    // Bracket page: 16 players, 14 winners and 3 third-place slots, bound when the window is built.
+    std::vector<Slot> players_;
+    std::vector<Slot> winners_;
+    std::vector<Slot> specials_;
     std::array<ButtonState, 14> likeStates_{};
     std::vector<PeakArenaRounds::Player> r_, q_, s_, f_, t_;
     bool championGrey_ = true;

@@ -123,11 +123,11 @@ void PeakArenaPowerRecordUI::build() {
         for (std::size_t s = 0; s < 2; ++s) {
             const PeakArenaRounds::Player& player = s == 0 ? pairs_[i].first : pairs_[i].second;
             PeakArenaRecordRows::Side& side = row.sides[s];
-            if (side.count != nullptr) {
-                side.count->setString("助威人数：" + std::to_string(player.betsnum));
+            if (side.count) {
+                (*side.count)->setString("助威人数：" + std::to_string(player.betsnum));
             }
-            if (side.bet != nullptr) {
-                side.bet->setVisible(player.mybet == 1);
+            if (side.bet) {
+                (*side.bet)->setVisible(player.mybet == 1);
             }
         }
     }

@@ -49,38 +49,42 @@ void PeakArenaPowerUI::build() {
     widgets_ = Widgets{
         .topBar = binder.ref<engine::Node>("//ProjectNode_topBar"),
         .slider = binder.ref<engine::ui::Slider>("//likeSlider"),
+        .sides = {bindSide(binder, 1), bindSide(binder, 2)},
     };
     binder.onClick("//Button_close", [this] { close(); });
     widgets_->slider->setTouchEnabled(false);
-    for (int s = 1; s <= 2; ++s) {
-        Side& side = sides_[static_cast<std::size_t>(s - 1)];
-        const std::string n = std::to_string(s);
-        WidgetBinder panel =
-            binderFor(*binder.need<engine::Node>("//Panel_" + n), std::string(kLayout) + " side");
-        side.picture = panel.need<engine::ui::Widget>("//Panel_hero");
-        side.name = panel.need<engine::ui::Text>("//Text_name");
-        side.level = panel.need<engine::ui::Text>("//Text_level");
-        side.countLabel = panel.need<engine::ui::Text>("//Text_count");
-        side.mark = panel.need<engine::Node>("//Image_bet");
-        side.mark->setVisible(false);
-        panel.onClick("//Button_like", [this, s] { cheer(s); });
-        WidgetBinder bottom =
-            binderFor(*binder.need<engine::Node>("//Panel_bottom_" + n), std::string(kLayout) + " bottom");
-        for (int h = 1; h <= 6; ++h) {
-            engine::Node* slotNode = bottom.need<engine::Node>("//hero" + std::to_string(h));
-            WidgetBinder parts = binderFor(*slotNode, std::string(kLayout) + " hero slot");
-            HeroSlot& slot = side.heroes[static_cast<std::size_t>(h - 1)];
-            slot.node = slotNode;
-            slot.icon = parts.need<engine::ui::ImageView>("//Image_icon");
-            slot.frame = parts.need<engine::ui::ImageView>("//Image_frame");
-            slot.bg = parts.need<engine::ui::ImageView>("//Image_bg");
-            slot.name = parts.need<engine::ui::Text>("//Text_name");
-            if (GlobalFun::isWideScene()) {
-                slotNode->setScale(0.8f);
-            }
-        }
-    }
     drawShare();
+}
+
+PeakArenaPowerUI::SideWidgets PeakArenaPowerUI::bindSide(WidgetBinder& binder, int s) {
+    const std::string n = std::to_string(s);
+    WidgetBinder panel = binderFor(binder.ref<engine::Node>("//Panel_" + n), std::string(kLayout) + " side");
+    WidgetBinder bottom =
+        binderFor(binder.ref<engine::Node>("//Panel_bottom_" + n), std::string(kLayout) + " bottom");
+    SideWidgets side{
+        .picture = panel.ref<engine::ui::Widget>("//Panel_hero"),
+        .name = panel.ref<engine::ui::Text>("//Text_name"),
+        .level = panel.ref<engine::ui::Text>("//Text_level"),
+        .countLabel = panel.ref<engine::ui::Text>("//Text_count"),
+        .mark = panel.ref<engine::Node>("//Image_bet"),
+        .heroes = partsOf<HeroSlot, 6>([&](std::size_t h) {
+            auto& node = bottom.ref<engine::Node>("//hero" + std::to_string(h + 1));
+            WidgetBinder parts = binderFor(node, std::string(kLayout) + " hero slot");
+            if (GlobalFun::isWideScene()) {
+                node.setScale(0.8f);
+            }
+            return HeroSlot{
+                .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+                .frame = parts.ref<engine::ui::ImageView>("//Image_frame"),
+                .bg = parts.ref<engine::ui::ImageView>("//Image_bg"),
+                .name = parts.ref<engine::ui::Text>("//Text_name"),
+                .node = node,
+            };
+        }),
+    };
+    side.mark->setVisible(false);
+    panel.onClick("//Button_like", [this, s] { cheer(s); });
+    return side;
 }
 
 void PeakArenaPowerUI::onShow(const UIArgs& args) {
@@ -100,6 +104,7 @@ void PeakArenaPowerUI::onFormation(const evt::PEAKARENA_UPDATE_POWERTUI& formati
 
 void PeakArenaPowerUI::drawSide(int s) {
     Side& side = sides_[static_cast<std::size_t>(s - 1)];
+    SideWidgets& parts = widgets_->sides[static_cast<std::size_t>(s - 1)];
     side.drawn = true;
     const pkt::SC_LookPlayer& formation = *side.formation;
     std::int64_t color = 1;
@@ -112,17 +117,17 @@ void PeakArenaPowerUI::drawSide(int s) {
         if (const auto dress = GlobalFun::getFashionFaceModeByJob(formation.dressid, formation.job)) {
             model = dress->model;
         }
-        GlobalFun::setHeroModle(side.picture, model);
+        GlobalFun::setHeroModle(parts.picture, model);
     }
-    PeakArenaView::drawName(side.name, side.record.name, color);
-    side.level->setString("Lv." + std::to_string(side.record.level));
-    side.mark->setVisible(side.record.mybet == 1);
-    side.countLabel->setString(std::to_string(side.count));
+    PeakArenaView::drawName(parts.name, side.record.name, color);
+    parts.level->setString("Lv." + std::to_string(side.record.level));
+    parts.mark->setVisible(side.record.mybet == 1);
+    parts.countLabel->setString(std::to_string(side.count));
     if (side.record.mybet == 1) {
         hadBet_ = true;
     }
-    for (std::size_t h = 0; h < side.heroes.size(); ++h) {
-        HeroSlot& slot = side.heroes[h];
+    for (std::size_t h = 0; h < parts.heroes.size(); ++h) {
+        HeroSlot& slot = parts.heroes[h];
         slot.node->setVisible(true);
         if (h >= formation.partnerlist.size()) {
             slot.icon->setVisible(false);
@@ -156,7 +161,7 @@ void PeakArenaPowerUI::drawSide(int s) {
 
 std::size_t PeakArenaPowerUI::heroesShown(int s) const {
     std::size_t shown = 0;
-    for (const HeroSlot& slot : sides_[static_cast<std::size_t>(s - 1)].heroes) {
+    for (const HeroSlot& slot : widgets_->sides[static_cast<std::size_t>(s - 1)].heroes) {
         shown += slot.icon->isVisible() ? 1 : 0;
     }
     return shown;

@@ -49,26 +49,30 @@ class PeakArenaPowerUI : public GameUI {
 
   private:
     struct HeroSlot {
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* bg = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::Node* node = nullptr;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> node;
     };
+    // What a side knows from the arguments on; its widgets come with the window's.
     struct Side {
         PeakArenaRounds::Player record;
         std::int32_t count = 0;
         bool drawn = false;
         std::optional<pkt::SC_LookPlayer> formation;
-        engine::ui::Widget* picture = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* countLabel = nullptr;
-        engine::Node* mark = nullptr;
-        std::array<HeroSlot, 6> heroes{};
+    };
+    struct SideWidgets {
+        WidgetRef<engine::ui::Widget> picture;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> countLabel;
+        WidgetRef<engine::Node> mark;
+        std::array<HeroSlot, 6> heroes;
     };
 
     void build() override;
+    SideWidgets bindSide(WidgetBinder& binder, int side);
     void drawSide(int side);
     void drawShare();
 
@@ -78,6 +82,7 @@ class PeakArenaPowerUI : public GameUI {
     struct Widgets {
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::Slider> slider;
+        std::array<SideWidgets, 2> sides;
     };
     std::optional<Widgets> widgets_;
 };

@@ -24,22 +24,24 @@ std::vector<PeakArenaRecordRows::Row>& PeakArenaRecordRows::fit(std::size_t n) {
         list_->pushBackDefaultItem();
         engine::Node* node = list_->getItem(list_->getItemCount() - 1);
         WidgetBinder binder(*window_, *node, what_);
+        const auto bindSide = [&](std::size_t s) {
+            WidgetBinder side(*window_, binder.ref<engine::Node>("//Panel_side" + std::to_string(s + 1)),
+                              what_);
+            return Side{
+                .head = PeakArenaView::bindHead(side),
+                .name = side.ref<engine::ui::Text>("//Text_name"),
+                .level = side.maybeRef<engine::ui::Text>("//Text_level"),
+                .count = side.maybeRef<engine::ui::Text>("//Text_count"),
+                .sheng = side.ref<engine::Node>("//Image_sheng"),
+                .bet = side.maybeRef<engine::Node>("//Image_bet"),
+            };
+        };
         Row row{
             .node = *node,
+            .sides = partsOf<Side, 2>(bindSide),
             .title = binder.maybeRef<engine::ui::Text>("//Text_title"),
             .index = rows_.size(),
         };
-        for (int s = 1; s <= 2; ++s) {
-            WidgetBinder side(*window_, *binder.need<engine::Node>("//Panel_side" + std::to_string(s)),
-                              what_);
-            Side& parts = row.sides[static_cast<std::size_t>(s - 1)];
-            parts.head = PeakArenaView::bindHead(side);
-            parts.name = side.need<engine::ui::Text>("//Text_name");
-            parts.level = side.maybe<engine::ui::Text>("//Text_level");
-            parts.count = side.maybe<engine::ui::Text>("//Text_count");
-            parts.sheng = side.need<engine::Node>("//Image_sheng");
-            parts.bet = side.maybe<engine::Node>("//Image_bet");
-        }
         if (onWatch_) {
             const std::size_t index = row.index;
             binder.onClick("//Button_watch", [this, index] { onWatch_(index); });
@@ -59,8 +61,8 @@ void PeakArenaRecordRows::drawPair(Row& row, const PeakArenaRounds::Pair& pair, 
         PeakArenaView::drawHead(side.head, player, shown && !won);
         side.sheng->setVisible(won);
         PeakArenaView::drawName(side.name, player.name, player.color);
-        if (side.level != nullptr) {
-            side.level->setString(PeakArenaView::levelText(player.level));
+        if (side.level) {
+            (*side.level)->setString(PeakArenaView::levelText(player.level));
         }
     }
 }

@@ -18,15 +18,16 @@ class PeakArenaRecordRows {
   public:
     struct Side {
         PeakArenaView::Head head;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::Node* sheng = nullptr;
-        engine::Node* bet = nullptr;
+        WidgetRef<engine::ui::Text> name;
+        // The battle record's rows have a level, the power record's the cheer count and mark.
+        std::optional<WidgetRef<engine::ui::Text>> level;
+        std::optional<WidgetRef<engine::ui::Text>> count;
+        WidgetRef<engine::Node> sheng;
+        std::optional<WidgetRef<engine::Node>> bet;
     };
     struct Row {
         WidgetRef<engine::Node> node;
-        std::array<Side, 2> sides{};
+        std::array<Side, 2> sides;
         // Only the power record's rows have a title.
         std::optional<WidgetRef<engine::ui::Text>> title{};
         std::size_t index = 0;

@@ -14,10 +14,10 @@ constexpr engine::Color3B kPlain{255, 255, 255};
 }  // namespace
 
 Head bindHead(WidgetBinder& binder) {
-    return Head{.bg = binder.need<engine::ui::ImageView>("//Image_headBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_head"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_headFrame"),
-                .defeat = binder.need<engine::Node>("//Image_bai")};
+    return Head{.bg = binder.ref<engine::ui::ImageView>("//Image_headBg"),
+                .icon = binder.ref<engine::ui::ImageView>("//Image_head"),
+                .frame = binder.ref<engine::ui::ImageView>("//Image_headFrame"),
+                .defeat = binder.ref<engine::Node>("//Image_bai")};
 }
 
 int qualityOf(std::int64_t color) {
@@ -29,8 +29,7 @@ void drawHead(const Head& head, const PeakArenaRounds::Player& player, bool beat
     head.bg->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
     head.icon->loadTexture(GlobalFun::getKnightHead(std::to_string(player.icon)));
     head.frame->loadTexture(std::string(GlobaVar::hero_color[quality]));
-    for (engine::Node* part : {static_cast<engine::Node*>(head.bg), static_cast<engine::Node*>(head.icon),
-                               static_cast<engine::Node*>(head.frame)}) {
+    for (engine::Node* part : std::initializer_list<engine::Node*>{head.bg, head.icon, head.frame}) {
         part->setColor(beaten ? kGrey : kPlain);
     }
     head.defeat->setVisible(beaten);

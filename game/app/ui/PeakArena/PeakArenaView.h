@@ -21,10 +21,10 @@ inline constexpr const char* kDefeatBadge = "peakarena/bai.png";
 inline constexpr int kTopBarStyle = 1;
 
 struct Head {
-    engine::ui::ImageView* bg = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* frame = nullptr;
-    engine::Node* defeat = nullptr;
+    WidgetRef<engine::ui::ImageView> bg;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> frame;
+    WidgetRef<engine::Node> defeat;
 };
 
 // "//Image_headBg", "//Image_head", "//Image_headFrame" and "//Image_bai" under the binder's root.

@@ -218,37 +218,46 @@ struct ActivityCommon::RowParts {
 };
 
 struct ActivityCommon::Panel {
+    struct List {
+        WidgetRef<Widget> listBg;
+        WidgetRef<engine::Node> listArea;
+        WidgetRef<Text> title;
+        WidgetRef<Text> desc;
+        WidgetRef<engine::Node> end;
+        WidgetRef<Text> endTime;
+        WidgetRef<engine::Node> endReward;
+        WidgetRef<Text> rewardEndTime;
+    };
+    struct Desc {
+        WidgetRef<Text> text;
+    };
+    struct Slot {
+        WidgetRef<engine::Node> root;
+        WidgetRef<ImageView> background;
+        WidgetRef<ImageView> icon;
+        WidgetRef<ImageView> frame;
+        WidgetRef<Text> num;
+    };
+    struct FirstCharge {
+        std::array<Slot, 3> slots;
+        WidgetRef<Widget> getBtn;
+        WidgetRef<ImageView> getText;
+        WidgetRef<ImageView> geted;
+        WidgetRef<Text> timePro;
+        WidgetRef<Text> time;
+        WidgetRef<Text> rewardPro;
+        WidgetRef<Text> rewardTime;
+    };
+
     std::int64_t id = 0;
     std::int64_t kind = 0;
     int style = 0;
     engine::Node::Ptr node;
-    // List panel.
-    Widget* listBg = nullptr;
-    engine::Node* listArea = nullptr;
-    Text* title = nullptr;
-    Text* desc = nullptr;
-    engine::Node* end = nullptr;
-    Text* endTime = nullptr;
-    engine::Node* endReward = nullptr;
-    Text* rewardEndTime = nullptr;
+    // By kind; the ranking page keeps no parts.
+    std::variant<std::monostate, List, Desc, FirstCharge> parts;
+    // The list panel's, made on its first fill.
     engine::ui::TableView::Ptr table;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate;
-    // Description panel.
-    Text* descText = nullptr;
-    // First-recharge panel.
-    struct Slot {
-        engine::Node* root = nullptr;
-        DialogParts::ItemHead head{};
-        Text* num = nullptr;
-    };
-    std::array<Slot, 3> slots{};
-    Widget* getBtn = nullptr;
-    ImageView* getText = nullptr;
-    ImageView* geted = nullptr;
-    Text* timePro = nullptr;
-    Text* time = nullptr;
-    Text* rewardPro = nullptr;
-    Text* rewardTime = nullptr;
 };
 
 namespace {
@@ -360,40 +369,43 @@ void ActivityCommon::createPanel(std::int64_t id) {
     if (kind == kListPanel && listTemplate_) {
         panel->node = listTemplate_->clone();
         WidgetBinder binder(host, *panel->node, kListLayout);
-        panel->listBg = binder.need<engine::ui::Layout>("//Panel_listviewBg");
-        panel->listArea = binder.need<engine::ui::Layout>("//Panel_listview");
-        panel->title = binder.need<Text>("//Text_title");
-        panel->desc = binder.need<Text>("//Label_desc");
-        panel->end = binder.need<engine::ui::Layout>("//Panel_end");
-        panel->endTime = binder.need<Text>("//Text_endTime");
-        panel->endReward = binder.need<engine::ui::Layout>("//Panel_endReward");
-        panel->rewardEndTime = binder.need<Text>("//Text_rEndTime");
+        panel->parts = Panel::List{
+            .listBg = binder.ref<engine::ui::Layout>("//Panel_listviewBg"),
+            .listArea = binder.ref<engine::ui::Layout>("//Panel_listview"),
+            .title = binder.ref<Text>("//Text_title"),
+            .desc = binder.ref<Text>("//Label_desc"),
+            .end = binder.ref<engine::ui::Layout>("//Panel_end"),
+            .endTime = binder.ref<Text>("//Text_endTime"),
+            .endReward = binder.ref<engine::ui::Layout>("//Panel_endReward"),
+            .rewardEndTime = binder.ref<Text>("//Text_rEndTime"),
+        };
     } else if (kind == kDescPanel && descTemplate_) {
         panel->node = descTemplate_->clone();
         WidgetBinder binder(host, *panel->node, kDescLayout);
         binder.need<ImageView>("//Image_decorate")->setVisible(false);
-        panel->descText = binder.need<Text>("//Text_des");
+        panel->parts = Panel::Desc{.text = binder.ref<Text>("//Text_des")};
         Widget* go = DialogParts::onClick(binder, "//Button_go", [id] { goEvent(pool().getCommonAct(id)); });
         setShown(go, true);
     } else if (kind == kFirstChargePanel && firstTemplate_) {
         panel->node = firstTemplate_->clone();
         WidgetBinder binder(host, *panel->node, kFirstLayout);
-        for (std::size_t i = 0; i < panel->slots.size(); ++i) {
-            const std::string path = "//Panel_item" + std::to_string(i + 1);
-            Panel::Slot& slot = panel->slots[i];
-            slot.root = binder.need<engine::ui::Layout>(path);
-            slot.head = {binder.need<ImageView>(path + "//Image_iconbg"),
-                         binder.need<ImageView>(path + "//Image_icon"),
-                         binder.need<ImageView>(path + "//Image_color")};
-            slot.num = binder.need<Text>(path + "//Text_num");
-        }
-        panel->getBtn = DialogParts::onClick(binder, "//Button_get", [this, id] { onFirstCharge(id); });
-        panel->getText = binder.need<ImageView>("//Button_get//Image_5");
-        panel->geted = binder.need<ImageView>("//Image_geted");
-        panel->timePro = binder.need<Text>("//Text_timePro");
-        panel->time = binder.need<Text>("//Text_time");
-        panel->rewardPro = binder.need<Text>("//Text_rewardPro");
-        panel->rewardTime = binder.need<Text>("//Text_rewardTime");
+        panel->parts = Panel::FirstCharge{
+            .slots = partsOf<Panel::Slot, 3>([&binder](std::size_t i) {
+                const std::string path = "//Panel_item" + std::to_string(i + 1);
+                return Panel::Slot{.root = binder.ref<engine::ui::Layout>(path),
+                                   .background = binder.ref<ImageView>(path + "//Image_iconbg"),
+                                   .icon = binder.ref<ImageView>(path + "//Image_icon"),
+                                   .frame = binder.ref<ImageView>(path + "//Image_color"),
+                                   .num = binder.ref<Text>(path + "//Text_num")};
+            }),
+            .getBtn = *DialogParts::onClick(binder, "//Button_get", [this, id] { onFirstCharge(id); }),
+            .getText = binder.ref<ImageView>("//Button_get//Image_5"),
+            .geted = binder.ref<ImageView>("//Image_geted"),
+            .timePro = binder.ref<Text>("//Text_timePro"),
+            .time = binder.ref<Text>("//Text_time"),
+            .rewardPro = binder.ref<Text>("//Text_rewardPro"),
+            .rewardTime = binder.ref<Text>("//Text_rewardTime"),
+        };
     } else if (kind == toInt(ActivityType::QFChargeRank)) {
         panel->node = ActivityQFCongZhiRank::create();
     }
@@ -424,7 +436,8 @@ void ActivityCommon::fillPanel(Panel& panel, const Record& record) {
 }
 
 void ActivityCommon::fillList(Panel& panel, const Record& record) {
-    panel.listBg->setTouchEnabled(true);
+    const Panel::List& list = std::get<Panel::List>(panel.parts);
+    list.listBg->setTouchEnabled(true);
     if (!panel.table) {
         panel.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
         // By id, not by panel: the window may still hold the page a moment after the panels are forgotten.
@@ -449,65 +462,66 @@ void ActivityCommon::fillList(Panel& panel, const Record& record) {
             return built != panels_.end() ? cellAt(*built->second, *table, index)
                                           : engine::ui::TableViewCell::create();
         };
-        panel.table = GlobalFun::addTableView(panel.listArea);
+        panel.table = GlobalFun::addTableView(list.listArea);
         panel.table->setTag(static_cast<int>(panel.id));
         panel.table->setDelegate(panel.delegate);
     }
-    panel.title->setString(record.title);
-    panel.desc->setString(record.desc);
+    list.title->setString(record.title);
+    list.desc->setString(record.desc);
     const bool chargeKind = isKind(record.avttype, ActivityType::AllTimeCharge) ||
                             isKind(record.avttype, ActivityType::OneDayCharge);
-    panel.end->setVisible(record.endtime > 0 && !chargeKind);
+    list.end->setVisible(record.endtime > 0 && !chargeKind);
     if (record.endtime > 0) {
-        panel.endTime->setString(dateOf(record.endtime, true));
+        list.endTime->setString(dateOf(record.endtime, true));
     }
     const bool rewardEnd = record.encendtime > 0 && record.encendtime != record.endtime;
-    panel.endReward->setVisible(rewardEnd);
+    list.endReward->setVisible(rewardEnd);
     if (rewardEnd) {
-        panel.rewardEndTime->setString(dateOf(record.encendtime, true));
+        list.rewardEndTime->setString(dateOf(record.encendtime, true));
     }
     endTurnOf(panel.id);
     panel.table->reloadData();
 }
 
 void ActivityCommon::fillDesc(Panel& panel, const Record& record) {
-    panel.descText->setString(record.desc);
+    std::get<Panel::Desc>(panel.parts).text->setString(record.desc);
 }
 
 void ActivityCommon::fillFirstCharge(Panel& panel, const Record& record) {
+    const Panel::FirstCharge& first = std::get<Panel::FirstCharge>(panel.parts);
     const Row* row = record.listitem.empty() ? nullptr : &record.listitem.front();
-    for (std::size_t i = 0; i < panel.slots.size(); ++i) {
-        Panel::Slot& slot = panel.slots[i];
+    for (std::size_t i = 0; i < first.slots.size(); ++i) {
+        const Panel::Slot& slot = first.slots[i];
         // A row with fewer than three rewards leaves the other slots empty rather than showing stale ones.
         const bool used = row != nullptr && i < row->reward.size();
         slot.root->setVisible(used);
         if (used) {
             const pkt::OneReward& reward = row->reward[i];
-            DialogParts::paintReward(slot.head, slot.num, reward.RewardType, reward.defineid, reward.count,
-                                     true);
+            DialogParts::paintReward({slot.background, slot.icon, slot.frame}, slot.num, reward.RewardType,
+                                     reward.defineid, reward.count, true);
         }
     }
     const bool jump = row != nullptr && inState(*row, EncTabShowType::Jump);
     const bool claimable = row != nullptr && inState(*row, EncTabShowType::GetEnc);
-    setShown(panel.getBtn, jump || claimable);
+    setShown(first.getBtn, jump || claimable);
     if (jump) {
-        panel.getText->loadTexture("activity/btn_lijichongzhi.png");
+        first.getText->loadTexture("activity/btn_lijichongzhi.png");
     } else if (claimable) {
-        panel.getText->loadTexture("legion/lingqu.png");
+        first.getText->loadTexture("legion/lingqu.png");
     }
-    panel.geted->setVisible(row != nullptr && inState(*row, EncTabShowType::Already));
+    first.geted->setVisible(row != nullptr && inState(*row, EncTabShowType::Already));
     const engine::Color4B black{0, 0, 0, 255};
-    panel.timePro->setVisible(record.endtime > 0);
-    panel.time->setVisible(record.endtime > 0);
+    first.timePro->setVisible(record.endtime > 0);
+    first.time->setVisible(record.endtime > 0);
     if (record.endtime > 0) {
-        panel.time->setString(dateOf(record.endtime, false));
-        panel.time->enableOutline(black);
+        first.time->setString(dateOf(record.endtime, false));
+        first.time->enableOutline(black);
     }
-    panel.rewardPro->setVisible(record.encendtime > 0);
-    panel.rewardTime->setVisible(record.encendtime > 0);
+    first.rewardPro->setVisible(record.encendtime > 0);
+    first.rewardTime->setVisible(record.encendtime > 0);
     if (record.encendtime > 0) {
-        panel.rewardTime->setString(dateOf(record.encendtime, false));
-        panel.rewardTime->enableOutline(black);
+        first.rewardTime->setString(dateOf(record.encendtime, false));
+        first.rewardTime->enableOutline(black);
     }
 }
 

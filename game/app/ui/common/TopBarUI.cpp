@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <variant>
 
 namespace {
 
@@ -113,26 +114,34 @@ const int kListenerOwner = 0;
 // The widgets of one slot, looked up once at binding. They lie under the bound root, which the bar checks
 // is alive before it touches them.
 struct TopBarUI::Slot {
-    TYPE field = LEVEL;
-    engine::Node* content = nullptr;
-    Text* value = nullptr;
-    Text* tag = nullptr;
-    LoadingBar* bar = nullptr;
-    TextAtlas* vipDigits = nullptr;
-    ImageView* vipBackground = nullptr;
-    std::string vipBackgroundFile;
-    ImageView* head = nullptr;
-    // The running count: its per-frame step and the value shown.
+    // A figure that counts to its new value, the change tagged beside it.
+    struct Counted {
+        WidgetRef<Text> value;
+        WidgetRef<Text> tag;
+    };
+    struct Vip {
+        WidgetRef<TextAtlas> digits;
+        WidgetRef<ImageView> background;
+        std::string backgroundFile;
+    };
+    // By field: the text of the level, the name or the main power, the experience bar, the VIP mark, the
+    // head, or for the other fields a counted figure.
+    using Parts = std::variant<WidgetRef<Text>, WidgetRef<LoadingBar>, Vip, WidgetRef<ImageView>, Counted>;
+
+    TYPE field;
+    WidgetRef<engine::Node> content;
+    Parts parts;
+    // The running count: its per-frame step, the widget it runs on and the value shown.
     engine::Scheduler::Handle step = 0;
-    engine::Node* stepOwner = nullptr;
+    std::optional<WidgetRef<engine::Node>> stepOwner{};
     double shown = 0;
 
     void stopCount() {
-        if (stepOwner != nullptr && step != 0) {
-            stepOwner->unschedule(step);
+        if (stepOwner && step != 0) {
+            (*stepOwner)->unschedule(step);
         }
         step = 0;
-        stepOwner = nullptr;
+        stepOwner.reset();
     }
 };
 
@@ -225,45 +234,38 @@ void TopBarUI::bind(engine::Node* root, GameUI* host, int style) {
     const std::vector<TYPE>& fields = styleFields(style);
     const std::string layout = "top bar " + std::to_string(style);
     WidgetBinder binder(*host, *root, layout);
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-        auto slot = std::make_unique<Slot>();
-        slot->field = fields[index];
-        const std::string name = "Content_" + std::to_string(index + 1);
-        slot->content = binder.need<engine::Node>("//" + name);
-        WidgetBinder contentBinder(*host, *slot->content, layout + " " + name);
-
-        switch (slot->field) {
+    const auto bindParts = [](TYPE field, WidgetBinder& parts) -> Slot::Parts {
+        switch (field) {
             case LEVEL:
-                slot->value = contentBinder.need<Text>("//Label_level");
-                break;
+                return WidgetRef<Text>(parts.ref<Text>("//Label_level"));
             case EXP:
-                slot->bar = contentBinder.need<LoadingBar>("//LoadingBar_Exp");
-                break;
+                return WidgetRef<LoadingBar>(parts.ref<LoadingBar>("//LoadingBar_Exp"));
             case NAME:
-                slot->value = contentBinder.need<Text>("//Label_Name");
-                break;
-            case VIP:
-                slot->vipDigits = contentBinder.need<TextAtlas>("//LabelAtlas_VIP");
-                slot->vipBackground = contentBinder.need<ImageView>("//Image_vipBg");
-                if (slot->vipBackground != nullptr) {
-                    slot->vipBackgroundFile = slot->vipBackground->getRenderFile();
-                }
-                break;
+                return WidgetRef<Text>(parts.ref<Text>("//Label_Name"));
+            case VIP: {
+                auto& background = parts.ref<ImageView>("//Image_vipBg");
+                return Slot::Vip{.digits = parts.ref<TextAtlas>("//LabelAtlas_VIP"),
+                                 .background = background,
+                                 .backgroundFile = background.getRenderFile()};
+            }
             case ICON:
-                slot->head = contentBinder.need<ImageView>("//ImageView_Head");
-                break;
+                return WidgetRef<ImageView>(parts.ref<ImageView>("//ImageView_Head"));
             case MAINPOWER:
-                slot->value = contentBinder.need<Text>("//Label_value");
-                break;
-            default:
-                slot->value = contentBinder.need<Text>("//Label_value");
-                slot->tag = contentBinder.need<Text>("//Label_add");
-                break;
+                return WidgetRef<Text>(parts.ref<Text>("//Label_value"));
+            default: {
+                Slot::Counted counted{.value = parts.ref<Text>("//Label_value"),
+                                      .tag = parts.ref<Text>("//Label_add")};
+                counted.tag->setVisible(false);
+                return counted;
+            }
         }
-        if (slot->tag != nullptr) {
-            slot->tag->setVisible(false);
-        }
-        slots_.push_back(std::move(slot));
+    };
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        const std::string name = "Content_" + std::to_string(index + 1);
+        auto& content = binder.ref<engine::Node>("//" + name);
+        WidgetBinder contentBinder(*host, content, layout + " " + name);
+        slots_.push_back(std::make_unique<Slot>(Slot{
+            .field = fields[index], .content = content, .parts = bindParts(fields[index], contentBinder)}));
     }
     if (auto* widget = dynamic_cast<engine::ui::Widget*>(root)) {
         widget->setTouchEnabled(true);
@@ -313,60 +315,48 @@ void TopBarUI::update(const std::vector<int>& fields) {
 }
 
 void TopBarUI::redraw(Slot& slot, bool animate) {
-    if (slot.content == nullptr) {
-        return;
-    }
     const PlayerData& player = PlayerData::get();
     switch (slot.field) {
         case LEVEL:
-            if (slot.value != nullptr) {
-                slot.value->setString(gamedata::getConsStr(kLevelText, {player.getLevel()}));
-            }
+            std::get<WidgetRef<Text>>(slot.parts)
+                ->setString(gamedata::getConsStr(kLevelText, {player.getLevel()}));
             return;
         case NAME:
-            if (slot.value != nullptr) {
-                slot.value->setString(player.getName());
-            }
+            std::get<WidgetRef<Text>>(slot.parts)->setString(player.getName());
             return;
         case MAINPOWER:
-            if (slot.value != nullptr) {
-                slot.value->setString(wan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
-            }
+            std::get<WidgetRef<Text>>(slot.parts)
+                ->setString(wan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
             return;
         case ICON:
-            if (slot.head != nullptr) {
-                slot.head->loadTexture(headIcon());
-            }
+            std::get<WidgetRef<ImageView>>(slot.parts)->loadTexture(headIcon());
             return;
         case VIP: {
             slot.content->setVisible(!Config::get().IOSTISHEN);
             const std::int64_t level = player.getVipLevel();
             const bool special = level > gamedata::VIPGMFIRST;
-            if (slot.vipBackground != nullptr) {
-                slot.vipBackground->loadTexture(special ? std::string(kSvipImage) : slot.vipBackgroundFile);
-            }
-            if (slot.vipDigits != nullptr) {
-                slot.vipDigits->setString(std::to_string(special ? level - gamedata::VIPGMFIRST : level));
-            }
+            const Slot::Vip& vip = std::get<Slot::Vip>(slot.parts);
+            vip.background->loadTexture(special ? std::string(kSvipImage) : vip.backgroundFile);
+            vip.digits->setString(std::to_string(special ? level - gamedata::VIPGMFIRST : level));
             return;
         }
         case EXP: {
             const std::optional<double> need = GlobalFun::nextLevelExp();
-            if (slot.bar == nullptr || !need) {
+            if (!need) {
                 return;
             }
+            LoadingBar* bar = std::get<WidgetRef<LoadingBar>>(slot.parts);
             slot.stopCount();
             const double current = player.getExp();
             if (!animate) {
-                slot.bar->setPercent(percentOf(current, *need));
+                bar->setPercent(percentOf(current, *need));
                 return;
             }
             const double previous = PlayerDataCache::get().getExp();
             slot.shown = previous;
             const double rate = (current - previous) / RUNTIME;
-            LoadingBar* bar = slot.bar;
             Slot* owner = &slot;
-            slot.stepOwner = bar;
+            slot.stepOwner = WidgetRef<engine::Node>(*bar);
             slot.step = bar->scheduleUpdate([owner, bar, current, rate, need = *need](double dt) {
                 const double delta = rate * dt;
                 if (std::abs(current - owner->shown) > std::abs(delta)) {
@@ -384,40 +374,35 @@ void TopBarUI::redraw(Slot& slot, bool animate) {
     }
 
     const std::optional<Figure> figure = figureOf(slot.field);
-    if (!figure || slot.value == nullptr) {
+    if (!figure) {
         return;
     }
+    const Slot::Counted& counted = std::get<Slot::Counted>(slot.parts);
+    Text* value = counted.value;
+    Text* tag = counted.tag;
     if (!animate) {
         slot.stopCount();
-        slot.value->stopAllActions();
-        slot.value->setScale(1);
-        slot.value->setString(figure->format(figure->current));
-        if (slot.tag != nullptr) {
-            slot.tag->setVisible(false);
-        }
+        value->stopAllActions();
+        value->setScale(1);
+        value->setString(figure->format(figure->current));
+        tag->setVisible(false);
         return;
     }
     const double change = figure->current - figure->previous;
     if (change == 0) {
         return;
     }
-    Text* value = slot.value;
-    Text* tag = slot.tag;
-    if (tag != nullptr) {
-        const bool loss = change < 0;
-        UIExtends::setColor(tag, loss ? kLossColour : kGainColour, false);
-        tag->setString(
-            gamedata::getConsStr(loss ? kLossText : kGainText, {engine::saturatingWhole(std::abs(change))}));
-        tag->setVisible(true);
-    }
+    const bool loss = change < 0;
+    UIExtends::setColor(tag, loss ? kLossColour : kGainColour, false);
+    tag->setString(
+        gamedata::getConsStr(loss ? kLossText : kGainText, {engine::saturatingWhole(std::abs(change))}));
+    tag->setVisible(true);
     value->stopAllActions();
     value->runAction(engine::Sequence::create(engine::ScaleTo::create(RUNTIME / 2, kSwellScale),
                                               engine::ScaleTo::create(RUNTIME / 2, 1.0F),
                                               engine::CallFunc::create([value, tag] {
                                                   value->setScale(1);
-                                                  if (tag != nullptr) {
-                                                      tag->setVisible(false);
-                                                  }
+                                                  tag->setVisible(false);
                                               })));
     // A change while a count runs starts again from the newly saved previous value.
     slot.stopCount();
@@ -425,7 +410,7 @@ void TopBarUI::redraw(Slot& slot, bool animate) {
     const double target = figure->current;
     const double rate = change / RUNTIME;
     Slot* owner = &slot;
-    slot.stepOwner = value;
+    slot.stepOwner = WidgetRef<engine::Node>(*value);
     slot.step = value->scheduleUpdate([owner, value, target, rate, format = figure->format](double dt) {
         const double delta = rate * dt;
         if (std::abs(target - owner->shown) > std::abs(delta)) {

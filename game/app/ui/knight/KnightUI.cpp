@@ -222,69 +222,67 @@ void KnightUI::bindHeads(WidgetBinder& binder) {
          {LineupPick::kReinforcementHead, "//Panel_headYuanJun"},
          {LineupPick::kHiddenWeaponHead, "//Panel_headBox"}}};
     for (const auto& [index, name] : names) {
-        engine::Node* root = binder.need<engine::Node>(name);
-        heads_[static_cast<std::size_t>(index)] = bindHead(*root, name);
-        heads_[static_cast<std::size_t>(index)].root = root->sharedPtr();
+        heads_.emplace(index, bindHead(binder.ref<engine::Node>(name), name));
     }
     // The templates live with the window; the strip build puts back the ones it needs.
     w_->heads->removeAllItems();
-    UIExtends::onTouch(heads_[LineupPick::kReinforcementHead].touch,
+    UIExtends::onTouch(heads_.at(LineupPick::kReinforcementHead).touch,
                        [this](const UIExtends::TouchEvent& event) {
                            if (event.name == "ended") {
                                onYuanJunHead();
                            }
                        });
-    UIExtends::onTouch(heads_[LineupPick::kHiddenWeaponHead].touch,
+    UIExtends::onTouch(heads_.at(LineupPick::kHiddenWeaponHead).touch,
                        [this](const UIExtends::TouchEvent& event) {
                            if (event.name == "ended") {
                                onBoxHead();
                            }
                        });
     for (int position = 2; position <= FormationTable::kBattlePositions; ++position) {
-        UIExtends::onTouch(heads_[static_cast<std::size_t>(position)].touch,
-                           [this, position](const UIExtends::TouchEvent& event) {
-                               if (event.name != "ended") {
-                                   return;
-                               }
-                               if (getPosIsHave(position)) {
-                                   if (position != selected_) {
-                                       closeAttrTips();
-                                   }
-                                   markHead(position);
-                                   changeShowOne(position, true);
-                                   scrollToPage(position - 1);
-                                   return;
-                               }
-                               if (!lockOpen(position)) {
-                                   // A locked head only says what opens it.
-                                   GlobalFun::funcIsOpen(lineupPositionFunction(position), true);
-                                   return;
-                               }
-                               const int next = getNextNeedUpPos();
-                               if (next == 0) {
-                                   return;
-                               }
-                               showUI(eUI::UI_KnightSelectPartner,
-                                      KnightSelectPartnerUI::Args{.position = next, .operate = "up"});
-                               scrollToPage(next - 1);
-                               guide::touchEnd(eUI::UI_Knight);
-                           });
+        UIExtends::onTouch(heads_.at(position).touch, [this, position](const UIExtends::TouchEvent& event) {
+            if (event.name != "ended") {
+                return;
+            }
+            if (getPosIsHave(position)) {
+                if (position != selected_) {
+                    closeAttrTips();
+                }
+                markHead(position);
+                changeShowOne(position, true);
+                scrollToPage(position - 1);
+                return;
+            }
+            if (!lockOpen(position)) {
+                // A locked head only says what opens it.
+                GlobalFun::funcIsOpen(lineupPositionFunction(position), true);
+                return;
+            }
+            const int next = getNextNeedUpPos();
+            if (next == 0) {
+                return;
+            }
+            showUI(eUI::UI_KnightSelectPartner,
+                   KnightSelectPartnerUI::Args{.position = next, .operate = "up"});
+            scrollToPage(next - 1);
+            guide::touchEnd(eUI::UI_Knight);
+        });
     }
 }
 
 KnightUI::Head KnightUI::bindHead(engine::Node& root, const std::string& name) {
     WidgetBinder parts = binderFor(root, std::string(kLayout) + " " + name);
-    Head head;
-    head.root = root.sharedPtr();
-    head.background = parts.need<engine::ui::ImageView>("//Image_bg");
-    head.icon = parts.need<engine::ui::ImageView>("//Image_icon");
-    head.touch = parts.need<engine::ui::ImageView>("//Image_touch");
-    head.add = parts.need<engine::ui::ImageView>("//Image_add");
-    head.lock = parts.need<engine::ui::ImageView>("//Image_lock");
-    head.lockText = parts.need<engine::ui::Text>("//Text_lock");
-    head.level = parts.need<engine::ui::Text>("//Text_level");
-    head.select = parts.need<engine::ui::ImageView>("//Image_select");
-    head.dot = parts.need<engine::ui::ImageView>("//Image_dot");
+    Head head{
+        .root = root.sharedPtr(),
+        .background = parts.ref<engine::ui::ImageView>("//Image_bg"),
+        .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+        .touch = parts.ref<engine::ui::ImageView>("//Image_touch"),
+        .add = parts.ref<engine::ui::ImageView>("//Image_add"),
+        .lock = parts.ref<engine::ui::ImageView>("//Image_lock"),
+        .lockText = parts.ref<engine::ui::Text>("//Text_lock"),
+        .level = parts.ref<engine::ui::Text>("//Text_level"),
+        .select = parts.ref<engine::ui::ImageView>("//Image_select"),
+        .dot = parts.ref<engine::ui::ImageView>("//Image_dot"),
+    };
     head.dot->setVisible(false);
     return head;
 }
@@ -299,7 +297,7 @@ void KnightUI::showToolbar() {
     const LineupPick::StripLayout layout = LineupPick::stripLayout(unlockTotal_, boxOpen);
     stripHeads_ = layout.heads;
     for (const int head : layout.heads) {
-        w_->heads->pushBackCustomItem(heads_[static_cast<std::size_t>(head)].root);
+        w_->heads->pushBackCustomItem(heads_.at(head).root);
     }
     for (int position = 1; position <= std::min(unlockTotal_, FormationTable::kBattlePositions); ++position) {
         drawHead(position);
@@ -312,7 +310,7 @@ void KnightUI::showToolbar() {
     }
     if (unlockTotal_ > FormationTable::kBattlePositions && !partnerHeadEnabled_) {
         partnerHeadEnabled_ = true;
-        Head& head = heads_[LineupPick::kReinforcementHead];
+        Head& head = heads_.at(LineupPick::kReinforcementHead);
         head.root->setVisible(true);
         head.touch->setTouchEnabled(true);
         head.lockText->setVisible(false);
@@ -325,7 +323,7 @@ void KnightUI::showToolbar() {
 }
 
 void KnightUI::drawHead(int position) {
-    Head& head = position == 1 ? w_->mainHead : heads_[static_cast<std::size_t>(position)];
+    Head& head = position == 1 ? w_->mainHead : heads_.at(position);
     const bag::HeroPtr hero = getOnePartner(position);
     if (!hero) {
         const bool open = lockOpen(position);
@@ -361,7 +359,7 @@ void KnightUI::drawHead(int position) {
 void KnightUI::markHead(int page) {
     w_->mainHead.select->setVisible(page == 1);
     for (std::size_t i = 0; i < stripHeads_.size(); ++i) {
-        heads_[static_cast<std::size_t>(stripHeads_[i])].select->setVisible(static_cast<int>(i) == page - 2);
+        heads_.at(stripHeads_[i]).select->setVisible(static_cast<int>(i) == page - 2);
     }
 }
 
@@ -403,8 +401,8 @@ void KnightUI::changeShowOne(int page, bool animate) {
     }
     selected_ = page;
     if (page <= FormationTable::kBattlePositions && getPosIsHave(page) &&
-        battlePages_[static_cast<std::size_t>(page)].root) {
-        GlobalFun::breatheAni(battlePages_[static_cast<std::size_t>(page)].hero, 1.0f);
+        battlePages_[static_cast<std::size_t>(page)]) {
+        GlobalFun::breatheAni(battlePages_[static_cast<std::size_t>(page)]->hero, 1.0f);
     }
     if (page > 1 && page <= LineupPick::kReinforcementHead && animate) {
         if (entering_) {
@@ -485,14 +483,17 @@ void KnightUI::closeAttrTips() {
 }
 
 void KnightUI::ensureBattlePage(int position) {
-    BattlePage& page = battlePages_[static_cast<std::size_t>(position)];
-    if (!page.root) {
-        page.root = pageTemplate_->clone();
-        page.root->setName(kHeroTag);
-        WidgetBinder parts = binderFor(*page.root, std::string(kPageLayout) + " page");
-        page.hero = parts.need<engine::ui::ImageView>("//ImageView_hero");
-        page.effect = parts.need<engine::Node>("//Panel_effect");
-        if (auto* touch = dynamic_cast<engine::ui::Widget*>(page.root.get())) {
+    std::optional<BattlePage>& page = battlePages_[static_cast<std::size_t>(position)];
+    if (!page) {
+        engine::Node::Ptr root = pageTemplate_->clone();
+        root->setName(kHeroTag);
+        WidgetBinder parts = binderFor(*root, std::string(kPageLayout) + " page");
+        page = BattlePage{
+            .root = root,
+            .hero = parts.ref<engine::ui::ImageView>("//ImageView_hero"),
+            .effect = parts.ref<engine::Node>("//Panel_effect"),
+        };
+        if (auto* touch = dynamic_cast<engine::ui::Widget*>(root.get())) {
             UIExtends::onTouch(
                 touch,
                 [this, position](const UIExtends::TouchEvent& event) {
@@ -500,22 +501,22 @@ void KnightUI::ensureBattlePage(int position) {
                 },
                 true);
         }
-        w_->pages->insertPage(page.root, static_cast<std::size_t>(position - 1));
+        w_->pages->insertPage(root, static_cast<std::size_t>(position - 1));
     }
     drawBattlePage(position);
 }
 
 void KnightUI::drawBattlePage(int position) {
-    BattlePage& page = battlePages_[static_cast<std::size_t>(position)];
-    if (!page.root) {
+    const std::optional<BattlePage>& page = battlePages_[static_cast<std::size_t>(position)];
+    if (!page) {
         return;
     }
     const bag::HeroPtr hero = getOnePartner(position);
-    page.hero->setVisible(hero != nullptr);
+    page->hero->setVisible(hero != nullptr);
     if (hero) {
-        showModel(page.hero, modelOf(*hero));
-        page.hero->setScale(1.0f);
-        GlobalFun::breatheAni(page.hero, 1.0f);
+        showModel(page->hero, modelOf(*hero));
+        page->hero->setScale(1.0f);
+        GlobalFun::breatheAni(page->hero, 1.0f);
     }
 }
 
@@ -560,9 +561,9 @@ void KnightUI::onMainHeroModel() {
     const GlobalFun::FaceModel base = GlobalFun::getTuPoFaceModel(main->data.defineid);
     w_->mainHead.icon->loadTexture("icon/knight/" + std::to_string(base.face) + ".png");
     w_->mainHead.touch->loadTexture(LineupParts::heroFrame(bag::colorOf(*main)));
-    if (BattlePage& page = battlePages_[1]; page.root) {
-        showModel(page.hero, base.model);
-        GlobalFun::breatheAni(page.hero, 1.0f);
+    if (const std::optional<BattlePage>& page = battlePages_[1]) {
+        showModel(page->hero, base.model);
+        GlobalFun::breatheAni(page->hero, 1.0f);
     }
 }
 
@@ -665,7 +666,7 @@ engine::ui::Widget* KnightUI::getAddBtn(int index) const {
         return w_->mainHead.touch;
     }
     if (index >= 2 && index <= 8) {
-        return heads_[static_cast<std::size_t>(index)].touch;
+        return heads_.at(index).touch;
     }
     return nullptr;
 }
@@ -715,7 +716,7 @@ void KnightUI::playEntrance() {
 
 void KnightUI::playSlotFlyIn() {
     struct FlyIn {
-        engine::Node* node;
+        WidgetRef<engine::Node> node;
         bool fromLeft;
         double delay;
     };

@@ -91,28 +91,29 @@ class KnightUI : public GameUI {
     // A head of the strip.
     struct Head {
         engine::Node::Ptr root;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* touch = nullptr;
-        engine::ui::ImageView* add = nullptr;
-        engine::ui::ImageView* lock = nullptr;
-        engine::ui::Text* lockText = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::ImageView* select = nullptr;
-        engine::ui::ImageView* dot = nullptr;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> touch;
+        WidgetRef<engine::ui::ImageView> add;
+        WidgetRef<engine::ui::ImageView> lock;
+        WidgetRef<engine::ui::Text> lockText;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::ImageView> select;
+        WidgetRef<engine::ui::ImageView> dot;
     };
     // The widgets of one equipment slot (suffix 1-6, "wing", "hunbing", 7 for the blessing slot).
     struct SlotWidgets {
-        engine::ui::Button* button = nullptr;
-        engine::ui::Text* level = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* dot = nullptr;
-        engine::ui::Button* add = nullptr;
-        engine::ui::ImageView* levelBackground = nullptr;
-        engine::ui::ImageView* lock = nullptr;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> dot;
+        WidgetRef<engine::ui::Button> add;
+        WidgetRef<engine::ui::ImageView> levelBackground;
+        // Only the slots that open late (5, 6, wing, hunbing) have a lock.
+        std::optional<WidgetRef<engine::ui::ImageView>> lock;
     };
     struct SlotState {
         bool canPutOn = false;
@@ -121,46 +122,45 @@ class KnightUI : public GameUI {
     };
     struct BattlePage {
         engine::Node::Ptr root;
-        engine::ui::ImageView* hero = nullptr;
-        engine::Node* effect = nullptr;
+        WidgetRef<engine::ui::ImageView> hero;
+        WidgetRef<engine::Node> effect;
     };
     struct PartnerSlot {
-        engine::Node* root = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* touch = nullptr;
-        engine::ui::ImageView* lock = nullptr;
-        engine::ui::Text* unlock = nullptr;
-        engine::ui::ImageView* add = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* level = nullptr;
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> touch;
+        WidgetRef<engine::ui::ImageView> lock;
+        WidgetRef<engine::ui::Text> unlock;
+        WidgetRef<engine::ui::ImageView> add;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> level;
     };
     struct Portrait {
-        engine::Node* root = nullptr;
-        engine::ui::ImageView* model = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* caption = nullptr;
-        engine::ui::Text* count = nullptr;
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::ImageView> model;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> caption;
+        WidgetRef<engine::ui::Text> count;
     };
     struct PartnerPage {
         engine::Node::Ptr root;
-        std::array<PartnerSlot, 6> slots{};
-        std::array<Portrait, 6> portraits{};
-        engine::ui::Text* total = nullptr;
-        engine::ui::ListView* list = nullptr;
+        std::array<PartnerSlot, 6> slots;
+        std::array<Portrait, 6> portraits;
+        WidgetRef<engine::ui::Text> total;
+        WidgetRef<engine::ui::ListView> list;
         engine::Node::Ptr nameBar;
-        engine::Node* title1 = nullptr;
-        engine::Node* title2 = nullptr;
-        engine::Node* overview = nullptr;
-        engine::Node* effects = nullptr;
-        engine::ui::Button* domain = nullptr;
+        WidgetRef<engine::Node> title1;
+        WidgetRef<engine::Node> title2;
+        WidgetRef<engine::Node> overview;
+        WidgetRef<engine::Node> effects;
+        WidgetRef<engine::ui::Button> domain;
     };
     struct BoxPage {
         engine::Node::Ptr root;
-        engine::Node* display = nullptr;
-        engine::Node* boxAnimation = nullptr;
-        engine::Node::Ptr figure;
-        std::string figureFile;
+        WidgetRef<engine::Node> display;
+        WidgetRef<engine::Node> boxAnimation;
+        std::string figureFile{};
         bool touchBound = false;
     };
     struct Widgets {
@@ -288,9 +288,10 @@ class KnightUI : public GameUI {
     bool dragging_ = false;
     AllFateLinks fate_;
     std::vector<int> stripHeads_;
-    // Heads for positions 2-6 at [2..6], the reinforcement head at [7], the hidden-weapon head at [8].
-    std::array<Head, 9> heads_{};
-    std::array<BattlePage, 7> battlePages_{};  // [1..6]
+    // Heads for positions 2-6 at 2..6, the reinforcement head at 7, the hidden-weapon head at 8.
+    std::map<int, Head> heads_;
+    // [1..6]; a page is made when its position first shows.
+    std::array<std::optional<BattlePage>, 7> battlePages_{};
     std::optional<BoxPage> boxPage_;
     std::optional<PartnerPage> partnerPage_;
     bool partnerHeadEnabled_ = false;

@@ -108,24 +108,23 @@ void KnightUI::onYuanJunHead() {
 
 void KnightUI::createYuanJunLayer() {
     WidgetBinder binder = bindLayout(kPartnerLayout);
-    PartnerPage page;
-    engine::Node* root = binder.need<engine::Node>("//Panel_partner");
-    page.root = root->sharedPtr();
-    removeCCNode(page.root);
-    for (int i = 0; i < 6; ++i) {
-        PartnerSlot& slot = page.slots[static_cast<std::size_t>(i)];
-        slot.root =
-            binder.need<engine::Node>("//Panel_yj" + std::to_string(FormationTable::kFirstReinforcement + i));
-        WidgetBinder parts = binderFor(*slot.root, std::string(kPartnerLayout) + " slot");
-        slot.frame = parts.need<engine::ui::ImageView>("//Image_frame");
-        slot.icon = parts.need<engine::ui::ImageView>("//Image_icon");
-        slot.touch = parts.need<engine::ui::ImageView>("//Image_touch");
-        slot.lock = parts.need<engine::ui::ImageView>("//Image_lock");
-        slot.unlock = parts.need<engine::ui::Text>("//Text_unlock");
-        slot.add = parts.need<engine::ui::ImageView>("//Image_add");
-        slot.name = parts.need<engine::ui::Text>("//Text_name");
-        slot.level = parts.need<engine::ui::Text>("//Text_level");
-        const int position = FormationTable::kFirstReinforcement + i;
+    engine::Node::Ptr root = binder.need<engine::Node>("//Panel_partner")->sharedPtr();
+    removeCCNode(root);
+    const auto bindSlot = [&](std::size_t i) {
+        const int position = FormationTable::kFirstReinforcement + static_cast<int>(i);
+        engine::Node& slotRoot = binder.ref<engine::Node>("//Panel_yj" + std::to_string(position));
+        WidgetBinder parts = binderFor(slotRoot, std::string(kPartnerLayout) + " slot");
+        PartnerSlot slot{
+            .root = slotRoot,
+            .frame = parts.ref<engine::ui::ImageView>("//Image_frame"),
+            .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+            .touch = parts.ref<engine::ui::ImageView>("//Image_touch"),
+            .lock = parts.ref<engine::ui::ImageView>("//Image_lock"),
+            .unlock = parts.ref<engine::ui::Text>("//Text_unlock"),
+            .add = parts.ref<engine::ui::ImageView>("//Image_add"),
+            .name = parts.ref<engine::ui::Text>("//Text_name"),
+            .level = parts.ref<engine::ui::Text>("//Text_level"),
+        };
         UIExtends::onTouch(slot.touch, [this, position](const UIExtends::TouchEvent& event) {
             if (event.name != "ended") {
                 return;
@@ -137,31 +136,42 @@ void KnightUI::createYuanJunLayer() {
                        KnightSelectPartnerUI::Args{.position = position, .operate = "up"});
             }
         });
-
-        Portrait& portrait = page.portraits[static_cast<std::size_t>(i)];
-        portrait.root = binder.need<engine::Node>("//Panel_knight" + std::to_string(i + 1));
-        WidgetBinder face = binderFor(*portrait.root, std::string(kPartnerLayout) + " portrait");
-        portrait.model = face.need<engine::ui::ImageView>("//ImageView_model");
-        portrait.name = face.need<engine::ui::Text>("//Text_name");
-        portrait.caption = face.need<engine::ui::Text>("//Label_caption");
-        portrait.count = face.need<engine::ui::Text>("//Label_yuanfen_" + std::to_string(i + 1));
+        return slot;
+    };
+    const auto bindPortrait = [&](std::size_t i) {
+        engine::Node& faceRoot = binder.ref<engine::Node>("//Panel_knight" + std::to_string(i + 1));
+        WidgetBinder face = binderFor(faceRoot, std::string(kPartnerLayout) + " portrait");
+        Portrait portrait{
+            .root = faceRoot,
+            .model = face.ref<engine::ui::ImageView>("//ImageView_model"),
+            .name = face.ref<engine::ui::Text>("//Text_name"),
+            .caption = face.ref<engine::ui::Text>("//Label_caption"),
+            .count = face.ref<engine::ui::Text>("//Label_yuanfen_" + std::to_string(i + 1)),
+        };
         AttrTips::regWidget(eUI::UI_Knight, "yuanfen" + std::to_string(i + 1), portrait.count);
-    }
-    page.total = binder.need<engine::ui::Text>("//Label_bottom_tip_2");
-    page.list = binder.need<engine::ui::ListView>("//ListView_effect");
-    engine::Node* bar = binder.need<engine::Node>("//Image_name_bar");
-    page.nameBar = bar->sharedPtr();
-    bar->removeFromParent(false);
-    page.title1 = binder.need<engine::Node>("//Image_title1");
-    page.title2 = binder.need<engine::Node>("//Image_title2");
-    page.overview = binder.need<engine::Node>("//Panel_knights");
-    page.effects = binder.need<engine::Node>("//Panel_knight_effect");
+        return portrait;
+    };
+    engine::Node& bar = binder.ref<engine::Node>("//Image_name_bar");
+    PartnerPage page{
+        .root = root,
+        .slots = partsOf<PartnerSlot, 6>(bindSlot),
+        .portraits = partsOf<Portrait, 6>(bindPortrait),
+        .total = binder.ref<engine::ui::Text>("//Label_bottom_tip_2"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_effect"),
+        .nameBar = bar.sharedPtr(),
+        .title1 = binder.ref<engine::Node>("//Image_title1"),
+        .title2 = binder.ref<engine::Node>("//Image_title2"),
+        .overview = binder.ref<engine::Node>("//Panel_knights"),
+        .effects = binder.ref<engine::Node>("//Panel_knight_effect"),
+        .domain = binder.onClickRef<engine::ui::Button>("//Button_lingyu",
+                                                        [this] {
+                                                            showUI(eUI::UI_KnightLingYu);
+                                                            domainOpen_ = true;
+                                                        }),
+    };
+    bar.removeFromParent(false);
     binder.onClick("//Button_effect", [this] { showPartnerOverview(false); });
     binder.onClick("//Button_back", [this] { showPartnerOverview(true); });
-    page.domain = binder.onClick<engine::ui::Button>("//Button_lingyu", [this] {
-        showUI(eUI::UI_KnightLingYu);
-        domainOpen_ = true;
-    });
     partnerPage_ = std::move(page);
     w_->pages->addPage(partnerPage_->root);
     showYuanJunLayer();
@@ -319,14 +329,14 @@ bool KnightUI::boxWeaponInBattle() const {
 void KnightUI::addBoxWeaponPage() {
     if (!boxPage_) {
         WidgetBinder binder = bindLayout(kBoxLayout);
-        BoxPage page;
-        engine::Node* root = binder.need<engine::Node>("//Panel_boxShow");
-        page.root = root->sharedPtr();
-        removeCCNode(page.root);
-        page.root->setName(kBoxTag);
-        page.display = binder.need<engine::Node>("//Panel_display");
-        page.boxAnimation = binder.need<engine::Node>("//Panel_boxAni");
-        boxPage_ = std::move(page);
+        engine::Node::Ptr root = binder.need<engine::Node>("//Panel_boxShow")->sharedPtr();
+        removeCCNode(root);
+        root->setName(kBoxTag);
+        boxPage_ = BoxPage{
+            .root = root,
+            .display = binder.ref<engine::Node>("//Panel_display"),
+            .boxAnimation = binder.ref<engine::Node>("//Panel_boxAni"),
+        };
     } else {
         w_->pages->removePage(boxPage_->root.get());
     }
@@ -344,7 +354,7 @@ void KnightUI::updateBoxWeaponUI() {
     }
     const std::optional<pkt::AQItem> weapon = BoxEquipStore::weaponAt(BoxEquipStore::kBattleSlot);
     const bool on = boxWeaponInBattle() && weapon.has_value();
-    Head& head = heads_[LineupPick::kHiddenWeaponHead];
+    Head& head = heads_.at(LineupPick::kHiddenWeaponHead);
     head.icon->setVisible(on);
     head.add->setVisible(!on);
     w_->boxChange->setVisible(on);

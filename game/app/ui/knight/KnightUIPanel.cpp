@@ -324,32 +324,35 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
                                    FormationPosType::atkfabao, FormationPosType::deffabao,
                                    FormationPosType::wing,     FormationPosType::soulwp};
     const auto bindSlot = [&binder](const std::string& suffix, const std::string& buttonName) {
-        SlotWidgets widgets;
-        widgets.button = binder.need<engine::ui::Button>(buttonName);
-        widgets.level = binder.need<engine::ui::Text>("//Label_" + suffix);
-        widgets.name = binder.need<engine::ui::Text>("//Label_equip_name_" + suffix);
-        widgets.icon = binder.need<engine::ui::ImageView>("//Image_icon_" + suffix);
-        widgets.background = binder.need<engine::ui::ImageView>("//Image_back_" + suffix);
-        widgets.frame = binder.need<engine::ui::ImageView>("//ImageView_equip_" + suffix);
-        widgets.dot = binder.need<engine::ui::ImageView>("//Image_dot_" + suffix);
-        widgets.add = binder.need<engine::ui::Button>("//Button_add_" + suffix);
-        widgets.levelBackground = binder.need<engine::ui::ImageView>("//Image_lv_bg_" + suffix);
-        widgets.lock = binder.maybe<engine::ui::ImageView>("//Image_lock_" + suffix);
-        if (widgets.lock != nullptr) {
-            widgets.lock->setVisible(false);
+        SlotWidgets widgets{
+            .button = binder.ref<engine::ui::Button>(buttonName),
+            .level = binder.ref<engine::ui::Text>("//Label_" + suffix),
+            .name = binder.ref<engine::ui::Text>("//Label_equip_name_" + suffix),
+            .icon = binder.ref<engine::ui::ImageView>("//Image_icon_" + suffix),
+            .background = binder.ref<engine::ui::ImageView>("//Image_back_" + suffix),
+            .frame = binder.ref<engine::ui::ImageView>("//ImageView_equip_" + suffix),
+            .dot = binder.ref<engine::ui::ImageView>("//Image_dot_" + suffix),
+            .add = binder.ref<engine::ui::Button>("//Button_add_" + suffix),
+            .levelBackground = binder.ref<engine::ui::ImageView>("//Image_lv_bg_" + suffix),
+            .lock = binder.maybeRef<engine::ui::ImageView>("//Image_lock_" + suffix),
+        };
+        if (widgets.lock) {
+            (*widgets.lock)->setVisible(false);
         }
         return widgets;
     };
     for (const int slot : kinds) {
         const std::string suffix = suffixOf(slot);
-        slots_[slot] = bindSlot(suffix, "//Button_" + suffix);
+        const SlotWidgets& widgets =
+            slots_.emplace(slot, bindSlot(suffix, "//Button_" + suffix)).first->second;
         const auto press = [this, slot](engine::ui::Widget*) { touchSlot(slot); };
-        UIExtends::onClicked(slots_[slot].button, press);
-        UIExtends::onClicked(slots_[slot].add, press);
+        UIExtends::onClicked(widgets.button, press);
+        UIExtends::onClicked(widgets.add, press);
     }
-    slots_[FormationPosType::anqi] = bindSlot("7", "//Button_boxEquip");
+    const SlotWidgets& blessing =
+        slots_.emplace(FormationPosType::anqi, bindSlot("7", "//Button_boxEquip")).first->second;
     UIExtends::onClicked(w_->bless, [this](engine::ui::Widget*) { touchBless(); });
-    UIExtends::onClicked(slots_[FormationPosType::anqi].add, [this](engine::ui::Widget*) { touchBless(); });
+    UIExtends::onClicked(blessing.add, [this](engine::ui::Widget*) { touchBless(); });
 
     w_->foodDetail->setScale(0);
     WidgetBinder detail = binderFor(*w_->foodDetail, std::string(kLayout) + " food detail");
@@ -360,12 +363,12 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
 }
 
 KnightUI::SlotWidgets& KnightUI::slotWidgets(int slot) {
-    return slots_[slot];
+    return slots_.at(slot);
 }
 
 engine::ui::Widget* KnightUI::getEquipBtn(int slot) const {
     const auto found = slots_.find(slot);
-    return found == slots_.end() ? nullptr : found->second.button;
+    return found == slots_.end() ? nullptr : found->second.button.get();
 }
 
 void KnightUI::showone(int position) {
@@ -493,8 +496,8 @@ void KnightUI::drawSlot(const std::string& uuid, int slot, int position) {
     if (!gateOpen) {
         return;
     }
-    if (IsWing(slot) && battlePages_[static_cast<std::size_t>(position)].root) {
-        battlePages_[static_cast<std::size_t>(position)].effect->removeAllChildren();
+    if (IsWing(slot) && battlePages_[static_cast<std::size_t>(position)]) {
+        battlePages_[static_cast<std::size_t>(position)]->effect->removeAllChildren();
     }
     SlotState& state = slotState_[slot];
     state = {};

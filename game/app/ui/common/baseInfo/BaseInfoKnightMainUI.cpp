@@ -156,22 +156,24 @@ void BaseInfoKnightMainUI::openSources(std::int64_t defineid, std::int64_t showT
 // --- Hero page ---
 
 void BaseInfoKnightMainUI::buildHeroPage(WidgetBinder& page) {
-    heroPage_.picture = page.need<engine::ui::ImageView>("Panel_top//Image_knightPic");
-    heroPage_.faction = page.need<engine::ui::ImageView>("Panel_top//Image_county");
-    heroPage_.typeIcon = page.need<engine::ui::ImageView>("Panel_top//Image_hurt_type");
-    heroPage_.name = page.need<engine::ui::Text>("Panel_top//Label_name");
-    heroPage_.list = page.need<engine::ui::ListView>("//content_ListView");
-    heroPage_.skillSection = takeTemplate(heroPage_.list, "Panel_skill");
-    heroPage_.fateSection = takeTemplate(heroPage_.list, "Panel_association");
-    heroPage_.talentSection = takeTemplate(heroPage_.list, "Panel_tianfu");
-    if (heroPage_.skillSection) {
-        WidgetBinder section = binderFor(*heroPage_.skillSection, std::string(kLayout) + " skill section");
+    HeroPage& hero = heroPage_.emplace(HeroPage{
+        .picture = page.ref<engine::ui::ImageView>("Panel_top//Image_knightPic"),
+        .faction = page.ref<engine::ui::ImageView>("Panel_top//Image_county"),
+        .typeIcon = page.ref<engine::ui::ImageView>("Panel_top//Image_hurt_type"),
+        .name = page.ref<engine::ui::Text>("Panel_top//Label_name"),
+        .list = page.ref<engine::ui::ListView>("//content_ListView"),
+    });
+    hero.skillSection = takeTemplate(hero.list, "Panel_skill");
+    hero.fateSection = takeTemplate(hero.list, "Panel_association");
+    hero.talentSection = takeTemplate(hero.list, "Panel_tianfu");
+    if (hero.skillSection) {
+        WidgetBinder section = binderFor(*hero.skillSection, std::string(kLayout) + " skill section");
         engine::Node* row = section.need<engine::Node>("Panel_skill_item");
-        heroPage_.skillRow = row->clone();
-        heroPage_.skillRow->setVisible(true);
-        heroPage_.skillSection->removeChild(row);
+        hero.skillRow = row->clone();
+        hero.skillRow->setVisible(true);
+        hero.skillSection->removeChild(row);
     }
-    heroPage_.list->removeAllItems();
+    hero.list->removeAllItems();
     page.onClick("//Button_get", [this] { openSources(heroID_, ItemShowType::partner); });
     page.onClick("//Button_laba", [this] { playVoice(); });
 }
@@ -212,10 +214,10 @@ BaseInfoKnightMainUI::skillSlots() const {
 }
 
 engine::Node::Ptr BaseInfoKnightMainUI::makeSkillSection() {
-    if (!heroPage_.skillSection) {
+    if (!heroPage_->skillSection) {
         return nullptr;
     }
-    engine::Node::Ptr section = heroPage_.skillSection->clone();
+    engine::Node::Ptr section = heroPage_->skillSection->clone();
     WidgetBinder sectionBinder = binderFor(*section, std::string(kLayout) + " skill section");
     engine::Node* title = sectionBinder.need<engine::Node>("Image_title_skill");
     const float titleHeight = title->getContentSize().height;
@@ -223,10 +225,10 @@ engine::Node::Ptr BaseInfoKnightMainUI::makeSkillSection() {
     std::vector<engine::Node::Ptr> rows;
     float rowsHeight = 0;
     for (const auto& slot : skillSlots()) {
-        if (!slot || !heroPage_.skillRow) {
+        if (!slot || !heroPage_->skillRow) {
             continue;
         }
-        engine::Node::Ptr row = heroPage_.skillRow->clone();
+        engine::Node::Ptr row = heroPage_->skillRow->clone();
         WidgetBinder rowBinder = binderFor(*row, std::string(kLayout) + " skill row");
         auto* badge = rowBinder.need<engine::ui::ImageView>("Image_skill_icon");
         auto* text = rowBinder.need<engine::ui::Text>("Text_skilldesc");
@@ -277,15 +279,15 @@ engine::Node::Ptr BaseInfoKnightMainUI::makeTextSection(const engine::Node::Ptr&
 }
 
 void BaseInfoKnightMainUI::fillHeroPage() {
-    baseinfo::setQualityName(heroPage_.name, heroData_.name, heroData_.color);
-    GlobalFun::setHeroModle(heroPage_.picture, heroData_.modelID);
-    heroPage_.picture->setScale(kPictureScale);
-    UIExtends::setImage(heroPage_.typeIcon, baseinfo::occupationIcon(heroData_.occupation));
-    heroPage_.faction->setVisible(!isMainPlayerType_);
+    baseinfo::setQualityName(heroPage_->name, heroData_.name, heroData_.color);
+    GlobalFun::setHeroModle(heroPage_->picture, heroData_.modelID);
+    heroPage_->picture->setScale(kPictureScale);
+    UIExtends::setImage(heroPage_->typeIcon, baseinfo::occupationIcon(heroData_.occupation));
+    heroPage_->faction->setVisible(!isMainPlayerType_);
     if (!isMainPlayerType_) {
-        UIExtends::setImage(heroPage_.faction, baseinfo::FactionTypeIcon(heroData_.faction));
+        UIExtends::setImage(heroPage_->faction, baseinfo::FactionTypeIcon(heroData_.faction));
     }
-    engine::ui::ListView* list = heroPage_.list;
+    engine::ui::ListView* list = heroPage_->list;
     list->removeAllItems();
     if (engine::Node::Ptr skills = makeSkillSection()) {
         list->pushBackCustomItem(skills);
@@ -300,7 +302,7 @@ void BaseInfoKnightMainUI::fillHeroPage() {
             }
             joinLine(lines, bracketed(link->name, link->yuanfeninfo, true));
         }
-        if (auto section = makeTextSection(heroPage_.fateSection, "Image_title_association",
+        if (auto section = makeTextSection(heroPage_->fateSection, "Image_title_association",
                                            "Text_association", lines)) {
             list->pushBackCustomItem(section);
         }
@@ -316,7 +318,7 @@ void BaseInfoKnightMainUI::fillHeroPage() {
             joinLine(lines, bracketed(talent->name, talent->tianfuinfo, true));
         }
         if (auto section =
-                makeTextSection(heroPage_.talentSection, "Image_title_tianfu", "Text_tianfu", lines)) {
+                makeTextSection(heroPage_->talentSection, "Image_title_tianfu", "Text_tianfu", lines)) {
             list->pushBackCustomItem(section);
         }
     }
@@ -336,22 +338,22 @@ void BaseInfoKnightMainUI::playVoice() {
 // --- Combined-skill page ---
 
 void BaseInfoKnightMainUI::buildComboPage(WidgetBinder& page) {
-    comboPage_.description = page.need<engine::ui::Text>("//Label_skill_desc");
-    for (int slot = 1; slot <= kComboHeroSlots; ++slot) {
-        const std::string number = std::to_string(slot);
-        auto* node = page.need<engine::ui::Widget>("//Panel_content//Image_" + number);
-        WidgetBinder hero = binderFor(*node, std::string(kLayout) + " hero " + number);
-        comboPage_.slots[static_cast<std::size_t>(slot - 1)] =
-            ComboSlot{.node = node,
-                      .icon = hero.need<engine::ui::ImageView>("Image_icon_" + number),
-                      .background = hero.need<engine::ui::ImageView>("Image_diban_" + number),
-                      .frame = hero.need<engine::ui::ImageView>("Image_pingji_" + number),
-                      .name = hero.need<engine::ui::Text>("Label_name_" + number)};
-        if (slot < kComboHeroSlots) {
-            comboPage_.plusSigns[static_cast<std::size_t>(slot - 1)] =
-                page.need<engine::Node>("//Image_add_" + number);
-        }
-    }
+    comboPage_ = ComboPage{
+        .description = page.ref<engine::ui::Text>("//Label_skill_desc"),
+        .slots = partsOf<ComboSlot, kComboHeroSlots>([&](std::size_t at) {
+            const std::string number = std::to_string(at + 1);
+            auto& node = page.ref<engine::ui::Widget>("//Panel_content//Image_" + number);
+            WidgetBinder hero = binderFor(node, std::string(kLayout) + " hero " + number);
+            return ComboSlot{.node = node,
+                             .icon = hero.ref<engine::ui::ImageView>("Image_icon_" + number),
+                             .background = hero.ref<engine::ui::ImageView>("Image_diban_" + number),
+                             .frame = hero.ref<engine::ui::ImageView>("Image_pingji_" + number),
+                             .name = hero.ref<engine::ui::Text>("Label_name_" + number)};
+        }),
+        .plusSigns = refsOf<engine::Node, kComboHeroSlots - 1>([&](std::size_t at) -> engine::Node& {
+            return page.ref<engine::Node>("//Image_add_" + std::to_string(at + 1));
+        }),
+    };
 }
 
 std::vector<std::int64_t> BaseInfoKnightMainUI::comboHeroes() const {
@@ -376,13 +378,13 @@ std::vector<std::int64_t> BaseInfoKnightMainUI::comboHeroes() const {
 
 void BaseInfoKnightMainUI::fillComboPage() {
     const auto combined = GlobalFun::getHeJiSkillCfg(heroID_, 1);
-    comboPage_.description->setString(combined ? combined->skillDesc : "");
+    comboPage_->description->setString(combined ? combined->skillDesc : "");
     const std::vector<std::int64_t> heroes = comboHeroes();
-    for (std::size_t slot = 0; slot < comboPage_.slots.size(); ++slot) {
-        const ComboSlot& widgets = comboPage_.slots[slot];
+    for (std::size_t slot = 0; slot < comboPage_->slots.size(); ++slot) {
+        const ComboSlot& widgets = comboPage_->slots[slot];
         const bool filled = slot < heroes.size();
         if (slot > 0) {
-            comboPage_.plusSigns[slot - 1]->setVisible(filled);
+            comboPage_->plusSigns[slot - 1]->setVisible(filled);
         }
         widgets.node->setVisible(filled);
         if (!filled) {
@@ -403,21 +405,22 @@ void BaseInfoKnightMainUI::fillComboPage() {
 // --- Fate-link page ---
 
 void BaseInfoKnightMainUI::buildFatePage(WidgetBinder& page) {
-    fatePage_.background = page.need<engine::ui::ImageView>("Panel_top//Image_diban");
-    fatePage_.frame = page.need<engine::ui::ImageView>("Panel_top//Image_pingji");
-    fatePage_.icon = page.need<engine::ui::ImageView>("Panel_top//Image_icon");
-    fatePage_.type = page.need<engine::ui::Text>("Panel_top//Label_hurt_type");
-    fatePage_.name = page.need<engine::ui::Text>("Panel_top//Label_name");
-    for (int tag = 1; tag <= kFateTags; ++tag) {
-        const std::string number = std::to_string(tag);
-        auto* node = page.need<engine::Node>("//Panel_detail//Image_ass_" + number);
-        WidgetBinder tagBinder = binderFor(*node, std::string(kLayout) + " fate tag " + number);
-        fatePage_.tags[static_cast<std::size_t>(tag - 1)] =
-            FateTag{.node = node, .label = tagBinder.need<engine::ui::Text>("Label_ass_" + number)};
-    }
-    fatePage_.list = page.need<engine::ui::ListView>("//ListView_5");
-    fatePage_.row = takeTemplate(fatePage_.list, "Panel_AssociationItem");
-    fatePage_.list->removeAllItems();
+    FatePage& fate = fatePage_.emplace(FatePage{
+        .background = page.ref<engine::ui::ImageView>("Panel_top//Image_diban"),
+        .frame = page.ref<engine::ui::ImageView>("Panel_top//Image_pingji"),
+        .icon = page.ref<engine::ui::ImageView>("Panel_top//Image_icon"),
+        .type = page.ref<engine::ui::Text>("Panel_top//Label_hurt_type"),
+        .name = page.ref<engine::ui::Text>("Panel_top//Label_name"),
+        .tags = partsOf<FateTag, kFateTags>([&](std::size_t at) {
+            const std::string number = std::to_string(at + 1);
+            auto& node = page.ref<engine::Node>("//Panel_detail//Image_ass_" + number);
+            WidgetBinder tag = binderFor(node, std::string(kLayout) + " fate tag " + number);
+            return FateTag{.node = node, .label = tag.ref<engine::ui::Text>("Label_ass_" + number)};
+        }),
+        .list = page.ref<engine::ui::ListView>("//ListView_5"),
+    });
+    fate.row = takeTemplate(fate.list, "Panel_AssociationItem");
+    fate.list->removeAllItems();
 }
 
 std::vector<BaseInfoKnightMainUI::FatePartner> BaseInfoKnightMainUI::fatePartners() const {
@@ -487,14 +490,14 @@ std::vector<BaseInfoKnightMainUI::FatePartner> BaseInfoKnightMainUI::fatePartner
 
 void BaseInfoKnightMainUI::fillFatePage() {
     const GlobalFun::ShowInfo self = GlobalFun::getPartnerIconName(heroID_);
-    UIExtends::setImage(fatePage_.icon, self.icon);
-    GlobalFun::setFrameImg(fatePage_.frame, self.color, ItemShowType::partner);
-    fatePage_.background->loadTexture(baseinfo::qualityBackground(self.color));
-    baseinfo::setQualityName(fatePage_.name, self.name, self.color);
-    fatePage_.type->setString(baseinfo::occupationText(heroData_.occupation));
+    UIExtends::setImage(fatePage_->icon, self.icon);
+    GlobalFun::setFrameImg(fatePage_->frame, self.color, ItemShowType::partner);
+    fatePage_->background->loadTexture(baseinfo::qualityBackground(self.color));
+    baseinfo::setQualityName(fatePage_->name, self.name, self.color);
+    fatePage_->type->setString(baseinfo::occupationText(heroData_.occupation));
 
-    for (std::size_t tag = 0; tag < fatePage_.tags.size(); ++tag) {
-        const FateTag& widgets = fatePage_.tags[tag];
+    for (std::size_t tag = 0; tag < fatePage_->tags.size(); ++tag) {
+        const FateTag& widgets = fatePage_->tags[tag];
         const bool shown = tag < heroData_.yuanfen.size();
         widgets.node->setVisible(shown);
         if (!shown) {
@@ -505,13 +508,13 @@ void BaseInfoKnightMainUI::fillFatePage() {
         widgets.label->setString(link ? link->name : "");
     }
 
-    engine::ui::ListView* list = fatePage_.list;
-    if (!fatePage_.row) {
+    engine::ui::ListView* list = fatePage_->list;
+    if (!fatePage_->row) {
         return;
     }
     list->removeAllItems();
     for (const FatePartner& partner : fatePartners()) {
-        engine::Node::Ptr row = fatePage_.row->clone();
+        engine::Node::Ptr row = fatePage_->row->clone();
         WidgetBinder binder = binderFor(*row, std::string(kLayout) + " partner row");
         binder.need<engine::ui::ImageView>("//Image_diban")
             ->loadTexture(baseinfo::qualityBackground(partner.quality));

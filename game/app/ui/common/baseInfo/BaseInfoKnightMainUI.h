@@ -68,41 +68,43 @@ class BaseInfoKnightMainUI : public BaseInfoPagedUI {
 
   private:
     struct HeroPage {
-        engine::ui::ImageView* picture = nullptr;
-        engine::ui::ImageView* faction = nullptr;
-        engine::ui::ImageView* typeIcon = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::ListView* list = nullptr;
-        engine::Node::Ptr skillSection;
-        engine::Node::Ptr skillRow;
-        engine::Node::Ptr fateSection;
-        engine::Node::Ptr talentSection;
+        WidgetRef<engine::ui::ImageView> picture;
+        WidgetRef<engine::ui::ImageView> faction;
+        WidgetRef<engine::ui::ImageView> typeIcon;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ListView> list;
+        // Taken out of the list after it is bound; null when the list lacks one.
+        engine::Node::Ptr skillSection{};
+        engine::Node::Ptr skillRow{};
+        engine::Node::Ptr fateSection{};
+        engine::Node::Ptr talentSection{};
     };
     struct ComboSlot {
-        engine::ui::Widget* node = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
+        WidgetRef<engine::ui::Widget> node;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
     };
     struct ComboPage {
-        engine::ui::Text* description = nullptr;
-        std::array<ComboSlot, kComboHeroSlots> slots{};
-        std::array<engine::Node*, kComboHeroSlots - 1> plusSigns{};
+        WidgetRef<engine::ui::Text> description;
+        std::array<ComboSlot, kComboHeroSlots> slots;
+        std::array<WidgetRef<engine::Node>, kComboHeroSlots - 1> plusSigns;
     };
     struct FateTag {
-        engine::Node* node = nullptr;
-        engine::ui::Text* label = nullptr;
+        WidgetRef<engine::Node> node;
+        WidgetRef<engine::ui::Text> label;
     };
     struct FatePage {
-        engine::ui::ImageView* background = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::Text* type = nullptr;
-        engine::ui::Text* name = nullptr;
-        std::array<FateTag, kFateTags> tags{};
-        engine::ui::ListView* list = nullptr;
-        engine::Node::Ptr row;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> type;
+        WidgetRef<engine::ui::Text> name;
+        std::array<FateTag, kFateTags> tags;
+        WidgetRef<engine::ui::ListView> list;
+        // Taken out of the list after it is bound; null when the list lacks one.
+        engine::Node::Ptr row{};
     };
 
     void buildHeroPage(WidgetBinder& page);
@@ -124,7 +126,8 @@ class BaseInfoKnightMainUI : public BaseInfoPagedUI {
     gamedata::PartnerBaseRow heroData_;
     bool isMainPlayerType_ = false;
     bool isPlaySoundEnd_ = true;
-    HeroPage heroPage_;
-    ComboPage comboPage_;
-    FatePage fatePage_;
+    // Bound when the page remains.
+    std::optional<HeroPage> heroPage_;
+    std::optional<ComboPage> comboPage_;
+    std::optional<FatePage> fatePage_;
 };

@@ -74,9 +74,9 @@ void DropInfoJueXingUI::bindControls(WidgetBinder& binder) {
         .equip = binder.ref<engine::ui::Button>("//Button_equip"),
         .get = binder.ref<engine::ui::Button>("//Button_get"),
         .compose = binder.ref<engine::ui::Button>("//Button_compose"),
+        .head = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
+                                       "//Label_item_name"),
     };
-    head_ = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
-                                   "//Label_item_name");
     getHomeX_ = widgets_->get->getPositionX();
 
     binder.onClick("//Button_close",
@@ -124,7 +124,7 @@ void DropInfoJueXingUI::onShow(const UIArgs& args) {
 void DropInfoJueXingUI::draw() {
     drawButtons();
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, defineid_);
-    DropinfoView::drawHead(head_, info, defineid_, RewardType::commodity, ItemShowType::jxcom);
+    DropinfoView::drawHead(widgets_->head, info, defineid_, RewardType::commodity, ItemShowType::jxcom);
     const gamedata::CommodityRow* row = rowOf(defineid_);
     widgets_->desc->setString(row != nullptr ? row->describe : std::string());
     widgets_->have->setString(std::to_string(haveCount_));

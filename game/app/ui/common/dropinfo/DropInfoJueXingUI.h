@@ -51,6 +51,7 @@ class DropInfoJueXingUI : public GameUI {
         WidgetRef<engine::ui::Button> equip;
         WidgetRef<engine::ui::Button> get;
         WidgetRef<engine::ui::Button> compose;
+        DropinfoView::ItemHead head;
     };
 
     void build() override;
@@ -70,6 +71,5 @@ class DropInfoJueXingUI : public GameUI {
     std::string partnerId_;
 
     std::optional<Widgets> widgets_;
-    DropinfoView::ItemHead head_;
     float getHomeX_ = 0;
 };

@@ -57,10 +57,10 @@ void DropinfoAcquireUI::build() {
         .haveLabel = binder.ref<engine::ui::Text>("//Label_have_value"),
         .emptyHint = binder.ref<engine::Node>("//Label_not_open_tip"),
         .rowTemplate = binder.ref<engine::Node>("//ProjectNode_1//Panel_sub"),
+        .head = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
+                                       "//Label_item_name"),
     };
     project->setVisible(false);
-    head_ = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
-                                   "//Label_item_name");
 
     const bool sweep = hasSweep(showType_);
     binder.onClick("//Button_close", [this] { closeAnimated(); })->setVisible(!sweep);
@@ -111,7 +111,7 @@ void DropinfoAcquireUI::onShow(const UIArgs& args) {
 }
 
 void DropinfoAcquireUI::drawHeader() {
-    DropinfoView::drawHead(head_, info_, defineid_, rewardType_, showType_);
+    DropinfoView::drawHead(widgets_->head, info_, defineid_, rewardType_, showType_);
     widgets_->haveLabel->setString(std::to_string(engine::floorWhole(held_)));
 }
 

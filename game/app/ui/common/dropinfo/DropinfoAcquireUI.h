@@ -57,9 +57,9 @@ class DropinfoAcquireUI : public GameUI {
         WidgetRef<engine::ui::Text> haveLabel;
         WidgetRef<engine::Node> emptyHint;
         WidgetRef<engine::Node> rowTemplate;
+        DropinfoView::ItemHead head;
     };
     std::optional<Widgets> widgets_;
-    DropinfoView::ItemHead head_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> rows_;
 };

@@ -65,6 +65,10 @@ void DropinfoComposeUI::build() {
         .rowTemplate = source.ref<engine::Node>("//Panel_sub"),
         .mark = binder.ref<engine::ui::CheckBox>("//CheckBox_mark"),
         .markLabel = binder.ref<engine::ui::Text>("//Label_mark"),
+        .composeHead = DropinfoView::findHead(compose, "//Image_item_bg", "//Image_item_icon",
+                                              "//Image_item_frame", "//Label_item_name"),
+        .sourceHead = DropinfoView::findHead(source, "//Image_src_bg", "//Image_src_icon",
+                                             "//Image_src_frame", "//Label_src_name"),
     };
     if (widgets_->levels->getItemCount() > 0) {
         headTemplate_ = widgets_->levels->getItem(0)->clone();
@@ -81,8 +85,6 @@ void DropinfoComposeUI::build() {
 }
 
 void DropinfoComposeUI::bindCompose(WidgetBinder& panel) {
-    composeHead_ = DropinfoView::findHead(panel, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
-                                          "//Label_item_name");
     for (auto [row, name, count] : {std::tuple{&row3_, "//Panel_slot3", std::size_t{3}},
                                     std::tuple{&row4_, "//Panel_slot4", std::size_t{4}}}) {
         auto& rowRoot = panel.ref<engine::Node>(name);
@@ -116,8 +118,6 @@ void DropinfoComposeUI::bindCompose(WidgetBinder& panel) {
 }
 
 void DropinfoComposeUI::bindSources(WidgetBinder& panel) {
-    sourceHead_ = DropinfoView::findHead(panel, "//Image_src_bg", "//Image_src_icon", "//Image_src_frame",
-                                         "//Label_src_name");
     widgets_->rowTemplate->setVisible(false);
     panel.onClick("//Button_back", [this] {
         if (curItemIndex_ > 0) {
@@ -219,7 +219,7 @@ void DropinfoComposeUI::drawHeads() {
 
 void DropinfoComposeUI::drawCompose(const ComposeView& view) {
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, view.item.defineid);
-    DropinfoView::drawHead(composeHead_, info, view.item.defineid, RewardType::commodity,
+    DropinfoView::drawHead(widgets_->composeHead, info, view.item.defineid, RewardType::commodity,
                            ItemShowType::jxcom);
     widgets_->composeCount->setString(countText(view.item.haveCount, view.item.shouldCount));
     widgets_->price->setString(std::to_string(view.price));
@@ -252,7 +252,8 @@ void DropinfoComposeUI::drawCompose(const ComposeView& view) {
 
 void DropinfoComposeUI::drawSources(const ComposeView& view) {
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, view.item.defineid);
-    DropinfoView::drawHead(sourceHead_, info, view.item.defineid, RewardType::commodity, ItemShowType::jxcom);
+    DropinfoView::drawHead(widgets_->sourceHead, info, view.item.defineid, RewardType::commodity,
+                           ItemShowType::jxcom);
     sources_ = TransitionManager::getWayList(view.item.defineid, RewardType::commodity);
     if (table_) {
         table_->reloadData();

@@ -99,13 +99,13 @@ class DropinfoComposeUI : public GameUI {
         WidgetRef<engine::Node> rowTemplate;
         WidgetRef<engine::ui::CheckBox> mark;
         WidgetRef<engine::ui::Text> markLabel;
+        DropinfoView::ItemHead composeHead;
+        DropinfoView::ItemHead sourceHead;
     };
     std::optional<Widgets> widgets_;
     engine::Node::Ptr headTemplate_;
-    DropinfoView::ItemHead composeHead_;
     std::optional<SlotRow> row3_;
     std::optional<SlotRow> row4_;
-    DropinfoView::ItemHead sourceHead_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> rows_;
 };

@@ -49,9 +49,9 @@ void DropinfoDropInfoUI::build() {
     widgets_ = Widgets{
         .root = binder.ref<engine::ui::Widget>("//Panel_Root"),
         .content = binder.ref<engine::Node>("//Panel_Content"),
+        .head = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
+                                       "//Label_item_name"),
     };
-    head_ = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
-                                   "//Label_item_name");
     binder.need<engine::ui::Text>("//Label_desc")->setString(describe_);
     binder.need<engine::Node>("//Label_com_Title")->setVisible(ordinary_);
     binder.need<engine::Node>("//Label_goods_Title")->setVisible(!ordinary_);
@@ -74,6 +74,6 @@ void DropinfoDropInfoUI::onShow(const UIArgs& args) {
 }
 
 void DropinfoDropInfoUI::draw() {
-    DropinfoView::drawHead(head_, info_, defineid_, RewardType::commodity,
+    DropinfoView::drawHead(widgets_->head, info_, defineid_, RewardType::commodity,
                            GlobalFun::getShowTypeWithCommodity(defineid_).value_or(ItemShowType::nomalcom));
 }

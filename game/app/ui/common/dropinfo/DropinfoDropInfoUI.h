@@ -35,7 +35,7 @@ class DropinfoDropInfoUI : public GameUI {
     struct Widgets {
         WidgetRef<engine::ui::Widget> root;
         WidgetRef<engine::Node> content;
+        DropinfoView::ItemHead head;
     };
     std::optional<Widgets> widgets_;
-    DropinfoView::ItemHead head_;
 };

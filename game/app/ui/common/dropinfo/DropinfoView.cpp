@@ -11,27 +11,28 @@ namespace DropinfoView {
 
 ItemHead findHead(WidgetBinder& binder, const std::string& background, const std::string& icon,
                   const std::string& frame, const std::string& name) {
-    const auto image = [&binder](const std::string& path) {
-        return path.empty() ? nullptr : binder.need<engine::ui::ImageView>(path);
-    };
-    return ItemHead{image(background), image(icon), image(frame),
-                    name.empty() ? nullptr : binder.need<engine::ui::Text>(name)};
+    return ItemHead{.background = binder.ref<engine::ui::ImageView>(background),
+                    .icon = binder.ref<engine::ui::ImageView>(icon),
+                    .frame = binder.ref<engine::ui::ImageView>(frame),
+                    .name = name.empty() ? std::nullopt
+                                         : std::optional<WidgetRef<engine::ui::Text>>(
+                                               binder.ref<engine::ui::Text>(name))};
 }
 
 void drawHead(const ItemHead& head, const GlobalFun::ShowInfo& info, std::int64_t defineid,
               std::int64_t rewardType, std::int64_t showType) {
-    if (head.background != nullptr && info.color >= 1 && info.color <= 8) {
+    if (info.color >= 1 && info.color <= 8) {
         head.background->loadTexture(
             std::string(GlobaVar::icon_equip_bg[static_cast<std::size_t>(info.color - 1)]));
     }
-    if (head.icon != nullptr) {
-        head.icon->loadTexture(info.icon);
-        GlobalFun::showFragment(head.icon, defineid, rewardType);
-    }
-    if (head.frame != nullptr && info.color > 0) {
+    head.icon->loadTexture(info.icon);
+    GlobalFun::showFragment(head.icon, defineid, rewardType);
+    if (info.color > 0) {
         GlobalFun::setFrameImg(head.frame, info.color, showType);
     }
-    setQualityName(head.name, info.name, info.color);
+    if (head.name) {
+        setQualityName(*head.name, info.name, info.color);
+    }
 }
 
 void setQualityName(engine::ui::Text* label, const std::string& text, std::int64_t color) {

@@ -15,18 +15,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace DropinfoView {
 
 struct ItemHead {
-    engine::ui::ImageView* background = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* frame = nullptr;
-    engine::ui::Text* name = nullptr;
+    WidgetRef<engine::ui::ImageView> background;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> frame;
+    // None for a head that shows no name (a material slot, a level of the compose chain).
+    std::optional<WidgetRef<engine::ui::Text>> name;
 };
-// The head's widgets by name through the binder; an empty name leaves its widget null, skipped when drawn.
+// The head's widgets by name through the binder; an empty name binds no name label.
 ItemHead findHead(WidgetBinder& binder, const std::string& background, const std::string& icon,
                   const std::string& frame, const std::string& name);
 void drawHead(const ItemHead& head, const GlobalFun::ShowInfo& info, std::int64_t defineid,
