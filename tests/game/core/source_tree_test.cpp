@@ -147,13 +147,10 @@ std::vector<std::size_t> pointerLinesInWidgets(std::string_view text) {
     return found;
 }
 
-// The lines of a struct named for a table or list cell (a name ending in Cell, Parts, Row or Rows) that
-// declare a raw pointer to an engine widget as a member: a cell is built with its widgets bound, so its
-// handles are `WidgetRef`s (an optional one for a part some uses lack). Comments, nested function bodies and
-// declarations of functions do not count; other pointers (a config row's, say) are not widgets.
-std::vector<std::size_t> widgetPointerLinesInCells(std::string_view text) {
-    static const std::regex kCellStruct(
-        R"(\bstruct\s+(\w+::)*\w*(Cell|Parts|Row|Rows)\s*(final\s*)?(:[^{;]*)?\{)");
+// The lines of a struct whose opening matches `structName` that declare a raw pointer to an engine widget as
+// a member. Comments, nested function bodies and declarations of functions do not count; other pointers (a
+// config row's, say) are not widgets.
+std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, const std::regex& structName) {
     static const std::regex kWidgetPointer(
         R"(\b(engine::[\w:]*|Node|Widget|Text|Button|ImageView|Layout|ListView|ScrollView|PageView|TableView|)"
         R"(RichText|Sprite|LoadingBar|Slider|CheckBox|TextField|TextAtlas|TextBMFont|EditBox|ClippingNode)\s*\*)");
@@ -162,7 +159,7 @@ std::vector<std::size_t> widgetPointerLinesInCells(std::string_view text) {
         return member.find('(') == std::string::npos && std::regex_search(member, kWidgetPointer);
     };
     std::vector<std::size_t> found;
-    // The depth of each open brace, and whether it opens a cell struct's body.
+    // The depth of each open brace, and whether it opens a matching struct's body.
     std::vector<std::pair<int, bool>> scopes;
     int depth = 0;
     std::size_t lineNo = 0;
@@ -175,16 +172,17 @@ std::vector<std::size_t> widgetPointerLinesInCells(std::string_view text) {
             line.erase(comment);
         }
         std::smatch opening;
-        const bool opensCell = std::regex_search(line, opening, kCellStruct);
-        const bool inCell = !scopes.empty() && scopes.back().second && scopes.back().first == depth;
-        if ((inCell && declaresPointer(line)) || (opensCell && declaresPointer(std::string_view(line).substr(
-                                                                   opening.position() + opening.length())))) {
+        const bool opensStruct = std::regex_search(line, opening, structName);
+        const bool inStruct = !scopes.empty() && scopes.back().second && scopes.back().first == depth;
+        if ((inStruct && declaresPointer(line)) ||
+            (opensStruct &&
+             declaresPointer(std::string_view(line).substr(opening.position() + opening.length())))) {
             found.push_back(lineNo);
         }
         bool first = true;
         for (const char c : line) {
             if (c == '{') {
-                scopes.emplace_back(++depth, first && opensCell);
+                scopes.emplace_back(++depth, first && opensStruct);
                 first = false;
             } else if (c == '}') {
                 if (!scopes.empty() && scopes.back().first == depth) {
@@ -195,6 +193,20 @@ std::vector<std::size_t> widgetPointerLinesInCells(std::string_view text) {
         }
     }
     return found;
+}
+
+// A struct named for a table or list cell (a name ending in Cell, Parts, Row or Rows): a cell is built with
+// its widgets bound, so its handles are `WidgetRef`s (an optional one for a part some uses lack).
+std::vector<std::size_t> widgetPointerLinesInCells(std::string_view text) {
+    static const std::regex kCellStruct(
+        R"(\bstruct\s+(\w+::)*\w*(Cell|Parts|Row|Rows)\s*(final\s*)?(:[^{;]*)?\{)");
+    return widgetPointerLinesInStructs(text, kCellStruct);
+}
+
+// Any struct but `Widgets`, which its own rule reads.
+std::vector<std::size_t> widgetPointerLinesInAnyStruct(std::string_view text) {
+    static const std::regex kAnyStruct(R"(\bstruct\s+(?!Widgets\b)(\w+::)*\w+\s*(final\s*)?(:[^{;]*)?\{)");
+    return widgetPointerLinesInStructs(text, kAnyStruct);
 }
 
 // The lines a `struct Widgets` spans.
@@ -441,11 +453,12 @@ TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
     EXPECT_GT(includers, 0U) << "nothing includes the handlers' header: the rule above checked nothing";
 }
 
-// Fails on each line of app/ui that `rule` finds in its file, with `why`.
-void failOnUiLines(std::vector<std::size_t> (*rule)(std::string_view), std::string_view why) {
+// Fails on each line of app/ui (but the folder `skip`) that `rule` finds in its file, with `why`.
+void failOnUiLines(std::vector<std::size_t> (*rule)(std::string_view), std::string_view why,
+                   std::string_view skip = {}) {
     for (const std::filesystem::path& file : sourceFiles()) {
         const std::string path = relativeToGame(file);
-        if (!path.starts_with("app/ui/")) {
+        if (!path.starts_with("app/ui/") || (!skip.empty() && path.starts_with(skip))) {
             continue;
         }
         std::ifstream in(file);
@@ -510,6 +523,38 @@ TEST(SourceTree, TheCellRuleReadsCellMembersOnly) {
     // clang-format on
     for (const Case& item : cases) {
         EXPECT_EQ(widgetPointerLinesInCells(item.text), item.lines) << item.text;
+    }
+}
+
+TEST(SourceTree, APartStructsWidgetsAreHandles) {
+    // Any part of a window (a page, a head, a slot, a side) binds its widgets as a cell does. A widget made
+    // at run time or handed in is a `MadeWidget`. The extensions floor is left out: its event structs carry
+    // the engine's widget that fired, below the window floor that declares the handles.
+    failOnUiLines(widgetPointerLinesInAnyStruct,
+                  "a raw widget pointer in a struct; bind a WidgetRef, or name a widget made at run time "
+                  "a MadeWidget",
+                  "app/ui/extends/");
+}
+
+TEST(SourceTree, TheStructRuleReadsEveryStructButWidgets) {
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> lines;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"struct Head {\n    engine::ui::Text* name = nullptr;\n};\n", {2}},
+        {"struct Page {\n    WidgetRef<engine::ui::Text> name;\n    MadeWidget<engine::Node> model = nullptr;\n};\n",
+         {}},
+        {"struct Widgets {\n    engine::Node* n;\n};\n", {}},
+        {"struct Side final : Base {\n    std::array<engine::Node*, 2> heads{};\n};\n", {2}},
+        {"struct Args {\n    const gamedata::HeroRow* row = nullptr;\n    std::weak_ptr<engine::Node> owner;\n};\n",
+         {}},
+        {"struct Outer {\n    struct Widgets {\n        engine::Node* n;\n    };\n    ImageView* m;\n};\n", {5}},
+    };
+    // clang-format on
+    for (const Case& item : cases) {
+        EXPECT_EQ(widgetPointerLinesInAnyStruct(item.text), item.lines) << item.text;
     }
 }
 

@@ -33,6 +33,13 @@ class WidgetRef {
     T* widget_;
 };
 
+// A widget that is not bound from a layout: one this code makes at run time and may replace (a figure
+// dressed anew, an effect added on first showing), or one a caller hands in. It may be null until made, so
+// unlike a WidgetRef it is checked before use; a part struct names such members with it, so that a raw
+// pointer there always means a widget that should have been bound.
+template <class T>
+using MadeWidget = T*;
+
 // An array of bound parts (a cell's reward slots, say): element i is `make(i)`, made in index order. The
 // parts hold handles, so the array cannot be default-made and filled later.
 template <class T, std::size_t N, class Make>

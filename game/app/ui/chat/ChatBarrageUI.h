@@ -56,7 +56,7 @@ class ChatBarrageUI : public GameUI {
     struct Lane {
         WidgetRef<engine::ui::Widget> panel;
         // The lane's text, made anew for each message it shows.
-        engine::ui::RichText* item = nullptr;
+        MadeWidget<engine::ui::RichText> item = nullptr;
         std::optional<int> duration;
         bool own = false;
     };

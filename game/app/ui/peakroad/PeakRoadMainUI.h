@@ -55,7 +55,7 @@ class PeakRoadMainUI : public GameUI {
         WidgetRef<engine::Node> winMark;
         WidgetRef<engine::Node> wingPanel;
         // Made on the card's first drawing, so null before it.
-        engine::ui::ImageView* hero = nullptr;
+        MadeWidget<engine::ui::ImageView> hero = nullptr;
         engine::Armature::Ptr wing;
     };
     struct Widgets {

@@ -76,7 +76,7 @@ class SJZDMainUI : public GameUI {
         std::array<WidgetRef<engine::ui::ImageView>, 3> star;
         std::array<WidgetRef<engine::Node>, 2> bubble;
         // The current floor's effect, made when the floor first shows as current.
-        engine::Node* target = nullptr;
+        MadeWidget<engine::Node> target = nullptr;
         std::int64_t monsterId = 0;
     };
     struct Widgets {

@@ -57,7 +57,7 @@ class TrainChapterUI : public GameUI {
   private:
     struct Figure : stagemap::FigureParts {
         // The stage's hero, made anew each time the figure is dressed.
-        engine::ui::Widget* picture = nullptr;
+        MadeWidget<engine::ui::Widget> picture = nullptr;
     };
 
     struct Widgets {
