@@ -151,11 +151,14 @@ std::vector<std::size_t> pointerLinesInWidgets(std::string_view text) {
 // a member. Comments, nested function bodies and declarations of functions do not count; other pointers (a
 // config row's, say) are not widgets.
 std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, const std::regex& structName) {
-    static const std::regex kWidgetPointer(
-        R"(\b(engine::[\w:]*|Node|Widget|Text|Button|ImageView|Layout|ListView|ScrollView|PageView|TableView|)"
-        R"(RichText|Sprite|LoadingBar|Slider|CheckBox|TextField|TextAtlas|TextBMFont|EditBox|ClippingNode)\s*\*)");
+    static const std::string kWidgetTypes =
+        R"((engine::[\w:]*|Node|Widget|Text|Button|ImageView|Layout|ListView|ScrollView|PageView|TableView|)"
+        R"(RichText|Sprite|LoadingBar|Slider|CheckBox|TextField|TextAtlas|TextBMFont|EditBox|ClippingNode)\s*\*)";
+    static const std::regex kWidgetPointer(R"(\b)" + kWidgetTypes);
+    // A pointer to a const widget changes nothing on screen: it names a widget (a map's key, say).
+    static const std::regex kConstWidgetPointer(R"(\bconst\s+)" + kWidgetTypes);
     const auto declaresPointer = [](std::string_view code) {
-        const std::string member(code);
+        const std::string member = std::regex_replace(std::string(code), kConstWidgetPointer, "");
         return member.find('(') == std::string::npos && std::regex_search(member, kWidgetPointer);
     };
     std::vector<std::size_t> found;
@@ -551,6 +554,8 @@ TEST(SourceTree, TheStructRuleReadsEveryStructButWidgets) {
         {"struct Args {\n    const gamedata::HeroRow* row = nullptr;\n    std::weak_ptr<engine::Node> owner;\n};\n",
          {}},
         {"struct Outer {\n    struct Widgets {\n        engine::Node* n;\n    };\n    ImageView* m;\n};\n", {5}},
+        {"struct Registry {\n    std::map<const engine::Node*, Bound> widgets;\n    const Text* shown = nullptr;\n"
+         "    std::vector<engine::Node*> loose;\n};\n", {4}},
     };
     // clang-format on
     for (const Case& item : cases) {

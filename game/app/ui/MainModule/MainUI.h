@@ -100,7 +100,7 @@ class MainUI : public GameUI {
         WidgetRef<engine::ui::ImageView> badge;
         WidgetRef<engine::Node> effect;
         // Made on the first showing of a title.
-        engine::Armature* titleEffect = nullptr;
+        MadeWidget<engine::Armature> titleEffect = nullptr;
     };
 
     void build() override;
@@ -145,7 +145,7 @@ class MainUI : public GameUI {
     std::vector<std::size_t> pageViewData_;
     std::optional<int> soundeffect_;
     struct GuideTarget {
-        engine::ui::Widget* widget = nullptr;
+        MadeWidget<engine::ui::Widget> widget = nullptr;
         engine::Vec2 position;
     };
     std::array<GuideTarget, kGuideTargets> btnList_{};

@@ -42,9 +42,10 @@ class TopBtnStrip {
   private:
     void reflow();
 
+    // A button as its feature hands it in.
     struct Entry {
-        engine::ui::Widget* widget = nullptr;
-        engine::ui::Text* countdown = nullptr;
+        MadeWidget<engine::ui::Widget> widget = nullptr;
+        MadeWidget<engine::ui::Text> countdown = nullptr;
     };
     std::map<int, Entry> buttons_;
     std::vector<engine::Vec2> slots_;

@@ -5,6 +5,8 @@
 // the ring one step in a 0.3 s slide; a shorter touch on a shown item reports it. The menu takes touches
 // without swallowing them, so widgets under it still get the same touches.
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 #include "engine/base/Node.h"
 #include "engine/ui/TouchDispatcher.h"
 
@@ -22,7 +24,7 @@ class CCScrollMenu : public engine::Node {
     struct Event {
         // "touchBegan", "selected" or "scroll_end".
         std::string name;
-        engine::Node* target = nullptr;
+        MadeWidget<engine::Node> target = nullptr;
     };
     using Listener = std::function<void(const Event&)>;
 

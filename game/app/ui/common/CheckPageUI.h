@@ -4,6 +4,8 @@
 // itself as host; the group owns the tabs' looks (selected, unselected, disabled, red point) and tells the
 // host which tab was chosen. The host keeps the pages. Tabs are counted from 1.
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 #include "engine/ui/Widget.h"
 
 #include <memory>
@@ -21,12 +23,13 @@ class CheckPageHost {
     virtual std::optional<std::vector<bool>> onStatusEvent() { return std::nullopt; }
 };
 
+// A tab's widgets as the window hands them in.
 struct CheckPageBtn {
-    engine::ui::Widget* btn = nullptr;
-    engine::Node* check = nullptr;     // shown while selected
-    engine::Node* uncheck = nullptr;   // shown while enabled and not selected
-    engine::Node* redPoint = nullptr;  // optional
-    engine::Node* disable = nullptr;   // optional, shown while disabled
+    MadeWidget<engine::ui::Widget> btn = nullptr;
+    MadeWidget<engine::Node> check = nullptr;     // shown while selected
+    MadeWidget<engine::Node> uncheck = nullptr;   // shown while enabled and not selected
+    MadeWidget<engine::Node> redPoint = nullptr;  // optional
+    MadeWidget<engine::Node> disable = nullptr;   // optional, shown while disabled
 };
 
 class CheckPageUI : public std::enable_shared_from_this<CheckPageUI> {

@@ -5,6 +5,8 @@
 // is a constant-speed slide of 0.2 s driven by the pager's own frame callback on the panel, and the
 // listener hears "TURNING" when a slide ends. Pages are counted from 1.
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 #include "engine/ui/Layout.h"
 
 #include <functional>
@@ -21,7 +23,7 @@ class SSPageView : public std::enable_shared_from_this<SSPageView> {
 
     struct Event {
         std::string name;  // "TURNING"
-        engine::ui::Widget* target = nullptr;
+        MadeWidget<engine::ui::Widget> target = nullptr;
     };
     using Listener = std::function<void(const Event&)>;
 

@@ -84,7 +84,7 @@ class KnightInfoUI : public GameUI {
         int tag = 0;
         engine::Node::Ptr node;
         // Widgets of a clone made anew on each draw; which ones a section has depends on its tag.
-        std::map<std::string, engine::Node*> parts;
+        std::map<std::string, MadeWidget<engine::Node>> parts;
         template <class T>
         T* get(const std::string& name) const {
             const auto found = parts.find(name);

@@ -33,9 +33,9 @@ void setText(engine::ui::Text* label, const std::string& text);
 
 // The three pictures of an item head; any may be null.
 struct ItemHead {
-    engine::ui::ImageView* background = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* frame = nullptr;
+    MadeWidget<engine::ui::ImageView> background = nullptr;
+    MadeWidget<engine::ui::ImageView> icon = nullptr;
+    MadeWidget<engine::ui::ImageView> frame = nullptr;
 };
 // What a reward shows as: the listed id and kind (`rewardType2ItemShowType`), icon, name and quality.
 struct ItemLook {
