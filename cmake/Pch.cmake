@@ -3,8 +3,8 @@
 # with the same flags; the other targets of a group reuse its precompiled file instead of building their own.
 option(HG_PCH "Build with precompiled headers" ON)
 
-# Clang stamps a precompiled header with its inputs' times and refuses it when they differ: a clone at another
-# path, whose files were all written at checkout, could then not use one served from the shared cache.
+# Clang stamps a precompiled header with its inputs' times and refuses it when they differ: a checkout whose
+# files were written after the cached one was made could then not use it.
 if(HG_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
