@@ -30,9 +30,12 @@ void FightEndMoShenUI::initView() {
     const GlMonsterFightResult fight = stored.value_or(GlMonsterFightResult{});
     addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
     addCell<FightEndPassStaticUI>("ProjectNode_Img", std::string(config::dirRes::txt) + kTitle);
-    addCell<FightEndGainMoneyUI>("ProjectNode_hurt", demonTitled("造成伤害:"), GlobalFun::GetWan(fight.hurthp));
-    addCell<FightEndGainMoneyUI>("ProjectNode_gongxun", demonTitled("获得功勋:"), std::to_string(fight.getgx));
-    addCell<FightEndGainMoneyUI>("ProjectNode_zhangong", FightEndGainMoneyUI::Kind{MoneyType::zg, std::nullopt},
+    addCell<FightEndGainMoneyUI>("ProjectNode_hurt", demonTitled("造成伤害:"),
+                                 GlobalFun::GetWan(fight.hurthp));
+    addCell<FightEndGainMoneyUI>("ProjectNode_gongxun", demonTitled("获得功勋:"),
+                                 std::to_string(fight.getgx));
+    addCell<FightEndGainMoneyUI>("ProjectNode_zhangong",
+                                 FightEndGainMoneyUI::Kind{MoneyType::zg, std::nullopt},
                                  std::to_string(fight.getzg));
     addCell<FightEndClickContinuUI>("ProjectNode_Click");
 }
