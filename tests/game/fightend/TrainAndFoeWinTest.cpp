@@ -216,5 +216,22 @@ TEST_F(FoeWinTest, AFoeMissingFromTheListIsLoggedAndTheWindowStillEndsTheBattle)
     EXPECT_EQ(battleOvers, 1);
 }
 
+// The chapter dungeons hold foes the tables may not know; such a foe is listed but has no name to show.
+TEST_F(FoeWinTest, AListedFoeWithoutItsTableRowIsNotNamed) {
+    constexpr std::uint32_t kUnknownFoe = 999999;
+    ASSERT_EQ(gamedata::loader().row<FoeInvasionRow>(kUnknownFoe), nullptr);
+    listFoe(kUnknownFoe);
+    ASSERT_NE(ChapterDataPool::get().getEnemyDataWithFoeID(kUnknownFoe), nullptr);
+    winAgainst(kUnknownFoe);
+    ASSERT_TRUE(client().isOpen(eUI::UI_FightEndEnemyWinUI));
+    bool logged = false;
+    for (const auto& line : client().log().lines()) {
+        logged = logged || (line.level == engine::log::Level::Error &&
+                            line.text.find("foe 999999 is not in the foe list") != std::string::npos);
+    }
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(lines().empty()) << "no line names a foe without a name";
+}
+
 }  // namespace
 }  // namespace fightendtest
