@@ -5,12 +5,12 @@
 
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/FubenModule/FightEndDupUI.h"
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/fightend/FightEndDispatch.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
+#include "app/ui/fightend/FightEndDupUI.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/newshouchong/NewShouChongMsg.h"

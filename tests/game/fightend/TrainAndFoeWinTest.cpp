@@ -7,7 +7,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterTables.h"
-#include "app/ui/FubenModule/FightEndDupUI.h"
+#include "app/ui/fightend/FightEndDupUI.h"
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RichText.h"
@@ -214,6 +214,23 @@ TEST_F(FoeWinTest, AFoeMissingFromTheListIsLoggedAndTheWindowStillEndsTheBattle)
     ASSERT_TRUE(client().tap("//Panel_Root"));
     client().runFor(0.5);
     EXPECT_EQ(battleOvers, 1);
+}
+
+// The chapter dungeons hold foes the tables may not know; such a foe is listed but has no name to show.
+TEST_F(FoeWinTest, AListedFoeWithoutItsTableRowIsNotNamed) {
+    constexpr std::uint32_t kUnknownFoe = 999999;
+    ASSERT_EQ(gamedata::loader().row<FoeInvasionRow>(kUnknownFoe), nullptr);
+    listFoe(kUnknownFoe);
+    ASSERT_NE(ChapterDataPool::get().getEnemyDataWithFoeID(kUnknownFoe), nullptr);
+    winAgainst(kUnknownFoe);
+    ASSERT_TRUE(client().isOpen(eUI::UI_FightEndEnemyWinUI));
+    bool logged = false;
+    for (const auto& line : client().log().lines()) {
+        logged = logged || (line.level == engine::log::Level::Error &&
+                            line.text.find("foe 999999 is not in the foe list") != std::string::npos);
+    }
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(lines().empty()) << "no line names a foe without a name";
 }
 
 }  // namespace

@@ -74,32 +74,6 @@ ChapterDataPool::ChapterInfo ChapterDataPool::ChapterInfo::from(const pkt::S2C_C
     return info;
 }
 
-ChapterDataPool::DupResult ChapterDataPool::DupResult::from(const pkt::S2C_DupResult& msg) {
-    DupResult result;
-    result.Type = msg.Type;
-    result.DefineID = msg.DefineID;
-    result.WinFlag = msg.WinFlag;
-    result.Star = msg.Star;
-    result.Exp = msg.Exp;
-    result.Coins = msg.Coins;
-    result.ExtraExp = msg.ExtraExp;
-    result.ExtraCoins = msg.ExtraCoins;
-    result.Items = msg.Items;
-    result.PassedStar = msg.PassedStar;
-    return result;
-}
-
-ChapterDataPool::DupResult ChapterDataPool::DupResult::from(const pkt::S2C_ChallengeFoe& msg) {
-    DupResult result;
-    result.isFoe = true;
-    result.FoeID = msg.FoeID;
-    result.WinFlag = msg.WinFlag;
-    result.Exp = msg.Exp;
-    result.Coins = msg.Coins;
-    result.Items = msg.Items;
-    return result;
-}
-
 ChapterDataPool& ChapterDataPool::get() {
     static ChapterDataPool instance;
     return instance;

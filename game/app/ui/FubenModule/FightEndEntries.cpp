@@ -1,5 +1,5 @@
 // The result dispatch's rows of the dungeon fights, whose outcome and windows come from the dungeon result
-// this feature holds, added once as the program starts.
+// this feature holds, and the result windows' hooks into the chapter pool, added once as the program starts.
 
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
@@ -7,6 +7,7 @@
 #include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -67,6 +68,29 @@ void showTrustOnWin(GameUI& battleWindow, bool win) {
     // The sea trials hold their result as a dungeon result too; its window logs a missing one.
     FightEndDispatch::addRow(
         {.fightType = eFightType::FT_Dup_Train, .win = eUI::UI_Train_Win, .lose = eUI::UI_DUP_NORMAL_FAILED});
+
+    FightEndServices::Hooks& hooks = FightEndServices::get();
+    hooks.dupResult = []() -> std::optional<FightEndDupResult> {
+        if (const ChapterDataPool::DupResult* result = ChapterDataPool::get().getDupResult()) {
+            return *result;
+        }
+        return std::nullopt;
+    };
+    hooks.checkpointStars = [](std::int64_t type, std::int64_t checkpointId) -> std::optional<int> {
+        if (const ChapterDataPool::CheckpointInfo* record =
+                ChapterDataPool::get().getCheckpointInfo2(type, checkpointId)) {
+            return record->Star;
+        }
+        return std::nullopt;
+    };
+    // A foe without its foeinvasion row is not named either.
+    hooks.listedFoe = [](std::int64_t foeId) -> std::optional<FightEndServices::Hooks::Foe> {
+        const ChapterDataPool::FoeInfo* foe = ChapterDataPool::get().getEnemyDataWithFoeID(foeId);
+        if (foe == nullptr || foe->pointInfo == nullptr) {
+            return std::nullopt;
+        }
+        return FightEndServices::Hooks::Foe{foe->pointInfo->Name, foe->pointInfo->Color};
+    };
     return true;
 }();
 

@@ -13,6 +13,7 @@
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/Heartbeat.h"
+#include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/OpenerEvents.h"
 
 #include "engine/armature/Armature.h"
@@ -98,25 +99,8 @@ class ChapterDataPool : public HeartbeatTarget {
         CheckpointInfo() = default;
         explicit CheckpointInfo(const pkt::S2C_GetCheckPointInfo& msg) : pkt::S2C_GetCheckPointInfo(msg) {}
     };
-    // The last dungeon battle's outcome as the result windows read it: a `S2C_DupResult`, a
-    // `S2C_ChallengeFoe` (`isFoe`, `FoeID`), or a record of another feature holding only `Items`.
-    struct DupResult {
-        std::uint8_t Type = 0;
-        std::uint32_t DefineID = 0;
-        bool WinFlag = false;
-        std::uint8_t Star = 0;
-        std::uint32_t Exp = 0;
-        std::uint32_t Coins = 0;
-        std::uint32_t ExtraExp = 0;
-        std::uint32_t ExtraCoins = 0;
-        std::vector<pkt::DupResultItems> Items;
-        std::vector<std::uint32_t> PassedStar;
-        bool isFoe = false;
-        std::uint32_t FoeID = 0;
-
-        static DupResult from(const pkt::S2C_DupResult& msg);
-        static DupResult from(const pkt::S2C_ChallengeFoe& msg);
-    };
+    // The last dungeon battle's outcome, a record of the result windows.
+    using DupResult = FightEndDupResult;
     // A foe on an elite chapter with its config rows (null when the tables lack them).
     struct FoeInfo : pkt::DupFoeInfo {
         const gamedata::DupChapterRow* chapterInfo = nullptr;

@@ -52,6 +52,22 @@ Hooks defaults() {
         unset("pointsMatchFight");
         return kNone;
     };
+    hooks.dupResult = []() -> std::optional<FightEndDupResult> {
+        unset("dupResult");
+        return std::nullopt;
+    };
+    hooks.checkpointStars = [](std::int64_t, std::int64_t) -> std::optional<int> {
+        unset("checkpointStars");
+        return std::nullopt;
+    };
+    hooks.listedFoe = [](std::int64_t) -> std::optional<Hooks::Foe> {
+        unset("listedFoe");
+        return std::nullopt;
+    };
+    hooks.demonFight = []() -> std::optional<DemonFightResult> {
+        unset("demonFight");
+        return std::nullopt;
+    };
     return hooks;
 }
 
@@ -74,6 +90,10 @@ std::vector<std::string> neutralHooks() {
     HG_NEUTRAL_HOOK(names, current, fresh, oldTowerFloor);
     HG_NEUTRAL_HOOK(names, current, fresh, extremeChallengeRewards);
     HG_NEUTRAL_HOOK(names, current, fresh, pointsMatchFight);
+    HG_NEUTRAL_HOOK(names, current, fresh, dupResult);
+    HG_NEUTRAL_HOOK(names, current, fresh, checkpointStars);
+    HG_NEUTRAL_HOOK(names, current, fresh, listedFoe);
+    HG_NEUTRAL_HOOK(names, current, fresh, demonFight);
     return names;
 }
 

@@ -458,6 +458,33 @@ struct OldTowerFloor {
     std::uint32_t currentFloor = 1;
 };
 
+// The last dungeon battle's outcome as the dungeon result windows read it: a `S2C_DupResult`, a
+// `S2C_ChallengeFoe` (`isFoe`, `FoeID`), or a record of another feature holding only `Items`.
+struct FightEndDupResult {
+    std::uint8_t Type = 0;
+    std::uint32_t DefineID = 0;
+    bool WinFlag = false;
+    std::uint8_t Star = 0;
+    std::uint32_t Exp = 0;
+    std::uint32_t Coins = 0;
+    std::uint32_t ExtraExp = 0;
+    std::uint32_t ExtraCoins = 0;
+    std::vector<pkt::DupResultItems> Items;
+    std::vector<std::uint32_t> PassedStar;
+    bool isFoe = false;
+    std::uint32_t FoeID = 0;
+
+    static FightEndDupResult from(const pkt::S2C_DupResult& msg);
+    static FightEndDupResult from(const pkt::S2C_ChallengeFoe& msg);
+};
+
+// A demon-invasion attack's outcome as its result window shows it.
+struct DemonFightResult {
+    double hurthp = 0;
+    std::uint32_t getgx = 0;
+    std::uint32_t getzg = 0;
+};
+
 // What the result windows ask of the features above them. Each hook starts as a logged neutral answer and is
 // set by its owner when the program starts (a static registrar in the owner's folder).
 namespace FightEndServices {
@@ -477,6 +504,17 @@ struct Hooks {
     std::function<std::optional<std::vector<pkt::DupResultItems>>()> extremeChallengeRewards;
     // The cross-server contest: the points match's last fight.
     std::function<const std::optional<pkt::SC_KFBattle>&()> pointsMatchFight;
+    // The dungeons: the held dungeon result (none without one), the stars of a checkpoint's record (none
+    // without a record), and a foe of the foe list as its win line names it (none when it is not listed).
+    struct Foe {
+        std::string name;
+        std::int64_t colour = 0;
+    };
+    std::function<std::optional<FightEndDupResult>()> dupResult;
+    std::function<std::optional<int>(std::int64_t type, std::int64_t checkpointId)> checkpointStars;
+    std::function<std::optional<Foe>(std::int64_t foeId)> listedFoe;
+    // The demon invasion: the last successful attack's reply (none before the first).
+    std::function<std::optional<DemonFightResult>()> demonFight;
 };
 
 Hooks& get();

@@ -1,8 +1,11 @@
-// The result dispatch's rows of the demon invasion and the world boss, added once as the program starts.
+// The result dispatch's rows of the demon invasion and the world boss and the demon result window's hook,
+// added once as the program starts.
 
 #include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
+
+#include <optional>
 
 namespace {
 
@@ -16,6 +19,13 @@ namespace {
                               .win = eUI::UI_FightEndWorldBoss,
                               .lose = eUI::UI_FightEndWorldBoss,
                               .guard = shouzuruqing::hasWorldBossFightEnd});
+    FightEndServices::get().demonFight = []() -> std::optional<DemonFightResult> {
+        const std::optional<GlMonsterFightResult>& stored = GlMonsterFightData().data;
+        if (!stored) {
+            return std::nullopt;
+        }
+        return DemonFightResult{.hurthp = stored->hurthp, .getgx = stored->getgx, .getzg = stored->getzg};
+    };
     return true;
 }();
 

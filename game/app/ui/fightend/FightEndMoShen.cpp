@@ -1,4 +1,4 @@
-#include "app/ui/shouzuruqing/FightEndMoShen.h"
+#include "app/ui/fightend/FightEndMoShen.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
@@ -6,7 +6,6 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/Fightend.h"
-#include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/base/Log.h"
 
@@ -23,11 +22,11 @@ FightEndGainMoneyUI::Kind demonTitled(const char* title) {
 }  // namespace
 
 void FightEndMoShenUI::initView() {
-    const std::optional<GlMonsterFightResult>& stored = GlMonsterFightData().data;
+    const std::optional<DemonFightResult> stored = FightEndServices::get().demonFight();
     if (!stored) {
         engine::log::error("FightEndMoShenUI: opened without the demon fight's reply");
     }
-    const GlMonsterFightResult fight = stored.value_or(GlMonsterFightResult{});
+    const DemonFightResult fight = stored.value_or(DemonFightResult{});
     addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
     addCell<FightEndPassStaticUI>("ProjectNode_Img", std::string(config::dirRes::txt) + kTitle);
     addCell<FightEndGainMoneyUI>("ProjectNode_hurt", demonTitled("造成伤害:"),

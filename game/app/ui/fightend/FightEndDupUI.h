@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/Text.h"
@@ -9,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The result windows of the dungeon fights, which read the dungeon result this feature holds.
+// The result windows of the dungeon fights, which read the dungeon result the chapter dungeons hold.
 
 // A won main-line checkpoint; the elite and story wins differ in their star row and grade rule.
 class FightEndNormalDupWinUI : public FightEndBaseUI {
@@ -27,7 +26,7 @@ class FightEndNormalDupWinUI : public FightEndBaseUI {
     virtual void addStarCell(int star);
     void listenForTrust();
 
-    ChapterDataPool::DupResult result_;
+    FightEndDupResult result_;
 
   private:
     void onContinueTrust(const EventArgs& args);
@@ -63,7 +62,7 @@ class FightEndDupVipUI : public FightEndBaseUI {
     std::string layoutFile() const override { return "fightend_fuben_vip_result.csb"; }
     void initView() override;
 
-    ChapterDataPool::DupResult result_;
+    FightEndDupResult result_;
 };
 
 // The shared defeat window of the main-line, elite, story, sea-trial and foe-invasion fights.
@@ -90,7 +89,7 @@ class FightEndTrainWinUI : public FightEndBaseUI {
         std::vector<FightEndTrainInfoUI::Reward> rewards;
     };
     // The conditions the result met, in condition order, with their texts and the checkpoint's rewards.
-    static Conditions metConditions(const ChapterDataPool::DupResult& result);
+    static Conditions metConditions(const FightEndDupResult& result);
 
     void init(const UIArgs& args) override;
     int getFightResult() const override;
@@ -101,7 +100,7 @@ class FightEndTrainWinUI : public FightEndBaseUI {
     void initView() override;
 
   private:
-    ChapterDataPool::DupResult result_;
+    FightEndDupResult result_;
 };
 
 // A won foe invasion: a line naming the beaten foe, and the dungeon items become the drop list.
@@ -122,10 +121,6 @@ class FightEndEnemyWinUI : public FightEndBaseUI {
     bool playOnAdd() const override { return false; }
 
   private:
-    struct Foe {
-        std::string name;
-        std::int64_t colour = 0;
-    };
     // Bound when the window has its layout.
     struct Widgets {
         WidgetRef<engine::ui::Text> descLabel;
@@ -134,9 +129,9 @@ class FightEndEnemyWinUI : public FightEndBaseUI {
     void refreshDisplayInfo();
     void showDescription();
 
-    ChapterDataPool::DupResult result_;
+    FightEndDupResult result_;
     // Copied at creation: the foe list may change while the window is open.
-    std::optional<Foe> foe_;
+    std::optional<FightEndServices::Hooks::Foe> foe_;
     std::optional<Widgets> widgets_;
     engine::Node::Ptr line_;
     bool started_ = false;

@@ -1,15 +1,20 @@
-#include "app/ui/FubenModule/FightEndDupUI.h"
+#include "app/ui/fightend/FightEndDupUI.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/config/DungeonTables.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/SafeMarkup.h"
+#include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/RichText.h"
+
+#include <optional>
+#include <utility>
 
 HG_REGISTER_WINDOW(FightEndNormalDupWinUI);
 HG_REGISTER_WINDOW(FightEndEliteDupWinUI);
@@ -27,20 +32,43 @@ constexpr std::int64_t kTextFoeAfter = 110526;
 constexpr int kTrainConditions = 3;
 
 // The stored dungeon result; the dispatch opens these windows only when there is one.
-ChapterDataPool::DupResult storedResult(const char* window) {
-    if (const ChapterDataPool::DupResult* result = ChapterDataPool::get().getDupResult()) {
-        return *result;
+FightEndDupResult storedResult(const char* window) {
+    if (std::optional<FightEndDupResult> result = FightEndServices::get().dupResult()) {
+        return *std::move(result);
     }
     engine::log::error("{}: opened without a dungeon result", window);
     return {};
 }
 
-// The result of the battle that just ended.
-const BattleFightResult& endResults() {
-    return BattleData::getFightResult();
-}
+using fightEndShared::endResults;
 
 }  // namespace
+
+FightEndDupResult FightEndDupResult::from(const pkt::S2C_DupResult& msg) {
+    FightEndDupResult result;
+    result.Type = msg.Type;
+    result.DefineID = msg.DefineID;
+    result.WinFlag = msg.WinFlag;
+    result.Star = msg.Star;
+    result.Exp = msg.Exp;
+    result.Coins = msg.Coins;
+    result.ExtraExp = msg.ExtraExp;
+    result.ExtraCoins = msg.ExtraCoins;
+    result.Items = msg.Items;
+    result.PassedStar = msg.PassedStar;
+    return result;
+}
+
+FightEndDupResult FightEndDupResult::from(const pkt::S2C_ChallengeFoe& msg) {
+    FightEndDupResult result;
+    result.isFoe = true;
+    result.FoeID = msg.FoeID;
+    result.WinFlag = msg.WinFlag;
+    result.Exp = msg.Exp;
+    result.Coins = msg.Coins;
+    result.Items = msg.Items;
+    return result;
+}
 
 // --- Main line ---
 
@@ -179,7 +207,7 @@ void FightEndVipDupFailedUI::initView() {
 
 // --- Sea trials ---
 
-FightEndTrainWinUI::Conditions FightEndTrainWinUI::metConditions(const ChapterDataPool::DupResult& result) {
+FightEndTrainWinUI::Conditions FightEndTrainWinUI::metConditions(const FightEndDupResult& result) {
     Conditions met;
     const auto* explain = gamedata::loader().row<TrainRewardExplainRow>(result.DefineID);
     const auto* checkpoint = gamedata::loader().row<gamedata::DupCheckPointRow>(result.DefineID);
@@ -216,9 +244,9 @@ void FightEndTrainWinUI::init(const UIArgs& args) {
 
 void FightEndTrainWinUI::initView() {
     int star = result_.Star;
-    if (const ChapterDataPool::CheckpointInfo* record =
-            ChapterDataPool::get().getCheckpointInfo2(result_.Type, result_.DefineID)) {
-        star = record->Star;
+    if (const std::optional<int> stars =
+            FightEndServices::get().checkpointStars(result_.Type, result_.DefineID)) {
+        star = *stars;
     } else {
         engine::log::info("sea trial {}: no checkpoint record; the stars of this fight are shown",
                           result_.DefineID);
@@ -244,13 +272,11 @@ void FightEndEnemyWinUI::init(const UIArgs& args) {
 
 void FightEndEnemyWinUI::initData() {
     result_ = storedResult("FightEndEnemyWinUI");
-    const ChapterDataPool::FoeInfo* foe = ChapterDataPool::get().getEnemyDataWithFoeID(result_.FoeID);
-    if (foe == nullptr || foe->pointInfo == nullptr) {
+    foe_ = FightEndServices::get().listedFoe(result_.FoeID);
+    if (!foe_) {
         engine::log::error("FightEndEnemyWinUI: foe {} is not in the foe list; the window names no foe",
                            result_.FoeID);
-        return;
     }
-    foe_ = Foe{foe->pointInfo->Name, foe->pointInfo->Color};
 }
 
 void FightEndEnemyWinUI::build() {
