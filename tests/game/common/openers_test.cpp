@@ -7,6 +7,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -238,8 +239,11 @@ TEST_F(OpenersTest, TheStatusStripBindsItsTapOnce) {
     PlayerData::get().MoneyBag[RewardType::bind] = 99999;
     PlayerData::get().MoneyBag[RewardType::unbind] = 100000;
     table("String", R"({"110021": {"defineid": 110021, "CH": "万"}})");
-    updateJinDiTopUI(view.get());
-    updateJinDiTopUI(view.get());
+    const auto window = std::make_shared<GameUI>();
+    WidgetBinder layout(*window, *view, "status layout");
+    const JinDiTopStrip bound = bindJinDiTopUI(layout);
+    updateJinDiTopUI(bound);
+    updateJinDiTopUI(bound);
     const auto textOf = [&](const char* name) {
         return dynamic_cast<engine::ui::Text*>(engine::ui::findByName(view.get(), std::string("//") + name))
             ->getString();
@@ -251,7 +255,7 @@ TEST_F(OpenersTest, TheStatusStripBindsItsTapOnce) {
     engine::ui::tap(*strip);
     EXPECT_EQ(roleInfo, 1) << "one tap opens the role window once";
     EXPECT_TRUE(client->isOpen(eUI::UI_RoleInfo));
-    updateTopProView(view.get());
+    bindTopProView(layout);
     EXPECT_TRUE(client->log().containsError("top_root")) << "that variant wants the strip as a direct child";
 }
 

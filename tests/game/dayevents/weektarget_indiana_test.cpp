@@ -9,6 +9,7 @@
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
 #include "app/ui/day7target/Day7TargetMainUI.h"
+#include "app/ui/day7target/Day7target.h"
 #include "app/ui/oneDiamondIndiana/IndianaDataPool.h"
 #include "app/ui/oneDiamondIndiana/IndianaMainUI.h"
 #include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
@@ -32,10 +33,10 @@ class WeekTargetTest : public DayEventsTest {
         for (const auto& button : buttons_) {
             nodes.push_back(button.get());
         }
-        Day7TargetDataPool::get().setMainUINode(nodes);
+        day7target::setMainUINode(nodes);
     }
     void TearDown() override {
-        Day7TargetDataPool::get().setMainUINode({});
+        day7target::setMainUINode({});
         DayEventsTest::TearDown();
     }
     static int slotKey(int slot) {
@@ -54,6 +55,13 @@ TEST_F(WeekTargetTest, OnlyRunningAndDisplayedEventsGetButtonsAndAtMostFour) {
         EXPECT_EQ(button(slot), true) << "top button " << slot;
     }
     EXPECT_EQ(lit(slotKey(1)), true) << "marked from the start";
+    std::vector<std::string> faces;
+    for (const auto& each : buttons_) {
+        faces.push_back(each->getNormalFile());
+    }
+    EXPECT_EQ(faces, (std::vector<std::string>{"day7target/btn_1.png", "day7target/btn_3.png",
+                                               "day7target/btn_5.png", "day7target/btn_6.png"}))
+        << "each slot's button wears its event's title";
 
     push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{1, 1}}});
     EXPECT_EQ(button(41), true);

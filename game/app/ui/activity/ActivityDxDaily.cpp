@@ -269,7 +269,7 @@ void ActivityDxDaily::drawRow(Row& row, std::size_t index) {
     row.get->setVisible(false);
     row.condition->setString(GlobalFun::getConsStr(kTextCondition, static_cast<std::int64_t>(day.DayIndex)));
     SignInViews::fillStrip(
-        *row.strip, *itemModel_,
+        ActivityPages::host(), *row.strip, *itemModel_,
         SignInTables::signRewards(ChargeSignRecord::rowOfDay(day.DayIndex), SignType::High), kGlowFrom);
     using ChargeSignRecord::Control;
     switch (ChargeSignRecord::controlOf(day)) {

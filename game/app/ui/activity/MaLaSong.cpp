@@ -237,7 +237,8 @@ void MaLaSong::build() {
                            row.notYet->setVisible(state == 0);
                            row.got->setVisible(state == 2);
                            if (data != nullptr) {
-                               SignInViews::fillStrip(*row.strip, *itemModel_, data->reward);
+                               SignInViews::fillStrip(ActivityPages::host(), *row.strip, *itemModel_,
+                                                      data->reward);
                            }
                        }});
 }

@@ -101,6 +101,9 @@ class EquipDevPage {
         return {};
     }
 
+    // A panel of the item pager was made from its template: bind the page's share of it, through the binder
+    // over the panel, for the `drawPanel` calls with that panel.
+    virtual void panelMade(engine::Node& /*panel*/, WidgetBinder& /*binder*/) {}
     // One panel of the item pager holding `record` (its "Panel_bao" and "Panel_djBall" children are the
     // jewel and forging pages'); called for every page whenever the panels are filled or the page changes.
     virtual void drawPanel(engine::Node& /*panel*/, const bag::EquipPtr& /*record*/) {}

@@ -528,6 +528,9 @@ engine::ui::Widget::Ptr EquipmentDevelopUI::makePanel() {
     // Each panel keeps its picture in its user data.
     WidgetBinder parts = binderFor(*panel, std::string(kLayout) + " item panel");
     panel->setUserData(WidgetRef<engine::ui::ImageView>(parts.ref<engine::ui::ImageView>("Image_picture")));
+    for (auto& [pageIndex, each] : pages_) {
+        each->panelMade(*panel, parts);
+    }
     return panel;
 }
 

@@ -20,6 +20,8 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 
+#include <algorithm>
+
 HG_REGISTER_EQUIPDEV_PAGE(5, EquipForgePage);
 
 namespace {
@@ -333,25 +335,31 @@ EquipDevAttrDiff EquipForgePage::calSubAttr(const bag::EquipPtr& before, const b
     return diff;
 }
 
+void EquipForgePage::panelMade(engine::Node& panel, WidgetBinder& binder) {
+    std::erase_if(panels_, [](const PanelRing& each) { return each.panel.expired(); });
+    panels_.push_back({.panel = panel.sharedPtr(),
+                       .ring = binder.ref<engine::Node>("Panel_djBall"),
+                       .balls = partsOf<Ball, kBalls>([&](std::size_t i) {
+                           const std::string name = "Panel_djBall/Image_ball" + std::to_string(i + 1);
+                           return Ball{.ball = binder.ref<engine::ui::ImageView>(name),
+                                       .lit = binder.ref<engine::Node>(name + "/Image_lit")};
+                       })});
+}
+
 void EquipForgePage::drawPanel(engine::Node& panel, const bag::EquipPtr& record) {
-    engine::Node* ring = panel.getChildByName("Panel_djBall");
-    if (ring == nullptr || !record) {
+    const auto bound = std::ranges::find_if(
+        panels_, [&panel](const PanelRing& each) { return each.panel.lock().get() == &panel; });
+    if (bound == panels_.end() || !record) {
         return;
     }
-    ring->setVisible(frame_->curPageIdx() == 5);
+    bound->ring->setVisible(frame_->curPageIdx() == 5);
     const std::vector<EquipForgeRules::Ball> balls = EquipForgeRules::elementRing(record->data.djlevel);
     for (std::size_t i = 0; i < kBalls && i < balls.size(); ++i) {
-        auto* ball =
-            dynamic_cast<engine::ui::ImageView*>(ring->getChildByName("Image_ball" + std::to_string(i + 1)));
-        if (ball == nullptr) {
-            continue;
-        }
+        const Ball& ball = bound->balls[i];
         const std::string image = EquipForgeRules::elementImage(balls[i].stage);
-        ball->loadTexture("equipment/" + image + ".png");
-        ball->setColor(balls[i].grey ? engine::Color3B{128, 128, 128} : engine::Color3B{255, 255, 255});
-        if (engine::Node* lit = ball->getChildByName("Image_lit")) {
-            lit->setVisible(balls[i].lit);
-        }
+        ball.ball->loadTexture("equipment/" + image + ".png");
+        ball.ball->setColor(balls[i].grey ? engine::Color3B{128, 128, 128} : engine::Color3B{255, 255, 255});
+        ball.lit->setVisible(balls[i].lit);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class EquipForgePage : public EquipDevPage {
     std::optional<AttrTipsRollData> endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
     engine::FiniteTimeActionPtr getAction(const std::string& lineTag) override;
     EquipDevAttrDiff calSubAttr(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
+    void panelMade(engine::Node& panel, WidgetBinder& binder) override;
     void drawPanel(engine::Node& panel, const bag::EquipPtr& record) override;
     void pictureTapped(const bag::EquipPtr& record) override;
 
@@ -52,6 +54,16 @@ class EquipForgePage : public EquipDevPage {
     };
     struct Cost : equipdev::CostSlot {
         WidgetRef<engine::Node> fragmentMark;
+    };
+    struct Ball {
+        WidgetRef<engine::ui::ImageView> ball;
+        WidgetRef<engine::Node> lit;
+    };
+    // A pager panel's element ring, bound when the frame made the panel.
+    struct PanelRing {
+        std::weak_ptr<engine::Node> panel;
+        WidgetRef<engine::Node> ring;
+        std::array<Ball, kBalls> balls;
     };
     struct Widgets {
         Rows current;
@@ -76,5 +88,6 @@ class EquipForgePage : public EquipDevPage {
     EquipDevFrame* frame_ = nullptr;
     std::optional<Widgets> w_;
     std::vector<EquipForgeRules::CostEntry> costs_;
+    std::vector<PanelRing> panels_;
     bool waiting_ = false;
 };

@@ -30,6 +30,8 @@ using bagShared::kOrange;
 using bagShared::kShort;
 using bagShared::kWhite;
 
+// The pager panel has a hole group for each hole count from 4 to 6.
+constexpr std::size_t kFewestHoles = 4;
 constexpr double kEffectDelay = 0.05;
 constexpr double kRaiseDelay = 0.1;
 constexpr double kUnlockDelay = 0.2;
@@ -149,7 +151,9 @@ void EquipJewelPage::updateDataCl(const bag::EquipPtr& record) {
                                            : "equipment/zidongjinjie.png");
     curLevelIndex_ = static_cast<std::int64_t>(jewel.quenchcount) + 1;
     if (const auto panel = currentPanel_.lock()) {
-        drawHoles(*panel, *record, true);
+        if (const PanelHoles* holes = holesOf(*panel)) {
+            drawHoles(*holes, *record, true);
+        }
     }
     drawAttrs(w_->left, itemloader::GetEquipJewelAttr(*record));
     w_->left.stage->setString(stageText("当前", jewel.upgradelevel));
@@ -515,20 +519,50 @@ EquipDevAttrDiff EquipJewelPage::calSubAttr(const bag::EquipPtr& before, const b
     return diff;
 }
 
-void EquipJewelPage::drawPanel(engine::Node& panel, const bag::EquipPtr& record) {
-    engine::Node* bao = panel.getChildByName("Panel_bao");
-    if (bao == nullptr || !record) {
-        return;
-    }
-    bao->setVisible(frame_->curPageIdx() == 4);
-    const bool current = record->data.uuid == frame_->uuid();
-    if (current) {
-        currentPanel_ = bao->sharedPtr();
-    }
-    drawHoles(*bao, *record, current);
+void EquipJewelPage::panelMade(engine::Node& panel, WidgetBinder& binder) {
+    std::erase_if(panels_, [](const PanelHoles& each) { return each.panel.expired(); });
+    const auto group = [&](std::size_t count) {
+        const std::string name = "Panel_bao/Panel_holes" + std::to_string(count);
+        HoleGroup bound{.group = binder.ref<engine::Node>(name), .holes = {}};
+        for (std::size_t i = 1; i <= count; ++i) {
+            const std::string place = name + "/Panel_hole" + std::to_string(i);
+            bound.holes.push_back({.bao = binder.ref<engine::ui::ImageView>(place + "/Image_bao"),
+                                   .bg = binder.ref<engine::ui::ImageView>(place + "/Image_bg"),
+                                   .frame = binder.ref<engine::Node>(place + "/Image_frame"),
+                                   .select = binder.ref<engine::Node>(place + "/Image_select"),
+                                   .label = binder.ref<engine::ui::Text>(place + "/Text_level")});
+        }
+        return bound;
+    };
+    panels_.push_back(
+        {.panel = panel.sharedPtr(),
+         .bao = binder.ref<engine::Node>("Panel_bao"),
+         .groups = partsOf<HoleGroup, 3>([&](std::size_t i) { return group(i + kFewestHoles); })});
 }
 
-void EquipJewelPage::drawHoles(engine::Node& panel, const bag::EquipRecord& record, bool marks) {
+const EquipJewelPage::PanelHoles* EquipJewelPage::holesOf(const engine::Node& panel) const {
+    for (const PanelHoles& each : panels_) {
+        if (each.panel.lock().get() == &panel) {
+            return &each;
+        }
+    }
+    return nullptr;
+}
+
+void EquipJewelPage::drawPanel(engine::Node& panel, const bag::EquipPtr& record) {
+    const PanelHoles* holes = holesOf(panel);
+    if (holes == nullptr || !record) {
+        return;
+    }
+    holes->bao->setVisible(frame_->curPageIdx() == 4);
+    const bool current = record->data.uuid == frame_->uuid();
+    if (current) {
+        currentPanel_ = panel.sharedPtr();
+    }
+    drawHoles(*holes, *record, current);
+}
+
+void EquipJewelPage::drawHoles(const PanelHoles& panel, const bag::EquipRecord& record, bool marks) {
     const bag::EquipJewelRow* row = jewelRowOf(record);
     const std::int64_t holes = row != nullptr ? row->HoleCount : 0;
     const pkt::EquipJewelData& jewel = record.data.jewel;
@@ -536,35 +570,15 @@ void EquipJewelPage::drawHoles(engine::Node& panel, const bag::EquipRecord& reco
                                   ? GlobalFun::getBaoImage(record.data.defineid, jewel.upgradelevel)
                                   : std::string();
     std::vector<Hole> drawn;
-    for (std::int64_t count = 4; count <= 6; ++count) {
-        engine::Node* group = panel.getChildByName("Panel_holes" + std::to_string(count));
-        if (group == nullptr) {
-            continue;
-        }
-        group->setVisible(count == holes);
+    for (const HoleGroup& group : panel.groups) {
+        const auto count = static_cast<std::int64_t>(group.holes.size());
+        group.group->setVisible(count == holes);
         if (count != holes) {
             continue;
         }
         for (std::int64_t i = 1; i <= holes; ++i) {
-            engine::Node* place = group->getChildByName("Panel_hole" + std::to_string(i));
-            if (place == nullptr) {
-                continue;
-            }
-            auto* bao = dynamic_cast<engine::ui::ImageView*>(place->getChildByName("Image_bao"));
-            auto* bg = dynamic_cast<engine::ui::ImageView*>(place->getChildByName("Image_bg"));
-            engine::Node* frame = place->getChildByName("Image_frame");
-            engine::Node* select = place->getChildByName("Image_select");
-            auto* label = dynamic_cast<engine::ui::Text*>(place->getChildByName("Text_level"));
-            if (bao == nullptr || bg == nullptr || frame == nullptr || select == nullptr ||
-                label == nullptr) {
-                continue;
-            }
-            const Hole hole{.bao = *bao,
-                            .bg = *bg,
-                            .frame = *frame,
-                            .select = *select,
-                            .label = *label,
-                            .level = EquipJewelRules::holeLevel(jewel, i)};
+            const Hole hole{group.holes[static_cast<std::size_t>(i - 1)],
+                            EquipJewelRules::holeLevel(jewel, i)};
             hole.bao->loadTexture(image);
             hole.label->setVisible(true);
             hole.label->setString(std::to_string(hole.level) + "/" +

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class EquipJewelPage : public EquipDevPage {
     void updatePage(const bag::EquipPtr& record) override;
     std::optional<AttrTipsRollData> endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
     EquipDevAttrDiff calSubAttr(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
+    void panelMade(engine::Node& panel, WidgetBinder& binder) override;
     void drawPanel(engine::Node& panel, const bag::EquipPtr& record) override;
 
     void ClinitData();
@@ -49,13 +51,26 @@ class EquipJewelPage : public EquipDevPage {
     bool animating() const { return clAni_; }
 
   private:
-    struct Hole {
+    struct HoleWidgets {
         WidgetRef<engine::ui::ImageView> bao;
         WidgetRef<engine::ui::ImageView> bg;
         WidgetRef<engine::Node> frame;
         WidgetRef<engine::Node> select;
         WidgetRef<engine::ui::Text> label;
+    };
+    struct Hole : HoleWidgets {
         std::int64_t level = 0;
+    };
+    // The holes of one hole count.
+    struct HoleGroup {
+        WidgetRef<engine::Node> group;
+        std::vector<HoleWidgets> holes;
+    };
+    // A pager panel's share of this page, bound when the frame made the panel.
+    struct PanelHoles {
+        std::weak_ptr<engine::Node> panel;
+        WidgetRef<engine::Node> bao;
+        std::array<HoleGroup, 3> groups;
     };
     struct AttrPanel {
         WidgetRef<engine::Node> panel;
@@ -80,7 +95,9 @@ class EquipJewelPage : public EquipDevPage {
         WidgetRef<engine::Node> topStage;
     };
 
-    void drawHoles(engine::Node& panel, const bag::EquipRecord& record, bool marks);
+    // The parts bound for a panel; null for a panel this page was not shown being made.
+    const PanelHoles* holesOf(const engine::Node& panel) const;
+    void drawHoles(const PanelHoles& panel, const bag::EquipRecord& record, bool marks);
     void drawAttrs(const AttrPanel& panel, const gamedata::AttrMap& attributes);
     void drawCosts();
     bool isCostEnough();
@@ -101,6 +118,7 @@ class EquipJewelPage : public EquipDevPage {
     double needed_ = 0;
     std::vector<gamedata::RewardEntry> costList_;
     bag::EquipPtr oldData_;
+    std::vector<PanelHoles> panels_;
     // The holes of the current pager panel, and that panel.
     std::vector<Hole> holes_;
     std::weak_ptr<engine::Node> currentPanel_;

@@ -99,6 +99,7 @@ void EquipStarPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         .autoButton = binder.ref<engine::ui::Button>(root + "Button_auto"),
         .critical = binder.ref<engine::Node>(root + "Image_bj"),
         .effect = binder.ref<engine::ui::Layout>(root + "Panel_effect"),
+        .pager = binder.ref<engine::Node>("Panel_pager"),
     };
     for (int way = 1; way <= 3; ++way) {
         binder.onClick(payPanel(static_cast<std::size_t>(way)), [this, way] { choosePayment(way); });
@@ -476,8 +477,7 @@ void EquipStarPage::flyStar() {
     engine::Node& root = frame_->layoutRoot();
     const engine::Vec2 from = w_->bar->convertToWorldSpace({w_->bar->getContentSize().width / 2, 0});
     star->setPosition(root.convertToNodeSpace(from));
-    engine::Node* pager = root.getChildByName("Panel_pager");
-    const engine::Vec2 to = pager != nullptr ? pager->getPosition() : star->getPosition();
+    const engine::Vec2 to = w_->pager->getPosition();
     root.addChild(star);
     flyingStar_ = star;
     star->runAction(engine::Sequence::create(

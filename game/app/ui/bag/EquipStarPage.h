@@ -81,6 +81,8 @@ class EquipStarPage : public EquipDevPage {
         WidgetRef<engine::ui::Button> autoButton;
         WidgetRef<engine::Node> critical;
         WidgetRef<engine::ui::Layout> effect;
+        // Where the success star flies to.
+        WidgetRef<engine::Node> pager;
     };
     // What the success window will show.
     struct SuccessShow {

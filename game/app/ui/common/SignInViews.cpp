@@ -32,7 +32,7 @@ int glowMovement(std::int64_t colour) {
     }
 }
 
-void fillStrip(engine::ui::ScrollView& strip, const engine::Node& item,
+void fillStrip(GameUI& host, engine::ui::ScrollView& strip, const engine::Node& item,
                const std::vector<gamedata::RewardRecord>& rewards, std::size_t glowFrom) {
     strip.removeAllChildren();
     strip.setTouchEnabled(false);
@@ -47,11 +47,11 @@ void fillStrip(engine::ui::ScrollView& strip, const engine::Node& item,
         node->setVisible(true);
         node->setPosition({static_cast<float>(k) * step + kStripStart, node->getPosition().y});
         strip.addChild(node);
-        auto find = [&node](const char* name) { return node->getChildByName(name); };
-        DialogParts::paintReward({dynamic_cast<engine::ui::ImageView*>(find("Image_board")),
-                                  dynamic_cast<engine::ui::ImageView*>(find("Image_Icon")),
-                                  dynamic_cast<engine::ui::ImageView*>(find("Image_color"))},
-                                 dynamic_cast<engine::ui::Text*>(find("Text_num")), reward.enctype, reward.id,
+        WidgetBinder parts(host, *node, "reward strip item");
+        DialogParts::paintReward({parts.need<engine::ui::ImageView>("Image_board"),
+                                  parts.need<engine::ui::ImageView>("Image_Icon"),
+                                  parts.need<engine::ui::ImageView>("Image_color")},
+                                 parts.need<engine::ui::Text>("Text_num"), reward.enctype, reward.id,
                                  static_cast<double>(reward.num), false);
         if (glowFrom > 0 && k + 1 >= glowFrom) {
             const std::int64_t colour = DialogParts::lookOf(reward.enctype, reward.id).color;

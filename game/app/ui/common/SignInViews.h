@@ -22,8 +22,8 @@ inline constexpr float kItemGap = 10.0F;
 
 // Fills the strip with one clone of `item` per reward, each one template width plus 10 to the right of the
 // previous one from x = 5; the inner width grows when they do not fit. From the `glowFrom`-th reward (from
-// 1; 0 for none) on each carries a glow by its quality colour.
-void fillStrip(engine::ui::ScrollView& strip, const engine::Node& item,
+// 1; 0 for none) on each carries a glow by its quality colour. Each clone is bound as made, under `host`.
+void fillStrip(GameUI& host, engine::ui::ScrollView& strip, const engine::Node& item,
                const std::vector<gamedata::RewardRecord>& rewards, std::size_t glowFrom = 0);
 // The glow's movement for a quality colour.
 int glowMovement(std::int64_t colour);

@@ -17,10 +17,6 @@
 #include "app/ui/helper/RedPointEvents.h"
 #include "app/ui/helper/TopButtonEvents.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutLoader.h"
-
 #include <algorithm>
 
 namespace {
@@ -48,29 +44,24 @@ void Day7TargetDataPool::setShowUITypeList(const std::vector<pkt::WeekTargeState
         }
     }
     progress_.clear();
-    int slot = 1;
-    if (!mainUINodes.empty()) {
+    std::size_t slot = 1;
+    if (mainSlots_ > 0) {
         for (const WeekTargetEvent& event : events) {
-            if (slot > static_cast<int>(mainUINodes.size())) {
+            if (slot > mainSlots_) {
                 break;
             }
             const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(event.openintype);
-            engine::ui::Widget* button = mainUINodes[static_cast<std::size_t>(slot) - 1];
-            if (button == nullptr || row == nullptr) {
+            if (row == nullptr) {
                 continue;
             }
-            EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstTopButton + slot, true});
-            if (auto* asButton = dynamic_cast<engine::ui::Button*>(button)) {
-                asButton->loadTextureNormal("day7target/" + row->Uititle + ".png");
-            }
-            if (auto* picture =
-                    dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(button, "//Image_1"))) {
-                picture->loadTexture("day7target/" + row->UIName + ".png");
+            EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstTopButton + static_cast<int>(slot), true});
+            if (slotFace_) {
+                slotFace_(slot, "day7target/" + row->Uititle + ".png");
             }
             ++slot;
         }
-        for (; slot <= static_cast<int>(mainUINodes.size()); ++slot) {
-            EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstTopButton + slot, false});
+        for (; slot <= mainSlots_; ++slot) {
+            EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstTopButton + static_cast<int>(slot), false});
         }
     }
     showMainRedPoint();
@@ -191,7 +182,7 @@ void onWeekTargetModuleLoad() {
                                   sendCS_WeekTargetMain();
                               }),
                               &kWeekTargetListener);
-    CoreHooks::get().clearDay7TargetMainNode = [] { Day7TargetDataPool::get().setMainUINode({}); };
+    CoreHooks::get().clearDay7TargetMainNode = [] { Day7TargetDataPool::get().setMainSlots(0, {}); };
     EnterMainCall::replace("sendCS_WeekTargetMain", [] { sendCS_WeekTargetMain(); });
     MainSceneExit::keepForReconnect("Day7TargetDataPool", [] {
         // The marks last for the process, across logins; only the shown events and progress go.

@@ -2,6 +2,9 @@
 
 #include "app/ui/day7target/Day7TargetDataPool.h"
 
+#include "engine/ui/Button.h"
+
+#include <string>
 #include <utility>
 
 namespace day7target {
@@ -21,7 +24,17 @@ void opened(std::int64_t kind) {
 }
 
 void setMainUINode(std::vector<engine::ui::Widget*> buttons) {
-    Day7TargetDataPool::get().setMainUINode(std::move(buttons));
+    if (buttons.empty()) {
+        Day7TargetDataPool::get().setMainSlots(0, {});
+        return;
+    }
+    const std::size_t count = buttons.size();
+    Day7TargetDataPool::get().setMainSlots(
+        count, [buttons = std::move(buttons)](std::size_t slot, const std::string& image) {
+            if (auto* button = dynamic_cast<engine::ui::Button*>(buttons[slot - 1])) {
+                button->loadTextureNormal(image);
+            }
+        });
 }
 
 }  // namespace day7target

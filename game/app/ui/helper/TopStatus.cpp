@@ -8,59 +8,23 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "engine/base/Log.h"
-#include "engine/base/StateReset.h"
 #include "engine/ui/Controls.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
+#include <string>
 
 namespace GlobalFun {
 namespace {
-
-// The strips whose tap is bound already (`isOnTouchFunc`).
-std::vector<std::weak_ptr<engine::Node>>& boundStrips() {
-    static std::vector<std::weak_ptr<engine::Node>> strips;
-    return strips;
-}
-
-bool isOnTouchFunc(const engine::Node& strip) {
-    auto& strips = boundStrips();
-    std::erase_if(strips, [](const auto& weak) { return weak.expired(); });
-    return std::any_of(strips.begin(), strips.end(),
-                       [&](const auto& weak) { return weak.lock().get() == &strip; });
-}
-
-engine::ui::Text* label(const engine::Node* root, std::string_view name) {
-    return dynamic_cast<engine::ui::Text*>(
-        engine::ui::findByName(root, std::string("//") + std::string(name)));
-}
-
-// A widget the layout must have: a missing one is logged and skipped.
-void write(const engine::Node* root, std::string_view name, const std::string& text) {
-    if (engine::ui::Text* found = label(root, name)) {
-        found->setString(text);
-    } else {
-        engine::log::error("top status view: no label {}", name);
-    }
-}
 
 std::string levelText() {
     return gamedata::getConsStr(110211, {PlayerData::get().getLevel()});
 }
 
-void bindOnce(engine::Node* strip) {
-    auto* widget = dynamic_cast<engine::ui::Widget*>(strip);
-    if (widget == nullptr || isOnTouchFunc(*widget)) {
-        return;
-    }
-    boundStrips().push_back(widget->sharedPtr());
-    UIExtends::onTouch(widget, [](const UIExtends::TouchEvent& event) {
+void tapOpensRoleInfo(engine::ui::Widget& strip) {
+    UIExtends::onTouch(&strip, [](const UIExtends::TouchEvent& event) {
         if (event.name == "ended") {
             openRoleInfo();
         }
@@ -95,80 +59,108 @@ std::optional<float> experiencePercent(double experience) {
     return static_cast<float>(experience / *need * 100);
 }
 
-void updateTopProView(engine::Node* view) {
-    if (view == nullptr) {
-        return;
-    }
-    auto* strip = dynamic_cast<engine::ui::Widget*>(view->getChildByName("top_root"));
-    if (strip == nullptr) {
-        engine::log::error("top status view: no direct child top_root");
-        return;
-    }
-    for (const char* gain : {"Label_FightValueAdd", "Label_SilverAdd", "Label_GoldAdd"}) {
-        if (engine::ui::Text* found = label(strip, gain)) {
-            found->setVisible(false);
+TopProStrip bindTopProView(WidgetBinder& layout) {
+    const auto text = [&](const char* name) -> WidgetRef<engine::ui::Text> {
+        return layout.ref<engine::ui::Text>(std::string("top_root//") + name);
+    };
+    const auto gain = [&](const char* name) {
+        return layout.maybeRef<engine::ui::Text>(std::string("top_root//") + name);
+    };
+    TopProStrip bound{
+        .strip = layout.ref<engine::ui::Widget>("top_root"),
+        .gains = {gain("Label_FightValueAdd"), gain("Label_SilverAdd"), gain("Label_GoldAdd")},
+        .level = text("Label_Lv"),
+        .fightValue = text("Label_FightValue"),
+        .silver = text("Label_Silver"),
+        .gold = text("Label_Gold"),
+    };
+    UIExtends::onClicked(bound.strip, [](engine::ui::Widget*) { openRoleInfo(); });
+    return bound;
+}
+
+void updateTopProView(const TopProStrip& strip) {
+    for (const auto& gain : strip.gains) {
+        if (gain) {
+            (*gain)->setVisible(false);
         }
     }
     const PlayerData& player = PlayerData::get();
-    write(strip, "Label_Lv", levelText());
-    write(strip, "Label_FightValue", GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
-    write(strip, "Label_Silver", GetWan(player.getBind()));
-    write(strip, "Label_Gold", GetWan(player.getUnbind()));
-    strip->setTouchEnabled(true);
-    UIExtends::onClicked(strip, [](engine::ui::Widget*) { openRoleInfo(); });
+    strip.level->setString(levelText());
+    strip.fightValue->setString(GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
+    strip.silver->setString(GetWan(player.getBind()));
+    strip.gold->setString(GetWan(player.getUnbind()));
+    strip.strip->setTouchEnabled(true);
 }
 
-void updateTopProView2(engine::Node* view) {
-    const engine::Node* strip = view == nullptr ? nullptr : engine::ui::findByName(view, "//top_root");
-    if (strip == nullptr) {
-        engine::log::error("top status view: no top_root");
-        return;
-    }
-    const PlayerData& player = PlayerData::get();
-    const engine::Node* attributes = engine::ui::findByName(strip, "Panel_attr");
-    const engine::Node* money = engine::ui::findByName(strip, "Panel_money");
-    write(attributes, "Label_Name", player.getName());
-    write(attributes, "Label_vip", std::to_string(player.getVipLevel()));
-    write(money, "Label_Silver", GetWan(player.getBind()));
-    write(money, "Label_Gold", GetWan(player.getUnbind()));
+TopProStrip2 bindTopProView2(WidgetBinder& layout) {
+    const auto text = [&](const char* panel, const char* name) -> WidgetRef<engine::ui::Text> {
+        return layout.ref<engine::ui::Text>(std::string("//top_root/") + panel + "//" + name);
+    };
+    return {.name = text("Panel_attr", "Label_Name"),
+            .vip = text("Panel_attr", "Label_vip"),
+            .silver = text("Panel_money", "Label_Silver"),
+            .gold = text("Panel_money", "Label_Gold")};
 }
 
-void updateJinDiTopUI(engine::Node* view) {
-    if (view == nullptr) {
-        return;
-    }
+void updateTopProView2(const TopProStrip2& strip) {
     const PlayerData& player = PlayerData::get();
-    write(view, "Label_Silver", GetWan(player.getBind()));
-    write(view, "Label_Gold", GetWan(player.getUnbind()));
-    write(view, "Label_FightValue", GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
-    if (engine::ui::Text* energy = label(view, "Label_JingLi")) {
-        energy->setString(std::to_string(player.getJingLi()));
+    strip.name->setString(player.getName());
+    strip.vip->setString(std::to_string(player.getVipLevel()));
+    strip.silver->setString(GetWan(player.getBind()));
+    strip.gold->setString(GetWan(player.getUnbind()));
+}
+
+JinDiTopStrip bindJinDiTopUI(WidgetBinder& layout) {
+    JinDiTopStrip bound{
+        .silver = layout.ref<engine::ui::Text>("//Label_Silver"),
+        .gold = layout.ref<engine::ui::Text>("//Label_Gold"),
+        .fightValue = layout.ref<engine::ui::Text>("//Label_FightValue"),
+        .energy = layout.maybeRef<engine::ui::Text>("//Label_JingLi"),
+        .level = layout.maybeRef<engine::ui::Text>("//Label_Lv"),
+        .exp = layout.maybeRef<engine::ui::LoadingBar>("//LoadingBar_Exp"),
+        .strip = layout.maybeRef<engine::ui::Widget>("//top_root"),
+    };
+    if (bound.strip) {
+        tapOpensRoleInfo(**bound.strip);
     }
-    if (engine::ui::Text* level = label(view, "Label_Lv")) {
-        level->setString(levelText());
+    return bound;
+}
+
+void updateJinDiTopUI(const JinDiTopStrip& strip) {
+    const PlayerData& player = PlayerData::get();
+    strip.silver->setString(GetWan(player.getBind()));
+    strip.gold->setString(GetWan(player.getUnbind()));
+    strip.fightValue->setString(GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
+    if (strip.energy) {
+        (*strip.energy)->setString(std::to_string(player.getJingLi()));
     }
-    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(engine::ui::findByName(view, "//LoadingBar_Exp"));
-    if (const auto percent = experiencePercent(player.exp); bar != nullptr && percent) {
-        bar->setPercent(*percent);
+    if (strip.level) {
+        (*strip.level)->setString(levelText());
     }
-    if (auto* strip = dynamic_cast<engine::ui::Widget*>(engine::ui::findByName(view, "//top_root"))) {
-        strip->setTouchEnabled(true);
-        bindOnce(strip);
+    if (const auto percent = experiencePercent(player.exp); strip.exp && percent) {
+        (*strip.exp)->setPercent(*percent);
+    }
+    if (strip.strip) {
+        (*strip.strip)->setTouchEnabled(true);
     }
 }
 
-void updateLegionTopUI(engine::Node* view) {
-    if (view == nullptr) {
-        return;
+LegionTopStrip bindLegionTopUI(WidgetBinder& layout) {
+    if (auto* strip = layout.maybe<engine::ui::Widget>("//top_root")) {
+        tapOpensRoleInfo(*strip);
     }
+    return {.name = layout.ref<engine::ui::Text>("//Label_Name"),
+            .vip = layout.ref<engine::ui::Text>("//Label_vip"),
+            .gold = layout.ref<engine::ui::Text>("//Label_Gold"),
+            .silver = layout.ref<engine::ui::Text>("//Label_Silver")};
+}
+
+void updateLegionTopUI(const LegionTopStrip& strip) {
     const PlayerData& player = PlayerData::get();
-    write(view, "Label_Name", player.getName());
-    write(view, "Label_vip", std::to_string(player.getVipLevel()));
-    write(view, "Label_Gold", GetWan(player.getUnbind()));
-    write(view, "Label_Silver", GetWan(player.getBind()));
-    bindOnce(engine::ui::findByName(view, "//top_root"));
+    strip.name->setString(player.getName());
+    strip.vip->setString(std::to_string(player.getVipLevel()));
+    strip.gold->setString(GetWan(player.getUnbind()));
+    strip.silver->setString(GetWan(player.getBind()));
 }
 
 }  // namespace GlobalFun
-
-HG_REGISTER_STATE("TopStatus strips", [] { GlobalFun::boundStrips().clear(); });

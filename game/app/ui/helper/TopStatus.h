@@ -4,9 +4,16 @@
 // currencies and, in some variants, name, VIP level, energy and the experience bar. Tapping the strip opens
 // the role information window. Values are read at call time; callers call again to refresh.
 
-#include "engine/base/Node.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+#include <array>
 #include <optional>
+
+class WidgetBinder;
 
 namespace GlobalFun {
 
@@ -19,12 +26,56 @@ std::optional<double> nextLevelExp();
 // The experience as a percentage of that need, 100 at the top level; nothing before the lineup is known.
 std::optional<float> experiencePercent(double experience);
 
-// The strip is the direct child "top_root"; its labels at any depth below it.
-void updateTopProView(engine::Node* view);
-// The first "top_root" at any depth; no tap.
-void updateTopProView2(engine::Node* view);
-// Labels at any depth; the tap is bound once, later calls refresh the values.
-void updateJinDiTopUI(engine::Node* view);
-void updateLegionTopUI(engine::Node* view);
+// Each strip is bound once, through the binder over the layout that carries it, and drawn by its update.
+
+// The direct child "top_root": level, combat power and the two currencies at any depth below it, their gain
+// labels (hidden) where the layout has them. A tap, once touch is on, opens the role information.
+struct TopProStrip {
+    WidgetRef<engine::ui::Widget> strip;
+    std::array<std::optional<WidgetRef<engine::ui::Text>>, 3> gains;
+    WidgetRef<engine::ui::Text> level;
+    WidgetRef<engine::ui::Text> fightValue;
+    WidgetRef<engine::ui::Text> silver;
+    WidgetRef<engine::ui::Text> gold;
+};
+TopProStrip bindTopProView(WidgetBinder& layout);
+// Also turns the strip's touch on.
+void updateTopProView(const TopProStrip& strip);
+
+// The first "top_root" at any depth: name and VIP level in its "Panel_attr", the currencies in its
+// "Panel_money"; no tap.
+struct TopProStrip2 {
+    WidgetRef<engine::ui::Text> name;
+    WidgetRef<engine::ui::Text> vip;
+    WidgetRef<engine::ui::Text> silver;
+    WidgetRef<engine::ui::Text> gold;
+};
+TopProStrip2 bindTopProView2(WidgetBinder& layout);
+void updateTopProView2(const TopProStrip2& strip);
+
+// The training lands' strip: labels at any depth, energy, level, experience bar and the tappable
+// "top_root" where the layout has them.
+struct JinDiTopStrip {
+    WidgetRef<engine::ui::Text> silver;
+    WidgetRef<engine::ui::Text> gold;
+    WidgetRef<engine::ui::Text> fightValue;
+    std::optional<WidgetRef<engine::ui::Text>> energy;
+    std::optional<WidgetRef<engine::ui::Text>> level;
+    std::optional<WidgetRef<engine::ui::LoadingBar>> exp;
+    std::optional<WidgetRef<engine::ui::Widget>> strip;
+};
+JinDiTopStrip bindJinDiTopUI(WidgetBinder& layout);
+// Also turns the strip's touch on.
+void updateJinDiTopUI(const JinDiTopStrip& strip);
+
+// The guild's strip: labels at any depth and the tappable "top_root" where the layout has it.
+struct LegionTopStrip {
+    WidgetRef<engine::ui::Text> name;
+    WidgetRef<engine::ui::Text> vip;
+    WidgetRef<engine::ui::Text> gold;
+    WidgetRef<engine::ui::Text> silver;
+};
+LegionTopStrip bindLegionTopUI(WidgetBinder& layout);
+void updateLegionTopUI(const LegionTopStrip& strip);
 
 }  // namespace GlobalFun

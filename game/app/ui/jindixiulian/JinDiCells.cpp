@@ -11,7 +11,6 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -25,12 +24,9 @@ engine::Color4B qualityColour(std::int64_t quality) {
     return {c.r, c.g, c.b, 255};
 }
 
-engine::Node::Ptr cloneTemplate(const std::string& layout, const std::string& node) {
+engine::Node::Ptr cloneTemplate(GameUI& window, const std::string& layout, const std::string& node) {
     if (engine::Node::Ptr root = GlobalFun::loadUI(layout)) {
-        if (engine::Node* found = root->getChildByName(node)) {
-            return found->clone();
-        }
-        engine::log::error("JinDi: {} has no {}", layout, node);
+        return WidgetBinder(window, *root, layout).ref<engine::ui::Layout>(node).clone();
     }
     return engine::ui::Layout::create();
 }

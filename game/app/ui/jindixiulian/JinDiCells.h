@@ -22,8 +22,9 @@ inline constexpr const char* kRowLayout = "city_PatrolEndAwardItem.csb";
 inline constexpr const char* kRowNode = "Panel_9578_0";
 inline constexpr std::int64_t kCountText = 110229;
 
-// A copy of the named node of the layout (an empty panel, logged, when the layout lacks it).
-engine::Node::Ptr cloneTemplate(const std::string& layout, const std::string& node);
+// A copy of the named panel, a direct child of the layout's root; the window records it when the layout lacks
+// it (an empty panel then, as when the layout cannot be loaded).
+engine::Node::Ptr cloneTemplate(GameUI& window, const std::string& layout, const std::string& node);
 
 // A single cell: icon, quality background and frame, the count (text 110229) when asked, the tick hidden;
 // touching the icon opens the info window.

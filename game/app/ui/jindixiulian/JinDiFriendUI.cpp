@@ -58,7 +58,7 @@ void FriendJinDlistUI::build() {
     binder.need<engine::ui::Text>("//Label_help_friend_desc")
         ->setString("今日还可帮好友挖掘次数：" + std::to_string(JinDiData::getCanHelpTimes()) + "次");
     auto* list = binder.need<engine::ui::ListView>("//Panel_list");
-    const engine::Node::Ptr cellTemplate = JinDiCells::cloneTemplate(kCellLayout, "Panel_17");
+    const engine::Node::Ptr cellTemplate = JinDiCells::cloneTemplate(*this, kCellLayout, "Panel_17");
     for (const pkt::OneFriend& one : args_.friends) {
         engine::Node::Ptr cell = cellTemplate->clone();
         WidgetBinder row(*this, *cell, "Panel_17");

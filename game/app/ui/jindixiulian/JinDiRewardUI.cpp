@@ -25,7 +25,8 @@ void JinDiXunLuoRewardUI::build() {
         binder.need<engine::ui::ImageView>("//ImageView_5336")->loadTexture(kConfirmCaption);
     }
     auto* list = binder.need<engine::ui::ListView>("//Panel_list");
-    const engine::Node::Ptr row = JinDiCells::cloneTemplate(JinDiCells::kRowLayout, JinDiCells::kRowNode);
+    const engine::Node::Ptr row =
+        JinDiCells::cloneTemplate(*this, JinDiCells::kRowLayout, JinDiCells::kRowNode);
     const std::span<const gamedata::RewardRecord> all(args_.rewards);
     for (std::size_t r = 0; r < rowCount(all.size()); ++r) {
         engine::Node::Ptr cell = row->clone();

@@ -110,7 +110,8 @@ void JinDiXunLuoUI::fill() {
         }
         return line;
     };
-    const engine::Node::Ptr cell = JinDiCells::cloneTemplate(JinDiCells::kCellLayout, JinDiCells::kCellNode);
+    const engine::Node::Ptr cell =
+        JinDiCells::cloneTemplate(*this, JinDiCells::kCellLayout, JinDiCells::kCellNode);
     std::vector<std::pair<gamedata::RewardRecord, std::string>> heroes;
     std::vector<std::pair<gamedata::RewardRecord, std::string>> items;
     if (row != nullptr) {
@@ -147,7 +148,7 @@ void selectKnightUI::build() {
         .list = binder.ref<engine::ui::ListView>("//Panel_list"),
     };
     binder.onClick<engine::ui::Button>("//Button_back", [this] { close(); });
-    cell_ = JinDiCells::cloneTemplate(kCellLayout, "Panel_17");
+    cell_ = JinDiCells::cloneTemplate(*this, kCellLayout, "Panel_17");
 }
 
 void selectKnightUI::onShow(const UIArgs& args) {

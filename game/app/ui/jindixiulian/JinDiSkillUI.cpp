@@ -244,7 +244,7 @@ void JinDiSkillInfo::build() {
         showUI(hero ? eUI::UI_XunLuoStateUI : eUI::UI_JinDiXunLuoUI);
     });
     const engine::Node::Ptr cellTemplate =
-        JinDiCells::cloneTemplate(JinDiCells::kCellLayout, JinDiCells::kCellNode);
+        JinDiCells::cloneTemplate(*this, JinDiCells::kCellLayout, JinDiCells::kCellNode);
     const auto addItem = [this, &cellTemplate](engine::ui::ListView* list,
                                                const gamedata::RewardRecord& reward,
                                                const std::string& face) {
@@ -287,7 +287,7 @@ void JinDiSkillInfo::build() {
     const auto* base = gamedata::loader().table<gamedata::PartnerBaseRow>().find(detail->wjdefineid);
     heading->setString(gamedata::getConsStr(kGatheredText, {base != nullptr ? base->name : std::string()}));
     const engine::Node::Ptr rowTemplate =
-        JinDiCells::cloneTemplate(JinDiCells::kRowLayout, JinDiCells::kRowNode);
+        JinDiCells::cloneTemplate(*this, JinDiCells::kRowLayout, JinDiCells::kRowNode);
     const std::span<const gamedata::RewardRecord> all(gathered_);
     for (std::size_t r = 0; r * 4 < all.size(); ++r) {
         engine::Node::Ptr line = rowTemplate->clone();

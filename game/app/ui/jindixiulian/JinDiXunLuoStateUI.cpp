@@ -139,8 +139,8 @@ void JinDiXunLuoStateUI::build() {
     w_->suppression->setVisible(false);
     w_->assistHint->setVisible(false);
     w_->smoke->setVisible(false);
-    eventCell_ = JinDiCells::cloneTemplate(kEventLayout, "Panel_content");
-    rewardCell_ = JinDiCells::cloneTemplate(JinDiCells::kCellLayout, JinDiCells::kCellNode);
+    eventCell_ = JinDiCells::cloneTemplate(*this, kEventLayout, "Panel_content");
+    rewardCell_ = JinDiCells::cloneTemplate(*this, JinDiCells::kCellLayout, JinDiCells::kCellNode);
     registEvent(
         EventHandler([this](const evt::JINDI_ZHENYA_OK& suppressed) { onSuppressed(suppressed.reply); }),
         this);

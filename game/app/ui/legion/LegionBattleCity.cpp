@@ -74,7 +74,7 @@ void LegionBattleCity::build() {
         today->setBright(false);
     }
 
-    title_.create(*this, binder.need<engine::Node>("//ProjectNode_2"), eUI::UI_LegionBattleCity);
+    title_.create(*this, binder.ref<engine::Node>("//ProjectNode_2"), eUI::UI_LegionBattleCity);
     if (args_.city) {
         title_.refreshLbNum(*args_.city, eUI::UI_LegionBattleCity);
     }

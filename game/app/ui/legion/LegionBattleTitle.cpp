@@ -8,26 +8,21 @@
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"
 
-#include "engine/ui/Layout.h"
-#include "engine/ui/LayoutLoader.h"
-
 #include <string>
 #include <variant>
 
-void LegionBattleTitle::create(GameUI& host, engine::Node* node, eUI hostWindowId) {
+void LegionBattleTitle::create(GameUI& host, engine::Node& node, eUI hostWindowId) {
     destroy();
     host_ = hostWindowId;
-    engine::Node* panel = node != nullptr ? engine::ui::findByName(node, "//Panel_top") : nullptr;
-    engine::ui::Layout::Ptr empty;
-    if (panel == nullptr) {
-        empty = engine::ui::Layout::create();
-        panel = empty.get();
-    }
-    WidgetBinder binder(host, *panel, host.className() + " title bar", panel != empty.get());
-    allScore_ = binder.need<engine::ui::Text>("//lbAllScore");
-    singleScore_ = binder.need<engine::ui::Text>("//lbSingleScore");
-    dayScore_ = binder.need<engine::ui::Text>("//lbDayScore");
-    tip_ = binder.need<engine::Node>("//imgTip");
+    const std::string layout = host.className() + " title bar";
+    WidgetBinder outer(host, node, layout);
+    WidgetBinder binder(host, outer.ref<engine::Node>("//Panel_top"), layout);
+    w_ = Widgets{
+        .allScore = binder.ref<engine::ui::Text>("//lbAllScore"),
+        .singleScore = binder.ref<engine::ui::Text>("//lbSingleScore"),
+        .dayScore = binder.ref<engine::ui::Text>("//lbDayScore"),
+        .tip = binder.ref<engine::Node>("//imgTip"),
+    };
     binder.onClick("//btnInfo", [] { LegionBattleMsg::getAtkInfo(); });
     binder.onClick("//btnMsg", [] { LegionBattleMsg::openMessageBoard(); });
     binder.onClick("//btnRank", [] { LegionBattleMsg::getLegionRank(LegionRankKind::LEGION_ALL); });
@@ -49,19 +44,19 @@ void LegionBattleTitle::create(GameUI& host, engine::Node* node, eUI hostWindowI
 void LegionBattleTitle::refreshLbNum(const evt::LegionScoreReply& data, eUI /*windowId*/) {
     std::visit(
         [this](const auto& reply) {
-            if (allScore_ == nullptr) {
+            if (!w_) {
                 return;
             }
-            allScore_->setString(std::to_string(reply.factionscore));
-            singleScore_->setString(std::to_string(reply.selftotalscore));
-            dayScore_->setString(std::to_string(reply.selfdailyscore));
+            w_->allScore->setString(std::to_string(reply.factionscore));
+            w_->singleScore->setString(std::to_string(reply.selftotalscore));
+            w_->dayScore->setString(std::to_string(reply.selfdailyscore));
         },
         data);
 }
 
 void LegionBattleTitle::showRedTip(bool flag) {
-    if (tip_ != nullptr) {
-        tip_->setVisible(flag);
+    if (w_) {
+        w_->tip->setVisible(flag);
     }
 }
 
@@ -72,6 +67,5 @@ void LegionBattleTitle::destroy() {
     EventManager::removeObjectAllFunc(evt::LEGION_REFRESH_SCORE::hgEventId, this);
     EventManager::removeObjectAllFunc(evt::LEGION_REFRESH_AWARD_TIP::hgEventId, this);
     registered_ = false;
-    allScore_ = singleScore_ = dayScore_ = nullptr;
-    tip_ = nullptr;
+    w_.reset();
 }

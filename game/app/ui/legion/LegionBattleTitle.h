@@ -4,11 +4,14 @@
 // the buttons to the war's side windows. A plain helper the host creates in its add step and destroys in its
 // remove step; its two listeners sit on the event bus itself, so `destroy` must take them off.
 
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/Text.h"
+
+#include <optional>
 
 class GameUI;
 
@@ -21,8 +24,8 @@ class LegionBattleTitle {
     LegionBattleTitle(const LegionBattleTitle&) = delete;
     LegionBattleTitle& operator=(const LegionBattleTitle&) = delete;
 
-    // Binds the children of `Panel_top` under the node; the host's binder records what is missing.
-    void create(GameUI& host, engine::Node* node, eUI hostWindowId);
+    // Binds the children of `Panel_top` under the node; the host records what is missing.
+    void create(GameUI& host, engine::Node& node, eUI hostWindowId);
     // Whichever window asked: every title bar shows the latest scores.
     void refreshLbNum(const evt::LegionScoreReply& data, eUI windowId);
     void showRedTip(bool flag);
@@ -31,10 +34,15 @@ class LegionBattleTitle {
     eUI hostWindow() const { return host_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> allScore;
+        WidgetRef<engine::ui::Text> singleScore;
+        WidgetRef<engine::ui::Text> dayScore;
+        WidgetRef<engine::Node> tip;
+    };
+
     eUI host_ = static_cast<eUI>(0);
     bool registered_ = false;
-    engine::ui::Text* allScore_ = nullptr;
-    engine::ui::Text* singleScore_ = nullptr;
-    engine::ui::Text* dayScore_ = nullptr;
-    engine::Node* tip_ = nullptr;
+    // Bound from `create` to `destroy`.
+    std::optional<Widgets> w_;
 };

@@ -159,6 +159,7 @@ void LevelPackage::build() {
 
 void LevelPackage::setInfoList() {
     strip_->removeAllChildren();
+    packMarks_.clear();
     const auto& info = levelPool().getInfoData();
     if (!info) {
         return;
@@ -182,7 +183,8 @@ void LevelPackage::setInfoList() {
         label->setString(GlobalFun::getConsStr(110743, static_cast<std::int64_t>(pack.Level)));
         GlobalFun::addOutLine(label, engine::Color4B{0, 0, 0, 255});
         parts.need<engine::Node>("//Image_red")->setVisible(!LevelPackageRules::finished(pack));
-        parts.need<engine::Node>("//Image_select")->setVisible(false);
+        packMarks_.push_back(parts.ref<engine::Node>("//Image_select"));
+        packMarks_.back()->setVisible(false);
         strip_->addChild(item);
     }
     strip_->setInnerContainerSize(
@@ -192,10 +194,8 @@ void LevelPackage::setInfoList() {
 
 void LevelPackage::selectEvent(int position) {
     levelPool().setIndex(position);
-    for (const engine::Node::Ptr& child : strip_->getInnerContainer()->getChildren()) {
-        if (engine::Node* mark = child->getChildByName("Image_select")) {
-            mark->setVisible(child->getName() == "Pack_" + std::to_string(position));
-        }
+    for (std::size_t i = 0; i < packMarks_.size(); ++i) {
+        packMarks_[i]->setVisible(static_cast<int>(i) + 1 == position);
     }
     showTab(1);
 }

@@ -5,6 +5,7 @@
 // that vanished from the list draws nothing.
 
 #include "app/public/WanFaPackets.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -53,6 +54,8 @@ class LevelPackage : public engine::ui::Layout {
     int lastOffer_ = 0;
     engine::ui::ScrollView* strip_ = nullptr;
     engine::Node::Ptr packModel_;
+    // The selection mark of each pack in the strip, in pack order, bound as the pack is made.
+    std::vector<WidgetRef<engine::Node>> packMarks_;
     engine::Node::Ptr offerModel_;
     engine::Node* page1_ = nullptr;
     engine::Node* page2_ = nullptr;

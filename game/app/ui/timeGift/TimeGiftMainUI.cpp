@@ -181,7 +181,7 @@ void TimeGift::setModelInfo(Row& row, const BeginnerGiftRow& gift) {
     for (const gamedata::RewardEntry& reward : gift.NormalReward) {
         rewards.push_back({reward.RewardType, reward.DefineID, reward.Count});
     }
-    SignInViews::fillStrip(*row.scroll, *itemModel_, rewards);
+    SignInViews::fillStrip(ActivityPages::host(), *row.scroll, *itemModel_, rewards);
 }
 
 void TimeGift::updateModelCD(std::int64_t gift, std::int64_t seconds) {
