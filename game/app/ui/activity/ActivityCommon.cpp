@@ -331,6 +331,7 @@ void ActivityCommon::loadTemplates() {
     listTemplate_ = templateOf(kListLayout, true);
     if (listTemplate_) {
         WidgetBinder binder(host, *listTemplate_, kListLayout);
+        binder.need<engine::ui::Layout>("//Panel_model3/Panel_nextShow")->setVisible(false);
         for (int style = 1; style <= 3; ++style) {
             engine::Node::Ptr model =
                 binder.need<engine::ui::Layout>("//Panel_model" + std::to_string(style))->sharedPtr();
@@ -339,7 +340,6 @@ void ActivityCommon::loadTemplates() {
         }
         itemTemplate_ = binder.need<engine::ui::Layout>("//Panel_itemModel")->sharedPtr();
         itemTemplate_->removeFromParent(false);
-        rowTemplates_[3]->getChildByName("Panel_nextShow")->setVisible(false);
     }
     descTemplate_ = templateOf(kDescLayout, false);
     firstTemplate_ = templateOf(kFirstLayout, false);

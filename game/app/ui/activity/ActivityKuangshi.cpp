@@ -165,9 +165,11 @@ void ActivityKuangshi::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
     const char* names[] = {"//jindu_line", "//jindu_line_2", "//jindu_line_3", "//jindu_line_4",
                            "//jindu_line_5"};
-    for (std::size_t i = 0; i < segments_.size(); ++i) {
-        segments_[i] = binder.need<engine::Node>(names[i]);
-        segments_[i]->setVisible(false);
+    for (const std::string name : names) {
+        segments_.push_back({.line = binder.ref<engine::Node>(name),
+                             .head = binder.ref<engine::Node>(name + "/jindu_end"),
+                             .mark = binder.ref<engine::ui::ImageView>(name + "/jindu_end/Image_mark")});
+        segments_.back().line->setVisible(false);
     }
     tips_ = binder.need<engine::Node>("//panel_tips");
     tipsText_ = binder.need<engine::ui::Text>("//text_tips");
@@ -214,16 +216,8 @@ void ActivityKuangshi::onHide() {
 }
 
 engine::Node* ActivityKuangshi::cell(std::uint8_t type, std::uint32_t id) const {
-    engine::ui::ListView* list = type == 1 ? shortList_ : longList_;
-    if (list == nullptr) {
-        return nullptr;
-    }
-    for (const engine::Node::Ptr& item : list->getItems()) {
-        if (item->getTag() == static_cast<int>(id)) {
-            return item.get();
-        }
-    }
-    return nullptr;
+    const auto found = cells_.find({type, id});
+    return found == cells_.end() ? nullptr : found->second.node.get();
 }
 
 void ActivityKuangshi::updateUI() {
@@ -254,6 +248,7 @@ void ActivityKuangshi::updateUI() {
 }
 
 void ActivityKuangshi::rebuildLists() {
+    cells_.clear();
     for (const std::uint8_t type : {std::uint8_t{1}, std::uint8_t{2}}) {
         engine::ui::ListView* list = type == 1 ? shortList_ : longList_;
         list->removeAllItems();
@@ -261,33 +256,47 @@ void ActivityKuangshi::rebuildLists() {
             engine::Node::Ptr one = model_->clone();
             one->setVisible(true);
             one->setTag(static_cast<int>(id));
-            drawCell(*one, type, id);
+            const Cell& made = cells_.insert_or_assign(InvestKey{type, id}, bindCell(one)).first->second;
+            drawCell(made, type, id);
             list->pushBackCustomItem(one);
         }
         list->refreshView();
     }
 }
 
-void ActivityKuangshi::drawCell(engine::Node& node, std::uint8_t type, std::uint32_t id) {
+ActivityKuangshi::Cell ActivityKuangshi::bindCell(const engine::Node::Ptr& node) {
+    WidgetBinder parts(ActivityPages::host(), *node, std::string(kLayout) + " cell");
+    return {.node = node,
+            .title = parts.ref<engine::ui::Text>("//Text_title"),
+            .coupon = parts.ref<engine::Node>("//Image_coupon"),
+            .price = parts.ref<engine::ui::Text>("//Text_price"),
+            .soldOut = parts.ref<engine::Node>("//Text_SoldOut"),
+            .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+            .background = parts.ref<engine::ui::ImageView>("//Image_bg"),
+            .frame = parts.ref<engine::ui::ImageView>("//Image_color"),
+            .investing = parts.ref<engine::Node>("//Text_Investing"),
+            .selected = parts.ref<engine::Node>("//Image_sel")};
+}
+
+void ActivityKuangshi::drawCell(const Cell& cell, std::uint8_t type, std::uint32_t id) {
     ActivityKuangshiData& data = kuangshiState();
     const InvestEntry* entry = data.entry(type, id);
     const std::vector<KuangshiStage>& stages = data.stages(type, id);
     if (entry == nullptr || stages.empty()) {
-        node.setVisible(false);
+        cell.node->setVisible(false);
         return;
     }
-    WidgetBinder binder(ActivityPages::host(), node, std::string(kLayout) + " cell");
-    auto* widget = dynamic_cast<engine::ui::Widget*>(&node);
+    auto* widget = dynamic_cast<engine::ui::Widget*>(cell.node.get());
     const bool soldOut = entry->subid > stages.size();
     const KuangshiStage& row = soldOut ? stages.back() : stages[entry->subid - 1];
-    auto* title = binder.need<engine::ui::Text>("//Text_title");
-    auto* coupon = binder.need<engine::Node>("//Image_coupon");
-    auto* price = binder.need<engine::ui::Text>("//Text_price");
-    binder.need<engine::Node>("//Text_SoldOut")->setVisible(soldOut);
-    binder.need<engine::ui::ImageView>("//Image_icon")->loadTexture("icon/item/" + row.icon + ".png");
-    binder.need<engine::ui::ImageView>("//Image_bg")->loadTexture(DialogParts::qualityBackground(row.color));
-    binder.need<engine::ui::ImageView>("//Image_color")->loadTexture(GlobalFun::getQuilityBorder(row.color));
-    binder.need<engine::Node>("//Text_Investing")->setVisible(!soldOut && shownOnMap(*entry));
+    const WidgetRef<engine::ui::Text> title = cell.title;
+    const WidgetRef<engine::Node> coupon = cell.coupon;
+    const WidgetRef<engine::ui::Text> price = cell.price;
+    cell.soldOut->setVisible(soldOut);
+    cell.icon->loadTexture("icon/item/" + row.icon + ".png");
+    cell.background->loadTexture(DialogParts::qualityBackground(row.color));
+    cell.frame->loadTexture(GlobalFun::getQuilityBorder(row.color));
+    cell.investing->setVisible(!soldOut && shownOnMap(*entry));
     bool touchable = !soldOut;
     title->setVisible(!soldOut);
     title->setString(row.desc);
@@ -317,13 +326,8 @@ void ActivityKuangshi::drawCell(engine::Node& node, std::uint8_t type, std::uint
 }
 
 void ActivityKuangshi::highlight(std::uint8_t type, std::uint32_t id) {
-    for (engine::ui::ListView* list : {shortList_, longList_}) {
-        for (const engine::Node::Ptr& child : list->getItems()) {
-            if (engine::Node* sel = child->getChildByName("Image_sel")) {
-                sel->setVisible(list == (type == 1 ? shortList_ : longList_) &&
-                                child->getTag() == static_cast<int>(id));
-            }
-        }
+    for (const auto& [key, cell] : cells_) {
+        cell.selected->setVisible(key == InvestKey{type, id});
     }
 }
 
@@ -398,8 +402,8 @@ void ActivityKuangshi::chargeSuccess(std::uint8_t type, std::uint32_t id) {
     selInvest_ = InvestKey{type, id};
     jinduStep_ = -1;
     resetMap(Op::InvestStateNoStart);
-    if (engine::Node* one = cell(type, id)) {
-        DialogParts::setVisible(one->getChildByName("Text_Investing"), true);
+    if (const auto found = cells_.find({type, id}); found != cells_.end()) {
+        found->second.investing->setVisible(true);
     }
     updateDialogText();
 }
@@ -422,8 +426,8 @@ void ActivityKuangshi::buttonLook(std::optional<InvestOperationType> state) {
 void ActivityKuangshi::resetMap(std::optional<InvestOperationType> state) {
     WillEndUnupdate_ = false;
     stopLine();
-    for (engine::Node* segment : segments_) {
-        segment->setVisible(false);
+    for (const Segment& segment : segments_) {
+        segment.line->setVisible(false);
     }
     tips_->stopAllActions();
     tips_->setVisible(false);
@@ -449,7 +453,7 @@ void ActivityKuangshi::drawPath() {
         anchorsX_[i] = (i == 0 || i == 2) ? k : 1 - k;
     }
     for (std::size_t i = 0; i < segments_.size(); ++i) {
-        engine::Node* segment = segments_[i];
+        const WidgetRef<engine::Node> segment = segments_[i].line;
         const engine::Vec2 start = i == 0 ? segment->getPosition() : points_[i - 1];
         const engine::Vec2 end = points_[i];
         const float dx = end.x - start.x;
@@ -458,9 +462,7 @@ void ActivityKuangshi::drawPath() {
         segment->setPosition(start);
         segment->setRotation(-std::atan2(dy, dx) * 180.0F / 3.14159265F);
         segment->setContentSize({length, segment->getContentSize().height});
-        if (engine::Node* head = segment->getChildByName("jindu_end")) {
-            head->setPosition({length, segment->getContentSize().height / 2});
-        }
+        segments_[i].head->setPosition({length, segment->getContentSize().height / 2});
         segment->setTag(static_cast<int>(length));
         GlobalFun::BlinkAni(segment, 1.2);
         segment->setVisible(false);
@@ -508,14 +510,13 @@ void ActivityKuangshi::lineFrame(double seconds) {
         updateDialogText();
     }
     if (step < kMaxSteps) {
-        engine::Node* growing = segments_[static_cast<std::size_t>(step)];
+        const Segment& part = segments_[static_cast<std::size_t>(step)];
+        const WidgetRef<engine::Node> growing = part.line;
         const float length = static_cast<float>(growing->getTag());
         const float done =
             length * static_cast<float>(segmentFraction(type, step, elapsed_, entry->investTime));
         growing->setContentSize({done, growing->getContentSize().height});
-        if (engine::Node* head = growing->getChildByName("jindu_end")) {
-            head->setPosition({done, growing->getContentSize().height / 2});
-        }
+        part.head->setPosition({done, growing->getContentSize().height / 2});
     } else {
         stopLine();
     }
@@ -539,21 +540,15 @@ void ActivityKuangshi::updateDialogText() {
         return;
     }
     for (int i = 0; i < kMaxSteps; ++i) {
-        engine::Node* segment = segments_[static_cast<std::size_t>(i)];
-        segment->setVisible(i <= jinduStep_);
-        engine::Node* head = segment->getChildByName("jindu_end");
-        auto* marker = head != nullptr
-                           ? dynamic_cast<engine::ui::ImageView*>(head->getChildByName("Image_mark"))
-                           : nullptr;
+        const Segment& segment = segments_[static_cast<std::size_t>(i)];
+        segment.line->setVisible(i <= jinduStep_);
         if (i < jinduStep_) {
-            segment->stopAllActions();
-            segment->setOpacity(255);
+            segment.line->stopAllActions();
+            segment.line->setOpacity(255);
         }
-        if (marker != nullptr) {
-            marker->setVisible(i < jinduStep_);
-            marker->loadTexture(rose(entry->rate, i + 1) ? "activity/kuangshi/kulong1.png"
-                                                         : "activity/kuangshi/kulong2.png");
-        }
+        segment.mark->setVisible(i < jinduStep_);
+        segment.mark->loadTexture(rose(entry->rate, i + 1) ? "activity/kuangshi/kulong1.png"
+                                                           : "activity/kuangshi/kulong2.png");
     }
     const bool rising = rose(entry->rate, jinduStep_);
     const double rate = rateAt(entry->rate, jinduStep_);
@@ -653,9 +648,10 @@ void ActivityKuangshi::showGetReward(std::optional<InvestKey> project, std::uint
 void ActivityKuangshi::investEndChangeNext(std::uint8_t type, std::uint32_t id) {
     engine::Node* one = cell(type, id);
     const auto finish = [this, type, id] {
-        if (engine::Node* moved = cell(type, id)) {
-            moved->setPositionX(moved->getPositionX() - moved->getContentSize().width);
-            drawCell(*moved, type, id);
+        if (const auto moved = cells_.find({type, id}); moved != cells_.end()) {
+            engine::Node& node = *moved->second.node;
+            node.setPositionX(node.getPositionX() - node.getContentSize().width);
+            drawCell(moved->second, type, id);
         }
         IsClickShouShou_ = false;
     };

@@ -4,16 +4,19 @@
 // the map whose five-segment line follows the selected running stage step by step, and the start/stop
 // button. The state and its messages are ActivityKuangshiMsg; the goods offer is ActivityKuangshiBuyUI.
 
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/activity/ActivityKuangshiMsg.h"
 
 #include "engine/base/Scheduler.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,12 +75,31 @@ class ActivityKuangshi : public engine::ui::Layout, public KuangshiPagePort {
     engine::ui::Button* button() const { return button_; }
     engine::ui::Text* incomeLabel() const { return income_; }
     engine::ui::Text* bubbleText() const { return tipsText_; }
-    engine::Node* segment(int index) const { return segments_[static_cast<std::size_t>(index)]; }
+    engine::Node* segment(int index) const { return segments_.at(static_cast<std::size_t>(index)).line; }
     // The cell of a project in its list; null before the lists are drawn.
     engine::Node* cell(std::uint8_t type, std::uint32_t id) const;
 
   private:
-    void drawCell(engine::Node& cell, std::uint8_t type, std::uint32_t id);
+    struct Segment {
+        WidgetRef<engine::Node> line;
+        WidgetRef<engine::Node> head;
+        WidgetRef<engine::ui::ImageView> mark;
+    };
+    struct Cell {
+        engine::Node::Ptr node;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::Node> coupon;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::Node> soldOut;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::Node> investing;
+        WidgetRef<engine::Node> selected;
+    };
+
+    static Cell bindCell(const engine::Node::Ptr& node);
+    void drawCell(const Cell& cell, std::uint8_t type, std::uint32_t id);
     void rebuildLists();
     void resetMap(std::optional<InvestOperationType> state);
     void buttonLook(std::optional<InvestOperationType> state);
@@ -93,7 +115,8 @@ class ActivityKuangshi : public engine::ui::Layout, public KuangshiPagePort {
     bool WillEndUnupdate_ = false;
     double elapsed_ = 0;
     engine::Scheduler::Handle lineUpdate_ = 0;
-    std::array<engine::Node*, 5> segments_{};
+    // The line's five segments in order; bound in build.
+    std::vector<Segment> segments_;
     std::array<engine::Vec2, 5> points_{};
     std::array<float, 5> anchorsX_{};
     engine::Node* tips_ = nullptr;
@@ -104,6 +127,8 @@ class ActivityKuangshi : public engine::ui::Layout, public KuangshiPagePort {
     engine::ui::ListView* shortList_ = nullptr;
     engine::ui::ListView* longList_ = nullptr;
     engine::Node::Ptr model_;
+    // Both lists' cells by project, made anew with the lists.
+    std::map<InvestKey, Cell> cells_;
     std::vector<std::vector<std::string>> lines_;
 };
 

@@ -163,7 +163,12 @@ void ActivityOpenServer::build() {
         cell->setPosition(
             {static_cast<float>(i % 2) * size.width, top - static_cast<float>(i / 2 + 1) * size.height});
         area->addChild(cell);
-        cells_.push_back(cell);
+        WidgetBinder parts(ActivityPages::host(), *cell, std::string(kLayout) + " cell");
+        cells_.push_back({.node = cell,
+                          .level = parts.ref<engine::ui::Text>("//Text_level"),
+                          .count = parts.ref<engine::ui::Text>("//Text_count"),
+                          .claimed = parts.ref<engine::Node>("//Image_claimed"),
+                          .button = parts.ref<engine::ui::Button>("//Button_get")});
     }
     updateUI();
 }
@@ -171,7 +176,7 @@ void ActivityOpenServer::build() {
 void ActivityOpenServer::updateUI() {
     const ActivityOpenServerData& data = race();
     for (std::size_t i = 0; i < cells_.size() && i < data.rows.size(); ++i) {
-        drawCell(*cells_[i], data.rows[i]);
+        drawCell(cells_[i], data.rows[i]);
     }
     if (data.actover == 1) {
         end_->setString(GlobalFun::getConsStr(167003));
@@ -182,13 +187,12 @@ void ActivityOpenServer::updateUI() {
     ActivityDataPool::get().resetTip();
 }
 
-void ActivityOpenServer::drawCell(engine::Node& cell, const pkt::OpenserverUpgState& row) {
-    WidgetBinder binder(ActivityPages::host(), cell, std::string(kLayout) + " cell");
+void ActivityOpenServer::drawCell(Cell& cell, const pkt::OpenserverUpgState& row) {
     const std::optional<OpenServerUpgRow> config = getCfgDataByLevel(row.level);
-    binder.need<engine::ui::Text>("//Text_level")->setString(GlobalFun::getConsStr(110349, row.level));
-    binder.need<engine::ui::Text>("//Text_count")->setString(config ? std::to_string(config->count) : "");
-    binder.need<engine::Node>("//Image_claimed")->setVisible(row.state == 2);
-    auto* button = binder.need<engine::ui::Button>("//Button_get");
+    cell.level->setString(GlobalFun::getConsStr(110349, row.level));
+    cell.count->setString(config ? std::to_string(config->count) : "");
+    cell.claimed->setVisible(row.state == 2);
+    const WidgetRef<engine::ui::Button> button = cell.button;
     const bool over = race().actover == 1;
     const bool reached = static_cast<std::int64_t>(row.level) <= PlayerData::get().getLevel();
     const bool reacts = !over && reached && row.state != 2;
@@ -199,15 +203,16 @@ void ActivityOpenServer::drawCell(engine::Node& cell, const pkt::OpenserverUpgSt
     // Binding makes the button touchable; only a reached, unclaimed level of a running race reacts.
     button->setTouchEnabled(reacts);
     button->setBright(over ? row.state != 2 : !(reached && row.state == 2));
-    engine::Node* effect = cell.getChildByName(kRaceEffect);
-    if (reacts && effect == nullptr) {
+    if (reacts && cell.effect == nullptr) {
         auto light = engine::Node::create();
         light->setName(kRaceEffect);
         light->setScaleX(1.6F);
         light->setScaleY(0.5F);
-        cell.addChild(light);
-    } else if (!reacts && effect != nullptr) {
-        effect->removeFromParent();
+        cell.node->addChild(light);
+        cell.effect = light.get();
+    } else if (!reacts && cell.effect != nullptr) {
+        cell.effect->removeFromParent();
+        cell.effect = nullptr;
     }
 }
 

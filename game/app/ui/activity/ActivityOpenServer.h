@@ -4,7 +4,9 @@
 // new server's race runs. The race state is kept for the whole run and replaced by each race reply.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -43,13 +45,23 @@ class ActivityOpenServer : public engine::ui::Layout {
     void build();
     void updateUI();
     std::size_t cellCount() const { return cells_.size(); }
-    engine::Node* cell(std::size_t index) const { return cells_[index].get(); }
+    engine::Node* cell(std::size_t index) const { return cells_[index].node.get(); }
     engine::ui::Text* endLabel() const { return end_; }
 
   private:
-    void drawCell(engine::Node& cell, const pkt::OpenserverUpgState& row);
+    struct Cell {
+        engine::Node::Ptr node;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::Node> claimed;
+        WidgetRef<engine::ui::Button> button;
+        // The light over a level that can be claimed; none otherwise.
+        MadeWidget<engine::Node> effect = nullptr;
+    };
 
-    std::vector<engine::Node::Ptr> cells_;
+    void drawCell(Cell& cell, const pkt::OpenserverUpgState& row);
+
+    std::vector<Cell> cells_;
     engine::ui::Text* end_ = nullptr;
 };
 

@@ -140,10 +140,11 @@ void ActivityQFCongZhiRank::build() {
     bands_ = QFCongZhiRankRules::bands();
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
     std::vector<CheckPageBtn> buttons;
-    for (const char* name : {"//CheckBox_1", "//CheckBox_2"}) {
-        auto* button = binder.need<engine::ui::Widget>(name);
-        buttons.push_back({button, button->getChildByName("CheckText"), button->getChildByName("unCheckText"),
-                           button->getChildByName("Image_mark"), nullptr});
+    for (const std::string name : {"//CheckBox_1", "//CheckBox_2"}) {
+        buttons.push_back({binder.need<engine::ui::Widget>(name),
+                           binder.need<engine::ui::Text>(name + "/CheckText"),
+                           binder.need<engine::ui::Text>(name + "/unCheckText"),
+                           binder.need<engine::ui::ImageView>(name + "/Image_mark"), nullptr});
     }
     endTime_ = binder.need<engine::ui::Text>("//Text_endTime");
     running_ = binder.need<engine::Node>("//Panel_running");

@@ -121,14 +121,19 @@ void calcShowRewPoint() {
 void ActivityWine::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
     meals_ = meals();
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kMealTimeTexts); ++i) {
         const std::uint32_t meal = static_cast<std::uint32_t>(i + 1);
-        cells_[i] = binder.need<engine::Node>("//Panel_meal" + std::to_string(meal));
-        WidgetBinder cell(ActivityPages::host(), *cells_[i], std::string(kLayout) + " meal");
+        WidgetBinder cell(ActivityPages::host(),
+                          *binder.need<engine::Node>("//Panel_meal" + std::to_string(meal)),
+                          std::string(kLayout) + " meal");
         cell.need<engine::ui::Text>("//Text_time")->setString(GlobalFun::getConsStr(kMealTimeTexts[i]));
         const std::int64_t cost = i < meals_.size() ? meals_[i].Cost : 0;
         cell.need<engine::ui::Text>("//Text_cost")->setString(std::to_string(cost));
-        cell.onClick("//Image_food", [this, meal] { getWineReward(meal); });
+        cells_.push_back({.food = cell.onClickRef<engine::ui::ImageView>(
+                              "//Image_food", [this, meal] { getWineReward(meal); }),
+                          .label = cell.ref<engine::ui::ImageView>("//Image_label"),
+                          .steam = cell.ref<engine::Node>("//Image_steam"),
+                          .cost = cell.ref<engine::Node>("//Panel_cost")});
     }
     hourDrawn_ = -1;
 }
@@ -160,8 +165,7 @@ void ActivityWine::stopWatch() {
 }
 
 bool ActivityWine::costShown(std::uint32_t mealId) const {
-    engine::Node* line = cells_[mealId - 1]->getChildByName("Panel_cost");
-    return line != nullptr && line->isVisible();
+    return cells_.at(mealId - 1).cost->isVisible();
 }
 
 void ActivityWine::redraw(int hour) {
@@ -171,7 +175,6 @@ void ActivityWine::redraw(int hour) {
         const WineMeal& meal = meals_[i];
         const WineMealState state = stateOf(meal, data.isTaken(meal.defineid), hour);
         shown_[i] = state;
-        WidgetBinder cell(ActivityPages::host(), *cells_[i], std::string(kLayout) + " meal");
         const bool food = state == WineMealState::Claimable || state == WineMealState::LateClaim;
         std::string picture = "activity/icon_kongpan.png";
         std::string label = "activity/label_yixiangyong.png";
@@ -183,10 +186,11 @@ void ActivityWine::redraw(int hour) {
             label = state == WineMealState::Claimable ? "activity/label_kelingqu.png"
                                                       : "activity/label_kebuling.png";
         }
-        cell.need<engine::ui::ImageView>("//Image_food")->loadTexture(picture);
-        cell.need<engine::ui::ImageView>("//Image_label")->loadTexture(label);
-        cell.need<engine::Node>("//Image_steam")->setVisible(food);
-        cell.need<engine::Node>("//Panel_cost")->setVisible(state == WineMealState::LateClaim);
+        const Cell& cell = cells_[i];
+        cell.food->loadTexture(picture);
+        cell.label->loadTexture(label);
+        cell.steam->setVisible(food);
+        cell.cost->setVisible(state == WineMealState::LateClaim);
     }
 }
 

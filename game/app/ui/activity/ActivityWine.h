@@ -3,9 +3,11 @@
 // The meal stamina page `ActivityWine` ("吃香肠"): three meals of `CopperBirdPavilion`, free inside their
 // hour window and for a price in coupons after it until midnight. Hours are the server's, in its zone.
 
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/activity/ActivityWineMsg.h"
 
 #include "engine/base/Scheduler.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
 #include <array>
@@ -52,10 +54,18 @@ class ActivityWine : public engine::ui::Layout {
     bool costShown(std::uint32_t mealId) const;
 
   private:
+    struct Cell {
+        WidgetRef<engine::ui::ImageView> food;
+        WidgetRef<engine::ui::ImageView> label;
+        WidgetRef<engine::Node> steam;
+        WidgetRef<engine::Node> cost;
+    };
+
     void watch();
 
     std::vector<WineMeal> meals_;
-    std::array<engine::Node*, 3> cells_{};
+    // The three meals' cells in meal order; bound in build.
+    std::vector<Cell> cells_;
     std::array<WineMealState, 3> shown_{};
     int hourDrawn_ = -1;
     engine::Scheduler::Handle watching_ = 0;

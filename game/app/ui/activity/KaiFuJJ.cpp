@@ -300,10 +300,14 @@ void RecvSC_PlayerComTableFund(const pkt::SC_PlayerComTable& msg) {
 
 void KaiFuJJ::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    fundTab_ = dynamic_cast<engine::ui::CheckBox*>(
-        binder.onClick("//CheckBox_list", [this] { selectedEvent(JIJIN); }));
-    welfareTab_ = dynamic_cast<engine::ui::CheckBox*>(
-        binder.onClick("//CheckBox_list2", [this] { selectedEvent(FULI); }));
+    for (int kind : {JIJIN, FULI}) {
+        const std::string name = kind == JIJIN ? "//CheckBox_list" : "//CheckBox_list2";
+        tabs_.push_back(
+            {.box = binder.onClickRef<engine::ui::CheckBox>(name, [this, kind] { selectedEvent(kind); }),
+             .checkText = binder.ref<engine::ui::Text>(name + "/CheckText"),
+             .uncheckText = binder.ref<engine::ui::Text>(name + "/unCheckText"),
+             .mark = binder.ref<engine::ui::ImageView>(name + "/Image_mark")});
+    }
     fundPanel_ = binder.need<engine::Node>("//Panel_jijin");
     welfarePanel_ = binder.need<engine::Node>("//Panel_fuli");
     fundList_ = binder.need<engine::ui::ListView>("//ListView_jijin");
@@ -331,13 +335,11 @@ void KaiFuJJ::build() {
 
 void KaiFuJJ::selectedEvent(int kind) {
     kind_ = kind;
-    for (auto [box, mine] : {std::pair{fundTab_, JIJIN}, std::pair{welfareTab_, FULI}}) {
-        if (box == nullptr) {
-            continue;
-        }
-        box->setSelected(mine == kind);
-        DialogParts::setVisible(box->getChildByName("CheckText"), mine == kind);
-        DialogParts::setVisible(box->getChildByName("unCheckText"), mine != kind);
+    for (int mine : {JIJIN, FULI}) {
+        const Tab& tab = tabOf(mine);
+        tab.box->setSelected(mine == kind);
+        tab.checkText->setVisible(mine == kind);
+        tab.uncheckText->setVisible(mine != kind);
     }
     fundPanel_->setVisible(kind == JIJIN);
     welfarePanel_->setVisible(kind == FULI);
@@ -354,10 +356,7 @@ void KaiFuJJ::updateUI() {
 }
 
 void KaiFuJJ::showRewPoint(int kind, bool visible) {
-    engine::ui::CheckBox* box = kind == JIJIN ? fundTab_ : welfareTab_;
-    if (box != nullptr) {
-        DialogParts::setVisible(box->getChildByName("Image_mark"), visible);
-    }
+    tabOf(kind).mark->setVisible(visible);
 }
 
 void KaiFuJJ::fillButton(engine::Node& cell, FundRowState state, std::function<void()> claim) {

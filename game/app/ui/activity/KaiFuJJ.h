@@ -5,10 +5,12 @@
 // thresholds (the welfare tab). The server owns the fund; the module keeps its copy for the whole run.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/Activity.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -101,6 +103,14 @@ class KaiFuJJ : public engine::ui::Layout {
     engine::ui::Text* buyersLabel() const { return buyers_; }
 
   private:
+    struct Tab {
+        WidgetRef<engine::ui::CheckBox> box;
+        WidgetRef<engine::ui::Text> checkText;
+        WidgetRef<engine::ui::Text> uncheckText;
+        WidgetRef<engine::ui::ImageView> mark;
+    };
+
+    const Tab& tabOf(int kind) const { return tabs_.at(kind == KaiFuJJRules::JIJIN ? 0 : 1); }
     void updateJiJinLayer();
     void updateFuLiLayer();
     void fillButton(engine::Node& cell, FundRowState state, std::function<void()> claim);
@@ -108,8 +118,8 @@ class KaiFuJJ : public engine::ui::Layout {
     std::vector<FundBackRow> fundRows_;
     std::vector<FundRewardRow> welfareRows_;
     int kind_ = KaiFuJJRules::JIJIN;
-    engine::ui::CheckBox* fundTab_ = nullptr;
-    engine::ui::CheckBox* welfareTab_ = nullptr;
+    // The fund tab, then the welfare one; bound in build.
+    std::vector<Tab> tabs_;
     engine::Node* fundPanel_ = nullptr;
     engine::Node* welfarePanel_ = nullptr;
     engine::ui::ListView* fundList_ = nullptr;

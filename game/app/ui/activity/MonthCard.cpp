@@ -141,25 +141,26 @@ void RecvS2C_getMonthCardInfo(const pkt::SC_ActivityYueKa& msg) {
 
 void MonthCard::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    slot1_ = binder.need<engine::Node>("//Panel_card1");
-    slot2_ = binder.need<engine::Node>("//Panel_card2");
     binder.need<engine::ui::ImageView>("//Panel_card1//Image_card")->loadTexture("activity/yueka_25.png");
     binder.need<engine::ui::ImageView>("//Panel_card2//Image_card")->loadTexture("activity/yueka_30.png");
-    binder.onClick("//Panel_card1//Button_act", [this] { press(1); });
-    binder.onClick("//Panel_card2//Button_act", [this] { press(2); });
+    slots_.push_back(
+        {.claimed = binder.ref<engine::ui::ImageView>("//Panel_card1/Image_claimed"),
+         .button = binder.onClickRef<engine::ui::Button>("//Panel_card1//Button_act", [this] { press(1); }),
+         .days = std::nullopt});
+    slots_.push_back(
+        {.claimed = binder.ref<engine::ui::ImageView>("//Panel_card2/Image_claimed"),
+         .button = binder.onClickRef<engine::ui::Button>("//Panel_card2//Button_act", [this] { press(2); }),
+         .days = binder.ref<engine::ui::Text>("//Panel_card2/Text_days")});
     if (GlobalFun::isWideScene()) {
         binder.need<engine::Node>("//Panel_card")->setScale(0.9F);
     }
 }
 
 void MonthCard::drawSlot(int which, std::uint8_t kind) {
-    engine::Node* panel = which == 1 ? slot1_ : slot2_;
+    const Slot& slot = slots_.at(which == 1 ? 0 : 1);
     int& action = which == 1 ? action1_ : action2_;
-    auto* claimedMark = dynamic_cast<engine::ui::Widget*>(panel->getChildByName("Image_claimed"));
-    auto* button = dynamic_cast<engine::ui::Button*>(panel->getChildByName("Button_act"));
-    if (claimedMark == nullptr || button == nullptr) {
-        return;
-    }
+    const WidgetRef<engine::ui::Widget> claimedMark = slot.claimed;
+    const WidgetRef<engine::ui::Button> button = slot.button;
     const pkt::YueKaZhouKa* card = getCardData(kind);
     if (card == nullptr) {
         claimedMark->setVisible(false);
@@ -178,10 +179,8 @@ void MonthCard::drawSlot(int which, std::uint8_t kind) {
         button->loadTextures("activity/dianjigoumai.png", "activity/dianjigoumai.png", "");
         action = kBuy;
     }
-    if (which == 2 && card != nullptr) {
-        if (auto* days = dynamic_cast<engine::ui::Text*>(panel->getChildByName("Text_days"))) {
-            days->setString(GlobalFun::getConsStr(110227, static_cast<std::int64_t>(card->left)));
-        }
+    if (slot.days && card != nullptr) {
+        (*slot.days)->setString(GlobalFun::getConsStr(110227, static_cast<std::int64_t>(card->left)));
     }
 }
 

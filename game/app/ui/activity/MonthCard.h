@@ -5,8 +5,11 @@
 // window's questions about its own card rows.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,10 +48,17 @@ class MonthCard : public engine::ui::Layout {
     void press(int slot);
 
   private:
+    struct Slot {
+        WidgetRef<engine::ui::Widget> claimed;
+        WidgetRef<engine::ui::Button> button;
+        // Only the second card counts its days.
+        std::optional<WidgetRef<engine::ui::Text>> days;
+    };
+
     void drawSlot(int slot, std::uint8_t kind);
 
-    engine::Node* slot1_ = nullptr;
-    engine::Node* slot2_ = nullptr;
+    // Slot 1, then slot 2; bound in build.
+    std::vector<Slot> slots_;
     int action1_ = 2;
     int action2_ = 2;
 };

@@ -287,8 +287,14 @@ void RecvS2C_getVipGiftInfo(const pkt::SC_ActivityVipEnc& msg) {
 void VipGift::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
     rows_ = loadRows();
-    tab1_ = binder.onClick("//CheckBox_list", [this] { selectTab(1); });
-    tab2_ = binder.onClick("//CheckBox_list2", [this] { selectTab(2); });
+    for (int tab : {1, 2}) {
+        const std::string name = tab == 1 ? "//CheckBox_list" : "//CheckBox_list2";
+        tabs_.push_back(
+            {.box = binder.onClickRef<engine::ui::CheckBox>(name, [this, tab] { selectTab(tab); }),
+             .checkText = binder.ref<engine::ui::Text>(name + "/CheckText"),
+             .uncheckText = binder.ref<engine::ui::Text>(name + "/unCheckText"),
+             .mark = binder.ref<engine::ui::ImageView>(name + "/Image_mark")});
+    }
     mrPanel_ = binder.need<engine::Node>("//Panel_mr");
     mzPanel_ = binder.need<engine::Node>("//Panel_mz");
     mrList_ = binder.need<engine::ui::ListView>("//ListView_mr");
@@ -301,7 +307,8 @@ void VipGift::build() {
         *model = node->clone();
     }
     if (engine::Node::Ptr items = GlobalFun::loadUI(kItemLayout)) {
-        if (engine::Node* model = items->getChildByName("Panel_item")) {
+        if (auto* model =
+                WidgetBinder(ActivityPages::host(), *items, kItemLayout).maybe<engine::Node>("Panel_item")) {
             dailyItem_ = model->clone();
         }
     }
@@ -310,13 +317,11 @@ void VipGift::build() {
         dailyItem_ = item_;
     }
     if (vipLevel() == 0) {
-        tab2_->setTouchEnabled(false);
-        tab2_->setBright(false);
-        for (const char* name : {"//CheckBox_list2//CheckText", "//CheckBox_list2//unCheckText"}) {
-            if (auto* text = binder.maybe<engine::ui::Text>(name)) {
-                text->setTextColor({0, 0, 0, 255});
-            }
-        }
+        const Tab& weekly = tabs_[1];
+        weekly.box->setTouchEnabled(false);
+        weekly.box->setBright(false);
+        weekly.checkText->setTextColor({0, 0, 0, 255});
+        weekly.uncheckText->setTextColor({0, 0, 0, 255});
     }
     if (GlobalFun::isWideScene()) {
         if (auto* side = binder.maybe<engine::Node>("//Panel_side")) {
@@ -334,16 +339,10 @@ void VipGift::build() {
 void VipGift::selectTab(int tab) {
     tab_ = tab;
     for (int i = 1; i <= 2; ++i) {
-        engine::ui::Widget* box = i == 1 ? tab1_ : tab2_;
-        if (auto* check = dynamic_cast<engine::ui::CheckBox*>(box)) {
-            check->setSelected(i == tab);
-        }
-        if (engine::Node* shown = box->getChildByName("CheckText")) {
-            shown->setVisible(i == tab);
-        }
-        if (engine::Node* other = box->getChildByName("unCheckText")) {
-            other->setVisible(i != tab);
-        }
+        const Tab& each = tabs_[i - 1];
+        each.box->setSelected(i == tab);
+        each.checkText->setVisible(i == tab);
+        each.uncheckText->setVisible(i != tab);
     }
     mrPanel_->setVisible(tab == 1);
     mzPanel_->setVisible(tab == 2);
@@ -370,9 +369,7 @@ void VipGift::initMrLayer() {
         mrList_->pushBackCustomItem(cell);
     }
     mrList_->refreshView();
-    if (engine::Node* mark = tab1_->getChildByName("Image_mark")) {
-        mark->setVisible(data.state && !dailyDone(*data.state, vipLevel()));
-    }
+    tabs_[0].mark->setVisible(data.state && !dailyDone(*data.state, vipLevel()));
 }
 
 void VipGift::updateMrItem(engine::Node& cell, std::int64_t level) {
@@ -419,9 +416,7 @@ void VipGift::initMzLayer() {
         weekly_ = weeklyList(*data.state, vipLevel(), rows_);
     }
     startUpdate();
-    if (engine::Node* mark = tab2_->getChildByName("Image_mark")) {
-        mark->setVisible(data.state && !weeklyDone(*data.state, vipLevel(), rows_));
-    }
+    tabs_[1].mark->setVisible(data.state && !weeklyDone(*data.state, vipLevel(), rows_));
     mzList_->removeAllItems();
     for (const VipGiftRow& row : weekly_) {
         engine::Node::Ptr cell = mzCell_->clone();

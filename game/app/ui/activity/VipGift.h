@@ -7,9 +7,12 @@
 // claim.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include "engine/base/Scheduler.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -103,14 +106,21 @@ class VipGift : public engine::ui::Layout {
     int tab() const { return tab_; }
 
   private:
+    struct Tab {
+        WidgetRef<engine::ui::CheckBox> box;
+        WidgetRef<engine::ui::Text> checkText;
+        WidgetRef<engine::ui::Text> uncheckText;
+        WidgetRef<engine::ui::ImageView> mark;
+    };
+
     void updateMrItem(engine::Node& cell, std::int64_t level);
     void setModelInfo(engine::Node& cell, const VipGiftRow& row);
 
     std::vector<VipGiftRow> rows_;
     std::vector<std::int64_t> daily_;
     std::vector<VipGiftRow> weekly_;
-    engine::ui::Widget* tab1_ = nullptr;
-    engine::ui::Widget* tab2_ = nullptr;
+    // The daily tab, then the weekly one; bound in build.
+    std::vector<Tab> tabs_;
     engine::Node* mrPanel_ = nullptr;
     engine::Node* mzPanel_ = nullptr;
     engine::ui::ListView* mrList_ = nullptr;

@@ -3,6 +3,8 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
+#include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/extends/UIExtends.h"
 
 #include "engine/ui/ImageView.h"
@@ -12,47 +14,38 @@
 #include <algorithm>
 
 namespace WelfareItems {
-namespace {
-
-template <class T>
-T* child(engine::Node& node, std::string_view name) {
-    return dynamic_cast<T*>(node.getChildByName(name));
-}
-
-}  // namespace
 
 engine::Node::Ptr make(const engine::Node& model, const Item& item) {
     engine::Node::Ptr node = model.clone();
     node->setVisible(true);
+    WidgetBinder binder(ActivityPages::host(), *node, "welfare item");
+    auto& bg = binder.ref<engine::ui::ImageView>("Image_bg");
+    auto& icon = binder.ref<engine::ui::ImageView>("Image_icon");
+    auto& frame = binder.ref<engine::ui::ImageView>("Image_frame");
+    auto& count = binder.ref<engine::ui::Text>("Text_count");
+    // Only some pages' models carry a badge.
+    auto* badge = binder.maybe<engine::ui::Text>("Text_badge");
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(item.type, item.id);
     const std::size_t quality =
         static_cast<std::size_t>(std::clamp<std::int64_t>(info.color, 1, GlobaVar::kQualityCount) - 1);
     const engine::Color3B grey{120, 120, 120};
     const engine::Color3B plain{255, 255, 255};
-    if (auto* bg = child<engine::ui::ImageView>(*node, "Image_bg")) {
-        bg->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
-        bg->setColor(item.grey ? grey : plain);
-    }
-    if (auto* icon = child<engine::ui::ImageView>(*node, "Image_icon")) {
-        UIExtends::setImage(icon, info.icon);
-        GlobalFun::showFragment(icon, item.id, item.type);
-        icon->setColor(item.grey ? grey : plain);
-        icon->setTouchEnabled(true);
-        const std::int64_t type = item.type;
-        const std::int64_t id = item.id;
-        UIExtends::onClicked(icon, [type, id](engine::ui::Widget*) {
-            const auto [defineid, showType] = GlobalFun::rewardType2ItemShowType(id, type);
-            GlobalFun::showInfo(defineid, showType);
-        });
-    }
-    if (auto* frame = child<engine::ui::ImageView>(*node, "Image_frame")) {
-        frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
-        frame->setColor(item.grey ? grey : plain);
-    }
-    if (auto* count = child<engine::ui::Text>(*node, "Text_count")) {
-        count->setString(item.count);
-    }
-    if (auto* badge = child<engine::ui::Text>(*node, "Text_badge")) {
+    bg.loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
+    bg.setColor(item.grey ? grey : plain);
+    UIExtends::setImage(&icon, info.icon);
+    GlobalFun::showFragment(&icon, item.id, item.type);
+    icon.setColor(item.grey ? grey : plain);
+    icon.setTouchEnabled(true);
+    const std::int64_t type = item.type;
+    const std::int64_t id = item.id;
+    UIExtends::onClicked(&icon, [type, id](engine::ui::Widget*) {
+        const auto [defineid, showType] = GlobalFun::rewardType2ItemShowType(id, type);
+        GlobalFun::showInfo(defineid, showType);
+    });
+    frame.loadTexture(GlobalFun::getQuilityBorder(info.color));
+    frame.setColor(item.grey ? grey : plain);
+    count.setString(item.count);
+    if (badge != nullptr) {
         badge->setVisible(!item.badge.empty());
         badge->setString(item.badge);
     }
