@@ -456,12 +456,14 @@ TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
     EXPECT_GT(includers, 0U) << "nothing includes the handlers' header: the rule above checked nothing";
 }
 
-// Fails on each line of app/ui (but the folder `skip`) that `rule` finds in its file, with `why`.
+// Fails on each line of app/ui (but the folders `skip`) that `rule` finds in its file, with `why`.
 void failOnUiLines(std::vector<std::size_t> (*rule)(std::string_view), std::string_view why,
-                   std::string_view skip = {}) {
+                   std::initializer_list<std::string_view> skip = {}) {
     for (const std::filesystem::path& file : sourceFiles()) {
         const std::string path = relativeToGame(file);
-        if (!path.starts_with("app/ui/") || (!skip.empty() && path.starts_with(skip))) {
+        if (!path.starts_with("app/ui/") ||
+            std::any_of(skip.begin(), skip.end(),
+                        [&](std::string_view folder) { return path.starts_with(folder); })) {
             continue;
         }
         std::ifstream in(file);
@@ -536,7 +538,7 @@ TEST(SourceTree, APartStructsWidgetsAreHandles) {
     failOnUiLines(widgetPointerLinesInAnyStruct,
                   "a raw widget pointer in a struct; bind a WidgetRef, or name a widget made at run time "
                   "a MadeWidget",
-                  "app/ui/extends/");
+                  {"app/ui/extends/"});
 }
 
 TEST(SourceTree, TheStructRuleReadsEveryStructButWidgets) {
@@ -901,6 +903,42 @@ std::map<std::string, std::string> sourcesOutsideTheEventMachinery() {
         }
     }
     return texts;
+}
+
+// The lines that look a node up by name (`getChildByName`, `findByName`) in code.
+std::vector<std::size_t> nameLookupLines(std::string_view text) {
+    static const std::regex kLookup(R"(\b(getChildByName|findByName)\s*\()");
+    const std::string code = codeOf(text);
+    std::vector<std::size_t> found;
+    std::size_t lineNo = 1;
+    std::size_t start = 0;
+    while (start <= code.size()) {
+        const std::size_t end = std::min(code.find('\n', start), code.size());
+        if (std::regex_search(code.begin() + static_cast<std::ptrdiff_t>(start),
+                              code.begin() + static_cast<std::ptrdiff_t>(end), kLookup)) {
+            found.push_back(lineNo);
+        }
+        start = end + 1;
+        ++lineNo;
+    }
+    return found;
+}
+
+TEST(SourceTree, NoPartOfAWindowLooksAWidgetUpByName) {
+    // Windows bind their layouts once (the rule above), and so do the parts they build: pages, status strips,
+    // cells. Only the binder (the window floor) and the engine's extensions look names up. A tag marks a node
+    // made at run time, which code may still sweep away by its tag.
+    failOnUiLines(nameLookupLines, "a widget looked up by name; bind it once through the WidgetBinder",
+                  {"app/ui/GameUI/", "app/ui/extends/"});
+}
+
+TEST(SourceTree, TheNameLookupRuleReadsCodeOnly) {
+    EXPECT_EQ(nameLookupLines("auto* a = root->getChildByName(\"Text_a\");\n"
+                              "// root->getChildByName(\"old\");\n"
+                              "const char* s = \"findByName(x)\";\n"
+                              "engine::ui::findByName (root, \"//B\");\n"
+                              "root->getChildByTag(3);\n"),
+              (std::vector<std::size_t>{1, 4}));
 }
 
 TEST(SourceTree, EveryEventIsSentAsItsStruct) {

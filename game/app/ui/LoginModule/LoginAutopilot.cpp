@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/battle/Battle.h"
@@ -50,7 +51,8 @@ engine::Node* widget(GameScene& scene, eUI id, std::string_view name) {
     if (!window || window->status != eUIStatus::UIS_Loaded || !window->frameNode) {
         return nullptr;
     }
-    return engine::ui::findByName(window->frameNode.get(), name);
+    // Bound as the player would find it: by the name the layout gives it.
+    return WidgetBinder(*window, *window->frameNode, "the autopilot").maybe<engine::Node>(name);
 }
 
 bool shown(GameScene& scene, eUI id) {

@@ -14,10 +14,6 @@ constexpr engine::Color3B kGray{127, 127, 127};
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr const char* kEffectChild = "animation";
 
-engine::Armature* effectOf(engine::Node& item) {
-    return dynamic_cast<engine::Armature*>(item.getChildByName(kEffectChild));
-}
-
 }  // namespace
 
 CCScrollMenu::Ptr CCScrollMenu::create() {
@@ -57,7 +53,13 @@ engine::Node::Ptr CCScrollMenu::createItemModel(const engine::Node::Ptr& item) {
     auto effect = GlobalFun::createUiEffect(kEffectName, 0, {}, false);
     effect->setPosition(177, 111);
     item->addChild(effect, -1, kEffectChild);
+    effects_[item.get()] = effect;
     return item;
+}
+
+engine::Armature* CCScrollMenu::effectOf(const engine::Node& item) const {
+    const auto found = effects_.find(&item);
+    return found == effects_.end() ? nullptr : found->second.lock().get();
 }
 
 void CCScrollMenu::addMenuItem(const engine::Node::Ptr& item) {
@@ -320,6 +322,7 @@ void CCScrollMenu::ScrollAnimationEnd() {
         }
         tempItem_->setVisible(false);
         tempItem_->removeFromParent();
+        effects_.erase(tempItem_.get());
         tempItem_ = nullptr;
     }
     const int count = static_cast<int>(items_.size());

@@ -11,11 +11,16 @@
 #include "engine/ui/TouchDispatcher.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 enum class Direction { NONE = 0, LEFT = 1, RIGHT = 2 };
+
+namespace engine {
+class Armature;
+}  // namespace engine
 
 class CCScrollMenu : public engine::Node {
   public:
@@ -41,6 +46,7 @@ class CCScrollMenu : public engine::Node {
     void addMenuItem(const engine::Node::Ptr& item);
     // Gives the item its glow effect, named "animation", behind its own content.
     engine::Node::Ptr createItemModel(const engine::Node::Ptr& item);
+    engine::Armature* effectOf(const engine::Node& item) const;
     void startAni();
     void addAniOverEventListener(Listener listener) { aniOverEventListener_ = std::move(listener); }
     engine::Node* getCurrentItem() const { return middleItem_.get(); }
@@ -92,6 +98,8 @@ class CCScrollMenu : public engine::Node {
     int selectpos_ = 1;
     engine::Node::Ptr enterItem_;
     engine::Node::Ptr tempItem_;
+    // Each item's glow, added with it; the item owns it.
+    std::map<const engine::Node*, std::weak_ptr<engine::Armature>> effects_;
     Direction direction_ = Direction::NONE;
     bool isMoving_ = false;
     bool scrolling_ = false;
