@@ -9,7 +9,6 @@
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
 #include "app/ui/day7target/Day7TargetMainUI.h"
-#include "app/ui/day7target/Day7target.h"
 #include "app/ui/oneDiamondIndiana/IndianaDataPool.h"
 #include "app/ui/oneDiamondIndiana/IndianaMainUI.h"
 #include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
@@ -24,25 +23,26 @@ class WeekTargetTest : public DayEventsTest {
   protected:
     void SetUp() override {
         DayEventsTest::SetUp();
+        std::vector<WeekTargetButton> nodes;
         for (int i = 0; i < 4; ++i) {
             auto button = engine::ui::Button::create();
-            button->addChild(engine::ui::ImageView::create());
+            auto picture = engine::ui::ImageView::create();
+            button->addChild(picture);
             buttons_.push_back(button);
+            pictures_.push_back(picture);
+            nodes.push_back({.button = button.get(), .picture = picture.get()});
         }
-        std::vector<engine::ui::Widget*> nodes;
-        for (const auto& button : buttons_) {
-            nodes.push_back(button.get());
-        }
-        day7target::setMainUINode(nodes);
+        Day7TargetDataPool::get().setMainUINode(nodes);
     }
     void TearDown() override {
-        day7target::setMainUINode({});
+        Day7TargetDataPool::get().setMainUINode({});
         DayEventsTest::TearDown();
     }
     static int slotKey(int slot) {
         return RedPoint::key(eUI::UI_DAT7TARGET_MAINUI, RedPoint::kWeekTargetSlot + slot);
     }
     std::vector<engine::ui::Button::Ptr> buttons_;
+    std::vector<engine::ui::ImageView::Ptr> pictures_;
 };
 
 TEST_F(WeekTargetTest, OnlyRunningAndDisplayedEventsGetButtonsAndAtMostFour) {
@@ -56,12 +56,14 @@ TEST_F(WeekTargetTest, OnlyRunningAndDisplayedEventsGetButtonsAndAtMostFour) {
     }
     EXPECT_EQ(lit(slotKey(1)), true) << "marked from the start";
     std::vector<std::string> faces;
-    for (const auto& each : buttons_) {
-        faces.push_back(each->getNormalFile());
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        faces.push_back(buttons_[i]->getNormalFile() + " " + pictures_[i]->getRenderFile());
     }
-    EXPECT_EQ(faces, (std::vector<std::string>{"day7target/btn_1.png", "day7target/btn_3.png",
-                                               "day7target/btn_5.png", "day7target/btn_6.png"}))
-        << "each slot's button wears its event's title";
+    EXPECT_EQ(faces,
+              (std::vector<std::string>{
+                  "day7target/btn_1.png day7target/pic_1.png", "day7target/btn_3.png day7target/pic_3.png",
+                  "day7target/btn_5.png day7target/pic_5.png", "day7target/btn_6.png day7target/pic_6.png"}))
+        << "each slot's button wears its event's title and picture";
 
     push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{1, 1}}});
     EXPECT_EQ(button(41), true);

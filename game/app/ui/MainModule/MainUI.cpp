@@ -195,9 +195,15 @@ void MainUI::build() {
     RedPacketsDataPool::initInfo();
 
     TopBtn::build(*this, screen, topBtns_);
-    std::vector<engine::ui::Widget*> weekTargets;
+    std::vector<WeekTargetButton> weekTargets;
     for (int index = 41; index <= 44; ++index) {
-        weekTargets.push_back(topBtns_.button(index));
+        engine::ui::Widget* button = topBtns_.button(index);
+        weekTargets.push_back(
+            {.button = button,
+             .picture =
+                 button == nullptr
+                     ? nullptr
+                     : binderFor(*button, "week target button").maybe<engine::ui::ImageView>("//Image_1")});
     }
     day7target::setMainUINode(std::move(weekTargets));
     MainCity::ports().showHorse();

@@ -17,6 +17,10 @@
 #include "app/ui/helper/RedPointEvents.h"
 #include "app/ui/helper/TopButtonEvents.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+
 #include <algorithm>
 
 namespace {
@@ -44,24 +48,29 @@ void Day7TargetDataPool::setShowUITypeList(const std::vector<pkt::WeekTargeState
         }
     }
     progress_.clear();
-    std::size_t slot = 1;
-    if (mainSlots_ > 0) {
+    int slot = 1;
+    if (!mainUINodes.empty()) {
         for (const WeekTargetEvent& event : events) {
-            if (slot > mainSlots_) {
+            if (slot > static_cast<int>(mainUINodes.size())) {
                 break;
             }
             const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(event.openintype);
-            if (row == nullptr) {
+            const WeekTargetButton& shown = mainUINodes[static_cast<std::size_t>(slot) - 1];
+            engine::ui::Widget* button = shown.button;
+            if (button == nullptr || row == nullptr) {
                 continue;
             }
-            EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstTopButton + static_cast<int>(slot), true});
-            if (slotFace_) {
-                slotFace_(slot, "day7target/" + row->Uititle + ".png");
+            EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstTopButton + slot, true});
+            if (auto* asButton = dynamic_cast<engine::ui::Button*>(button)) {
+                asButton->loadTextureNormal("day7target/" + row->Uititle + ".png");
+            }
+            if (shown.picture != nullptr) {
+                shown.picture->loadTexture("day7target/" + row->UIName + ".png");
             }
             ++slot;
         }
-        for (; slot <= mainSlots_; ++slot) {
-            EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstTopButton + static_cast<int>(slot), false});
+        for (; slot <= static_cast<int>(mainUINodes.size()); ++slot) {
+            EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstTopButton + slot, false});
         }
     }
     showMainRedPoint();
@@ -182,7 +191,7 @@ void onWeekTargetModuleLoad() {
                                   sendCS_WeekTargetMain();
                               }),
                               &kWeekTargetListener);
-    CoreHooks::get().clearDay7TargetMainNode = [] { Day7TargetDataPool::get().setMainSlots(0, {}); };
+    CoreHooks::get().clearDay7TargetMainNode = [] { Day7TargetDataPool::get().setMainUINode({}); };
     EnterMainCall::replace("sendCS_WeekTargetMain", [] { sendCS_WeekTargetMain(); });
     MainSceneExit::keepForReconnect("Day7TargetDataPool", [] {
         // The marks last for the process, across logins; only the shown events and progress go.

@@ -9,9 +9,9 @@
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
 
-#include <cstddef>
+#include "app/ui/day7target/Day7target.h"
+
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -91,13 +91,8 @@ class Day7TargetDataPool {
 
     static Day7TargetDataPool& get();
 
-    // Puts a shown event's title image (a texture path) on the main city screen's slot (from 1).
-    using SlotFace = std::function<void(std::size_t slot, const std::string& image)>;
-    // The main city screen's week-target slots and how to dress them; none when the screen goes.
-    void setMainSlots(std::size_t count, SlotFace face) {
-        mainSlots_ = count;
-        slotFace_ = std::move(face);
-    }
+    // The four week-target buttons of the main city screen, or none when the screen goes.
+    void setMainUINode(std::vector<WeekTargetButton> buttons) { mainUINodes = std::move(buttons); }
     void setShowUITypeList(const std::vector<pkt::WeekTargeState>& list);
     // The shown events in slot order.
     const std::vector<WeekTargetEvent>& getShowUITypeList() const { return events; }
@@ -113,6 +108,7 @@ class Day7TargetDataPool {
     // Requests the event's ranking (`CS_WeekTargetRank`).
     void sendCS_WeekTargetRank(std::int64_t type) const;
 
+    std::vector<WeekTargetButton> mainUINodes;
     std::vector<WeekTargetEvent> events;
 
     void clearShown() {
@@ -124,8 +120,6 @@ class Day7TargetDataPool {
   private:
     Day7TargetDataPool() = default;
 
-    std::size_t mainSlots_ = 0;
-    SlotFace slotFace_;
     std::map<std::int64_t, WeekTargetProgress> progress_;
     // Kinds 1 to 7 are marked from the start, until their window is opened from the main screen.
     std::set<std::int64_t> marks{1, 2, 3, 4, 5, 6, 7};

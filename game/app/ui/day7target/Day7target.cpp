@@ -2,9 +2,6 @@
 
 #include "app/ui/day7target/Day7TargetDataPool.h"
 
-#include "engine/ui/Button.h"
-
-#include <string>
 #include <utility>
 
 namespace day7target {
@@ -23,18 +20,8 @@ void opened(std::int64_t kind) {
     pool.sendCS_WeekTargetRank(kind);
 }
 
-void setMainUINode(std::vector<engine::ui::Widget*> buttons) {
-    if (buttons.empty()) {
-        Day7TargetDataPool::get().setMainSlots(0, {});
-        return;
-    }
-    const std::size_t count = buttons.size();
-    Day7TargetDataPool::get().setMainSlots(
-        count, [buttons = std::move(buttons)](std::size_t slot, const std::string& image) {
-            if (auto* button = dynamic_cast<engine::ui::Button*>(buttons[slot - 1])) {
-                button->loadTextureNormal(image);
-            }
-        });
+void setMainUINode(std::vector<WeekTargetButton> buttons) {
+    Day7TargetDataPool::get().setMainUINode(std::move(buttons));
 }
 
 }  // namespace day7target
