@@ -9,8 +9,14 @@
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
 #include "app/ui/activity/ActivityFightRank.h"
 #include "app/ui/activity/ActivityQFCongZhiRank.h"
+#include "app/ui/activity/RankPageParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -107,6 +113,35 @@ TEST_F(RanksTablesTest, BandsReadTheSampleTables) {
     ASSERT_GE(charge.size(), 4u);
     EXPECT_EQ(QFCongZhiRankRules::bandText(charge[3]), "第4-10名");
     EXPECT_EQ(QFCongZhiRankRules::bandText(charge[1]), "第2名");
+}
+
+// Both pages read their bands through the same walk: rows that are not objects drop out, a table that is
+// missing or broken gives no rows rather than an exception, and a field that is not a number reads 0.
+TEST(RanksRules, BandTablesKeepTheObjectRowsByKey) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hg_ranks_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    struct Cleanup {
+        std::filesystem::path path;
+        ~Cleanup() {
+            gamedata::loader().reset();
+            std::filesystem::remove_all(path);
+        }
+    } const cleanup{folder};
+    std::ofstream(folder / "bands.json")
+        << R"({"10": {"min": 4, "max": "x"}, "2": 7, "3": {"min": 1.9}, "4": null, "1": {"max": 3}})";
+    std::ofstream(folder / "broken.json") << R"({"1": {"min": )";
+    gamedata::loader().setDataFolder(folder.string() + "/");
+
+    const std::vector<const gamedata::Json*> rows = rankpage::tableRows("bands", "test page");
+    ASSERT_EQ(rows.size(), 3u) << "the number row and the null row drop out";
+    EXPECT_EQ(rankpage::number(*rows[0], "max"), 3) << "by key: 1, 3, 10";
+    EXPECT_EQ(rankpage::number(*rows[0], "min"), 0) << "absent";
+    EXPECT_EQ(rankpage::number(*rows[1], "min"), 1) << "a fraction is cut";
+    EXPECT_EQ(rankpage::number(*rows[2], "min"), 4);
+    EXPECT_EQ(rankpage::number(*rows[2], "max"), 0) << "a string";
+    EXPECT_TRUE(rankpage::tableRows("broken", "test page").empty());
+    EXPECT_TRUE(rankpage::tableRows("missing", "test page").empty());
 }
 
 class RanksRoadTest : public ActivityPagesTest {

@@ -12,14 +12,12 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
-#include "app/ui/activity/WelfareItems.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "config/Config.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -32,11 +30,6 @@ namespace {
 ActivityPageSlot<ActivityFightRank>& fightRankSlot() {
     static ActivityPageSlot<ActivityFightRank> pages([] { FightRankData::get().registered = false; });
     return pages;
-}
-
-std::int64_t fightRankNumber(const gamedata::Json& row, const char* name) {
-    const auto found = row.find(name);
-    return found != row.end() && found->is_number() ? found->get<std::int64_t>() : 0;
 }
 
 bool fightRankClaimed() {
@@ -106,20 +99,8 @@ namespace FightRankRules {
 
 std::vector<FightRankBand> bands() {
     std::vector<FightRankBand> list;
-    const gamedata::ConfigTable* table = nullptr;
-    try {
-        table = gamedata::GameDataLoader::get().getTable("day7zdl");
-    } catch (const std::exception& error) {
-        engine::log::error("power ranking: the table day7zdl cannot be read: {}", error.what());
-    }
-    if (table == nullptr) {
-        return list;
-    }
-    for (const auto& [key, row] : table->rows()) {
-        if (!row || !row->is_object()) {
-            continue;
-        }
-        FightRankBand band{fightRankNumber(*row, "defineid"), fightRankNumber(*row, "nextdefineid"), {}};
+    for (const gamedata::Json* row : rankpage::tableRows("day7zdl", "power ranking")) {
+        FightRankBand band{rankpage::number(*row, "defineid"), rankpage::number(*row, "nextdefineid"), {}};
         if (const auto rewards = row->find("rewards"); rewards != row->end() && rewards->is_array()) {
             for (const gamedata::Json& entry : *rewards) {
                 if (entry.is_array() && entry.size() == 3 && entry[0].is_number() && entry[1].is_number() &&
@@ -258,13 +239,7 @@ void ActivityFightRank::build() {
     myRank_ = binder.need<engine::ui::Text>("//Text_myRank");
     get_ = binder.need<engine::ui::Button>("//Button_get");
     got_ = binder.need<engine::Node>("//Image_got");
-    for (auto [name, kept] :
-         {std::pair{"//Panel_rankCell", &rankCell_}, std::pair{"//Panel_rewardCell", &rewardCell_},
-          std::pair{"//Panel_item", &item_}}) {
-        engine::Node* model = binder.need<engine::Node>(name);
-        model->setVisible(false);
-        *kept = model->clone();
-    }
+    models_ = rankpage::Models::take(binder);
     tab1_ = binder.onClick("//CheckBox_pageBtn1", [this] { selectedEvent(1); });
     tab2_ = binder.onClick("//CheckBox_pageBtn2", [this] { selectedEvent(2); });
     DialogParts::onClick(get_, [] { sendDay7ZdlGetRewardsEvent(); });
@@ -308,24 +283,24 @@ void ActivityFightRank::updateTime() {
 void ActivityFightRank::reloadRewards() {
     rewardList_->removeAllItems();
     for (const FightRankBand& band : bands_) {
-        engine::Node::Ptr row = rewardCell_->clone();
+        engine::Node::Ptr row = models_.rewardCell->clone();
         row->setVisible(true);
         fillBand(*row, band);
         rewardList_->pushBackCustomItem(row);
     }
-    fightRankEndList(*rewardList_, *rewardCell_);
+    fightRankEndList(*rewardList_, *models_.rewardCell);
 }
 
 void ActivityFightRank::updateUI() {
     rankList_->removeAllItems();
     const std::vector<pkt::OneDay7Zdl>& list = FightRankData::get().list;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        engine::Node::Ptr row = rankCell_->clone();
+        engine::Node::Ptr row = models_.rankCell->clone();
         row->setVisible(true);
         fillRank(*row, i + 1, list[i]);
         rankList_->pushBackCustomItem(row);
     }
-    fightRankEndList(*rankList_, *rankCell_);
+    fightRankEndList(*rankList_, *models_.rankCell);
 }
 
 void ActivityFightRank::fillBand(engine::Node& row, const FightRankBand& band) {
@@ -334,18 +309,7 @@ void ActivityFightRank::fillBand(engine::Node& row, const FightRankBand& band) {
     text->setString(FightRankRules::bandText(band));
     text->enableOutline({0, 0, 0, 255}, 2);
     engine::Node* strip = binder.need<engine::Node>("//ScrollView_items");
-    float x = 0;
-    for (const RewardEntry& reward : band.rewards) {
-        x = WelfareItems::place(
-            *strip,
-            WelfareItems::make(
-                *item_,
-                {reward.type, reward.defineid,
-                 GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(reward.count))),
-                 ""}),
-            x);
-    }
-    WelfareItems::finish(*strip, x);
+    rankpage::fillRewards(*strip, *models_.item, band.rewards);
 }
 
 void ActivityFightRank::fillRank(engine::Node& row, std::size_t position, const pkt::OneDay7Zdl& entry) {

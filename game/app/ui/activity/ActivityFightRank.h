@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/RankPageParts.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -85,9 +86,7 @@ class ActivityFightRank : public engine::ui::Layout {
     engine::ui::Text* myRank_ = nullptr;
     engine::ui::Button* get_ = nullptr;
     engine::Node* got_ = nullptr;
-    engine::Node::Ptr rankCell_;
-    engine::Node::Ptr rewardCell_;
-    engine::Node::Ptr item_;
+    rankpage::Models models_;
 };
 
 namespace ActivityFightRankPage {

@@ -8,11 +8,9 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
-#include "app/ui/activity/WelfareItems.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -35,11 +33,6 @@ std::optional<std::int64_t>& qfShown() {
 ActivityPageSlot<ActivityQFCongZhiRank>& qfSlot() {
     static ActivityPageSlot<ActivityQFCongZhiRank> pages([] { qfShown().reset(); });
     return pages;
-}
-
-std::int64_t qfNumber(const gamedata::Json& row, const char* name) {
-    const auto found = row.find(name);
-    return found != row.end() && found->is_number() ? found->get<std::int64_t>() : 0;
 }
 
 std::size_t qfQuality(std::int64_t color) {
@@ -67,26 +60,15 @@ namespace QFCongZhiRankRules {
 
 std::vector<QFRankBand> bands() {
     std::vector<QFRankBand> list;
-    const gamedata::ConfigTable* table = nullptr;
-    try {
-        table = gamedata::GameDataLoader::get().getTable("repaidgifts_qf");
-    } catch (const std::exception& error) {
-        engine::log::error("recharge ranking: the table repaidgifts_qf cannot be read: {}", error.what());
-    }
-    if (table == nullptr) {
-        return list;
-    }
-    for (const auto& [key, row] : table->rows()) {
-        if (!row || !row->is_object()) {
-            continue;
-        }
-        QFRankBand band{qfNumber(*row, "min"), qfNumber(*row, "max"), {}};
+    for (const gamedata::Json* row : rankpage::tableRows("repaidgifts_qf", "recharge ranking")) {
+        QFRankBand band{rankpage::number(*row, "min"), rankpage::number(*row, "max"), {}};
         if (const auto reward = row->find("reward"); reward != row->end() && reward->is_array()) {
             for (const gamedata::Json& entry : *reward) {
                 if (entry.is_object()) {
-                    band.reward.push_back(CommonAwardTips::make(
-                        static_cast<int>(qfNumber(entry, "RewardType")),
-                        static_cast<int>(qfNumber(entry, "DefineID")), qfNumber(entry, "Count")));
+                    band.reward.push_back(
+                        CommonAwardTips::make(static_cast<int>(rankpage::number(entry, "RewardType")),
+                                              static_cast<int>(rankpage::number(entry, "DefineID")),
+                                              rankpage::number(entry, "Count")));
                 }
             }
         }
@@ -158,16 +140,10 @@ void ActivityQFCongZhiRank::build() {
     empty_ = binder.need<engine::Node>("//Text_empty");
     rankList_ = binder.need<engine::ui::ListView>("//ListView_rank");
     rewardList_ = binder.need<engine::ui::ListView>("//ListView_reward");
-    for (auto [name, kept] :
-         {std::pair{"//Panel_rankCell", &rankCell_}, std::pair{"//Panel_rewardCell", &rewardCell_},
-          std::pair{"//Panel_item", &item_}}) {
-        engine::Node* model = binder.need<engine::Node>(name);
-        model->setVisible(false);
-        *kept = model->clone();
-    }
+    models_ = rankpage::Models::take(binder);
     rewardList_->removeAllItems();
     for (std::size_t i = 0; i < bands_.size(); ++i) {
-        engine::Node::Ptr row = rewardCell_->clone();
+        engine::Node::Ptr row = models_.rewardCell->clone();
         row->setVisible(true);
         setModelInfo2(*row, i);
         rewardList_->pushBackCustomItem(row);
@@ -243,7 +219,7 @@ void ActivityQFCongZhiRank::updateUI(const pkt::SC_AllChargeRankMain& reply) {
 void ActivityQFCongZhiRank::reloadRanks() {
     rankList_->removeAllItems();
     for (std::size_t i = 0; i < ranks_.size(); ++i) {
-        engine::Node::Ptr row = rankCell_->clone();
+        engine::Node::Ptr row = models_.rankCell->clone();
         row->setVisible(true);
         setModelInfo1(*row, i);
         rankList_->pushBackCustomItem(row);
@@ -306,18 +282,7 @@ void ActivityQFCongZhiRank::setModelInfo2(engine::Node& row, std::size_t index) 
     if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(strip)) {
         scroll->getInnerContainer()->removeAllChildren();
     }
-    float x = 0;
-    for (const RewardEntry& reward : band.reward) {
-        x = WelfareItems::place(
-            *strip,
-            WelfareItems::make(
-                *item_,
-                {reward.type, reward.defineid,
-                 GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(reward.count))),
-                 ""}),
-            x);
-    }
-    WelfareItems::finish(*strip, x);
+    rankpage::fillRewards(*strip, *models_.item, band.reward);
     // A drag that starts on the strip still moves the list.
     if (auto* widget = dynamic_cast<engine::ui::Widget*>(strip)) {
         widget->setTouchEnabled(false);

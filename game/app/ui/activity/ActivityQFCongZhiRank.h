@@ -7,6 +7,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/RankPageParts.h"
 #include "app/ui/common/CheckPageUI.h"
 
 #include "engine/ui/Layout.h"
@@ -81,7 +82,5 @@ class ActivityQFCongZhiRank : public engine::ui::Layout, public CheckPageHost {
     engine::Node* running_ = nullptr;
     engine::Node* justEnded_ = nullptr;
     engine::Node* ended_ = nullptr;
-    engine::Node::Ptr rankCell_;
-    engine::Node::Ptr rewardCell_;
-    engine::Node::Ptr item_;
+    rankpage::Models models_;
 };

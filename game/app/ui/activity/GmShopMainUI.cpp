@@ -18,7 +18,6 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityMsg.h"
-#include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
@@ -49,10 +48,6 @@ void gmTip(const std::string& text) {
     openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
 }
 
-const gamedata::ShopGoodsRow* gmRow(std::int64_t tab, std::int64_t goodsId) {
-    return ShopScore::row(ShopType::GMSHOP, tab, goodsId);
-}
-
 }  // namespace
 
 namespace GmShopRules {
@@ -81,9 +76,8 @@ std::optional<double> remaining(const gamedata::ShopGoodsRow& row, const std::ma
 }  // namespace GmShopRules
 
 void GmShopMainUI::init(const UIArgs& args) {
-    GameUI::init(args);
+    GoodsShopWindow::init(args);
     subType_ = 1;
-    registEvent([this](const evt::BUYOK_MARKET_SHOP& reply) { onBuyOk(reply); }, this);
     registEvent(EVT::GMSHIP_BUYALL_SUCC, EventHandler([this](const EventArgs&) { onBuyAllDone(); }), this);
 }
 
@@ -96,33 +90,14 @@ void GmShopMainUI::fillRemaining() {
 
 void GmShopMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_ = Widgets{
-        .topBar = binder.ref<engine::Node>("//Panel_top"),
-        .list = binder.ref<engine::ui::ListView>("//ListView_goods"),
-        .tip = binder.ref<engine::ui::Text>("//Text_tip"),
-    };
+    bindShop(binder, [](std::int64_t tab, const std::vector<gamedata::ShopGoodsRow*>&) {
+        return "GM" + std::to_string(tab);
+    });
+    widgets_ = Widgets{.tip = binder.ref<engine::ui::Text>("//Text_tip")};
     binder.need<engine::ui::Text>("//Text_explain")->setString(GlobalFun::getConsStr(kTextExplain));
-    engine::Node* model = binder.need<engine::Node>("//Panel_cell");
-    model->setVisible(false);
-    cell_ = model->clone();
-    binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_buyAll", [this] { buyAll(); });
-    auto* tabs = binder.need<engine::ui::ListView>("//ListView_tabs");
-    engine::Node* tabModel = binder.need<engine::Node>("//Button_tab");
-    tabModel->setVisible(false);
-    goodsshop::addTabs(
-        *this, *tabs, *tabModel, ShopType::GMSHOP, kLayout,
-        [](std::int64_t tab, const std::vector<gamedata::ShopGoodsRow*>&) {
-            return "GM" + std::to_string(tab);
-        },
-        [this](std::int64_t tab) { showTab(tab); });
     fillRemaining();
     showTab(1);
-}
-
-void GmShopMainUI::onShow(const UIArgs& args) {
-    GameUI::onShow(args);
-    TopBarUI::entrance(widgets_->topBar, this, 4);
 }
 
 void GmShopMainUI::showTab(std::int64_t tab) {
@@ -134,15 +109,7 @@ void GmShopMainUI::showTab(std::int64_t tab) {
                                            GmShopRules::remaining(row, left_, vip);
                                        return left && *left <= 0;
                                    });
-    widgets_->list->removeAllItems();
-    for (const gamedata::ShopGoodsRow* row : shown_) {
-        engine::Node::Ptr cell = cell_->clone();
-        cell->setVisible(true);
-        cell->setTag(static_cast<int>(row->defineid));
-        drawCell(*cell, *row);
-        widgets_->list->pushBackCustomItem(cell);
-    }
-    widgets_->list->refreshView();
+    fillList(shown_);
     widgets_->tip->setString("GM" + std::to_string(tab) + "可解锁");
 }
 
@@ -178,20 +145,8 @@ void GmShopMainUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& ro
     }
 }
 
-PurchaseQuote GmShopMainUI::calPrice(std::int64_t count, const PurchaseExtras&) {
-    return goodsshop::quote(current_, count);
-}
-
-void GmShopMainUI::purchase(std::int64_t count, const PurchaseExtras&) {
-    if (current_ == nullptr) {
-        return;
-    }
-    CSMarketBuyGoods(toInt(ShopType::GMSHOP), current_->defineid, count);
-    buyNum_ = count;
-}
-
 void GmShopMainUI::buy(std::int64_t goodsId) {
-    const gamedata::ShopGoodsRow* row = gmRow(subType_, goodsId);
+    const gamedata::ShopGoodsRow* row = goodsRow(goodsId);
     if (row == nullptr) {
         return;
     }
@@ -202,19 +157,6 @@ void GmShopMainUI::buy(std::int64_t goodsId) {
     }
     const std::optional<double> left = GmShopRules::remaining(*row, left_, gmVip());
     goodsshop::openPurchase(std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()), *row, left);
-}
-
-void GmShopMainUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
-    if (reply.shoptype != toInt(ShopType::GMSHOP)) {
-        return;
-    }
-    left_[reply.itemid] = static_cast<double>(reply.left);
-    goodsshop::tellBought(current_, buyNum_);
-    for (const engine::Node::Ptr& cell : widgets_->list->getItems()) {
-        if (const gamedata::ShopGoodsRow* row = gmRow(subType_, cell->getTag())) {
-            drawCell(*cell, *row);
-        }
-    }
 }
 
 void GmShopMainUI::buyAll() {

@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -58,9 +59,7 @@ PurchaseQuote quote(const gamedata::ShopGoodsRow* row, std::int64_t count) {
 }
 
 void addTabs(GameUI& window, engine::ui::ListView& tabs, engine::Node& model, ShopType shop,
-             const std::string& layout,
-             const std::function<std::string(std::int64_t tab,
-                                             const std::vector<gamedata::ShopGoodsRow*>& rows)>& label,
+             const std::string& layout, const TabLabel& label,
              const std::function<void(std::int64_t tab)>& show) {
     ShopScore::initGoods();
     const ShopScore::TabRows* goods = ShopScore::shopTabs(shop);
@@ -127,3 +126,70 @@ void tellBought(const gamedata::ShopGoodsRow* row, std::int64_t& count) {
 }
 
 }  // namespace goodsshop
+
+void GoodsShopWindow::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent([this](const evt::BUYOK_MARKET_SHOP& reply) { onBuyOk(reply); }, this);
+}
+
+void GoodsShopWindow::bindShop(WidgetBinder& binder, const goodsshop::TabLabel& label) {
+    widgets_ = Widgets{
+        .topBar = binder.ref<engine::Node>("//Panel_top"),
+        .list = binder.ref<engine::ui::ListView>("//ListView_goods"),
+    };
+    engine::Node* model = binder.need<engine::Node>("//Panel_cell");
+    model->setVisible(false);
+    cell_ = model->clone();
+    binder.onClick("//Button_back", [this] { close(); });
+    auto* tabs = binder.need<engine::ui::ListView>("//ListView_tabs");
+    engine::Node* tabModel = binder.need<engine::Node>("//Button_tab");
+    tabModel->setVisible(false);
+    goodsshop::addTabs(*this, *tabs, *tabModel, shop_, layout_, label,
+                       [this](std::int64_t tab) { showTab(tab); });
+}
+
+void GoodsShopWindow::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(widgets_->topBar, this, 4);
+}
+
+void GoodsShopWindow::fillList(const std::vector<const gamedata::ShopGoodsRow*>& rows) {
+    widgets_->list->removeAllItems();
+    for (const gamedata::ShopGoodsRow* row : rows) {
+        engine::Node::Ptr cell = cell_->clone();
+        cell->setVisible(true);
+        cell->setTag(static_cast<int>(row->defineid));
+        drawCell(*cell, *row);
+        widgets_->list->pushBackCustomItem(cell);
+    }
+    widgets_->list->refreshView();
+}
+
+const gamedata::ShopGoodsRow* GoodsShopWindow::goodsRow(std::int64_t goodsId) const {
+    return ShopScore::row(shop_, subType_, goodsId);
+}
+
+PurchaseQuote GoodsShopWindow::calPrice(std::int64_t count, const PurchaseExtras&) {
+    return goodsshop::quote(current_, count);
+}
+
+void GoodsShopWindow::purchase(std::int64_t count, const PurchaseExtras&) {
+    if (current_ == nullptr) {
+        return;
+    }
+    CSMarketBuyGoods(toInt(shop_), current_->defineid, count);
+    buyNum_ = count;
+}
+
+void GoodsShopWindow::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
+    if (reply.shoptype != toInt(shop_)) {
+        return;
+    }
+    left_[reply.itemid] = static_cast<double>(reply.left);
+    goodsshop::tellBought(current_, buyNum_);
+    for (const engine::Node::Ptr& cell : widgets_->list->getItems()) {
+        if (const gamedata::ShopGoodsRow* row = goodsRow(cell->getTag())) {
+            drawCell(*cell, *row);
+        }
+    }
+}

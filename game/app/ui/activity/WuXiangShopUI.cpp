@@ -18,7 +18,6 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/WxShopData.h"
-#include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
@@ -39,10 +38,6 @@ void wxTip(const std::string& text) {
     if (!text.empty()) {
         openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
     }
-}
-
-const gamedata::ShopGoodsRow* wxRow(std::int64_t tab, std::int64_t goodsId) {
-    return ShopScore::row(ShopType::InfiniteShop, tab, goodsId);
 }
 
 void RecvSC_InfiniteShopMain(const pkt::SC_InfiniteShopMain& msg) {
@@ -103,9 +98,8 @@ std::string refusal(int reason, std::int64_t threshold, std::int64_t chargecount
 }  // namespace WuXiangShopRules
 
 void WuXiangShopUI::init(const UIArgs& args) {
-    GameUI::init(args);
+    GoodsShopWindow::init(args);
     subType_ = 0;
-    registEvent([this](const evt::BUYOK_MARKET_SHOP& reply) { onBuyOk(reply); }, this);
     registEvent(EVT::TIME_TO_NEW_DAY, EventHandler([this](const EventArgs&) {
                     if (subType_ != 0) {
                         showTab(subType_);
@@ -121,36 +115,17 @@ std::int64_t WuXiangShopUI::threshold(std::int64_t tab) const {
 
 void WuXiangShopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    widgets_ = Widgets{
-        .topBar = binder.ref<engine::Node>("//Panel_top"),
-        .list = binder.ref<engine::ui::ListView>("//ListView_goods"),
-    };
-    engine::Node* model = binder.need<engine::Node>("//Panel_cell");
-    model->setVisible(false);
-    cell_ = model->clone();
-    binder.onClick("//Button_back", [this] { close(); });
-    binder.need<engine::Node>("//Button_buyAll");
-    auto* tabs = binder.need<engine::ui::ListView>("//ListView_tabs");
-    engine::Node* tabModel = binder.need<engine::Node>("//Button_tab");
-    tabModel->setVisible(false);
     // A tab is named by the recharge its goods ask for.
-    goodsshop::addTabs(
-        *this, *tabs, *tabModel, ShopType::InfiniteShop, kLayout,
-        [this](std::int64_t tab, const std::vector<gamedata::ShopGoodsRow*>& rows) {
-            thresholds_[tab] = rows.empty() ? 0 : rows.front()->cond;
-            return "累充" + std::to_string(thresholds_[tab]);
-        },
-        [this](std::int64_t tab) { showTab(tab); });
+    bindShop(binder, [this](std::int64_t tab, const std::vector<gamedata::ShopGoodsRow*>& rows) {
+        thresholds_[tab] = rows.empty() ? 0 : rows.front()->cond;
+        return "累充" + std::to_string(thresholds_[tab]);
+    });
+    binder.need<engine::Node>("//Button_buyAll");
     for (const pkt::OneBuyItem& item : WxShopData::get().buylist) {
         left_[item.itemid] = static_cast<double>(item.left);
     }
     showTab(1);
     SendCS_InfiniteShopMain();
-}
-
-void WuXiangShopUI::onShow(const UIArgs& args) {
-    GameUI::onShow(args);
-    TopBarUI::entrance(widgets_->topBar, this, 4);
 }
 
 void WuXiangShopUI::showTab(std::int64_t tab) {
@@ -161,15 +136,7 @@ void WuXiangShopUI::showTab(std::int64_t tab) {
                                   const std::optional<double> left = WuXiangShopRules::remaining(row, left_);
                                   return left && *left <= 0;
                               });
-    widgets_->list->removeAllItems();
-    for (const gamedata::ShopGoodsRow* row : rows) {
-        engine::Node::Ptr cell = cell_->clone();
-        cell->setVisible(true);
-        cell->setTag(static_cast<int>(row->defineid));
-        drawCell(*cell, *row);
-        widgets_->list->pushBackCustomItem(cell);
-    }
-    widgets_->list->refreshView();
+    fillList(rows);
 }
 
 void WuXiangShopUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row) {
@@ -197,20 +164,8 @@ void WuXiangShopUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& r
     limit->setString(text);
 }
 
-PurchaseQuote WuXiangShopUI::calPrice(std::int64_t count, const PurchaseExtras&) {
-    return goodsshop::quote(current_, count);
-}
-
-void WuXiangShopUI::purchase(std::int64_t count, const PurchaseExtras&) {
-    if (current_ == nullptr) {
-        return;
-    }
-    CSMarketBuyGoods(toInt(ShopType::InfiniteShop), current_->defineid, count);
-    buyNum_ = count;
-}
-
 void WuXiangShopUI::buy(std::int64_t goodsId) {
-    const gamedata::ShopGoodsRow* row = wxRow(subType_, goodsId);
+    const gamedata::ShopGoodsRow* row = goodsRow(goodsId);
     if (row == nullptr || GlobalFun::bagIsFullByRewardType(row->itemid, row->itemtype, row->num)) {
         return;
     }
@@ -222,19 +177,6 @@ void WuXiangShopUI::buy(std::int64_t goodsId) {
     current_ = row;
     const std::optional<double> left = WuXiangShopRules::remaining(*row, left_);
     goodsshop::openPurchase(std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()), *row, left);
-}
-
-void WuXiangShopUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
-    if (reply.shoptype != toInt(ShopType::InfiniteShop)) {
-        return;
-    }
-    left_[reply.itemid] = static_cast<double>(reply.left);
-    goodsshop::tellBought(current_, buyNum_);
-    for (const engine::Node::Ptr& cell : widgets_->list->getItems()) {
-        if (const gamedata::ShopGoodsRow* row = wxRow(subType_, cell->getTag())) {
-            drawCell(*cell, *row);
-        }
-    }
 }
 
 namespace {

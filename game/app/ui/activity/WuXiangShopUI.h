@@ -5,9 +5,7 @@
 // for the player's cumulative recharge (`CS_InfiniteShopMain`); it takes only this shop's purchase replies.
 
 #include "app/public/config/ShopTables.h"
-#include "app/ui/GameUI/GameUI.h"
-#include "app/ui/common/shop/PurchaseHost.h"
-#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/activity/GoodsShopParts.h"
 
 #include "engine/ui/ListView.h"
 
@@ -26,39 +24,22 @@ std::string limitText(const gamedata::ShopGoodsRow& row, std::optional<double> l
 std::string refusal(int reason, std::int64_t threshold, std::int64_t chargecount);
 }  // namespace WuXiangShopRules
 
-class WuXiangShopUI : public GameUI, public PurchaseHost {
+class WuXiangShopUI : public GoodsShopWindow {
   public:
     static constexpr const char* kLayout = "gmStore_MainLayer";
 
+    WuXiangShopUI() : GoodsShopWindow(ShopType::InfiniteShop, kLayout) {}
+
     void init(const UIArgs& args) override;
-    void onShow(const UIArgs& args) override;
-    void showTab(std::int64_t tab);
+    void showTab(std::int64_t tab) override;
     void buy(std::int64_t goodsId);
-    void onBuyOk(const evt::BUYOK_MARKET_SHOP& reply);
 
-    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override;
-    void purchase(std::int64_t count, const PurchaseExtras& extras) override;
-
-    std::int64_t tab() const { return subType_; }
-    engine::ui::ListView* goodsList() const { return widgets_->list; }
     std::int64_t threshold(std::int64_t tab) const;
 
   protected:
     void build() override;
+    void drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row) override;
 
   private:
-    struct Widgets {
-        WidgetRef<engine::Node> topBar;
-        WidgetRef<engine::ui::ListView> list;
-    };
-
-    void drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row);
-
-    std::optional<Widgets> widgets_;
-    engine::Node::Ptr cell_;
-    std::int64_t subType_ = 0;
     std::map<std::int64_t, std::int64_t> thresholds_;
-    std::map<std::int64_t, double> left_;
-    const gamedata::ShopGoodsRow* current_ = nullptr;
-    std::int64_t buyNum_ = 0;
 };
