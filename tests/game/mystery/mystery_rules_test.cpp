@@ -4,12 +4,16 @@
 #include "app/ui/mystery/MysteryMainUI.h"
 #include "app/ui/mystery/MysteryRankUI.h"
 #include "app/ui/mystery/MysteryRewards.h"
+#include "app/ui/mystery/explore/ExploreDataPool.h"
+#include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/pub/PubAllGetUI.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/mystery/well/MysteryWellLogUI.h"
 #include "app/ui/mystery/well/MysteryWellOtherUI.h"
 #include "app/ui/mystery/well/MysteryWellUI.h"
+
+#include <functional>
 
 namespace mysterytest {
 namespace {
@@ -41,6 +45,83 @@ TEST_F(MysteryRulesTest, EntryStateFollowsBothCountdowns) {
         MysteryMainUI::entryState(50, 90), MysteryMainUI::entryState(-300, 90),
         MysteryMainUI::entryState(-300, 0), MysteryMainUI::entryState(-30, 90)};
     EXPECT_EQ(MysteryMainUI::order(states), (std::vector<int>{1, 2, 4, 3}));
+}
+
+// The four games name their records' places and claim flag differently; each must read its own fields, and a
+// granted claim clears only the flag.
+TEST_F(MysteryRulesTest, EveryGameReadsItsPlacesAndClaimFlagFromItsRecord) {
+    struct Case {
+        const char* name;
+        MysteryGame& game;
+        std::function<void()> reset;
+        std::function<void()> arrive;
+    };
+    auto& explore = ExploreDataPool::get();
+    auto& match = MatchDataPool::get();
+    auto& pub = PubDataPool::get();
+    auto& well = MysteryWellDataPool::get();
+    const Case cases[] = {
+        {"explore", explore, [&] { explore.reset(); },
+         [&] {
+             pkt::SC_XDTM_OpenDlg info;
+             info.endtime = -500;
+             info.encendtime = 90;
+             info.normalsortno = 5;
+             info.highsortno = 2;
+             info.getenc = 1;
+             explore.setInfoData(info);
+         }},
+        {"match", match, [&] { match.reset(); },
+         [&] {
+             pkt::SC_HSDB_OpenDlg info;
+             info.endtime = -500;
+             info.encendtime = 90;
+             info.normalsortno = 5;
+             info.highsortno = 2;
+             info.getenc = 1;
+             match.setInfoData(info);
+         }},
+        {"pub", pub, [&] { pub.reset(); },
+         [&] {
+             pkt::SC_GetPubInfo info = pubInfo(-500, 90);
+             info.NormalSortNo = 5;
+             info.HighSortNo = 2;
+             info.GetEnc = 1;
+             pub.setInfoData(info);
+         }},
+        {"well", well, [&] { well.reset(); },
+         [&] {
+             pkt::SC_YHZJ_OpenDlg info = wellInfo(-500, 90);
+             info.normalsortno = 5;
+             info.highsortno = 2;
+             info.getenc = 1;
+             well.setInfoData(info);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.reset();
+        EXPECT_FALSE(c.game.hasInfo());
+        EXPECT_EQ(c.game.normalSortNo(), 0);
+        EXPECT_EQ(c.game.claimFlag(), 0);
+        c.game.getReward();
+        EXPECT_FALSE(client_->isOpen(eUI::UI_CommonAwardTips)) << "no record, nothing to claim";
+
+        c.arrive();
+        ASSERT_TRUE(c.game.hasInfo());
+        EXPECT_EQ(c.game.normalSortNo(), 5);
+        EXPECT_EQ(c.game.highSortNo(), 2);
+        EXPECT_EQ(c.game.claimFlag(), 1);
+        c.game.getReward();
+        EXPECT_EQ(c.game.claimFlag(), 0);
+        EXPECT_EQ(c.game.normalSortNo(), 5);
+        EXPECT_EQ(c.game.highSortNo(), 2);
+        client_->step();
+        EXPECT_TRUE(client_->isOpen(eUI::UI_CommonAwardTips));
+        client_->close(eUI::UI_CommonAwardTips);
+        client_->step();
+        c.reset();
+    }
 }
 
 TEST_F(MysteryRulesTest, RankRewardsComeFromTheRowHoldingThePlace) {

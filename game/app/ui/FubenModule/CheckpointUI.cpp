@@ -142,15 +142,8 @@ void CheckpointUI::build() {
         .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar"),
         .totalStar = binder.ref<engine::ui::Text>("//Label_TotalStar"),
     };
-    widgets_->scroll->setInertiaScrollEnabled(false);
-    widgets_->scroll->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
-        if (type == engine::ui::ScrollEventType::Scrolling) {
-            updateMapScale();
-        }
-    });
-    auto* instance = binder.need<engine::Node>("//instance");
-    figureTemplate_ = instance->sharedPtr();
-    instance->removeFromParent(false);
+    stagemap::followScroll(*widgets_->scroll, [this] { updateMapScale(); });
+    figureTemplate_ = stagemap::takeTemplate(binder.ref<engine::Node>("//instance"));
 
     binder.onClick("//top", [this] {
         ChapterMsg::reqDupStarRank(static_cast<std::uint8_t>(args_.dupType));
@@ -744,10 +737,7 @@ void CheckpointUI::jumpToEnemy(int place) {
     if (figure == nullptr) {
         return;
     }
-    stagemap::jumpTo(*widgets_->scroll, *figure->anchor, kJumpOffset);
-    // The second pass settles the size change of the first.
-    updateMapScale();
-    updateMapScale();
+    stagemap::jumpAndRescale(*widgets_->scroll, *figure->anchor, kJumpOffset, [this] { updateMapScale(); });
 }
 
 void CheckpointUI::jumpToTop() {

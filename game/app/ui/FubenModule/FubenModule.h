@@ -375,6 +375,13 @@ void counterTilt(engine::ui::ScrollView& scroll, engine::Node& anchor, float sca
 
 // Scrolls so that `anchor` stands `offset` points below the top of the view; the caller rescales after.
 void jumpTo(engine::ui::ScrollView& scroll, const engine::Node& anchor, float offset);
+// `jumpTo`, then `rescale` twice: the second pass settles the size change of the first.
+void jumpAndRescale(engine::ui::ScrollView& scroll, const engine::Node& anchor, float offset,
+                    const std::function<void()>& rescale);
+// The map's scroll view scrolls without inertia and calls `rescale` at every step.
+void followScroll(engine::ui::ScrollView& scroll, std::function<void()> rescale);
+// Takes the figure template out of the layout; the figures are its clones.
+engine::Node::Ptr takeTemplate(engine::Node& instance);
 
 // Rescales the map for the lean at content height `y`, the view staying where it was.
 void rescale(engine::ui::ScrollView& scroll, engine::Node& panel, engine::Size base, float y);

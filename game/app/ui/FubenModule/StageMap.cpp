@@ -83,6 +83,29 @@ void jumpTo(engine::ui::ScrollView& scroll, const engine::Node& anchor, float of
     scroll.jumpToPercentVertical(bigH > h ? below / (bigH - h) * 100.0F : 0.0F);
 }
 
+void jumpAndRescale(engine::ui::ScrollView& scroll, const engine::Node& anchor, float offset,
+                    const std::function<void()>& rescale) {
+    jumpTo(scroll, anchor, offset);
+    rescale();
+    rescale();
+}
+
+void followScroll(engine::ui::ScrollView& scroll, std::function<void()> rescale) {
+    scroll.setInertiaScrollEnabled(false);
+    scroll.addEventListener(
+        [rescale = std::move(rescale)](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
+            if (type == engine::ui::ScrollEventType::Scrolling) {
+                rescale();
+            }
+        });
+}
+
+engine::Node::Ptr takeTemplate(engine::Node& instance) {
+    engine::Node::Ptr kept = instance.sharedPtr();
+    instance.removeFromParent(false);
+    return kept;
+}
+
 void rescale(engine::ui::ScrollView& scroll, engine::Node& panel, engine::Size base, float y) {
     const engine::Vec2 position = scroll.getInnerContainerPosition();
     const auto s = static_cast<float>(tiltFactor(y));

@@ -2,11 +2,13 @@
 
 // What the mystery games' pools share: the two countdowns and their timer, both rankings, the ranking window
 // asked for, the rank-reward popup and the per-second tick with its play-end and claim-end steps. A game adds
-// its info record and, where it has them, its own tick steps.
+// its info record (`MysteryRecordPool`) and, where it has them, its own tick steps.
 
 #include "app/ui/mystery/MysteryClock.h"
 #include "app/ui/mystery/MysteryGame.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class MysteryGamePool : public MysteryGame {
@@ -50,4 +52,32 @@ class MysteryGamePool : public MysteryGame {
     std::vector<pkt::SortData> normal_;
     std::vector<pkt::KFSortPlayerData> high_;
     bool wantRank_ = false;
+};
+
+// A game's pool with its info record: whether it came, the places and the claim flag are read from the
+// record's fields that the members name (by default as three of the games' records name them).
+template <class Record, auto NormalPlace = &Record::normalsortno, auto HighPlace = &Record::highsortno,
+          auto ClaimFlag = &Record::getenc>
+class MysteryRecordPool : public MysteryGamePool {
+  public:
+    using Info = Record;
+
+    const std::optional<Info>& getInfoData() const { return info_; }
+
+    // MysteryGame
+    bool hasInfo() const override { return info_.has_value(); }
+    std::int64_t normalSortNo() const override { return info_ ? (*info_).*NormalPlace : 0; }
+    std::int64_t highSortNo() const override { return info_ ? (*info_).*HighPlace : 0; }
+    std::int64_t claimFlag() const override { return info_ ? (*info_).*ClaimFlag : 0; }
+
+  protected:
+    bool clearClaimFlag() override {
+        if (!info_) {
+            return false;
+        }
+        (*info_).*ClaimFlag = 0;
+        return true;
+    }
+
+    std::optional<Info> info_;
 };

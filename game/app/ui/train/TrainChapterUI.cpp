@@ -72,15 +72,8 @@ void TrainChapterUI::build() {
     DialogParts::onClick(widgets_->shop, [this] {
         showUI(eUI::UI_Train_Shop, TrainShopUI::Args{.chapterId = args_.chapterId});
     });
-    widgets_->scroll->setInertiaScrollEnabled(false);
-    widgets_->scroll->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
-        if (type == engine::ui::ScrollEventType::Scrolling) {
-            updateMapScale();
-        }
-    });
-    auto* instance = binder.need<engine::Node>("//instance");
-    figureTemplate_ = instance->sharedPtr();
-    instance->removeFromParent(false);
+    stagemap::followScroll(*widgets_->scroll, [this] { updateMapScale(); });
+    figureTemplate_ = stagemap::takeTemplate(binder.ref<engine::Node>("//instance"));
 
     registMember<&TrainChapterUI::onCheckpointStar>();
     registMember<&TrainChapterUI::onGateBox>();
@@ -325,10 +318,7 @@ void TrainChapterUI::jumpToEnemy(int place) {
     if (figure == nullptr) {
         return;
     }
-    stagemap::jumpTo(*widgets_->scroll, *figure->anchor, kJumpOffset);
-    // The second pass settles the size change of the first.
-    updateMapScale();
-    updateMapScale();
+    stagemap::jumpAndRescale(*widgets_->scroll, *figure->anchor, kJumpOffset, [this] { updateMapScale(); });
 }
 
 void TrainChapterUI::updateMapScale() {

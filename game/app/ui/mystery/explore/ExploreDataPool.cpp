@@ -375,14 +375,6 @@ void ExploreDataPool::sendHubRequests() {
     ExploreMsg::sendOpenExploreEvent();
 }
 
-bool ExploreDataPool::clearClaimFlag() {
-    if (!info_) {
-        return false;
-    }
-    info_->getenc = 0;
-    return true;
-}
-
 void ExploreDataPool::sendClaimState() {
     EventManager::sendEvent(evt::MYSTERY_EXPLORESETRUNSTATE{0});
 }

@@ -26,15 +26,13 @@ struct ExploreShopGoods {
     std::uint8_t pos = 0;
 };
 
-class ExploreDataPool final : public MysteryGamePool {
+class ExploreDataPool final : public MysteryRecordPool<pkt::SC_XDTM_OpenDlg> {
   public:
-    using Info = pkt::SC_XDTM_OpenDlg;
     static constexpr double kHighThreshold = 1888;
 
     static ExploreDataPool& get();
 
     void setInfoData(const Info& info);
-    const std::optional<Info>& getInfoData() const { return info_; }
     // The record for a window's local prediction (the shop flag of a roll); the next record replaces it.
     std::optional<Info>& mutableInfo() { return info_; }
 
@@ -83,10 +81,6 @@ class ExploreDataPool final : public MysteryGamePool {
     eUI window() const override { return eUI::UI_MysteryExplore; }
     std::string rankTitle() const override { return "mystery/tanmipaihangbang.png"; }
     std::int64_t highThreshold() const override { return static_cast<std::int64_t>(kHighThreshold); }
-    bool hasInfo() const override { return info_.has_value(); }
-    std::int64_t normalSortNo() const override { return info_ ? info_->normalsortno : 0; }
-    std::int64_t highSortNo() const override { return info_ ? info_->highsortno : 0; }
-    std::int64_t claimFlag() const override { return info_ ? info_->getenc : 0; }
     void requestInfo() override;
     void sendHubRequests() override;
 
@@ -96,13 +90,11 @@ class ExploreDataPool final : public MysteryGamePool {
     ExploreDataPool() = default;
 
     bool lapRewardWaiting() const;
-    bool clearClaimFlag() override;
     void deriveHighList() override { highFromNormal(kHighThreshold); }
     void onPlayEnded() override;
     void onClaimEnded() override { showRedPoint(); }
     void sendClaimState() override;
 
-    std::optional<Info> info_;
     pkt::SC_XDTM_RanomStep roll_;
     std::size_t eventIndex_ = 1;
     std::int64_t stepCounter_ = 1;

@@ -1,18 +1,14 @@
 #include "app/ui/mystery/explore/MysteryExploreUI.h"
 
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/Openers.h"
-#include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
-#include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
@@ -62,11 +58,10 @@ constexpr const char* kMapCell = "mystery explore map";
 void MysteryExploreUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    binder.onClick("//Button_close", [this] {
-        showUI(eUI::UI_MysteryMain);
-        close();
-    });
     widgets_ = Widgets{
+        .frame = MatchWindowParts::bindFrame(
+            *this, binder, ExploreDataPool::get(), kHelp,
+            {.one = [this] { matchBtnEvent(1); }, .ten = [this] { matchBtnEvent(2); }}),
         .lapRed = binder.ref<engine::Node>("//Image_rewardRed"),
         .shop = binder.onClickRef<engine::ui::Button>("//Button_shop",
                                                       [] {
@@ -77,26 +72,8 @@ void MysteryExploreUI::build() {
                                                           }
                                                       }),
         .stoneNum = binder.ref<engine::ui::Text>("//Text_stoneNum"),
-        .claim =
-            binder.onClickRef<engine::ui::Button>("//Button_get",
-                                                  [this] {
-                                                      MysteryDataPool::get().setGetType(g_qzmztype::XDTM);
-                                                      showUI(eUI::UI_MysterEndReward);
-                                                  }),
-        .claimed = binder.ref<engine::Node>("//Image_geted"),
-        .score = binder.ref<engine::ui::Text>("//Text_score"),
         .lapsPanel = binder.ref<engine::Node>("//Panel_num"),
         .laps = binder.ref<engine::ui::Text>("//Panel_num/Text_exploreNum"),
-        .rank = binder.ref<engine::ui::Text>("//Text_rank"),
-        .countdown = binder.ref<engine::ui::Text>("//Text_cd"),
-        .oneCost = binder.ref<engine::Node>("//Panel_oneCost"),
-        .oneCostText = binder.ref<engine::ui::Text>("//Panel_oneCost/Text_cost"),
-        .tenCostText = binder.ref<engine::ui::Text>("//Panel_tenCost/Text_cost"),
-        .freeText = binder.ref<engine::ui::Text>("//Text_freeText"),
-        .glow = binder.ref<engine::Node>("//ArmatureNode_light"),
-        .playPage = binder.ref<engine::Node>("//Panel_start"),
-        .endPage = binder.ref<engine::Node>("//Panel_end"),
-        .endText = binder.ref<engine::ui::Text>("//Text_ex"),
         .keep = binder.ref<engine::Node>("//Panel_keep"),
         .rollPanel = binder.ref<engine::Node>("//Panel_btnPanel"),
         .map = binder.ref<engine::ui::ScrollView>("//ScrollView_map"),
@@ -105,25 +82,11 @@ void MysteryExploreUI::build() {
         .portal = binder.ref<engine::Node>("//Panel_point"),
         .portalAnim = binder.ref<engine::Node>("//Panel_point/ArmatureNode_point"),
         .figure = binder.ref<engine::Node>("//Panel_hero"),
-        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
         .stone = binder.onClickRef<engine::ui::Button>(
             "//Button_stone", [this] { showUI(eUI::UI_ExploreRandom, ExploreRandomUI::Args{.page = 2}); }),
         .lapReward = binder.onClickRef<engine::ui::Button>("//Button_reward",
                                                            [this] { showUI(eUI::UI_ExploreRoundReward); }),
     };
-    binder.onClick("//Button_ask", [] { GlobalFun::showHelp(kHelp); });
-    binder.onClick("//Button_rank", [] { ExploreDataPool::get().openRankWind(); });
-    binder.onClick("//Button_oneBtn", [this] { matchBtnEvent(1); });
-    binder.onClick("//Button_tenBtn", [this] { matchBtnEvent(2); });
-    rankRows_ = partsOf<MatchWindowParts::RankRowWidgets, 3>([&](std::size_t i) {
-        auto& panel = binder.ref<engine::Node>("//Panel_rank" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(panel, std::string(kLayout) + " rank row");
-        return MatchWindowParts::RankRowWidgets{
-            .panel = panel,
-            .name = part.ref<engine::ui::Text>("//Text_name"),
-            .score = part.ref<engine::ui::Text>("//Text_scoreNum"),
-        };
-    });
     widgets_->mapModel->setVisible(false);
     widgets_->stepModel->setVisible(false);
     widgets_->shop->setVisible(false);
@@ -156,7 +119,7 @@ void MysteryExploreUI::build() {
         widgets_->shop->setVisible(state.shown);
     });
     registEvent([this](const evt::MYSTERY_EXPLORESETRUNSTATE& state) {
-        MatchWindowParts::paintClaimState(widgets_->claim, widgets_->claimed, state.state);
+        MatchWindowParts::paintClaimState(widgets_->frame, state.state);
     });
     registEvent(EVT::MYSTERY_EXPLOREUPDATEBASEINFO, EventHandler([this](const EventArgs&) { setBaseInfo(); }),
                 this);
@@ -182,7 +145,7 @@ void MysteryExploreUI::build() {
 
 void MysteryExploreUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_->topBar, this, 4);
+    TopBarUI::entrance(widgets_->frame.topBar, this, 4);
 }
 
 void MysteryExploreUI::setBaseInfo() {
@@ -190,9 +153,8 @@ void MysteryExploreUI::setBaseInfo() {
     if (!info) {
         return;
     }
-    widgets_->score->setString(std::to_string(info->score));
+    MatchWindowParts::paintScore(widgets_->frame, info->score, info->normalsortno, info->highsortno);
     widgets_->laps->setString(std::to_string(info->round));
-    widgets_->rank->setString(MatchWindowParts::placeText(info->normalsortno, info->highsortno));
     widgets_->shop->setVisible(info->shop > 0);
     updateStone();
 }
@@ -483,10 +445,7 @@ void MysteryExploreUI::rollAction(int mode) {
     if (!info) {
         return;
     }
-    const MysteryPrices prices = pool.getCost();
-    const std::int64_t cost = mode == 1 ? (info->freetimes > 0 ? 0 : prices.single) : prices.ten;
-    if (PlayerData::get().getUnbind() < static_cast<double>(cost)) {
-        showUI(eUI::UI_ShopGoldNotEnough);
+    if (!MatchWindowParts::paysForDraw(*this, mode == 1, info->freetimes, pool.getCost())) {
         return;
     }
     ExploreMsg::sendExploreRandomEvent(mode == 1 ? 1 : 10);
@@ -513,16 +472,13 @@ void MysteryExploreUI::matchBtnEvent(int mode) {
 void MysteryExploreUI::setCostInfo() {
     ExploreDataPool& pool = ExploreDataPool::get();
     if (const auto& info = pool.getInfoData()) {
-        MatchWindowParts::paintCosts({widgets_->freeText, widgets_->oneCost, widgets_->oneCostText,
-                                      widgets_->tenCostText, widgets_->glow},
-                                     info->freetimes, pool.getCost());
+        MatchWindowParts::paintCosts(widgets_->frame.costs, info->freetimes, pool.getCost());
     }
 }
 
 void MysteryExploreUI::setPageInfo() {
     const bool playing = ExploreDataPool::get().getEndtime() > 0;
-    widgets_->playPage->setVisible(playing);
-    widgets_->endPage->setVisible(!playing);
+    MatchWindowParts::paintPage(widgets_->frame, playing);
     if (!playing) {
         setEndInfo();
     }
@@ -532,8 +488,7 @@ void MysteryExploreUI::setEndInfo() {
     widgets_->lapReward->setVisible(false);
     widgets_->lapsPanel->setVisible(false);
     widgets_->map->setTouchEnabled(false);
-    MatchWindowParts::paintEndView(widgets_->endText, widgets_->claim, widgets_->claimed, *rankRows_,
-                                   ExploreDataPool::get());
+    MatchWindowParts::paintEndView(widgets_->frame, ExploreDataPool::get());
 }
 
 void MysteryExploreUI::updateRedPoint() {
@@ -541,5 +496,5 @@ void MysteryExploreUI::updateRedPoint() {
 }
 
 void MysteryExploreUI::updateTime() {
-    widgets_->countdown->setString(GlobalFun::formatTime(ExploreDataPool::get().getTime()));
+    MatchWindowParts::paintCountdown(widgets_->frame, ExploreDataPool::get());
 }

@@ -49,24 +49,12 @@ class MysteryExploreUI : public GameUI {
 
   private:
     struct Widgets {
+        MatchWindowParts::GameFrame frame;
         WidgetRef<engine::Node> lapRed;
         WidgetRef<engine::ui::Button> shop;
         WidgetRef<engine::ui::Text> stoneNum;
-        WidgetRef<engine::ui::Button> claim;
-        WidgetRef<engine::Node> claimed;
-        WidgetRef<engine::ui::Text> score;
         WidgetRef<engine::Node> lapsPanel;
         WidgetRef<engine::ui::Text> laps;
-        WidgetRef<engine::ui::Text> rank;
-        WidgetRef<engine::ui::Text> countdown;
-        WidgetRef<engine::Node> oneCost;
-        WidgetRef<engine::ui::Text> oneCostText;
-        WidgetRef<engine::ui::Text> tenCostText;
-        WidgetRef<engine::ui::Text> freeText;
-        WidgetRef<engine::Node> glow;
-        WidgetRef<engine::Node> playPage;
-        WidgetRef<engine::Node> endPage;
-        WidgetRef<engine::ui::Text> endText;
         WidgetRef<engine::Node> keep;
         WidgetRef<engine::Node> rollPanel;
         WidgetRef<engine::ui::ScrollView> map;
@@ -75,7 +63,6 @@ class MysteryExploreUI : public GameUI {
         WidgetRef<engine::Node> portal;
         WidgetRef<engine::Node> portalAnim;
         WidgetRef<engine::Node> figure;
-        WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::Button> stone;
         WidgetRef<engine::ui::Button> lapReward;
     };
@@ -109,7 +96,6 @@ class MysteryExploreUI : public GameUI {
     void rollAction(int mode);
 
     std::optional<WidgetBinder> binder_;
-    std::optional<MatchWindowParts::TopRows> rankRows_;
     std::optional<Widgets> widgets_;
 
     std::vector<MapNode> maps_;

@@ -147,14 +147,6 @@ void MatchDataPool::sendHubRequests() {
     MatchMsg::sendOpenMatchEvent();
 }
 
-bool MatchDataPool::clearClaimFlag() {
-    if (!info_) {
-        return false;
-    }
-    info_->getenc = 0;
-    return true;
-}
-
 void MatchDataPool::sendClaimState() {
     EventManager::sendEvent(evt::MYSTERY_MATCHUPDATEBTNSTATE{0});
 }

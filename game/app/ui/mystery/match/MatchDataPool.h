@@ -15,15 +15,13 @@
 #include <optional>
 #include <vector>
 
-class MatchDataPool final : public MysteryGamePool {
+class MatchDataPool final : public MysteryRecordPool<pkt::SC_HSDB_OpenDlg> {
   public:
-    using Info = pkt::SC_HSDB_OpenDlg;
     static constexpr std::int64_t kHighScore = 27600;
 
     static MatchDataPool& get();
 
     void setInfoData(const Info& info);
-    const std::optional<Info>& getInfoData() const { return info_; }
     void setCurType(int kind) { kind_ = kind; }
     int getCurType() const { return kind_; }
 
@@ -58,10 +56,6 @@ class MatchDataPool final : public MysteryGamePool {
     eUI window() const override { return eUI::UI_MysteryMatch; }
     std::string rankTitle() const override { return "mystery/duobaoz.png"; }
     std::int64_t highThreshold() const override { return kHighScore; }
-    bool hasInfo() const override { return info_.has_value(); }
-    std::int64_t normalSortNo() const override { return info_ ? info_->normalsortno : 0; }
-    std::int64_t highSortNo() const override { return info_ ? info_->highsortno : 0; }
-    std::int64_t claimFlag() const override { return info_ ? info_->getenc : 0; }
     void requestInfo() override;
     void sendHubRequests() override;
 
@@ -70,12 +64,10 @@ class MatchDataPool final : public MysteryGamePool {
   private:
     MatchDataPool() = default;
 
-    bool clearClaimFlag() override;
     void onPlayEnded() override { showRedPoint(); }
     void onClaimEnded() override { showRedPoint(); }
     void sendClaimState() override;
 
-    std::optional<Info> info_;
     int kind_ = 1;
     std::uint32_t oneResult_ = 0;
     std::vector<std::uint32_t> tenResult_;

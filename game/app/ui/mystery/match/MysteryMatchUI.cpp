@@ -1,16 +1,12 @@
 #include "app/ui/mystery/match/MysteryMatchUI.h"
 
-#include "app/global/helper/Openers.h"
-#include "app/global/helper/TimeFormats.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/match/MatchEvents.h"
@@ -37,39 +33,14 @@ constexpr const char* kMatchHighRing = "mystery/jingyingduodiban.png";
 void MysteryMatchUI::build() {
     binder_.emplace(bindLayout(kLayout));
     WidgetBinder& binder = *binder_;
-    binder.onClick("//Button_close", [this] {
-        showUI(eUI::UI_MysteryMain);
-        close();
-    });
-    binder.onClick("//Button_ask", [] { GlobalFun::showHelp(kHelp); });
-    binder.onClick("//Button_rank", [] { MatchDataPool::get().openRankWind(); });
-    binder.onClick("//Button_oneBtn", [this] { draw(1); });
-    binder.onClick("//Button_tenBtn", [this] { draw(10); });
     widgets_ = Widgets{
-        .claim =
-            binder.onClickRef<engine::ui::Button>("//Button_get",
-                                                  [this] {
-                                                      MysteryDataPool::get().setGetType(g_qzmztype::HSDB);
-                                                      showUI(eUI::UI_MysterEndReward);
-                                                  }),
+        .frame = MatchWindowParts::bindFrame(*this, binder, MatchDataPool::get(), kHelp,
+                                             {.one = [this] { draw(1); }, .ten = [this] { draw(10); }}),
         .ring = binder.ref<engine::Node>("//Panel_itemPanel"),
         .ringBackground = binder.ref<engine::ui::ImageView>("//Panel_itemPanel/Image_itembg"),
-        .score = binder.ref<engine::ui::Text>("//Text_score"),
-        .rank = binder.ref<engine::ui::Text>("//Text_rank"),
-        .countdown = binder.ref<engine::ui::Text>("//Text_cd"),
         .pool = binder.ref<engine::ui::Text>("//Text_cumNum"),
-        .freeText = binder.ref<engine::ui::Text>("//Text_freeText"),
-        .oneCost = binder.ref<engine::Node>("//Panel_oneCost"),
-        .oneCostText = binder.ref<engine::ui::Text>("//Panel_oneCost/Text_cost"),
-        .tenCostText = binder.ref<engine::ui::Text>("//Panel_tenCost/Text_cost"),
-        .glow = binder.ref<engine::Node>("//ArmatureNode_light"),
         .marker = binder.ref<engine::Node>("//Image_sign"),
         .cover = binder.ref<engine::Node>("//Panel_keep"),
-        .playView = binder.ref<engine::Node>("//Panel_start"),
-        .endView = binder.ref<engine::Node>("//Panel_end"),
-        .endText = binder.ref<engine::ui::Text>("//Text_ex"),
-        .claimed = binder.ref<engine::Node>("//Image_geted"),
-        .topBar = binder.ref<engine::Node>("//ProjectNode_1"),
         .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t k) -> engine::ui::CheckBox& {
             const int i = static_cast<int>(k);
             auto& tab = binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(i + 1));
@@ -97,15 +68,6 @@ void MysteryMatchUI::build() {
     };
     binder.onClick("//Button_record", [this] { showUI(eUI::ui_MatchRecord); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::huangshi)); });
-    rankRows_ = partsOf<MatchWindowParts::RankRowWidgets, 3>([&](std::size_t i) {
-        auto& panel = binder.ref<engine::Node>("//Panel_rank" + std::to_string(i + 1));
-        WidgetBinder part = binderFor(panel, std::string(kLayout) + " rank row");
-        return MatchWindowParts::RankRowWidgets{
-            .panel = panel,
-            .name = part.ref<engine::ui::Text>("//Text_name"),
-            .score = part.ref<engine::ui::Text>("//Text_scoreNum"),
-        };
-    });
     widgets_->marker->setVisible(false);
     widgets_->cover->setVisible(false);
 
@@ -128,14 +90,13 @@ void MysteryMatchUI::build() {
         }
     });
     registEvent([this](const evt::MYSTERY_MATCHUPDATEBTNSTATE& state) {
-        MatchWindowParts::paintClaimState(widgets_->claim, widgets_->claimed, state.getenc);
+        MatchWindowParts::paintClaimState(widgets_->frame, state.getenc);
     });
     registHearbeat();
 
     setBaseInfo();
     const bool playing = MatchDataPool::get().getEndtime() > 0;
-    widgets_->playView->setVisible(playing);
-    widgets_->endView->setVisible(!playing);
+    MatchWindowParts::paintPage(widgets_->frame, playing);
     for (engine::ui::CheckBox* tab : widgets_->tabs) {
         tab->setVisible(playing);
     }
@@ -148,7 +109,7 @@ void MysteryMatchUI::build() {
 
 void MysteryMatchUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_->topBar, this, 4);
+    TopBarUI::entrance(widgets_->frame.topBar, this, 4);
 }
 
 void MysteryMatchUI::setBaseInfo() {
@@ -156,8 +117,7 @@ void MysteryMatchUI::setBaseInfo() {
     if (!info) {
         return;
     }
-    widgets_->score->setString(std::to_string(info->score));
-    widgets_->rank->setString(MatchWindowParts::placeText(info->normalsortno, info->highsortno));
+    MatchWindowParts::paintScore(widgets_->frame, info->score, info->normalsortno, info->highsortno);
 }
 
 void MysteryMatchUI::turnTo(int page) {
@@ -188,9 +148,7 @@ void MysteryMatchUI::setCostInfo() {
         return;
     }
     widgets_->pool->setString(GlobalFun::numberChange(pool.getPool()));
-    MatchWindowParts::paintCosts(
-        {widgets_->freeText, widgets_->oneCost, widgets_->oneCostText, widgets_->tenCostText, widgets_->glow},
-        pool.getFreeTimes(), pool.getCost());
+    MatchWindowParts::paintCosts(widgets_->frame.costs, pool.getFreeTimes(), pool.getCost());
 }
 
 void MysteryMatchUI::draw(int count) {
@@ -198,10 +156,7 @@ void MysteryMatchUI::draw(int count) {
     if (!pool.getInfoData()) {
         return;
     }
-    const MysteryPrices prices = pool.getCost();
-    const std::int64_t cost = count == 1 ? (pool.getFreeTimes() > 0 ? 0 : prices.single) : prices.ten;
-    if (PlayerData::get().getUnbind() < static_cast<double>(cost)) {
-        showUI(eUI::UI_ShopGoldNotEnough);
+    if (!MatchWindowParts::paysForDraw(*this, count == 1, pool.getFreeTimes(), pool.getCost())) {
         return;
     }
     MatchMsg::sendMatchRandomEvent(page_, count);
@@ -209,12 +164,11 @@ void MysteryMatchUI::draw(int count) {
 }
 
 void MysteryMatchUI::setEndInfo() {
-    MatchWindowParts::paintEndView(widgets_->endText, widgets_->claim, widgets_->claimed, *rankRows_,
-                                   MatchDataPool::get());
+    MatchWindowParts::paintEndView(widgets_->frame, MatchDataPool::get());
 }
 
 void MysteryMatchUI::updateTime() {
-    widgets_->countdown->setString(GlobalFun::formatTime(MatchDataPool::get().getTime()));
+    MatchWindowParts::paintCountdown(widgets_->frame, MatchDataPool::get());
 }
 
 void MysteryMatchUI::startRun() {

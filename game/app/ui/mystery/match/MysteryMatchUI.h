@@ -39,25 +39,12 @@ class MysteryMatchUI : public GameUI {
         WidgetRef<engine::ui::Text> count;
     };
     struct Widgets {
-        WidgetRef<engine::Node> claim;
+        MatchWindowParts::GameFrame frame;
         WidgetRef<engine::Node> ring;
         WidgetRef<engine::ui::ImageView> ringBackground;
-        WidgetRef<engine::ui::Text> score;
-        WidgetRef<engine::ui::Text> rank;
-        WidgetRef<engine::ui::Text> countdown;
         WidgetRef<engine::ui::Text> pool;
-        WidgetRef<engine::ui::Text> freeText;
-        WidgetRef<engine::Node> oneCost;
-        WidgetRef<engine::ui::Text> oneCostText;
-        WidgetRef<engine::ui::Text> tenCostText;
-        WidgetRef<engine::Node> glow;
         WidgetRef<engine::Node> marker;
         WidgetRef<engine::Node> cover;
-        WidgetRef<engine::Node> playView;
-        WidgetRef<engine::Node> endView;
-        WidgetRef<engine::ui::Text> endText;
-        WidgetRef<engine::Node> claimed;
-        WidgetRef<engine::Node> topBar;
         std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
         std::array<WidgetRef<engine::ui::Button>, 2> switches;
         std::array<RingCell, 8> cells;
@@ -74,7 +61,6 @@ class MysteryMatchUI : public GameUI {
     void showResult();
 
     std::optional<WidgetBinder> binder_;
-    std::optional<MatchWindowParts::TopRows> rankRows_;
     std::optional<Widgets> widgets_;
 
     int page_ = 1;

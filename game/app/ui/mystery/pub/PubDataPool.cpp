@@ -118,14 +118,6 @@ void PubDataPool::deriveHighList() {
     highFromNormal(static_cast<double>(kHighScore));
 }
 
-bool PubDataPool::clearClaimFlag() {
-    if (!info_) {
-        return false;
-    }
-    info_->GetEnc = 0;
-    return true;
-}
-
 void PubDataPool::reset() {
     resetGame();
     info_.reset();

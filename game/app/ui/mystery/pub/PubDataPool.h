@@ -12,9 +12,10 @@
 #include <optional>
 #include <vector>
 
-class PubDataPool final : public MysteryGamePool {
+class PubDataPool final
+    : public MysteryRecordPool<pkt::SC_GetPubInfo, &pkt::SC_GetPubInfo::NormalSortNo,
+                               &pkt::SC_GetPubInfo::HighSortNo, &pkt::SC_GetPubInfo::GetEnc> {
   public:
-    using Info = pkt::SC_GetPubInfo;
     static constexpr std::uint32_t kCards = 8;
     // Normal entries above this score make the high ranking until the server's list arrives.
     static constexpr std::uint32_t kHighScore = 1350;
@@ -24,7 +25,6 @@ class PubDataPool final : public MysteryGamePool {
     static PubDataPool& get();
 
     void setInfoData(const Info& info);
-    const std::optional<Info>& getInfoData() const { return info_; }
     void setCardInfo(const pkt::SC_PubDealCard& reply);
     void setCardState(std::uint32_t pos);
     void addDealCount();
@@ -44,10 +44,6 @@ class PubDataPool final : public MysteryGamePool {
     eUI window() const override { return eUI::UI_MysteryPub; }
     std::string rankTitle() const override { return "mystery/jiuguanpaihangbang.png"; }
     std::int64_t highThreshold() const override { return kHighScore; }
-    bool hasInfo() const override { return info_.has_value(); }
-    std::int64_t normalSortNo() const override { return info_ ? info_->NormalSortNo : 0; }
-    std::int64_t highSortNo() const override { return info_ ? info_->HighSortNo : 0; }
-    std::int64_t claimFlag() const override { return info_ ? info_->GetEnc : 0; }
     void requestInfo() override;
     void sendHubRequests() override;
 
@@ -56,9 +52,6 @@ class PubDataPool final : public MysteryGamePool {
   private:
     PubDataPool() = default;
 
-    bool clearClaimFlag() override;
     // Normal entries above 1350 until the server's high list arrives.
     void deriveHighList() override;
-
-    std::optional<Info> info_;
 };

@@ -134,14 +134,6 @@ void MysteryWellDataPool::sendHubRequests() {
     MysteryWellMsg::sendYhzjSort();
 }
 
-bool MysteryWellDataPool::clearClaimFlag() {
-    if (!info_) {
-        return false;
-    }
-    info_->getenc = 0;
-    return true;
-}
-
 bool MysteryWellDataPool::tickMore() {
     bool running = false;
     if (waterCd_ > 0) {

@@ -13,9 +13,8 @@
 #include <utility>
 #include <vector>
 
-class MysteryWellDataPool final : public MysteryGamePool {
+class MysteryWellDataPool final : public MysteryRecordPool<pkt::SC_YHZJ_OpenDlg> {
   public:
-    using Info = pkt::SC_YHZJ_OpenDlg;
     static constexpr std::int64_t kHighScore = 2500;
     static constexpr int kSlots = 6;
     static constexpr std::int32_t kCrystalItem = 40514;  // ITEM_ID_YHZJ
@@ -30,7 +29,6 @@ class MysteryWellDataPool final : public MysteryGamePool {
     static MysteryWellDataPool& get();
 
     void setInfoData(const Info& info);
-    const std::optional<Info>& getInfoData() const { return info_; }
     const pkt::OneCrystal* crystal(int id) const;
     void updateOneCrystal(std::uint8_t state, int id, std::int32_t oktime,
                           std::optional<std::uint8_t> kind = {});
@@ -59,10 +57,6 @@ class MysteryWellDataPool final : public MysteryGamePool {
     eUI window() const override { return eUI::UI_MysteryWell; }
     std::string rankTitle() const override { return "mystery/yonghengbang.png"; }
     std::int64_t highThreshold() const override { return kHighScore; }
-    bool hasInfo() const override { return info_.has_value(); }
-    std::int64_t normalSortNo() const override { return info_ ? info_->normalsortno : 0; }
-    std::int64_t highSortNo() const override { return info_ ? info_->highsortno : 0; }
-    std::int64_t claimFlag() const override { return info_ ? info_->getenc : 0; }
     void requestInfo() override;
     void sendHubRequests() override;
 
@@ -71,7 +65,6 @@ class MysteryWellDataPool final : public MysteryGamePool {
   private:
     MysteryWellDataPool() = default;
 
-    bool clearClaimFlag() override;
     void onPlayEnded() override { showRedPoint(); }
     void onClaimEnded() override { showRedPoint(); }
     std::vector<eUI> closedAtPlayEnd() const override {
@@ -80,7 +73,6 @@ class MysteryWellDataPool final : public MysteryGamePool {
     // The watering cool-down and each planted crystal's growth.
     bool tickMore() override;
 
-    std::optional<Info> info_;
     std::int64_t waterCd_ = 0;
     std::int64_t matureTime_ = 0;
     std::vector<pkt::OneWaterPlayer> water_;
