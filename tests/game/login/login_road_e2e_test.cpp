@@ -399,6 +399,8 @@ TEST_F(LoginRoadFixture, ReturningToLoginWithAnotherAccountClearsThePreviousOne)
 
     openLogin();
     ASSERT_TRUE(accountQueried()) << "the previous answer is still there";
+    // The new login window fetches the server list again; a button tapped before it is in only says so.
+    ASSERT_TRUE(waitFor([] { return LoginState::get().serverListPacket.serverlist.has_value(); }));
     EXPECT_EQ(kept, 0) << "the same account keeps its reconnect pools";
     ASSERT_TRUE(client.tap("//Button_inputUser"));
     ASSERT_TRUE(client.isShown(eUI::UI_Login_Box));
