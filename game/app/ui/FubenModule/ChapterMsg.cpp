@@ -51,10 +51,8 @@ std::optional<std::uint32_t> decimal(const std::string& text) {
 }
 
 void sendCleanUp(std::uint32_t kind, std::vector<std::string> param) {
-    pkt::C2S_CleanUp msg;
-    msg.CleanUpType = kind;
-    msg.Param = std::move(param);
-    SendGamePacket(msg, awaits<pkt::S2C_CleanUp>);
+    SendGamePacket(pkt::C2S_CleanUp{.CleanUpType = kind, .Param = std::move(param)},
+                   awaits<pkt::S2C_CleanUp>);
 }
 
 void showRewards(const std::vector<pkt::DupResultItems>& list) {
@@ -273,30 +271,21 @@ void registHandlers() {
 }  // namespace
 
 void reqGetChapters(std::uint8_t dupType) {
-    pkt::C2S_GetChapters msg;
-    msg.Type = dupType;
-    SendGamePacket(msg, awaits<pkt::S2C_GetChapters>);
+    SendGamePacket(pkt::C2S_GetChapters{dupType}, awaits<pkt::S2C_GetChapters>);
 }
 
 void reqGetCheckPoints(std::uint8_t dupType, std::uint32_t chapterId) {
-    pkt::C2S_GetCheckPoints msg;
-    msg.Type = dupType;
-    msg.ChapterID = chapterId;
-    SendGamePacket(msg);
+    SendGamePacket(pkt::C2S_GetCheckPoints{.Type = dupType, .ChapterID = chapterId});
 }
 
 void reqGetCheckPointInfo(std::uint8_t dupType, std::uint32_t checkpointId) {
-    pkt::C2S_GetCheckPointInfo msg;
-    msg.Type = dupType;
-    msg.DefineID = checkpointId;
-    SendGamePacket(msg, awaits<pkt::S2C_GetCheckPointInfo>);
+    SendGamePacket(pkt::C2S_GetCheckPointInfo{.Type = dupType, .DefineID = checkpointId},
+                   awaits<pkt::S2C_GetCheckPointInfo>);
 }
 
 void reqGetChpater(std::uint8_t dupType, std::uint32_t chapterId) {
-    pkt::C2S_ChapterInfo msg;
-    msg.Type = dupType;
-    msg.ChapterID = chapterId;
-    SendGamePacket(msg, awaits<pkt::S2C_ChapterInfo>);
+    SendGamePacket(pkt::C2S_ChapterInfo{.Type = dupType, .ChapterID = chapterId},
+                   awaits<pkt::S2C_ChapterInfo>);
 }
 
 bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t staminaCost) {
@@ -321,10 +310,7 @@ bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t 
     }
     BattleData::setBattleUiCfg(settings);
     ChapterDataPool::get().saveDupResult(std::nullopt);
-    pkt::C2S_EnterDup msg;
-    msg.Type = dupType;
-    msg.DefineID = checkpointId;
-    SendGamePacket(msg, awaits<pkt::S2C_DupResult>);
+    SendGamePacket(pkt::C2S_EnterDup{.Type = dupType, .DefineID = checkpointId}, awaits<pkt::S2C_DupResult>);
     return true;
 }
 
@@ -347,45 +333,32 @@ void upClearnFlagInit() {
 }
 
 void UpClearnAutoSela(std::uint8_t isCheck, std::uint8_t isAutoSela) {
-    pkt::CS_UpSetClearnFlag msg;
-    msg.IsCheck = isCheck;
-    msg.IsAutoSela = isAutoSela;
-    SendGamePacket(msg, awaits<pkt::SC_UpClearnFlagInit>);
+    SendGamePacket(pkt::CS_UpSetClearnFlag{.IsCheck = isCheck, .IsAutoSela = isAutoSela},
+                   awaits<pkt::SC_UpClearnFlagInit>);
 }
 
 void repDupStarEnc(std::uint8_t dupType, std::uint32_t chapterId, std::uint32_t starLimit) {
-    pkt::C2S_DupStarEnc msg;
-    msg.Type = dupType;
-    msg.DefineID = chapterId;
-    msg.Star = starLimit;
-    SendGamePacket(msg, awaits<pkt::S2C_DupStarEnc>);
+    SendGamePacket(pkt::C2S_DupStarEnc{.Type = dupType, .DefineID = chapterId, .Star = starLimit},
+                   awaits<pkt::S2C_DupStarEnc>);
 }
 
 void reqDupStarRank(std::uint8_t dupType) {
-    pkt::C2S_DupStarRank msg;
-    msg.Type = dupType;
-    SendGamePacket(msg, awaits<pkt::S2C_DupStarRank>);
+    SendGamePacket(pkt::C2S_DupStarRank{dupType}, awaits<pkt::S2C_DupStarRank>);
 }
 
 void reqBuyCheckpointTimes(std::uint8_t dupType, std::uint32_t checkpointId) {
-    pkt::C2S_DupBuyTimes msg;
-    msg.Type = dupType;
-    msg.DefineID = checkpointId;
-    SendGamePacket(msg, awaits<pkt::S2C_DupUpdateTime>);
+    SendGamePacket(pkt::C2S_DupBuyTimes{.Type = dupType, .DefineID = checkpointId},
+                   awaits<pkt::S2C_DupUpdateTime>);
 }
 
 void reqGetCheckpointBox(std::uint8_t dupType, std::uint32_t checkpointId) {
-    pkt::C2S_GetCheckPointBox msg;
-    msg.Type = dupType;
-    msg.DefineID = checkpointId;
-    SendGamePacket(msg, awaits<pkt::S2C_GetCheckPointBox>);
+    SendGamePacket(pkt::C2S_GetCheckPointBox{.Type = dupType, .DefineID = checkpointId},
+                   awaits<pkt::S2C_GetCheckPointBox>);
 }
 
 void SendC2S_ChallengeFoe(std::uint32_t foeId) {
     ChapterDataPool::get().saveDupResult(std::nullopt);
-    pkt::C2S_ChallengeFoe msg;
-    msg.FoeID = foeId;
-    SendGamePacket(msg, awaits<pkt::S2C_ChallengeFoe>);
+    SendGamePacket(pkt::C2S_ChallengeFoe{foeId}, awaits<pkt::S2C_ChallengeFoe>);
 }
 
 void SendC2S_GetFoeInvasionData() {

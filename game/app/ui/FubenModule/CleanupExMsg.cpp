@@ -62,23 +62,17 @@ void sendGetCleanupSettingEvent() {
 }
 
 void sendSetCleanupSettingEvent(std::uint32_t s1, std::uint32_t s2, std::uint32_t s3, std::uint32_t autoUse) {
-    pkt::C2S_SetCleanUpSetting msg;
-    msg.MonsterUprising.AutoUse = autoUse;
-    msg.MonsterUprising.Strength = {s1, s2, s3};
-    SendGamePacket(msg, awaits<pkt::S2C_GetCleanUpSetting>);
+    SendGamePacket(pkt::C2S_SetCleanUpSetting{{.AutoUse = autoUse, .Strength = {s1, s2, s3}}},
+                   awaits<pkt::S2C_GetCleanUpSetting>);
 }
 
 void sendGetCleanupInfoEvent(const std::vector<pkt::CleanUpCheckPoint>& list) {
-    pkt::C2S_GetCheckPointLeftCount msg;
-    msg.List = list;
-    SendGamePacket(msg, awaits<pkt::S2C_GetCheckPointLeftCount>);
+    SendGamePacket(pkt::C2S_GetCheckPointLeftCount{list}, awaits<pkt::S2C_GetCheckPointLeftCount>);
 }
 
 void sendCleanUp(std::uint32_t kind, std::vector<std::string> param) {
-    pkt::C2S_CleanUp msg;
-    msg.CleanUpType = kind;
-    msg.Param = std::move(param);
-    SendGamePacket(msg, awaits<pkt::S2C_CleanUp>);
+    SendGamePacket(pkt::C2S_CleanUp{.CleanUpType = kind, .Param = std::move(param)},
+                   awaits<pkt::S2C_CleanUp>);
 }
 
 void sendMainClearnFlagInit() {
@@ -86,9 +80,7 @@ void sendMainClearnFlagInit() {
 }
 
 void sendMainClearnFlag(std::uint8_t flag) {
-    pkt::CS_UpSetMainClearnFlag msg;
-    msg.IsMainAutoSela = flag;
-    SendGamePacket(msg, awaits<pkt::SC_UpSetMainClearnFlag>);
+    SendGamePacket(pkt::CS_UpSetMainClearnFlag{flag}, awaits<pkt::SC_UpSetMainClearnFlag>);
 }
 
 void onModuleLoad() {

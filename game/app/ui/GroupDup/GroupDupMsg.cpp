@@ -193,11 +193,8 @@ void reqGroupDupCloseRoom(const std::string& guid) {
 }
 
 void reqGroupDupBeginBattle(const std::string& guid, std::uint8_t type, std::uint32_t dupid) {
-    pkt::CS_TeamDupBeginBattle msg;
-    msg.guid = guid;
-    msg.type = type;
-    msg.dupid = dupid;
-    SendGamePacket(msg, awaits<pkt::SC_TeamDupBeginBattle>);
+    SendGamePacket(pkt::CS_TeamDupBeginBattle{.guid = guid, .dupid = dupid, .type = type},
+                   awaits<pkt::SC_TeamDupBeginBattle>);
     BattleData::setBattleType(eFightType::FT_GROUPDUP_BATTLE);
 }
 

@@ -90,9 +90,7 @@ void installHooks() {
         CSSendLogin(user, token, login);
     };
     core.sendLoginPacket = [](const std::string& text) {
-        pkt::CS_LoginPacket packet;
-        packet.LoginStr = text;
-        SendGamePacket(packetId(EScriptPacketType::EPacket_CS_Login), packet);
+        SendGamePacket(packetId(EScriptPacketType::EPacket_CS_Login), pkt::CS_LoginPacket{text});
     };
     core.isLoginWindowShown = [] { return LoginWindows::isVisible(eUI::UI_LOGIN); };
     core.showLoginWindow = [] { openWindow(eUI::UI_LOGIN); };

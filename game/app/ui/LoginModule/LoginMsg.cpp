@@ -35,9 +35,7 @@ std::uint16_t id(EScriptPacketType type) {
 }
 
 void sendText(const nlohmann::json& text, int awaitedId) {
-    CS_LoginPacket packet;
-    packet.LoginStr = text.dump();
-    SendGamePacket(id(EScriptPacketType::EPacket_CS_Login), packet, awaitedId);
+    SendGamePacket(id(EScriptPacketType::EPacket_CS_Login), pkt::CS_LoginPacket{text.dump()}, awaitedId);
 }
 
 const std::string& chosenServerName() {
@@ -320,16 +318,15 @@ void CSLoginGame(const GameTickets& tickets) {
 }
 
 void CSCreateRole(const std::string& name, int sex) {
-    pkt::CS_LoginCreateRole msg;
-    msg.PlayerName = name;
-    msg.Sex = sex == 0 ? 0 : 1;
-    SendGamePacket(id(EScriptPacketType::EPacket_CS_CreateRole), msg, packetId(PktType::S2C_EnterMain));
+    SendGamePacket(
+        id(EScriptPacketType::EPacket_CS_CreateRole),
+        pkt::CS_LoginCreateRole{.PlayerName = name, .Sex = static_cast<std::uint32_t>(sex == 0 ? 0 : 1)},
+        packetId(PktType::S2C_EnterMain));
 }
 
 void CSCreateRandom(int sex) {
-    pkt::CS_RandNamePacket msg;
-    msg.sex = sex == 0 ? 0 : 1;
-    SendGamePacket(id(EScriptPacketType::EPacket_CS_RandomName), msg,
+    SendGamePacket(id(EScriptPacketType::EPacket_CS_RandomName),
+                   pkt::CS_RandNamePacket{static_cast<std::uint32_t>(sex == 0 ? 0 : 1)},
                    id(EScriptPacketType::EPacket_SC_RandomName));
 }
 

@@ -9,14 +9,9 @@ void sendAvatarList() {
 }
 
 void sendChangeAvatar(std::uint32_t id, std::uint8_t state) {
-    pkt::CS_ChangeAvatar request;
-    request.id = id;
-    request.state = state;
-    SendGamePacket(request, awaits<pkt::SC_ChangeAvatarRet>);
+    SendGamePacket(pkt::CS_ChangeAvatar{.id = id, .state = state}, awaits<pkt::SC_ChangeAvatarRet>);
 }
 
 void sendChangeAvatarBox(std::uint32_t frame) {
-    pkt::C2S_ChangeAvatarBox request;
-    request.ID = frame;
-    SendGamePacket(request, awaits<pkt::S2C_ChangeAvatarBox>);
+    SendGamePacket(pkt::C2S_ChangeAvatarBox{frame}, awaits<pkt::S2C_ChangeAvatarBox>);
 }

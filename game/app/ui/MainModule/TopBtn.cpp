@@ -81,9 +81,7 @@ void openActivity(MainUI& screen, std::int64_t activity) {
 }
 
 void openMarket(ShopType type) {
-    pkt::CS_OpenMarket request;
-    request.shoptype = toInt(type);
-    SendGamePacket(request, awaits<pkt::SC_OpenMarket>);
+    SendGamePacket(pkt::CS_OpenMarket{toInt(type)}, awaits<pkt::SC_OpenMarket>);
 }
 
 void openWeekTarget(MainUI& screen, std::size_t slot) {

@@ -4,8 +4,5 @@
 #include "app/public/ShopPacket.h"
 
 void sendChangeName(const std::string& name) {
-    pkt::C2S_ChangeName msg;
-    msg.ChangeType = 1;
-    msg.Name = name;
-    SendGamePacket(msg, awaits<pkt::S2C_ChangeName>);
+    SendGamePacket(pkt::C2S_ChangeName{.ChangeType = 1, .Name = name}, awaits<pkt::S2C_ChangeName>);
 }

@@ -217,10 +217,10 @@ void XMData::upLevel() {
 }
 
 void XMData::sendUpLevelMsg(std::int64_t selectpos) {
-    pkt::C2S_ForamtionUpSGZPacket msg;
-    msg.sgzlevel = static_cast<std::uint32_t>(getMainHeroSGZLevel());
-    msg.selectpos = static_cast<std::uint32_t>(selectpos);
-    SendGamePacket(msg, awaits<pkt::FormationSGZUpdatePacket>);
+    SendGamePacket(
+        pkt::C2S_ForamtionUpSGZPacket{.sgzlevel = static_cast<std::uint32_t>(getMainHeroSGZLevel()),
+                                      .selectpos = static_cast<std::uint32_t>(selectpos)},
+        awaits<pkt::FormationSGZUpdatePacket>);
 }
 
 bool XMData::getPartIsLighten(std::int64_t n) {

@@ -419,11 +419,10 @@ void ActivityDaily::signUp(SignType kind) {
         engine::log::error("sign-in: no sign-in record of kind {} to sign with", static_cast<int>(kind));
         return;
     }
-    pkt::CS_SignUp request;
-    request.signtype = static_cast<std::uint8_t>(kind);
-    request.alreaydtimes = found->alreaydtimes;
-    request.curtimes = found->curtimes;
-    SendGamePacket(request, awaits<pkt::SC_SignUpOk>);
+    SendGamePacket(pkt::CS_SignUp{.signtype = static_cast<std::uint8_t>(kind),
+                                  .alreaydtimes = found->alreaydtimes,
+                                  .curtimes = found->curtimes},
+                   awaits<pkt::SC_SignUpOk>);
 }
 
 namespace {

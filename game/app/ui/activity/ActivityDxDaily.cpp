@@ -304,9 +304,7 @@ void ActivityDxDaily::updateUI() {
 
 void ActivityDxDaily::signUp(std::uint32_t day) {
     ChargeSignRecord::setPending(day);
-    pkt::CS_ChargeSignReward request;
-    request.DayIndex = day;
-    SendGamePacket(request, awaits<pkt::SC_ChargeSignReward>);
+    SendGamePacket(pkt::CS_ChargeSignReward{day}, awaits<pkt::SC_ChargeSignReward>);
 }
 
 namespace {

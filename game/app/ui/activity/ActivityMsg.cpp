@@ -70,10 +70,7 @@ void onUpdate(const pkt::SC_ActivityUpdate& push) {
 }  // namespace
 
 void sendLianXuPreview(std::uint32_t activityId, std::uint32_t no) {
-    pkt::CS_LianChongYuLan request;
-    request.id = activityId;
-    request.no = no;
-    SendGamePacket(request, awaits<pkt::SC_LianChongYuLanResult>);
+    SendGamePacket(pkt::CS_LianChongYuLan{.id = activityId, .no = no}, awaits<pkt::SC_LianChongYuLanResult>);
 }
 
 void onModuleLoad() {

@@ -86,9 +86,7 @@ void getWineInfo() {
 }
 
 void sendWineReward(std::uint32_t mealId) {
-    pkt::C2S_GetCBPReward msg;
-    msg.DefineID = mealId;
-    SendGamePacket(msg, awaits<pkt::S2C_GetCBPReward>);
+    SendGamePacket(pkt::C2S_GetCBPReward{mealId}, awaits<pkt::S2C_GetCBPReward>);
 }
 
 void onModuleLoad() {

@@ -110,9 +110,7 @@ void ChargeCardDataPool::reset() {
 }
 
 void send_CS_OnlineRewardGet(std::uint32_t index) {
-    pkt::CS_OnlineRewardGet request;
-    request.index = index;
-    SendGamePacket(request, awaits<pkt::SC_OnlineRewardGet>);
+    SendGamePacket(pkt::CS_OnlineRewardGet{index}, awaits<pkt::SC_OnlineRewardGet>);
 }
 
 void Recv_SC_OnlineReward(const pkt::SC_OnlineReward& report) {

@@ -119,11 +119,10 @@ const gamedata::MarathonRow* rowOf(std::int64_t day) {
 }
 
 void sendClaim(const gamedata::MarathonRow& row, std::int64_t key) {
-    pkt::CS_MarathonGetEnc request;
-    request.day = static_cast<std::uint8_t>(row.defineid);
-    request.Choice = static_cast<std::uint8_t>(row.param);
-    request.key = static_cast<std::uint8_t>(key);
-    SendGamePacket(request, awaits<pkt::SC_MarathonEncRet>);
+    SendGamePacket(pkt::CS_MarathonGetEnc{.day = static_cast<std::uint8_t>(row.defineid),
+                                          .Choice = static_cast<std::uint8_t>(row.param),
+                                          .key = static_cast<std::uint8_t>(key)},
+                   awaits<pkt::SC_MarathonEncRet>);
 }
 
 }  // namespace

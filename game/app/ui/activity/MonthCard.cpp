@@ -89,9 +89,7 @@ bool MonthCard::checkIsCollect(std::uint8_t kind) {
 }
 
 void MonthCard::getReward(std::uint8_t kind) {
-    pkt::CS_ActivityYueKaGetEnc request;
-    request.enctype = kind;
-    SendGamePacket(request);
+    SendGamePacket(pkt::CS_ActivityYueKaGetEnc{kind});
     MonthCardData& data = MonthCardData::get();
     data.pending = true;
     data.pendingKind = kind;

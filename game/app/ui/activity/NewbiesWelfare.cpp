@@ -163,10 +163,8 @@ bool checkNewbiesWelfareShowRedPoint() {
 }
 
 void sendBuyNewbiesWelfareEvent(std::uint32_t product, std::uint32_t count) {
-    pkt::C2S_BeginnerBonusBuy request;
-    request.DefineID = product;
-    request.Count = count;
-    SendGamePacket(request, awaits<pkt::S2C_BeginnerBonusBuy>);
+    SendGamePacket(pkt::C2S_BeginnerBonusBuy{.DefineID = product, .Count = count},
+                   awaits<pkt::S2C_BeginnerBonusBuy>);
 }
 
 void S2C_BeginnerBonusData_func(const pkt::S2C_BeginnerBonusData& msg) {

@@ -222,10 +222,9 @@ VipGift* instance() {
 }  // namespace VipGiftPage
 
 void collectReward(ActivityVipEncType enctype, std::int64_t level) {
-    pkt::CS_GetActivityVipEnc request;
-    request.enctype = static_cast<std::uint32_t>(enctype);
-    request.level = static_cast<std::uint8_t>(level);
-    SendGamePacket(request, awaits<pkt::SC_ActivityVipEnc>);
+    SendGamePacket(pkt::CS_GetActivityVipEnc{.enctype = static_cast<std::uint32_t>(enctype),
+                                             .level = static_cast<std::uint8_t>(level)},
+                   awaits<pkt::SC_ActivityVipEnc>);
 }
 
 bool checkVipGiftShowRedPoint() {

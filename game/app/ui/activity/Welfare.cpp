@@ -351,11 +351,8 @@ void sendGetWeekBenefitsData() {
 }
 
 void sendGetWeekBenefitsReward(std::uint32_t defineId, std::uint32_t choice) {
-    pkt::C2S_GetWeekBenefitsReward request;
-    request.DefineID = defineId;
-    request.Seaoect = choice;
-    request.GetCount = 1;
-    SendGamePacket(request, awaits<pkt::S2C_GetWeekBenefitsReward>);
+    SendGamePacket(pkt::C2S_GetWeekBenefitsReward{.DefineID = defineId, .Seaoect = choice, .GetCount = 1},
+                   awaits<pkt::S2C_GetWeekBenefitsReward>);
 }
 
 void S2C_GetWeekBenefitsData_func(const pkt::S2C_GetWeekBenefitsData& msg) {

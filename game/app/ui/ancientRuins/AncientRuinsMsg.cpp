@@ -47,9 +47,7 @@ void sendEntryVoidBattleFieldEvent() {
 }
 
 void sendVoidBattleFieldChanllengeEvent(std::uint32_t targetIndex) {
-    pkt::C2S_VoidBattleFieldChallenge msg;
-    msg.TargetID = targetIndex;
-    SendGamePacket(msg, awaits<pkt::S2C_VoidBattleFieldChallenge>);
+    SendGamePacket(pkt::C2S_VoidBattleFieldChallenge{targetIndex}, awaits<pkt::S2C_VoidBattleFieldChallenge>);
 }
 
 void sendVoidBattleFieldGetBoxRewardEvent(std::int64_t /*box*/) {
@@ -61,9 +59,7 @@ void sendVoidBattleFieldResetEvent() {
 }
 
 void sendVBFGetRankingListEvent() {
-    pkt::CS_GetSortData msg;
-    msg.index = toIndex(SortType::VoidBattleField);
-    SendGamePacket(msg, awaits<pkt::SC_GetSortData>);
+    SendGamePacket(pkt::CS_GetSortData{toIndex(SortType::VoidBattleField)}, awaits<pkt::SC_GetSortData>);
 }
 
 void onModuleLoad() {

@@ -96,9 +96,7 @@ void sendGetArenaListEvent() {
 }
 
 void sendGetRankingListEvent() {
-    pkt::CS_GetSortData request;
-    request.index = toIndex(SortType::Arena);
-    SendGamePacket(request, awaits<pkt::SC_GetSortData>);
+    SendGamePacket(pkt::CS_GetSortData{toIndex(SortType::Arena)}, awaits<pkt::SC_GetSortData>);
 }
 
 void sendGetArenaRankEvent() {

@@ -282,19 +282,16 @@ void registerHandlers() {
 
 void sendC2S_InventoryUseItem(std::int64_t defineid, std::int64_t selectpos, std::int64_t usecount,
                               bool batch) {
-    pkt::CS_InventoryUseItem msg;
-    msg.defineid = static_cast<std::uint32_t>(defineid);
-    msg.selectpos = static_cast<std::uint32_t>(selectpos);
-    msg.usecount = static_cast<std::uint32_t>(usecount);
-    msg.useflag = batch ? 1 : 0;
-    SendGamePacket(msg, awaits<pkt::SC_InventoryUseItemRet>);
+    SendGamePacket(pkt::CS_InventoryUseItem{.defineid = static_cast<std::uint32_t>(defineid),
+                                            .selectpos = static_cast<std::uint32_t>(selectpos),
+                                            .usecount = static_cast<std::uint32_t>(usecount),
+                                            .useflag = static_cast<std::uint8_t>(batch ? 1 : 0)},
+                   awaits<pkt::SC_InventoryUseItemRet>);
 }
 
 void sendMsg_EquipQianghua(const std::string& uuid, std::int64_t times) {
-    pkt::CS_EquipQianghua msg;
-    msg.uuid = uuid;
-    msg.times = static_cast<std::uint32_t>(times);
-    SendGamePacket(msg, awaits<pkt::SC_EquipQianghuaRet>);
+    SendGamePacket(pkt::CS_EquipQianghua{.uuid = uuid, .times = static_cast<std::uint32_t>(times)},
+                   awaits<pkt::SC_EquipQianghuaRet>);
 }
 
 void sendMsg_EquipJinglian(const std::string& uuid, const std::vector<std::int64_t>& stones) {
@@ -311,17 +308,13 @@ void sendMsg_EquipJinglian(const std::string& uuid, const std::vector<std::int64
 }
 
 void sendMsg_EquipShengXing(const std::string& uuid, std::int64_t payType) {
-    pkt::CS_EquipUpStar msg;
-    msg.uuid = uuid;
-    msg.usetype = static_cast<std::uint8_t>(payType);
-    SendGamePacket(msg, awaits<pkt::SC_EquipUpStarRet>);
+    SendGamePacket(pkt::CS_EquipUpStar{.uuid = uuid, .usetype = static_cast<std::uint8_t>(payType)},
+                   awaits<pkt::SC_EquipUpStarRet>);
 }
 
 void sendMsg_EquipJewelImprove(const std::string& uuid, std::int64_t times) {
-    pkt::C2S_EquipJewelImprove msg;
-    msg.uuid = uuid;
-    msg.times = static_cast<std::uint32_t>(times);
-    SendGamePacket(msg, awaits<pkt::S2C_EquipJewelImprove>);
+    SendGamePacket(pkt::C2S_EquipJewelImprove{.uuid = uuid, .times = static_cast<std::uint32_t>(times)},
+                   awaits<pkt::S2C_EquipJewelImprove>);
 }
 
 void sendMsg_EquipDuanJin(const std::string& uuid) {

@@ -89,9 +89,8 @@ std::deque<std::string>& BarrageMsgInf() {
 }
 
 void sendBarrageSetIcon(int face) {
-    pkt::CS_ChatBarrageSetIcon msg;
-    msg.icon = static_cast<std::uint8_t>(face);
-    SendGamePacket(msg, awaits<pkt::SC_ChatBarrageSetIcon>);
+    SendGamePacket(pkt::CS_ChatBarrageSetIcon{static_cast<std::uint8_t>(face)},
+                   awaits<pkt::SC_ChatBarrageSetIcon>);
 }
 
 bool sendChatBarrage(const std::string& text) {
@@ -103,9 +102,7 @@ bool sendChatBarrage(const std::string& text) {
     if (sent.size() == kRemembered) {
         sent.pop_front();
     }
-    pkt::CS_ChatBarrage msg;
-    msg.msg = text;
-    SendGamePacket(msg);
+    SendGamePacket(pkt::CS_ChatBarrage{text});
     sent.push_back(text);
     return true;
 }

@@ -6,10 +6,7 @@
 #include "app/public/PacketEnum.h"
 
 void sendCheckLinupEvent(const std::string& playerGuid, bool isRobot) {
-    pkt::CS_LookPlayer msg;
-    msg.guid = playerGuid;
-    msg.robot = isRobot;
-    SendGamePacket(msg, awaits<pkt::SC_LookPlayer>);
+    SendGamePacket(pkt::CS_LookPlayer{.guid = playerGuid, .robot = isRobot}, awaits<pkt::SC_LookPlayer>);
 }
 
 void reqLookPlayer(const std::string& playerId, std::uint32_t serverId) {

@@ -53,9 +53,8 @@ std::string_view sortTypeName(SortType type) {
 namespace Rankings {
 
 void requestSortData(SortType type, bool awaitReply) {
-    pkt::CS_GetSortData request;
-    request.index = toIndex(type);
-    SendGamePacket(request, awaitReply ? awaits<pkt::SC_GetSortData> : AwaitedReply{});
+    SendGamePacket(pkt::CS_GetSortData{toIndex(type)},
+                   awaitReply ? awaits<pkt::SC_GetSortData> : AwaitedReply{});
 }
 
 }  // namespace Rankings

@@ -129,10 +129,8 @@ std::optional<double> BadgeData::equippedBadgeFactor() const {
 }
 
 void BadgeData::send_C2S_BadgeOperate(std::uint32_t operation, std::uint32_t badgeId) {
-    pkt::C2S_BadgeOperate msg;
-    msg.optype = operation;
-    msg.badgeid = badgeId;
-    SendGamePacket(msg, awaits<pkt::S2C_BadgeOperate>);
+    SendGamePacket(pkt::C2S_BadgeOperate{.optype = operation, .badgeid = badgeId},
+                   awaits<pkt::S2C_BadgeOperate>);
 }
 
 HG_REGISTER_POOL("BadgeData", [] { BadgeData::get().reset(); });

@@ -61,10 +61,9 @@ void SendC2S_GetTitleData() {
 }
 
 void SendC2S_TitleOperate(std::int64_t titleId, std::uint32_t operation) {
-    pkt::C2S_TitleOperate msg;
-    msg.OperateType = operation;
-    msg.TitleID = static_cast<std::uint32_t>(titleId);
-    SendGamePacket(msg, awaits<pkt::S2C_TitleOperate>);
+    SendGamePacket(
+        pkt::C2S_TitleOperate{.OperateType = operation, .TitleID = static_cast<std::uint32_t>(titleId)},
+        awaits<pkt::S2C_TitleOperate>);
 }
 
 void onModuleLoad() {

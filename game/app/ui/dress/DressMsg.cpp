@@ -54,28 +54,20 @@ std::optional<BagServices::DressLevels> dressLevelsOf(std::int64_t outfitId) {
 }  // namespace
 
 void SendC2S_FormationUpDressPacket(std::uint32_t dressid) {
-    pkt::C2S_FormationUpDressPacket msg;
-    msg.dressid = dressid;
-    SendGamePacket(msg, awaits<pkt::S2C_FormationUpDressPacket>);
+    SendGamePacket(pkt::C2S_FormationUpDressPacket{dressid}, awaits<pkt::S2C_FormationUpDressPacket>);
 }
 
 void SendCS_FormationQhDress(std::uint32_t dressid) {
-    pkt::CS_FormationQhDress msg;
-    msg.dressid = dressid;
-    SendGamePacket(msg, awaits<pkt::SC_FormationQhDressRet>);
+    SendGamePacket(pkt::CS_FormationQhDress{dressid}, awaits<pkt::SC_FormationQhDressRet>);
 }
 
 void SendCS_FormationTupoDress(std::uint32_t dressid) {
-    pkt::CS_FormationTpDress msg;
-    msg.dressid = dressid;
-    SendGamePacket(msg, awaits<pkt::SC_FormationTpDress>);
+    SendGamePacket(pkt::CS_FormationTpDress{dressid}, awaits<pkt::SC_FormationTpDress>);
 }
 
 void SendCS_FormationHyDress(std::uint32_t dressid, std::uint8_t operate) {
-    pkt::CS_FormationHyDress msg;
-    msg.dressid = dressid;
-    msg.operate = operate;
-    SendGamePacket(msg, awaits<pkt::SC_FormationHyDressRet>);
+    SendGamePacket(pkt::CS_FormationHyDress{.dressid = dressid, .operate = operate},
+                   awaits<pkt::SC_FormationHyDressRet>);
 }
 
 void SendCS_FormationDressFailure() {

@@ -20,9 +20,7 @@ void SendCS_EncCenterList() {
 }
 
 void SendCS_EncCenterGetEnc(const std::string& guid) {
-    pkt::CS_EncCenterGetEnc msg;
-    msg.guid = guid;
-    SendGamePacket(msg, awaits<pkt::SC_EncCenterGetEncOK>);
+    SendGamePacket(pkt::CS_EncCenterGetEnc{guid}, awaits<pkt::SC_EncCenterGetEncOK>);
 }
 
 void SendCS_EncCenterGetAll() {

@@ -38,15 +38,11 @@ void SendC2S_GetHallOfFameData() {
 }
 
 void SendC2S_HallOfFameWorship(const std::string& playerId) {
-    pkt::C2S_HallOfFameWorship msg;
-    msg.TargetID = playerId;
-    SendGamePacket(msg, awaits<pkt::S2C_HallOfFameWorship>);
+    SendGamePacket(pkt::C2S_HallOfFameWorship{playerId}, awaits<pkt::S2C_HallOfFameWorship>);
 }
 
 void SendC2S_HallOfFameLeaveMessage(const std::string& message) {
-    pkt::C2S_HallOfFameLeaveMessage msg;
-    msg.Message = message;
-    SendGamePacket(msg, awaits<pkt::S2C_HallOfFameLeaveMessage>);
+    SendGamePacket(pkt::C2S_HallOfFameLeaveMessage{message}, awaits<pkt::S2C_HallOfFameLeaveMessage>);
 }
 
 void SendC2S_GetSortData() {

@@ -11,10 +11,7 @@
 namespace FirstRechargeMsg {
 
 void sendFRGetRewardEvent(const std::string& goodsName) {
-    pkt::CS_ShouChongGetEnc request;
-    request.mcode = SdkMgr::getSubChannelId();
-    request.goodsname = goodsName;
-    SendGamePacket(request);
+    SendGamePacket(pkt::CS_ShouChongGetEnc{.mcode = SdkMgr::getSubChannelId(), .goodsname = goodsName});
 }
 
 void onModuleLoad() {

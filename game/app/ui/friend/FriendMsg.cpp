@@ -24,10 +24,7 @@ FriendDataPool& pool() {
 }
 
 void sendChangeType(const std::string& playerid, std::uint8_t operation) {
-    pkt::CS_ChangeFriendType msg;
-    msg.playerid = playerid;
-    msg.friendtype = operation;
-    SendGamePacket(msg);
+    SendGamePacket(pkt::CS_ChangeFriendType{.playerid = playerid, .friendtype = operation});
 }
 
 void showInCurrent(eUI id, const pkt::SuggistOne& info) {
@@ -104,9 +101,7 @@ bool reqAddFriend(const std::string& playerid) {
     if (pool().FriendFull()) {
         return false;
     }
-    pkt::CS_AddFriendRequest msg;
-    msg.guid = playerid;
-    SendGamePacket(msg);
+    SendGamePacket(pkt::CS_AddFriendRequest{playerid});
     return true;
 }
 
@@ -122,9 +117,7 @@ bool reqAddFriendByName(const std::string& name) {
         GlobalFun::showErroTips("不能添加自己为好友");
         return false;
     }
-    pkt::CS_AddFriendRequestByName msg;
-    msg.name = name;
-    SendGamePacket(msg);
+    SendGamePacket(pkt::CS_AddFriendRequestByName{name});
     return true;
 }
 
@@ -144,18 +137,12 @@ bool agreeAddFriend(const std::string& playerid) {
     if (pool().FriendFull()) {
         return false;
     }
-    pkt::CS_FriendAgree msg;
-    msg.playerid = playerid;
-    msg.op = 0;
-    SendGamePacket(msg, awaits<pkt::SC_FriendAdd>);
+    SendGamePacket(pkt::CS_FriendAgree{.playerid = playerid, .op = 0}, awaits<pkt::SC_FriendAdd>);
     return true;
 }
 
 void refuseAddFriend(const std::string& playerid) {
-    pkt::CS_FriendAgree msg;
-    msg.playerid = playerid;
-    msg.op = 1;
-    SendGamePacket(msg);
+    SendGamePacket(pkt::CS_FriendAgree{.playerid = playerid, .op = 1});
 }
 
 bool reqSuggistList() {
@@ -167,15 +154,11 @@ bool reqSuggistList() {
 }
 
 void reqGiftJingli(const std::string& playerid) {
-    pkt::CS_JingLiGift msg;
-    msg.playerid = playerid;
-    SendGamePacket(msg, awaits<pkt::SC_JingLiGift>);
+    SendGamePacket(pkt::CS_JingLiGift{playerid}, awaits<pkt::SC_JingLiGift>);
 }
 
 void reqGetJingliGift(const std::string& playerid) {
-    pkt::CS_GetJingLiGift msg;
-    msg.playerid = playerid;
-    SendGamePacket(msg, awaits<pkt::SC_GetJingLiGift>);
+    SendGamePacket(pkt::CS_GetJingLiGift{playerid}, awaits<pkt::SC_GetJingLiGift>);
 }
 
 void ReqGetJingliGiftAll() {
@@ -183,22 +166,15 @@ void ReqGetJingliGiftAll() {
 }
 
 void reqFightWithOnePlayer(const std::string& playerid) {
-    pkt::CS_BattleWithOtherPlayer msg;
-    msg.PlayerID = playerid;
-    SendGamePacket(msg, awaits<pkt::SC_BattleWithOtherPlayer>);
+    SendGamePacket(pkt::CS_BattleWithOtherPlayer{playerid}, awaits<pkt::SC_BattleWithOtherPlayer>);
 }
 
 void reqLookLineup(const std::string& playerid) {
-    pkt::CS_LookPlayer msg;
-    msg.guid = playerid;
-    msg.robot = false;
-    SendGamePacket(msg, awaits<pkt::SC_LookPlayer>);
+    SendGamePacket(pkt::CS_LookPlayer{.guid = playerid, .robot = false}, awaits<pkt::SC_LookPlayer>);
 }
 
 void reqPalyerInfo(const std::string& playerid) {
-    pkt::CS_RequestChatPlayerInfo msg;
-    msg.playerid = playerid;
-    SendGamePacket(msg, awaits<pkt::SC_ReplyChatPlayerInfo>);
+    SendGamePacket(pkt::CS_RequestChatPlayerInfo{playerid}, awaits<pkt::SC_ReplyChatPlayerInfo>);
 }
 
 void onModuleLoad() {

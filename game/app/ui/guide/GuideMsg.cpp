@@ -25,9 +25,7 @@ void sendChangeGuideEvent(std::int64_t pos) {
         engine::log::error("guide position {} cannot be reported", pos);
         return;
     }
-    pkt::CS_ChangeGuideData msg;
-    msg.pos = static_cast<std::uint32_t>(pos);
-    SendGamePacket(msg);
+    SendGamePacket(pkt::CS_ChangeGuideData{static_cast<std::uint32_t>(pos)});
 }
 
 void sendSkipGuideEvent() {

@@ -167,11 +167,11 @@ std::vector<gamedata::RewardEntry> NewHandBookData::getRewardConfig(std::int64_t
 }
 
 void NewHandBookData::getReward(std::int64_t camp, std::int64_t color) const {
-    pkt::C2S_GetHandBookPartnerReward msg;
-    msg.Faction = static_cast<std::uint32_t>(camp);
-    msg.Color = static_cast<std::uint32_t>(color);
-    msg.Count = static_cast<std::uint32_t>(getHandBookInfo(camp, color).need.value_or(0));
-    SendGamePacket(msg, awaits<pkt::S2C_GetHandBookPartnerReward>);
+    SendGamePacket(pkt::C2S_GetHandBookPartnerReward{.Faction = static_cast<std::uint32_t>(camp),
+                                                     .Color = static_cast<std::uint32_t>(color),
+                                                     .Count = static_cast<std::uint32_t>(
+                                                         getHandBookInfo(camp, color).need.value_or(0))},
+                   awaits<pkt::S2C_GetHandBookPartnerReward>);
 }
 
 bool NewHandBookData::checkOneColorByFaction(std::int64_t camp, std::int64_t color) const {

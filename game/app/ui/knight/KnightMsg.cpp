@@ -210,29 +210,22 @@ void SendC2S_FormationOperatePacket(const std::string& operate, std::uint32_t po
 }
 
 void SendC2S_GodLevelUpPacket(std::uint32_t defineid) {
-    pkt::CS_GodLevelUp msg;
-    msg.defineid = defineid;
-    SendGamePacket(msg, awaits<pkt::SC_GodlevelUp>);
+    SendGamePacket(pkt::CS_GodLevelUp{defineid}, awaits<pkt::SC_GodlevelUp>);
 }
 
 void SendCS_FormationAskBuzhen(std::uint8_t curpos, std::uint8_t targetpos) {
-    pkt::CS_FormationAskBuzhen msg;
-    msg.curpos = curpos;
-    msg.targetpos = targetpos;
-    SendGamePacket(msg, awaits<pkt::SC_FormationAskBuzhenRet>);
+    SendGamePacket(pkt::CS_FormationAskBuzhen{.curpos = curpos, .targetpos = targetpos},
+                   awaits<pkt::SC_FormationAskBuzhenRet>);
 }
 
 void SendC2S_ForamtionUpSGZPacket(std::uint32_t sgzlevel, std::uint32_t selectpos) {
-    pkt::C2S_ForamtionUpSGZPacket msg;
-    msg.sgzlevel = sgzlevel;
-    msg.selectpos = selectpos;
-    SendGamePacket(msg, awaits<pkt::FormationSGZUpdatePacket>);
+    SendGamePacket(pkt::C2S_ForamtionUpSGZPacket{.sgzlevel = sgzlevel, .selectpos = selectpos},
+                   awaits<pkt::FormationSGZUpdatePacket>);
 }
 
 void SendC2S_ChangeRoleSex() {
-    pkt::CS_ChangeSex msg;
-    msg.uuid = table().uuidAt(1, FormationPosType::partner);
-    SendGamePacket(msg, awaits<pkt::SC_ChangeSex>);
+    SendGamePacket(pkt::CS_ChangeSex{table().uuidAt(1, FormationPosType::partner)},
+                   awaits<pkt::SC_ChangeSex>);
 }
 
 void onModuleLoad() {

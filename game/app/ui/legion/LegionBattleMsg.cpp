@@ -70,9 +70,7 @@ void joinBattle() {
 }
 
 void getCityDef(std::uint8_t towerType) {
-    pkt::CS_FactionPvp_GetFormation msg;
-    msg.bulidingtype = towerType;
-    SendGamePacket(msg, awaits<pkt::SC_FactionPvp_GetFormation>);
+    SendGamePacket(pkt::CS_FactionPvp_GetFormation{towerType}, awaits<pkt::SC_FactionPvp_GetFormation>);
 }
 
 void getSelfCityDef() {
@@ -80,10 +78,8 @@ void getSelfCityDef() {
 }
 
 void switchFormation(std::uint8_t towerType, const std::vector<std::string>& playerIds) {
-    pkt::CS_FactionPvp_SwitchFormation msg;
-    msg.bulidingtype = towerType;
-    msg.formation = playerIds;
-    SendGamePacket(msg, awaits<pkt::SC_FactionPvp_SwitchFormation>);
+    SendGamePacket(pkt::CS_FactionPvp_SwitchFormation{.bulidingtype = towerType, .formation = playerIds},
+                   awaits<pkt::SC_FactionPvp_SwitchFormation>);
 }
 
 void getBatteInfo() {
@@ -91,33 +87,27 @@ void getBatteInfo() {
 }
 
 void getAtkCityInfo(std::uint8_t guildIndex) {
-    pkt::CS_FactionPvp_GetBattleCityDefenseInfo msg;
-    msg.index = guildIndex;
-    SendGamePacket(msg, awaits<pkt::SC_FactionPvp_GetBattleCityDefenseInfo>);
+    SendGamePacket(pkt::CS_FactionPvp_GetBattleCityDefenseInfo{guildIndex},
+                   awaits<pkt::SC_FactionPvp_GetBattleCityDefenseInfo>);
 }
 
 void getOtherTowerInfo(std::uint8_t guildIndex, std::uint8_t towerType) {
-    pkt::CS_FactionPvp_GetBattleFormationInfo msg;
-    msg.index = guildIndex;
-    msg.bulidingtype = towerType;
-    SendGamePacket(msg, awaits<pkt::SC_FactionPvp_GetBattleFormationInfo>);
+    SendGamePacket(pkt::CS_FactionPvp_GetBattleFormationInfo{.index = guildIndex, .bulidingtype = towerType},
+                   awaits<pkt::SC_FactionPvp_GetBattleFormationInfo>);
 }
 
 void startFight(std::uint8_t guildIndex, std::uint8_t towerType, std::uint8_t defenderIndex) {
     actor().setAtkIndex(guildIndex);
     actor().setAtkTowerIndex(towerType);
-    pkt::CS_FactionPvp_Battle msg;
-    msg.index = guildIndex;
-    msg.bulidingtype = towerType;
-    msg.playerindex = defenderIndex;
-    SendGamePacket(msg, awaits<pkt::SC_FactionPvp_Battle>);
+    SendGamePacket(
+        pkt::CS_FactionPvp_Battle{
+            .index = guildIndex, .bulidingtype = towerType, .playerindex = defenderIndex},
+        awaits<pkt::SC_FactionPvp_Battle>);
 }
 
 void getLegionRank(std::uint8_t kind) {
     if (kind == LegionRankKind::LEGION_ALL) {
-        pkt::CS_FactionPvp_GetFactionSort msg;
-        msg.type = kind;
-        SendGamePacket(msg, awaits<pkt::SC_FactionPvp_GetFactionSort>);
+        SendGamePacket(pkt::CS_FactionPvp_GetFactionSort{kind}, awaits<pkt::SC_FactionPvp_GetFactionSort>);
         return;
     }
     SendGamePacket(pkt::CS_FactionPvp_GetMemSort{}, awaits<pkt::SC_FactionPvp_GetMemSort>);
@@ -129,15 +119,12 @@ void getDestoryTower() {
 }
 
 void getAward(std::uint8_t awardId) {
-    pkt::CS_FactionPvp_GetFactionAttackAward msg;
-    msg.id = awardId;
-    SendGamePacket(msg, awaits<pkt::SC_FactionPvp_GetFactionAttackAward>);
+    SendGamePacket(pkt::CS_FactionPvp_GetFactionAttackAward{awardId},
+                   awaits<pkt::SC_FactionPvp_GetFactionAttackAward>);
 }
 
 void buyTimes(std::uint8_t count) {
-    pkt::CS_FactionPvp_BuyAttackCount msg;
-    msg.count = count;
-    SendGamePacket(msg, awaits<pkt::SC_FactionPvp_BuyAttackCount>);
+    SendGamePacket(pkt::CS_FactionPvp_BuyAttackCount{count}, awaits<pkt::SC_FactionPvp_BuyAttackCount>);
 }
 
 void getBatResult() {
@@ -150,9 +137,8 @@ void getAtkInfo() {
 }
 
 void getAtkDetailInfo(std::uint8_t guildIndex) {
-    pkt::CS_FactionPvp_GetBattleAttackDetailInfo msg;
-    msg.index = guildIndex;
-    SendGamePacket(msg, awaits<pkt::SC_FactionPvp_GetBattleAttackDetailInfo>);
+    SendGamePacket(pkt::CS_FactionPvp_GetBattleAttackDetailInfo{guildIndex},
+                   awaits<pkt::SC_FactionPvp_GetBattleAttackDetailInfo>);
 }
 
 void getBatDefInfo() {
@@ -169,16 +155,12 @@ void openMessageBoard() {
 }
 
 void addMessage(const std::string& text) {
-    pkt::CS_FactionAddNewMessage msg;
-    msg.msgcontent = text;
-    SendGamePacket(msg, awaits<pkt::SC_FactionAddNewMessageRet>);
+    SendGamePacket(pkt::CS_FactionAddNewMessage{text}, awaits<pkt::SC_FactionAddNewMessageRet>);
 }
 
 void setMessageTop(const std::string& msgId, std::uint8_t type) {
-    pkt::CS_FactionStickTopOneMsg msg;
-    msg.msgid = msgId;
-    msg.type = type;
-    SendGamePacket(msg, awaits<pkt::SC_FactionStickTopOneMsgRet>);
+    SendGamePacket(pkt::CS_FactionStickTopOneMsg{.msgid = msgId, .type = type},
+                   awaits<pkt::SC_FactionStickTopOneMsgRet>);
 }
 
 void onModuleLoad() {

@@ -161,16 +161,13 @@ void getMemberList() {
 }
 
 void getLegionList() {
-    pkt::CS_FactionGetList msg;
-    msg.rankType = 1;
-    msg.rankBegin = static_cast<std::uint32_t>(actor().nextListBegin());
-    SendGamePacket(msg, awaits<pkt::SC_FactionGetListRet>);
+    SendGamePacket(pkt::CS_FactionGetList{.rankType = 1,
+                                          .rankBegin = static_cast<std::uint32_t>(actor().nextListBegin())},
+                   awaits<pkt::SC_FactionGetListRet>);
 }
 
 void searchLegion(const std::string& name) {
-    pkt::CS_FactionSearchOne msg;
-    msg.facname = name;
-    SendGamePacket(msg, awaits<pkt::SC_FactionSearchOneRet>);
+    SendGamePacket(pkt::CS_FactionSearchOne{name}, awaits<pkt::SC_FactionSearchOneRet>);
 }
 
 void getLegionEvent() {
@@ -178,9 +175,7 @@ void getLegionEvent() {
     if (begin == -1) {
         return;
     }
-    pkt::CS_FactionGetLog msg;
-    msg.begin = static_cast<std::uint8_t>(begin);
-    SendGamePacket(msg, awaits<pkt::SC_FactionGetLogRet>);
+    SendGamePacket(pkt::CS_FactionGetLog{static_cast<std::uint8_t>(begin)}, awaits<pkt::SC_FactionGetLogRet>);
 }
 
 void onModuleLoad() {

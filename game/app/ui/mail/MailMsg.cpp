@@ -37,10 +37,7 @@ void sendGetMailListEvent() {
 }
 
 void sendEmailEvent(const std::string& targetId, const std::string& text) {
-    pkt::CS_SendEmail msg;
-    msg.targetId = targetId;
-    msg.msg = text;
-    SendGamePacket(msg);
+    SendGamePacket(pkt::CS_SendEmail{.targetId = targetId, .msg = text});
 }
 
 void onModuleLoad() {

@@ -20,9 +20,7 @@ void sendNormalRankEvent(SortType kind) {
 }
 
 void sendEncGetEvent(g_qzmztype type) {
-    pkt::CS_VTMZ_GetEnc claim;
-    claim.wftype = static_cast<std::uint8_t>(type);
-    SendGamePacket(claim, awaits<pkt::SC_VTMZ_GetEnc>);
+    SendGamePacket(pkt::CS_VTMZ_GetEnc{static_cast<std::uint8_t>(type)}, awaits<pkt::SC_VTMZ_GetEnc>);
 }
 
 void onModuleLoad() {

@@ -50,9 +50,8 @@ void isShowRed(const pkt::SC_ShouChongMainRet& reply) {
 }
 
 void SendCS_ShouChongGetReward(int tier) {
-    pkt::CS_ShouChongGetReward request;
-    request.id = static_cast<std::uint8_t>(tier);
-    SendGamePacket(request, awaits<pkt::SC_ShouChongGetRewardRet>);
+    SendGamePacket(pkt::CS_ShouChongGetReward{static_cast<std::uint8_t>(tier)},
+                   awaits<pkt::SC_ShouChongGetRewardRet>);
 }
 
 void RecvSC_ShouChongGetRewardRet(const pkt::SC_ShouChongGetRewardRet& reply) {

@@ -138,9 +138,7 @@ void sendOnlineCheckRequest() {
 
 void sendOnlineCheckAnswer(bool passed) {
     // The verdict is the client's own: the server can only treat it as advisory.
-    pkt::CS_OnlineCheckAnswer answer;
-    answer.checkpass = passed;
-    SendGamePacket(answer);
+    SendGamePacket(pkt::CS_OnlineCheckAnswer{passed});
     if (passed) {
         OnLineCheckData::get().startTimerOnLine();
     }

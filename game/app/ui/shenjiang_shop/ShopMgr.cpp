@@ -228,9 +228,7 @@ void RecvSC_StoreBuyVipEncOk(const pkt::SC_StoreBuyVipEncOk& msg) {
 void RecvSC_MarketBuyAllOk(const pkt::SC_MarketBuyAllOk& msg) {
     if (msg.shoptype == static_cast<int>(ShopType::GMSHOP) && msg.ret == 0) {
         ShopMsg::ports().gmShopBuyAllStarted();
-        pkt::CS_OpenMarket request;
-        request.shoptype = msg.shoptype;
-        SendGamePacket(request, awaits<pkt::SC_OpenMarket>);
+        SendGamePacket(pkt::CS_OpenMarket{msg.shoptype}, awaits<pkt::SC_OpenMarket>);
         return;
     }
     GlobalFun::showErroTips("购买失败！");
@@ -399,11 +397,10 @@ void CSStoreBuyGoods(std::int64_t storeItemId, std::int64_t count) {
 }
 
 void CSMarketBuyGoods(int shopType, std::int64_t goodsId, std::int64_t count) {
-    pkt::CS_MarketBuyGoods request;
-    request.shoptype = static_cast<std::uint8_t>(shopType);
-    request.itemid = static_cast<std::uint32_t>(goodsId);
-    request.num = static_cast<std::int32_t>(count);
-    SendGamePacket(request, awaits<pkt::SC_MarketBuyOk>);
+    SendGamePacket(pkt::CS_MarketBuyGoods{.shoptype = static_cast<std::uint8_t>(shopType),
+                                          .itemid = static_cast<std::uint32_t>(goodsId),
+                                          .num = static_cast<std::int32_t>(count)},
+                   awaits<pkt::SC_MarketBuyOk>);
 }
 
 void sendStoreBuyVipEvent(int vipLevel) {
@@ -425,17 +422,15 @@ void sendOpenStore(int shopType) {
 }
 
 void sendZhaoJiang(int zjtype, int pooltype) {
-    pkt::CS_ZhaoJiang request;
-    request.zjtype = static_cast<std::uint8_t>(zjtype);
-    request.pooltype = static_cast<std::uint8_t>(pooltype);
-    SendGamePacket(request, awaits<pkt::SC_ZhaoJiang>);
+    SendGamePacket(pkt::CS_ZhaoJiang{.zjtype = static_cast<std::uint8_t>(zjtype),
+                                     .pooltype = static_cast<std::uint8_t>(pooltype)},
+                   awaits<pkt::SC_ZhaoJiang>);
 }
 
 void sendFactionZhaoJiang(int zjtype) {
-    pkt::CS_ZhaoJiang request;
-    request.zjtype = static_cast<std::uint8_t>(zjtype);
-    request.pooltype = static_cast<std::uint8_t>(PoolType::Shan);
-    SendGamePacket(request, awaits<pkt::SC_ZhaoJiang_zhenying>);
+    SendGamePacket(pkt::CS_ZhaoJiang{.zjtype = static_cast<std::uint8_t>(zjtype),
+                                     .pooltype = static_cast<std::uint8_t>(PoolType::Shan)},
+                   awaits<pkt::SC_ZhaoJiang_zhenying>);
 }
 
 void sendFactionExchange(std::int64_t heroId) {

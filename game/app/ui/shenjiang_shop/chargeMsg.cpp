@@ -361,9 +361,7 @@ void onModuleLoad() {
 }  // namespace chargeMsg
 
 void QueryGoods() {
-    pkt::CS_ChargeQueryGoods request;
-    request.mcode = chargeMsg::goodsQueryCode();
-    SendGamePacket(request);
+    SendGamePacket(pkt::CS_ChargeQueryGoods{chargeMsg::goodsQueryCode()});
 }
 
 bool requestOrderSerial(const pkt::ChargeGoods& goods) {

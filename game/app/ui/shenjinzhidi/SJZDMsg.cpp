@@ -47,15 +47,11 @@ void sendYiJianSanXing() {
 
 void sendGetEnc() {
     // The server knows the group; the land is not used by this tower.
-    pkt::CS_SjzdGetEnc request;
-    request.landid = 0;
-    SendGamePacket(request);
+    SendGamePacket(pkt::CS_SjzdGetEnc{0});
 }
 
 void sendChooseProp(std::uint32_t id) {
-    pkt::CS_ChooseProp request;
-    request.id = id;
-    SendGamePacket(request);
+    SendGamePacket(pkt::CS_ChooseProp{id});
 }
 
 void sendBuySecret() {

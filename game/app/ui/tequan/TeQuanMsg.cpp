@@ -140,9 +140,7 @@ bool sendTeQuanActiveOperate(std::uint32_t activeid) {
         engine::log::info("privilege {} not chosen: {} still awaits its payment", activeid, *waiting);
         return false;
     }
-    pkt::CS_TeQuanActiveOperate msg;
-    msg.activeid = activeid;
-    SendGamePacket(msg, awaits<pkt::SC_TeQuanActiveOperateRet>);
+    SendGamePacket(pkt::CS_TeQuanActiveOperate{activeid}, awaits<pkt::SC_TeQuanActiveOperateRet>);
     pool().remember(activeid);
     return true;
 }
@@ -166,15 +164,14 @@ bool sendTeQuanCleanOut(std::uint32_t dupType, std::uint32_t times, const TeQuan
     if (pool().getTeqanCleanAll().empty()) {
         return false;
     }
-    pkt::CS_TeQuanCleanOut msg;
-    msg.dupType = dupType;
-    msg.checkpointId = pool().getTeqanCleanAll();
-    msg.times = times;
-    msg.autoAddTili = flags.autoAddTili;
-    msg.autoSell = flags.autoSell;
-    msg.autoKill = flags.autoKill;
-    msg.autoBuyTime = flags.autoBuyTime;
-    SendGamePacket(msg, awaits<pkt::SC_TeQuanCleanOut>);
+    SendGamePacket(pkt::CS_TeQuanCleanOut{.dupType = dupType,
+                                          .checkpointId = pool().getTeqanCleanAll(),
+                                          .times = times,
+                                          .autoAddTili = flags.autoAddTili,
+                                          .autoSell = flags.autoSell,
+                                          .autoKill = flags.autoKill,
+                                          .autoBuyTime = flags.autoBuyTime},
+                   awaits<pkt::SC_TeQuanCleanOut>);
     return true;
 }
 
@@ -184,14 +181,13 @@ void sendTequanPlanData() {
 
 void sendSaveTeQuanPlan(std::uint32_t dupType, const std::vector<std::uint32_t>& checkpointIds,
                         const TeQuanFlags& flags) {
-    pkt::CS_TeQuanSavePlan msg;
-    msg.dupType = dupType;
-    msg.checkpointIdList = checkpointIds;
-    msg.autoAddTili = flags.autoAddTili;
-    msg.autoSell = flags.autoSell;
-    msg.autoKill = flags.autoKill;
-    msg.autoBuyTime = flags.autoBuyTime;
-    SendGamePacket(msg, awaits<pkt::SC_TeQuanSavePlan>);
+    SendGamePacket(pkt::CS_TeQuanSavePlan{.dupType = dupType,
+                                          .checkpointIdList = checkpointIds,
+                                          .autoAddTili = flags.autoAddTili,
+                                          .autoSell = flags.autoSell,
+                                          .autoKill = flags.autoKill,
+                                          .autoBuyTime = flags.autoBuyTime},
+                   awaits<pkt::SC_TeQuanSavePlan>);
 }
 
 void onModuleLoad() {

@@ -36,15 +36,13 @@ void onModuleLoad() {
 }  // namespace
 
 void sendBuySeaTrialsProductEvent(std::int64_t goodId) {
-    pkt::C2S_BuySeaTrialsProduct msg;
-    msg.ProductID = static_cast<std::uint32_t>(goodId);
-    SendGamePacket(msg, awaits<pkt::S2C_BuySeaTrialsProduct>);
+    SendGamePacket(pkt::C2S_BuySeaTrialsProduct{static_cast<std::uint32_t>(goodId)},
+                   awaits<pkt::S2C_BuySeaTrialsProduct>);
 }
 
 void sendGetSeaTrialsPassRecordEvent(std::int64_t stageId) {
-    pkt::C2S_GetSeaTrialsPassRecord msg;
-    msg.CheckPointID = static_cast<std::uint32_t>(stageId);
-    SendGamePacket(msg, awaits<pkt::S2C_GetSeaTrialsPassRecord>);
+    SendGamePacket(pkt::C2S_GetSeaTrialsPassRecord{static_cast<std::uint32_t>(stageId)},
+                   awaits<pkt::S2C_GetSeaTrialsPassRecord>);
 }
 
 }  // namespace TrainMsg

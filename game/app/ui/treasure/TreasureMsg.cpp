@@ -132,42 +132,31 @@ void RecvSC_FabaoExchangeRet(const pkt::SC_FabaoExchangeRet& reply) {
 }  // namespace
 
 void sendRequestList(std::uint32_t fragmentId) {
-    pkt::C2S_FabaoMulctRequestList request;
-    request.fabaospid = fragmentId;
-    SendGamePacket(request, awaits<pkt::S2C_FabaoMulctRequestList>);
+    SendGamePacket(pkt::C2S_FabaoMulctRequestList{fragmentId}, awaits<pkt::S2C_FabaoMulctRequestList>);
 }
 
 void sendStartPk(std::uint32_t pos) {
-    pkt::C2S_FabaoMulctStartPk request;
-    request.pos = pos;
-    SendGamePacket(request, awaits<pkt::S2C_FabaoMulctPkResult>);
+    SendGamePacket(pkt::C2S_FabaoMulctStartPk{pos}, awaits<pkt::S2C_FabaoMulctPkResult>);
 }
 
 void sendStartPkMult(std::uint32_t pos) {
-    pkt::C2S_FabaoMulctStartPk_Mult request;
-    request.pos = pos;
-    request.count = 5;
-    SendGamePacket(request, awaits<pkt::S2C_FabaoMulctPkResult_Mult>);
+    SendGamePacket(pkt::C2S_FabaoMulctStartPk_Mult{.pos = pos, .count = 5},
+                   awaits<pkt::S2C_FabaoMulctPkResult_Mult>);
 }
 
 void SendCS_FabaoMulctOnekey(std::uint32_t spid, bool autouse) {
-    pkt::CS_FabaoMulctOnekey request;
-    request.spid = spid;
-    request.autouse = autouse ? 1 : 0;
-    SendGamePacket(request, awaits<pkt::SC_FabaoMulctOnekeyRet>);
+    SendGamePacket(
+        pkt::CS_FabaoMulctOnekey{.spid = spid, .autouse = static_cast<std::uint8_t>(autouse ? 1 : 0)},
+        awaits<pkt::SC_FabaoMulctOnekeyRet>);
 }
 
 void SendCS_FabaoExchange(const std::string& fabaouuid, std::uint32_t spid) {
-    pkt::CS_FabaoExchange request;
-    request.fabaouuid = fabaouuid;
-    request.spid = spid;
-    SendGamePacket(request, awaits<pkt::SC_FabaoExchangeRet>);
+    SendGamePacket(pkt::CS_FabaoExchange{.fabaouuid = fabaouuid, .spid = spid},
+                   awaits<pkt::SC_FabaoExchangeRet>);
 }
 
 void SendCS_FabaoUpColor(const std::string& fabaouuid) {
-    pkt::CS_FabaoUpColor request;
-    request.fabaouuid = fabaouuid;
-    SendGamePacket(request, awaits<pkt::SC_FabaoUpColorRet>);
+    SendGamePacket(pkt::CS_FabaoUpColor{fabaouuid}, awaits<pkt::SC_FabaoUpColorRet>);
 }
 
 void setRobRefreshing(bool refreshing) {

@@ -280,9 +280,7 @@ void SendThreeStar() {
 }
 
 void SendCS_Sjzd_Jxtz(std::uint16_t atkpos) {
-    pkt::CS_Sjzd_Jxtz request;
-    request.atkpos = atkpos;
-    SendGamePacket(request, awaits<pkt::SC_Sjzd_JxtzRet>);
+    SendGamePacket(pkt::CS_Sjzd_Jxtz{atkpos}, awaits<pkt::SC_Sjzd_JxtzRet>);
     BattleData::setBattleType(eFightType::FT_JXTZ);
 }
 

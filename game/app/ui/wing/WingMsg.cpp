@@ -76,10 +76,7 @@ void SendCS_WingInlay(const Inlay& inlay) {
 }
 
 void SendCS_WingGemCompose(const std::string& uuid, std::uint8_t index) {
-    pkt::CS_WingGemCompound request;
-    request.index = index;
-    request.uuid = uuid;
-    SendGamePacket(request, awaits<pkt::SC_WingGemCompound>);
+    SendGamePacket(pkt::CS_WingGemCompound{.index = index, .uuid = uuid}, awaits<pkt::SC_WingGemCompound>);
 }
 
 void RecvSC_WingQianghua_Ok(const pkt::SC_WingQianghuaRet& reply) {

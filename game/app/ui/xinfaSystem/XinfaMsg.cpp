@@ -115,10 +115,8 @@ void send_CS_HeartSystemClear(const std::string& heroUuid, const std::vector<std
                            slots.size());
         return;
     }
-    pkt::CS_HeartSystemClear msg;
-    msg.typeid_ = slots;
-    msg.defineid = heroUuid;
-    SendGamePacket(msg, awaits<pkt::SC_HeartSystemClearRet>);
+    SendGamePacket(pkt::CS_HeartSystemClear{.typeid_ = slots, .defineid = heroUuid},
+                   awaits<pkt::SC_HeartSystemClearRet>);
 }
 
 void send_CS_HeartSystemChange(const std::string& heroUuid, const std::vector<pkt::HearSystype>& rows) {

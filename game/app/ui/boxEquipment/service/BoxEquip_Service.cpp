@@ -340,10 +340,7 @@ bool isStageUpAvailable() {
 }
 
 void requestPieceCompose(std::uint8_t count, std::uint32_t target) {
-    pkt::CS_AQCompose msg;
-    msg.count = count;
-    msg.target = target;
-    SendGamePacket(msg, awaits<pkt::SC_AQComposeRet>);
+    SendGamePacket(pkt::CS_AQCompose{.count = count, .target = target}, awaits<pkt::SC_AQComposeRet>);
 }
 
 void requestBoxLevelUp(const std::string& uuid, std::uint8_t count) {
@@ -351,10 +348,7 @@ void requestBoxLevelUp(const std::string& uuid, std::uint8_t count) {
         engine::log::error("requestBoxLevelUp without a uuid");
         return;
     }
-    pkt::CS_AQUpLevel msg;
-    msg.uuid = uuid;
-    msg.count = count;
-    SendGamePacket(msg, awaits<pkt::SC_AQUpLevelRet>);
+    SendGamePacket(pkt::CS_AQUpLevel{.uuid = uuid, .count = count}, awaits<pkt::SC_AQUpLevelRet>);
 }
 
 void requestBoxStageUp(const std::string& uuid) {
@@ -362,9 +356,7 @@ void requestBoxStageUp(const std::string& uuid) {
         engine::log::error("requestBoxStageUp without a uuid");
         return;
     }
-    pkt::CS_AQUpStage msg;
-    msg.uuid = uuid;
-    SendGamePacket(msg, awaits<pkt::SC_AQUpStageRet>);
+    SendGamePacket(pkt::CS_AQUpStage{uuid}, awaits<pkt::SC_AQUpStageRet>);
 }
 
 void requestUseBox(const std::string& uuid, std::uint8_t slot) {
