@@ -1,27 +1,17 @@
 #include "app/ui/FubenModule/FubenModule.h"
 
-#include "app/global/HookDefaults.h"
+#include "app/global/HookBag.h"
 #include "app/scene/HookReport.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 
 namespace ChapterPorts {
 namespace {
 
-// Says which port nobody filled; the start-up check names it as well.
-void unset(const char* name) {
-    engine::log::error("chapter port {} is not filled", name);
-}
+constexpr auto kFields = HG_HOOK_FIELDS(Ports, privilegeSweepBonus, askPrivilegeSweepPlans);
 
 Ports defaults() {
-    Ports ports;
-    ports.privilegeSweepBonus = [] {
-        unset("privilegeSweepBonus");
-        return 0.0;
-    };
-    ports.askPrivilegeSweepPlans = [] { unset("askPrivilegeSweepPlans"); };
-    return ports;
+    return kFields.unset({"chapter port", "filled"});
 }
 
 }  // namespace
@@ -32,17 +22,11 @@ Ports& ports() {
 }
 
 std::vector<std::string> neutralPorts() {
-    const Ports fresh = defaults();
-    const Ports& current = ports();
-    std::vector<std::string> names;
-    HG_NEUTRAL_HOOK(names, current, fresh, privilegeSweepBonus);
-    HG_NEUTRAL_HOOK(names, current, fresh, askPrivilegeSweepPlans);
-    return names;
+    return kFields.neutral(ports(), defaults());
 }
 
 }  // namespace ChapterPorts
 
-[[maybe_unused]] static const bool kPortsReported =
-    HookReport::addHookBag("ChapterPorts", &ChapterPorts::neutralPorts);
+HG_HOOK_BAG_REPORT("ChapterPorts", ChapterPorts::neutralPorts);
 
 HG_REGISTER_STATE("ChapterPorts", [] { ChapterPorts::ports() = ChapterPorts::defaults(); });
