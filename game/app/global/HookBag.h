@@ -55,8 +55,9 @@ struct Unset<R(Args...)> {
 // reference or a value without a neutral state has no generic default, and its bag sets one of its own.
 template <class R>
 inline constexpr bool kHasNeutral =
-    std::is_void_v<R> || ((!std::is_reference_v<R> || std::is_const_v<std::remove_reference_t<R>>) &&
-                          std::is_default_constructible_v<std::remove_cvref_t<R>>);
+    std::is_void_v<R> ||
+    ((!std::is_reference_v<R> ||
+      std::is_const_v<std::remove_reference_t<R>>)&&std::is_default_constructible_v<std::remove_cvref_t<R>>);
 
 template <class R, class... Args>
 void unset(std::function<R(Args...)>& hook, const Label& label, const char* name) {
@@ -65,9 +66,10 @@ void unset(std::function<R(Args...)>& hook, const Label& label, const char* name
     }
 }
 
-template <class R, class... Args>
-void quiet(std::function<R(Args...)>& hook) {
-    unset(hook, kQuiet, "");
+// Hooks whose neutral answer is what the caller expects before the owner loads: no error line.
+template <class... Hooks>
+void quiet(Hooks&... hooks) {
+    (unset(hooks, kQuiet, ""), ...);
 }
 
 template <class Hook>
@@ -130,22 +132,21 @@ constexpr Fields<Bag, N> fields(const Field<Bag> (&list)[N]) {
 #define HG_HOOK_FOR_EACH_STEP(macro, bag, first, ...) \
     macro(bag, first) __VA_OPT__(HG_HOOK_FOR_EACH_AGAIN HG_HOOK_PARENS(macro, bag, __VA_ARGS__))
 #define HG_HOOK_FOR_EACH_AGAIN() HG_HOOK_FOR_EACH_STEP
-#define HG_HOOK_FIELD(Bag, field)                                                                    \
-    ::hookbag::Field<Bag>{#field,                                                                    \
-                          [](Bag& bag, const ::hookbag::Label& label) {                              \
-                              ::hookbag::unset(bag.field, label, #field);                            \
-                          },                                                                         \
-                          [](const Bag& current, const Bag& fresh) {                                 \
-                              return ::hookbag::isNeutral(current.field, fresh.field);               \
-                          }},
+#define HG_HOOK_FIELD(Bag, field)                                                                            \
+    ::hookbag::Field<Bag>{                                                                                   \
+        #field, [](Bag& bag, const ::hookbag::Label& label) { ::hookbag::unset(bag.field, label, #field); }, \
+        [](const Bag& current, const Bag& fresh) {                                                           \
+            return ::hookbag::isNeutral(current.field, fresh.field);                                         \
+        }},
 #define HG_HOOK_FIELDS(Bag, ...) ::hookbag::fields<Bag>({HG_HOOK_FOR_EACH(HG_HOOK_FIELD, Bag, __VA_ARGS__)})
 
 #define HG_HOOK_BAG_REPORTED_INNER(count) kHookBagReported##count
 #define HG_HOOK_BAG_REPORTED(count) HG_HOOK_BAG_REPORTED_INNER(count)
 // Names the bag's hooks that nobody installed in the start-up check; the bag's file includes
 // app/scene/HookReport.h, which stands above this floor.
-#define HG_HOOK_BAG_REPORT(name, neutral)                                                                  \
-    namespace {                                                                                            \
-    [[maybe_unused]] const bool HG_HOOK_BAG_REPORTED(__COUNTER__) = ::HookReport::addHookBag(name, &neutral); \
-    }                                                                                                      \
+#define HG_HOOK_BAG_REPORT(name, neutral)                                                               \
+    namespace {                                                                                         \
+    [[maybe_unused]] const bool HG_HOOK_BAG_REPORTED(__COUNTER__) = ::HookReport::addHookBag(name,      \
+                                                                                             &neutral); \
+    }                                                                                                   \
     static_assert(true, "HG_HOOK_BAG_REPORT ends with a semicolon")
