@@ -57,14 +57,17 @@ struct Case {
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
-        {"act", [](FixtureBag& bag) { return bag.act(3), true; }, [](FixtureBag& bag) { bag.act = [](int) {}; },
-         true},
+        {"act", [](FixtureBag& bag) { return bag.act(3), true; },
+         [](FixtureBag& bag) { bag.act = [](int) {}; }, true},
         {"flag", [](FixtureBag& bag) { return !bag.flag("x"); },
          [](FixtureBag& bag) { bag.flag = [](const std::string&) { return true; }; }, true},
         {"count", [](FixtureBag& bag) { return bag.count() == 0; },
          [](FixtureBag& bag) { bag.count = [] { return std::int64_t{4}; }; }, true},
         {"face", [](FixtureBag& bag) { return !bag.face(7).has_value(); },
-         [](FixtureBag& bag) { bag.face = [](std::int64_t) { return std::optional<Face>(Face{"a", 2}); }; }, true},
+         [](FixtureBag& bag) { bag.face = [](std::int64_t) {
+                                   return std::optional<Face>(Face{"a", 2});
+                               }; },
+         true},
         {"list", [](FixtureBag& bag) { return bag.list().empty() && &bag.list() == &bag.list(); },
          [](FixtureBag& bag) {
              bag.list = []() -> const std::vector<int>& {

@@ -7,8 +7,9 @@
 namespace FeatureServices {
 namespace {
 
-constexpr auto kFields = HG_HOOK_FIELDS(Hooks, askPlayerInfo, fragmentsComposable, constellationRedPoint,
-                                        sellItems, openMarket, risenDemons);
+constexpr auto kFields =
+    HG_HOOK_FIELDS(Hooks, askPlayerInfo, fragmentsComposable, constellationRedPoint, sellItems, openMarket,
+                   risenDemons, privilegeSweepBonus, askPrivilegeSweepPlans);
 
 Hooks defaults() {
     return kFields.unset({"feature service"});
