@@ -54,10 +54,11 @@ struct Unset<R(Args...)> {
 // A default answers a value or a reference to a const one, made from nothing; a hook that hands out a mutable
 // reference or a value without a neutral state has no generic default, and its bag sets one of its own.
 template <class R>
-inline constexpr bool kHasNeutral =
-    std::is_void_v<R> ||
-    ((!std::is_reference_v<R> ||
-      std::is_const_v<std::remove_reference_t<R>>)&&std::is_default_constructible_v<std::remove_cvref_t<R>>);
+inline constexpr bool kHasNeutral = [] {
+    using Value = std::remove_cvref_t<R>;
+    const bool mutableReference = std::is_reference_v<R> && !std::is_const_v<std::remove_reference_t<R>>;
+    return std::is_void_v<R> || (!mutableReference && std::is_default_constructible_v<Value>);
+}();
 
 template <class R, class... Args>
 void unset(std::function<R(Args...)>& hook, const Label& label, const char* name) {
@@ -121,9 +122,10 @@ constexpr Fields<Bag, N> fields(const Field<Bag> (&list)[N]) {
 
 }  // namespace hookbag
 
-// HG_HOOK_FIELDS(Bag, field...): the constant field list of a bag, up to 256 fields.
+// HG_HOOK_FIELDS(Bag, field...): the constant field list of a bag (a constexpr value), up to 256 fields.
 #define HG_HOOK_PARENS ()
-#define HG_HOOK_EXPAND(...) HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(__VA_ARGS__))))
+#define HG_HOOK_EXPAND(...) HG_HOOK_EXPAND4(HG_HOOK_EXPAND4(HG_HOOK_EXPAND4(HG_HOOK_EXPAND4(__VA_ARGS__))))
+#define HG_HOOK_EXPAND4(...) HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(__VA_ARGS__))))
 #define HG_HOOK_EXPAND3(...) HG_HOOK_EXPAND2(HG_HOOK_EXPAND2(HG_HOOK_EXPAND2(HG_HOOK_EXPAND2(__VA_ARGS__))))
 #define HG_HOOK_EXPAND2(...) HG_HOOK_EXPAND1(HG_HOOK_EXPAND1(HG_HOOK_EXPAND1(HG_HOOK_EXPAND1(__VA_ARGS__))))
 #define HG_HOOK_EXPAND1(...) __VA_ARGS__
@@ -140,13 +142,12 @@ constexpr Fields<Bag, N> fields(const Field<Bag> (&list)[N]) {
         }},
 #define HG_HOOK_FIELDS(Bag, ...) ::hookbag::fields<Bag>({HG_HOOK_FOR_EACH(HG_HOOK_FIELD, Bag, __VA_ARGS__)})
 
-#define HG_HOOK_BAG_REPORTED_INNER(count) kHookBagReported##count
-#define HG_HOOK_BAG_REPORTED(count) HG_HOOK_BAG_REPORTED_INNER(count)
+#define HG_HOOK_BAG_ID_INNER(count) kHookBagReported##count
+#define HG_HOOK_BAG_ID(count) HG_HOOK_BAG_ID_INNER(count)
 // Names the bag's hooks that nobody installed in the start-up check; the bag's file includes
 // app/scene/HookReport.h, which stands above this floor.
 #define HG_HOOK_BAG_REPORT(name, neutral)                                                               \
     namespace {                                                                                         \
-    [[maybe_unused]] const bool HG_HOOK_BAG_REPORTED(__COUNTER__) = ::HookReport::addHookBag(name,      \
-                                                                                             &neutral); \
+    [[maybe_unused]] const bool HG_HOOK_BAG_ID(__COUNTER__) = ::HookReport::addHookBag(name, &neutral); \
     }                                                                                                   \
     static_assert(true, "HG_HOOK_BAG_REPORT ends with a semicolon")
