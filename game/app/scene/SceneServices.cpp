@@ -1,6 +1,6 @@
 #include "app/scene/SceneServices.h"
 
-#include "app/global/HookDefaults.h"
+#include "app/global/HookBag.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
@@ -15,11 +15,17 @@
 namespace SceneServices {
 namespace {
 
+constexpr auto kFields = HG_HOOK_FIELDS(
+    Hooks, isGuiding, pauseGuide, getPosFlag, setPosFlag, sendChangeGuideEvent, touchEnd, playerJob,
+    couponsHeld, renamesMade, CSPing, SensittiveWord, resendGameLogin, enterMainCall, isFirstBattle,
+    prepareFirstBattle, endFirstBattle, clearRecruiting, chapterPool, rewardDisplay);
+
 Hooks defaults() {
-    Hooks hooks;
-    hooks.isGuiding = [] { return false; };
-    hooks.pauseGuide = [] {};
-    hooks.touchEnd = [](eUI) {};
+    // The scenes carry on without the guide and the first battle; only the login road's two calls are missed.
+    Hooks hooks = kFields.unset(hookbag::kQuiet);
+    constexpr hookbag::Label kMissed{"scene service"};
+    hookbag::unset(hooks.resendGameLogin, kMissed, "resendGameLogin");
+    hookbag::unset(hooks.enterMainCall, kMissed, "enterMainCall");
     // Until the guide engine keeps the flag set, the flags of this run stand in for it.
     auto flags = std::make_shared<std::set<int>>();
     hooks.getPosFlag = [flags](int pos) { return flags->count(pos) != 0; };
@@ -30,8 +36,6 @@ Hooks defaults() {
         SendGamePacket(msg);
     };
     hooks.playerJob = [] { return 1; };
-    hooks.couponsHeld = []() -> std::int64_t { return 0; };
-    hooks.renamesMade = []() -> std::optional<std::int64_t> { return std::nullopt; };
     hooks.CSPing = [] {
         engine::log::info("Heart Packet");
         pkt::C2S_Ping msg;
@@ -43,13 +47,6 @@ Hooks defaults() {
         msg.msg = text;
         SendGamePacket(msg);
     };
-    hooks.resendGameLogin = [] { engine::log::error("scene service resendGameLogin is not installed"); };
-    hooks.enterMainCall = [] { engine::log::error("scene service enterMainCall is not installed"); };
-    hooks.isFirstBattle = [] { return false; };
-    hooks.prepareFirstBattle = [](int) { return false; };
-    hooks.endFirstBattle = [] {};
-    hooks.clearRecruiting = [] {};
-    hooks.chapterPool = []() -> HeartbeatTarget* { return nullptr; };
     hooks.rewardDisplay = [](int rewardType, int defineid) {
         RewardDisplay display;
         display.defineid = defineid;
@@ -71,29 +68,7 @@ void reset() {
 }
 
 std::vector<std::string> neutralHooks() {
-    const Hooks fresh = defaults();
-    const Hooks& current = get();
-    std::vector<std::string> names;
-    HG_NEUTRAL_HOOK(names, current, fresh, isGuiding);
-    HG_NEUTRAL_HOOK(names, current, fresh, pauseGuide);
-    HG_NEUTRAL_HOOK(names, current, fresh, getPosFlag);
-    HG_NEUTRAL_HOOK(names, current, fresh, setPosFlag);
-    HG_NEUTRAL_HOOK(names, current, fresh, sendChangeGuideEvent);
-    HG_NEUTRAL_HOOK(names, current, fresh, touchEnd);
-    HG_NEUTRAL_HOOK(names, current, fresh, playerJob);
-    HG_NEUTRAL_HOOK(names, current, fresh, couponsHeld);
-    HG_NEUTRAL_HOOK(names, current, fresh, renamesMade);
-    HG_NEUTRAL_HOOK(names, current, fresh, CSPing);
-    HG_NEUTRAL_HOOK(names, current, fresh, SensittiveWord);
-    HG_NEUTRAL_HOOK(names, current, fresh, resendGameLogin);
-    HG_NEUTRAL_HOOK(names, current, fresh, enterMainCall);
-    HG_NEUTRAL_HOOK(names, current, fresh, isFirstBattle);
-    HG_NEUTRAL_HOOK(names, current, fresh, prepareFirstBattle);
-    HG_NEUTRAL_HOOK(names, current, fresh, endFirstBattle);
-    HG_NEUTRAL_HOOK(names, current, fresh, clearRecruiting);
-    HG_NEUTRAL_HOOK(names, current, fresh, chapterPool);
-    HG_NEUTRAL_HOOK(names, current, fresh, rewardDisplay);
-    return names;
+    return kFields.neutral(get(), defaults());
 }
 
 }  // namespace SceneServices

@@ -14,6 +14,7 @@
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -106,7 +107,7 @@ void ChapterCartonUI::build() {
     widgets_->foeTemplate->setVisible(false);
 
     binder.onClick("//Button_saodang", [this] {
-        ChapterPorts::ports().askPrivilegeSweepPlans();
+        FeatureServices::get().askPrivilegeSweepPlans();
         showUI(eUI::UI_TEQQUANDUP_MAIN_UI);
     });
     auto& dungeon = binder.onClickRef("//Button_Dungeon", [this] { onManLineClicked(); });

@@ -20,6 +20,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
@@ -284,7 +285,7 @@ void CheckpointInfoUI::drawGains() {
                        (1 + formationBonus("exppercent"));
     const double silver = static_cast<double>(ChapterDataPool::getDupGainSiliver(row_->Stamina)) *
                           (1 + formationBonus("hbaddpercent"));
-    const double privilege = ChapterPorts::ports().privilegeSweepBonus();
+    const double privilege = FeatureServices::get().privilegeSweepBonus();
     widgets_->stamina->setString(std::to_string(row_->Stamina));
     widgets_->experience->setString(DialogParts::plainNumber(exp));
     widgets_->silver->setString(DialogParts::plainNumber(silver));

@@ -539,18 +539,3 @@ void finishCleanup();
 // The demon invasion may be announced: no automatic sweep is attacking it.
 bool isCueMoShen();
 }  // namespace CleanupEx
-
-// What the chapter windows ask of the privileges built over them, one hook per operation. Each starts as a
-// logged neutral answer and is replaced by the privileges when they load.
-namespace ChapterPorts {
-struct Ports {
-    // The extra-gain fraction that the bought auto-sweeps add to a sweep (0 without one).
-    std::function<double()> privilegeSweepBonus;
-    // Asks for the saved plans of the privilege sweep.
-    std::function<void()> askPrivilegeSweepPlans;
-};
-
-Ports& ports();
-// The ports no feature has filled yet, by name.
-std::vector<std::string> neutralPorts();
-}  // namespace ChapterPorts

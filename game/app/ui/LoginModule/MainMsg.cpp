@@ -4,7 +4,7 @@
 #include "app/Game.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
-#include "app/global/HookDefaults.h"
+#include "app/global/HookBag.h"
 #include "app/global/TopBarFields.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
@@ -44,6 +44,9 @@ KeptFeatureValues& kept() {
     static KeptFeatureValues values;
     return values;
 }
+
+constexpr auto kSinkFields = HG_HOOK_FIELDS(FeatureValueSinks, arenaMaxCount, guildLevel, towerBuyCount,
+                                            towerChallengeCount, openingFundBought);
 
 FeatureValueSinks defaultSinks() {
     FeatureValueSinks sinks;
@@ -273,19 +276,10 @@ FeatureValueSinks& featureValueSinks() {
 }
 
 std::vector<std::string> neutralFeatureValueSinks() {
-    const FeatureValueSinks fresh = defaultSinks();
-    const FeatureValueSinks& current = featureValueSinks();
-    std::vector<std::string> names;
-    HG_NEUTRAL_HOOK(names, current, fresh, arenaMaxCount);
-    HG_NEUTRAL_HOOK(names, current, fresh, guildLevel);
-    HG_NEUTRAL_HOOK(names, current, fresh, towerBuyCount);
-    HG_NEUTRAL_HOOK(names, current, fresh, towerChallengeCount);
-    HG_NEUTRAL_HOOK(names, current, fresh, openingFundBought);
-    return names;
+    return kSinkFields.neutral(featureValueSinks(), defaultSinks());
 }
 
-[[maybe_unused]] static const bool kSinksReported =
-    HookReport::addHookBag("FeatureValueSinks", &neutralFeatureValueSinks);
+HG_HOOK_BAG_REPORT("FeatureValueSinks", neutralFeatureValueSinks);
 
 const KeptFeatureValues& keptFeatureValues() {
     return kept();

@@ -1,7 +1,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/HookDefaults.h"
+#include "app/global/HookBag.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
@@ -179,18 +179,10 @@ std::optional<std::int64_t> maxStars() {
 
 namespace {
 
-void unset(const char* name) {
-    engine::log::error("god-address tower port {} is not filled", name);
-}
+constexpr auto kFields = HG_HOOK_FIELDS(Ports, sharedSecret, keepSharedSecret);
 
 Ports defaults() {
-    Ports ports;
-    ports.sharedSecret = []() -> std::optional<pkt::SjzdSecret> {
-        unset("sharedSecret");
-        return std::nullopt;
-    };
-    ports.keepSharedSecret = [](const pkt::SjzdSecret&) { unset("keepSharedSecret"); };
-    return ports;
+    return kFields.unset({"god-address tower port", "filled"});
 }
 
 }  // namespace
@@ -201,17 +193,11 @@ Ports& ports() {
 }
 
 std::vector<std::string> neutralPorts() {
-    const Ports fresh = defaults();
-    const Ports& current = ports();
-    std::vector<std::string> names;
-    HG_NEUTRAL_HOOK(names, current, fresh, sharedSecret);
-    HG_NEUTRAL_HOOK(names, current, fresh, keepSharedSecret);
-    return names;
+    return kFields.neutral(ports(), defaults());
 }
 
 }  // namespace ShenJZD
 
-[[maybe_unused]] static const bool kPortsReported =
-    HookReport::addHookBag("GodAddressPorts", &ShenJZD::neutralPorts);
+HG_HOOK_BAG_REPORT("GodAddressPorts", ShenJZD::neutralPorts);
 
 HG_REGISTER_STATE("GodAddressPorts", [] { ShenJZD::ports() = ShenJZD::defaults(); });

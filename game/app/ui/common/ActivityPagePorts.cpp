@@ -1,40 +1,32 @@
 #include "app/ui/common/ActivityPagePorts.h"
 
-#include "app/global/HookDefaults.h"
+#include "app/global/HookBag.h"
 #include "app/scene/HookReport.h"
 #include "app/ui/GameUI/GameUI.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 #include "engine/ui/Layout.h"
 
 namespace ActivityPagePorts {
 namespace {
 
-// Says which port nobody filled; the start-up check names it as well.
-void unset(const char* name) {
-    engine::log::error("activity page port {} is not filled", name);
-}
-
 GameUI& detachedHost() {
     static const std::shared_ptr<GameUI> window = std::make_shared<GameUI>();
     return *window;
 }
 
+constexpr hookbag::Label kLabel{"activity page port", "filled"};
+constexpr auto kFields =
+    HG_HOOK_FIELDS(Ports, regPage, addOneToList, updateTipInfo, updateTipList, goEvent, host, loadInto);
+
 Ports defaults() {
-    Ports ports;
-    ports.regPage = [](ActivityType, ActivityPageCreate, std::int64_t, std::string, ActivityUpdateFunc,
-                       bool) { unset("regPage"); };
-    ports.addOneToList = [](ActivityType) { unset("addOneToList"); };
-    ports.updateTipInfo = [](std::int64_t, bool) { unset("updateTipInfo"); };
-    ports.updateTipList = [](std::int64_t) { unset("updateTipList"); };
-    ports.goEvent = [](const pkt::ActivityOneItem*) { unset("goEvent"); };
+    Ports ports = kFields.unset(kLabel);
     ports.host = []() -> GameUI& {
-        unset("host");
+        kLabel.say("host");
         return detachedHost();
     };
     ports.loadInto = [](engine::ui::Layout& page, const std::string& layout) {
-        unset("loadInto");
+        kLabel.say("loadInto");
         return WidgetBinder(detachedHost(), page, layout, false);
     };
     return ports;
@@ -48,22 +40,11 @@ Ports& ports() {
 }
 
 std::vector<std::string> neutralPorts() {
-    const Ports fresh = defaults();
-    const Ports& current = ports();
-    std::vector<std::string> names;
-    HG_NEUTRAL_HOOK(names, current, fresh, regPage);
-    HG_NEUTRAL_HOOK(names, current, fresh, addOneToList);
-    HG_NEUTRAL_HOOK(names, current, fresh, updateTipInfo);
-    HG_NEUTRAL_HOOK(names, current, fresh, updateTipList);
-    HG_NEUTRAL_HOOK(names, current, fresh, goEvent);
-    HG_NEUTRAL_HOOK(names, current, fresh, host);
-    HG_NEUTRAL_HOOK(names, current, fresh, loadInto);
-    return names;
+    return kFields.neutral(ports(), defaults());
 }
 
 }  // namespace ActivityPagePorts
 
-[[maybe_unused]] static const bool kActivityPagePortsReported =
-    HookReport::addHookBag("ActivityPagePorts", &ActivityPagePorts::neutralPorts);
+HG_HOOK_BAG_REPORT("ActivityPagePorts", ActivityPagePorts::neutralPorts);
 
 HG_REGISTER_STATE("ActivityPagePorts", [] { ActivityPagePorts::ports() = ActivityPagePorts::defaults(); });

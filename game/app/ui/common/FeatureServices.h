@@ -1,11 +1,11 @@
 #pragma once
 
 // What the features built low in the feature order (the hall of fame, titles, constellations, the soul-weapon
-// pavilion, the dungeons' extended sweep) ask of the features above them: the main city's red points, the
-// friends' player card, the rankings, the bag's fragment and constellation checks, the shops and the risen
-// demons. They call these only through the hooks below; each starts as the neutral answer (a logged no-op
-// for an action) and is replaced by the owning feature when it loads. `reset()` puts the defaults back for
-// the next test.
+// pavilion, the dungeons and their extended sweep) ask of the features above them: the main city's red
+// points, the friends' player card, the rankings, the bag's fragment and constellation checks, the shops, the
+// risen demons and the privileged sweeps. They call these only through the hooks below; each starts as the
+// neutral answer (a logged no-op for an action) and is replaced by the owning feature when it loads.
+// `reset()` puts the defaults back for the next test.
 
 #include "app/ui/GameUI/eUI.h"
 
@@ -40,6 +40,10 @@ struct Hooks {
     std::function<void(int shopType, int tab)> openMarket;
     // The demon invasion's risen demons (`GlMonsterUpData`) in the order of their owner ids.
     std::function<std::vector<RisenDemon>()> risenDemons;
+    // The privileges' part in the dungeon sweeps: the extra-gain fraction the bought auto-sweeps add to a
+    // sweep (0 without one), and the request for the privilege sweep's saved plans.
+    std::function<double()> privilegeSweepBonus;
+    std::function<void()> askPrivilegeSweepPlans;
 };
 
 Hooks& get();

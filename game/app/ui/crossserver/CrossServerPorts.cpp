@@ -1,24 +1,17 @@
 #include "app/ui/crossserver/Crossserver.h"
 
-#include "app/global/HookDefaults.h"
+#include "app/global/HookBag.h"
 #include "app/scene/HookReport.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 
 namespace crossserver {
 namespace {
 
-// Says which port nobody filled; the start-up check names it as well.
-void unset(const char* name) {
-    engine::log::error("cross-server port {} is not filled", name);
-}
+constexpr auto kFields = HG_HOOK_FIELDS(Ports, selectWorldBossFormation, refreshModeHubRedPoints);
 
 Ports defaults() {
-    Ports ports;
-    ports.selectWorldBossFormation = [](int) { unset("selectWorldBossFormation"); };
-    ports.refreshModeHubRedPoints = [] { unset("refreshModeHubRedPoints"); };
-    return ports;
+    return kFields.unset({"cross-server port", "filled"});
 }
 
 }  // namespace
@@ -29,17 +22,11 @@ Ports& ports() {
 }
 
 std::vector<std::string> neutralPorts() {
-    const Ports fresh = defaults();
-    const Ports& current = ports();
-    std::vector<std::string> names;
-    HG_NEUTRAL_HOOK(names, current, fresh, selectWorldBossFormation);
-    HG_NEUTRAL_HOOK(names, current, fresh, refreshModeHubRedPoints);
-    return names;
+    return kFields.neutral(ports(), defaults());
 }
 
 }  // namespace crossserver
 
-[[maybe_unused]] static const bool kPortsReported =
-    HookReport::addHookBag("CrossServerPorts", &crossserver::neutralPorts);
+HG_HOOK_BAG_REPORT("CrossServerPorts", crossserver::neutralPorts);
 
 HG_REGISTER_STATE("CrossServerPorts", [] { crossserver::ports() = crossserver::defaults(); });

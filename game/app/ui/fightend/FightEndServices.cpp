@@ -1,9 +1,7 @@
-#include "app/global/HookDefaults.h"
+#include "app/global/HookBag.h"
 #include "app/scene/HookReport.h"
 #include "app/ui/fightend/FightEndDispatch.h"
 #include "app/ui/fightend/Fightend.h"
-
-#include "engine/base/Log.h"
 
 #include <map>
 #include <utility>
@@ -11,64 +9,13 @@
 namespace FightEndServices {
 namespace {
 
-// Says which service nobody installed; the start-up check names it as well.
-void unset(const char* name) {
-    engine::log::error("result window service {} is not installed", name);
-}
+constexpr auto kFields =
+    HG_HOOK_FIELDS(Hooks, legionBossFight, hasGuildDungeonAttack, hasGuildWarFight, towerWinTitle,
+                   arenaDoublePrestige, oldTowerFloor, extremeChallengeRewards, pointsMatchFight, dupResult,
+                   checkpointStars, listedFoe, demonFight);
 
 Hooks defaults() {
-    Hooks hooks;
-    hooks.legionBossFight = []() -> const std::optional<pkt::SC_LegionBoss_Fight>& {
-        static const std::optional<pkt::SC_LegionBoss_Fight> kNone;
-        unset("legionBossFight");
-        return kNone;
-    };
-    hooks.hasGuildDungeonAttack = [] {
-        unset("hasGuildDungeonAttack");
-        return false;
-    };
-    hooks.hasGuildWarFight = [] {
-        unset("hasGuildWarFight");
-        return false;
-    };
-    hooks.towerWinTitle = [](std::uint32_t) {
-        unset("towerWinTitle");
-        return std::string{};
-    };
-    hooks.arenaDoublePrestige = [] {
-        unset("arenaDoublePrestige");
-        return false;
-    };
-    hooks.oldTowerFloor = []() -> std::optional<OldTowerFloor> {
-        unset("oldTowerFloor");
-        return std::nullopt;
-    };
-    hooks.extremeChallengeRewards = []() -> std::optional<std::vector<pkt::DupResultItems>> {
-        unset("extremeChallengeRewards");
-        return std::nullopt;
-    };
-    hooks.pointsMatchFight = []() -> const std::optional<pkt::SC_KFBattle>& {
-        static const std::optional<pkt::SC_KFBattle> kNone;
-        unset("pointsMatchFight");
-        return kNone;
-    };
-    hooks.dupResult = []() -> std::optional<FightEndDupResult> {
-        unset("dupResult");
-        return std::nullopt;
-    };
-    hooks.checkpointStars = [](std::int64_t, std::int64_t) -> std::optional<int> {
-        unset("checkpointStars");
-        return std::nullopt;
-    };
-    hooks.listedFoe = [](std::int64_t) -> std::optional<Hooks::Foe> {
-        unset("listedFoe");
-        return std::nullopt;
-    };
-    hooks.demonFight = []() -> std::optional<DemonFightResult> {
-        unset("demonFight");
-        return std::nullopt;
-    };
-    return hooks;
+    return kFields.unset({"result window service"});
 }
 
 }  // namespace
@@ -79,27 +26,12 @@ Hooks& get() {
 }
 
 std::vector<std::string> neutralHooks() {
-    const Hooks fresh = defaults();
-    const Hooks& current = get();
-    std::vector<std::string> names;
-    HG_NEUTRAL_HOOK(names, current, fresh, legionBossFight);
-    HG_NEUTRAL_HOOK(names, current, fresh, hasGuildDungeonAttack);
-    HG_NEUTRAL_HOOK(names, current, fresh, hasGuildWarFight);
-    HG_NEUTRAL_HOOK(names, current, fresh, towerWinTitle);
-    HG_NEUTRAL_HOOK(names, current, fresh, arenaDoublePrestige);
-    HG_NEUTRAL_HOOK(names, current, fresh, oldTowerFloor);
-    HG_NEUTRAL_HOOK(names, current, fresh, extremeChallengeRewards);
-    HG_NEUTRAL_HOOK(names, current, fresh, pointsMatchFight);
-    HG_NEUTRAL_HOOK(names, current, fresh, dupResult);
-    HG_NEUTRAL_HOOK(names, current, fresh, checkpointStars);
-    HG_NEUTRAL_HOOK(names, current, fresh, listedFoe);
-    HG_NEUTRAL_HOOK(names, current, fresh, demonFight);
-    return names;
+    return kFields.neutral(get(), defaults());
 }
 
-[[maybe_unused]] static const bool kReported = HookReport::addHookBag("FightEndServices", &neutralHooks);
-
 }  // namespace FightEndServices
+
+HG_HOOK_BAG_REPORT("FightEndServices", FightEndServices::neutralHooks);
 
 namespace FightEndDispatch {
 namespace {

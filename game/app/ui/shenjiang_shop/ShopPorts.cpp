@@ -1,37 +1,18 @@
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
-#include "app/global/HookDefaults.h"
+#include "app/global/HookBag.h"
 #include "app/scene/HookReport.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 
 namespace ShopMsg {
 namespace {
 
-// Says which port nobody filled; the start-up check names it as well.
-void unset(const char* name) {
-    engine::log::error("store port {} is not filled", name);
-}
+constexpr auto kFields = HG_HOOK_FIELDS(Ports, openMarket, markedItems, gmShopBuyAllStarted, monthCardBought,
+                                        monthCardCollected, claimMonthCard);
 
 Ports defaults() {
-    Ports ports;
-    ports.openMarket = [](int, int) { unset("openMarket"); };
-    ports.markedItems = [] {
-        unset("markedItems");
-        return std::vector<std::uint32_t>{};
-    };
-    ports.gmShopBuyAllStarted = [] { unset("gmShopBuyAllStarted"); };
-    ports.monthCardBought = [](std::uint8_t) {
-        unset("monthCardBought");
-        return false;
-    };
-    ports.monthCardCollected = [](std::uint8_t) {
-        unset("monthCardCollected");
-        return false;
-    };
-    ports.claimMonthCard = [](std::uint8_t) { unset("claimMonthCard"); };
-    return ports;
+    return kFields.unset({"store port", "filled"});
 }
 
 }  // namespace
@@ -42,21 +23,11 @@ Ports& ports() {
 }
 
 std::vector<std::string> neutralPorts() {
-    const Ports fresh = defaults();
-    const Ports& current = ports();
-    std::vector<std::string> names;
-    HG_NEUTRAL_HOOK(names, current, fresh, openMarket);
-    HG_NEUTRAL_HOOK(names, current, fresh, markedItems);
-    HG_NEUTRAL_HOOK(names, current, fresh, gmShopBuyAllStarted);
-    HG_NEUTRAL_HOOK(names, current, fresh, monthCardBought);
-    HG_NEUTRAL_HOOK(names, current, fresh, monthCardCollected);
-    HG_NEUTRAL_HOOK(names, current, fresh, claimMonthCard);
-    return names;
+    return kFields.neutral(ports(), defaults());
 }
 
 }  // namespace ShopMsg
 
-[[maybe_unused]] static const bool kPortsReported =
-    HookReport::addHookBag("StorePorts", &ShopMsg::neutralPorts);
+HG_HOOK_BAG_REPORT("StorePorts", ShopMsg::neutralPorts);
 
 HG_REGISTER_STATE("StorePorts", [] { ShopMsg::ports() = ShopMsg::defaults(); });

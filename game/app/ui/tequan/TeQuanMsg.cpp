@@ -8,6 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/common/FeatureServices.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/tequan/TeQuanEvents.h"
 #include "engine/base/Log.h"
@@ -195,10 +196,10 @@ void onModuleLoad() {
     CoreHooks::helper().privilegeReadyAt = [](std::int64_t price) {
         return TeQuanActiveDataPool::get().isHaveReadyJihuo(price);
     };
-    ChapterPorts::ports().privilegeSweepBonus = [] {
+    FeatureServices::get().privilegeSweepBonus = [] {
         return TeQuanActiveDataPool::get().getDupTeQuanCleanFlay().second;
     };
-    ChapterPorts::ports().askPrivilegeSweepPlans = [] { sendTequanPlanData(); };
+    FeatureServices::get().askPrivilegeSweepPlans = [] { sendTequanPlanData(); };
     // The reply a run awaited went with the main scene: the run is over, the privileges stay.
     MainSceneExit::join(MainSceneExit::Step::ChapterPool, "TeQuanActiveDataPool",
                         [] { TeQuanActiveDataPool::get().removeAllClean(); });

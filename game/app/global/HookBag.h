@@ -1,0 +1,153 @@
+#pragma once
+
+#include "engine/base/Log.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// The machinery of the hook bags: structs of std::function hooks through which a lower layer calls the layers
+// above it. Each hook starts at a default that says nobody installed it and answers the neutral value of its
+// result; the owning layer replaces it when it loads, and the start-up check lists the hooks still at their
+// default. A bag lists its fields once, with HG_HOOK_FIELDS, and sets its own default after the generic fill
+// only where the neutral answer is something else.
+namespace hookbag {
+
+// How a bag's error line names an unset hook: "<what> <hook> is not <verb>". A bag without `what` answers
+// silently.
+struct Label {
+    const char* what = nullptr;
+    const char* verb = "installed";
+
+    void say(const char* hook) const {
+        if (what != nullptr) {
+            engine::log::error("{} {} is not {}", what, hook, verb);
+        }
+    }
+};
+
+inline constexpr Label kQuiet{};
+
+template <class Signature>
+struct Unset;
+
+// The default of a hook with that signature. All of them share the type, so a hook holds its default exactly
+// while its target is of this type (or of the bag's own default's type).
+template <class R, class... Args>
+struct Unset<R(Args...)> {
+    Label label;
+    const char* name = "";
+
+    R operator()(Args...) const {
+        label.say(name);
+        if constexpr (std::is_reference_v<R>) {
+            static const std::remove_cvref_t<R> kNeutral{};
+            return kNeutral;
+        } else if constexpr (!std::is_void_v<R>) {
+            return R{};
+        }
+    }
+};
+
+// A default answers a value or a reference to a const one, made from nothing; a hook that hands out a mutable
+// reference or a value without a neutral state has no generic default, and its bag sets one of its own.
+template <class R>
+inline constexpr bool kHasNeutral = [] {
+    using Value = std::remove_cvref_t<R>;
+    const bool mutableReference = std::is_reference_v<R> && !std::is_const_v<std::remove_reference_t<R>>;
+    return std::is_void_v<R> || (!mutableReference && std::is_default_constructible_v<Value>);
+}();
+
+template <class R, class... Args>
+void unset(std::function<R(Args...)>& hook, const Label& label, const char* name) {
+    if constexpr (kHasNeutral<R>) {
+        hook = Unset<R(Args...)>{label, name};
+    }
+}
+
+// Hooks whose neutral answer is what the caller expects before the owner loads: no error line.
+template <class... Hooks>
+void quiet(Hooks&... hooks) {
+    (unset(hooks, kQuiet, ""), ...);
+}
+
+template <class Hook>
+bool isNeutral(const Hook& current, const Hook& fresh) {
+    return current.target_type() == fresh.target_type();
+}
+
+template <class Bag>
+struct Field {
+    const char* name;
+    void (*unset)(Bag& bag, const Label& label);
+    bool (*isNeutral)(const Bag& current, const Bag& fresh);
+};
+
+// Every field of a bag, in the order the start-up check names them.
+template <class Bag, std::size_t N>
+struct Fields {
+    Field<Bag> list[N];
+
+    // A bag whose every hook is at the generic default.
+    Bag unset(const Label& label) const {
+        Bag bag;
+        for (const Field<Bag>& field : list) {
+            field.unset(bag, label);
+        }
+        return bag;
+    }
+
+    // The hooks of `current` that still hold the default `fresh` has.
+    std::vector<std::string> neutral(const Bag& current, const Bag& fresh) const {
+        std::vector<std::string> names;
+        for (const Field<Bag>& field : list) {
+            if (field.isNeutral(current, fresh)) {
+                names.emplace_back(field.name);
+            }
+        }
+        return names;
+    }
+};
+
+template <class Bag, std::size_t N>
+constexpr Fields<Bag, N> fields(const Field<Bag> (&list)[N]) {
+    Fields<Bag, N> made{};
+    for (std::size_t i = 0; i < N; ++i) {
+        made.list[i] = list[i];
+    }
+    return made;
+}
+
+}  // namespace hookbag
+
+// HG_HOOK_FIELDS(Bag, field...): the constant field list of a bag (a constexpr value), up to 256 fields.
+#define HG_HOOK_PARENS ()
+#define HG_HOOK_EXPAND(...) HG_HOOK_EXPAND4(HG_HOOK_EXPAND4(HG_HOOK_EXPAND4(HG_HOOK_EXPAND4(__VA_ARGS__))))
+#define HG_HOOK_EXPAND4(...) HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(__VA_ARGS__))))
+#define HG_HOOK_EXPAND3(...) HG_HOOK_EXPAND2(HG_HOOK_EXPAND2(HG_HOOK_EXPAND2(HG_HOOK_EXPAND2(__VA_ARGS__))))
+#define HG_HOOK_EXPAND2(...) HG_HOOK_EXPAND1(HG_HOOK_EXPAND1(HG_HOOK_EXPAND1(HG_HOOK_EXPAND1(__VA_ARGS__))))
+#define HG_HOOK_EXPAND1(...) __VA_ARGS__
+#define HG_HOOK_FOR_EACH(macro, bag, ...) \
+    __VA_OPT__(HG_HOOK_EXPAND(HG_HOOK_FOR_EACH_STEP(macro, bag, __VA_ARGS__)))
+#define HG_HOOK_FOR_EACH_STEP(macro, bag, first, ...) \
+    macro(bag, first) __VA_OPT__(HG_HOOK_FOR_EACH_AGAIN HG_HOOK_PARENS(macro, bag, __VA_ARGS__))
+#define HG_HOOK_FOR_EACH_AGAIN() HG_HOOK_FOR_EACH_STEP
+#define HG_HOOK_FIELD(Bag, field)                                                                            \
+    ::hookbag::Field<Bag>{                                                                                   \
+        #field, [](Bag& bag, const ::hookbag::Label& label) { ::hookbag::unset(bag.field, label, #field); }, \
+        [](const Bag& current, const Bag& fresh) {                                                           \
+            return ::hookbag::isNeutral(current.field, fresh.field);                                         \
+        }},
+#define HG_HOOK_FIELDS(Bag, ...) ::hookbag::fields<Bag>({HG_HOOK_FOR_EACH(HG_HOOK_FIELD, Bag, __VA_ARGS__)})
+
+#define HG_HOOK_BAG_ID_INNER(count) kHookBagReported##count
+#define HG_HOOK_BAG_ID(count) HG_HOOK_BAG_ID_INNER(count)
+// Names the bag's hooks that nobody installed in the start-up check; the bag's file includes
+// app/scene/HookReport.h, which stands above this floor.
+#define HG_HOOK_BAG_REPORT(name, neutral)                                                               \
+    namespace {                                                                                         \
+    [[maybe_unused]] const bool HG_HOOK_BAG_ID(__COUNTER__) = ::HookReport::addHookBag(name, &neutral); \
+    }                                                                                                   \
+    static_assert(true, "HG_HOOK_BAG_REPORT ends with a semicolon")
