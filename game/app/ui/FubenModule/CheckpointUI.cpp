@@ -193,7 +193,7 @@ bool CheckpointUI::switchChapter(const Args& asked) {
     // What was kept for the chapter shown belongs to it alone.
     args_ = asked;
     chapterRow_ = row;
-    hasNewTarget = false;
+    newTarget_ = false;
     needUpdateCheckpoint = false;
     needUpdateCheckpointInfo.reset();
     firstPassCall.reset();
@@ -216,12 +216,6 @@ void CheckpointUI::registerEvents() {
     registMember<&CheckpointUI::onStory>();
     registMember<&CheckpointUI::onStoryClose>();
     registMember<&CheckpointUI::useTiliItemSucEvent>(EVT::USE_COMMODITY_ITEM);
-    registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
-        hasNewTarget = true;
-        if (figureAt(currentTarget_ + 1) == nullptr) {
-            BattleData::setFristPassChapter(true);
-        }
-    });
     registEvent(EVT::FUBEN_UPDATE_ENEMYLIST, [this](const EventArgs&) { checkEnemyNotice(); });
     registEvent(EVT::MOSHEN_COMEUP_NOTIFY, [this](const EventArgs&) {
         // Trust mode does not hold the map open for a demon.
@@ -448,8 +442,8 @@ void CheckpointUI::onShow(const UIArgs& args) {
             }
         }
     }
-    if (hasNewTarget) {
-        hasNewTarget = false;
+    if (newTarget_) {
+        newTarget_ = false;
         if (!updateCurrentTarget() && trustRuns() && args_.dupType == DT_Elite) {
             close();
             return;

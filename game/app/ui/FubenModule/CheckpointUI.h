@@ -81,7 +81,7 @@ class CheckpointUI : public ChapterMapUI<CheckpointFigure> {
 
     // State the tests read.
     bool isBubbleShown(int place) const;
-    bool hasPendingMarks() const { return hasNewTarget || needUpdateCheckpoint || firstPassCall.has_value(); }
+    bool hasPendingMarks() const { return newTarget_ || needUpdateCheckpoint || firstPassCall.has_value(); }
     bool isWaitingForLevelUp() const { return static_cast<bool>(levelUpWait_); }
     std::int64_t dupType() const override { return args_.dupType; }
     std::int64_t chapterId() const override { return args_.chapterId; }
@@ -148,7 +148,6 @@ class CheckpointUI : public ChapterMapUI<CheckpointFigure> {
     bool shownOnce_ = false;
 
     // Pending marks of a battle that ended while the map was covered.
-    bool hasNewTarget = false;
     bool needUpdateCheckpoint = false;
     std::optional<ChapterDataPool::CheckpointInfo> needUpdateCheckpointInfo;
     std::optional<std::pair<std::int64_t, std::int64_t>> firstPassCall;

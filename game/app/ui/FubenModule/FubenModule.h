@@ -15,6 +15,7 @@
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/Heartbeat.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/OpenerEvents.h"
@@ -605,6 +606,8 @@ class ChapterMapUI : public GameUI {
     virtual void onGateOpened() {}
     // The stages asked for arrived and are laid.
     virtual void onStagesArrived() {}
+    // The stage passed was the chapter's last.
+    virtual void onChapterCleared() {}
 
     // From the build step: the map scrolls in `scroll`, the figures are clones of `instance`.
     void bindStages(engine::ui::ScrollView& scroll, engine::Node& instance) {
@@ -616,6 +619,14 @@ class ChapterMapUI : public GameUI {
         this->template registMember<&ChapterMapUI::onGateBox>();
         this->template registMember<&ChapterMapUI::onFullJump>();
         this->registEvent(EVT::FUBEN_RESET_CACH, [this](const EventArgs&) { requestStages(); });
+        // The next target comes at the next show, when the window is seen again.
+        this->registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
+            newTarget_ = true;
+            if (figureAt(currentTarget_ + 1) == nullptr) {
+                BattleData::setFristPassChapter(true);
+                onChapterCleared();
+            }
+        });
     }
     // Loads the map and lays the stages, or asks for them.
     void showStages() {
@@ -734,6 +745,8 @@ class ChapterMapUI : public GameUI {
     std::vector<Figure> figures_;
     std::vector<stagemap::GateBox> gates_;
     int currentTarget_ = 0;
+    // A stage was passed while the window was covered.
+    bool newTarget_ = false;
     stagemap::TargetMarker marker_;
 
   private:

@@ -6,7 +6,6 @@
 #include "app/public/config/HeroTables.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -77,13 +76,6 @@ void TrainChapterUI::build() {
 
     registerStageEvents();
     registMember<&TrainChapterUI::onCheckpointStar>();
-    registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
-        newTarget_ = true;
-        if (figureAt(currentTarget_ + 1) == nullptr) {
-            BattleData::setFristPassChapter(true);
-            updateShopState();
-        }
-    });
     registEvent(EVT::TRAIN_UPDATESHOPSATE, [this](const EventArgs&) { updateShopState(); });
 
     showStages();
@@ -223,6 +215,10 @@ void TrainChapterUI::onCheckpointStar(const evt::FUBEN_UPDATE_CHECKPOINT_STAR& c
 }
 
 void TrainChapterUI::onStagesArrived() {
+    updateShopState();
+}
+
+void TrainChapterUI::onChapterCleared() {
     updateShopState();
 }
 

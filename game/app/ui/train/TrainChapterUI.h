@@ -72,6 +72,7 @@ class TrainChapterUI : public ChapterMapUI<TrainChapterFigure> {
     void logMissingAnchor(int place) const override;
     void logMissingBox(std::size_t box) const override;
     void onStagesArrived() override;
+    void onChapterCleared() override;
     void bindPicture(Figure& figure);
     void updateCurrentTarget();
     void updateShopState();
@@ -82,5 +83,4 @@ class TrainChapterUI : public ChapterMapUI<TrainChapterFigure> {
     std::optional<Widgets> widgets_;
     bool built_ = false;
     std::optional<ChapterDataPool::CheckpointInfo> pendingStar_;
-    bool newTarget_ = false;
 };
