@@ -73,8 +73,6 @@ using gamedata::eDupType::DT_Normal;
 constexpr int kTrustStepsTag = 7511;
 constexpr int kFlipTag = 7512;
 constexpr int kBreathTag = 7513;
-constexpr float kEntryDistance = 640;
-constexpr double kEntrySeconds = 0.3;
 constexpr double kBubbleWait = 0.4;
 constexpr double kBubbleGrow = 0.3;
 constexpr float kTouchSize = 150;
@@ -480,20 +478,11 @@ bool CheckpointUI::updateCurrentTarget() {
     }
     jumpToEnemy(next);
     updateEnemyInfo(*figure, *record, true);
-    figure->plate->setVisible(false);
 
     // The figure jumps in from the left; the bubble grows meanwhile, and only
     // then is it the target.
-    engine::Node* root = figure->root;
-    engine::Node* plate = figure->plate;
-    const engine::Vec2 home = root->getPosition();
-    root->setPosition(home - engine::Vec2(kEntryDistance, 0));
-    root->runAction(
-        engine::Sequence::create(engine::JumpBy::create(kEntrySeconds, {kEntryDistance, 0}, 50, 1),
-                                 engine::CallFunc::create([root, plate, home] {
-                                     root->setPosition(home);
-                                     plate->setVisible(true);
-                                 })));
+    stagemap::jumpIn(*figure->root, *figure->plate,
+                     figure->root->getPosition() - engine::Vec2(stagemap::kEntryDistance, 0));
     engine::Node* bubble = figure->bubble;
     const float s = figure->bubbleSign;
     bubble->stopAllActions();

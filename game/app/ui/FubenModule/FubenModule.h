@@ -21,6 +21,7 @@
 #include "app/ui/helper/OpenerEvents.h"
 
 #include "engine/armature/Armature.h"
+#include "engine/base/Action.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"
 #include "engine/ui/Button.h"
@@ -517,6 +518,14 @@ const gamedata::DupCheckPointRow* stageRow(std::int64_t checkpointId, std::strin
 // A gate box opens the box window on the stage's box; `then` runs after.
 void bindGate(GameUI& window, engine::ui::Button& button, std::int64_t dupType, std::int64_t chapterId,
               std::int64_t checkpointId, std::function<void()> then);
+
+// How far left of its place a new target starts its jump in.
+inline constexpr float kEntryDistance = 640;
+
+// The new target's figure jumps in from `from`, its plate hidden until it lands; `then` follows the landing
+// in the same sequence.
+void jumpIn(engine::Node& root, engine::Node& plate, engine::Vec2 from,
+            std::vector<std::shared_ptr<engine::FiniteTimeAction>> then = {});
 
 // Takes the figures and gate boxes of the last chapter off the map.
 template <class Figure>

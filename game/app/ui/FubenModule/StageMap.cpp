@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr float kMarkerHeight = 260;
 constexpr float kModelScale = 0.4F;
+constexpr double kEntrySeconds = 0.3;
 
 void setTextures(engine::ui::Button& button, const char* texture) {
     button.loadTextureNormal(texture);
@@ -369,6 +371,23 @@ void bindGate(GameUI& window, engine::ui::Button& button, std::int64_t dupType, 
                                            .checkpointId = checkpointId});
         then();
     });
+}
+
+void jumpIn(engine::Node& root, engine::Node& plate, engine::Vec2 from,
+            std::vector<std::shared_ptr<engine::FiniteTimeAction>> then) {
+    plate.setVisible(false);
+    engine::Node* figure = &root;
+    engine::Node* shown = &plate;
+    const engine::Vec2 home = root.getPosition();
+    root.setPosition(from);
+    std::vector<engine::FiniteTimeActionPtr> steps{
+        engine::JumpBy::create(kEntrySeconds, {kEntryDistance, 0}, 50, 1),
+        engine::CallFunc::create([figure, shown, home] {
+            figure->setPosition(home);
+            shown->setVisible(true);
+        })};
+    std::move(then.begin(), then.end(), std::back_inserter(steps));
+    root.runAction(engine::Sequence::create(std::move(steps)));
 }
 
 }  // namespace stagemap

@@ -32,8 +32,6 @@ HG_WINDOW_SAMPLE(TrainChapterUI, [] {
 namespace {
 
 constexpr int kBreathTag = 7601;
-constexpr float kEntryDistance = 640;
-constexpr double kEntrySeconds = 0.3;
 constexpr double kTargetWait = 0.4;
 
 const gamedata::DupCheckPointRow* checkpointRow(std::int64_t id) {
@@ -172,23 +170,14 @@ void TrainChapterUI::updateCurrentTarget() {
     figure->root->setVisible(true);
     jumpToEnemy(next);
     updateEnemyInfo(*figure, *record, true);
-    figure->plate->setVisible(false);
-    engine::Node* root = figure->root;
-    engine::Node* plate = figure->plate;
-    const engine::Vec2 home = root->getPosition();
-    root->setPosition({-kEntryDistance, home.y});
-    root->runAction(engine::Sequence::create(
-        engine::JumpBy::create(kEntrySeconds, {kEntryDistance, 0}, 50, 1),
-        engine::CallFunc::create([root, plate, home] {
-            plate->setVisible(true);
-            root->setPosition(home);
-        }),
-        engine::DelayTime::create(kTargetWait), engine::CallFunc::create([this, next] {
-            if (Figure* arrived = figureAt(next)) {
-                marker_.show(*arrived->root, arrived->place);
-            }
-            currentTarget_ = next;
-        })));
+    stagemap::jumpIn(*figure->root, *figure->plate,
+                     {-stagemap::kEntryDistance, figure->root->getPosition().y},
+                     {engine::DelayTime::create(kTargetWait), engine::CallFunc::create([this, next] {
+                          if (Figure* arrived = figureAt(next)) {
+                              marker_.show(*arrived->root, arrived->place);
+                          }
+                          currentTarget_ = next;
+                      })});
 }
 
 // --- The shop ---
