@@ -625,11 +625,11 @@ class ChapterMapUI : public GameUI {
         figureTemplate_ = stagemap::takeTemplate(instance);
     }
     void registerStageEvents() {
-        this->template registMember<&ChapterMapUI::onGateBox>();
-        this->template registMember<&ChapterMapUI::onFullJump>();
-        this->registEvent(EVT::FUBEN_RESET_CACH, [this](const EventArgs&) { requestStages(); });
+        registMember<&ChapterMapUI::onGateBox>();
+        registMember<&ChapterMapUI::onFullJump>();
+        registEvent(EVT::FUBEN_RESET_CACH, [this](const EventArgs&) { requestStages(); });
         // The next target comes at the next show, when the window is seen again.
-        this->registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
+        registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
             newTarget_ = true;
             if (figureAt(currentTarget_ + 1) == nullptr) {
                 BattleData::setFristPassChapter(true);
@@ -643,7 +643,7 @@ class ChapterMapUI : public GameUI {
         if (ChapterDataPool::get().isCheckPointsExsited(dupType(), chapterId())) {
             refreshEnemyInfo();
         } else {
-            this->template registMember<&ChapterMapUI::onCheckpointList>();
+            registMember<&ChapterMapUI::onCheckpointList>();
             requestStages();
         }
     }
@@ -772,7 +772,7 @@ class ChapterMapUI : public GameUI {
     }
     void onFullJump(const evt::INVENTORY_FULL_JUMP& jump) {
         if (jump.way == 1) {
-            this->close();
+            close();
         }
     }
 
