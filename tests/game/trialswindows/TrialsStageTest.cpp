@@ -4,6 +4,7 @@
 
 #include "TrialsWindowFixture.h"
 
+#include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/train/TrainInfoUI.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,43 @@ TEST_F(TrialsWindowTest, TwoPassedStagesShowTheirStarsAndTheThirdIsTheTarget) {
     EXPECT_FALSE(chapter->shopButton()->isVisible());
     ASSERT_NE(chapter->gateButton(1), nullptr) << "stage 4 owns the first box";
     EXPECT_EQ(chapter->gateButton(3), nullptr) << "two box stages, two boxes";
+}
+
+// The steps the trial chapter shares with the checkpoint map, on its own ids: a gate box opens the box window
+// on its stage's box, a day change asks for the chapter's stages again, and only the bag-full jump closes it.
+TEST_F(TrialsWindowTest, TheGateBoxesTheDayChangeAndTheBagFullJumpActOnTheTrialChapter) {
+    passStages({3, 1, 1, 1});
+    std::shared_ptr<TrainChapterUI> chapter = openFirstChapter();
+    ASSERT_TRUE(chapter);
+    for (const auto& [gate, claimable] : {std::pair{1, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(gate);
+        engine::ui::Button* button = chapter->gateButton(gate);
+        ASSERT_NE(button, nullptr);
+        stagemap::jumpTo(*chapter->scroll(), *button, 480);
+        ASSERT_TRUE(client.tapAt(button->convertToWorldSpaceAR({0, 0})));
+        ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_BOX) && idle(); }));
+        const auto box = client.window<BoxUI>(eUI::UI_BOX);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->isClaimable(), claimable) << "stage 4 is passed, the second box's stage is not";
+        client.close(eUI::UI_BOX);
+        client.step();
+    }
+
+    const int asked = server.countReceived(packetId(PktType::C2S_GetCheckPoints));
+    EventManager::sendEvent(EVT::FUBEN_RESET_CACH);
+    ASSERT_TRUE(
+        waitFor([&] { return server.countReceived(packetId(PktType::C2S_GetCheckPoints)) == asked + 1; }));
+    const auto again = server.lastReceived<pkt::C2S_GetCheckPoints>(packetId(PktType::C2S_GetCheckPoints));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Type, 7U);
+    EXPECT_EQ(again->ChapterID, static_cast<std::uint32_t>(kChapter));
+
+    EventManager::sendEvent(evt::INVENTORY_FULL_JUMP{3});
+    client.step();
+    EXPECT_TRUE(client.isOpen(eUI::UI_Train_Chapter));
+    EventManager::sendEvent(evt::INVENTORY_FULL_JUMP{1});
+    client.step();
+    EXPECT_FALSE(client.isOpen(eUI::UI_Train_Chapter));
 }
 
 TEST_F(TrialsWindowTest, TheShopButtonShowsOnAClearedChapterUntilItsShopIsSoldOut) {

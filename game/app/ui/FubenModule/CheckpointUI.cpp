@@ -20,7 +20,6 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/CommonServices.h"
-#include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
@@ -74,11 +73,8 @@ using gamedata::eDupType::DT_Normal;
 constexpr int kTrustStepsTag = 7511;
 constexpr int kFlipTag = 7512;
 constexpr int kBreathTag = 7513;
-constexpr float kEntryDistance = 640;
-constexpr double kEntrySeconds = 0.3;
 constexpr double kBubbleWait = 0.4;
 constexpr double kBubbleGrow = 0.3;
-constexpr float kJumpOffset = 480;
 constexpr float kTouchSize = 150;
 
 // Star box textures by box (copper, silver, gold) and state.
@@ -99,6 +95,8 @@ void setTextures(engine::ui::Button* button, const char* texture) {
 }
 
 }  // namespace
+
+CheckpointUI::CheckpointUI() : ChapterMapUI({.who = "checkpoint map"}) {}
 
 void CheckpointUI::init(const UIArgs& args) {
     GameUI::init(args);
@@ -142,8 +140,7 @@ void CheckpointUI::build() {
         .bar = binder.ref<engine::ui::LoadingBar>("//LoadingBar"),
         .totalStar = binder.ref<engine::ui::Text>("//Label_TotalStar"),
     };
-    stagemap::followScroll(*widgets_->scroll, [this] { updateMapScale(); });
-    figureTemplate_ = stagemap::takeTemplate(binder.ref<engine::Node>("//instance"));
+    bindStages(*widgets_->scroll, binder.ref<engine::Node>("//instance"));
 
     binder.onClick("//top", [this] {
         ChapterMsg::reqDupStarRank(static_cast<std::uint8_t>(args_.dupType));
@@ -182,14 +179,7 @@ void CheckpointUI::drawTitle() {
 }
 
 void CheckpointUI::showChapter() {
-    loadMap();
-    if (ChapterDataPool::get().isCheckPointsExsited(args_.dupType, args_.chapterId)) {
-        refreshEnemyInfo();
-    } else {
-        registMember<&CheckpointUI::onCheckpointList>();
-        ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(args_.dupType),
-                                      static_cast<std::uint32_t>(args_.chapterId));
-    }
+    showStages();
     refreshStarInfo();
 }
 
@@ -201,7 +191,7 @@ bool CheckpointUI::switchChapter(const Args& asked) {
     // What was kept for the chapter shown belongs to it alone.
     args_ = asked;
     chapterRow_ = row;
-    hasNewTarget = false;
+    newTarget_ = false;
     needUpdateCheckpoint = false;
     needUpdateCheckpointInfo.reset();
     firstPassCall.reset();
@@ -217,25 +207,14 @@ bool CheckpointUI::switchChapter(const Args& asked) {
 }
 
 void CheckpointUI::registerEvents() {
+    registerStageEvents();
     registMember<&CheckpointUI::onStarBox>();
     registMember<&CheckpointUI::onFirstPass>();
     registMember<&CheckpointUI::onCheckpointStar>();
-    registMember<&CheckpointUI::onGateBox>();
     registMember<&CheckpointUI::onStory>();
     registMember<&CheckpointUI::onStoryClose>();
-    registMember<&CheckpointUI::onFullJump>();
     registMember<&CheckpointUI::useTiliItemSucEvent>(EVT::USE_COMMODITY_ITEM);
-    registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
-        hasNewTarget = true;
-        if (figureAt(currentTarget_ + 1) == nullptr) {
-            BattleData::setFristPassChapter(true);
-        }
-    });
     registEvent(EVT::FUBEN_UPDATE_ENEMYLIST, [this](const EventArgs&) { checkEnemyNotice(); });
-    registEvent(EVT::FUBEN_RESET_CACH, [this](const EventArgs&) {
-        ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(args_.dupType),
-                                      static_cast<std::uint32_t>(args_.chapterId));
-    });
     registEvent(EVT::MOSHEN_COMEUP_NOTIFY, [this](const EventArgs&) {
         // Trust mode does not hold the map open for a demon.
         hasMoshen = !ChapterDataPool::get().getIsOpenTrust();
@@ -262,9 +241,7 @@ void CheckpointUI::registerEvents() {
 
 void CheckpointUI::teardown() {
     close(eUI::UI_EnemyInvasionInfo);
-    marker_.remove();
-    marker_.release();
-    figureTemplate_.reset();
+    releaseStages();
     if (built_) {
         GlobalFun::PlayMusic(kMainMusic, true);
     }
@@ -275,100 +252,22 @@ void CheckpointUI::teardown() {
 
 // --- The map ---
 
-void CheckpointUI::loadMap() {
-    if (map_) {
-        // The figures and gate boxes stand on the old map and go with it.
-        marker_.remove();
-        enemyTable.clear();
-        gateButtons_.clear();
-        map_->panel->removeFromParent();
-        map_.reset();
-    }
-    mapRes = chapterRow_->stagemap;
-    if (mapRes.empty() || !SafeMarkup::isResourcePath(mapRes)) {
-        engine::log::error("checkpoint map: chapter {} names no usable stage map '{}'", args_.chapterId,
-                           mapRes);
-        return;
-    }
-    engine::Node::Ptr stage = GlobalFun::loadUI("stagemap/" + mapRes + ".csb");
-    engine::Node* bg = stage == nullptr ? nullptr : stage->findDescendant("Panel_Bg");
-    auto* panel = dynamic_cast<engine::ui::Widget*>(bg);
-    if (panel == nullptr) {
-        engine::log::error("checkpoint map: stage map '{}' has no Panel_Bg", mapRes);
-        return;
-    }
-    orignalInnerContainnerSize = stagemap::mount(*widgets_->scroll, *panel);
-    WidgetBinder map = binderFor(*panel, "stagemap/" + mapRes);
-    map_ = MapWidgets{.panel = *panel,
-                      .anims = map.ref<engine::Node>("Panel_Map"),
-                      .effects = map.ref<engine::Node>("Panel_Effect"),
-                      .renWu = map.ref<engine::Node>("Panel_RenWu")};
-    const auto numbered = [&](engine::Node& holder, const std::string& prefix) {
-        WidgetBinder children = binderFor(holder, "stagemap/" + mapRes + " " + holder.getName());
-        return stagemap::numbered(children, prefix);
-    };
-    map_->sceneAnims = numbered(map_->anims, "anim_");
-    map_->sceneEffects = numbered(map_->effects, "effect_");
-    map_->boxSpots = numbered(map_->renWu, "Box_");
-    map_->checkpointSpots = numbered(map_->renWu, "Node_");
-    stagemap::playScenery(map_->sceneAnims);
-    stagemap::playScenery(map_->sceneEffects);
+void CheckpointUI::logMissingAnchor(int) const {
+    engine::log::error(" 配置关卡数和地图中的关卡数不匹配 dupType: {}  chapterId: {} ", args_.dupType,
+                       args_.chapterId);
 }
 
-void CheckpointUI::refreshEnemyInfo() {
-    if (!map_ || figureTemplate_ == nullptr) {
-        return;
-    }
-    stagemap::clearStages(enemyTable, gateButtons_);
-    marker_.remove();
-    const std::vector<ChapterDataPool::CheckpointInfo>* records =
-        ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
-    if (records == nullptr) {
-        return;
-    }
-    enemyTable.reserve(records->size());
-    const stagemap::LaidStages laid = stagemap::layStages(
-        *records, map_->checkpointSpots, map_->boxSpots, gateButtons_, false,
-        {.figure =
-             [this](const ChapterDataPool::CheckpointInfo& record, int place, engine::Node& anchor,
-                    bool target) {
-                 engine::Node::Ptr made = figureTemplate_->clone();
-                 Figure& figure = enemyTable.emplace_back(placeOnAnchor(anchor, made, place));
-                 if (record.Star > 0 || target) {
-                     updateEnemyInfo(figure, record, target);
-                 } else {
-                     figure.root->setVisible(false);
-                 }
-             },
-         .gate =
-             [this](engine::ui::Button& button, std::int64_t checkpointId) {
-                 button.setTouchEnabled(true);
-                 DialogParts::onClick(&button, [this, checkpointId] {
-                     showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
-                                                     .chapterId = args_.chapterId,
-                                                     .boxType = eBoxType::BT_Gate,
-                                                     .checkpointId = checkpointId});
-                     guide::touchEnd(eUI::UI_CHECKPOINT);
-                 });
-             },
-         .noAnchor =
-             [this](int) {
-                 engine::log::error(" 配置关卡数和地图中的关卡数不匹配 dupType: {}  chapterId: {} ",
-                                    args_.dupType, args_.chapterId);
-             },
-         .noBox =
-             [this](std::size_t) {
-                 engine::log::error(" 配置关卡中的宝箱数与关卡地图中不匹配 dupType: {}  chapterId: {}",
-                                    args_.dupType, args_.chapterId);
-             }});
-    currentTarget_ = laid.target;
-    if (laid.complete) {
-        jumpToEnemy(laid.found ? laid.target : laid.target - 1);
-    }
+void CheckpointUI::logMissingBox(std::size_t) const {
+    engine::log::error(" 配置关卡中的宝箱数与关卡地图中不匹配 dupType: {}  chapterId: {}", args_.dupType,
+                       args_.chapterId);
 }
 
-CheckpointUI::Figure CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& made,
-                                                 int place) {
+void CheckpointUI::onGateOpened() {
+    guide::touchEnd(eUI::UI_CHECKPOINT);
+}
+
+CheckpointUI::Figure CheckpointUI::makeFigure(engine::Node& anchor, const engine::Node::Ptr& made,
+                                              int place) {
     WidgetBinder binder = binderFor(*made, std::string(kLayout) + " figure");
     auto touch = engine::ui::Layout::create();
     touch->setName("Panel_touch");
@@ -383,7 +282,7 @@ CheckpointUI::Figure CheckpointUI::placeOnAnchor(engine::Node& anchor, const eng
     const float scaleX = anchor.getScaleX();
     if (scaleX == 0) {
         engine::log::error("checkpoint map: anchor {} of stage map '{}' has X scale 0", anchor.getName(),
-                           mapRes);
+                           mapRes_);
         return figure;
     }
     if (scaleX < 0) {
@@ -398,18 +297,13 @@ CheckpointUI::Figure CheckpointUI::placeOnAnchor(engine::Node& anchor, const eng
     return figure;
 }
 
-void CheckpointUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
-                                   std::optional<bool> target) {
-    const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
-    if (row == nullptr) {
-        engine::log::error("checkpoint map: no dup_check_point row {}", record.DefineID);
-        return;
-    }
+void CheckpointUI::dressStage(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
+                              const gamedata::DupCheckPointRow& row, std::optional<bool> target) {
     // On a mirrored anchor the model faces the other way.
-    stagemap::dressFigure(figure, *row, record.Star, figure.bubbleSign, kBreathTag, "checkpoint map");
+    stagemap::dressFigure(figure, row, record.Star, figure.bubbleSign, kBreathTag, "checkpoint map");
     if (target == true) {
         figure.bubble->setVisible(true);
-        figure.bubbleText->setString(row->Dialog);
+        figure.bubbleText->setString(row.Dialog);
         startBubbleFlip(figure);
         marker_.show(*figure.root, figure.place);
     } else {
@@ -512,10 +406,6 @@ void CheckpointUI::refreshStarInfo() {
     }
 }
 
-void CheckpointUI::refreshGateBox(std::int64_t checkpointId) {
-    stagemap::repaintGate(args_.dupType, args_.chapterId, gateButtons_, checkpointId, false);
-}
-
 // --- Showing again ---
 
 void CheckpointUI::onShow(const UIArgs& args) {
@@ -550,8 +440,8 @@ void CheckpointUI::onShow(const UIArgs& args) {
             }
         }
     }
-    if (hasNewTarget) {
-        hasNewTarget = false;
+    if (newTarget_) {
+        newTarget_ = false;
         if (!updateCurrentTarget() && trustRuns() && args_.dupType == DT_Elite) {
             close();
             return;
@@ -588,20 +478,11 @@ bool CheckpointUI::updateCurrentTarget() {
     }
     jumpToEnemy(next);
     updateEnemyInfo(*figure, *record, true);
-    figure->plate->setVisible(false);
 
     // The figure jumps in from the left; the bubble grows meanwhile, and only
     // then is it the target.
-    engine::Node* root = figure->root;
-    engine::Node* plate = figure->plate;
-    const engine::Vec2 home = root->getPosition();
-    root->setPosition(home - engine::Vec2(kEntryDistance, 0));
-    root->runAction(
-        engine::Sequence::create(engine::JumpBy::create(kEntrySeconds, {kEntryDistance, 0}, 50, 1),
-                                 engine::CallFunc::create([root, plate, home] {
-                                     root->setPosition(home);
-                                     plate->setVisible(true);
-                                 })));
+    stagemap::jumpIn(*figure->root, *figure->plate,
+                     figure->root->getPosition() - engine::Vec2(stagemap::kEntryDistance, 0));
     engine::Node* bubble = figure->bubble;
     const float s = figure->bubbleSign;
     bubble->stopAllActions();
@@ -694,7 +575,7 @@ void CheckpointUI::openEndStory() {
 
 void CheckpointUI::setWidgetsState(bool visible) {
     if (map_) {
-        map_->renWu->setVisible(visible);
+        map_->figures->setVisible(visible);
         map_->effects->setVisible(visible);
     }
     widgets_->topBar->setVisible(visible);
@@ -705,7 +586,7 @@ void CheckpointUI::showBgOnly(bool only) {
     if (only) {
         setWidgetsState(false);
         oldPos = widgets_->scroll->getInnerContainerPosition();
-        widgets_->scroll->setInnerContainerSize(orignalInnerContainnerSize);
+        widgets_->scroll->setInnerContainerSize(baseSize_);
         if (map_) {
             map_->panel->setScale(1);
         }
@@ -732,26 +613,10 @@ void CheckpointUI::checkEnemyNotice() {
 
 // --- Scrolling ---
 
-void CheckpointUI::jumpToEnemy(int place) {
-    const Figure* figure = figureAt(place);
-    if (figure == nullptr) {
-        return;
-    }
-    stagemap::jumpAndRescale(*widgets_->scroll, *figure->anchor, kJumpOffset, [this] { updateMapScale(); });
-}
-
 void CheckpointUI::jumpToTop() {
     widgets_->scroll->jumpToPercentVertical(0);
     updateMapScale();
     updateMapScale();
-}
-
-void CheckpointUI::updateMapScale() {
-    if (!map_) {
-        return;
-    }
-    stagemap::rescale(*widgets_->scroll, map_->panel, orignalInnerContainnerSize,
-                      widgets_->scroll->getInnerContainerPosition().y);
 }
 
 // --- Guide hooks ---
@@ -775,11 +640,6 @@ engine::Node* CheckpointUI::getEnemyWidget(std::int64_t checkpointId) {
     }
     jumpToEnemy(*place);
     return figure->touch;
-}
-
-engine::Node* CheckpointUI::getBoxWidget(int n) {
-    return n >= 1 && static_cast<std::size_t>(n) <= gateButtons_.size() ? gateButtons_[n - 1].button.get()
-                                                                        : nullptr;
 }
 
 engine::Node* CheckpointUI::getBottomBox(int n) {
@@ -925,17 +785,7 @@ void CheckpointUI::onCheckpointStar(const evt::FUBEN_UPDATE_CHECKPOINT_STAR& cha
     needUpdateCheckpointInfo = changed.checkpoint;
 }
 
-void CheckpointUI::onGateBox(const evt::FUBEN_UPDATE_GAGE_BOX& changed) {
-    if (changed.type == args_.dupType) {
-        refreshGateBox(changed.checkpointId);
-    }
-}
-
-void CheckpointUI::onCheckpointList(const evt::FUBEN_INIT_CHECKPOINT& arrived) {
-    if (arrived.type != args_.dupType || arrived.chapterId != args_.chapterId) {
-        return;
-    }
-    refreshEnemyInfo();
+void CheckpointUI::onStagesArrived() {
     refreshStarInfo();
     // The show that would have continued trust mode ran before the list came.
     if (status == eUIStatus::UIS_Loaded && shownOnce_ && figureAt(currentTarget_) != nullptr) {
@@ -958,31 +808,9 @@ void CheckpointUI::onStoryClose(const evt::FUBEN_CHAPTER_STORY_CLOSE& closed) {
     close();
 }
 
-void CheckpointUI::onFullJump(const evt::INVENTORY_FULL_JUMP& jump) {
-    if (jump.way == 1) {
-        close();
-    }
-}
-
 // --- Lookups ---
 
-CheckpointUI::Figure* CheckpointUI::figureAt(int place) {
-    return stagemap::at(enemyTable, place);
-}
-
-const ChapterDataPool::CheckpointInfo* CheckpointUI::recordAt(int place) const {
-    return ChapterDataPool::get().getCheckpointInfoByOrder(args_.dupType, args_.chapterId, place);
-}
-
-bool CheckpointUI::isFigureShown(int place) const {
-    return stagemap::shownAt(enemyTable, place) != nullptr;
-}
-
 bool CheckpointUI::isBubbleShown(int place) const {
-    const Figure* figure = stagemap::shownAt(enemyTable, place);
+    const Figure* figure = stagemap::shownAt(figures_, place);
     return figure != nullptr && figure->bubble->isVisible();
-}
-
-int CheckpointUI::markerPlace() const {
-    return marker_.place();
 }

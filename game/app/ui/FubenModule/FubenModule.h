@@ -1,8 +1,9 @@
 #pragma once
 
 // The chapter dungeons: the player's progress in them (the chapter pool), their notices and requests, the
-// stage map and sweep cells the trial and privileged-sweep windows share, and the open arguments of the box
-// and auto-battle windows. This header is what the rest of the client may use of the dungeons.
+// stage map, the chapter window frame and the sweep cells the trial and privileged-sweep windows share, and
+// the open arguments of the box and auto-battle windows. This header is what the rest of the client may use
+// of the dungeons.
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCarnival.h"
@@ -10,13 +11,17 @@
 #include "app/public/DupPacket.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/DungeonTables.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/Heartbeat.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/helper/OpenerEvents.h"
 
 #include "engine/armature/Armature.h"
+#include "engine/base/Action.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"
 #include "engine/ui/Button.h"
@@ -25,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +42,6 @@
 #include <utility>
 #include <vector>
 
-class GameUI;
 namespace engine::ui {
 class ListView;
 }
@@ -477,6 +482,51 @@ FigureParts placeFigure(engine::Node& anchor, const engine::Node::Ptr& made, Wid
 engine::ui::ImageView& dressFigure(FigureParts& figure, const gamedata::DupCheckPointRow& row, int stars,
                                    float facing, int breathTag, std::string_view who);
 
+// What the two chapter windows do differently on the steps they share.
+struct ChapterLook {
+    // Names the window in the log.
+    std::string_view who;
+    // A gate box draws its open box inside the glow.
+    bool boxInGlow = false;
+    // The map's background panel is looked for in the file's ScrollView, not anywhere in it.
+    bool panelInScroll = false;
+    // Pulled past its top, the map keeps the lean of the top.
+    bool flatPastTop = false;
+};
+
+// The chapter's stage map as loaded: the background panel in the scroll view, its scenery and effect
+// holders, the figures' holder, and in it the figures' anchors and the gate boxes' spots, numbered from 1.
+struct ChapterMap {
+    WidgetRef<engine::ui::Widget> panel;
+    WidgetRef<engine::Node> scenery;
+    WidgetRef<engine::Node> effects;
+    WidgetRef<engine::Node> figures;
+    std::vector<WidgetRef<engine::Node>> anchors{};
+    std::vector<WidgetRef<engine::Node>> boxes{};
+};
+
+// Loads the stage map `mapRes` names and moves its background panel into `scroll`; null (logged) when the
+// name is unusable or the file has no panel.
+engine::ui::Widget* mountMap(engine::ui::ScrollView& scroll, const std::string& mapRes,
+                             const ChapterLook& look, std::int64_t chapterId);
+// Binds the holders of a mounted map and plays its scenery.
+ChapterMap bindMap(GameUI& window, engine::ui::Widget& panel, const std::string& mapRes);
+
+// The stage's row; null (logged) when the table has none.
+const gamedata::DupCheckPointRow* stageRow(std::int64_t checkpointId, std::string_view who);
+
+// A gate box opens the box window on the stage's box; `then` runs after.
+void bindGate(GameUI& window, engine::ui::Button& button, std::int64_t dupType, std::int64_t chapterId,
+              std::int64_t checkpointId, std::function<void()> then);
+
+// How far left of its place a new target starts its jump in.
+inline constexpr float kEntryDistance = 640;
+
+// The new target's figure jumps in from `from`, its plate hidden until it lands; `then` follows the landing
+// in the same sequence.
+void jumpIn(engine::Node& root, engine::Node& plate, engine::Vec2 from,
+            std::vector<std::shared_ptr<engine::FiniteTimeAction>> then = {});
+
 // Takes the figures and gate boxes of the last chapter off the map.
 template <class Figure>
 void clearStages(std::vector<Figure>& figures, std::vector<GateBox>& gates) {
@@ -519,6 +569,214 @@ struct BoxArgs {
     std::int64_t boxType = 0;
     // Gate boxes only.
     std::int64_t checkpointId = 0;
+};
+
+// The frame both chapter windows (the checkpoint map and the trial chapter) follow: the stages of
+// (`dupType`, `chapterId`) as figures on the chapter's stage map, their gate boxes and the current target.
+// The window makes and dresses the figures; the frame loads the map, lays the stages on it once the chapter
+// pool holds them (asking for them first), scrolls and rescales the map and repaints the gate boxes.
+template <class Figure>
+class ChapterMapUI : public GameUI {
+  public:
+    static constexpr const char* kTargetEffect = stagemap::kTargetEffect;
+    // How far a touch on a figure may move and still be a tap.
+    static constexpr double kTapSlop = 25;
+    static constexpr int kMusic = 103;
+    static constexpr int kTopBarStyle = 6;
+
+    virtual std::int64_t dupType() const = 0;
+    virtual std::int64_t chapterId() const = 0;
+
+    int currentTarget() const { return currentTarget_; }
+    std::size_t figureCount() const { return figures_.size(); }
+    bool isFigureShown(int place) const { return stagemap::shownAt(figures_, place) != nullptr; }
+    // The figure the target marker stands on (from 1), or 0.
+    int markerPlace() const { return marker_.place(); }
+    // Gate box `n` (from 1), or null.
+    engine::ui::Button* gateButton(int n) const {
+        const stagemap::GateBox* gate = stagemap::at(gates_, n);
+        return gate != nullptr ? gate->button.get() : nullptr;
+    }
+
+  protected:
+    static constexpr float kJumpOffset = 480;
+
+    explicit ChapterMapUI(stagemap::ChapterLook look) : look_(look) {}
+
+    // The figure of stage `place` on `anchor`, `made` from the template.
+    virtual Figure makeFigure(engine::Node& anchor, const engine::Node::Ptr& made, int place) = 0;
+    // Dresses the figure of `record`'s stage from its `row`; `target`: whether it is the stage to play next,
+    // none when that did not change.
+    virtual void dressStage(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
+                            const gamedata::DupCheckPointRow& row, std::optional<bool> target) = 0;
+    virtual void logMissingAnchor(int place) const = 0;
+    virtual void logMissingBox(std::size_t box) const = 0;
+    // A gate box opened the box window.
+    virtual void onGateOpened() {}
+    // The stages asked for arrived and are laid.
+    virtual void onStagesArrived() {}
+    // The stage passed was the chapter's last.
+    virtual void onChapterCleared() {}
+
+    // From the build step: the map scrolls in `scroll`, the figures are clones of `instance`.
+    void bindStages(engine::ui::ScrollView& scroll, engine::Node& instance) {
+        stageWidgets_ = Widgets{.scroll = scroll};
+        stagemap::followScroll(scroll, [this] { updateMapScale(); });
+        figureTemplate_ = stagemap::takeTemplate(instance);
+    }
+    void registerStageEvents() {
+        registMember<&ChapterMapUI::onGateBox>();
+        registMember<&ChapterMapUI::onFullJump>();
+        registEvent(EVT::FUBEN_RESET_CACH, [this](const EventArgs&) { requestStages(); });
+        // The next target comes at the next show, when the window is seen again.
+        registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
+            newTarget_ = true;
+            if (figureAt(currentTarget_ + 1) == nullptr) {
+                BattleData::setFristPassChapter(true);
+                onChapterCleared();
+            }
+        });
+    }
+    // Loads the map and lays the stages, or asks for them.
+    void showStages() {
+        loadMap();
+        if (ChapterDataPool::get().isCheckPointsExsited(dupType(), chapterId())) {
+            refreshEnemyInfo();
+        } else {
+            registMember<&ChapterMapUI::onCheckpointList>();
+            requestStages();
+        }
+    }
+    void requestStages() {
+        ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(dupType()),
+                                      static_cast<std::uint32_t>(chapterId()));
+    }
+    void loadMap() {
+        if (map_) {
+            // The figures and gate boxes stand on the old map and go with it.
+            marker_.remove();
+            figures_.clear();
+            gates_.clear();
+            map_->panel->removeFromParent();
+            map_.reset();
+        }
+        mapRes_ = chapterRow_ != nullptr ? chapterRow_->stagemap : std::string();
+        engine::ui::Widget* panel = stagemap::mountMap(*stageWidgets_->scroll, mapRes_, look_, chapterId());
+        if (panel == nullptr) {
+            return;
+        }
+        baseSize_ = panel->getContentSize();
+        map_ = stagemap::bindMap(*this, *panel, mapRes_);
+    }
+    void refreshEnemyInfo() {
+        if (!map_ || figureTemplate_ == nullptr) {
+            return;
+        }
+        stagemap::clearStages(figures_, gates_);
+        marker_.remove();
+        const std::vector<ChapterDataPool::CheckpointInfo>* records =
+            ChapterDataPool::get().getAllCheckPoints(dupType(), chapterId());
+        if (records == nullptr) {
+            return;
+        }
+        figures_.reserve(records->size());
+        const stagemap::LaidStages laid = stagemap::layStages(
+            *records, map_->anchors, map_->boxes, gates_, look_.boxInGlow,
+            {.figure =
+                 [this](const ChapterDataPool::CheckpointInfo& record, int place, engine::Node& anchor,
+                        bool target) {
+                     Figure& figure =
+                         figures_.emplace_back(makeFigure(anchor, figureTemplate_->clone(), place));
+                     if (record.Star > 0 || target) {
+                         updateEnemyInfo(figure, record, target);
+                     } else {
+                         figure.root->setVisible(false);
+                     }
+                 },
+             .gate =
+                 [this](engine::ui::Button& button, std::int64_t checkpointId) {
+                     stagemap::bindGate(*this, button, dupType(), chapterId(), checkpointId,
+                                        [this] { onGateOpened(); });
+                 },
+             .noAnchor = [this](int place) { logMissingAnchor(place); },
+             .noBox = [this](std::size_t box) { logMissingBox(box); }});
+        currentTarget_ = laid.target;
+        if (laid.complete) {
+            jumpToEnemy(laid.found ? laid.target : laid.target - 1);
+        }
+    }
+    // A stage without a row (logged) is left as it was.
+    void updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
+                         std::optional<bool> target) {
+        if (const gamedata::DupCheckPointRow* row = stagemap::stageRow(record.DefineID, look_.who)) {
+            dressStage(figure, record, *row, target);
+        }
+    }
+    void refreshGateBox(std::int64_t checkpointId) {
+        stagemap::repaintGate(dupType(), chapterId(), gates_, checkpointId, look_.boxInGlow);
+    }
+    void jumpToEnemy(int place) {
+        if (const Figure* figure = figureAt(place)) {
+            stagemap::jumpAndRescale(*stageWidgets_->scroll, *figure->anchor, kJumpOffset,
+                                     [this] { updateMapScale(); });
+        }
+    }
+    void updateMapScale() {
+        if (!map_) {
+            return;
+        }
+        engine::ui::ScrollView& scroll = stageWidgets_->scroll;
+        const float y = scroll.getInnerContainerPosition().y;
+        stagemap::rescale(scroll, map_->panel, baseSize_, look_.flatPastTop ? std::min(0.0F, y) : y);
+    }
+    Figure* figureAt(int place) { return stagemap::at(figures_, place); }
+    const ChapterDataPool::CheckpointInfo* recordAt(int place) const {
+        return ChapterDataPool::get().getCheckpointInfoByOrder(dupType(), chapterId(), place);
+    }
+    // From the teardown step.
+    void releaseStages() {
+        marker_.remove();
+        marker_.release();
+        figureTemplate_.reset();
+    }
+
+    // The map's scroll view, from the build step on.
+    struct Widgets {
+        WidgetRef<engine::ui::ScrollView> scroll;
+    };
+
+    const gamedata::DupChapterRow* chapterRow_ = nullptr;
+    std::optional<Widgets> stageWidgets_;
+    std::string mapRes_;
+    engine::Size baseSize_;
+    std::optional<stagemap::ChapterMap> map_;
+    engine::Node::Ptr figureTemplate_;
+    std::vector<Figure> figures_;
+    std::vector<stagemap::GateBox> gates_;
+    int currentTarget_ = 0;
+    // A stage was passed while the window was covered.
+    bool newTarget_ = false;
+    stagemap::TargetMarker marker_;
+
+  private:
+    void onGateBox(const evt::FUBEN_UPDATE_GAGE_BOX& changed) {
+        if (changed.type == dupType()) {
+            refreshGateBox(changed.checkpointId);
+        }
+    }
+    void onCheckpointList(const evt::FUBEN_INIT_CHECKPOINT& arrived) {
+        if (arrived.type == dupType() && arrived.chapterId == chapterId()) {
+            refreshEnemyInfo();
+            onStagesArrived();
+        }
+    }
+    void onFullJump(const evt::INVENTORY_FULL_JUMP& jump) {
+        if (jump.way == 1) {
+            close();
+        }
+    }
+
+    stagemap::ChapterLook look_;
 };
 
 namespace eTrustState {

@@ -4,6 +4,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
+#include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -24,6 +26,7 @@ namespace {
 
 constexpr float kMarkerHeight = 260;
 constexpr float kModelScale = 0.4F;
+constexpr double kEntrySeconds = 0.3;
 
 void setTextures(engine::ui::Button& button, const char* texture) {
     button.loadTextureNormal(texture);
@@ -311,6 +314,80 @@ engine::ui::ImageView& dressFigure(FigureParts& figure, const gamedata::DupCheck
     model->runAction(breathe);
     figure.plate->setPositionY(model->getPositionY() + model->getContentSize().height * kModelScale);
     return *model;
+}
+
+engine::ui::Widget* mountMap(engine::ui::ScrollView& scroll, const std::string& mapRes,
+                             const ChapterLook& look, std::int64_t chapterId) {
+    if (mapRes.empty() || !SafeMarkup::isResourcePath(mapRes)) {
+        engine::log::error("{}: chapter {} names no usable stage map '{}'", look.who, chapterId, mapRes);
+        return nullptr;
+    }
+    engine::Node::Ptr stage = GlobalFun::loadUI("stagemap/" + mapRes + ".csb");
+    engine::Node* holder = stage == nullptr     ? nullptr
+                           : look.panelInScroll ? stage->findDescendant("ScrollView")
+                                                : stage.get();
+    auto* panel =
+        dynamic_cast<engine::ui::Widget*>(holder == nullptr ? nullptr : holder->findDescendant("Panel_Bg"));
+    if (panel == nullptr) {
+        engine::log::error("{}: stage map '{}' has no Panel_Bg{}", look.who, mapRes,
+                           look.panelInScroll ? " in its ScrollView" : "");
+        return nullptr;
+    }
+    mount(scroll, *panel);
+    return panel;
+}
+
+ChapterMap bindMap(GameUI& window, engine::ui::Widget& panel, const std::string& mapRes) {
+    WidgetBinder map(window, panel, "stagemap/" + mapRes);
+    ChapterMap bound{.panel = panel,
+                     .scenery = map.ref<engine::Node>("Panel_Map"),
+                     .effects = map.ref<engine::Node>("Panel_Effect"),
+                     .figures = map.ref<engine::Node>("Panel_RenWu")};
+    const auto children = [&](engine::Node& holder, const std::string& prefix) {
+        WidgetBinder binder(window, holder, "stagemap/" + mapRes + " " + holder.getName());
+        return numbered(binder, prefix);
+    };
+    bound.anchors = children(bound.figures, "Node_");
+    bound.boxes = children(bound.figures, "Box_");
+    playScenery(children(bound.scenery, "anim_"));
+    playScenery(children(bound.effects, "effect_"));
+    return bound;
+}
+
+const gamedata::DupCheckPointRow* stageRow(std::int64_t checkpointId, std::string_view who) {
+    const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(checkpointId);
+    if (row == nullptr) {
+        engine::log::error("{}: no dup_check_point row {}", who, checkpointId);
+    }
+    return row;
+}
+
+void bindGate(GameUI& window, engine::ui::Button& button, std::int64_t dupType, std::int64_t chapterId,
+              std::int64_t checkpointId, std::function<void()> then) {
+    DialogParts::onClick(&button, [&window, dupType, chapterId, checkpointId, then = std::move(then)] {
+        window.showUI(eUI::UI_BOX, BoxArgs{.dupType = dupType,
+                                           .chapterId = chapterId,
+                                           .boxType = eBoxType::BT_Gate,
+                                           .checkpointId = checkpointId});
+        then();
+    });
+}
+
+void jumpIn(engine::Node& root, engine::Node& plate, engine::Vec2 from,
+            std::vector<std::shared_ptr<engine::FiniteTimeAction>> then) {
+    plate.setVisible(false);
+    engine::Node* figure = &root;
+    engine::Node* shown = &plate;
+    const engine::Vec2 home = root.getPosition();
+    root.setPosition(from);
+    std::vector<engine::FiniteTimeActionPtr> steps{
+        engine::JumpBy::create(kEntrySeconds, {kEntryDistance, 0}, 50, 1),
+        engine::CallFunc::create([figure, shown, home] {
+            figure->setPosition(home);
+            shown->setVisible(true);
+        })};
+    std::move(then.begin(), then.end(), std::back_inserter(steps));
+    root.runAction(engine::Sequence::create(std::move(steps)));
 }
 
 }  // namespace stagemap

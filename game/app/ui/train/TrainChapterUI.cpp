@@ -6,8 +6,6 @@
 #include "app/public/config/HeroTables.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/battle/Battle.h"
-#include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -34,16 +32,16 @@ HG_WINDOW_SAMPLE(TrainChapterUI, [] {
 namespace {
 
 constexpr int kBreathTag = 7601;
-constexpr float kEntryDistance = 640;
-constexpr double kEntrySeconds = 0.3;
 constexpr double kTargetWait = 0.4;
-constexpr float kJumpOffset = 480;
 
 const gamedata::DupCheckPointRow* checkpointRow(std::int64_t id) {
     return gamedata::loader().row<gamedata::DupCheckPointRow>(id);
 }
 
 }  // namespace
+
+TrainChapterUI::TrainChapterUI()
+    : ChapterMapUI({.who = "trial chapter", .boxInGlow = true, .panelInScroll = true, .flatPastTop = true}) {}
 
 void TrainChapterUI::init(const UIArgs& args) {
     GameUI::init(args);
@@ -72,41 +70,19 @@ void TrainChapterUI::build() {
     DialogParts::onClick(widgets_->shop, [this] {
         showUI(eUI::UI_Train_Shop, TrainShopUI::Args{.chapterId = args_.chapterId});
     });
-    stagemap::followScroll(*widgets_->scroll, [this] { updateMapScale(); });
-    figureTemplate_ = stagemap::takeTemplate(binder.ref<engine::Node>("//instance"));
+    bindStages(*widgets_->scroll, binder.ref<engine::Node>("//instance"));
 
+    registerStageEvents();
     registMember<&TrainChapterUI::onCheckpointStar>();
-    registMember<&TrainChapterUI::onGateBox>();
-    registMember<&TrainChapterUI::onFullJump>();
-    registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
-        newTarget_ = true;
-        if (figureAt(currentTarget_ + 1) == nullptr) {
-            BattleData::setFristPassChapter(true);
-            updateShopState();
-        }
-    });
-    registEvent(EVT::FUBEN_RESET_CACH, [this](const EventArgs&) {
-        ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(args_.dupType),
-                                      static_cast<std::uint32_t>(args_.chapterId));
-    });
     registEvent(EVT::TRAIN_UPDATESHOPSATE, [this](const EventArgs&) { updateShopState(); });
 
-    loadMap();
-    if (ChapterDataPool::get().isCheckPointsExsited(args_.dupType, args_.chapterId)) {
-        refreshEnemyInfo();
-    } else {
-        registMember<&TrainChapterUI::onCheckpointList>();
-        ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(args_.dupType),
-                                      static_cast<std::uint32_t>(args_.chapterId));
-    }
+    showStages();
     updateShopState();
     built_ = true;
 }
 
 void TrainChapterUI::teardown() {
-    marker_.remove();
-    marker_.release();
-    figureTemplate_.reset();
+    releaseStages();
 }
 
 void TrainChapterUI::onShow(const UIArgs& args) {
@@ -139,88 +115,16 @@ void TrainChapterUI::onShow(const UIArgs& args) {
 
 // --- The stage map ---
 
-void TrainChapterUI::loadMap() {
-    const std::string mapRes = chapterRow_ != nullptr ? chapterRow_->stagemap : std::string();
-    if (mapRes.empty() || !SafeMarkup::isResourcePath(mapRes)) {
-        engine::log::error("trial chapter: chapter {} names no usable stage map '{}'", args_.chapterId,
-                           mapRes);
-        return;
-    }
-    engine::Node::Ptr stage = GlobalFun::loadUI("stagemap/" + mapRes + ".csb");
-    engine::Node* view = stage == nullptr ? nullptr : stage->findDescendant("ScrollView");
-    auto* panel =
-        dynamic_cast<engine::ui::Widget*>(view == nullptr ? nullptr : view->findDescendant("Panel_Bg"));
-    if (panel == nullptr) {
-        engine::log::error("trial chapter: stage map '{}' has no Panel_Bg in its ScrollView", mapRes);
-        return;
-    }
-    baseSize_ = stagemap::mount(*widgets_->scroll, *panel);
-    WidgetBinder map = binderFor(*panel, "stagemap/" + mapRes);
-    WidgetBinder figures =
-        binderFor(map.ref<engine::Node>("Panel_RenWu"), "stagemap/" + mapRes + " Panel_RenWu");
-    map_ = MapWidgets{.panel = *panel,
-                      .anchors = stagemap::numbered(figures, "Node_"),
-                      .boxes = stagemap::numbered(figures, "Box_")};
-    const auto playScenery = [&](const char* holder, const std::string& prefix) {
-        WidgetBinder scenery = binderFor(map.ref<engine::Node>(holder), prefix + " scene");
-        stagemap::playScenery(stagemap::numbered(scenery, prefix));
-    };
-    playScenery("Panel_Map", "anim_");
-    playScenery("Panel_Effect", "effect_");
+void TrainChapterUI::logMissingAnchor(int place) const {
+    engine::log::error("trial chapter {}: the stage map has no node for stage {}", args_.chapterId, place);
 }
 
-void TrainChapterUI::refreshEnemyInfo() {
-    if (!map_ || figureTemplate_ == nullptr) {
-        return;
-    }
-    marker_.remove();
-    stagemap::clearStages(figures_, gates_);
-    const std::vector<ChapterDataPool::CheckpointInfo>* records =
-        ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
-    if (records == nullptr) {
-        return;
-    }
-    figures_.reserve(records->size());
-    const stagemap::LaidStages laid = stagemap::layStages(
-        *records, map_->anchors, map_->boxes, gates_, true,
-        {.figure =
-             [this](const ChapterDataPool::CheckpointInfo& record, int place, engine::Node& anchor,
-                    bool target) {
-                 Figure& figure =
-                     figures_.emplace_back(addEnemyModal(anchor, figureTemplate_->clone(), place));
-                 if (record.Star != 0 || target) {
-                     updateEnemyInfo(figure, record, target);
-                 } else {
-                     figure.root->setVisible(false);
-                 }
-             },
-         .gate =
-             [this](engine::ui::Button& button, std::int64_t checkpointId) {
-                 DialogParts::onClick(&button, [this, checkpointId] {
-                     showUI(eUI::UI_BOX, BoxArgs{.dupType = args_.dupType,
-                                                 .chapterId = args_.chapterId,
-                                                 .boxType = eBoxType::BT_Gate,
-                                                 .checkpointId = checkpointId});
-                 });
-             },
-         .noAnchor =
-             [this](int place) {
-                 engine::log::error("trial chapter {}: the stage map has no node for stage {}",
-                                    args_.chapterId, place);
-             },
-         .noBox =
-             [this](std::size_t box) {
-                 engine::log::error("trial chapter {}: the stage map has no box node {}", args_.chapterId,
-                                    box);
-             }});
-    currentTarget_ = laid.target;
-    if (laid.complete) {
-        jumpToEnemy(laid.found ? laid.target : laid.target - 1);
-    }
+void TrainChapterUI::logMissingBox(std::size_t box) const {
+    engine::log::error("trial chapter {}: the stage map has no box node {}", args_.chapterId, box);
 }
 
-TrainChapterUI::Figure TrainChapterUI::addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made,
-                                                     int place) {
+TrainChapterUI::Figure TrainChapterUI::makeFigure(engine::Node& anchor, const engine::Node::Ptr& made,
+                                                  int place) {
     WidgetBinder binder = binderFor(*made, std::string(kLayout) + " figure");
     Figure figure{stagemap::placeFigure(anchor, made, binder, place)};
     const float scaleX = anchor.getScaleX();
@@ -234,14 +138,9 @@ TrainChapterUI::Figure TrainChapterUI::addEnemyModal(engine::Node& anchor, const
     return figure;
 }
 
-void TrainChapterUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
-                                     std::optional<bool> target) {
-    const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
-    if (row == nullptr) {
-        engine::log::error("trial chapter: no dup_check_point row {}", record.DefineID);
-        return;
-    }
-    figure.picture = &stagemap::dressFigure(figure, *row, record.Star, 1, kBreathTag, "trial chapter");
+void TrainChapterUI::dressStage(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
+                                const gamedata::DupCheckPointRow& row, std::optional<bool> target) {
+    figure.picture = &stagemap::dressFigure(figure, row, record.Star, 1, kBreathTag, "trial chapter");
     bindPicture(figure);
     if (target == true) {
         marker_.show(*figure.root, figure.place);
@@ -271,30 +170,17 @@ void TrainChapterUI::updateCurrentTarget() {
     figure->root->setVisible(true);
     jumpToEnemy(next);
     updateEnemyInfo(*figure, *record, true);
-    figure->plate->setVisible(false);
-    engine::Node* root = figure->root;
-    engine::Node* plate = figure->plate;
-    const engine::Vec2 home = root->getPosition();
-    root->setPosition({-kEntryDistance, home.y});
-    root->runAction(engine::Sequence::create(
-        engine::JumpBy::create(kEntrySeconds, {kEntryDistance, 0}, 50, 1),
-        engine::CallFunc::create([root, plate, home] {
-            plate->setVisible(true);
-            root->setPosition(home);
-        }),
-        engine::DelayTime::create(kTargetWait), engine::CallFunc::create([this, next] {
-            if (Figure* arrived = figureAt(next)) {
-                marker_.show(*arrived->root, arrived->place);
-            }
-            currentTarget_ = next;
-        })));
+    stagemap::jumpIn(*figure->root, *figure->plate,
+                     {-stagemap::kEntryDistance, figure->root->getPosition().y},
+                     {engine::DelayTime::create(kTargetWait), engine::CallFunc::create([this, next] {
+                          if (Figure* arrived = figureAt(next)) {
+                              marker_.show(*arrived->root, arrived->place);
+                          }
+                          currentTarget_ = next;
+                      })});
 }
 
-// --- Gate boxes and the shop ---
-
-void TrainChapterUI::refreshGateBox(std::int64_t checkpointId) {
-    stagemap::repaintGate(args_.dupType, args_.chapterId, gates_, checkpointId, true);
-}
+// --- The shop ---
 
 void TrainChapterUI::updateShopState() {
     const auto n = static_cast<int>(figures_.size());
@@ -311,62 +197,21 @@ void TrainChapterUI::updateShopState() {
     widgets_->shop->setVisible(shown && !TrainDataPool::get().isSellOut(args_.chapterId));
 }
 
-// --- Scrolling ---
-
-void TrainChapterUI::jumpToEnemy(int place) {
-    const Figure* figure = figureAt(place);
-    if (figure == nullptr) {
-        return;
-    }
-    stagemap::jumpAndRescale(*widgets_->scroll, *figure->anchor, kJumpOffset, [this] { updateMapScale(); });
-}
-
-void TrainChapterUI::updateMapScale() {
-    if (!map_) {
-        return;
-    }
-    stagemap::rescale(*widgets_->scroll, map_->panel, baseSize_,
-                      std::min(0.0F, widgets_->scroll->getInnerContainerPosition().y));
-}
-
 // --- Events ---
 
 void TrainChapterUI::onCheckpointStar(const evt::FUBEN_UPDATE_CHECKPOINT_STAR& changed) {
     pendingStar_ = changed.checkpoint;
 }
 
-void TrainChapterUI::onGateBox(const evt::FUBEN_UPDATE_GAGE_BOX& changed) {
-    if (changed.type == args_.dupType) {
-        refreshGateBox(changed.checkpointId);
-    }
+void TrainChapterUI::onStagesArrived() {
+    updateShopState();
 }
 
-void TrainChapterUI::onCheckpointList(const evt::FUBEN_INIT_CHECKPOINT& arrived) {
-    if (arrived.type == args_.dupType && arrived.chapterId == args_.chapterId) {
-        refreshEnemyInfo();
-        updateShopState();
-    }
-}
-
-void TrainChapterUI::onFullJump(const evt::INVENTORY_FULL_JUMP& jump) {
-    if (jump.way == 1) {
-        close();
-    }
+void TrainChapterUI::onChapterCleared() {
+    updateShopState();
 }
 
 // --- Lookups ---
-
-TrainChapterUI::Figure* TrainChapterUI::figureAt(int place) {
-    return stagemap::at(figures_, place);
-}
-
-const ChapterDataPool::CheckpointInfo* TrainChapterUI::recordAt(int place) const {
-    return ChapterDataPool::get().getCheckpointInfoByOrder(args_.dupType, args_.chapterId, place);
-}
-
-bool TrainChapterUI::isFigureShown(int place) const {
-    return stagemap::shownAt(figures_, place) != nullptr;
-}
 
 engine::ui::Widget* TrainChapterUI::figurePicture(int place) const {
     const Figure* figure = stagemap::shownAt(figures_, place);
@@ -381,10 +226,4 @@ int TrainChapterUI::litStars(int place) const {
     return static_cast<int>(std::count_if(figure->stars.begin(), figure->stars.end(), [](engine::Node* star) {
         return star->getColor() == stagemap::kLitStar;
     }));
-}
-
-engine::ui::Button* TrainChapterUI::gateButton(int n) const {
-    return n >= 1 && static_cast<std::size_t>(n) <= gates_.size()
-               ? gates_[static_cast<std::size_t>(n - 1)].button.get()
-               : nullptr;
 }

@@ -22,13 +22,15 @@
 #include <string>
 #include <vector>
 
-class TrainChapterUI : public GameUI {
+// A trial stage's figure: the stage's parts and its hero.
+struct TrainChapterFigure : stagemap::FigureParts {
+    // The stage's hero, made anew each time the figure is dressed.
+    MadeWidget<engine::ui::Widget> picture = nullptr;
+};
+
+class TrainChapterUI : public ChapterMapUI<TrainChapterFigure> {
   public:
     static constexpr const char* kLayout = "train_ChapterLayer.csb";
-    static constexpr const char* kTargetEffect = stagemap::kTargetEffect;
-    static constexpr double kTapSlop = 25;
-    static constexpr int kMusic = 103;
-    static constexpr int kTopBarStyle = 6;
 
     struct Args {
         std::int64_t dupType = 0;
@@ -37,74 +39,48 @@ class TrainChapterUI : public GameUI {
         int number = 0;
     };
 
+    TrainChapterUI();
+
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
 
+    std::int64_t dupType() const override { return args_.dupType; }
+    std::int64_t chapterId() const override { return args_.chapterId; }
+
     // What the tests read.
-    int currentTarget() const { return currentTarget_; }
-    std::size_t figureCount() const { return figures_.size(); }
-    bool isFigureShown(int place) const;
-    // The figure the target effect stands on (from 1), or 0.
-    int markerPlace() const { return marker_.place(); }
     // The picture of figure `place`, which takes the taps.
     engine::ui::Widget* figurePicture(int place) const;
     // Stars lit on figure `place`.
     int litStars(int place) const;
     engine::ui::Button* shopButton() const { return widgets_->shop; }
-    engine::ui::Button* gateButton(int n) const;
     engine::ui::ScrollView* scroll() const { return widgets_->scroll; }
 
   private:
-    struct Figure : stagemap::FigureParts {
-        // The stage's hero, made anew each time the figure is dressed.
-        MadeWidget<engine::ui::Widget> picture = nullptr;
-    };
+    using Figure = TrainChapterFigure;
 
     struct Widgets {
         WidgetRef<engine::ui::ScrollView> scroll;
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::Button> shop;
     };
-    // The chapter's stage map, when its file has one: the figures' anchors and the gate boxes' places,
-    // each numbered from 1.
-    struct MapWidgets {
-        WidgetRef<engine::ui::Widget> panel;
-        std::vector<WidgetRef<engine::Node>> anchors;
-        std::vector<WidgetRef<engine::Node>> boxes;
-    };
 
     void build() override;
     void teardown() override;
-    void loadMap();
-    void refreshEnemyInfo();
-    Figure addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made, int place);
-    void updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
-                         std::optional<bool> target);
+    Figure makeFigure(engine::Node& anchor, const engine::Node::Ptr& made, int place) override;
+    void dressStage(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
+                    const gamedata::DupCheckPointRow& row, std::optional<bool> target) override;
+    void logMissingAnchor(int place) const override;
+    void logMissingBox(std::size_t box) const override;
+    void onStagesArrived() override;
+    void onChapterCleared() override;
     void bindPicture(Figure& figure);
     void updateCurrentTarget();
-    void refreshGateBox(std::int64_t checkpointId);
     void updateShopState();
-    void jumpToEnemy(int place);
-    void updateMapScale();
-    Figure* figureAt(int place);
-    const ChapterDataPool::CheckpointInfo* recordAt(int place) const;
 
     void onCheckpointStar(const evt::FUBEN_UPDATE_CHECKPOINT_STAR& changed);
-    void onGateBox(const evt::FUBEN_UPDATE_GAGE_BOX& changed);
-    void onCheckpointList(const evt::FUBEN_INIT_CHECKPOINT& arrived);
-    void onFullJump(const evt::INVENTORY_FULL_JUMP& jump);
 
     Args args_;
-    const gamedata::DupChapterRow* chapterRow_ = nullptr;
     std::optional<Widgets> widgets_;
-    std::optional<MapWidgets> map_;
-    engine::Node::Ptr figureTemplate_;
-    engine::Size baseSize_;
-    std::vector<Figure> figures_;
-    std::vector<stagemap::GateBox> gates_;
-    int currentTarget_ = 0;
     bool built_ = false;
     std::optional<ChapterDataPool::CheckpointInfo> pendingStar_;
-    bool newTarget_ = false;
-    stagemap::TargetMarker marker_;
 };
