@@ -110,7 +110,7 @@ class BattleUI : public GameUI {
         WidgetRef<engine::ui::ImageView> wave;
         WidgetRef<engine::ui::ImageView> waves;
     };
-    // In binding order.
+    // Declared in binding order, so that the initialisers look the nodes up, and log misses, in that order.
     struct Widgets {
         WidgetRef<engine::Node> bgPanel;
         WidgetRef<engine::Node> uiLayer;
