@@ -165,6 +165,8 @@ std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, cons
     // The depth of each open brace, and whether it opens a matching struct's body.
     std::vector<std::pair<int, bool>> scopes;
     int depth = 0;
+    // Open parentheses: a line inside them continues a declaration of a function, whatever it holds.
+    int parens = 0;
     std::size_t lineNo = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -176,7 +178,8 @@ std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, cons
         }
         std::smatch opening;
         const bool opensStruct = std::regex_search(line, opening, structName);
-        const bool inStruct = !scopes.empty() && scopes.back().second && scopes.back().first == depth;
+        const bool inStruct =
+            parens == 0 && !scopes.empty() && scopes.back().second && scopes.back().first == depth;
         if ((inStruct && declaresPointer(line)) ||
             (opensStruct &&
              declaresPointer(std::string_view(line).substr(opening.position() + opening.length())))) {
@@ -184,6 +187,7 @@ std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, cons
         }
         bool first = true;
         for (const char c : line) {
+            parens += c == '(' ? 1 : c == ')' ? -1 : 0;
             if (c == '{') {
                 scopes.emplace_back(++depth, first && opensStruct);
                 first = false;
@@ -210,6 +214,14 @@ std::vector<std::size_t> widgetPointerLinesInCells(std::string_view text) {
 std::vector<std::size_t> widgetPointerLinesInAnyStruct(std::string_view text) {
     static const std::regex kAnyStruct(R"(\bstruct\s+(?!Widgets\b)(\w+::)*\w+\s*(final\s*)?(:[^{;]*)?\{)");
     return widgetPointerLinesInStructs(text, kAnyStruct);
+}
+
+// A class with a base list (a window, or a delegate or cell kind beside it): its own data members hold no raw
+// widget or node pointer, whatever their name; the bound ones live in `Widgets`, one made at run time is a
+// `MadeWidget` or owned.
+std::vector<std::size_t> widgetPointerLinesInDerivedClasses(std::string_view text) {
+    static const std::regex kDerivedClass(R"(\bclass\s+(\w+::)*\w+\s*(final\s*)?:[^{;]*\{)");
+    return widgetPointerLinesInStructs(text, kDerivedClass);
 }
 
 // The lines a `struct Widgets` spans.
@@ -726,6 +738,48 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
         for (const LooseLine& line : looseLines(ui.texts.at(path))) {
             ADD_FAILURE() << "game/" << path << ":" << line.line << ": " << describe(line.what);
         }
+    }
+}
+
+TEST(SourceTree, AWindowClassHoldsNoRawWidgetMember) {
+    // Whatever a member is called (a layer the effects read, a button named as in the layout), a window's
+    // widgets are bound handles and its made nodes are MadeWidgets.
+    const UiSources ui = uiSources();
+    for (const std::string& path : ui.windowFiles) {
+        for (const std::size_t line : widgetPointerLinesInDerivedClasses(ui.texts.at(path))) {
+            ADD_FAILURE()
+                << "game/" << path << ":" << line
+                << ": a raw widget pointer member of a window; bind a WidgetRef in Widgets, or name a "
+                   "node made at run time a MadeWidget";
+        }
+    }
+}
+
+TEST(SourceTree, TheWindowClassRuleReadsClassMembersOnly) {
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> lines;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"class BattleUI : public GameUI {\n  public:\n    engine::Node* mapLayer = nullptr;\n  private:\n"
+         "    engine::ui::Button* fightBtn = nullptr;\n    std::vector<engine::ui::Button*> items;\n"
+         "    engine::Armature* glow_ = nullptr;\n};\n", {3, 5, 6, 7}},
+        {"class A final : public GameUI {\n    struct Widgets {\n        WidgetRef<engine::ui::Text> t;\n    };\n"
+         "    std::optional<Widgets> widgets_;\n    MadeWidget<engine::Node> made_;\n"
+         "    engine::Node::Ptr owned_;\n    const engine::Node* key_ = nullptr;\n"
+         "    std::map<const engine::Node*, int> rows_;\n};\n", {}},
+        {"class A : public GameUI {\n    engine::Node* layerOf(int host) const;\n"
+         "    engine::Node* root() const { return root_.get(); }\n    void f() {\n"
+         "        engine::Node* local = nullptr;\n    }\n    std::function<void(engine::Node*)> onPick_;\n};\n",
+         {}},
+        {"class Later;\nengine::Node* loose = nullptr;\nclass Plain {\n    engine::Node* n;\n};\n", {}},
+        {"class A : public GameUI {\n    void fill(int count,\n              engine::ui::Text* money);\n"
+         "    engine::ui::Text* after = nullptr;\n};\n", {4}},
+    };
+    // clang-format on
+    for (const Case& item : cases) {
+        EXPECT_EQ(widgetPointerLinesInDerivedClasses(item.text), item.lines) << item.text;
     }
 }
 

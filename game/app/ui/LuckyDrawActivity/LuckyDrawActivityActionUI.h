@@ -45,6 +45,6 @@ class LuckyDrawActivityActionUI : public GameUI {
 
     Args args_;
     std::optional<Widgets> widgets_;
-    engine::Armature* animation_ = nullptr;
+    MadeWidget<engine::Armature> animation_ = nullptr;
     bool ended_ = false;
 };

@@ -12,7 +12,7 @@ void WaitingTips::init(const UIArgs& args) {
 
 void WaitingTips::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    Label_content = binder.need<engine::ui::Text>("//Text_1");
+    widgets_ = Widgets{.Label_content = binder.ref<engine::ui::Text>("//Text_1")};
     setTips(showMsg);
     auto catcher = engine::ui::Layout::create();
     catcher->setName("Panel_touchCatcher");
@@ -24,7 +24,7 @@ void WaitingTips::onShow(const UIArgs&) {}
 
 void WaitingTips::setTips(const std::string& text) {
     showMsg = text;
-    Label_content->setString(text);
+    widgets_->Label_content->setString(text);
 }
 
 void showWaitingTips(const std::string& text) {

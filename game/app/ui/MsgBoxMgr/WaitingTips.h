@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 // The waiting tips `UI_WAITINGTIPS` over a screen-wide touch catcher, until closed. The login queue shows the
@@ -23,11 +24,15 @@ class WaitingTips : public GameUI {
     const std::string& text() const { return showMsg; }
 
   private:
+    struct Widgets {
+        // "Label_content": the established name of the text handle.
+        WidgetRef<engine::ui::Text> Label_content;
+    };
+
     void build() override;
 
     std::string showMsg;
-    // "Label_content": the established name of the text handle.
-    engine::ui::Text* Label_content = nullptr;
+    std::optional<Widgets> widgets_;
 };
 
 // Replaces the text of the open tips, or opens them with it (the listener of SHOW_WAITTING_TIPS).

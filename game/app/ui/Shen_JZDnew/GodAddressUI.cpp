@@ -303,7 +303,7 @@ void GodAddressUI::onUiClosed(int window) {
 }
 
 engine::ui::Button* GodAddressUI::getMainTiaozhanBtn() const {
-    return MainListBtnItem.empty() ? nullptr : MainListBtnItem.front();
+    return MainListBtnItem.empty() ? nullptr : MainListBtnItem.front().get();
 }
 
 engine::ui::Widget* GodAddressUI::getStageTiaozhanBtn() const {
@@ -311,7 +311,7 @@ engine::ui::Widget* GodAddressUI::getStageTiaozhanBtn() const {
 }
 
 engine::ui::Button* GodAddressUI::challengeButton(std::size_t layer) const {
-    return layer >= 1 && layer <= MainListBtnItem.size() ? MainListBtnItem[layer - 1] : nullptr;
+    return layer >= 1 && layer <= MainListBtnItem.size() ? MainListBtnItem[layer - 1].get() : nullptr;
 }
 
 engine::ui::Widget* GodAddressUI::stageMonster(std::size_t stage) const {
@@ -457,7 +457,7 @@ void GodAddressUI::CreateItemMain(std::size_t layer) {
     cells_.push_back({*button, *cishu, *seal});
 
     main_panel->addItem(VerticalScrolView::createItem(copy));
-    MainListBtnItem.push_back(button);
+    MainListBtnItem.emplace_back(*button);
 }
 
 void GodAddressUI::onChallenge(std::size_t layer) {

@@ -163,7 +163,7 @@ class GodAddressUI : public GameUI {
     int unlock_fengyin_idx = -1;
     int last_attack_floor = -1;
     std::vector<LayerCell> cells_;
-    std::vector<engine::ui::Button*> MainListBtnItem;
+    std::vector<WidgetRef<engine::ui::Button>> MainListBtnItem;
     VerticalScrolView::Ptr main_panel;
 
     std::optional<pkt::SC_Sjzd_GetLayerDetailInfo> Lftdata;

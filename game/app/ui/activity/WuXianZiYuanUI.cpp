@@ -46,10 +46,10 @@ void WuXianZiYuanUI::onShow(const UIArgs& args) {
 }
 
 void WuXianZiYuanUI::onHide() {
-    if (reenable_ != nullptr && frameNode) {
-        frameNode->stopAction(reenable_);
+    if (const auto running = reenable_.lock(); running && frameNode) {
+        frameNode->stopAction(running.get());
     }
-    reenable_ = nullptr;
+    reenable_.reset();
 }
 
 void WuXianZiYuanUI::redraw() {
@@ -69,14 +69,15 @@ void WuXianZiYuanUI::claim() {
     widgets_->claim->setEnabled(false);
     widgets_->claim->setTouchEnabled(false);
     SendCS_InfiniteUnbindGe();
-    reenable_ = GlobalFun::delayPerform(
+    engine::Action* started = GlobalFun::delayPerform(
         frameNode.get(),
         [this] {
-            reenable_ = nullptr;
+            reenable_.reset();
             widgets_->claim->setEnabled(true);
             widgets_->claim->setTouchEnabled(true);
         },
         1.0);
+    reenable_ = started != nullptr ? started->weak_from_this() : std::weak_ptr<engine::Action>();
 }
 
 namespace {

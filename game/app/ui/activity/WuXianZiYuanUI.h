@@ -8,6 +8,7 @@
 
 #include "engine/ui/Button.h"
 
+#include <memory>
 #include <optional>
 
 class WuXianZiYuanUI : public GameUI {
@@ -38,5 +39,6 @@ class WuXianZiYuanUI : public GameUI {
     };
 
     std::optional<Widgets> widgets_;
-    engine::Action* reenable_ = nullptr;
+    // Weak: the frame node owns the action and may drop it (a clean-up) before the window hides.
+    std::weak_ptr<engine::Action> reenable_;
 };

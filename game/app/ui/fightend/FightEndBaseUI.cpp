@@ -20,7 +20,7 @@ void FightEndBaseUI::build() {
         return;
     }
     root = binder.root().sharedPtr();
-    panelBg = binder.need<engine::ui::Widget>("//" + panelBgName());
+    widgets_ = Widgets{.panelBg = binder.ref<engine::ui::Widget>("//" + panelBgName())};
     initView();
     if (playOnAdd()) {
         playResultAnim();
@@ -68,14 +68,15 @@ void FightEndBaseUI::registCloseEvent() {
         return;
     }
     armed_ = true;
-    panelBg->setTouchEnabled(true);
-    panelBg->addClickEventListener([weak = std::weak_ptr<GameUI>(shared_from_this())](engine::ui::Widget*) {
-        if (auto window = std::static_pointer_cast<FightEndBaseUI>(weak.lock())) {
-            if (window->status != eUIStatus::UIS_Unload) {
-                window->onCloseTap();
+    widgets_->panelBg->setTouchEnabled(true);
+    widgets_->panelBg->addClickEventListener(
+        [weak = std::weak_ptr<GameUI>(shared_from_this())](engine::ui::Widget*) {
+            if (auto window = std::static_pointer_cast<FightEndBaseUI>(weak.lock())) {
+                if (window->status != eUIStatus::UIS_Unload) {
+                    window->onCloseTap();
+                }
             }
-        }
-    });
+        });
 }
 
 void FightEndBaseUI::onCloseTap() {

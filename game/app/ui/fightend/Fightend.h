@@ -358,13 +358,18 @@ class FightEndBaseUI : public GameUI {
     void closeStopAndSend(const EventId& event);
 
     engine::Node::Ptr root;
-    engine::ui::Widget* panelBg = nullptr;
     std::vector<std::unique_ptr<FightEndCellUI>> uiAnimTable;
     std::size_t animIndex = 0;
 
   private:
+    struct Widgets {
+        // The tap that closes the window, once armed.
+        WidgetRef<engine::ui::Widget> panelBg;
+    };
+
     void openPickCard(std::int64_t rewardType, std::int64_t rewardId, std::int64_t count);
     FightEndCellUI::Callback cellCallback();
+    std::optional<Widgets> widgets_;
     bool armed_ = false;
     // Over the layout, from the build step on.
     std::optional<WidgetBinder> binder_;

@@ -81,7 +81,7 @@ class LegionDrawCard : public GameUI {
     void drawCard(std::size_t card, std::function<void()> onDone);
 
     std::array<std::optional<BoxTag>, 5> boxTags_{};
-    std::array<engine::Armature*, 5> boxGlows_{};
+    std::array<MadeWidget<engine::Armature>, 5> boxGlows_{};
     std::optional<Widgets> widgets_;
     engine::Vec2 dealPlace_;
     int shownPool_ = -1;

@@ -64,7 +64,7 @@ class ShenYu : public GameUI {
     void onChoice(int chosen);
 
     std::optional<Widgets> widgets_;
-    std::array<engine::Armature*, 2> prayerEffects_{};
+    std::array<MadeWidget<engine::Armature>, 2> prayerEffects_{};
     bool praying_ = false;
     int kind_ = 1;
     std::optional<std::vector<pkt::OneZhenyingGet>> result_;

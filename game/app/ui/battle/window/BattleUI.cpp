@@ -70,6 +70,19 @@ constexpr DropCounterKind kDropCounters[] = {
     {RewardType::commodity, "diaoluo_daoju.png", "img_daoju", "text_daoju"},
 };
 
+std::map<std::int64_t, BattleUI::DropCounter> bindDropCounters(WidgetBinder& controls) {
+    std::map<std::int64_t, BattleUI::DropCounter> counters;
+    for (const DropCounterKind& kind : kDropCounters) {
+        counters.insert_or_assign(
+            kind.rewardType,
+            BattleUI::DropCounter{
+                .res = kind.res,
+                .img = controls.ref<engine::ui::ImageView>(std::string("//panel_drop//") + kind.img),
+                .text = controls.ref<engine::ui::Text>(std::string("//panel_drop//") + kind.text)});
+    }
+    return counters;
+}
+
 engine::Vec2 screenCentre() {
     const auto& director = engine::Director::get();
     return {director.visibleWidth() / 2, director.visibleHeight() / 2};
@@ -135,76 +148,84 @@ void BattleUI::teardown() {
 }
 
 void BattleUI::bindWidgets(WidgetBinder& binder) {
-    bgPanel = binder.need<engine::Node>("//bgPanel");
-    WidgetBinder field = binderFor(*bgPanel, binder.layout() + " field");
-    uiLayer = field.need<engine::Node>("//uiLayer");
-    bgImg = field.need<engine::ui::ImageView>("//bgImg");
-    shamBg = binder.need<engine::Node>("//Node_Sham_Bg");
+    engine::Node& bgPanel = binder.ref<engine::Node>("//bgPanel");
+    WidgetBinder field = binderFor(bgPanel, binder.layout() + " field");
+    engine::Node& uiLayer = field.ref<engine::Node>("//uiLayer");
+    engine::ui::ImageView& bgImg = field.ref<engine::ui::ImageView>("//bgImg");
+    engine::Node& shamBg = binder.ref<engine::Node>("//Node_Sham_Bg");
     // Every effect and fighter needs a home even when the layout lacks one.
-    const std::pair<engine::Node**, const char*> layers[] = {{&mapLayer, "//mapLayer"},
-                                                             {&battleLayer, "//battleLayer"},
-                                                             {&maskLayer, "//maskLayer"},
-                                                             {&effectLayer, "//effectLayer"}};
-    for (const auto& [layer, name] : layers) {
-        *layer = field.maybe<engine::Node>(name);
-        if (*layer == nullptr) {
-            auto made = engine::Node::create();
-            root->addChild(made);
-            *layer = made.get();
+    const auto layer = [&](const char* name) -> engine::Node& {
+        if (engine::Node* bound = field.maybe<engine::Node>(name)) {
+            return *bound;
         }
-    }
-    WidgetBinder fighters = binderFor(*battleLayer, binder.layout() + " battleLayer");
-    bottomLayer = fighters.need<engine::Node>("bottomLayer");
-    topLayer = fighters.need<engine::Node>("topLayer");
+        const engine::Node::Ptr& made = madeLayers_.emplace_back(engine::Node::create());
+        root->addChild(made);
+        return *made;
+    };
+    engine::Node& mapLayer = layer("//mapLayer");
+    engine::Node& battleLayer = layer("//battleLayer");
+    engine::Node& maskLayer = layer("//maskLayer");
+    engine::Node& effectLayer = layer("//effectLayer");
+    WidgetBinder fighters = binderFor(battleLayer, binder.layout() + " battleLayer");
+    engine::Node& bottomLayer = fighters.ref<engine::Node>("bottomLayer");
+    engine::Node& topLayer = fighters.ref<engine::Node>("topLayer");
 
-    WidgetBinder controls = binderFor(*uiLayer, binder.layout() + " uiLayer");
-    fightBtn = controls.need<engine::ui::Button>("//btn_fight");
-    textLeftTime = controls.need<engine::ui::Text>("//btn_fight/Text_LeftTime");
-    backBtn = controls.need<engine::ui::Button>("//btn_back");
-    panelRound = controls.need<engine::Node>("//panel_round");
-    textRound = controls.need<engine::ui::Text>("//panel_round//text_round");
-    Brragebtn = controls.need<engine::ui::Button>("//panel_round//Button_Barrage");
-    panelRound2 = controls.need<engine::Node>("//panel_round2");
-    round_ = Round{.content = controls.ref<engine::Node>("//panel_round2/Panel_content"),
-                   .background = controls.ref<engine::Node>("//panel_round2/Panel_bg"),
-                   .wave = controls.ref<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenzi"),
-                   .waves = controls.ref<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenmu")};
-    panelDrop = controls.need<engine::Node>("//panel_drop");
-    for (const DropCounterKind& kind : kDropCounters) {
-        dropWidgets_.insert_or_assign(
-            kind.rewardType,
-            DropCounter{.res = kind.res,
-                        .img = controls.ref<engine::ui::ImageView>(std::string("//panel_drop//") + kind.img),
-                        .text = controls.ref<engine::ui::Text>(std::string("//panel_drop//") + kind.text)});
-    }
-    panelLianji = controls.need<engine::Node>("//panel_lianji");
-    labelLianji = controls.need<engine::ui::Text>("//panel_lianji//FontLabel_lianji");
-    panelHurt = controls.need<engine::Node>("//panel_hurt");
-    labelHurt = controls.need<engine::ui::Text>("//panel_hurt//FontLabel_hurt");
-    imageHurt = controls.need<engine::Node>("//panel_hurt//Image_hurt");
-    panelHurtHome_ = panelHurt->getPosition();
-    panelDropExtral = controls.need<engine::Node>("//panel_drop_extral");
-    panelPvp = controls.need<engine::Node>("//panel_pvp");
-    panelWinCondition = controls.need<engine::Node>("//panel_win_condition");
-    panelGongxun = controls.need<engine::Node>("//panel_gongxun");
-    for (engine::Node* hidden :
-         {panelRound2, panelDrop, panelLianji, panelHurt, panelDropExtral, panelPvp, panelGongxun}) {
+    WidgetBinder controls = binderFor(uiLayer, binder.layout() + " uiLayer");
+    widgets_ = Widgets{
+        .bgPanel = bgPanel,
+        .uiLayer = uiLayer,
+        .bgImg = bgImg,
+        .shamBg = shamBg,
+        .mapLayer = mapLayer,
+        .battleLayer = battleLayer,
+        .maskLayer = maskLayer,
+        .effectLayer = effectLayer,
+        .bottomLayer = bottomLayer,
+        .topLayer = topLayer,
+        .fightBtn = controls.ref<engine::ui::Button>("//btn_fight"),
+        .textLeftTime = controls.ref<engine::ui::Text>("//btn_fight/Text_LeftTime"),
+        .backBtn = controls.ref<engine::ui::Button>("//btn_back"),
+        .panelRound = controls.ref<engine::Node>("//panel_round"),
+        .textRound = controls.ref<engine::ui::Text>("//panel_round//text_round"),
+        .Brragebtn = controls.ref<engine::ui::Button>("//panel_round//Button_Barrage"),
+        .panelRound2 = controls.ref<engine::Node>("//panel_round2"),
+        .round =
+            Round{.content = controls.ref<engine::Node>("//panel_round2/Panel_content"),
+                  .background = controls.ref<engine::Node>("//panel_round2/Panel_bg"),
+                  .wave = controls.ref<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenzi"),
+                  .waves = controls.ref<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenmu")},
+        .panelDrop = controls.ref<engine::Node>("//panel_drop"),
+        .drops = bindDropCounters(controls),
+        .panelLianji = controls.ref<engine::Node>("//panel_lianji"),
+        .labelLianji = controls.ref<engine::ui::Text>("//panel_lianji//FontLabel_lianji"),
+        .panelHurt = controls.ref<engine::Node>("//panel_hurt"),
+        .labelHurt = controls.ref<engine::ui::Text>("//panel_hurt//FontLabel_hurt"),
+        .imageHurt = controls.ref<engine::Node>("//panel_hurt//Image_hurt"),
+        .panelDropExtral = controls.ref<engine::Node>("//panel_drop_extral"),
+        .panelPvp = controls.ref<engine::Node>("//panel_pvp"),
+        .panelWinCondition = controls.ref<engine::Node>("//panel_win_condition"),
+        .panelGongxun = controls.ref<engine::Node>("//panel_gongxun"),
+    };
+    const Widgets& w = *widgets_;
+    panelHurtHome_ = w.panelHurt->getPosition();
+    for (engine::Node* hidden : {w.panelRound2, w.panelDrop, w.panelLianji, w.panelHurt, w.panelDropExtral,
+                                 w.panelPvp, w.panelGongxun}) {
         hidden->setVisible(false);
     }
     setupBarrageButton();
-    backBtn->ignoreContentAdaptWithSize(true);
-    GlobalFun::BindClickEventWithCtrl(backBtn, [this] { onSpeedPressed(); });
-    backBtn->setVisible(speedLevel_ >= BattleControls::kSpeedButtonLevel);
-    backBtn->loadTextureNormal(BattleControls::speedIcon(timeScale));
-    backBtn->loadTexturePressed(BattleControls::speedIcon(timeScale));
-    GlobalFun::BindClickEventWithCtrl(fightBtn, [this] { onJumpPressed(); });
-    bgImg->ignoreContentAdaptWithSize(true);
-    maskLayer->setVisible(false);
+    w.backBtn->ignoreContentAdaptWithSize(true);
+    GlobalFun::BindClickEventWithCtrl(w.backBtn, [this] { onSpeedPressed(); });
+    w.backBtn->setVisible(speedLevel_ >= BattleControls::kSpeedButtonLevel);
+    w.backBtn->loadTextureNormal(BattleControls::speedIcon(timeScale));
+    w.backBtn->loadTexturePressed(BattleControls::speedIcon(timeScale));
+    GlobalFun::BindClickEventWithCtrl(w.fightBtn, [this] { onJumpPressed(); });
+    w.bgImg->ignoreContentAdaptWithSize(true);
+    w.maskLayer->setVisible(false);
 }
 
 void BattleUI::readPositions() {
-    WidgetBinder friends = binderFor(*bottomLayer, binder_->layout() + " bottomLayer");
-    WidgetBinder enemies = binderFor(*topLayer, binder_->layout() + " topLayer");
+    WidgetBinder friends = binderFor(widgets_->bottomLayer, binder_->layout() + " bottomLayer");
+    WidgetBinder enemies = binderFor(widgets_->topLayer, binder_->layout() + " topLayer");
     for (int pos = 1; pos <= BattlePos::kCount; ++pos) {
         WidgetBinder& holder = pos <= BattlePos::kFriendWeapon ? friends : enemies;
         const engine::Node* marker = holder.maybe<engine::Node>("Node_" + std::to_string(pos));
@@ -213,7 +234,7 @@ void BattleUI::readPositions() {
             continue;
         }
         const engine::Vec2 world = marker->getParent()->convertToWorldSpace(marker->getPosition());
-        BattleManager::setHeroPosition(pos, battleLayer->convertToNodeSpace(world));
+        BattleManager::setHeroPosition(pos, widgets_->battleLayer->convertToNodeSpace(world));
     }
 }
 
@@ -245,18 +266,16 @@ void BattleUI::showBattleBg() {
         bgName_ =
             kLegionBossMaps[engine::Random::intBetween(0, static_cast<int>(std::size(kLegionBossMaps)) - 1)];
     }
-    if (bgImg != nullptr) {
-        UIExtends::setImage(bgImg, std::string(config::dirRes::pic) + "battlemap/" + bgName_ + ".png");
-    }
+    UIExtends::setImage(widgets_->bgImg, std::string(config::dirRes::pic) + "battlemap/" + bgName_ + ".png");
     const auto talkGroup = BattleManager::getBattleTalkGroupId();
-    if (shamBg != nullptr && pool.getServerBattleType() == g_BattleType::BattlePlay &&
+    if (pool.getServerBattleType() == g_BattleType::BattlePlay &&
         talkGroup.value_or(0) == kFirstBattleTalkGroup) {
         engine::Node::Ptr sham = GlobalFun::loadUI(kShamLayout);
         if (sham) {
             sham->setTag(kShamTag);
             sham->setContentSize(
                 {engine::Director::get().visibleWidth(), engine::Director::get().visibleHeight()});
-            shamBg->addChild(sham);
+            widgets_->shamBg->addChild(sham);
             // The first battle's backdrop animations are dropped with the layout.
             root->addCleanupHook([] {
                 for (const char* file : kShamFiles) {
@@ -268,7 +287,7 @@ void BattleUI::showBattleBg() {
 }
 
 std::optional<engine::Vec2> BattleUI::tallMapTarget(int wavesLeft) const {
-    if (bgImg == nullptr || std::abs(bgImg->getContentSize().height - kTallMapHeight) > 0.5f) {
+    if (std::abs(widgets_->bgImg->getContentSize().height - kTallMapHeight) > 0.5f) {
         return std::nullopt;
     }
     // More than three waves keep the first offset, none the last: the table has three entries.
@@ -278,15 +297,13 @@ std::optional<engine::Vec2> BattleUI::tallMapTarget(int wavesLeft) const {
 }
 
 void BattleUI::updateMapPostion() {
-    if (bgImg == nullptr) {
-        return;
-    }
-    if (std::abs(bgImg->getContentSize().height - kOneScreenMapHeight) <= 0.5f) {
-        bgImg->setPosition(screenCentre());
+    engine::ui::ImageView& bgImg = widgets_->bgImg;
+    if (std::abs(bgImg.getContentSize().height - kOneScreenMapHeight) <= 0.5f) {
+        bgImg.setPosition(screenCentre());
         return;
     }
     if (const auto target = tallMapTarget(BattleDataPool::get().getEnemyTotalGroups())) {
-        bgImg->setPosition(*target);
+        bgImg.setPosition(*target);
     }
 }
 
@@ -321,20 +338,20 @@ bool BattleUI::addHero(const engine::Node::Ptr& node, int pos) {
     if (node->getParent() != nullptr) {
         node->removeFromParent(false);
     }
-    battleLayer->addChild(node);
+    widgets_->battleLayer->addChild(node);
     return true;
 }
 
 engine::Node* BattleUI::layerOf(int hostType) const {
     switch (hostType) {
         case eHostType::HT_MapLayer:
-            return mapLayer;
+            return widgets_->mapLayer;
         case eHostType::HT_BattleLayer:
-            return battleLayer;
+            return widgets_->battleLayer;
         case eHostType::HT_MaskLayer:
-            return maskLayer;
+            return widgets_->maskLayer;
         default:
-            return effectLayer;
+            return widgets_->effectLayer;
     }
 }
 
@@ -365,10 +382,10 @@ void BattleUI::maskHero(const std::set<int>& positions) {
     if (hasClickedJump) {
         return;
     }
-    maskLayer->setVisible(true);
+    widgets_->maskLayer->setVisible(true);
     standoutHeroPosList = positions;
     for (const int pos : positions) {
-        moveActorToLayer(actorRootAt(pos), maskLayer);
+        moveActorToLayer(actorRootAt(pos), widgets_->maskLayer);
     }
 }
 
@@ -379,9 +396,9 @@ void BattleUI::cancelMaskHero() {
     const std::set<int> positions = std::move(*standoutHeroPosList);
     standoutHeroPosList.reset();
     for (const int pos : positions) {
-        moveActorToLayer(actorRootAt(pos), battleLayer);
+        moveActorToLayer(actorRootAt(pos), widgets_->battleLayer);
     }
-    maskLayer->setVisible(false);
+    widgets_->maskLayer->setVisible(false);
 }
 
 void BattleUI::delayPerformFunc(double seconds, std::function<void()> fn) {
@@ -406,14 +423,12 @@ int BattleUI::roundLimit() const {
 }
 
 void BattleUI::updateRound(int round) {
-    if (textRound != nullptr) {
-        textRound->setString(std::to_string(round) + "/" + std::to_string(roundLimit()));
-    }
+    widgets_->textRound->setString(std::to_string(round) + "/" + std::to_string(roundLimit()));
 }
 
 void BattleUI::showDropPanel() {
-    panelDrop->setVisible(true);
-    dropTabel = dropWidgets_;
+    widgets_->panelDrop->setVisible(true);
+    dropTabel = widgets_->drops;
     for (const auto& [rewardType, counter] : dropTabel) {
         counter.text->setString("0");
     }
@@ -480,59 +495,53 @@ void BattleUI::directIncDropNum(const std::map<std::int64_t, std::int64_t>& coun
 }
 
 void BattleUI::showLianji(int count) {
-    if (count < 2 || panelLianji == nullptr) {
+    if (count < 2) {
         return;
     }
-    panelLianji->setVisible(true);
-    if (labelLianji != nullptr) {
-        labelLianji->setString(std::to_string(count));
-        labelLianji->stopAllActions();
-        labelLianji->setScale(2.5f);
-        labelLianji->runAction(ScaleTo::create(0.3, 1));
-    }
-    panelLianji->stopActionByTag(kLianjiHideTag);
+    engine::Node& panel = widgets_->panelLianji;
+    engine::ui::Text& label = widgets_->labelLianji;
+    panel.setVisible(true);
+    label.setString(std::to_string(count));
+    label.stopAllActions();
+    label.setScale(2.5f);
+    label.runAction(ScaleTo::create(0.3, 1));
+    panel.stopActionByTag(kLianjiHideTag);
     auto hide = Sequence::create(DelayTime::create(2), engine::Hide::create());
     hide->setTag(kLianjiHideTag);
-    panelLianji->runAction(hide);
+    panel.runAction(hide);
 }
 
 void BattleUI::showTotalHurt(double total) {
-    if (panelHurt == nullptr) {
-        return;
-    }
-    panelHurt->setVisible(true);
-    panelHurt->stopAllActions();
-    panelHurt->setPosition(panelHurtHome_ + engine::Vec2{kHurtSlide, 0});
-    if (labelHurt != nullptr) {
-        labelHurt->setString(std::to_string(engine::floorWhole(total)));
-        const float x = panelHurt->getContentSize().width - labelHurt->getContentSize().width;
-        labelHurt->setPosition(x, labelHurt->getPosition().y);
-        if (imageHurt != nullptr) {
-            imageHurt->setPosition(x - 15, imageHurt->getPosition().y);
-        }
-        labelHurt->stopAllActions();
-        labelHurt->setScale(2);
-        labelHurt->runAction(ScaleTo::create(0.4, 1));
-    }
-    panelHurt->runAction(Sequence::create(MoveBy::create(0.2, {-kHurtSlide, 0}), DelayTime::create(0.2 + 1.5),
-                                          engine::Hide::create()));
+    engine::Node& panel = widgets_->panelHurt;
+    engine::ui::Text& label = widgets_->labelHurt;
+    engine::Node& image = widgets_->imageHurt;
+    panel.setVisible(true);
+    panel.stopAllActions();
+    panel.setPosition(panelHurtHome_ + engine::Vec2{kHurtSlide, 0});
+    label.setString(std::to_string(engine::floorWhole(total)));
+    const float x = panel.getContentSize().width - label.getContentSize().width;
+    label.setPosition(x, label.getPosition().y);
+    image.setPosition(x - 15, image.getPosition().y);
+    label.stopAllActions();
+    label.setScale(2);
+    label.runAction(ScaleTo::create(0.4, 1));
+    panel.runAction(Sequence::create(MoveBy::create(0.2, {-kHurtSlide, 0}), DelayTime::create(0.2 + 1.5),
+                                     engine::Hide::create()));
 }
 
 void BattleUI::shakeScreen() {
-    if (bgPanel == nullptr) {
-        return;
-    }
-    bgPanel->stopAllActions();
-    bgPanel->setPosition(0, 0);
-    bgPanel->runAction(Sequence::create(MoveBy::create(0.2, {0, 10}), MoveBy::create(0.2, {0, -20}),
-                                        MoveBy::create(0.2, {0, 10})));
+    engine::Node& field = widgets_->bgPanel;
+    field.stopAllActions();
+    field.setPosition(0, 0);
+    field.runAction(Sequence::create(MoveBy::create(0.2, {0, 10}), MoveBy::create(0.2, {0, -20}),
+                                     MoveBy::create(0.2, {0, 10})));
 }
 
 void BattleUI::clearAllEffect() {
-    effectLayer->removeAllChildren();
-    effectLayer->stopAllActions();
-    battleLayer->stopAllActions();
-    maskLayer->stopAllActions();
+    widgets_->effectLayer->removeAllChildren();
+    widgets_->effectLayer->stopAllActions();
+    widgets_->battleLayer->stopAllActions();
+    widgets_->maskLayer->stopAllActions();
 }
 
 void BattleUI::showHeJi(int skillId, const std::vector<int>& partnerIds, std::function<void()> then) {
@@ -563,7 +572,7 @@ void BattleUI::showHeJi(int skillId, const std::vector<int>& partnerIds, std::fu
         }
     }
     putImage("ziti", "battle/skillname/" + nameRes + ".png");
-    effectLayer->addChild(banner, 999);
+    widgets_->effectLayer->addChild(banner, 999);
     banner->setPosition(320, engine::Director::get().visibleHeight() * 3 / 5);
     engine::Armature* raw = banner.get();
     raw->getAnimation().setMovementEventCallFunc(
@@ -586,17 +595,14 @@ void BattleUI::showHeJi(int skillId, const std::vector<int>& partnerIds, std::fu
 void BattleUI::moveToNextBattlePos() {
     const int beaten = BattleManager::getCurGroupIndex();
     const int total = BattleDataPool::get().getEnemyTotalGroups();
-    if (bgImg == nullptr) {
-        nextWave();
-        return;
-    }
-    const engine::Vec2 target = tallMapTarget(total - beaten).value_or(bgImg->getPosition());
-    if (std::abs(bgImg->getPosition().y - target.y) <= 1) {
+    engine::ui::ImageView& bgImg = widgets_->bgImg;
+    const engine::Vec2 target = tallMapTarget(total - beaten).value_or(bgImg.getPosition());
+    if (std::abs(bgImg.getPosition().y - target.y) <= 1) {
         nextWave();
         return;
     }
     const double jumpTime = BattleCfg().jumpTime;
-    bgImg->runAction(engine::MoveTo::create(jumpTime, target));
+    bgImg.runAction(engine::MoveTo::create(jumpTime, target));
     hopFriends();
     std::weak_ptr<GameUI> self = weak_from_this();
     delayPerformFunc(jumpTime, [self] {
@@ -657,12 +663,13 @@ void BattleUI::nextWave() {
 }
 
 void BattleUI::showRound(std::function<void()> then) {
-    engine::Node* content = round_->content;
-    engine::Node* background = round_->background;
-    panelRound2->setVisible(true);
+    const Round& parts = widgets_->round;
+    engine::Node* content = parts.content;
+    engine::Node* background = parts.background;
+    widgets_->panelRound2->setVisible(true);
     const BattleManager::RoundInfo info = BattleManager::getRoundInfo();
-    UIExtends::setImage(round_->wave, "battle/boshu_" + std::to_string(info.wave) + ".png");
-    UIExtends::setImage(round_->waves, "battle/boshu_" + std::to_string(info.waveCount) + ".png");
+    UIExtends::setImage(parts.wave, "battle/boshu_" + std::to_string(info.wave) + ".png");
+    UIExtends::setImage(parts.waves, "battle/boshu_" + std::to_string(info.waveCount) + ".png");
     const engine::Vec2 contentHome = content->getPosition();
     const engine::Vec2 backgroundHome = background->getPosition();
     content->setPosition(contentHome - engine::Vec2{kRoundSlide, 0});
@@ -673,7 +680,7 @@ void BattleUI::showRound(std::function<void()> then) {
     };
     content->runAction(slide(1));
     background->runAction(slide(-1));
-    engine::Node* panel = panelRound2;
+    engine::Node* panel = widgets_->panelRound2;
     delayPerformFunc(0.2 * 2 + 0.8,
                      [panel, content, background, contentHome, backgroundHome, then = std::move(then)] {
                          content->stopAllActions();

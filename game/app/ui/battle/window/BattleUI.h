@@ -86,12 +86,6 @@ class BattleUI : public GameUI {
     void showBarrage(bool open);
     void sendChatBarrageSpeed();
 
-    // Layers, read by the skill effects to host themselves.
-    engine::Node* mapLayer = nullptr;
-    engine::Node* battleLayer = nullptr;
-    engine::Node* maskLayer = nullptr;
-    engine::Node* effectLayer = nullptr;
-
     // Read-outs.
     engine::Node* getRoot() const { return root.get(); }
     double getTimeScale() const { return timeScale; }
@@ -115,6 +109,41 @@ class BattleUI : public GameUI {
         WidgetRef<engine::Node> background;
         WidgetRef<engine::ui::ImageView> wave;
         WidgetRef<engine::ui::ImageView> waves;
+    };
+    // Declared in binding order, so that the initialisers look the nodes up, and log misses, in that order.
+    struct Widgets {
+        WidgetRef<engine::Node> bgPanel;
+        WidgetRef<engine::Node> uiLayer;
+        WidgetRef<engine::ui::ImageView> bgImg;
+        WidgetRef<engine::Node> shamBg;
+        // The hosts of the fighters and effects (`layerOf`): the layout's, or made when it lacks one.
+        WidgetRef<engine::Node> mapLayer;
+        WidgetRef<engine::Node> battleLayer;
+        WidgetRef<engine::Node> maskLayer;
+        WidgetRef<engine::Node> effectLayer;
+        WidgetRef<engine::Node> bottomLayer;
+        WidgetRef<engine::Node> topLayer;
+
+        WidgetRef<engine::ui::Button> fightBtn;
+        WidgetRef<engine::ui::Text> textLeftTime;
+        WidgetRef<engine::ui::Button> backBtn;
+        WidgetRef<engine::Node> panelRound;
+        WidgetRef<engine::ui::Text> textRound;
+        WidgetRef<engine::ui::Button> Brragebtn;
+        WidgetRef<engine::Node> panelRound2;
+        Round round;
+        WidgetRef<engine::Node> panelDrop;
+        // The drop counters as bound; the table shows them once the drop panel does.
+        std::map<std::int64_t, DropCounter> drops;
+        WidgetRef<engine::Node> panelLianji;
+        WidgetRef<engine::ui::Text> labelLianji;
+        WidgetRef<engine::Node> panelHurt;
+        WidgetRef<engine::ui::Text> labelHurt;
+        WidgetRef<engine::Node> imageHurt;
+        WidgetRef<engine::Node> panelDropExtral;
+        WidgetRef<engine::Node> panelPvp;
+        WidgetRef<engine::Node> panelWinCondition;
+        WidgetRef<engine::Node> panelGongxun;
     };
 
     void bindWidgets(WidgetBinder& binder);
@@ -153,36 +182,10 @@ class BattleUI : public GameUI {
     void onBarrageSwitch(const evt::BATTLE_BARRAGE& change);
 
     engine::Node::Ptr root;
-    engine::Node* bgPanel = nullptr;
-    engine::Node* uiLayer = nullptr;
-    engine::ui::ImageView* bgImg = nullptr;
-    engine::Node* shamBg = nullptr;
-    engine::Node* bottomLayer = nullptr;
-    engine::Node* topLayer = nullptr;
-
-    engine::ui::Button* fightBtn = nullptr;
-    engine::ui::Text* textLeftTime = nullptr;
-    engine::ui::Button* backBtn = nullptr;
-    engine::ui::Button* Brragebtn = nullptr;
-
-    engine::Node* panelRound = nullptr;
-    engine::ui::Text* textRound = nullptr;
-    engine::Node* panelRound2 = nullptr;
-    engine::Node* panelDrop = nullptr;
-    engine::Node* panelLianji = nullptr;
-    engine::ui::Text* labelLianji = nullptr;
-    engine::Node* panelHurt = nullptr;
-    engine::ui::Text* labelHurt = nullptr;
-    engine::Node* imageHurt = nullptr;
-    engine::Node* panelWinCondition = nullptr;
-    engine::Node* panelGongxun = nullptr;
-    engine::Node* panelDropExtral = nullptr;
-    engine::Node* panelPvp = nullptr;
-
+    std::optional<Widgets> widgets_;
+    // The layers the layout lacks, made under the root.
+    std::vector<engine::Node::Ptr> madeLayers_;
     std::map<std::int64_t, DropCounter> dropTabel;
-    // The drop counters as bound; the table shows them once the drop panel does.
-    std::map<std::int64_t, DropCounter> dropWidgets_;
-    std::optional<Round> round_;
     // Over the layout, from the build step on (the mode panels bind through it as well).
     std::optional<WidgetBinder> binder_;
     double timeScale = 1.5;

@@ -35,10 +35,8 @@ void BattleUI::onSpeedPressed() {
     }
     timeScale = step.speed;
     BattleDataPool::get().setBattleTimeScale(timeScale);
-    if (backBtn != nullptr) {
-        backBtn->loadTextureNormal(BattleControls::speedIcon(timeScale));
-        backBtn->loadTexturePressed(BattleControls::speedIcon(timeScale));
-    }
+    widgets_->backBtn->loadTextureNormal(BattleControls::speedIcon(timeScale));
+    widgets_->backBtn->loadTexturePressed(BattleControls::speedIcon(timeScale));
     BattleManager::setBattleTimeScale(timeScale);
     sendChatBarrageSpeed();
 }
@@ -66,36 +64,31 @@ std::optional<BattleUI::VipJumpAnswer> BattleUI::canVipJump() const {
 }
 
 void BattleUI::setupJumpButton() {
-    if (fightBtn == nullptr) {
-        return;
-    }
+    engine::ui::Button& fightBtn = widgets_->fightBtn;
+    engine::ui::Text& textLeftTime = widgets_->textLeftTime;
     const bool showJump = BattleDataPool::get().getBattleUiCfg().showJump;
-    fightBtn->setVisible(showJump);
-    if (showJump && textLeftTime != nullptr) {
-        textLeftTime->setVisible(false);
+    fightBtn.setVisible(showJump);
+    if (showJump) {
+        textLeftTime.setVisible(false);
     }
     if (showJump && BattleDataPool::get().getBattleType() == eFightType::FT_WORLDBOSS) {
         leftTime = BattleControls::kWorldBossCountdown;
-        if (textLeftTime != nullptr) {
-            textLeftTime->setVisible(true);
-            textLeftTime->setString(BattleControls::countdownText(leftTime));
-        }
-        fightBtn->setTouchEnabled(false);
-        fightBtn->setBright(false);
+        textLeftTime.setVisible(true);
+        textLeftTime.setString(BattleControls::countdownText(leftTime));
+        fightBtn.setTouchEnabled(false);
+        fightBtn.setBright(false);
         countdownRunning_ = true;
         registHearbeat();
     }
     if (const auto vip = canVipJump()) {
-        fightBtn->setVisible(true);
-        fightBtn->setBright(vip->allowed);
-        if (textLeftTime != nullptr) {
-            textLeftTime->setVisible(false);
-        }
+        fightBtn.setVisible(true);
+        fightBtn.setBright(vip->allowed);
+        textLeftTime.setVisible(false);
     }
     if (canJump()) {
-        fightBtn->setVisible(true);
-        if (textLeftTime != nullptr && !countdownRunning_) {
-            textLeftTime->setVisible(false);
+        fightBtn.setVisible(true);
+        if (!countdownRunning_) {
+            textLeftTime.setVisible(false);
         }
     }
 }
@@ -110,15 +103,11 @@ void BattleUI::heartbeat(double seconds) {
     leftTime -= seconds / (scale > 0 ? scale : 1);
     if (leftTime < 0) {
         leftTime = 0;
-        if (fightBtn != nullptr) {
-            fightBtn->setBright(true);
-            fightBtn->setTouchEnabled(true);
-        }
+        widgets_->fightBtn->setBright(true);
+        widgets_->fightBtn->setTouchEnabled(true);
         unregistCountdown();
     }
-    if (textLeftTime != nullptr) {
-        textLeftTime->setString(BattleControls::countdownText(leftTime));
-    }
+    widgets_->textLeftTime->setString(BattleControls::countdownText(leftTime));
 }
 
 void BattleUI::unregistCountdown() {
@@ -152,9 +141,7 @@ void BattleUI::doJump() {
     hasClickedJump = true;
     cancelMaskHero();
     BattleManager::jumpToLastStep();
-    if (fightBtn != nullptr) {
-        fightBtn->setTouchEnabled(false);
-    }
+    widgets_->fightBtn->setTouchEnabled(false);
 }
 
 // --- Barrage ---------------------------------------------------------------------------------------------
@@ -164,24 +151,20 @@ bool BattleUI::isVisBarrage() const {
 }
 
 void BattleUI::setupBarrageButton() {
-    if (Brragebtn == nullptr) {
-        return;
-    }
-    Brragebtn->loadTextureNormal("Barrage/icon_danmu.png");
-    Brragebtn->setVisible(false);
+    engine::ui::Button& button = widgets_->Brragebtn;
+    button.loadTextureNormal("Barrage/icon_danmu.png");
+    button.setVisible(false);
     const BattleServices::Hooks& player = BattleServices::get();
     if (player.playerVipLevel() >= BattleControls::kBarrageVip &&
         player.playerLevel() >= BattleControls::kBarrageLevel && isVisBarrage() &&
         BattleControls::barrageSwitchOn()) {
-        Brragebtn->setVisible(true);
+        button.setVisible(true);
     }
-    GlobalFun::BindClickEventWithCtrl(Brragebtn, [this] { isBarrage(); });
+    GlobalFun::BindClickEventWithCtrl(&button, [this] { isBarrage(); });
 }
 
 void BattleUI::onBarrageSwitch(const evt::BATTLE_BARRAGE& change) {
-    if (Brragebtn != nullptr) {
-        Brragebtn->setVisible(change.shown == 1);
-    }
+    widgets_->Brragebtn->setVisible(change.shown == 1);
 }
 
 void BattleUI::isBarrage() {
