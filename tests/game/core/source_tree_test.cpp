@@ -135,12 +135,23 @@ void forEachWidgetsLine(std::string_view text, Visit visit) {
     }
 }
 
+// A pointer to an engine widget, as a member's type names it.
+const std::string kWidgetPointerType =
+    R"((engine::[\w:]*|Node|Widget|Text|Button|ImageView|Layout|ListView|ScrollView|PageView|TableView|)"
+    R"(RichText|Sprite|LoadingBar|Slider|CheckBox|TextField|TextAtlas|TextBMFont|EditBox|ClippingNode)\s*\*)";
+
+// A pointer to a const widget changes nothing on screen: it names a widget (a map's key, say).
+const std::regex& constWidgetPointer() {
+    static const std::regex kConstWidgetPointer(R"(\bconst\s+)" + kWidgetPointerType);
+    return kConstWidgetPointer;
+}
+
 // The lines of a `struct Widgets` that declare a raw pointer: a window's bound widgets are handles that
 // cannot be null (`WidgetRef`). Comments do not count.
 std::vector<std::size_t> pointerLinesInWidgets(std::string_view text) {
     std::vector<std::size_t> found;
     forEachWidgetsLine(text, [&](std::size_t lineNo, std::string_view line) {
-        if (line.find('*') != std::string_view::npos) {
+        if (std::regex_replace(std::string(line), constWidgetPointer(), "").find('*') != std::string::npos) {
             found.push_back(lineNo);
         }
     });
@@ -204,14 +215,9 @@ std::vector<std::size_t> memberLinesInStructs(std::string_view text, const std::
 // The lines of a struct whose opening matches `structName` that declare a raw pointer to an engine widget as
 // a member; other pointers (a config row's, say) are not widgets.
 std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, const std::regex& structName) {
-    static const std::string kWidgetTypes =
-        R"((engine::[\w:]*|Node|Widget|Text|Button|ImageView|Layout|ListView|ScrollView|PageView|TableView|)"
-        R"(RichText|Sprite|LoadingBar|Slider|CheckBox|TextField|TextAtlas|TextBMFont|EditBox|ClippingNode)\s*\*)";
-    static const std::regex kWidgetPointer(R"(\b)" + kWidgetTypes);
-    // A pointer to a const widget changes nothing on screen: it names a widget (a map's key, say).
-    static const std::regex kConstWidgetPointer(R"(\bconst\s+)" + kWidgetTypes);
+    static const std::regex kWidgetPointer(R"(\b)" + kWidgetPointerType);
     return memberLinesInStructs(text, structName, [](std::string_view code) {
-        const std::string member = std::regex_replace(std::string(code), kConstWidgetPointer, "");
+        const std::string member = std::regex_replace(std::string(code), constWidgetPointer(), "");
         return std::regex_search(member, kWidgetPointer);
     });
 }
@@ -527,6 +533,9 @@ TEST(SourceTree, ThePointerRuleReadsOnlyInsideWidgets) {
          {3, 6}},
         {"struct Widgets { Text* inline; };\nText* after;\n", {1}},
         {"struct Row {\n    Text* t;\n};\nstruct Widgets {\n    WidgetRef<Text> t;\n};\n", {}},
+        {"struct Widgets {\n    std::map<const engine::ui::Widget*, WidgetRef<Text>> byButton;\n"
+         "    std::map<const Row*, Text*> texts;\n};\n",
+         {3}},
     };
     for (const Case& item : cases) {
         EXPECT_EQ(pointerLinesInWidgets(item.text), item.lines) << item.text;
