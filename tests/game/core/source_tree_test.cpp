@@ -135,31 +135,36 @@ void forEachWidgetsLine(std::string_view text, Visit visit) {
     }
 }
 
+// A pointer to an engine widget, as a member's type names it.
+const std::string kWidgetPointerType =
+    R"((engine::[\w:]*|Node|Widget|Text|Button|ImageView|Layout|ListView|ScrollView|PageView|TableView|)"
+    R"(RichText|Sprite|LoadingBar|Slider|CheckBox|TextField|TextAtlas|TextBMFont|EditBox|ClippingNode)\s*\*)";
+
+// A pointer to a const widget changes nothing on screen: it names a widget (a map's key, say).
+const std::regex& constWidgetPointer() {
+    static const std::regex kConstWidgetPointer(R"(\bconst\s+)" + kWidgetPointerType);
+    return kConstWidgetPointer;
+}
+
 // The lines of a `struct Widgets` that declare a raw pointer: a window's bound widgets are handles that
 // cannot be null (`WidgetRef`). Comments do not count.
 std::vector<std::size_t> pointerLinesInWidgets(std::string_view text) {
     std::vector<std::size_t> found;
     forEachWidgetsLine(text, [&](std::size_t lineNo, std::string_view line) {
-        if (line.find('*') != std::string_view::npos) {
+        if (std::regex_replace(std::string(line), constWidgetPointer(), "").find('*') != std::string::npos) {
             found.push_back(lineNo);
         }
     });
     return found;
 }
 
-// The lines of a struct whose opening matches `structName` that declare a raw pointer to an engine widget as
-// a member. Comments, nested function bodies and declarations of functions do not count; other pointers (a
-// config row's, say) are not widgets.
-std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, const std::regex& structName) {
-    static const std::string kWidgetTypes =
-        R"((engine::[\w:]*|Node|Widget|Text|Button|ImageView|Layout|ListView|ScrollView|PageView|TableView|)"
-        R"(RichText|Sprite|LoadingBar|Slider|CheckBox|TextField|TextAtlas|TextBMFont|EditBox|ClippingNode)\s*\*)";
-    static const std::regex kWidgetPointer(R"(\b)" + kWidgetTypes);
-    // A pointer to a const widget changes nothing on screen: it names a widget (a map's key, say).
-    static const std::regex kConstWidgetPointer(R"(\bconst\s+)" + kWidgetTypes);
-    const auto declaresPointer = [](std::string_view code) {
-        const std::string member = std::regex_replace(std::string(code), kConstWidgetPointer, "");
-        return member.find('(') == std::string::npos && std::regex_search(member, kWidgetPointer);
+// The lines of a struct whose opening matches `structName` that declare a member `declares` picks. Comments,
+// nested function bodies and declarations of functions do not count.
+template <class Declares>
+std::vector<std::size_t> memberLinesInStructs(std::string_view text, const std::regex& structName,
+                                              Declares declares) {
+    const auto declaresPointer = [&](std::string_view code) {
+        return code.find('(') == std::string_view::npos && declares(code);
     };
     std::vector<std::size_t> found;
     // The depth of each open brace, and whether it opens a matching struct's body.
@@ -167,6 +172,8 @@ std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, cons
     int depth = 0;
     // Open parentheses: a line inside them continues a declaration of a function, whatever it holds.
     int parens = 0;
+    // Inside a type alias spread over lines: no member is declared there.
+    bool inAlias = false;
     std::size_t lineNo = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -180,7 +187,10 @@ std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, cons
         const bool opensStruct = std::regex_search(line, opening, structName);
         const bool inStruct =
             parens == 0 && !scopes.empty() && scopes.back().second && scopes.back().first == depth;
-        if ((inStruct && declaresPointer(line)) ||
+        const std::size_t code = line.find_first_not_of(" \t");
+        const bool alias = inAlias || (code != std::string::npos && line.compare(code, 6, "using ") == 0);
+        inAlias = alias && line.find(';') == std::string::npos;
+        if ((inStruct && !alias && declaresPointer(line)) ||
             (opensStruct &&
              declaresPointer(std::string_view(line).substr(opening.position() + opening.length())))) {
             found.push_back(lineNo);
@@ -200,6 +210,16 @@ std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, cons
         }
     }
     return found;
+}
+
+// The lines of a struct whose opening matches `structName` that declare a raw pointer to an engine widget as
+// a member; other pointers (a config row's, say) are not widgets.
+std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, const std::regex& structName) {
+    static const std::regex kWidgetPointer(R"(\b)" + kWidgetPointerType);
+    return memberLinesInStructs(text, structName, [](std::string_view code) {
+        const std::string member = std::regex_replace(std::string(code), constWidgetPointer(), "");
+        return std::regex_search(member, kWidgetPointer);
+    });
 }
 
 // A struct named for a table or list cell (a name ending in Cell, Parts, Row or Rows): a cell is built with
@@ -222,6 +242,15 @@ std::vector<std::size_t> widgetPointerLinesInAnyStruct(std::string_view text) {
 std::vector<std::size_t> widgetPointerLinesInDerivedClasses(std::string_view text) {
     static const std::regex kDerivedClass(R"(\bclass\s+(\w+::)*\w+\s*(final\s*)?:[^{;]*\{)");
     return widgetPointerLinesInStructs(text, kDerivedClass);
+}
+
+// The bound handles a class with a base list keeps among its own members: a window binds its widgets in one
+// place, its `Widgets` (or a cell's parts struct there), not beside it.
+std::vector<std::size_t> handleLinesInDerivedClasses(std::string_view text) {
+    static const std::regex kDerivedClass(R"(\bclass\s+(\w+::)*\w+\s*(final\s*)?:[^{;]*\{)");
+    return memberLinesInStructs(text, kDerivedClass, [](std::string_view code) {
+        return code.find("WidgetRef<") != std::string_view::npos;
+    });
 }
 
 // The lines a `struct Widgets` spans.
@@ -504,6 +533,9 @@ TEST(SourceTree, ThePointerRuleReadsOnlyInsideWidgets) {
          {3, 6}},
         {"struct Widgets { Text* inline; };\nText* after;\n", {1}},
         {"struct Row {\n    Text* t;\n};\nstruct Widgets {\n    WidgetRef<Text> t;\n};\n", {}},
+        {"struct Widgets {\n    std::map<const engine::ui::Widget*, WidgetRef<Text>> byButton;\n"
+         "    std::map<const Row*, Text*> texts;\n};\n",
+         {3}},
     };
     for (const Case& item : cases) {
         EXPECT_EQ(pointerLinesInWidgets(item.text), item.lines) << item.text;
@@ -780,6 +812,38 @@ TEST(SourceTree, TheWindowClassRuleReadsClassMembersOnly) {
     // clang-format on
     for (const Case& item : cases) {
         EXPECT_EQ(widgetPointerLinesInDerivedClasses(item.text), item.lines) << item.text;
+    }
+}
+
+TEST(SourceTree, AWindowKeepsItsBoundHandlesInWidgets) {
+    const UiSources ui = uiSources();
+    for (const std::string& path : ui.windowFiles) {
+        for (const std::size_t line : handleLinesInDerivedClasses(ui.texts.at(path))) {
+            ADD_FAILURE() << "game/" << path << ":" << line
+                          << ": a bound handle beside Widgets; bind it into the window's Widgets";
+        }
+    }
+}
+
+TEST(SourceTree, TheHandleRuleReadsAWindowsOwnMembers) {
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> lines;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"class A : public GameUI {\n    std::vector<WidgetRef<engine::ui::Text>> labels_;\n"
+         "    std::map<int, WidgetRef<engine::Node>> marks_;\n};\n", {2, 3}},
+        {"class A : public GameUI {\n    struct Widgets {\n        WidgetRef<engine::ui::Text> t;\n"
+         "        std::vector<WidgetRef<engine::Node>> marks;\n    };\n    struct Row {\n"
+         "        WidgetRef<engine::ui::Text> name;\n    };\n    std::optional<Widgets> widgets_;\n"
+         "    WidgetRef<engine::ui::Text> title() const { return widgets_->t; }\n"
+         "    void fill(const WidgetRef<engine::Node>& into);\n    using Rows =\n"
+         "        std::array<WidgetRef<engine::ui::Text>, 2>;\n    Rows rows_;\n};\n", {}},
+    };
+    // clang-format on
+    for (const Case& item : cases) {
+        EXPECT_EQ(handleLinesInDerivedClasses(item.text), item.lines) << item.text;
     }
 }
 

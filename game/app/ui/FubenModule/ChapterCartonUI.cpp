@@ -100,6 +100,9 @@ void ChapterCartonUI::build() {
                                                     FubenTrustUI::Args{.state = eTrustState::eStartTrust});
                                          }),
         .foeTemplate = binder.ref<engine::ui::Widget>("//Panel_enemyItem"),
+        .redPoint = {{DT_General, binder.ref<engine::Node>("//Image_Tips_1")},
+                     {DT_Normal, binder.ref<engine::Node>("//Image_Tips_2")},
+                     {DT_Elite, binder.ref<engine::Node>("//Image_Tips_4")}},
     };
     if (auto* functions = binder.maybe<engine::ui::Layout>("//Panel_Function")) {
         functions->setClippingEnabled(false);
@@ -128,10 +131,7 @@ void ChapterCartonUI::build() {
         .eliteName = binder.ref<engine::ui::ImageView>("//Button_Elite//Image_Name"),
         .book = binder.ref<engine::ui::ImageView>("//Image_zhi"),
     };
-    redPoint = {{DT_General, binder.ref<engine::Node>("//Image_Tips_1")},
-                {DT_Normal, binder.ref<engine::Node>("//Image_Tips_2")},
-                {DT_Elite, binder.ref<engine::Node>("//Image_Tips_4")}};
-    for (const auto& [type, dot] : redPoint) {
+    for (const auto& [type, dot] : widgets_->redPoint) {
         dot->setVisible(false);
     }
     auto* centre = binder.need<engine::Node>("//Panel_Center");
@@ -560,8 +560,11 @@ void EliteChapterUI::showEnemyUI() {
 }
 
 void ChapterCartonUI::updateRedPoint(std::int64_t type, bool on) {
-    const auto dot = redPoint.find(type);
-    if (dot == redPoint.end()) {
+    if (!widgets_) {
+        return;
+    }
+    const auto dot = widgets_->redPoint.find(type);
+    if (dot == widgets_->redPoint.end()) {
         return;
     }
     dot->second->setVisible(type != curShowDupType_ && on);

@@ -158,13 +158,14 @@ class ChapterCartonUI : public GameUI {
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::ui::Widget> trustButton;
         WidgetRef<engine::ui::Widget> foeTemplate;
+        // The dungeon kinds' red dots on their tabs.
+        std::map<std::int64_t, WidgetRef<engine::Node>> redPoint;
     };
     std::optional<Widgets> widgets_;
     engine::Vec2 centre_;
     std::map<std::int64_t, engine::Node::Ptr> enemyTable;
     std::map<std::int64_t, std::int64_t> orderChapters_;
     bool ordered_ = false;
-    std::map<std::int64_t, WidgetRef<engine::Node>> redPoint;
     int curPageIndex_ = 0;
     int maxDesignPage_ = 0;
     bool viewBuilt_ = false;

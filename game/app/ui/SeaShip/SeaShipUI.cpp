@@ -102,8 +102,8 @@ void SeaShipUI::build() {
             continue;
         }
         if (startsWith(child->getName(), "item")) {
-            const std::size_t chest = chests_.size() + 1;
-            chests_.push_back(*widget);
+            const std::size_t chest = widgets_->chests.size() + 1;
+            widgets_->chests.push_back(*widget);
             DialogParts::onClick(widget, [this, chest] { touchChest(chest); });
             auto label = engine::ui::TextBMFont::create("", "font/yuanyang.fnt");
             label->setName("rateLabel");
@@ -116,12 +116,12 @@ void SeaShipUI::build() {
             widget->addChild(label);
             rateLabels_.push_back(label);
         } else if (startsWith(child->getName(), "reward")) {
-            rewards_.push_back({*widget});
+            widgets_->rewards.push_back({*widget});
         }
     }
-    if (chests_.size() != kChests || rewards_.size() != kChests) {
-        engine::log::error("SeaShipUI: {} chests and {} reward cells instead of {}", chests_.size(),
-                           rewards_.size(), kChests);
+    if (widgets_->chests.size() != kChests || widgets_->rewards.size() != kChests) {
+        engine::log::error("SeaShipUI: {} chests and {} reward cells instead of {}", widgets_->chests.size(),
+                           widgets_->rewards.size(), kChests);
     }
     auto* list = binder.need<engine::ui::ListView>("//panelPreview/listView");
     for (const engine::Node::Ptr& child : list->getItems()) {
@@ -182,7 +182,7 @@ void SeaShipUI::resetRewordBox() {
     openBoxTimes_ = 1;
     currentCost_ = 0;
     allOpen_ = false;
-    for (const RewardCell& reward : rewards_) {
+    for (const RewardCell& reward : widgets_->rewards) {
         reward.cell->setVisible(false);
     }
     for (PreviewCell& cell : previews_) {
@@ -203,8 +203,8 @@ void SeaShipUI::calOpenRewardBoxCost(const std::vector<pkt::SeaShipItem>* entrie
 
 void SeaShipUI::setItemsInfo(const std::vector<pkt::SeaShipItem>& entries) {
     for (const pkt::SeaShipItem& entry : entries) {
-        if (entry.sel_pos >= 1 && entry.sel_pos <= rewards_.size()) {
-            RewardCell& reward = rewards_[entry.sel_pos - 1];
+        if (entry.sel_pos >= 1 && entry.sel_pos <= widgets_->rewards.size()) {
+            RewardCell& reward = widgets_->rewards[entry.sel_pos - 1];
             reward.cell->setVisible(true);
             setItemInfo(*reward.cell, entry.reward, entry.xrate, false);
         } else if (entry.sel_pos != 0) {
@@ -265,7 +265,7 @@ void SeaShipUI::setItemInfo(engine::ui::Widget& cell, const pkt::OneReward& rewa
 }
 
 void SeaShipUI::stopCountUp() {
-    for (const RewardCell& reward : rewards_) {
+    for (const RewardCell& reward : widgets_->rewards) {
         for (engine::Scheduler::Handle handle : countUps_) {
             reward.cell->unschedule(handle);
         }
@@ -286,14 +286,15 @@ void SeaShipUI::setAlreadyGet(PreviewCell& cell, bool taken) {
 
 void SeaShipUI::updateRateSpStatus() {
     for (std::size_t k = 0; k < rateLabels_.size(); ++k) {
-        const bool hidden = k < rewards_.size() && rewards_[k].cell->isVisible();
+        const bool hidden = k < widgets_->rewards.size() && widgets_->rewards[k].cell->isVisible();
         rateLabels_[k]->setString("x" + std::to_string(currentRate_));
         rateLabels_[k]->setVisible(currentRate_ > 0 && !hidden);
     }
 }
 
 void SeaShipUI::touchChest(std::size_t chest) {
-    if (!boxState_ || chest < 1 || chest > rewards_.size() || rewards_[chest - 1].cell->isVisible()) {
+    if (!boxState_ || chest < 1 || chest > widgets_->rewards.size() ||
+        widgets_->rewards[chest - 1].cell->isVisible()) {
         return;
     }
     if (PlayerData::get().getUnbind() < static_cast<double>(currentCost_)) {
@@ -332,7 +333,7 @@ void SeaShipUI::showOpenBoxResult(const pkt::SC_SeaShipSelectBox& record) {
     }
     const auto& state = SeaShipDataPool::get().getBoxInfo();
     if (!state || record.tab_idx >= state->tab.size() || record.sel_idx < 1 ||
-        record.sel_idx > rewards_.size()) {
+        record.sel_idx > widgets_->rewards.size()) {
         engine::log::error("SeaShipUI: chest {} revealed entry {}, which the set does not hold",
                            record.sel_idx, record.tab_idx);
         return;
@@ -343,7 +344,7 @@ void SeaShipUI::showOpenBoxResult(const pkt::SC_SeaShipSelectBox& record) {
     calOpenRewardBoxCost(nullptr);
     const pkt::OneReward reward = state->tab[record.tab_idx].reward;
     currentRate_ += cardValue(reward.defineid);
-    RewardCell& cell = rewards_[record.sel_idx - 1];
+    RewardCell& cell = widgets_->rewards[record.sel_idx - 1];
     cell.cell->setVisible(true);
     setItemInfo(*cell.cell, reward, currentRate_, true);
     for (PreviewCell& preview : previews_) {
@@ -352,7 +353,7 @@ void SeaShipUI::showOpenBoxResult(const pkt::SC_SeaShipSelectBox& record) {
         }
     }
     widgets_->openAni->setVisible(true);
-    widgets_->openAni->setPosition(chests_[record.sel_idx - 1]->getPosition());
+    widgets_->openAni->setPosition(widgets_->chests[record.sel_idx - 1]->getPosition());
     widgets_->openAni->removeAllChildren();
     auto self = std::weak_ptr<GameUI>(shared_from_this());
     engine::Armature::Ptr ani =

@@ -59,6 +59,9 @@ class SeaShipUI : public GameUI {
     void seedShuffle(unsigned seed) { random_.seed(seed); }
 
   private:
+    struct RewardCell {
+        WidgetRef<engine::ui::Widget> cell;
+    };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
         WidgetRef<engine::Node> usePanel;
@@ -75,9 +78,9 @@ class SeaShipUI : public GameUI {
         WidgetRef<engine::Node> arrow;
         WidgetRef<engine::Node> openAni;
         WidgetRef<engine::ui::Widget> swallow;
-    };
-    struct RewardCell {
-        WidgetRef<engine::ui::Widget> cell;
+        // Chest k and its reward cell, from the item panel's k-th pair of children.
+        std::vector<WidgetRef<engine::ui::Widget>> chests{};
+        std::vector<RewardCell> rewards{};
     };
     struct PreviewCell {
         WidgetRef<engine::ui::Widget> cell;
@@ -106,8 +109,6 @@ class SeaShipUI : public GameUI {
     bool previewIn_ = true;
     std::mt19937 random_{std::random_device{}()};
 
-    std::vector<WidgetRef<engine::ui::Widget>> chests_;
-    std::vector<RewardCell> rewards_;
     std::vector<PreviewCell> previews_;
     std::vector<engine::ui::TextBMFont::Ptr> rateLabels_;
     std::vector<engine::Scheduler::Handle> countUps_;

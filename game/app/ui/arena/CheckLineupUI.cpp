@@ -199,7 +199,6 @@ void CheckLineupUI::initView(const EventArgs&) {
     engine::ui::ScrollView* strip = widgets_->strip;
     strip->getInnerContainer()->removeAllChildren();
     cells_.clear();
-    cellMarks_.clear();
     widgets_->pages->removeAllPages();
     selectedHero_.reset();
     hiddenWeaponSelected_ = false;
@@ -253,9 +252,8 @@ WidgetBinder CheckLineupUI::addCell(const engine::Node& cellTemplate, float x) {
     cell->setAnchorPoint({0, 0});
     cell->setPosition(x, 0);
     widgets_->strip->addChild(cell);
-    cells_.push_back(cell);
     WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " " + cellTemplate.getName());
-    cellMarks_.push_back(binder.ref<engine::Node>("//Image_select"));
+    cells_.push_back({cell, binder.ref<engine::Node>("//Image_select")});
     return binder;
 }
 
@@ -345,10 +343,19 @@ void CheckLineupUI::createAQPage() {
 
 // --- Selection ---
 
+std::vector<engine::Node::Ptr> CheckLineupUI::cells() const {
+    std::vector<engine::Node::Ptr> nodes;
+    nodes.reserve(cells_.size());
+    for (const StripCell& cell : cells_) {
+        nodes.push_back(cell.node);
+    }
+    return nodes;
+}
+
 void CheckLineupUI::showSelectMark(const engine::Node* owner) {
     widgets_->mainHead.mark->setVisible(owner == nullptr);
-    for (std::size_t cell = 0; cell < cells_.size(); ++cell) {
-        cellMarks_[cell]->setVisible(cells_[cell].get() == owner);
+    for (const StripCell& cell : cells_) {
+        cell.mark->setVisible(cell.node.get() == owner);
     }
 }
 
@@ -372,7 +379,7 @@ void CheckLineupUI::selectHero(std::size_t index) {
     }
     selectedHero_ = index;
     hiddenWeaponSelected_ = false;
-    showSelectMark(cells_[index - 2].get());
+    showSelectMark(cells_[index - 2].node.get());
     showHeroInfo(heroes_[index - 1], false);
 }
 
@@ -382,7 +389,7 @@ void CheckLineupUI::selectHiddenWeapon() {
     }
     selectedHero_.reset();
     hiddenWeaponSelected_ = true;
-    showSelectMark(cells_.back().get());
+    showSelectMark(cells_.back().node.get());
     showAQInfo();
 }
 

@@ -60,7 +60,7 @@ class CheckLineupUI : public GameUI {
     engine::ui::PageView* pages() const { return widgets_->pages; }
     engine::ui::ScrollView* strip() const { return widgets_->strip; }
     // The strip cells in order (heroes 2.., then the hidden-weapon cell).
-    const std::vector<engine::Node::Ptr>& cells() const { return cells_; }
+    std::vector<engine::Node::Ptr> cells() const;
 
   private:
     // An equipment slot of the info panel.
@@ -76,6 +76,11 @@ class CheckLineupUI : public GameUI {
     struct Head {
         WidgetRef<engine::ui::ImageView> face;
         WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::Node> mark;
+    };
+    // A strip cell, cloned when the lineup is drawn, and its selection mark.
+    struct StripCell {
+        engine::Node::Ptr node;
         WidgetRef<engine::Node> mark;
     };
     struct Widgets {
@@ -97,7 +102,7 @@ class CheckLineupUI : public GameUI {
 
     void build() override;
     Slot bindSlot(WidgetBinder& info, const std::string& name);
-    // A strip cell cloned from the template, bound as it is made; its selection mark is kept.
+    // A strip cell cloned from the template, bound as it is made; it is kept with its selection mark.
     WidgetBinder addCell(const engine::Node& cellTemplate, float x);
     void setMainHero(const CheckLineupHero& hero);
     void setModelInfo(std::size_t index, const CheckLineupHero& hero, float x);
@@ -118,8 +123,7 @@ class CheckLineupUI : public GameUI {
 
     std::optional<Widgets> widgets_;
     std::vector<CheckLineupHero> heroes_;
-    std::vector<engine::Node::Ptr> cells_;
-    std::vector<WidgetRef<engine::Node>> cellMarks_;
+    std::vector<StripCell> cells_;
     std::optional<std::size_t> selectedHero_;
     bool hiddenWeaponSelected_ = false;
 };

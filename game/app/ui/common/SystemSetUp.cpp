@@ -71,7 +71,7 @@ void SystemSetUp::build() {
             continue;
         }
         WidgetBinder row = binderFor(*item, std::string(kLayout) + " row");
-        widgets_->rows.push_back(Row{
+        const Row& bound = *widgets_->rows.emplace_back(Row{
             .button = row.ref<engine::ui::Widget>("//Button_item"),
             .name = row.ref<engine::ui::Text>("//Label_item_name"),
             .tip = row.ref<engine::ui::Text>("//Label_item_tip"),
@@ -79,6 +79,7 @@ void SystemSetUp::build() {
             .sub = row.ref<engine::ui::Widget>("//Button_item_sub"),
             .subImage = row.ref<engine::ui::ImageView>("//Button_item_sub/Image_item_btn"),
         });
+        widgets_->rowImages.insert_or_assign(bound.button.get(), bound.image);
     }
     updateData();
 }
@@ -96,7 +97,6 @@ void SystemSetUp::closeWindow() {
 void SystemSetUp::updateData() {
     widgets_->userId->setString(PlayerData::get().getPalyerId());
     widgets_->server->setString(LoginMgr::get().curSelectArea.name);
-    rowImages_.clear();
     const auto handler = [this](const UIExtends::TouchEvent& event) { onClick(event.target, event.name); };
     for (int id = 1; id <= SystemSettings::count(); ++id) {
         const SystemSettings::Row* row = SystemSettings::row(id);
@@ -111,7 +111,6 @@ void SystemSetUp::updateData() {
         widgets.name->enableOutline({0, 0, 0, 255});
         widgets.tip->setString(row->tips);
         widgets.image->setVisible(false);
-        rowImages_.insert_or_assign(widgets.button.get(), widgets.image);
         widgets.sub->setVisible(false);
         if (row->Type == 1) {
             widgets.image->setVisible(true);
@@ -138,7 +137,7 @@ void SystemSetUp::onClick(engine::ui::Widget* button, const std::string& eventNa
     }
     if (!row->closeImg.empty()) {
         row->state = row->state == 0 ? 1 : 0;
-        if (const auto found = rowImages_.find(button); found != rowImages_.end()) {
+        if (const auto found = widgets_->rowImages.find(button); found != widgets_->rowImages.end()) {
             found->second->loadTexture(settingImage(row->state == 1 ? row->img : row->closeImg));
         }
         GlobalFun::SaveKey(row->identifier, std::to_string(row->state));

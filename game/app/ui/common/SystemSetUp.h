@@ -45,14 +45,14 @@ class SystemSetUp : public GameUI {
         WidgetRef<engine::ui::Text> server;
         // One per setting row, in id order; empty where the list made no item.
         std::vector<std::optional<Row>> rows{};
+        // The image each switch row's button updates.
+        std::map<const engine::ui::Widget*, WidgetRef<engine::ui::ImageView>> rowImages{};
     };
 
     void build() override;
     void closeWindow();
 
     std::optional<Widgets> widgets_;
-    // The image each switch row's button updates.
-    std::map<const engine::ui::Widget*, WidgetRef<engine::ui::ImageView>> rowImages_;
 };
 
 class SettingKeFuUI : public GameUI {

@@ -108,18 +108,16 @@ engine::Node::Ptr DressInfoUI::addLine(engine::Node& model, std::size_t index) {
     line->setVisible(true);
     line->setPositionY(model.getPosition().y - static_cast<float>(index) * model.getContentSize().height);
     model.getParent()->addChild(line);
-    drawn_.push_back(line);
+    drawn_.lines.push_back(line);
     return line;
 }
 
 void DressInfoUI::draw() {
     // Every showing draws anew: what an earlier one added goes first.
-    for (const engine::Node::Ptr& node : drawn_) {
+    for (const engine::Node::Ptr& node : drawn_.lines) {
         node->removeFromParent();
     }
-    drawn_.clear();
-    skillTexts_.clear();
-    talentTexts_.clear();
+    drawn_ = {};
     bonus_.clear();
     const dress::DressRecord* found = DressData::get().getDataByDressID(args_.dressid);
     if (found == nullptr || found->ownLook) {
@@ -222,7 +220,7 @@ void DressInfoUI::drawSkills(const dress::DressRecord& record) {
             text->setTextColor(highlight_);
             text->disableEffect();
         }
-        skillTexts_.push_back(*text);
+        drawn_.skillTexts.push_back(*text);
     }
     (void)counted;
 }
@@ -237,7 +235,7 @@ void DressInfoUI::drawTalents(const dress::DressRecord& record) {
             text->setTextColor(highlight_);
             text->disableEffect();
         }
-        talentTexts_.push_back(*text);
+        drawn_.talentTexts.push_back(*text);
     }
 }
 
@@ -346,9 +344,9 @@ void DressInfoUI::drawSet(const dress::DressRecord& record) {
 }
 
 bool DressInfoUI::skillHighlighted(std::size_t index) const {
-    return skillTexts_.at(index)->getTextColor() == highlight_;
+    return drawn_.skillTexts.at(index)->getTextColor() == highlight_;
 }
 
 bool DressInfoUI::talentHighlighted(std::size_t index) const {
-    return talentTexts_.at(index)->getTextColor() == highlight_;
+    return drawn_.talentTexts.at(index)->getTextColor() == highlight_;
 }

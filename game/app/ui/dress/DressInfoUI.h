@@ -34,10 +34,10 @@ class DressInfoUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
     bool jumpsEnabled() const;
-    std::size_t skillCount() const { return skillTexts_.size(); }
+    std::size_t skillCount() const { return drawn_.skillTexts.size(); }
     bool skillHighlighted(std::size_t index) const;
-    const std::string& skillText(std::size_t index) const { return skillTexts_.at(index)->getString(); }
-    std::size_t talentCount() const { return talentTexts_.size(); }
+    const std::string& skillText(std::size_t index) const { return drawn_.skillTexts.at(index)->getString(); }
+    std::size_t talentCount() const { return drawn_.talentTexts.size(); }
     bool talentHighlighted(std::size_t index) const;
     const std::vector<BonusRow>& bonusRows() const { return bonus_; }
     bool breakthroughShown() const { return widgets_->tupoSection->getParent() != nullptr; }
@@ -54,6 +54,12 @@ class DressInfoUI : public GameUI {
         WidgetRef<engine::Node> rowModel1;
         WidgetRef<engine::Node> rowModel2;
     };
+    // What a showing cloned from the models, and the texts of its skill and talent lines.
+    struct DrawnRows {
+        std::vector<engine::Node::Ptr> lines;
+        std::vector<WidgetRef<engine::ui::Text>> skillTexts;
+        std::vector<WidgetRef<engine::ui::Text>> talentTexts;
+    };
     void build() override;
     void draw();
     void drawSkills(const dress::DressRecord& record);
@@ -65,8 +71,6 @@ class DressInfoUI : public GameUI {
     std::optional<WidgetBinder> binder_;
     engine::Color4B highlight_{};
     std::optional<Widgets> widgets_;
-    std::vector<engine::Node::Ptr> drawn_;
-    std::vector<WidgetRef<engine::ui::Text>> skillTexts_;
-    std::vector<WidgetRef<engine::ui::Text>> talentTexts_;
+    DrawnRows drawn_;
     std::vector<BonusRow> bonus_;
 };

@@ -66,9 +66,7 @@ void DressQHPreviewUI::build() {
         }
         engine::Node* line = cell.need<engine::Node>("//Image_line");
         line->setVisible(i + 1 < record->tianfu.size());
-        rows_.push_back(row);
-        talentTexts_.push_back(*desc);
-        talentLines_.push_back(*line);
+        widgets_->talents.push_back({row, *desc, *line});
     }
 }
 
@@ -78,9 +76,9 @@ void DressQHPreviewUI::onShow(const UIArgs& args) {
 }
 
 bool DressQHPreviewUI::talentLit(std::size_t index) const {
-    return talentTexts_.at(index)->getTextColor() == highlight_;
+    return widgets_->talents.at(index).desc->getTextColor() == highlight_;
 }
 
 bool DressQHPreviewUI::talentSeparated(std::size_t index) const {
-    return talentLines_.at(index)->isVisible();
+    return widgets_->talents.at(index).line->isVisible();
 }

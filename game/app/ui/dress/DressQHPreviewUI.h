@@ -22,21 +22,25 @@ class DressQHPreviewUI : public GameUI {
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
 
-    std::size_t talentRows() const { return rows_.size(); }
+    std::size_t talentRows() const { return widgets_->talents.size(); }
     // Whether talent row i (from 0) is drawn in the highlight colour, and whether it has its separator.
     bool talentLit(std::size_t index) const;
     bool talentSeparated(std::size_t index) const;
 
   private:
+    // A talent row cloned from the model when the window builds.
+    struct TalentRow {
+        engine::Node::Ptr node;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::Node> line;
+    };
     struct Widgets {
         WidgetRef<engine::Node> content;
+        std::vector<TalentRow> talents{};
     };
     void build() override;
 
     Args args_;
     std::optional<Widgets> widgets_;
     engine::Color4B highlight_{};
-    std::vector<engine::Node::Ptr> rows_;
-    std::vector<WidgetRef<engine::ui::Text>> talentTexts_;
-    std::vector<WidgetRef<engine::Node>> talentLines_;
 };

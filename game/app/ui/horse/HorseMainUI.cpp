@@ -262,7 +262,7 @@ void HorseMainUI::addDaoJu() {
         auto* icon = binder.need<engine::ui::ImageView>("//Image_event");
         icon->loadTexture("horse/" + std::to_string(row->itemIconId) + ".png");
         icon->setScale(0.8f);
-        itemIcons_.insert_or_assign(id, *icon);
+        widgets_->itemIcons.insert_or_assign(id, *icon);
         auto* coin = binder.need<engine::ui::ImageView>("//Image_gold");
         auto* count = binder.need<engine::ui::Text>("//Text_num");
         if (!row->reward.empty()) {
@@ -323,9 +323,9 @@ void HorseMainUI::eventMoveAction(const pkt::SC_HorseCheerRet& record) {
         return;
     }
     Lane& lane = lanes_[static_cast<std::size_t>(std::clamp(found->second, 1, 4) - 1)];
-    const auto icon = itemIcons_.find(record.defineid);
+    const auto icon = widgets_->itemIcons.find(record.defineid);
     const HorseEventRow* row = gamedata::loader().row<HorseEventRow>(record.defineid);
-    if (icon == itemIcons_.end() || row == nullptr) {
+    if (icon == widgets_->itemIcons.end() || row == nullptr) {
         engine::log::error("HorseMainUI: item {} is not in horse_event", record.defineid);
         horseEventAction(record);
         return;

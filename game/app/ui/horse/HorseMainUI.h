@@ -87,6 +87,8 @@ class HorseMainUI : public GameUI {
         WidgetRef<engine::ui::Widget> playerModel;
         WidgetRef<engine::ui::Widget> systemModel;
         WidgetRef<engine::ui::EditBox> input;
+        // The icon of each item cell, by item id.
+        std::map<std::int64_t, WidgetRef<engine::ui::ImageView>> itemIcons{};
     };
 
     struct Lane {
@@ -115,7 +117,6 @@ class HorseMainUI : public GameUI {
     std::optional<std::uint32_t> curMin_;
     float trackLength_ = 640;
     std::vector<Lane> lanes_;
-    std::map<std::int64_t, WidgetRef<engine::ui::ImageView>> itemIcons_;
     inline static int refreshCount_ = 0;
     std::optional<engine::Scheduler::Handle> refresh_;
 

@@ -143,7 +143,7 @@ bool HQChooseUI::isPicked(const std::string& uuid) const {
 
 void HQChooseUI::reload() {
     widgets_->list->removeAllItems();
-    ticks_.clear();
+    cells_.clear();
     for (std::size_t row = 0; row < list_.size(); ++row) {
         const bag::SoulToolRecord& tool = *list_[row];
         engine::Node::Ptr cell = cellModel_->clone();
@@ -167,7 +167,7 @@ void HQChooseUI::reload() {
         tick->setTouchEnabled(false);
         tick->setVisible(args_.mode == kDecomposeMode);
         tick->setSelected(isPicked(tool.data.uuid));
-        ticks_.emplace_back(*tick);
+        cells_.push_back({*tick});
         auto* chooseButton =
             part.onClick<engine::ui::Widget>("//Button_choose", [this, row] { choose(row); });
         chooseButton->setVisible(args_.mode == kWearMode);
@@ -195,8 +195,8 @@ void HQChooseUI::tapCell(std::size_t row) {
         return;
     }
     updateCount();
-    if (row < ticks_.size()) {
-        ticks_[row]->setSelected(isPicked(tool->data.uuid));
+    if (row < cells_.size()) {
+        cells_[row].tick->setSelected(isPicked(tool->data.uuid));
     }
 }
 

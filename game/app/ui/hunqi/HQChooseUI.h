@@ -56,6 +56,10 @@ class HQChooseUI : public GameUI {
         WidgetRef<engine::ui::ListView> list;
         WidgetRef<engine::ui::Text> count;
     };
+    // A list cell, cloned from the model on each reload.
+    struct CellParts {
+        WidgetRef<engine::ui::CheckBox> tick;
+    };
 
     void build() override;
     void reload();
@@ -69,6 +73,6 @@ class HQChooseUI : public GameUI {
     std::array<std::string, kTags> tabNames_;
     std::optional<Widgets> widgets_;
     engine::Node::Ptr cellModel_;
-    // The pick box of each list row, in row order.
-    std::vector<WidgetRef<engine::ui::CheckBox>> ticks_;
+    // The list's cells, in row order.
+    std::vector<CellParts> cells_;
 };

@@ -413,15 +413,14 @@ KnightInfoUI::Section& KnightInfoUI::addSection(engine::ui::ListView& list, int 
     };
     walk(*node);
     list.pushBackCustomItem(node);
-    sections_.push_back(std::move(section));
-    return sections_.back();
+    sections_.list.push_back(std::move(section));
+    return sections_.list.back();
 }
 
 void KnightInfoUI::getCtrl(const bag::HeroRecord& hero) {
     w_->info->removeAllItems();
     w_->anqiInfo->removeAllItems();
-    sections_.clear();
-    buttons_.clear();
+    sections_ = {};
     presence_ = sectionsOf(hero, isMain(hero));
     for (int tag = kBase; tag <= kDesc; ++tag) {
         const bool awakening = tag == kJuexing || tag == kJuexingInfo || tag == kJuexingYuanfen;
@@ -433,7 +432,7 @@ void KnightInfoUI::getCtrl(const bag::HeroRecord& hero) {
         for (const char* name : {"Button_strengthen", "Button_jingjie", "Button_xilian", "Button_shenci",
                                  "Button_juexing", "Button_fengshen", "Button_jingsheng", "Button_hl"}) {
             if (auto* found = section.get<engine::ui::Button>(name)) {
-                buttons_.insert_or_assign(name, WidgetRef<engine::ui::Button>(*found));
+                sections_.buttons.insert_or_assign(name, WidgetRef<engine::ui::Button>(*found));
             }
         }
     }
@@ -449,15 +448,15 @@ void KnightInfoUI::getCtrl(const bag::HeroRecord& hero) {
 
 std::vector<int> KnightInfoUI::sectionTags() const {
     std::vector<int> tags;
-    for (const Section& section : sections_) {
+    for (const Section& section : sections_.list) {
         tags.push_back(section.tag);
     }
     return tags;
 }
 
 engine::ui::Button* KnightInfoUI::button(const std::string& name) const {
-    const auto found = buttons_.find(name);
-    if (found != buttons_.end()) {
+    const auto found = sections_.buttons.find(name);
+    if (found != sections_.buttons.end()) {
         return found->second;
     }
     for (engine::ui::Button* bar : {w_->changeCenter, w_->changeRight, w_->unload, w_->sound}) {
@@ -522,7 +521,7 @@ void KnightInfoUI::drawTop(const bag::HeroRecord& hero) {
 void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
     const bool main = isMain(hero);
     skillLines_.clear();
-    for (Section& section : sections_) {
+    for (Section& section : sections_.list) {
         switch (section.tag) {
             case kBase: {
                 section.get<engine::ui::Text>("Label_level_value")
@@ -833,8 +832,7 @@ void KnightInfoUI::updateBtnEvent(const bag::HeroRecord& hero) {
 void KnightInfoUI::refreshBoxEquipDisplayInfo(const std::string& uuid) {
     w_->anqiInfo->removeAllItems();
     w_->info->removeAllItems();
-    sections_.clear();
-    buttons_.clear();
+    sections_ = {};
     skillLines_.clear();
     w_->aptitude->setVisible(false);
     w_->country->setVisible(false);
@@ -933,5 +931,5 @@ void KnightInfoUI::stopSound() {
 
 void KnightInfoUI::onHide() {
     stopSound();
-    sections_.clear();
+    sections_.list.clear();
 }

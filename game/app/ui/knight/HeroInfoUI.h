@@ -91,6 +91,11 @@ class KnightInfoUI : public GameUI {
             return found != parts.end() ? dynamic_cast<T*>(found->second) : nullptr;
         }
     };
+    // The sections of the lists, cloned anew on each draw, and the buttons found in them by name.
+    struct SectionRows {
+        std::vector<Section> list;
+        std::map<std::string, WidgetRef<engine::ui::Button>> buttons;
+    };
 
     void build() override;
     void onHide() override;
@@ -131,6 +136,5 @@ class KnightInfoUI : public GameUI {
     engine::Node::Ptr pageTemplate_;
     std::map<int, engine::Node::Ptr> templates_;
     std::map<int, engine::Node::Ptr> anqiTemplates_;
-    std::vector<Section> sections_;
-    std::map<std::string, WidgetRef<engine::ui::Button>> buttons_;
+    SectionRows sections_;
 };

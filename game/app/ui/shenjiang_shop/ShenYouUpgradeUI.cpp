@@ -200,12 +200,11 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
     binder_->need<engine::ui::ImageView>("//Image_btn")
         ->loadTexture(shown == 0 ? "common_text/jihuo.png" : "common_text/shenji.png");
 
-    for (const engine::Node::Ptr& row : drawnRows_) {
+    for (const engine::Node::Ptr& row : drawnRows_.nodes) {
         row->removeFromParent();
     }
-    drawnRows_.clear();
+    drawnRows_ = {};
     rows_.clear();
-    valueLabels_.clear();
     const gamedata::GodLevelRow* cur = ShenYouMainUI::levelRow(b.defineid, shown);
     const gamedata::GodLevelRow* next = atMax ? nullptr : ShenYouMainUI::levelRow(b.defineid, shown + 1);
     std::set<std::string> union_;
@@ -238,7 +237,7 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
         auto* left = cell.need<engine::ui::Text>("//Text_value_left");
         left->setString(row.left);
         left->enableOutline({0, 0, 0, 255}, 1);
-        valueLabels_.insert_or_assign(key, *left);
+        drawnRows_.valueLabels.insert_or_assign(key, *left);
         auto* right = cell.need<engine::ui::Text>("//Text_value_right");
         right->setString(row.right);
         right->setTextColor(row.rises ? kGodGreen : kGodWhite);
@@ -248,7 +247,7 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
         if (row.rises) {
             GlobalFun::UpAni(arrow);
         }
-        drawnRows_.push_back(node);
+        drawnRows_.nodes.push_back(node);
         rows_.push_back(std::move(row));
     }
     for (Slot& slot : slots_) {
@@ -374,9 +373,9 @@ void ShenYouUpgradeUI::updateUpGrade(const evt::GOD_SPEED_ACK& ack) {
             if (value <= before) {
                 continue;
             }
-            const auto label = valueLabels_.find(key);
+            const auto label = drawnRows_.valueLabels.find(key);
             lines.push_back(AttrTipsUI_new::makeTextData(
-                1, label == valueLabels_.end() ? nullptr : label->second.get(),
+                1, label == drawnRows_.valueLabels.end() ? nullptr : label->second.get(),
                 AttrTipsUI_new::makeTextInfo(GlobalFun::ProtyName(key) + ":+" + godShown(key, value - before),
                                              orange, 22),
                 key));

@@ -77,6 +77,12 @@ class ShenYouUpgradeUI : public GameUI {
         WidgetRef<engine::Node> panel;
         std::int64_t item = 0;
     };
+    // The attribute rows cloned from the model on each draw.
+    struct DrawnRows {
+        std::vector<engine::Node::Ptr> nodes;
+        // The current-value label of each row, by attribute, where its gain line flies to.
+        std::map<std::string, WidgetRef<engine::ui::Text>> valueLabels;
+    };
 
     void build() override;
     void initData();
@@ -91,10 +97,8 @@ class ShenYouUpgradeUI : public GameUI {
     std::optional<Widgets> widgets_;
     static constexpr std::size_t kSlots = 2;
     std::vector<Slot> slots_;
-    std::vector<engine::Node::Ptr> drawnRows_;
+    DrawnRows drawnRows_;
     std::vector<AttrRow> rows_;
-    // The current-value label of each drawn attribute row, where its gain line flies to.
-    std::map<std::string, WidgetRef<engine::ui::Text>> valueLabels_;
     std::int64_t levelBefore_ = 0;
     std::shared_ptr<AttrTipsUIDelegate> tipsDelegate_;
     AttrTipsUI_new::Ptr tips_;

@@ -146,7 +146,7 @@ void SJZDJiXianChallengeUI::refreshList() {
             limit->setString(gamedata::getConsStr(kLimitFloor, {row.needlevel}));
         }
         if (state == ItemState::Selectable) {
-            marks_.emplace_back(index, *mark);
+            marks_.push_back({index, *mark});
         }
         item.onClick("//Panel_touch", [this, index] { touchItem(index); });
     }

@@ -70,12 +70,17 @@ class SJZDJiXianChallengeUI : public GameUI {
         WidgetRef<engine::ui::Text> count;
         WidgetRef<engine::ui::Widget> fight;
     };
+    // A list item the player may select: its position and its selection mark.
+    struct SelectableRow {
+        std::uint32_t index = 0;
+        WidgetRef<engine::Node> mark;
+    };
 
     std::optional<Widgets> w_;
     std::vector<SjzdJxtzRow> data_;
     std::uint32_t curSelectIndex_ = 1;
     bool firstWinFlag_ = false;
-    // Selection marks of the selectable positions, in list order, with their position.
-    std::vector<std::pair<std::uint32_t, WidgetRef<engine::Node>>> marks_;
+    // The selectable positions, in list order.
+    std::vector<SelectableRow> marks_;
     EventHandler battleOver_;
 };
