@@ -303,23 +303,23 @@ void GodAddressUI::onUiClosed(int window) {
 }
 
 engine::ui::Button* GodAddressUI::getMainTiaozhanBtn() const {
-    return MainListBtnItem.empty() ? nullptr : MainListBtnItem.front().get();
+    return cells_.empty() ? nullptr : cells_.front().button.get();
 }
 
 engine::ui::Widget* GodAddressUI::getStageTiaozhanBtn() const {
-    return ModeMinList.empty() ? nullptr : ModeMinList.front().get();
+    return stages_.empty() ? nullptr : stages_.front().monster.get();
 }
 
 engine::ui::Button* GodAddressUI::challengeButton(std::size_t layer) const {
-    return layer >= 1 && layer <= MainListBtnItem.size() ? MainListBtnItem[layer - 1].get() : nullptr;
+    return layer >= 1 && layer <= cells_.size() ? cells_[layer - 1].button.get() : nullptr;
 }
 
 engine::ui::Widget* GodAddressUI::stageMonster(std::size_t stage) const {
-    return stage >= 1 && stage <= ModeMinList.size() ? ModeMinList[stage - 1].get() : nullptr;
+    return stage >= 1 && stage <= stages_.size() ? stages_[stage - 1].monster.get() : nullptr;
 }
 
 engine::Node* GodAddressUI::stagePanel(std::size_t stage) const {
-    return stage >= 1 && stage <= StageListPanel.size() ? StageListPanel[stage - 1].get() : nullptr;
+    return stage >= 1 && stage <= stages_.size() ? stages_[stage - 1].panel.get() : nullptr;
 }
 
 engine::Node* GodAddressUI::seal(std::size_t layer) const {
@@ -385,7 +385,6 @@ void GodAddressUI::initMainPage() {
         unlockFengyin(layer);
     });
     cells_.clear();
-    MainListBtnItem.clear();
     const std::size_t layers = tower().getloadLayerCsv().size();
     for (std::size_t layer = 1; layer <= layers; ++layer) {
         CreateItemMain(layer);
@@ -457,7 +456,6 @@ void GodAddressUI::CreateItemMain(std::size_t layer) {
     cells_.push_back({*button, *cishu, *seal});
 
     main_panel->addItem(VerticalScrolView::createItem(copy));
-    MainListBtnItem.emplace_back(*button);
 }
 
 void GodAddressUI::onChallenge(std::size_t layer) {
@@ -615,9 +613,7 @@ void GodAddressUI::initStagePage() {
         stageIdx_ = stage;
         setModleState(stage);
     });
-    StageListPanel.clear();
-    StageListZD.clear();
-    ModeMinList.clear();
+    stages_.clear();
     minDefineiflist.clear();
     targetMarks_.clear();
     bubbles_.clear();
@@ -679,9 +675,7 @@ void GodAddressUI::CreateStageItem(std::size_t stage) {
     monster->setSwallowTouches(false);
     GlobalFun::minMoveClick(monster, [this, stage](engine::ui::Widget*) { onStageClick(stage); });
 
-    StageListPanel.push_back(*panel);
-    StageListZD.push_back(*name);
-    ModeMinList.push_back(*monster);
+    stages_.push_back({*panel, *name, *monster});
     minDefineiflist.push_back(row.defineid);
     targetMarks_.push_back(nullptr);
     bubbles_.emplace_back();
@@ -717,13 +711,13 @@ void GodAddressUI::onStageClick(std::size_t stage) {
 
 void GodAddressUI::setModleState(int page) {
     const int current = getLevely();
-    for (std::size_t i = 0; i < StageListPanel.size(); ++i) {
+    for (std::size_t i = 0; i < stages_.size(); ++i) {
         const int stage = static_cast<int>(i) + 1;
-        StageListPanel[i]->setVisible(stage >= current);
+        stages_[i].panel->setVisible(stage >= current);
         if (!targetMarks_[i]) {
             targetMarks_[i] = GlobalFun::createUiEffect(kTargetEffect);
             targetMarks_[i]->setName(kTargetEffect);
-            StageListZD[i]->addChild(targetMarks_[i]);
+            stages_[i].name->addChild(targetMarks_[i]);
         }
         targetMarks_[i]->setVisible(stage == current);
         if (!bubbles_[i]) {
@@ -735,7 +729,7 @@ void GodAddressUI::setModleState(int page) {
                     binderFor(*node, std::string(kLayout) + " bubble").ref<engine::ui::Text>("//Text_bubble"),
             });
             StageBubble& bubble = *bubbles_[i];
-            engine::ui::Widget* monster = ModeMinList[i];
+            engine::ui::Widget* monster = stages_[i].monster.get();
             const engine::Size size = monster->getContentSize();
             if (stage % 2 == 1) {
                 bubble.node->setScaleX(-kBubbleScale);

@@ -110,6 +110,12 @@ class GodAddressUI : public GameUI {
         WidgetRef<engine::ui::Text> cishu;
         WidgetRef<engine::Node> fengyin;
     };
+    // A stage of the tower as cloned: its panel, the monster's name and the monster, which takes the taps.
+    struct StageCell {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Widget> monster;
+    };
 
     void build() override;
     void teardown() override;
@@ -163,7 +169,6 @@ class GodAddressUI : public GameUI {
     int unlock_fengyin_idx = -1;
     int last_attack_floor = -1;
     std::vector<LayerCell> cells_;
-    std::vector<WidgetRef<engine::ui::Button>> MainListBtnItem;
     VerticalScrolView::Ptr main_panel;
 
     std::optional<pkt::SC_Sjzd_GetLayerDetailInfo> Lftdata;
@@ -173,9 +178,7 @@ class GodAddressUI : public GameUI {
     bool isrunActionMove = false;
     engine::Vec2 BoxPosition;
     VerticalPageView::Ptr stage_panel;
-    std::vector<WidgetRef<engine::Node>> StageListPanel;
-    std::vector<WidgetRef<engine::ui::Text>> StageListZD;
-    std::vector<WidgetRef<engine::ui::Widget>> ModeMinList;
+    std::vector<StageCell> stages_;
     std::vector<std::int64_t> minDefineiflist;
     // Per stage, made on its first drawing: the mark of the stage to fight, and the monster's bubble.
     std::vector<engine::Armature::Ptr> targetMarks_;
