@@ -4,7 +4,8 @@
 
 #include <utility>
 
-WidgetBinder MessageBox::bindBox(const char* layout, std::string_view panel, const std::string& text, int kind) {
+WidgetBinder MessageBox::bindBox(const char* layout, std::string_view panel, const std::string& text,
+                                 int kind) {
     WidgetBinder binder = bindLayout(layout);
     widgets_ = Widgets{
         .panel = binder.ref<engine::Node>(panel),
