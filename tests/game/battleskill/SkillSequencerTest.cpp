@@ -1,6 +1,7 @@
 #include "SkillFixture.h"
 
 #include "app/ui/battle/Battle.h"
+#include "app/ui/battle/words/ActorWords.h"
 
 #include "engine/base/Log.h"
 
@@ -242,6 +243,37 @@ TEST(SkillPhase, HitAmountsRoundAndZeroShowsNothing) {
     // Position 12 is empty: its record ends at once.
     EXPECT_EQ(stage.reported, 3);
     EXPECT_EQ(stage.pending, 0);
+}
+
+TEST(SkillPhase, EachHitThatOnlyTipsRaisesItsTipAndShowsTheAmountWhereItShould) {
+    struct Case {
+        std::uint32_t type;
+        int tip;
+        bool amount;
+    };
+    const Case cases[] = {
+        {ET_QuSan, TT_Qusan, false},
+        {ET_BeAttackRecoverHp, TT_SMZG, true},
+        {ET_AttackDouble, TT_Double, true},
+        {ET_BePhysicsAttack, TT_Fantan, true},
+        {ET_BeMagicAttack, TT_Fantan, true},
+        {ET_AttackRecoverHpInc, TT_RecoverHp, true},
+        {ET_LethalEffect, TT_ZhiSi, false},
+        {ET_GodModeByPhysicsAttack, TT_WLMY, false},
+        {ET_GodModeByMagicAttack, TT_FSMY, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FakeStage stage;
+        stage.add(1);
+        stage.add(9);
+        stage.skills[12] = makeSkill(12, SkillType::PuGong, 1);
+        ASSERT_TRUE(stage.seq.parseBattleQueue({1}, 12, {entry(9, c.type, -30, 30)}));
+        playSkill(stage);
+        EXPECT_TRUE(contains(stage.events, fmt::format("9: tip {}", c.tip)));
+        EXPECT_EQ(contains(stage.events, fmt::format("9: word -30 {}", c.type)), c.amount);
+        EXPECT_EQ(stage.reported, stage.added);
+    }
 }
 
 TEST(SkillPhase, EnemyLeftToRightReachesColumnsRightToLeft) {

@@ -5,10 +5,12 @@
 #include "support/TestClient.h"
 
 #include "app/ui/bag/EquipDevData.h"
+#include "app/ui/bag/EquipDevPage.h"
 #include "app/ui/bag/EquipDevRules.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,6 +144,34 @@ TEST(EquipDevRepeatTest, AHoldStepsOnTheFourthFrameAndThenEveryThird) {
         }
     }
     EXPECT_EQ(steps, (std::vector<int>{4, 7, 10, 13}));
+}
+
+TEST(EquipDevStepTest, AStepsChangeIsEachOldAttributeAfterLessBeforeAndItsNoteRisesOnItsOwnLine) {
+    // Level n: attack 10 n; from level 2 a defence the old map lacks.
+    const auto attributes = [](const bag::EquipRecord& record) {
+        gamedata::AttrMap map;
+        map["atk"] = 10.0 * record.data.level;
+        if (record.data.level >= 2) {
+            map["def"] = 5;
+        }
+        return map;
+    };
+    auto before = std::make_shared<bag::EquipRecord>();
+    before->data.level = 1;
+    auto after = std::make_shared<bag::EquipRecord>();
+    after->data.level = 3;
+    const EquipDevAttrDiff diff = attrDiff(before, after, attributes);
+    EXPECT_EQ(gamedata::attribute(diff.before, "atk"), 10);
+    EXPECT_EQ(gamedata::attribute(diff.after, "atk"), 30);
+    EXPECT_EQ(gamedata::attribute(diff.diff, "atk"), 20);
+    EXPECT_FALSE(diff.diff.contains("def")) << "only what the old map has changes";
+    for (const auto& [from, to] : {std::pair{bag::EquipPtr{}, after}, std::pair{before, bag::EquipPtr{}}}) {
+        const EquipDevAttrDiff none = attrDiff(from, to, attributes);
+        EXPECT_TRUE(none.before.empty() && none.after.empty() && none.diff.empty());
+    }
+
+    EXPECT_NE(risingNote("topmove", "topmove"), nullptr);
+    EXPECT_EQ(risingNote("suc", "topmove"), nullptr);
 }
 
 TEST(EquipDevStarsTest, SlotIconsShowSevenStarsAndRecolourTheFirstOnes) {

@@ -248,6 +248,24 @@ TEST_F(HunBingWindowsTest, ALockReplyKeepsTheWashPageAndAnAcceptRedrawsIt) {
     EXPECT_EQ(client_->text("//Panel_xilian//Label_line1"), "攻击 +300");
 }
 
+TEST_F(HunBingWindowsTest, WashAndCastRepliesOfTheShownWeaponRedrawTheWashPage) {
+    for (const std::string operate : {"wash", "castsoul"}) {
+        SCOPED_TRACE(operate);
+        own({winWeapon("w", 1, 0, 0, {winLine(2, false, "atk", 100)}), winWeapon("other", 1)});
+        auto window = openMain("w", HunBingMainUI::qianghua);
+        ASSERT_NE(window, nullptr);
+        reply(operate, winWeapon("other", 1, 0, 0, {winLine(3, false, "atk", 500)}));
+        EXPECT_EQ(window->page(), HunBingMainUI::qianghua) << "another weapon's reply changes nothing";
+        EXPECT_EQ(window->record()->data.washs[0].attrvalue, 100);
+        reply(operate, winWeapon("w", 1, 0, 0, {winLine(3, false, "atk", 300)}));
+        EXPECT_EQ(window->page(), HunBingMainUI::xilian);
+        EXPECT_EQ(window->record()->data.washs[0].attrvalue, 300);
+        EXPECT_EQ(client_->text("//Panel_xilian//Label_line1"), "攻击 +300");
+        client_->close(eUI::UI_HunBingMainUI);
+        client_->step();
+    }
+}
+
 TEST_F(HunBingWindowsTest, TheChooserAppendsUpToFiveAndHandsTheListBackOnlyOnConfirm) {
     hold({{40682, 3}, {40686, 1}});
     own({winWeapon("w"), winWeapon("spare")});

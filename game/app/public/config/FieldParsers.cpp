@@ -1,6 +1,7 @@
 #include "app/public/config/FieldParsers.h"
 
 #include "app/public/config/ConfigValue.h"
+#include "app/public/config/GameDataLoader.h"
 #include "engine/base/Log.h"
 
 #include <functional>
@@ -82,17 +83,8 @@ void parseRewardColumn(ConfigTable& table, std::string_view source, std::string_
 }  // namespace
 
 std::vector<std::string> SplitString(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const auto found = text.find(separator, start);
-        if (found == std::string_view::npos) {
-            pieces.emplace_back(text.substr(start));
-            return pieces;
-        }
-        pieces.emplace_back(text.substr(start, found - start));
-        start = found + 1;
-    }
+    // A one-character separator is never empty, so the split always has its pieces.
+    return *split(text, std::string_view(&separator, 1));
 }
 
 Json ParseSeparated(const Json& value, std::string_view separators, bool asList, int level) {

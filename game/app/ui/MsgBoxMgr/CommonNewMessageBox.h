@@ -1,17 +1,13 @@
 #pragma once
 
-#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/MsgBoxMgr/MessageBox.h"
 
-#include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
-
-#include <optional>
 #include <string>
 
 // The second message box `UI_CommonNewMessage`. Kind 2 has yes and no, any other kind one confirm button.
 // Yes and confirm run the callback at once and then close with the animation; no only closes with the
 // animation.
-class CommonNewMessageBox : public GameUI {
+class CommonNewMessageBox : public MessageBox {
   public:
     static constexpr const char* kLayout = "common_NewMessageBox.csb";
 
@@ -22,21 +18,11 @@ class CommonNewMessageBox : public GameUI {
     };
 
     void init(const UIArgs& args) override;
-    void onShow(const UIArgs& args) override;
 
   private:
-    struct Widgets {
-        WidgetRef<engine::Node> panel;
-        WidgetRef<engine::ui::Text> content;
-        WidgetRef<engine::ui::Widget> yes;
-        WidgetRef<engine::ui::Widget> no;
-        WidgetRef<engine::ui::Widget> ok;
-    };
-
     void build() override;
-    void onConfirm();
-    void closeAnimated();
+    void onYes() override;
+    void onNo() override;
 
     Args args_;
-    std::optional<Widgets> widgets_;
 };

@@ -1,7 +1,6 @@
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/helper/GlobalFunEffects.h"
 
 HG_REGISTER_WINDOW(CommonUIMsBox);
 
@@ -10,32 +9,14 @@ void CommonUIMsBox::init(const UIArgs& args) {
 }
 
 void CommonUIMsBox::build() {
-    WidgetBinder binder = bindLayout(kLayout);
-    widgets_ = Widgets{
-        .panel = binder.ref<engine::Node>("//ImageView_145"),
-        .content = binder.ref<engine::ui::Text>("//Label_content"),
-        .yes = binder.onClickRef<engine::ui::Button>("//Button_yes", [this] { onYes(); }),
-        .no = binder.onClickRef<engine::ui::Button>("//Button_no", [this] { onNo(); }),
-        .ok = binder.onClickRef<engine::ui::Button>("//Button_ok", [this] { onYes(); }),
-    };
+    WidgetBinder binder = bindBox(kLayout, "//ImageView_145", args_.text, args_.kind);
     binder.need<engine::Node>("//ImageView_no")->setVisible(true);
     binder.need<engine::Node>("//Image_fq")->setVisible(false);
-
-    widgets_->content->setString(args_.text);
-    const bool twoButtons = args_.kind == 2;
-    widgets_->ok->setVisible(!twoButtons);
-    widgets_->yes->setVisible(twoButtons);
-    widgets_->no->setVisible(twoButtons);
-    widgets_->no->setSwallowTouches(true);
-}
-
-void CommonUIMsBox::onShow(const UIArgs& args) {
-    GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_->panel);
+    noButton().setSwallowTouches(true);
 }
 
 void CommonUIMsBox::onYes() {
-    GlobalFun::closeMsgBoxAni(this, widgets_->panel, args_.confirm);
+    closeAnimated(args_.confirm);
 }
 
 void CommonUIMsBox::onNo() {
@@ -45,5 +26,5 @@ void CommonUIMsBox::onNo() {
         close();
         return;
     }
-    GlobalFun::closeMsgBoxAni(this, widgets_->panel);
+    closeAnimated();
 }

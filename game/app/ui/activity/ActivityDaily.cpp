@@ -75,15 +75,7 @@ std::vector<RewardEntry> normalRewards(std::int64_t day, std::int64_t vipLevel) 
 
 void reportTip() {
     const bool on = open(SignType::Normal);
-    const auto id = toInt(ActivityType::Daily);
-    if (!tipReported()) {
-        tipReported() = true;
-        if (on) {
-            ActivityDataPool::get().updateTipList(id);
-        }
-        return;
-    }
-    ActivityDataPool::get().updateTipInfo(id, on);
+    ActivityPages::applyTip(tipReported(), ActivityType::Daily, on);
 }
 
 void forgetTip() {

@@ -114,15 +114,7 @@ Control controlOf(const pkt::SC_DaySign& day) {
 
 void reportTip() {
     const bool on = tipOn();
-    const auto id = toInt(ActivityType::AdvancedSign);
-    if (!state().tipReported) {
-        state().tipReported = true;
-        if (on) {
-            ActivityDataPool::get().updateTipList(id);
-        }
-        return;
-    }
-    ActivityDataPool::get().updateTipInfo(id, on);
+    ActivityPages::applyTip(state().tipReported, ActivityType::AdvancedSign, on);
 }
 
 void forgetTip() {

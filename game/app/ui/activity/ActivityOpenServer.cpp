@@ -110,15 +110,7 @@ void ActivityOpenServerRedPoint() {
         return row.level <= level && row.state == 1;
     });
     const bool tip = claimable && data.actover != 1;
-    const std::int64_t id = toInt(ActivityType::OpenServerLv);
-    if (data.firstTip) {
-        ActivityDataPool::get().updateTipInfo(id, tip);
-    } else {
-        data.firstTip = true;
-        if (tip) {
-            ActivityDataPool::get().updateTipList(id);
-        }
-    }
+    ActivityPages::applyTip(data.firstTip, ActivityType::OpenServerLv, tip);
 }
 
 std::optional<OpenServerUpgRow> ActivityOpenServer::getCfgDataByLevel(std::int64_t level) {

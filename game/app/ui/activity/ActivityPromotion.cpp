@@ -213,12 +213,22 @@ void ActivityPromotion::updatePoints() {
     widgets_->points->setString(DialogParts::plainNumber(PlayerData::get().getJiFen()));
 }
 
-void PromotionBox::build() {
-    WidgetBinder binder = bindLayout(kLayout);
+WidgetBinder PromotionPopup::bindPopup(const char* layout, std::string_view closeName) {
+    WidgetBinder binder = bindLayout(layout);
     widgets_ = Widgets{
         .content = binder.ref<engine::Node>("//Panel_content"),
     };
-    binder.onClick("//Panel_Root", [this] { close(); });
+    binder.onClick(closeName, [this] { close(); });
+    return binder;
+}
+
+void PromotionPopup::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(widgets_->content);
+}
+
+void PromotionBox::build() {
+    WidgetBinder binder = bindPopup(kLayout, "//Panel_Root");
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_tip"));
     auto* panel = binder.need<engine::Node>("//Panel_text");
     auto text = engine::ui::RichText::create();
@@ -231,11 +241,6 @@ void PromotionBox::build() {
     binder.onClick("//Button_share", [this] { share(); });
 }
 
-void PromotionBox::onShow(const UIArgs& args) {
-    GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_->content);
-}
-
 void PromotionBox::share() {
     // The result changes nothing: the invitation pays only when a friend binds.
     if (isIos(Config::get().platform) || isDesktop(Config::get().platform)) {
@@ -245,11 +250,7 @@ void PromotionBox::share() {
 }
 
 void PromotionHelp::build() {
-    WidgetBinder binder = bindLayout(kLayout);
-    widgets_ = Widgets{
-        .content = binder.ref<engine::Node>("//Panel_content"),
-    };
-    binder.onClick("//Panel_Root", [this] { close(); });
+    WidgetBinder binder = bindPopup(kLayout, "//Panel_Root");
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_tip"));
     auto* list = binder.need<engine::ui::ListView>("//ListView_1");
     list->removeAllItems();
@@ -275,22 +276,8 @@ void PromotionHelp::build() {
     list->refreshView();
 }
 
-void PromotionHelp::onShow(const UIArgs& args) {
-    GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_->content);
-}
-
 void PromotionIntegral::build() {
-    WidgetBinder binder = bindLayout(kLayout);
-    widgets_ = Widgets{
-        .content = binder.ref<engine::Node>("//Panel_content"),
-    };
-    binder.onClick("//Button_close", [this] { close(); });
-}
-
-void PromotionIntegral::onShow(const UIArgs& args) {
-    GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(widgets_->content);
+    bindPopup(kLayout, "//Button_close");
 }
 
 namespace {

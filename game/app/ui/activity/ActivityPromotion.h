@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 inline constexpr std::int64_t kPromotionReferrerLevel = 30;
 
@@ -67,51 +68,44 @@ namespace ActivityPromotionPage {
 ActivityPromotion* instance();
 }  // namespace ActivityPromotionPage
 
-class PromotionBox : public GameUI {
+// The page's popups: each binds its content panel, which pops in as the popup shows.
+class PromotionPopup : public GameUI {
+  public:
+    void onShow(const UIArgs& args) override;
+
+  protected:
+    // Binds layout and its content panel; a click on closeName closes the popup.
+    WidgetBinder bindPopup(const char* layout, std::string_view closeName);
+
+  private:
+    struct Widgets {
+        WidgetRef<engine::Node> content;
+    };
+
+    std::optional<Widgets> widgets_;
+};
+
+class PromotionBox : public PromotionPopup {
   public:
     static constexpr const char* kLayout = "promotionBox";
-    void onShow(const UIArgs& args) override;
     void share();
 
   protected:
     void build() override;
-
-  private:
-    struct Widgets {
-        WidgetRef<engine::Node> content;
-    };
-
-    std::optional<Widgets> widgets_;
 };
 
-class PromotionHelp : public GameUI {
+class PromotionHelp : public PromotionPopup {
   public:
     static constexpr const char* kLayout = "promotion_HelpLayer";
-    void onShow(const UIArgs& args) override;
 
   protected:
     void build() override;
-
-  private:
-    struct Widgets {
-        WidgetRef<engine::Node> content;
-    };
-
-    std::optional<Widgets> widgets_;
 };
 
-class PromotionIntegral : public GameUI {
+class PromotionIntegral : public PromotionPopup {
   public:
     static constexpr const char* kLayout = "promotionIntegral";
-    void onShow(const UIArgs& args) override;
 
   protected:
     void build() override;
-
-  private:
-    struct Widgets {
-        WidgetRef<engine::Node> content;
-    };
-
-    std::optional<Widgets> widgets_;
 };

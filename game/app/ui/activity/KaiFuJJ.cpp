@@ -203,15 +203,7 @@ void KaiFuJJ_checkShowRedPoint() {
     }
     const bool any = fund || welfare;
     RedPoint::sendRedPoint(any, RedPoint::Key{static_cast<int>(toInt(ActivityType::KaiFuJJ))});
-    const std::int64_t id = toInt(ActivityType::KaiFuJJ);
-    if (!data.firstPassDone) {
-        data.firstPassDone = true;
-        if (any) {
-            ActivityDataPool::get().updateTipList(id);
-        }
-    } else {
-        ActivityDataPool::get().updateTipInfo(id, any);
-    }
+    ActivityPages::applyTip(data.firstPassDone, ActivityType::KaiFuJJ, any);
 }
 
 void g_checkKFJJActivityTime() {

@@ -53,15 +53,7 @@ void buildOrder() {
 }
 
 void reportTip(bool on) {
-    const auto id = toInt(ActivityType::MaLaSong);
-    if (!state().tipReported) {
-        state().tipReported = true;
-        if (on) {
-            ActivityDataPool::get().updateTipList(id);
-        }
-        return;
-    }
-    ActivityDataPool::get().updateTipInfo(id, on);
+    ActivityPages::applyTip(state().tipReported, ActivityType::MaLaSong, on);
 }
 
 }  // namespace

@@ -101,15 +101,7 @@ bool MonthCard::checkShowRedPoint() {
     };
     const bool on = open(MonthCardKind::Card50) || open(MonthCardKind::CardForever);
     MonthCardData& data = MonthCardData::get();
-    const std::int64_t id = toInt(ActivityType::MonthCard);
-    if (!data.firstTip) {
-        data.firstTip = true;
-        if (on) {
-            ActivityDataPool::get().updateTipList(id);
-        }
-    } else {
-        ActivityDataPool::get().updateTipInfo(id, on);
-    }
+    ActivityPages::applyTip(data.firstTip, ActivityType::MonthCard, on);
     return on;
 }
 

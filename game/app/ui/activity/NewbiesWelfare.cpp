@@ -150,15 +150,7 @@ bool checkNewbiesWelfareShowRedPoint() {
                  static_cast<std::int64_t>(record->Count) != product.limit;
         }
     }
-    const std::int64_t id = toInt(ActivityType::NewbiesWelfare);
-    if (!data.firstTip) {
-        data.firstTip = true;
-        if (on) {
-            ActivityDataPool::get().updateTipList(id);
-        }
-    } else {
-        ActivityDataPool::get().updateTipInfo(id, on);
-    }
+    ActivityPages::applyTip(data.firstTip, ActivityType::NewbiesWelfare, on);
     return on;
 }
 

@@ -234,15 +234,7 @@ bool checkVipGiftShowRedPoint() {
     }
     const std::vector<VipGiftRow> rows = loadRows();
     const bool pending = !dailyDone(*data.state, vipLevel()) || !weeklyDone(*data.state, vipLevel(), rows);
-    const std::int64_t id = toInt(ActivityType::VipGift);
-    if (!data.firstTip) {
-        data.firstTip = true;
-        if (pending) {
-            ActivityDataPool::get().updateTipList(id);
-        }
-    } else {
-        ActivityDataPool::get().updateTipInfo(id, pending);
-    }
+    ActivityPages::applyTip(data.firstTip, ActivityType::VipGift, pending);
     return pending;
 }
 

@@ -313,15 +313,7 @@ bool checkWelfareShowRedPoint() {
         claimable =
             claimable || (record.CurCount != record.MaxCount && record.CurCount < record.AccomplishedTime);
     }
-    const std::int64_t id = toInt(ActivityType::Welfare);
-    if (!data.firstTip) {
-        data.firstTip = true;
-        if (claimable) {
-            ActivityDataPool::get().updateTipList(id);
-        }
-    } else {
-        ActivityDataPool::get().updateTipInfo(id, claimable);
-    }
+    ActivityPages::applyTip(data.firstTip, ActivityType::Welfare, claimable);
     return claimable;
 }
 

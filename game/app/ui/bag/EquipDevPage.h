@@ -125,6 +125,13 @@ struct CostSlot {
 // Binds the slot under `name`.
 CostSlot bindCostSlot(WidgetBinder& binder, const std::string& name);
 
+// A step's `calSubAttr`: the item's attributes before and after, and the change of each the old map has;
+// empty while either record is missing.
+EquipDevAttrDiff attrDiff(const bag::EquipPtr& before, const bag::EquipPtr& after,
+                          const std::function<gamedata::AttrMap(const bag::EquipRecord&)>& attributes);
+// A step's `getAction`: the success note rises and fades on the line tagged `tag`; null for another line.
+engine::FiniteTimeActionPtr risingNote(const std::string& lineTag, const std::string& tag);
+
 using PageFactory = std::function<std::unique_ptr<EquipDevPage>()>;
 // Registers (or replaces) the page of an index 1 to 5; returns true for a static registrar to hold.
 bool registerPage(int index, PageFactory factory);

@@ -538,21 +538,10 @@ std::optional<AttrTipsRollData> EquipDevRefinePage::endAni(const bag::EquipPtr& 
 }
 
 engine::FiniteTimeActionPtr EquipDevRefinePage::getAction(const std::string& lineTag) {
-    if (lineTag != "topmove") {
-        return nullptr;
-    }
-    return engine::Spawn::create(engine::MoveBy::create(0.5, {0, 150}), engine::FadeOut::create(0.5));
+    return equipdev::risingNote(lineTag, "topmove");
 }
 
 EquipDevAttrDiff EquipDevRefinePage::calSubAttr(const bag::EquipPtr& before, const bag::EquipPtr& after) {
-    EquipDevAttrDiff result;
-    if (!before || !after) {
-        return result;
-    }
-    result.before = refined(*before, before->data.jllevel);
-    result.after = refined(*after, after->data.jllevel);
-    for (const auto& [key, value] : result.before) {
-        result.diff[key] = gamedata::attribute(result.after, key) - value;
-    }
-    return result;
+    return equipdev::attrDiff(
+        before, after, [](const bag::EquipRecord& record) { return refined(record, record.data.jllevel); });
 }

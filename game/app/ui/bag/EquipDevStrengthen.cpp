@@ -284,21 +284,9 @@ std::optional<AttrTipsRollData> EquipDevStrengthenPage::endAni(const bag::EquipP
 }
 
 engine::FiniteTimeActionPtr EquipDevStrengthenPage::getAction(const std::string& lineTag) {
-    if (lineTag != "topmove") {
-        return nullptr;
-    }
-    return engine::Spawn::create(engine::MoveBy::create(0.5, {0, 150}), engine::FadeOut::create(0.5));
+    return equipdev::risingNote(lineTag, "topmove");
 }
 
 EquipDevAttrDiff EquipDevStrengthenPage::calSubAttr(const bag::EquipPtr& before, const bag::EquipPtr& after) {
-    EquipDevAttrDiff result;
-    if (!before || !after) {
-        return result;
-    }
-    result.before = strengthened(*before);
-    result.after = strengthened(*after);
-    for (const auto& [key, value] : result.before) {
-        result.diff[key] = gamedata::attribute(result.after, key) - value;
-    }
-    return result;
+    return equipdev::attrDiff(before, after, strengthened);
 }

@@ -59,6 +59,28 @@ CostSlot bindCostSlot(WidgetBinder& binder, const std::string& name) {
     };
 }
 
+EquipDevAttrDiff attrDiff(const bag::EquipPtr& before, const bag::EquipPtr& after,
+                          const std::function<gamedata::AttrMap(const bag::EquipRecord&)>& attributes) {
+    EquipDevAttrDiff result;
+    if (!before || !after) {
+        return result;
+    }
+    result.before = attributes(*before);
+    result.after = attributes(*after);
+    for (const auto& [key, value] : result.before) {
+        result.diff[key] = gamedata::attribute(result.after, key) - value;
+    }
+    return result;
+}
+
+engine::FiniteTimeActionPtr risingNote(const std::string& lineTag, const std::string& tag) {
+    if (lineTag != tag) {
+        return nullptr;
+    }
+    return engine::Spawn::create(engine::MoveBy::create(bagShared::kRiseSeconds, {0, bagShared::kRise}),
+                                 engine::FadeOut::create(bagShared::kRiseSeconds));
+}
+
 bool registerPage(int index, PageFactory factory) {
     pageRegistry()[index] = std::move(factory);
     return true;

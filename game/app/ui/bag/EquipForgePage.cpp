@@ -27,8 +27,6 @@ HG_REGISTER_EQUIPDEV_PAGE(5, EquipForgePage);
 namespace {
 
 using bagShared::kOrange;
-using bagShared::kRise;
-using bagShared::kRiseSeconds;
 using bagShared::kShort;
 using bagShared::kWhite;
 
@@ -315,24 +313,13 @@ void EquipForgePage::updatePage(const bag::EquipPtr& /*record*/) {
 }
 
 engine::FiniteTimeActionPtr EquipForgePage::getAction(const std::string& lineTag) {
-    if (lineTag != "suc") {
-        return nullptr;
-    }
-    return engine::Spawn::create(engine::MoveBy::create(kRiseSeconds, {0, kRise}),
-                                 engine::FadeOut::create(kRiseSeconds));
+    return equipdev::risingNote(lineTag, "suc");
 }
 
 EquipDevAttrDiff EquipForgePage::calSubAttr(const bag::EquipPtr& before, const bag::EquipPtr& after) {
-    EquipDevAttrDiff diff;
-    if (!before || !after) {
-        return diff;
-    }
-    diff.before = itemloader::GetItemValueDJ(before->data.defineid, before->data.djlevel);
-    diff.after = itemloader::GetItemValueDJ(after->data.defineid, after->data.djlevel);
-    for (const auto& [key, value] : diff.before) {
-        diff.diff[key] = gamedata::attribute(diff.after, key) - value;
-    }
-    return diff;
+    return equipdev::attrDiff(before, after, [](const bag::EquipRecord& record) {
+        return itemloader::GetItemValueDJ(record.data.defineid, record.data.djlevel);
+    });
 }
 
 void EquipForgePage::panelMade(engine::Node& panel, WidgetBinder& binder) {

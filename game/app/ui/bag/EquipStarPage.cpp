@@ -30,9 +30,6 @@ HG_REGISTER_EQUIPDEV_PAGE(3, EquipStarPage);
 
 namespace {
 
-using bagShared::kRise;
-using bagShared::kRiseSeconds;
-
 constexpr const char* kAutoOnImage = "equipment/tingzhia.png";
 constexpr const char* kAutoOffImage = "equipment/zidongshengxi.png";
 constexpr const char* kStarEffect = "effect_shengxing_xingxing";
@@ -420,26 +417,14 @@ void EquipStarPage::updatePage(const bag::EquipPtr& /*record*/) {
 }
 
 engine::FiniteTimeActionPtr EquipStarPage::getAction(const std::string& lineTag) {
-    if (lineTag != "suc") {
-        return nullptr;
-    }
-    return engine::Spawn::create(engine::MoveBy::create(kRiseSeconds, {0, kRise}),
-                                 engine::FadeOut::create(kRiseSeconds));
+    return equipdev::risingNote(lineTag, "suc");
 }
 
 EquipDevAttrDiff EquipStarPage::calSubAttr(const bag::EquipPtr& before, const bag::EquipPtr& after) {
-    EquipDevAttrDiff diff;
-    if (!before || !after) {
-        return diff;
-    }
-    const pkt::EquipExData oldStar = EquipStarRules::starRecordOf(before->data);
-    const pkt::EquipExData newStar = EquipStarRules::starRecordOf(after->data);
-    diff.before = itemloader::calSxAttrValue(before->data.defineid, oldStar.upstarlevel, oldStar.upstarexp);
-    diff.after = itemloader::calSxAttrValue(after->data.defineid, newStar.upstarlevel, newStar.upstarexp);
-    for (const auto& [key, value] : diff.before) {
-        diff.diff[key] = gamedata::attribute(diff.after, key) - value;
-    }
-    return diff;
+    return equipdev::attrDiff(before, after, [](const bag::EquipRecord& record) {
+        const pkt::EquipExData star = EquipStarRules::starRecordOf(record.data);
+        return itemloader::calSxAttrValue(record.data.defineid, star.upstarlevel, star.upstarexp);
+    });
 }
 
 void EquipStarPage::pressAuto() {

@@ -158,8 +158,8 @@ const bag::EquipRecord* EquipmentStoreUI::actionPiece() const {
 }
 
 void EquipmentStoreUI::pressCompose(std::size_t row) {
-    const bag::StackRecord* fragment = fragmentAt(row);
-    if (fragment == nullptr || fragmentAnimation_.running()) {
+    const bag::StackRecord* fragment = pressedFragment(row);
+    if (fragment == nullptr) {
         return;
     }
     operatorGuid_.reset();
@@ -167,8 +167,8 @@ void EquipmentStoreUI::pressCompose(std::size_t row) {
 }
 
 void EquipmentStoreUI::pressSource(std::size_t row) {
-    const bag::StackRecord* fragment = fragmentAt(row);
-    if (fragment == nullptr || fragmentAnimation_.running()) {
+    const bag::StackRecord* fragment = pressedFragment(row);
+    if (fragment == nullptr) {
         return;
     }
     showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = fragment->data.defineid,
@@ -286,20 +286,9 @@ std::shared_ptr<EquipmentStoreUI::EquipCell> EquipmentStoreUI::bindEquipCell(Wid
 }
 
 std::shared_ptr<StoreListParts::FragmentCell> EquipmentStoreUI::bindFragmentCell(WidgetBinder& binder) {
-    const auto cell = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
-    FragmentCell* shown = cell.get();
-    cell->compose->addTouchEventListener(
-        StoreListParts::onTouchEnd([this, shown] { pressCompose(shown->row); }));
-    cell->source->addTouchEventListener(
-        StoreListParts::onTouchEnd([this, shown] { pressSource(shown->row); }));
-    cell->quick->addClickEventListener([this, shown](engine::ui::Widget*) { pressQuickCompose(shown->row); });
-    cell->face.icon->setTouchEnabled(true);
-    cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
-        if (const bag::StackRecord* fragment = fragmentAt(shown->row)) {
-            GlobalFun::showInfo(fragment->data.defineid, ItemShowType::equipmentsp);
-        }
+    return bindFragmentRow(binder, [](const bag::StackRecord& fragment) {
+        GlobalFun::showInfo(fragment.data.defineid, ItemShowType::equipmentsp);
     });
-    return cell;
 }
 
 void EquipmentStoreUI::drawEquipCell(EquipCell& cell, std::size_t row) {

@@ -39,8 +39,8 @@ class EquipmentStoreUI
 
     void getInvantoryData(std::int64_t kind) override;
     void updateCompose(std::int64_t defineid, const std::string& typeId) override;
-    void pressCompose(std::size_t row);
-    void pressSource(std::size_t row);
+    void pressCompose(std::size_t row) override;
+    void pressSource(std::size_t row) override;
     // Button n (1-5) of the action row: the development page n.
     void pressSubMenu(int n);
 

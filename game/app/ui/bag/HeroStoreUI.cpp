@@ -203,8 +203,8 @@ const bag::HeroRecord* HeroStoreUI::actionHero() const {
 }
 
 void HeroStoreUI::pressCompose(std::size_t row) {
-    const bag::StackRecord* fragment = fragmentAt(row);
-    if (fragment == nullptr || fragmentAnimation_.running()) {
+    const bag::StackRecord* fragment = pressedFragment(row);
+    if (fragment == nullptr) {
         return;
     }
     operatorFragment_ = fragment->data.defineid;
@@ -213,8 +213,8 @@ void HeroStoreUI::pressCompose(std::size_t row) {
 }
 
 void HeroStoreUI::pressSource(std::size_t row) {
-    const bag::StackRecord* fragment = fragmentAt(row);
-    if (fragment == nullptr || fragmentAnimation_.running()) {
+    const bag::StackRecord* fragment = pressedFragment(row);
+    if (fragment == nullptr) {
         return;
     }
     operatorFragment_ = fragment->data.defineid;
@@ -346,24 +346,15 @@ std::shared_ptr<HeroStoreUI::HeroCell> HeroStoreUI::bindHeroCell(WidgetBinder& b
 }
 
 std::shared_ptr<StoreListParts::FragmentCell> HeroStoreUI::bindFragmentCell(WidgetBinder& binder) {
-    const auto cell = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
+    const auto cell = bindFragmentRow(binder, [this](const bag::StackRecord& fragment) {
+        operatorFragment_ = fragment.data.defineid;
+        GlobalFun::showInfo(fragment.data.defineid, ItemShowType::partnersp);
+    });
     cell->lowerSource = binder.ref<engine::ui::Button>("//Button_lowerSource");
     FragmentCell* shown = cell.get();
-    cell->compose->addTouchEventListener(
-        StoreListParts::onTouchEnd([this, shown] { pressCompose(shown->row); }));
-    cell->source->addTouchEventListener(
-        StoreListParts::onTouchEnd([this, shown] { pressSource(shown->row); }));
     (*cell->lowerSource)->addTouchEventListener(StoreListParts::onTouchEnd([this, shown] {
         pressSource(shown->row);
     }));
-    cell->quick->addClickEventListener([this, shown](engine::ui::Widget*) { pressQuickCompose(shown->row); });
-    cell->face.icon->setTouchEnabled(true);
-    cell->face.icon->addClickEventListener([this, shown](engine::ui::Widget*) {
-        if (const bag::StackRecord* fragment = fragmentAt(shown->row)) {
-            operatorFragment_ = fragment->data.defineid;
-            GlobalFun::showInfo(fragment->data.defineid, ItemShowType::partnersp);
-        }
-    });
     return cell;
 }
 

@@ -41,9 +41,8 @@ class HeroStoreUI : public ItemStoreWindow<HeroStoreRules::HeroEntry, &HeroStore
     void getInvantoryData(std::int64_t kind) override;
     void reloadData(bool animate = true);
     void updateCompose(std::int64_t defineid, const std::string& typeId) override;
-    // The fragment row's buttons by row index.
-    void pressCompose(std::size_t row);
-    void pressSource(std::size_t row);
+    void pressCompose(std::size_t row) override;
+    void pressSource(std::size_t row) override;
     // Button n (1-8) of the action row.
     void pressSubMenu(int n);
 

@@ -107,6 +107,31 @@ const bag::StackRecord* ItemStoreWindow<Entry, Item>::fragmentAt(std::size_t row
 }
 
 template <class Entry, auto Item>
+const bag::StackRecord* ItemStoreWindow<Entry, Item>::pressedFragment(std::size_t row) const {
+    return fragmentAnimation_.running() ? nullptr : fragmentAt(row);
+}
+
+template <class Entry, auto Item>
+std::shared_ptr<StoreListParts::FragmentCell> ItemStoreWindow<Entry, Item>::bindFragmentRow(
+    WidgetBinder& binder, std::function<void(const bag::StackRecord&)> icon) {
+    const auto cell =
+        std::make_shared<StoreListParts::FragmentCell>(StoreListParts::bindFragmentCell(binder));
+    StoreListParts::FragmentCell* shown = cell.get();
+    cell->compose->addTouchEventListener(
+        StoreListParts::onTouchEnd([this, shown] { pressCompose(shown->row); }));
+    cell->source->addTouchEventListener(
+        StoreListParts::onTouchEnd([this, shown] { pressSource(shown->row); }));
+    cell->quick->addClickEventListener([this, shown](engine::ui::Widget*) { pressQuickCompose(shown->row); });
+    cell->face.icon->setTouchEnabled(true);
+    cell->face.icon->addClickEventListener([this, shown, icon = std::move(icon)](engine::ui::Widget*) {
+        if (const bag::StackRecord* fragment = fragmentAt(shown->row)) {
+            icon(*fragment);
+        }
+    });
+    return cell;
+}
+
+template <class Entry, auto Item>
 void ItemStoreWindow<Entry, Item>::pressQuickCompose(std::size_t row) {
     if (const bag::StackRecord* fragment = fragmentAt(row)) {
         showUI(eUI::UI_QuickCompose,

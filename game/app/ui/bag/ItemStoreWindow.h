@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ class ItemStoreWindow : public GameUI, public CheckPageHost, public UITableViewE
     // The action-row toggle of the item at the row index.
     void toggleActionRow(std::size_t row);
     void pressQuickCompose(std::size_t row);
+    // The fragment row's compose and source buttons by row index.
+    virtual void pressCompose(std::size_t row) = 0;
+    virtual void pressSource(std::size_t row) = 0;
 
     // Guide getters: the expand arrow of row number n (from 1), button n of the last drawn action row.
     engine::ui::Widget* getMenuBtn(int n) const { return guide_.arrow(n); }
@@ -83,6 +87,12 @@ class ItemStoreWindow : public GameUI, public CheckPageHost, public UITableViewE
     void rebuildCurrent();
     const StoreListParts::StoreTable& currentTable() const;
     const bag::StackRecord* fragmentAt(std::size_t row) const;
+    // The fragment a press of its row acts on; none while the fragments' entry animation runs.
+    const bag::StackRecord* pressedFragment(std::size_t row) const;
+    // A fragment row whose compose, source and quick-compose buttons press for its row, and whose icon
+    // tap runs `icon` with the row's fragment.
+    std::shared_ptr<StoreListParts::FragmentCell> bindFragmentRow(
+        WidgetBinder& binder, std::function<void(const bag::StackRecord&)> icon);
     const Entry* actionEntry() const { return list_.actionEntry(); }
 
     BagTab tab1_;

@@ -23,6 +23,16 @@ std::string levelText() {
     return gamedata::getConsStr(110211, {PlayerData::get().getLevel()});
 }
 
+std::string fightValueText() {
+    return GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL()));
+}
+
+void drawCurrencies(engine::ui::Text& silver, engine::ui::Text& gold) {
+    const PlayerData& player = PlayerData::get();
+    silver.setString(GetWan(player.getBind()));
+    gold.setString(GetWan(player.getUnbind()));
+}
+
 void tapOpensRoleInfo(engine::ui::Widget& strip) {
     UIExtends::onTouch(&strip, [](const UIExtends::TouchEvent& event) {
         if (event.name == "ended") {
@@ -84,15 +94,20 @@ void updateTopProView(const TopProStrip& strip) {
             (*gain)->setVisible(false);
         }
     }
-    const PlayerData& player = PlayerData::get();
     strip.level->setString(levelText());
-    strip.fightValue->setString(GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
-    strip.silver->setString(GetWan(player.getBind()));
-    strip.gold->setString(GetWan(player.getUnbind()));
+    strip.fightValue->setString(fightValueText());
+    drawCurrencies(strip.silver, strip.gold);
     strip.strip->setTouchEnabled(true);
 }
 
-TopProStrip2 bindTopProView2(WidgetBinder& layout) {
+void updateNameStrip(const NameStrip& strip) {
+    const PlayerData& player = PlayerData::get();
+    strip.name->setString(player.getName());
+    strip.vip->setString(std::to_string(player.getVipLevel()));
+    drawCurrencies(strip.silver, strip.gold);
+}
+
+NameStrip bindTopProView2(WidgetBinder& layout) {
     const auto text = [&](const char* panel, const char* name) -> WidgetRef<engine::ui::Text> {
         return layout.ref<engine::ui::Text>(std::string("//top_root/") + panel + "//" + name);
     };
@@ -100,14 +115,6 @@ TopProStrip2 bindTopProView2(WidgetBinder& layout) {
             .vip = text("Panel_attr", "Label_vip"),
             .silver = text("Panel_money", "Label_Silver"),
             .gold = text("Panel_money", "Label_Gold")};
-}
-
-void updateTopProView2(const TopProStrip2& strip) {
-    const PlayerData& player = PlayerData::get();
-    strip.name->setString(player.getName());
-    strip.vip->setString(std::to_string(player.getVipLevel()));
-    strip.silver->setString(GetWan(player.getBind()));
-    strip.gold->setString(GetWan(player.getUnbind()));
 }
 
 JinDiTopStrip bindJinDiTopUI(WidgetBinder& layout) {
@@ -128,9 +135,8 @@ JinDiTopStrip bindJinDiTopUI(WidgetBinder& layout) {
 
 void updateJinDiTopUI(const JinDiTopStrip& strip) {
     const PlayerData& player = PlayerData::get();
-    strip.silver->setString(GetWan(player.getBind()));
-    strip.gold->setString(GetWan(player.getUnbind()));
-    strip.fightValue->setString(GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
+    drawCurrencies(strip.silver, strip.gold);
+    strip.fightValue->setString(fightValueText());
     if (strip.energy) {
         (*strip.energy)->setString(std::to_string(player.getJingLi()));
     }
@@ -145,22 +151,14 @@ void updateJinDiTopUI(const JinDiTopStrip& strip) {
     }
 }
 
-LegionTopStrip bindLegionTopUI(WidgetBinder& layout) {
+NameStrip bindLegionTopUI(WidgetBinder& layout) {
     if (auto* strip = layout.maybe<engine::ui::Widget>("//top_root")) {
         tapOpensRoleInfo(*strip);
     }
     return {.name = layout.ref<engine::ui::Text>("//Label_Name"),
             .vip = layout.ref<engine::ui::Text>("//Label_vip"),
-            .gold = layout.ref<engine::ui::Text>("//Label_Gold"),
-            .silver = layout.ref<engine::ui::Text>("//Label_Silver")};
-}
-
-void updateLegionTopUI(const LegionTopStrip& strip) {
-    const PlayerData& player = PlayerData::get();
-    strip.name->setString(player.getName());
-    strip.vip->setString(std::to_string(player.getVipLevel()));
-    strip.gold->setString(GetWan(player.getUnbind()));
-    strip.silver->setString(GetWan(player.getBind()));
+            .silver = layout.ref<engine::ui::Text>("//Label_Silver"),
+            .gold = layout.ref<engine::ui::Text>("//Label_Gold")};
 }
 
 }  // namespace GlobalFun

@@ -42,16 +42,18 @@ TopProStrip bindTopProView(WidgetBinder& layout);
 // Also turns the strip's touch on.
 void updateTopProView(const TopProStrip& strip);
 
-// The first "top_root" at any depth: name and VIP level in its "Panel_attr", the currencies in its
-// "Panel_money"; no tap.
-struct TopProStrip2 {
+// Name, VIP level and the two currencies.
+struct NameStrip {
     WidgetRef<engine::ui::Text> name;
     WidgetRef<engine::ui::Text> vip;
     WidgetRef<engine::ui::Text> silver;
     WidgetRef<engine::ui::Text> gold;
 };
-TopProStrip2 bindTopProView2(WidgetBinder& layout);
-void updateTopProView2(const TopProStrip2& strip);
+void updateNameStrip(const NameStrip& strip);
+
+// The first "top_root" at any depth: name and VIP level in its "Panel_attr", the currencies in its
+// "Panel_money"; no tap.
+NameStrip bindTopProView2(WidgetBinder& layout);
 
 // The training lands' strip: labels at any depth, energy, level, experience bar and the tappable
 // "top_root" where the layout has them.
@@ -69,13 +71,6 @@ JinDiTopStrip bindJinDiTopUI(WidgetBinder& layout);
 void updateJinDiTopUI(const JinDiTopStrip& strip);
 
 // The guild's strip: labels at any depth and the tappable "top_root" where the layout has it.
-struct LegionTopStrip {
-    WidgetRef<engine::ui::Text> name;
-    WidgetRef<engine::ui::Text> vip;
-    WidgetRef<engine::ui::Text> gold;
-    WidgetRef<engine::ui::Text> silver;
-};
-LegionTopStrip bindLegionTopUI(WidgetBinder& layout);
-void updateLegionTopUI(const LegionTopStrip& strip);
+NameStrip bindLegionTopUI(WidgetBinder& layout);
 
 }  // namespace GlobalFun

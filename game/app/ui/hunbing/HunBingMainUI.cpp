@@ -125,8 +125,8 @@ void HunBingMainUI::init(const UIArgs& uiArgs) {
     registMember<&HunBingMainUI::onStrengthened>();
     registMember<&HunBingMainUI::onAdvanced>();
     registMember<&HunBingMainUI::onStarred>();
-    registMember<&HunBingMainUI::onWashed>();
-    registMember<&HunBingMainUI::onCast>();
+    registMember<&HunBingMainUI::onWashPage<evt::HUNBING_WASH_UPDATE>>();
+    registMember<&HunBingMainUI::onWashPage<evt::HUNBING_CASTSOUL_UPDATE>>();
     registMember<&HunBingMainUI::onLocked>();
     registMember<&HunBingMainUI::onAccepted>();
 }
@@ -680,8 +680,20 @@ void HunBingMainUI::syncFormation() {
     }
 }
 
+bool HunBingMainUI::concerns(const std::string& uuid, const bag::SoulWpPtr& record) const {
+    return uuid == uuid_ && record && record_;
+}
+
+bool HunBingMainUI::take(const std::string& uuid, const bag::SoulWpPtr& record) {
+    if (!concerns(uuid, record)) {
+        return false;
+    }
+    record_ = record;
+    return true;
+}
+
 void HunBingMainUI::onStrengthened(const evt::HUNBING_QINGHUA_UPDATE& done) {
-    if (done.uuid != uuid_ || !done.record || !record_) {
+    if (!concerns(done.uuid, done.record)) {
         return;
     }
     const bag::SoulWpPtr old = record_;
@@ -717,7 +729,7 @@ void HunBingMainUI::onStrengthened(const evt::HUNBING_QINGHUA_UPDATE& done) {
 }
 
 void HunBingMainUI::onAdvanced(const evt::HUNBING_JINJIE_UPDATE& done) {
-    if (done.uuid != uuid_ || !done.record || !record_) {
+    if (!concerns(done.uuid, done.record)) {
         return;
     }
     showUI(eUI::UI_HunBingJinejieOkUI, HunBingJingjieOkUI::Args{.after = done.record, .before = record_});
@@ -729,7 +741,7 @@ void HunBingMainUI::onAdvanced(const evt::HUNBING_JINJIE_UPDATE& done) {
 }
 
 void HunBingMainUI::onStarred(const evt::HUNBING_UPSTAR_UPDATE& done) {
-    if (done.uuid != uuid_ || !done.record || !record_) {
+    if (!concerns(done.uuid, done.record)) {
         return;
     }
     const bag::SoulWpPtr old = record_;
@@ -752,39 +764,27 @@ void HunBingMainUI::onStarred(const evt::HUNBING_UPSTAR_UPDATE& done) {
     syncFormation();
 }
 
-void HunBingMainUI::onWashed(const evt::HUNBING_WASH_UPDATE& done) {
-    if (done.uuid != uuid_ || !done.record || !record_) {
+template <class Update>
+void HunBingMainUI::onWashPage(const Update& done) {
+    if (!take(done.uuid, done.record)) {
         return;
     }
-    record_ = done.record;
-    showOnePanel(xilian);
-    drawHeader();
-    syncFormation();
-}
-
-void HunBingMainUI::onCast(const evt::HUNBING_CASTSOUL_UPDATE& done) {
-    if (done.uuid != uuid_ || !done.record || !record_) {
-        return;
-    }
-    record_ = done.record;
     showOnePanel(xilian);
     drawHeader();
     syncFormation();
 }
 
 void HunBingMainUI::onLocked(const evt::HUNBING_LOCKATTR_UPDATE& done) {
-    if (done.uuid != uuid_ || !done.record || !record_) {
+    if (!take(done.uuid, done.record)) {
         return;
     }
-    record_ = done.record;
     syncFormation();
 }
 
 void HunBingMainUI::onAccepted(const evt::HUNBING_RPATTR_UPDATE& done) {
-    if (done.uuid != uuid_ || !done.record || !record_) {
+    if (!take(done.uuid, done.record)) {
         return;
     }
-    record_ = done.record;
     showOnePanel(xilian);
     syncFormation();
 }

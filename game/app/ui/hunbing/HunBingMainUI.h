@@ -147,11 +147,16 @@ class HunBingMainUI : public GameUI, public CheckPageHost {
     bool atPlayerCap() const;
     void makeTips();
 
+    // Whether an update is of the weapon shown, and the window has its record.
+    bool concerns(const std::string& uuid, const bag::SoulWpPtr& record) const;
+    // The same, and then the update's record replaces the shown one.
+    bool take(const std::string& uuid, const bag::SoulWpPtr& record);
     void onStrengthened(const evt::HUNBING_QINGHUA_UPDATE& done);
     void onAdvanced(const evt::HUNBING_JINJIE_UPDATE& done);
     void onStarred(const evt::HUNBING_UPSTAR_UPDATE& done);
-    void onWashed(const evt::HUNBING_WASH_UPDATE& done);
-    void onCast(const evt::HUNBING_CASTSOUL_UPDATE& done);
+    // A wash and a soul cast both redraw the wash page.
+    template <class Update>
+    void onWashPage(const Update& done);
     void onLocked(const evt::HUNBING_LOCKATTR_UPDATE& done);
     void onAccepted(const evt::HUNBING_RPATTR_UPDATE& done);
 

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 HG_REGISTER_WINDOW(AttrTips);
 
@@ -317,40 +318,32 @@ engine::ui::Text& AttrTips::attributeLine(std::size_t attribute) const {
 }
 
 void AttrTips::runBranch() {
-    switch (callingWindow_) {
-        case eUI::UI_WuJiangChengZhang:
-            branchHeroLevelUp();
-            break;
-        case eUI::UI_Knight:
-            if (slotOrType_ == kHiddenWeaponPosition && boxWeapon_) {
-                branchKnightBoxWeapon();
-            } else if (slotOrType_ >= 1 && slotOrType_ <= kBattlePositions) {
-                branchKnightBattlePosition();
-            } else {
-                branchKnightOther();
-            }
-            break;
-        case eUI::UI_KnightLingYu:
-            branchLingYu();
-            break;
-        case eUI::UI_WJAwake:
-            branchAwake();
-            break;
-        case eUI::UI_SacrificeLayer:
-            branchSacrifice();
-            break;
-        case eUI::UI_WJPeiYang:
-            branchPeiYang();
-            break;
-        case eUI::UI_WorldBoss:
-            branchWorldBoss();
-            break;
-        case eUI::UI_ShenYu:
-            branchShenYu();
-            break;
-        default:
-            engine::log::info("AttrTips: nothing to show for window {}", static_cast<int>(callingWindow_));
-            break;
+    static constexpr std::pair<eUI, void (AttrTips::*)()> kBranches[] = {
+        {eUI::UI_WuJiangChengZhang, &AttrTips::branchHeroLevelUp},
+        {eUI::UI_Knight, &AttrTips::branchKnight},
+        {eUI::UI_KnightLingYu, &AttrTips::branchLingYu},
+        {eUI::UI_WJAwake, &AttrTips::branchAwake},
+        {eUI::UI_SacrificeLayer, &AttrTips::branchSacrifice},
+        {eUI::UI_WJPeiYang, &AttrTips::branchPeiYang},
+        {eUI::UI_WorldBoss, &AttrTips::branchWorldBoss},
+        {eUI::UI_ShenYu, &AttrTips::branchShenYu},
+    };
+    for (const auto& [window, branch] : kBranches) {
+        if (window == callingWindow_) {
+            (this->*branch)();
+            return;
+        }
+    }
+    engine::log::info("AttrTips: nothing to show for window {}", static_cast<int>(callingWindow_));
+}
+
+void AttrTips::branchKnight() {
+    if (slotOrType_ == kHiddenWeaponPosition && boxWeapon_) {
+        branchKnightBoxWeapon();
+    } else if (slotOrType_ >= 1 && slotOrType_ <= kBattlePositions) {
+        branchKnightBattlePosition();
+    } else {
+        branchKnightOther();
     }
 }
 
@@ -371,8 +364,9 @@ void AttrTips::flyOrRise(engine::ui::Text* line, std::string_view attribute, con
     popAndFly(line, label, labelKey, after);
 }
 
-void AttrTips::differenceLines(const AttrMap& after, const AttrMap& before, std::string_view keySuffix,
-                               bool boxWeapon) {
+void AttrTips::placeLines(const AttrMap& after,
+                          const std::function<void(std::string_view, engine::ui::Text*, double)>& fill) {
+    // The attributes present take slots 3 onwards in the attribute order.
     std::size_t slot = 3;
     for (std::size_t attribute = 0; attribute < kAttributes.size(); ++attribute) {
         const std::string_view key = kAttributes[attribute];
@@ -381,17 +375,22 @@ void AttrTips::differenceLines(const AttrMap& after, const AttrMap& before, std:
             continue;
         }
         engine::ui::Text* text = &attributeLine(attribute);
-        const std::size_t position = slot++;
-        text->setPosition(slotPositions_[position - 1]);
+        text->setPosition(slotPositions_[slot++ - 1]);
+        fill(key, text, found->second);
+    }
+}
+
+void AttrTips::differenceLines(const AttrMap& after, const AttrMap& before, std::string_view keySuffix,
+                               bool boxWeapon) {
+    placeLines(after, [&](std::string_view key, engine::ui::Text* text, double afterValue) {
         if (boxWeapon) {
             text->setVisible(true);
         }
-        const double afterValue = found->second;
         const double beforeValue = valueOf(before, key);
         const std::int64_t difference =
             boxWeapon ? floorOf(afterValue - beforeValue) : floorOf(afterValue) - floorOf(beforeValue);
         if (difference == 0) {
-            continue;
+            return;
         }
         if (difference < 0) {
             text->setString(attributeName(key) + std::to_string(difference));
@@ -401,22 +400,13 @@ void AttrTips::differenceLines(const AttrMap& after, const AttrMap& before, std:
             text->setTextColor(kGain);
         }
         flyOrRise(text, key, std::string(key) + std::string(keySuffix), afterValue, beforeValue);
-    }
+    });
 }
 
 void AttrTips::gainLines(const AttrMap& after, const AttrMap& before) {
     const bool defenceWording = callingWindow_ == eUI::UI_Knight || callingWindow_ == eUI::UI_KnightLingYu;
-    std::size_t slot = 3;
-    for (std::size_t attribute = 0; attribute < kAttributes.size(); ++attribute) {
-        const std::string_view key = kAttributes[attribute];
-        const auto found = after.find(key);
-        if (found == after.end()) {
-            continue;
-        }
-        engine::ui::Text* text = &attributeLine(attribute);
-        const std::size_t position = slot++;
-        text->setPosition(slotPositions_[position - 1]);
-        const std::string value = formatNumber(found->second);
+    placeLines(after, [&](std::string_view key, engine::ui::Text* text, double afterValue) {
+        const std::string value = formatNumber(afterValue);
         if (defenceWording && key == "def") {
             text->setString("防御+" + value);
         } else if (defenceWording && key == "mdef") {
@@ -425,8 +415,8 @@ void AttrTips::gainLines(const AttrMap& after, const AttrMap& before) {
             text->setString(attributeName(key) + "+" + value);
         }
         text->setTextColor(kGain);
-        flyOrRise(text, key, std::string(key), found->second, valueOf(before, key));
-    }
+        flyOrRise(text, key, std::string(key), afterValue, valueOf(before, key));
+    });
 }
 
 std::optional<std::int64_t> AttrTips::firstNewLink(const std::vector<std::int64_t>& before,

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,6 +83,7 @@ class AttrTips : public GameUI {
     void onCloseAttrTips(const evt::CLOSE_ATTR_TIPS_UI& request);
     void runBranch();
     void branchHeroLevelUp();
+    void branchKnight();
     void branchKnightBattlePosition();
     void branchKnightBoxWeapon();
     void branchKnightOther();
@@ -95,6 +97,9 @@ class AttrTips : public GameUI {
     engine::ui::Text& attributeLine(std::size_t attribute) const;
     // A live label the calling window registered under key, or null.
     engine::Node* target(const std::string& key) const;
+    // Places a line for each attribute of after, then fill writes it.
+    void placeLines(const gamedata::AttrMap& after,
+                    const std::function<void(std::string_view, engine::ui::Text*, double)>& fill);
     void differenceLines(const gamedata::AttrMap& after, const gamedata::AttrMap& before,
                          std::string_view keySuffix = "", bool boxWeapon = false);
     void gainLines(const gamedata::AttrMap& after, const gamedata::AttrMap& before);

@@ -78,13 +78,69 @@ std::string dgnTimesText() {
 
 // --- Hub ---
 
+void DungeonScreen::listenBar() {
+    for (EVT id : {EVT::LEGION_BUYTIMERESULT, EVT::updateAtkTimes}) {
+        registEvent(id, EventHandler([this](const EventArgs&) { drawTimes(); }), this);
+    }
+    registEvent(EVT::UPDATE_LEGION_REWARD_LAYER, EventHandler([this](const EventArgs&) { drawRewardDot(); }),
+                this);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void DungeonScreen::bindBar(WidgetBinder& binder) {
+    binder.onClick("//Button_return", [this] { close(); });
+    binder.onClick("//Button_reward", [] { openWindow(eUI::UI_LegionReward); });
+    binder.onClick("//Button_rank", [] { openWindow(eUI::UI_HurtRanking); });
+    binder.onClick("//Button_attack", [] { openWindow(eUI::UI_ChooseAim); });
+    binder.onClick("//Button_help", [] { openWindow(eUI::UI_LegionHelp, LegionHelpType::DGN); });
+    binder.onClick("//Button_add", [] { legion::actor().buyTimes(); });
+    bar_ = Bar{
+        .timesArea = binder.ref<engine::Node>("//Panel_times"),
+        .times = binder.ref<engine::ui::Text>("//Label_times"),
+        .nextTime = binder.ref<engine::ui::Text>("//Label_nextTime"),
+        .reset = binder.ref<engine::ui::Text>("//Label_reset"),
+        .rewardDot = binder.ref<engine::Node>("//Image_rewardDot"),
+        .topBarNode = binder.ref<engine::Node>("//Panel_topBar"),
+    };
+}
+
+void DungeonScreen::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(bar_->topBarNode, this, kDgnTopBarStyle, false);
+    registHearbeat();
+}
+
+void DungeonScreen::onHide() {
+    unregistHearbeat();
+}
+
+void DungeonScreen::drawTimes() {
+    dgnSetText(bar_->times, dgnTimesText());
+}
+
+void DungeonScreen::drawRewardDot() {
+    dgnShow(bar_->rewardDot, legion::actor().checkCanCollectRwd());
+}
+
+void DungeonScreen::tickTimes(bool open) {
+    if (open) {
+        LegionActor& legion = legion::actor();
+        const auto [left, text] = legion.getAddTimesStr();
+        dgnSetText(bar_->nextTime, text);
+        if (left <= 0) {
+            legion.autoAddTims();
+        }
+    }
+    dgnShow(bar_->timesArea, open);
+}
+
 void DungeonMain::init(const UIArgs& args) {
     GameUI::init(args);
     registEvent(EVT::UPDATE_LEGION_DGN_INFO, EventHandler([this](const EventArgs&) {
                     // The first redraw after a showing waits for the page build.
                     buildShownTiles();
                     drawTimes();
-                    dgnShow(widgets_->rewardDot, legion::actor().checkCanCollectRwd());
+                    drawRewardDot();
                     drawTop();
                     if (redrawDelay_ > 0) {
                         pendingRedraw_ = redrawDelay_;
@@ -93,24 +149,12 @@ void DungeonMain::init(const UIArgs& args) {
                     }
                 }),
                 this);
-    for (EVT id : {EVT::LEGION_BUYTIMERESULT, EVT::updateAtkTimes}) {
-        registEvent(id, EventHandler([this](const EventArgs&) { drawTimes(); }), this);
-    }
-    registEvent(EVT::UPDATE_LEGION_REWARD_LAYER, EventHandler([this](const EventArgs&) {
-                    dgnShow(widgets_->rewardDot, legion::actor().checkCanCollectRwd());
-                }),
-                this);
-    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+    listenBar();
 }
 
 void DungeonMain::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    binder.onClick("//Button_return", [this] { close(); });
-    binder.onClick("//Button_attack", [] { openWindow(eUI::UI_ChooseAim); });
-    binder.onClick("//Button_help", [] { openWindow(eUI::UI_LegionHelp, LegionHelpType::DGN); });
-    binder.onClick("//Button_add", [] { legion::actor().buyTimes(); });
-    binder.onClick("//Button_reward", [] { openWindow(eUI::UI_LegionReward); });
-    binder.onClick("//Button_rank", [] { openWindow(eUI::UI_HurtRanking); });
+    bindBar(binder);
     widgets_ = Widgets{
         .scroll = binder.ref<engine::ui::ScrollView>("//ScrollView_chapters"),
         .openTip = binder.ref<engine::ui::Text>("//Label_openTip"),
@@ -118,12 +162,6 @@ void DungeonMain::build() {
         .topName = binder.ref<engine::ui::Text>("//Label_topName"),
         .topBar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_top"),
         .topPer = binder.ref<engine::ui::Text>("//Label_topPer"),
-        .timesArea = binder.ref<engine::Node>("//Panel_times"),
-        .times = binder.ref<engine::ui::Text>("//Label_times"),
-        .nextTime = binder.ref<engine::ui::Text>("//Label_nextTime"),
-        .reset = binder.ref<engine::ui::Text>("//Label_reset"),
-        .rewardDot = binder.ref<engine::Node>("//Image_rewardDot"),
-        .topBarNode = binder.ref<engine::Node>("//Panel_topBar"),
     };
     auto* model = binder.need<engine::Node>("//Panel_tile");
     model->setVisible(false);
@@ -167,15 +205,9 @@ void DungeonMain::teardown() {
 }
 
 void DungeonMain::onShow(const UIArgs& args) {
-    GameUI::onShow(args);
-    TopBarUI::entrance(widgets_->topBarNode, this, kDgnTopBarStyle, false);
+    DungeonScreen::onShow(args);
     redrawDelay_ = kRedrawDelay;
     inside_ = legion::actor().dgnIsActivated();
-    registHearbeat();
-}
-
-void DungeonMain::onHide() {
-    unregistHearbeat();
 }
 
 void DungeonMain::buildShownTiles() {
@@ -239,10 +271,6 @@ void DungeonMain::redraw() {
     redrawDelay_ = 0;
 }
 
-void DungeonMain::drawTimes() {
-    dgnSetText(widgets_->times, dgnTimesText());
-}
-
 void DungeonMain::drawTop() {
     LegionActor& legion = legion::actor();
     const std::int64_t chapter = legion.getAttackDgnID().value_or(legion.getFinishDgnID());
@@ -297,22 +325,13 @@ void DungeonMain::heartbeat(double seconds) {
         inside_ = inside;
         legion.getDungeonBaseInfo();
     }
+    tickTimes(inside);
     if (inside) {
-        const auto [left, text] = legion.getAddTimesStr();
-        dgnSetText(widgets_->nextTime, text);
-        if (left <= 0) {
-            legion.autoAddTims();
-        }
-        dgnSetText(widgets_->reset, fmt::format("{}后重置至{}章节", LegionActor::getDgnResetTimeStr().words,
-                                                legion.getNextAttackId()));
-        dgnShow(widgets_->openTip, false);
-        dgnShow(widgets_->top, true);
-        dgnShow(widgets_->timesArea, true);
-    } else {
-        dgnShow(widgets_->top, false);
-        dgnShow(widgets_->timesArea, false);
-        dgnShow(widgets_->openTip, true);
+        dgnSetText(bar().reset, fmt::format("{}后重置至{}章节", LegionActor::getDgnResetTimeStr().words,
+                                            legion.getNextAttackId()));
     }
+    dgnShow(widgets_->openTip, !inside);
+    dgnShow(widgets_->top, inside);
 }
 
 // --- Reset choice ---
@@ -373,25 +392,13 @@ void ChooseAim::choose(int mode) {
 void DungeonMap::init(const UIArgs& args) {
     GameUI::init(args);
     registEvent(EVT::UPDATE_LEGION_DGN_INFO, EventHandler([this](const EventArgs&) { redraw(); }), this);
-    for (EVT id : {EVT::LEGION_BUYTIMERESULT, EVT::updateAtkTimes}) {
-        registEvent(id, EventHandler([this](const EventArgs&) { drawTimes(); }), this);
-    }
-    registEvent(EVT::UPDATE_LEGION_REWARD_LAYER, EventHandler([this](const EventArgs&) {
-                    dgnShow(widgets_->rewardDot, legion::actor().checkCanCollectRwd());
-                }),
-                this);
-    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+    listenBar();
 }
 
 void DungeonMap::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    binder.onClick("//Button_return", [this] { close(); });
-    binder.onClick("//Button_reward", [] { openWindow(eUI::UI_LegionReward); });
+    bindBar(binder);
     binder.onClick("//Button_treasure", [] { openWindow(eUI::UI_HitEgg); });
-    binder.onClick("//Button_rank", [] { openWindow(eUI::UI_HurtRanking); });
-    binder.onClick("//Button_attack", [] { openWindow(eUI::UI_ChooseAim); });
-    binder.onClick("//Button_help", [] { openWindow(eUI::UI_LegionHelp, LegionHelpType::DGN); });
-    binder.onClick("//Button_add", [] { legion::actor().buyTimes(); });
     widgets_ = Widgets{
         .groups = partsOf<Group, 4>([this, &binder](std::size_t k) {
             const int g = static_cast<int>(k) + 1;
@@ -408,14 +415,8 @@ void DungeonMap::build() {
         .name = binder.ref<engine::ui::Text>("//Label_chapter"),
         .doneBar = binder.ref<engine::ui::LoadingBar>("//LoadingBar_done"),
         .donePer = binder.ref<engine::ui::Text>("//Label_done"),
-        .timesArea = binder.ref<engine::Node>("//Panel_times"),
-        .times = binder.ref<engine::ui::Text>("//Label_times"),
-        .nextTime = binder.ref<engine::ui::Text>("//Label_nextTime"),
-        .reset = binder.ref<engine::ui::Text>("//Label_reset"),
         .resetTip = binder.ref<engine::ui::Text>("//Label_resetTip"),
         .treasureHint = binder.ref<engine::Node>("//Image_treasureHint"),
-        .rewardDot = binder.ref<engine::Node>("//Image_rewardDot"),
-        .topBarNode = binder.ref<engine::Node>("//Panel_topBar"),
     };
     // The glow is a child of the hint, so it shows and hides with it.
     if (engine::Armature::Ptr glow = GlobalFun::createUiEffect(kDgnBoxGlowEffect)) {
@@ -427,16 +428,6 @@ void DungeonMap::build() {
 
 void DungeonMap::teardown() {
     GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kDgnBoxGlowEffect));
-}
-
-void DungeonMap::onShow(const UIArgs& args) {
-    GameUI::onShow(args);
-    TopBarUI::entrance(widgets_->topBarNode, this, kDgnTopBarStyle, false);
-    registHearbeat();
-}
-
-void DungeonMap::onHide() {
-    unregistHearbeat();
 }
 
 void DungeonMap::redraw() {
@@ -463,11 +454,7 @@ void DungeonMap::redraw() {
     widgets_->doneBar->setPercent(static_cast<float>(done));
     dgnSetText(widgets_->donePer, std::to_string(done) + "%");
     dgnShow(widgets_->treasureHint, hint);
-    dgnShow(widgets_->rewardDot, legion.checkCanCollectRwd());
-}
-
-void DungeonMap::drawTimes() {
-    dgnSetText(widgets_->times, dgnTimesText());
+    drawRewardDot();
 }
 
 void DungeonMap::touchGroup(int group) {
@@ -485,18 +472,9 @@ void DungeonMap::touchGroup(int group) {
 
 void DungeonMap::heartbeat(double) {
     LegionActor& legion = legion::actor();
-    dgnSetText(widgets_->reset, LegionActor::getDgnResetTimeStr().clock);
+    dgnSetText(bar().reset, LegionActor::getDgnResetTimeStr().clock);
     dgnSetText(widgets_->resetTip, fmt::format("重置至第{}章", legion.getNextAttackId()));
-    if (legion.dgnIsActivated()) {
-        const auto [left, text] = legion.getAddTimesStr();
-        dgnSetText(widgets_->nextTime, text);
-        if (left <= 0) {
-            legion.autoAddTims();
-        }
-        dgnShow(widgets_->timesArea, true);
-    } else {
-        dgnShow(widgets_->timesArea, false);
-    }
+    tickTimes(legion.dgnIsActivated());
 }
 
 // --- Group dialog ---

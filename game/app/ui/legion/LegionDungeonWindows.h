@@ -20,15 +20,45 @@
 #include <utility>
 #include <vector>
 
+// The hub and the chapter map: the attempts with their refill countdown, the reward dot, the top bar and the
+// buttons both carry, and the heartbeat while shown.
+class DungeonScreen : public GameUI {
+  public:
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+
+  protected:
+    struct Bar {
+        WidgetRef<engine::Node> timesArea;
+        WidgetRef<engine::ui::Text> times;
+        WidgetRef<engine::ui::Text> nextTime;
+        WidgetRef<engine::ui::Text> reset;
+        WidgetRef<engine::Node> rewardDot;
+        WidgetRef<engine::Node> topBarNode;
+    };
+
+    // Redraws the attempts and the reward dot on their events; the guild's close closes the screen.
+    void listenBar();
+    void bindBar(WidgetBinder& binder);
+    const Bar& bar() const { return *bar_; }
+    void drawTimes();
+    void drawRewardDot();
+    // While the dungeon is open, the refill countdown, which adds an attempt when it runs out; the attempts
+    // show only then.
+    void tickTimes(bool open);
+
+  private:
+    std::optional<Bar> bar_;
+};
+
 // `UI_DungeonMain`: the chapter tiles, the chapter under attack, the attempts and the reset countdown.
-class DungeonMain : public GameUI {
+class DungeonMain : public DungeonScreen {
   public:
     static constexpr const char* kLayout = "legion_DungeonLayerCopy.csb";
     static constexpr double kRedrawDelay = 0.6;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
-    void onHide() override;
     void heartbeat(double seconds) override;
     // The tile rule of chapter i.
     void touchChapter(std::int64_t chapter);
@@ -43,12 +73,6 @@ class DungeonMain : public GameUI {
         WidgetRef<engine::ui::Text> topName;
         WidgetRef<engine::ui::LoadingBar> topBar;
         WidgetRef<engine::ui::Text> topPer;
-        WidgetRef<engine::Node> timesArea;
-        WidgetRef<engine::ui::Text> times;
-        WidgetRef<engine::ui::Text> nextTime;
-        WidgetRef<engine::ui::Text> reset;
-        WidgetRef<engine::Node> rewardDot;
-        WidgetRef<engine::Node> topBarNode;
     };
 
     struct Tile {
@@ -66,7 +90,6 @@ class DungeonMain : public GameUI {
     void teardown() override;
     void buildShownTiles();
     void redraw();
-    void drawTimes();
     void drawTop();
 
     engine::Node::Ptr tileModel_;
@@ -99,12 +122,10 @@ class ChooseAim : public GameUI {
 };
 
 // `UI_DungeonMap`: the four groups of the opened chapter.
-class DungeonMap : public GameUI {
+class DungeonMap : public DungeonScreen {
   public:
     static constexpr const char* kLayout = "legion_DungeonMap.csb";
     void init(const UIArgs& args) override;
-    void onShow(const UIArgs& args) override;
-    void onHide() override;
     void heartbeat(double seconds) override;
     void touchGroup(int group);
     int redraws() const { return redraws_; }
@@ -123,20 +144,13 @@ class DungeonMap : public GameUI {
         WidgetRef<engine::ui::Text> name;
         WidgetRef<engine::ui::LoadingBar> doneBar;
         WidgetRef<engine::ui::Text> donePer;
-        WidgetRef<engine::Node> timesArea;
-        WidgetRef<engine::ui::Text> times;
-        WidgetRef<engine::ui::Text> nextTime;
-        WidgetRef<engine::ui::Text> reset;
         WidgetRef<engine::ui::Text> resetTip;
         WidgetRef<engine::Node> treasureHint;
-        WidgetRef<engine::Node> rewardDot;
-        WidgetRef<engine::Node> topBarNode;
     };
 
     void build() override;
     void teardown() override;
     void redraw();
-    void drawTimes();
 
     std::optional<Widgets> widgets_;
     int redraws_ = 0;

@@ -178,20 +178,12 @@ void RecycleRebirthUI::onCompleted(const std::vector<RecyclePreviewRecord>&) {
     GlobalFun::showTips(110404);
 }
 
+namespace {
+
 // ---- heroes ----
 
-RecycleRebirthUI::Config WJRebornUI::config() const {
-    return {.kind = RecycleType::WuJiangChongSheng,
-            .layout = "recycle_knightRebornMainLayer.csb",
-            .hint = {110161, {}},
-            .helpRow = 3,
-            .addNoCandidate = {110152, {}},
-            .rebornEmpty = {110155, {}},
-            .effects = {"eff_ui_function_huishou_3", "eff_ui_function_huishou_1"}};
-}
-
-RecycleRebirthUI::Facts WJRebornUI::factsOf(const RecycleEntry& entry) const {
-    Facts facts;
+RecycleRebirthUI::Facts heroFacts(const RecycleEntry& entry) {
+    RecycleRebirthUI::Facts facts;
     const auto* hero = entry.as<bag::HeroPtr>();
     if (hero == nullptr) {
         return facts;
@@ -203,7 +195,7 @@ RecycleRebirthUI::Facts WJRebornUI::factsOf(const RecycleEntry& entry) const {
                                 (isMainPlayer(data.uuid) || bag::colorOf(**hero) > 4) &&
                                 (*hero)->row->exptype != 1;
     if (awakeningShown) {
-        facts.starPlaces = kStars;
+        facts.starPlaces = RecycleRebirthUI::kStars;
         facts.starsLit = static_cast<std::size_t>(data.jxlevel / 10);
         facts.litStar = kLitAwakeningStar;
     }
@@ -212,18 +204,8 @@ RecycleRebirthUI::Facts WJRebornUI::factsOf(const RecycleEntry& entry) const {
 
 // ---- treasures ----
 
-RecycleRebirthUI::Config BWRebornUI::config() const {
-    return {.kind = RecycleType::BaoWuChongSheng,
-            .layout = "recycle_treasureRebornMainLayer.csb",
-            .hint = {110162, {}},
-            .helpRow = 4,
-            .addNoCandidate = {110153, {}},
-            .rebornEmpty = {110155, {}},
-            .effects = {"eff_ui_ui_huolu_3"}};
-}
-
-RecycleRebirthUI::Facts BWRebornUI::factsOf(const RecycleEntry& entry) const {
-    Facts facts;
+RecycleRebirthUI::Facts treasureFacts(const RecycleEntry& entry) {
+    RecycleRebirthUI::Facts facts;
     if (const auto* treasure = entry.as<bag::FabaoPtr>()) {
         const auto& data = (*treasure)->data;
         facts.rows = {num(data.level), num(data.jllevel), std::nullopt,
@@ -234,18 +216,8 @@ RecycleRebirthUI::Facts BWRebornUI::factsOf(const RecycleEntry& entry) const {
 
 // ---- equipment ----
 
-RecycleRebirthUI::Config ZBRebornUI::config() const {
-    return {.kind = RecycleType::ZhuangBeiChongSheng,
-            .layout = "recycle_treasureRebornMainLayer.csb",
-            .hint = {110744, {}},
-            .helpRow = 19,
-            .addNoCandidate = {110807, {}},
-            .rebornEmpty = {110155, {}},
-            .effects = {"eff_ui_ui_huolu_3"}};
-}
-
-RecycleRebirthUI::Facts ZBRebornUI::factsOf(const RecycleEntry& entry) const {
-    Facts facts;
+RecycleRebirthUI::Facts equipmentFacts(const RecycleEntry& entry) {
+    RecycleRebirthUI::Facts facts;
     if (const auto* piece = entry.as<bag::EquipPtr>()) {
         const auto& data = (*piece)->data;
         facts.rows = {num(data.level), num(data.jllevel), std::nullopt, std::nullopt};
@@ -258,18 +230,8 @@ RecycleRebirthUI::Facts ZBRebornUI::factsOf(const RecycleEntry& entry) const {
 
 // ---- hidden weapons ----
 
-RecycleRebirthUI::Config AQRebornUI::config() const {
-    return {.kind = RecycleType::AQChongSheng,
-            .layout = "recycle_treasureRebornMainLayer.csb",
-            .hint = {112015, {}},
-            .helpRow = 35,
-            .addNoCandidate = {112016, {}},
-            .rebornEmpty = {110155, {}},
-            .effects = {"eff_ui_ui_huolu_3"}};
-}
-
-RecycleRebirthUI::Facts AQRebornUI::factsOf(const RecycleEntry& entry) const {
-    Facts facts;
+RecycleRebirthUI::Facts hiddenWeaponFacts(const RecycleEntry& entry) {
+    RecycleRebirthUI::Facts facts;
     if (const auto* weapon = entry.as<pkt::AQItem>()) {
         constexpr std::array<const char*, 6> kStages{"anqi/fanpin.png",   "anqi/liangpin.png",
                                                      "anqi/shangpin.png", "anqi/jingpin.png",
@@ -283,23 +245,13 @@ RecycleRebirthUI::Facts AQRebornUI::factsOf(const RecycleEntry& entry) const {
 
 // ---- wings ----
 
-RecycleRebirthUI::Config WingRebornUI::config() const {
-    return {.kind = RecycleType::WingChongSheng,
-            .layout = "recycle_wingRebornMainLayer.csb",
-            .hint = {},
-            .helpRow = 51,
-            .addNoCandidate = {0, "没有可重生的神翼"},
-            .rebornEmpty = {0, "请先选择你要重生的神翼"},
-            .effects = {"eff_ui_ui_huolu_3"}};
-}
-
-RecycleRebirthUI::Facts WingRebornUI::factsOf(const RecycleEntry& entry) const {
-    Facts facts;
+RecycleRebirthUI::Facts wingFacts(const RecycleEntry& entry) {
+    RecycleRebirthUI::Facts facts;
     if (const auto* wing = entry.as<bag::WingPtr>()) {
         const auto& data = (*wing)->data;
         facts.rows = {num(data.level) + "级", num(data.jllevel) + "级", num(data.tplevel) + "级",
                       std::nullopt};
-        facts.starPlaces = kStars;
+        facts.starPlaces = RecycleRebirthUI::kStars;
         facts.starsLit = static_cast<std::size_t>(firstStar(data.exdata));
         facts.litStar = "yangcheng/xingxing.png";
         const std::int64_t colour = entry.color;
@@ -313,18 +265,8 @@ RecycleRebirthUI::Facts WingRebornUI::factsOf(const RecycleEntry& entry) const {
 
 // ---- soul weapons ----
 
-RecycleRebirthUI::Config HBReborn::config() const {
-    return {.kind = RecycleType::SoulWpChongSheng,
-            .layout = "recycle_treasureRebornMainLayer.csb",
-            .hint = {0, "重生后返还初始魂兵及成长消耗的大部分资源"},
-            .helpRow = 80,
-            .addNoCandidate = {0, "Vashtor，当前没有可重生的魂兵"},
-            .rebornEmpty = {110155, {}},
-            .effects = {}};
-}
-
-RecycleRebirthUI::Facts HBReborn::factsOf(const RecycleEntry& entry) const {
-    Facts facts;
+RecycleRebirthUI::Facts soulWeaponFacts(const RecycleEntry& entry) {
+    RecycleRebirthUI::Facts facts;
     if (const auto* weapon = entry.as<bag::SoulWpPtr>()) {
         const auto& data = (*weapon)->data;
         facts.rows = {num(data.qhlevel), num(data.jjlevel), std::nullopt, num(data.upstarlevel)};
@@ -333,6 +275,67 @@ RecycleRebirthUI::Facts HBReborn::factsOf(const RecycleEntry& entry) const {
     }
     return facts;
 }
+
+}  // namespace
+
+// ---- the tabs ----
+
+const RecycleRebirthUI::Tab rebirthtabs::hero{
+    .config = {.kind = RecycleType::WuJiangChongSheng,
+               .layout = "recycle_knightRebornMainLayer.csb",
+               .hint = {110161, {}},
+               .helpRow = 3,
+               .addNoCandidate = {110152, {}},
+               .rebornEmpty = {110155, {}},
+               .effects = {"eff_ui_function_huishou_3", "eff_ui_function_huishou_1"}},
+    .facts = heroFacts};
+
+const RecycleRebirthUI::Tab rebirthtabs::treasure{.config = {.kind = RecycleType::BaoWuChongSheng,
+                                                             .layout = "recycle_treasureRebornMainLayer.csb",
+                                                             .hint = {110162, {}},
+                                                             .helpRow = 4,
+                                                             .addNoCandidate = {110153, {}},
+                                                             .rebornEmpty = {110155, {}},
+                                                             .effects = {"eff_ui_ui_huolu_3"}},
+                                                  .facts = treasureFacts};
+
+const RecycleRebirthUI::Tab rebirthtabs::equipment{.config = {.kind = RecycleType::ZhuangBeiChongSheng,
+                                                              .layout = "recycle_treasureRebornMainLayer.csb",
+                                                              .hint = {110744, {}},
+                                                              .helpRow = 19,
+                                                              .addNoCandidate = {110807, {}},
+                                                              .rebornEmpty = {110155, {}},
+                                                              .effects = {"eff_ui_ui_huolu_3"}},
+                                                   .facts = equipmentFacts};
+
+const RecycleRebirthUI::Tab rebirthtabs::hiddenWeapon{
+    .config = {.kind = RecycleType::AQChongSheng,
+               .layout = "recycle_treasureRebornMainLayer.csb",
+               .hint = {112015, {}},
+               .helpRow = 35,
+               .addNoCandidate = {112016, {}},
+               .rebornEmpty = {110155, {}},
+               .effects = {"eff_ui_ui_huolu_3"}},
+    .facts = hiddenWeaponFacts};
+
+const RecycleRebirthUI::Tab rebirthtabs::wing{.config = {.kind = RecycleType::WingChongSheng,
+                                                         .layout = "recycle_wingRebornMainLayer.csb",
+                                                         .hint = {},
+                                                         .helpRow = 51,
+                                                         .addNoCandidate = {0, "没有可重生的神翼"},
+                                                         .rebornEmpty = {0, "请先选择你要重生的神翼"},
+                                                         .effects = {"eff_ui_ui_huolu_3"}},
+                                              .facts = wingFacts};
+
+const RecycleRebirthUI::Tab rebirthtabs::soulWeapon{
+    .config = {.kind = RecycleType::SoulWpChongSheng,
+               .layout = "recycle_treasureRebornMainLayer.csb",
+               .hint = {0, "重生后返还初始魂兵及成长消耗的大部分资源"},
+               .helpRow = 80,
+               .addNoCandidate = {0, "Vashtor，当前没有可重生的魂兵"},
+               .rebornEmpty = {110155, {}},
+               .effects = {}},
+    .facts = soulWeaponFacts};
 
 void HBReborn::onCompleted(const std::vector<RecyclePreviewRecord>& returned) {
     std::vector<RewardEntry> rewards;

@@ -34,6 +34,23 @@ class RecycleRebirthUI : public GameUI {
         std::vector<std::string> effects;
     };
 
+    // What a filled slot shows of the item: the rows and the stars (the window shows what it sets).
+    struct Facts {
+        std::array<std::optional<std::string>, kRows> rows{};
+        std::array<std::optional<std::string>, kRows> titles{};
+        std::optional<std::string> stageImage;
+        // Star places shown and stars lit; no places hides the star row.
+        std::size_t starPlaces = 0;
+        std::size_t starsLit = 0;
+        const char* litStar = "yangcheng/xingxing.png";
+    };
+
+    // A tab: its kind, layout and texts, and what it shows of a chosen item.
+    struct Tab {
+        Config config;
+        Facts (*facts)(const RecycleEntry& entry);
+    };
+
     void init(const UIArgs& args) override;
 
     void pressAdd();
@@ -48,17 +65,6 @@ class RecycleRebirthUI : public GameUI {
         WidgetRef<engine::ui::Text> value;
         WidgetRef<engine::ui::ImageView> stage;
     };
-    // What a filled slot shows of the item: the rows and the stars (the window shows what it sets).
-    struct Facts {
-        std::array<std::optional<std::string>, kRows> rows{};
-        std::array<std::optional<std::string>, kRows> titles{};
-        std::optional<std::string> stageImage;
-        // Star places shown and stars lit; no places hides the star row.
-        std::size_t starPlaces = 0;
-        std::size_t starsLit = 0;
-        const char* litStar = "yangcheng/xingxing.png";
-    };
-
     virtual Config config() const = 0;
     virtual Facts factsOf(const RecycleEntry& entry) const = 0;
     virtual void onCompleted(const std::vector<RecyclePreviewRecord>& returned);
@@ -88,39 +94,30 @@ class RecycleRebirthUI : public GameUI {
     std::optional<std::array<Row, kRows>> rows_;
 };
 
-class WJRebornUI : public RecycleRebirthUI {
+namespace rebirthtabs {
+extern const RecycleRebirthUI::Tab hero;
+extern const RecycleRebirthUI::Tab treasure;
+extern const RecycleRebirthUI::Tab equipment;
+extern const RecycleRebirthUI::Tab hiddenWeapon;
+extern const RecycleRebirthUI::Tab wing;
+extern const RecycleRebirthUI::Tab soulWeapon;
+}  // namespace rebirthtabs
+
+template <const RecycleRebirthUI::Tab& tab>
+class RebornTab : public RecycleRebirthUI {
   protected:
-    Config config() const override;
-    Facts factsOf(const RecycleEntry& entry) const override;
+    Config config() const override { return tab.config; }
+    Facts factsOf(const RecycleEntry& entry) const override { return tab.facts(entry); }
 };
 
-class BWRebornUI : public RecycleRebirthUI {
-  protected:
-    Config config() const override;
-    Facts factsOf(const RecycleEntry& entry) const override;
-};
+using WJRebornUI = RebornTab<rebirthtabs::hero>;
+using BWRebornUI = RebornTab<rebirthtabs::treasure>;
+using ZBRebornUI = RebornTab<rebirthtabs::equipment>;
+using AQRebornUI = RebornTab<rebirthtabs::hiddenWeapon>;
+using WingRebornUI = RebornTab<rebirthtabs::wing>;
 
-class ZBRebornUI : public RecycleRebirthUI {
+// The soul weapons' tab shows what came back in an award window.
+class HBReborn : public RebornTab<rebirthtabs::soulWeapon> {
   protected:
-    Config config() const override;
-    Facts factsOf(const RecycleEntry& entry) const override;
-};
-
-class AQRebornUI : public RecycleRebirthUI {
-  protected:
-    Config config() const override;
-    Facts factsOf(const RecycleEntry& entry) const override;
-};
-
-class WingRebornUI : public RecycleRebirthUI {
-  protected:
-    Config config() const override;
-    Facts factsOf(const RecycleEntry& entry) const override;
-};
-
-class HBReborn : public RecycleRebirthUI {
-  protected:
-    Config config() const override;
-    Facts factsOf(const RecycleEntry& entry) const override;
     void onCompleted(const std::vector<RecyclePreviewRecord>& returned) override;
 };

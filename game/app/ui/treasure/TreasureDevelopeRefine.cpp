@@ -295,18 +295,8 @@ void TreasureDevelopeUI::onRefined(const evt::UPDATE_FABAO_SC_JINLIAN& done) {
     lines.push_back(
         AttrTipsUI::makeTextData(1, gamedata::getConsStr(kTextRefined, {after->row->name, newLevel}),
                                  {255, 255, 255}, 24, AttrTipsUI::Target{"level", rw_->level->sharedPtr()}));
-    const gamedata::AttrMap old = itemloader::GetItemValueJL(after->data.defineid, oldLevel);
-    gamedata::AttrMap difference = itemloader::GetItemValueJL(after->data.defineid, newLevel);
-    for (auto&& [key, value] : difference) {
-        const auto found = old.find(key);
-        value -= found != old.end() ? found->second : 0;
-    }
-    for (const auto& [key, text] : GlobalFun::getAttributeShowValue(difference)) {
-        const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
-        lines.push_back(
-            AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255}, 24,
-                                     AttrTipsUI::Target{"attr", rw_->nowValue[row]->sharedPtr()}));
-    }
+    appendGainLines(lines, itemloader::GetItemValueJL(after->data.defineid, oldLevel),
+                    itemloader::GetItemValueJL(after->data.defineid, newLevel), rw_->nowValue);
     refineTips_->setTextData(std::move(lines));
     refineTips_->renderAndAni([this] { UIExtends::setBtnStateEnable(rw_->button, false); },
                               [this, after] {

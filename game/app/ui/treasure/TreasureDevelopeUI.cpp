@@ -126,6 +126,20 @@ std::int64_t TreasureDevelopeUI::quality() const {
     return data_ && data_->row != nullptr ? data_->row->color : 0;
 }
 
+void TreasureDevelopeUI::appendGainLines(std::vector<AttrTipsUI::TextData>& lines,
+                                         const gamedata::AttrMap& old, gamedata::AttrMap now,
+                                         const std::array<WidgetRef<engine::ui::Text>, 2>& values) {
+    for (auto&& [key, value] : now) {
+        const auto found = old.find(key);
+        value -= found != old.end() ? found->second : 0;
+    }
+    for (const auto& [key, text] : GlobalFun::getAttributeShowValue(now)) {
+        const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
+        lines.push_back(AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255},
+                                                 24, AttrTipsUI::Target{"attr", values[row]->sharedPtr()}));
+    }
+}
+
 void TreasureDevelopeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     if (!data_) {
@@ -512,18 +526,8 @@ void TreasureDevelopeUI::onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& don
         lines.push_back(AttrTipsUI::makeTextData(
             1, gamedata::getConsStr(kTextNewLevel, {static_cast<std::int64_t>(after->data.level)}),
             {255, 255, 255}, 24, AttrTipsUI::Target{"level", w_->level->sharedPtr()}));
-        const gamedata::AttrMap old = devAttributes(*before, before->data.level);
-        gamedata::AttrMap difference = devAttributes(*after, after->data.level);
-        for (auto&& [key, value] : difference) {
-            const auto found = old.find(key);
-            value -= found != old.end() ? found->second : 0;
-        }
-        for (const auto& [key, text] : GlobalFun::getAttributeShowValue(difference)) {
-            const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
-            lines.push_back(
-                AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255}, 24,
-                                         AttrTipsUI::Target{"attr", w_->attrValue[row]->sharedPtr()}));
-        }
+        appendGainLines(lines, devAttributes(*before, before->data.level),
+                        devAttributes(*after, after->data.level), w_->attrValue);
     } else {
         lines.push_back(AttrTipsUI::makeTextData(1, kExpOnly + std::to_string(totalAddExp_), {255, 255, 0},
                                                  24, AttrTipsUI::Target{"TOPMOVE", {}}));

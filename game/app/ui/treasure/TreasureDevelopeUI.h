@@ -305,6 +305,11 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
         std::array<Cell, kCells> cells;
     };
 
+    // A step's gain lines: each attribute's rise from old to now, flying to the first value line for the
+    // first attribute kind, else to the second.
+    static void appendGainLines(std::vector<AttrTipsUI::TextData>& lines, const gamedata::AttrMap& old,
+                                gamedata::AttrMap now,
+                                const std::array<WidgetRef<engine::ui::Text>, 2>& values);
     void build() override;
     void buildRefine(WidgetBinder& binder);
     void buildSoul(WidgetBinder& binder);

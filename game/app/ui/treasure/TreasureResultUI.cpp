@@ -169,11 +169,6 @@ void TreasureResultUI::touch() {
 
 // ---- up-colour and soul transform ----
 
-void TreasureLianHunOKUI::init(const UIArgs& args) {
-    GameUI::init(args);
-    args_ = readArgs<TreasureDevelopeUI::LianHunResult>(args);
-}
-
 bool TreasureLianHunOKUI::soulMode() const {
     return args_.before.color >= 6 && args_.after.color >= 6;
 }
@@ -223,11 +218,6 @@ void TreasureLianHunOKUI::onClosed() {
 
 // ---- infusion stage completed ----
 
-void TreasureShengHunOKUI::init(const UIArgs& args) {
-    GameUI::init(args);
-    args_ = readArgs<TreasureDevelopeUI::FuLingResult>(args);
-}
-
 std::vector<TreasureResultUI::Row> TreasureShengHunOKUI::compare(
     const TreasureDevelopeUI::FuLingShow& before, const TreasureDevelopeUI::FuLingShow& after) {
     const auto rows = resultAttrRows(before.flAttr, after.flAttr, true, resultUpOrDown);
@@ -249,11 +239,6 @@ void TreasureShengHunOKUI::drawHeader(WidgetBinder& binder) {
 }
 
 // ---- turned gold ----
-
-void TreasureShengJingOKUI::init(const UIArgs& args) {
-    GameUI::init(args);
-    args_ = readArgs<TreasureDevelopeUI::FuLingResult>(args);
-}
 
 std::vector<TreasureResultUI::Row> TreasureShengJingOKUI::compare(
     const TreasureDevelopeUI::FuLingShow& before, const TreasureDevelopeUI::FuLingShow& after) {

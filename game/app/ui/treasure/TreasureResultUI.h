@@ -64,57 +64,56 @@ class TreasureResultUI : public GameUI {
     bool ready_ = false;
 };
 
-class TreasureLianHunOKUI : public TreasureResultUI {
+// A result window opened with its result record, whose before and after sides `Window::compare` reads.
+template <class Window, class Result>
+class TreasureResultOf : public TreasureResultUI {
+  public:
+    void init(const UIArgs& args) override {
+        GameUI::init(args);
+        args_ = readArgs<Result>(args);
+    }
+
+  protected:
+    const char* layout() const override { return Window::kLayout; }
+    std::vector<Row> makeRows() override { return Window::compare(args_.before, args_.after); }
+
+    Result args_;
+};
+
+class TreasureLianHunOKUI : public TreasureResultOf<TreasureLianHunOKUI, TreasureDevelopeUI::LianHunResult> {
   public:
     static constexpr const char* kLayout = "treasure_lianhunOK";
     static constexpr const char* kGoldNote = "金色灵宝精炼到一定等级，开启神器觉醒";
-    void init(const UIArgs& args) override;
     bool soulMode() const;
     // The arrows and sides of the rows, apart from the widgets.
     static std::vector<Row> compare(const TreasureDevelopeUI::LianHunShow& before,
                                     const TreasureDevelopeUI::LianHunShow& after);
 
   protected:
-    const char* layout() const override { return kLayout; }
-    std::vector<Row> makeRows() override { return compare(args_.before, args_.after); }
     void drawHeader(WidgetBinder& binder) override;
     void onClosed() override;
-
-  private:
-    TreasureDevelopeUI::LianHunResult args_;
 };
 
-class TreasureShengHunOKUI : public TreasureResultUI {
+class TreasureShengHunOKUI : public TreasureResultOf<TreasureShengHunOKUI, TreasureDevelopeUI::FuLingResult> {
   public:
     static constexpr const char* kLayout = "treasure_fuling_shenghun";
     static constexpr std::int64_t kTextStage = 8205;
-    void init(const UIArgs& args) override;
     static std::vector<Row> compare(const TreasureDevelopeUI::FuLingShow& before,
                                     const TreasureDevelopeUI::FuLingShow& after);
 
   protected:
-    const char* layout() const override { return kLayout; }
-    std::vector<Row> makeRows() override { return compare(args_.before, args_.after); }
     void drawHeader(WidgetBinder& binder) override;
-
-  private:
-    TreasureDevelopeUI::FuLingResult args_;
 };
 
-class TreasureShengJingOKUI : public TreasureResultUI {
+class TreasureShengJingOKUI
+    : public TreasureResultOf<TreasureShengJingOKUI, TreasureDevelopeUI::FuLingResult> {
   public:
     static constexpr const char* kLayout = "treasure_luling_gold";
-    void init(const UIArgs& args) override;
     static std::vector<Row> compare(const TreasureDevelopeUI::FuLingShow& before,
                                     const TreasureDevelopeUI::FuLingShow& after);
 
   protected:
-    const char* layout() const override { return kLayout; }
-    std::vector<Row> makeRows() override { return compare(args_.before, args_.after); }
     void drawHeader(WidgetBinder& binder) override;
-
-  private:
-    TreasureDevelopeUI::FuLingResult args_;
 };
 
 // The infusion stages of a treasure, opened with (definition id, infusion level).

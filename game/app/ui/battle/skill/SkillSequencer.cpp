@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 #include <random>
 #include <set>
 
@@ -77,6 +78,30 @@ double shownAmount(double param1, double hp) {
         value = 1;
     }
     return hp < 0 ? -std::floor(value) : std::floor(value);
+}
+
+// A hit that only raises its tip, and whether the amount shows with it.
+struct TipOnHit {
+    std::uint32_t type;
+    int tip;
+    bool amount;
+};
+
+const TipOnHit* tipOnHit(std::uint32_t type) {
+    static constexpr TipOnHit kTips[] = {
+        {ET_QuSan, TT_Qusan, false},
+        {ET_BeAttackRecoverHp, TT_SMZG, true},
+        {ET_AttackDouble, TT_Double, true},
+        {ET_BePhysicsAttack, TT_Fantan, true},
+        {ET_BeMagicAttack, TT_Fantan, true},
+        {ET_AttackRecoverHpInc, TT_RecoverHp, true},
+        {ET_LethalEffect, TT_ZhiSi, false},
+        {ET_GodModeByPhysicsAttack, TT_WLMY, false},
+        {ET_GodModeByMagicAttack, TT_FSMY, false},
+    };
+    const auto found = std::find_if(std::begin(kTips), std::end(kTips),
+                                    [type](const TipOnHit& each) { return each.type == type; });
+    return found == std::end(kTips) ? nullptr : found;
 }
 
 }  // namespace
@@ -402,10 +427,7 @@ std::shared_ptr<engine::Node> SkillSequencer::playBuffEffect(const TargetRecord&
     switch (entry.type) {
         case ET_IncAnger:
         case ET_DecAnger:
-            target->setAnger(entry.anger);
-            if (!isInSrcList(entry.pos)) {
-                target->angerWord(entry.type == ET_IncAnger);
-            }
+            showAnger(*target, entry);
             break;
         case ET_RecoverHp:
         case ET_DecHpDirectGodMode:
@@ -939,6 +961,13 @@ void SkillSequencer::playGroup(const std::vector<TargetRecord>& group, const Ski
     }
 }
 
+void SkillSequencer::showAnger(SkillFighter& target, const TargetRecord& entry) const {
+    target.setAnger(entry.anger);
+    if (!isInSrcList(entry.pos)) {
+        target.angerWord(entry.type == ET_IncAnger);
+    }
+}
+
 bool SkillSequencer::playOneHitedEffect(const std::string& movement, std::uint32_t effectId,
                                         const TargetRecord& entry) {
     SkillFighter* target = stage_.fighter(entry.pos);
@@ -956,10 +985,7 @@ bool SkillSequencer::playOneHitedEffect(const std::string& movement, std::uint32
     switch (entry.type) {
         case ET_IncAnger:
         case ET_DecAnger:
-            target->setAnger(entry.anger);
-            if (!isInSrcList(entry.pos)) {
-                target->angerWord(entry.type == ET_IncAnger);
-            }
+            showAnger(*target, entry);
             changesHp = false;
             break;
         case ET_RecoverHp:
@@ -968,28 +994,12 @@ bool SkillSequencer::playOneHitedEffect(const std::string& movement, std::uint32
         case ET_AttackRecoverHpDec:
             showAmount();
             break;
-        case ET_QuSan:
-            target->tip(TT_Qusan, false);
-            break;
         case ET_Cri:
             target->tip(TT_Crit, entry.hp > 0);
             showAmount();
             break;
         case ET_GodModeByAtk:
             target->wuDiWord();
-            break;
-        case ET_BeAttackRecoverHp:
-            target->tip(TT_SMZG, false);
-            showAmount();
-            break;
-        case ET_AttackDouble:
-            target->tip(TT_Double, false);
-            showAmount();
-            break;
-        case ET_BePhysicsAttack:
-        case ET_BeMagicAttack:
-            target->tip(TT_Fantan, false);
-            showAmount();
             break;
         case ET_CriDouble:
             target->tip(TT_Crit, entry.hp > 0);
@@ -1000,20 +1010,13 @@ bool SkillSequencer::playOneHitedEffect(const std::string& movement, std::uint32
             target->tip(TT_Pofang, false);
             changesHp = false;
             break;
-        case ET_AttackRecoverHpInc:
-            target->tip(TT_RecoverHp, false);
-            showAmount();
-            break;
-        case ET_LethalEffect:
-            target->tip(TT_ZhiSi, false);
-            break;
-        case ET_GodModeByPhysicsAttack:
-            target->tip(TT_WLMY, false);
-            break;
-        case ET_GodModeByMagicAttack:
-            target->tip(TT_FSMY, false);
-            break;
         default:
+            if (const TipOnHit* shown = tipOnHit(entry.type)) {
+                target->tip(shown->tip, false);
+                if (shown->amount) {
+                    showAmount();
+                }
+            }
             break;
     }
     if (changesHp && entry.param1 != 0) {

@@ -180,6 +180,8 @@ class SkillSequencer {
     bool playOneHitedEffect(const std::string& movement, std::uint32_t effectId, const TargetRecord& entry);
     int getEffectNum() const;
     bool isInSrcList(int pos) const;
+    // An anger change: the new anger, and its word unless the fighter is one of the casters.
+    void showAnger(SkillFighter& target, const TargetRecord& entry) const;
     std::vector<std::int64_t> getComposIds();
     std::vector<std::uint32_t> getBattleBase();
 

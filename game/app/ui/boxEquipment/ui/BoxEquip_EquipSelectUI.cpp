@@ -38,15 +38,6 @@ std::string attrValueText(double value, double ratio, bool protection) {
 
 }  // namespace boxequipselect
 
-namespace {
-
-engine::Color4B boxSelectQualityColour(std::int64_t quality) {
-    const engine::Color3B colour = baseinfo::qualityColour(quality);
-    return {colour.r, colour.g, colour.b, 255};
-}
-
-}  // namespace
-
 void BoxEquip_EquipSelectUI::init(const UIArgs& uiArgs) {
     GameUI::init(uiArgs);
     const Args args = readArgs<Args>(uiArgs);
@@ -77,22 +68,9 @@ void BoxEquip_EquipSelectUI::build() {
                   {[this] { return rows_.size(); },
                    [this](WidgetBinder& part) {
                        auto cell = std::make_shared<Cell>(Cell{
-                           .name = part.ref<engine::ui::Text>("//Text_name"),
-                           .bg = part.ref<engine::ui::ImageView>("//Image_bg"),
-                           .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
-                           .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
-                           .stage = part.ref<engine::ui::ImageView>("//Image_stage"),
-                           .level = part.ref<engine::ui::Text>("//Text_level"),
-                           .attrName = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
-                               return part.ref<engine::ui::Text>("//Text_attrName" + std::to_string(i + 1));
-                           }),
-                           .attrValue = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
-                               return part.ref<engine::ui::Text>("//Text_attrValue" + std::to_string(i + 1));
-                           }),
+                           .card = BoxEquip_WeaponCard::bind(part),
                            .bonusPanel = part.ref<engine::Node>("//Panel_bonus"),
                            .bonus = part.ref<engine::ui::Text>("//Text_bonus"),
-                           .inBattle = part.ref<engine::Node>("//Image_yishangzhen"),
-                           .protecting = part.ref<engine::Node>("//Image_hutizhong"),
                            .choose = part.ref<engine::ui::Widget>("//Button_choose"),
                        });
                        Cell* handle = cell.get();
@@ -136,33 +114,15 @@ void BoxEquip_EquipSelectUI::fill(Cell& cell, std::size_t row) {
         return;
     }
     const pkt::AQItem& item = rows_[row];
-    const std::int64_t quality = S::getBoxEquipQualityByDefineid(item.defineid);
-    cell.name->setString(S::getBoxEquipNameByDefineid(item.defineid));
-    cell.name->setTextColor(boxSelectQualityColour(quality));
-    UIExtends::setImage(cell.bg, baseinfo::qualityBackground(quality), false);
-    UIExtends::setImage(cell.frame, baseinfo::qualityFrame(quality), false);
-    UIExtends::setImage(cell.icon, S::getBoxIconFullPathByUUID(item.uuid), false);
-    const auto stage = static_cast<std::size_t>(std::clamp<std::int64_t>(item.stage, 0, 5));
-    UIExtends::setImage(cell.stage, std::string(GlobaVar::ColorAnqi[stage]), false);
-    cell.level->setString(GlobalFun::getConsStr(kTextLevel, S::boxEquipLevelToShowLevel(item.level)));
     const double ratio = S::calculateBoxEquipUpStagePlusAttr(item.defineid, item.stage).value;
-    const std::vector<S::AttrEntry> attrs = S::calculateBoxEquipPorperty(item.uuid);
-    for (std::size_t i = 0; i < 4; ++i) {
-        const bool used = i < attrs.size();
-        cell.attrName[i]->setVisible(used);
-        cell.attrValue[i]->setVisible(used);
-        if (used) {
-            cell.attrName[i]->setString(attrs[i].proName);
-            cell.attrValue[i]->setString(boxequipselect::attrValueText(attrs[i].value, ratio, protection()));
-        }
-    }
+    cell.card.draw(item, [this, ratio](double value) {
+        return boxequipselect::attrValueText(value, ratio, protection());
+    });
+    cell.card.level->setString(GlobalFun::getConsStr(kTextLevel, S::boxEquipLevelToShowLevel(item.level)));
     cell.bonusPanel->setVisible(protection());
     cell.bonus->setString(gamedata::formatText("%.1f%%", {ratio * 100}));
-    const bool battle = S::isBoxEquipOnBattle(item.uuid);
-    const bool protecting = S::isBoxEquipOnEquip(item.uuid);
-    cell.inBattle->setVisible(battle);
-    cell.protecting->setVisible(protecting);
-    UIExtends::setBtnStateEnable(cell.choose, !battle && !protecting);
+    UIExtends::setBtnStateEnable(cell.choose,
+                                 !S::isBoxEquipOnBattle(item.uuid) && !S::isBoxEquipOnEquip(item.uuid));
 }
 
 void BoxEquip_EquipSelectUI::choose(std::size_t row) {

@@ -3,6 +3,7 @@
 #include "app/public/AQPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_WeaponCard.h"
 #include "app/ui/common/LineupServices.h"
 #include "app/ui/helper/ClonedRows.h"
 
@@ -50,18 +51,9 @@ class BoxEquip_EquipSelectUI : public GameUI {
 
   private:
     struct Cell {
-        WidgetRef<engine::ui::Text> name;
-        WidgetRef<engine::ui::ImageView> bg;
-        WidgetRef<engine::ui::ImageView> frame;
-        WidgetRef<engine::ui::ImageView> icon;
-        WidgetRef<engine::ui::ImageView> stage;
-        WidgetRef<engine::ui::Text> level;
-        std::array<WidgetRef<engine::ui::Text>, 4> attrName;
-        std::array<WidgetRef<engine::ui::Text>, 4> attrValue;
+        BoxEquip_WeaponCard card;
         WidgetRef<engine::Node> bonusPanel;
         WidgetRef<engine::ui::Text> bonus;
-        WidgetRef<engine::Node> inBattle;
-        WidgetRef<engine::Node> protecting;
         WidgetRef<engine::ui::Widget> choose;
         std::size_t row = 0;
     };

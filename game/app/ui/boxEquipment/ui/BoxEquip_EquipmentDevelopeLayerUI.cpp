@@ -11,6 +11,7 @@
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_WeaponCard.h"
 #include "app/ui/common/FullLightUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
@@ -85,18 +86,8 @@ std::string percentText(const char* pattern, double fraction) {
     return gamedata::formatText(pattern, {fraction * 100});
 }
 
-engine::Color4B qualityText(std::int64_t quality) {
-    const engine::Color3B colour = baseinfo::qualityColour(quality);
-    return {colour.r, colour.g, colour.b, 255};
-}
-
 std::string numberText(double value) {
     return GlobalFun::GetWan(value);
-}
-
-std::string stageImage(std::int64_t stage) {
-    const auto index = static_cast<std::size_t>(std::clamp<std::int64_t>(stage, 0, 5));
-    return std::string(GlobaVar::ColorAnqi[index]);
 }
 
 }  // namespace
@@ -360,7 +351,7 @@ void BoxEquip_EquipmentDevelopeLayerUI::drawCosts(const std::vector<S::CostEntry
         UIExtends::setImage(slot.icon, shown.icon, false);
         UIExtends::setImage(slot.frame, GlobalFun::getQuilityBorder(shown.color), false);
         slot.name->setString(shown.name);
-        slot.name->setTextColor(qualityText(shown.color));
+        slot.name->setTextColor(boxQualityColour(shown.color));
     }
 }
 
@@ -369,9 +360,9 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateStageUpPage() {
     const std::int64_t stage = item.stage;
     const std::int64_t quality = S::getBoxEquipQualityByDefineid(item.defineid);
     const std::string name = S::getBoxEquipNameByDefineid(item.defineid);
-    UIExtends::setImage(w_->stageImage, stageImage(stage), false);
+    UIExtends::setImage(w_->stageImage, boxStageImage(stage), false);
     w_->title->setString(name);
-    w_->title->setTextColor(qualityText(quality));
+    w_->title->setTextColor(boxQualityColour(quality));
     const std::vector<std::int64_t> skills = S::getBoxEquipSkillList(item.defineid);
     const auto skillAt = [&](std::int64_t entry) -> std::optional<std::int64_t> {
         return entry >= 1 && static_cast<std::size_t>(entry) <= skills.size()
@@ -398,7 +389,7 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateStageUpPage() {
         return nullptr;
     };
     w_->curName->setString(name + "+" + std::to_string(stage));
-    w_->curName->setTextColor(qualityText(quality));
+    w_->curName->setTextColor(boxQualityColour(quality));
     if (stage >= 1) {
         const S::StageEntry* row = rowOf(stage);
         w_->curDes->setString(row != nullptr ? row->upDescription : "");
@@ -417,9 +408,9 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateStageUpPage() {
         setGlow(w_->jj, false);
         return;
     }
-    UIExtends::setImage(w_->nextStageImage, stageImage(stage + 1), false);
+    UIExtends::setImage(w_->nextStageImage, boxStageImage(stage + 1), false);
     w_->nextName->setString(name + "+" + std::to_string(stage + 1));
-    w_->nextName->setTextColor(qualityText(quality));
+    w_->nextName->setTextColor(boxQualityColour(quality));
     const S::StageEntry* next = rowOf(stage + 1);
     w_->nextDes->setString(next != nullptr ? next->upDescription : "");
     if (next != nullptr) {

@@ -78,16 +78,6 @@ constexpr engine::Color4B kBoxMainActiveGreen{GlobaVar::AboutFont::commonGreen.r
                                               GlobaVar::AboutFont::commonGreen.g,
                                               GlobaVar::AboutFont::commonGreen.b, 255};
 
-engine::Color4B boxMainQualityColour(std::int64_t quality) {
-    const engine::Color3B colour = baseinfo::qualityColour(quality);
-    return {colour.r, colour.g, colour.b, 255};
-}
-
-std::string boxMainStageImage(std::int64_t stage) {
-    const auto index = static_cast<std::size_t>(std::clamp<std::int64_t>(stage, 0, 5));
-    return std::string(GlobaVar::ColorAnqi[index]);
-}
-
 }  // namespace
 
 // Two bonuses to a line: the line template cloned per pair.
@@ -192,20 +182,7 @@ void BoxEquip_MainLayerUI::buildWeaponTable() {
             made->addChild(row);
             WidgetBinder part = binderFor(*row, "weapon row");
             auto cell = std::make_shared<WeaponCell>(WeaponCell{
-                .name = part.ref<engine::ui::Text>("//Text_name"),
-                .level = part.ref<engine::ui::Text>("//Text_level"),
-                .stage = part.ref<engine::ui::ImageView>("//Image_stage"),
-                .bg = part.ref<engine::ui::ImageView>("//Image_bg"),
-                .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
-                .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
-                .attrName = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
-                    return part.ref<engine::ui::Text>("//Text_attrName" + std::to_string(i + 1));
-                }),
-                .attrValue = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
-                    return part.ref<engine::ui::Text>("//Text_attrValue" + std::to_string(i + 1));
-                }),
-                .protecting = part.ref<engine::Node>("//Image_hutizhong"),
-                .inBattle = part.ref<engine::Node>("//Image_yishangzhen"),
+                .card = BoxEquip_WeaponCard::bind(part),
                 .show = part.ref<engine::ui::Widget>("//Button_showDetail"),
                 .hide = part.ref<engine::ui::Widget>("//Button_hideDetail"),
                 .menu = part.ref<engine::Node>("//Panel_menu"),
@@ -214,7 +191,7 @@ void BoxEquip_MainLayerUI::buildWeaponTable() {
                 .body = *row,
             });
             WeaponCell* handle = cell.get();
-            GlobalFun::BindClickEventWithCtrl(cell->icon, [this, handle] {
+            GlobalFun::BindClickEventWithCtrl(cell->card.icon, [this, handle] {
                 if (handle->row < weapons_.size()) {
                     showUI(eUI::UI_KnightInfo,
                            LineupOpen::HeroInfo{.guid = weapons_[handle->row].uuid, .isBoxEquipEnter = true});
@@ -380,26 +357,8 @@ void BoxEquip_MainLayerUI::fillWeapon(WeaponCell& cell, std::size_t row) {
     cell.menu->setVisible(expanded);
     cell.show->setVisible(!expanded);
     cell.hide->setVisible(expanded);
-    const std::int64_t quality = S::getBoxEquipQualityByDefineid(item.defineid);
-    cell.name->setString(S::getBoxEquipNameByDefineid(item.defineid));
-    cell.name->setTextColor(boxMainQualityColour(quality));
-    cell.level->setString(std::to_string(S::boxEquipLevelToShowLevel(item.level)));
-    UIExtends::setImage(cell.stage, boxMainStageImage(item.stage), false);
-    UIExtends::setImage(cell.bg, baseinfo::qualityBackground(quality), false);
-    UIExtends::setImage(cell.frame, baseinfo::qualityFrame(quality), false);
-    UIExtends::setImage(cell.icon, S::getBoxIconFullPathByUUID(item.uuid), false);
-    const std::vector<S::AttrEntry> attrs = S::calculateBoxEquipPorperty(item.uuid);
-    for (std::size_t i = 0; i < 4; ++i) {
-        const bool used = i < attrs.size();
-        cell.attrName[i]->setVisible(used);
-        cell.attrValue[i]->setVisible(used);
-        if (used) {
-            cell.attrName[i]->setString(attrs[i].proName);
-            cell.attrValue[i]->setString(std::to_string(engine::floorWhole(attrs[i].value)));
-        }
-    }
-    cell.protecting->setVisible(S::isBoxEquipOnEquip(item.uuid));
-    cell.inBattle->setVisible(S::isBoxEquipOnBattle(item.uuid));
+    cell.card.draw(item, [](double value) { return std::to_string(engine::floorWhole(value)); });
+    cell.card.level->setString(std::to_string(S::boxEquipLevelToShowLevel(item.level)));
 }
 
 void BoxEquip_MainLayerUI::showMenu(std::size_t row) {
@@ -438,7 +397,7 @@ void BoxEquip_MainLayerUI::fillPiece(PieceCell& cell, std::size_t row) {
     UIExtends::setImage(cell.bg, baseinfo::qualityBackground(colour), false);
     UIExtends::setImage(cell.frame, baseinfo::qualityFrame(colour), false);
     cell.name->setString(S::getBoxPieceName(piece));
-    cell.name->setTextColor(boxMainQualityColour(colour));
+    cell.name->setTextColor(boxQualityColour(colour));
     const std::int64_t held = S::getBoxPieceCount(piece);
     const std::int64_t needed = S::getBoxPieceCountNeedForCompose(piece);
     cell.count->setString(std::to_string(held) + "/" + std::to_string(needed));
@@ -521,7 +480,7 @@ void BoxEquip_MainLayerUI::redrawSets() {
             auto* name = memberPart.need<engine::ui::Text>("//Text_name");
             name->setString(S::getBoxEquipNameByDefineid(entry.defineid));
             const std::int64_t quality = S::getBoxEquipQualityByDefineid(entry.defineid);
-            name->setTextColor(boxMainQualityColour(quality >= 1 && quality <= 8 ? quality : 1));
+            name->setTextColor(boxQualityColour(quality >= 1 && quality <= 8 ? quality : 1));
         }
         fillBonusLines(part.need<engine::ui::ListView>("//ListView_bonus"),
                        *part.need<engine::Node>("//Panel_bonusLine"), set.upvalues,

@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_WeaponCard.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/helper/ClonedRows.h"
 
@@ -75,16 +76,7 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
 
   private:
     struct WeaponCell {
-        WidgetRef<engine::ui::Text> name;
-        WidgetRef<engine::ui::Text> level;
-        WidgetRef<engine::ui::ImageView> stage;
-        WidgetRef<engine::ui::ImageView> bg;
-        WidgetRef<engine::ui::ImageView> frame;
-        WidgetRef<engine::ui::ImageView> icon;
-        std::array<WidgetRef<engine::ui::Text>, 4> attrName;
-        std::array<WidgetRef<engine::ui::Text>, 4> attrValue;
-        WidgetRef<engine::Node> protecting;
-        WidgetRef<engine::Node> inBattle;
+        BoxEquip_WeaponCard card;
         WidgetRef<engine::ui::Widget> show;
         WidgetRef<engine::ui::Widget> hide;
         WidgetRef<engine::Node> menu;

@@ -123,17 +123,14 @@ void MatchTenUI::heartbeat(double seconds) {
 
 void MatchTenUI::runStep() {
     stepWanted_ = false;
-    widgets_->marker->setPosition(widgets_->ring[cell_ - 1].panel->getPosition());
-    widgets_->marker->setVisible(true);
     int last = 8;
     if (phase_ == 3) {
         const auto& results = MatchDataPool::get().getTenResult();
         last = results.size() >= 10 ? MatchTables::cellOf(results[9]) : 1;
     }
-    const double delay = MatchWindowParts::lightDelay(phase_, cell_);
-    ++cell_;
-    if (cell_ > last) {
-        cell_ = 1;
+    const auto step =
+        MatchWindowParts::stepLight(widgets_->marker, widgets_->ring[cell_ - 1].panel, phase_, cell_, last);
+    if (step.cameRound) {
         if (phase_ == 1) {
             phase_ = 2;
         } else {
@@ -141,8 +138,7 @@ void MatchTenUI::runStep() {
         }
     }
     if (next_ <= 10) {
-        widgets_->marker->runAction(engine::Sequence::create(
-            engine::DelayTime::create(delay), engine::CallFunc::create([this] { stepWanted_ = true; })));
+        MatchWindowParts::afterOnMarker(widgets_->marker, step.delay, [this] { stepWanted_ = true; });
     }
 }
 
@@ -159,8 +155,7 @@ void MatchTenUI::reveal() {
         phase_ = 3;
     }
     if (last) {
-        widgets_->marker->runAction(engine::Sequence::create(engine::DelayTime::create(0.2),
-                                                             engine::CallFunc::create([this] { finish(); })));
+        MatchWindowParts::afterOnMarker(widgets_->marker, 0.2, [this] { finish(); });
     }
 }
 

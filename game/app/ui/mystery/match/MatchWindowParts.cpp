@@ -11,7 +11,12 @@
 #include "app/ui/mystery/MysteryRewards.h"
 #include "app/ui/mystery/match/MatchTables.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace MatchWindowParts {
 
@@ -151,6 +156,21 @@ bool paysForDraw(GameUI& window, bool single, std::int64_t freeLeft, const Myste
         return false;
     }
     return true;
+}
+
+LightStep stepLight(engine::Node& marker, const engine::Node& lit, int phase, int& cell, int last) {
+    marker.setPosition(lit.getPosition());
+    marker.setVisible(true);
+    const LightStep step{.delay = lightDelay(phase, cell), .cameRound = ++cell > last};
+    if (step.cameRound) {
+        cell = 1;
+    }
+    return step;
+}
+
+void afterOnMarker(engine::Node& marker, double seconds, std::function<void()> then) {
+    marker.runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                              engine::CallFunc::create(std::move(then))));
 }
 
 double lightDelay(int phase, int cell) {

@@ -97,5 +97,14 @@ bool paysForDraw(GameUI& window, bool single, std::int64_t freeLeft, const Myste
 
 // The running light's wait on a cell: speeding up over the first lap, slowing down over the last.
 double lightDelay(int phase, int cell);
+// One step of the running light: the marker onto the lit cell's place, then `cell` on to the next, back to 1
+// past `last`. The wait before the next step, and whether the light came round.
+struct LightStep {
+    double delay = 0;
+    bool cameRound = false;
+};
+LightStep stepLight(engine::Node& marker, const engine::Node& lit, int phase, int& cell, int last);
+// Runs then on the marker's actions after seconds, so that a light that goes with its window calls nothing.
+void afterOnMarker(engine::Node& marker, double seconds, std::function<void()> then);
 
 }  // namespace MatchWindowParts

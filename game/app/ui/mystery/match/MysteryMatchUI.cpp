@@ -186,16 +186,10 @@ void MysteryMatchUI::heartbeat(double seconds) {
 
 void MysteryMatchUI::runStep() {
     stepWanted_ = false;
-    widgets_->marker->setPosition(widgets_->cells[cell_ - 1].panel->getPosition());
-    widgets_->marker->setVisible(true);
-    int last = 8;
-    if (phase_ == 3) {
-        last = MatchTables::cellOf(MatchDataPool::get().getOneResult());
-    }
-    const double delay = MatchWindowParts::lightDelay(phase_, cell_);
-    ++cell_;
-    if (cell_ > last) {
-        cell_ = 1;
+    const int last = phase_ == 3 ? MatchTables::cellOf(MatchDataPool::get().getOneResult()) : 8;
+    const auto step =
+        MatchWindowParts::stepLight(widgets_->marker, widgets_->cells[cell_ - 1].panel, phase_, cell_, last);
+    if (step.cameRound) {
         if (phase_ == 1) {
             phase_ = 2;
         } else if (phase_ == 2) {
@@ -207,8 +201,7 @@ void MysteryMatchUI::runStep() {
             return;
         }
     }
-    widgets_->marker->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::CallFunc::create([this] { stepWanted_ = true; })));
+    MatchWindowParts::afterOnMarker(widgets_->marker, step.delay, [this] { stepWanted_ = true; });
 }
 
 void MysteryMatchUI::showResult() {
@@ -226,11 +219,10 @@ void MysteryMatchUI::showResult() {
         prize = CommonAwardTips::make(static_cast<int>(row->enctype), static_cast<int>(row->id), row->num);
     }
     showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = {prize}});
-    widgets_->marker->runAction(
-        engine::Sequence::create(engine::DelayTime::create(1.0), engine::CallFunc::create([this] {
-                                     widgets_->marker->setVisible(false);
-                                     setCostInfo();
-                                     setBaseInfo();
-                                     widgets_->cover->setVisible(false);
-                                 })));
+    MatchWindowParts::afterOnMarker(widgets_->marker, 1.0, [this] {
+        widgets_->marker->setVisible(false);
+        setCostInfo();
+        setBaseInfo();
+        widgets_->cover->setVisible(false);
+    });
 }
