@@ -11,6 +11,8 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerKit.h"
+#include "devserver/DevServerTables.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -42,45 +44,14 @@ struct EquipDevTables {
     Json refine;
 
     static const EquipDevTables& of(const std::string& folder) {
-        static std::map<std::string, EquipDevTables> loaded;
-        auto [found, made] = loaded.try_emplace(folder);
-        if (made) {
-            const auto read = [&](const char* name) {
-                std::optional<Json> table = readJsonFile(folder + "/" + name + ".json");
-                if (!table || !(table->is_object() || table->is_array())) {
-                    engine::log::error("devserver: equipment table {} is missing or not a table", name);
-                    return Json::object();
-                }
-                return *table;
-            };
-            found->second.base = read("equipmentbase");
-            found->second.prices = read("equip_qianghua");
-            found->second.refine = read("equip_jinglian");
-        }
-        return found->second;
+        return tablesOf<EquipDevTables>(folder, "equipment",
+                                        {{&EquipDevTables::base, "equipmentbase"},
+                                         {&EquipDevTables::prices, "equip_qianghua"},
+                                         {&EquipDevTables::refine, "equip_jinglian"}});
     }
 
-    static const Json* row(const Json& table, std::int64_t key) {
-        if (table.is_array()) {
-            for (const Json& entry : table) {
-                if (entry.is_object() && entry.value("defineid", std::int64_t{-1}) == key) {
-                    return &entry;
-                }
-            }
-            return nullptr;
-        }
-        const auto found = table.find(std::to_string(key));
-        return found != table.end() && found->is_object() ? &*found : nullptr;
-    }
-    static double number(const Json* row, const std::string& key) {
-        if (row == nullptr) {
-            return 0;
-        }
-        const auto found = row->find(key);
-        return found != row->end() && found->is_number() ? found->get<double>() : 0;
-    }
     std::int64_t colourOf(std::uint32_t defineid) const {
-        return static_cast<std::int64_t>(number(row(base, defineid), "color"));
+        return static_cast<std::int64_t>(tableNumber(tableRow(base, defineid), "color"));
     }
 };
 
@@ -103,19 +74,7 @@ bool EquipDevFeature::pushEquipDevKit(const std::map<std::uint32_t, std::uint32_
     if (state == nullptr) {
         return false;
     }
-    pkt::SC_InventoryList changed;
-    changed.operate = "updateone";
-    for (const auto& [id, count] : stacks) {
-        changed.items.push_back({id, state->items[id] += count, 0});
-    }
-    if (!changed.items.empty()) {
-        send(*session, packetId(PktType::S2C_InventoryList), changed);
-    }
-    if (coins != 0) {
-        state->money[RewardType::bind] += coins;
-        send(*session, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{RewardType::bind, coins});
-    }
+    grantKit(*this, *session, *state, stacks, {{RewardType::bind, coins}});
     return true;
 }
 
@@ -157,8 +116,8 @@ void EquipDevFeature::add() {
                std::uint8_t critical = 0;
                double spent = 0;
                for (std::uint32_t step = 0; step < request.times && piece->level < cap; ++step) {
-                   const Json* next = EquipDevTables::row(tables.prices, piece->level + 1);
-                   const double price = EquipDevTables::number(next, column);
+                   const Json* next = tableRow(tables.prices, piece->level + 1);
+                   const double price = tableNumber(next, column.c_str());
                    if (next == nullptr || state.money[RewardType::bind] < price) {
                        break;
                    }
@@ -214,7 +173,7 @@ void EquipDevFeature::add() {
             std::uint32_t pool = piece->jlexp + exp;
             while (piece->jllevel < kRefineCap) {
                 const auto need = static_cast<std::uint32_t>(
-                    EquipDevTables::number(EquipDevTables::row(tables.refine, piece->jllevel + 1), column));
+                    tableNumber(tableRow(tables.refine, piece->jllevel + 1), column.c_str()));
                 if (need == 0 || pool < need) {
                     break;
                 }

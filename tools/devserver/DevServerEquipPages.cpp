@@ -10,6 +10,8 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerKit.h"
+#include "devserver/DevServerTables.h"
 
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -43,47 +45,14 @@ struct PageTables {
     Json commoditys;
 
     static const PageTables& of(const std::string& folder) {
-        static std::map<std::string, PageTables> loaded;
-        auto [found, made] = loaded.try_emplace(folder);
-        if (made) {
-            const auto read = [&](const char* name) {
-                std::optional<Json> table = readJsonFile(folder + "/" + name + ".json");
-                if (!table || !(table->is_object() || table->is_array())) {
-                    engine::log::error("devserver: equipment table {} is missing or not a table", name);
-                    return Json::object();
-                }
-                return *table;
-            };
-            PageTables& tables = found->second;
-            tables.equipmentbase = read("equipmentbase");
-            tables.upstar = read("equip_upstar");
-            tables.jewel = read("equip_jewel");
-            tables.duanjin = read("equip_duanjin");
-            tables.commoditys = read("commoditys");
-        }
-        return found->second;
+        return tablesOf<PageTables>(folder, "equipment",
+                                    {{&PageTables::equipmentbase, "equipmentbase"},
+                                     {&PageTables::upstar, "equip_upstar"},
+                                     {&PageTables::jewel, "equip_jewel"},
+                                     {&PageTables::duanjin, "equip_duanjin"},
+                                     {&PageTables::commoditys, "commoditys"}});
     }
 
-    // A table keyed by `defineid`, or a list of rows that carry it.
-    static const Json* row(const Json& table, std::int64_t key) {
-        if (table.is_array()) {
-            for (const Json& entry : table) {
-                if (entry.is_object() && entry.value("defineid", std::int64_t{-1}) == key) {
-                    return &entry;
-                }
-            }
-            return nullptr;
-        }
-        const auto found = table.find(std::to_string(key));
-        return found != table.end() && found->is_object() ? &*found : nullptr;
-    }
-    static std::int64_t integer(const Json* row, const char* key, std::int64_t fallback = 0) {
-        if (row == nullptr) {
-            return fallback;
-        }
-        const auto found = row->find(key);
-        return found != row->end() && found->is_number() ? found->get<std::int64_t>() : fallback;
-    }
     static double entry(const Json* row, const char* key, std::size_t index) {
         if (row == nullptr || !row->contains(key) || !(*row)[key].is_array() || (*row)[key].size() <= index ||
             !(*row)[key][index].is_number()) {
@@ -92,7 +61,7 @@ struct PageTables {
         return (*row)[key][index].get<double>();
     }
 
-    const Json* piece(std::int64_t defineid) const { return row(equipmentbase, defineid); }
+    const Json* piece(std::int64_t defineid) const { return tableRow(equipmentbase, defineid); }
     // The star-up row that leads to star + 1, or null.
     const Json* starRow(std::int64_t defineid, std::int64_t star) const {
         if (!upstar.is_array()) {
@@ -138,8 +107,8 @@ struct PageTables {
         if (base == nullptr || !jewel.is_object()) {
             return nullptr;
         }
-        const std::string key =
-            base->value("pos", std::string()) + "_" + std::to_string(integer(base, "color"));
+        const std::string key = base->value("pos", std::string()) + "_" +
+                                std::to_string(tableNumber<std::int64_t>(base, "color"));
         const auto found = jewel.find(key);
         return found != jewel.end() && found->is_object() ? &*found : nullptr;
     }
@@ -289,7 +258,7 @@ void EquipPagesFeature::add() {
                        reply.addexp = static_cast<std::uint32_t>(
                            PageTables::entry(row, "addexp", static_cast<std::size_t>(way - 1)));
                        star.upstarexp += reply.addexp;
-                       if (star.upstarexp >= PageTables::integer(row, "equip_maxexp", 1)) {
+                       if (star.upstarexp >= tableNumber<std::int64_t>(row, "equip_maxexp", 1)) {
                            ++star.upstarlevel;
                            star.upstarexp = 0;
                            star.upstarlucky = 0;
@@ -322,7 +291,7 @@ void EquipPagesFeature::add() {
                 }
                 pkt::EquipJewelData& jewel = piece->jewel;
                 const Json& stages = (*row)["Upgrade"];
-                const auto holes = static_cast<std::uint32_t>(PageTables::integer(row, "HoleCount", 4));
+                const auto holes = static_cast<std::uint32_t>(tableNumber<std::int64_t>(row, "HoleCount", 4));
                 std::map<std::uint32_t, std::uint32_t> spent;
                 for (std::uint32_t i = 0; i < request.times && jewel.upgradelevel < stages.size(); ++i) {
                     const Json& stage = stages[jewel.upgradelevel];
@@ -373,12 +342,12 @@ void EquipPagesFeature::add() {
                    const PageTables& tables = PageTables::of(folder);
                    const Json* base = piece == nullptr ? nullptr : tables.piece(piece->defineid);
                    // No reply on a refusal: the client's forge button waits for the waiting layer's time-out.
-                   if (base == nullptr || PageTables::integer(base, "color") < 6 || piece->exdata.empty() ||
-                       piece->exdata.front().upstarlevel < 5) {
+                   if (base == nullptr || tableNumber<std::int64_t>(base, "color") < 6 ||
+                       piece->exdata.empty() || piece->exdata.front().upstarlevel < 5) {
                        refuse(session, "该装备不能煅金");
                        return;
                    }
-                   const Json* row = PageTables::row(tables.duanjin, piece->djlevel + 1);
+                   const Json* row = tableRow(tables.duanjin, piece->djlevel + 1);
                    if (row == nullptr) {
                        refuse(session, "已经煅金至最高级");
                        return;
@@ -388,7 +357,8 @@ void EquipPagesFeature::add() {
                        use != row->end() && use->is_array() && !use->empty()) {
                        addCosts(cost, Json::array({use->front()}), "id", "num");
                    }
-                   if (const auto fragments = static_cast<std::uint32_t>(PageTables::integer(row, "piece"));
+                   if (const auto fragments =
+                           static_cast<std::uint32_t>(tableNumber<std::int64_t>(row, "piece"));
                        fragments > 0) {
                        cost[tables.fragmentOf(piece->defineid)] += fragments;
                    }
@@ -398,8 +368,8 @@ void EquipPagesFeature::add() {
                    }
                    spend(session, state, cost, RewardType::bind, 0);
                    ++piece->djlevel;
-                   if (PageTables::row(tables.duanjin, piece->djlevel + 1) == nullptr) {
-                       if (const std::int64_t gold = PageTables::integer(base, "goldID"); gold > 0) {
+                   if (tableRow(tables.duanjin, piece->djlevel + 1) == nullptr) {
+                       if (const std::int64_t gold = tableNumber<std::int64_t>(base, "goldID"); gold > 0) {
                            piece->defineid = static_cast<std::uint32_t>(gold);
                        }
                    }
@@ -433,17 +403,8 @@ bool EquipPagesFeature::pushEquipPagesKit() {
     send(*session, packetId(PktType::S2C_InventoryEquipmentList),
          pkt::SC_InventoryEquipmentList{"updateone", {star, forge}});
     RoleState& state = stateOf(*role);
-    pkt::SC_InventoryList items{"updateone", {}};
-    for (const auto& [id, count] : std::map<std::uint32_t, std::uint32_t>{
-             {kMaterial, 500}, {kForgeMaterial, 500}, {kWeaponFragment, 100}}) {
-        items.items.push_back({id, state.items[id] += count, 0});
-    }
-    send(*session, packetId(PktType::S2C_InventoryList), items);
-    for (const auto& [type, amount] :
-         std::map<std::uint32_t, double>{{RewardType::bind, 200000}, {RewardType::unbind, 1000}}) {
-        state.money[type] += amount;
-        send(*session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, amount});
-    }
+    grantKit(*this, *session, state, {{kMaterial, 500}, {kForgeMaterial, 500}, {kWeaponFragment, 100}},
+             {{RewardType::bind, 200000}, {RewardType::unbind, 1000}});
     return true;
 }
 

@@ -9,6 +9,8 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerKit.h"
+#include "devserver/DevServerTables.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -57,47 +59,13 @@ struct GrowthTables {
     Json hunge;
 
     static const GrowthTables& of(const std::string& folder) {
-        static std::map<std::string, GrowthTables> loaded;
-        auto [found, made] = loaded.try_emplace(folder);
-        if (made) {
-            const auto read = [&](const char* name) {
-                std::optional<Json> table = readJsonFile(folder + "/" + name + ".json");
-                if (!table || !(table->is_object() || table->is_array())) {
-                    engine::log::error("devserver: growth table {} is missing or not a table", name);
-                    return Json::object();
-                }
-                return *table;
-            };
-            GrowthTables& tables = found->second;
-            tables.partnerbase = read("partnerbase");
-            tables.shengji = read("partnershengji");
-            tables.factor = read("partnerfactor");
-            tables.tianming = read("partnertianming");
-            tables.star = read("partnerpystar");
-            tables.hunge = read("partnerpyhunge");
-        }
-        return found->second;
-    }
-
-    // A table is keyed by `defineid`, or a list of rows that carry it.
-    static const Json* row(const Json& table, std::int64_t key) {
-        if (table.is_array()) {
-            for (const Json& entry : table) {
-                if (entry.is_object() && entry.value("defineid", std::int64_t{-1}) == key) {
-                    return &entry;
-                }
-            }
-            return nullptr;
-        }
-        const auto found = table.find(std::to_string(key));
-        return found != table.end() && found->is_object() ? &*found : nullptr;
-    }
-    static double number(const Json* row, const char* key, double fallback = 0) {
-        if (row == nullptr) {
-            return fallback;
-        }
-        const auto found = row->find(key);
-        return found != row->end() && found->is_number() ? found->get<double>() : fallback;
+        return tablesOf<GrowthTables>(folder, "growth",
+                                      {{&GrowthTables::partnerbase, "partnerbase"},
+                                       {&GrowthTables::shengji, "partnershengji"},
+                                       {&GrowthTables::factor, "partnerfactor"},
+                                       {&GrowthTables::tianming, "partnertianming"},
+                                       {&GrowthTables::star, "partnerpystar"},
+                                       {&GrowthTables::hunge, "partnerpyhunge"}});
     }
 };
 
@@ -181,64 +149,64 @@ void GrowthFeature::add() {
         return true;
     };
 
-    served(
-        PktType::C2S_PartnerUpgrade,
-        std::function([=, this](Session& session, const pkt::CS_PartnerUpgrade& request) {
-            const Subject subject = subjectOf(session, request.uuid);
-            if (subject.hero == nullptr || isMainKind(subject.hero->defineid) ||
-                request.costuuidlist.empty()) {
-                refuse(session, "无法升级");
-                return;
-            }
-            const GrowthTables& tables = GrowthTables::of(folder);
-            auto& heroes = growthHeroesOf(*subject.role);
-            const LineupState& lineup = lineupOf(*subject.role);
-            std::int64_t gained = 0;
-            const std::set<std::string> materials(request.costuuidlist.begin(), request.costuuidlist.end());
-            for (const std::string& uuid : materials) {
-                const auto found = heroes.find(uuid);
-                bool inLineup = false;
-                for (const auto& slots : lineup.slots) {
-                    inLineup = inLineup || std::find(slots.begin(), slots.end(), uuid) != slots.end();
-                }
-                if (found == heroes.end() || uuid == request.uuid || inLineup) {
-                    refuse(session, "材料武将不可用");
-                    return;
-                }
-                const Json* kind = GrowthTables::row(tables.partnerbase, found->second.defineid);
-                gained += static_cast<std::int64_t>(GrowthTables::number(kind, "baseexp")) +
-                          found->second.curexp + 100 * (found->second.level - 1);
-            }
-            if (!spend(session, *subject.state, {}, static_cast<double>(gained))) {
-                refuse(session, "魂币不足");
-                return;
-            }
-            pkt::InventoryPartner& hero = *subject.hero;
-            const Json* kind = GrowthTables::row(tables.partnerbase, hero.defineid);
-            const std::string column =
-                "exp_color" + std::to_string(static_cast<int>(GrowthTables::number(kind, "color")));
-            std::int64_t exp = static_cast<std::int64_t>(hero.curexp) + gained;
-            while (hero.level < subject.role->level) {
-                const auto need = static_cast<std::int64_t>(
-                    GrowthTables::number(GrowthTables::row(tables.shengji, hero.level + 1), column.c_str()));
-                if (need <= 0 || exp < need) {
-                    break;
-                }
-                exp -= need;
-                ++hero.level;
-            }
-            hero.curexp = static_cast<std::uint32_t>(exp);
-            engine::log::info("devserver: {} gains {} experience: level {} ({} left)", hero.uuid, gained,
-                              hero.level, exp);
-            sendHero(session, "updateone", hero);
-            for (const std::string& uuid : materials) {
-                heroes.erase(uuid);
-                send(session, packetId(PktType::SC_InvertoryItemDel),
-                     pkt::SC_InvertoryItemDel{ItemShowType::partner, uuid});
-            }
-            send(session, packetId(PktType::S2C_PartnerUpgrade),
-                 pkt::SC_PartnerUpgrade{hero.uuid, hero.level, hero.curexp});
-        }));
+    served(PktType::C2S_PartnerUpgrade,
+           std::function([=, this](Session& session, const pkt::CS_PartnerUpgrade& request) {
+               const Subject subject = subjectOf(session, request.uuid);
+               if (subject.hero == nullptr || isMainKind(subject.hero->defineid) ||
+                   request.costuuidlist.empty()) {
+                   refuse(session, "无法升级");
+                   return;
+               }
+               const GrowthTables& tables = GrowthTables::of(folder);
+               auto& heroes = growthHeroesOf(*subject.role);
+               const LineupState& lineup = lineupOf(*subject.role);
+               std::int64_t gained = 0;
+               const std::set<std::string> materials(request.costuuidlist.begin(),
+                                                     request.costuuidlist.end());
+               for (const std::string& uuid : materials) {
+                   const auto found = heroes.find(uuid);
+                   bool inLineup = false;
+                   for (const auto& slots : lineup.slots) {
+                       inLineup = inLineup || std::find(slots.begin(), slots.end(), uuid) != slots.end();
+                   }
+                   if (found == heroes.end() || uuid == request.uuid || inLineup) {
+                       refuse(session, "材料武将不可用");
+                       return;
+                   }
+                   const Json* kind = tableRow(tables.partnerbase, found->second.defineid);
+                   gained += static_cast<std::int64_t>(tableNumber(kind, "baseexp")) + found->second.curexp +
+                             100 * (found->second.level - 1);
+               }
+               if (!spend(session, *subject.state, {}, static_cast<double>(gained))) {
+                   refuse(session, "魂币不足");
+                   return;
+               }
+               pkt::InventoryPartner& hero = *subject.hero;
+               const Json* kind = tableRow(tables.partnerbase, hero.defineid);
+               const std::string column =
+                   "exp_color" + std::to_string(static_cast<int>(tableNumber(kind, "color")));
+               std::int64_t exp = static_cast<std::int64_t>(hero.curexp) + gained;
+               while (hero.level < subject.role->level) {
+                   const auto need = static_cast<std::int64_t>(
+                       tableNumber(tableRow(tables.shengji, hero.level + 1), column.c_str()));
+                   if (need <= 0 || exp < need) {
+                       break;
+                   }
+                   exp -= need;
+                   ++hero.level;
+               }
+               hero.curexp = static_cast<std::uint32_t>(exp);
+               engine::log::info("devserver: {} gains {} experience: level {} ({} left)", hero.uuid, gained,
+                                 hero.level, exp);
+               sendHero(session, "updateone", hero);
+               for (const std::string& uuid : materials) {
+                   heroes.erase(uuid);
+                   send(session, packetId(PktType::SC_InvertoryItemDel),
+                        pkt::SC_InvertoryItemDel{ItemShowType::partner, uuid});
+               }
+               send(session, packetId(PktType::S2C_PartnerUpgrade),
+                    pkt::SC_PartnerUpgrade{hero.uuid, hero.level, hero.curexp});
+           }));
 
     served(
         PktType::C2S_PartnerTupo,
@@ -250,10 +218,10 @@ void GrowthFeature::add() {
             }
             pkt::InventoryPartner& hero = *subject.hero;
             const GrowthTables& tables = GrowthTables::of(folder);
-            const Json* kind = GrowthTables::row(tables.partnerbase, hero.defineid);
+            const Json* kind = tableRow(tables.partnerbase, hero.defineid);
             const std::size_t top =
                 kind != nullptr && kind->contains("tianfu") ? (*kind)["tianfu"].size() : 0;
-            const Json* step = GrowthTables::row(tables.factor, hero.tplevel + 1);
+            const Json* step = tableRow(tables.factor, hero.tplevel + 1);
             // A refusal answers with the level unchanged, so that the client's wait and lock end.
             const auto refuseStep = [&](const std::string& text) {
                 refuse(session, text);
@@ -264,7 +232,7 @@ void GrowthFeature::add() {
                 refuseStep("已突破到最高级");
                 return;
             }
-            if (hero.level < GrowthTables::number(step, "minlevel")) {
+            if (hero.level < tableNumber(step, "minlevel")) {
                 refuseStep("武将等级不足");
                 return;
             }
@@ -284,8 +252,7 @@ void GrowthFeature::add() {
                 refuseStep("同名武将不足");
                 return;
             }
-            if (!spend(session, *subject.state, {{kBreakthroughStone, stones}},
-                       GrowthTables::number(step, "bind"))) {
+            if (!spend(session, *subject.state, {{kBreakthroughStone, stones}}, tableNumber(step, "bind"))) {
                 refuseStep("突破石或魂币不足");
                 return;
             }
@@ -307,14 +274,13 @@ void GrowthFeature::add() {
                    return;
                }
                pkt::InventoryPartner& hero = *subject.hero;
-               const Json* row = GrowthTables::row(GrowthTables::of(folder).tianming, hero.tmlevel);
+               const Json* row = tableRow(GrowthTables::of(folder).tianming, hero.tmlevel);
                if (row == nullptr) {
                    refuse(session, "天命已满");
                    return;
                }
                if (!spend(session, *subject.state,
-                          {{kDestinyStone, static_cast<std::uint32_t>(GrowthTables::number(row, "peruse"))}},
-                          0)) {
+                          {{kDestinyStone, static_cast<std::uint32_t>(tableNumber(row, "peruse"))}}, 0)) {
                    refuse(session, "天命石不足");
                    return;
                }
@@ -323,7 +289,7 @@ void GrowthFeature::add() {
                    hero.tmday = day;
                    hero.tmexp = 0;
                }
-               const auto full = static_cast<std::uint32_t>(GrowthTables::number(row, "maxexp", 4));
+               const auto full = static_cast<std::uint32_t>(tableNumber(row, "maxexp", 4));
                hero.tmexp += std::max<std::uint32_t>(1, full / 4);
                std::uint8_t raised = 0;
                if (hero.tmexp >= full) {
@@ -375,7 +341,7 @@ void GrowthFeature::add() {
         }
         const GrowthTables& tables = GrowthTables::of(folder);
         const Json* row = *level < kMaxLevel
-                              ? GrowthTables::row(star ? tables.star : tables.hunge, base * 1000 + *level + 1)
+                              ? tableRow(star ? tables.star : tables.hunge, base * 1000 + *level + 1)
                               : nullptr;
         if (row == nullptr) {
             return kErrNoRow;
@@ -391,8 +357,8 @@ void GrowthFeature::add() {
         if (!spend(session, *subject.state, cost, 0)) {
             return kErrShort;
         }
-        *exp = static_cast<std::uint16_t>(*exp + GrowthTables::number(row, "addexp", 1));
-        if (*exp >= GrowthTables::number(row, "maxexp", 1)) {
+        *exp = static_cast<std::uint16_t>(*exp + tableNumber(row, "addexp", 1));
+        if (*exp >= tableNumber(row, "maxexp", 1)) {
             ++*level;
             *exp = 0;
         }
@@ -488,16 +454,9 @@ bool GrowthFeature::pushGrowthKit() {
         added.items.push_back(material);
     }
     send(*session, packetId(PktType::S2C_InventoryPartnerList), added);
-    pkt::SC_InventoryList items{"updateone", {}};
-    for (const auto& [id, count] : std::map<std::uint32_t, std::uint32_t>{
-             {kBreakthroughStone, 100}, {kDestinyStone, 20}, {kStarStone, 10}, {kWashStone, 5}}) {
-        items.items.push_back({id, state.items[id] += count, 0});
-    }
-    send(*session, packetId(PktType::S2C_InventoryList), items);
-    constexpr double kCoins = 100000;
-    state.money[RewardType::bind] += kCoins;
-    send(*session, packetId(PktType::S2C_PlayerMoneyModify),
-         pkt::SC_PlayerMoneyModify{RewardType::bind, kCoins});
+    grantKit(*this, *session, state,
+             {{kBreakthroughStone, 100}, {kDestinyStone, 20}, {kStarStone, 10}, {kWashStone, 5}},
+             {{RewardType::bind, 100000}});
     return true;
 }
 

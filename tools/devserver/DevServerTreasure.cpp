@@ -114,6 +114,21 @@ bool giveTreasure(DevServer& server, pkt::InventoryFabao treasure) {
 
 namespace {
 
+// The role's treasure record and its piece `uuid`: both null without a role, the piece null when not held.
+struct HeldTreasure {
+    TreasureRole* record = nullptr;
+    pkt::InventoryFabao* piece = nullptr;
+};
+
+HeldTreasure heldTreasure(DevServer& server, const Character* role, const std::string& uuid) {
+    if (role == nullptr) {
+        return {};
+    }
+    TreasureRole& record = treasure::roleOf(server, role->guid);
+    const auto found = record.treasures.find(uuid);
+    return {&record, found != record.treasures.end() ? &found->second : nullptr};
+}
+
 class TreasureFeature final : public Feature {
   public:
     using Feature::Feature;
@@ -219,10 +234,9 @@ void TreasureFeature::add() {
                                                                              const pkt::CS_FabaoQianghua&
                                                                                  request) {
         const Character* role = roleOf(s);
-        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
-        const auto main = record != nullptr ? record->treasures.find(request.uuid)
-                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
-        if (record == nullptr || main == record->treasures.end() || !*strengthenRows || !*treasureRows) {
+        const HeldTreasure held = heldTreasure(*this, role, request.uuid);
+        TreasureRole* record = held.record;
+        if (held.piece == nullptr || !*strengthenRows || !*treasureRows) {
             pkt::SC_InventoryFabaoList unchanged{"qianghua", {}};
             send(s, packetId(PktType::S2C_InventoryFabaoList), unchanged);
             return;
@@ -239,7 +253,7 @@ void TreasureFeature::add() {
         RoleState& wallet = stateOf(*role);
         if (wallet.money[RewardType::bind] < fed) {
             send(s, packetId(PktType::S2C_InventoryFabaoList),
-                 pkt::SC_InventoryFabaoList{"qianghua", {main->second}});
+                 pkt::SC_InventoryFabaoList{"qianghua", {*held.piece}});
             return;
         }
         wallet.money[RewardType::bind] -= fed;
@@ -251,7 +265,7 @@ void TreasureFeature::add() {
             send(s, packetId(PktType::SC_InvertoryItemDel),
                  pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
         }
-        pkt::InventoryFabao& grown = main->second;
+        pkt::InventoryFabao& grown = *held.piece;
         const nlohmann::json& row =
             (*treasureRows)->value(std::to_string(grown.defineid), nlohmann::json::object());
         const std::string column = "exp_color" + std::to_string(row.value("color", 2));
@@ -419,14 +433,13 @@ void TreasureFeature::add() {
                                                                                 const pkt::CS_FabaoJinglian&
                                                                                     request) {
         const Character* role = roleOf(s);
-        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
-        const auto main = record != nullptr ? record->treasures.find(request.uuid)
-                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
-        if (record == nullptr || main == record->treasures.end()) {
+        const HeldTreasure held = heldTreasure(*this, role, request.uuid);
+        TreasureRole* record = held.record;
+        if (held.piece == nullptr) {
             send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"jianlian", {}});
             return;
         }
-        pkt::InventoryFabao& refined = main->second;
+        pkt::InventoryFabao& refined = *held.piece;
         const std::uint32_t color = colourOf(refined.defineid);
         const std::uint32_t step = refined.jllevel + 1;
         const std::string q = std::to_string(color);
@@ -472,16 +485,14 @@ void TreasureFeature::add() {
         static constexpr std::pair<std::uint32_t, std::uint32_t> kPairs[] = {
             {11013, 11017}, {11014, 11018}, {11015, 11019}, {11016, 11020}};
         const Character* role = roleOf(s);
-        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
-        const auto main = record != nullptr ? record->treasures.find(request.fabaouuid)
-                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
+        const HeldTreasure held = heldTreasure(*this, role, request.fabaouuid);
         pkt::SC_FabaoUpColorRet reply{1, request.fabaouuid};
-        if (record == nullptr || main == record->treasures.end()) {
+        if (held.piece == nullptr) {
             send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"upcolor", {}});
             send(s, packetId(PktType::SC_FabaoUpColorRet), reply);
             return;
         }
-        pkt::InventoryFabao& changed = main->second;
+        pkt::InventoryFabao& changed = *held.piece;
         const auto pair = std::find_if(std::begin(kPairs), std::end(kPairs),
                                        [&](const auto& p) { return p.first == changed.defineid; });
         const double price =
@@ -506,14 +517,12 @@ void TreasureFeature::add() {
                                                                         Session& s,
                                                                         const pkt::CS_FabaoHuaHun& request) {
         const Character* role = roleOf(s);
-        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
-        const auto main = record != nullptr ? record->treasures.find(request.uuid)
-                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
-        if (record == nullptr || main == record->treasures.end() || worn(*role, request.uuid)) {
+        const HeldTreasure held = heldTreasure(*this, role, request.uuid);
+        if (held.piece == nullptr || worn(*role, request.uuid)) {
             engine::log::info("devserver: soul transform of {} refused; not answered", request.uuid);
             return;
         }
-        pkt::InventoryFabao& changed = main->second;
+        pkt::InventoryFabao& changed = *held.piece;
         const std::uint32_t color = colourOf(changed.defineid);
         const std::uint32_t destination = treasureColumn(*soulRows, changed.defineid, "dest_defineid");
         const std::uint32_t base = treasureColumn(*soulRows, changed.defineid, "unbind");
@@ -621,14 +630,13 @@ void TreasureFeature::add() {
                                                                         Session& s,
                                                                         const pkt::CS_FabaoFuLing& request) {
         const Character* role = roleOf(s);
-        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
-        const auto main = record != nullptr ? record->treasures.find(request.uuid)
-                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
-        if (record == nullptr || main == record->treasures.end()) {
+        const HeldTreasure held = heldTreasure(*this, role, request.uuid);
+        TreasureRole* record = held.record;
+        if (held.piece == nullptr) {
             send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"fuling", {}});
             return;
         }
-        pkt::InventoryFabao& infused = main->second;
+        pkt::InventoryFabao& infused = *held.piece;
         const nlohmann::json* row = tableRow(*fulingRows, infused.fllevel + 1);
         if (colourOf(infused.defineid) != 6 || row == nullptr ||
             !pay(s, *role, *record, request.uuid,
@@ -646,14 +654,13 @@ void TreasureFeature::add() {
                                                                             const pkt::CS_FaBaoDuanCai&
                                                                                 request) {
         const Character* role = roleOf(s);
-        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
-        const auto main = record != nullptr ? record->treasures.find(request.uuid)
-                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
-        if (record == nullptr || main == record->treasures.end()) {
+        const HeldTreasure held = heldTreasure(*this, role, request.uuid);
+        TreasureRole* record = held.record;
+        if (held.piece == nullptr) {
             send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"duancai", {}});
             return;
         }
-        pkt::InventoryFabao& tempered = main->second;
+        pkt::InventoryFabao& tempered = *held.piece;
         const nlohmann::json* row = tableRow(*temperRows, tempered.dclevel + 1);
         if (colourOf(tempered.defineid) != 7 || row == nullptr ||
             !pay(s, *role, *record, request.uuid, costsOf(*row, {"Expend"}, "id", "num", "enctype"))) {
