@@ -15,6 +15,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
@@ -180,16 +181,7 @@ void ArenaFeature::add() {
         return entry;
     };
     const auto pushEnergy = [this](Session& session, const ArenaRole& arena) {
-        pkt::SC_PlayerAutoInc counters;
-        counters.operate = "update";
-        for (const pkt::AutoIncValue& counter : characterTemplate().counters.AutoIncList) {
-            if (counter.oritype == kEnergyCounter) {
-                pkt::AutoIncValue changed = counter;
-                changed.curcount = arena.energy;
-                counters.AutoIncList.push_back(changed);
-            }
-        }
-        send(session, packetId(PktType::S2C_PlayerAutoInc), counters);
+        pushCounter(*this, session, kEnergyCounter, arena.energy);
     };
     const auto pay = [this](Session& session, const Character& role,
                             const std::vector<pkt::ArenaRewardItem>& rewards) {

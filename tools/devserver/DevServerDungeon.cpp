@@ -6,6 +6,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
@@ -130,69 +131,63 @@ void DungeonFeature::add() {
         const RoleState& state = stateOf(*role);
         send(session, packetId(PktType::S2C_BattleQueue), state.lastBattle.value_or(battleFor(*role)));
     });
-    addRoute(packetId(PktType::CS_UpClearnFlagInit), [this](Session& session, const Frame&) {
-        if (SweepSettings* state = roleFeatureState<SweepSettings>(session)) {
-            send(session, packetId(PktType::SC_UpClearnFlagInit),
-                 pkt::SC_UpClearnFlagInit{state->sweepCheck, state->sweepAutoSell});
-        }
-    });
-    addRoute(packetId(PktType::CS_UpSetClearnFlag), [this](Session& session, const Frame& frame) {
-        const auto request = decodeFrame<pkt::CS_UpSetClearnFlag>(frame);
-        SweepSettings* state = roleFeatureState<SweepSettings>(session);
-        if (!request || state == nullptr) {
-            return;
-        }
-        state->sweepCheck = request->IsCheck;
-        state->sweepAutoSell = request->IsAutoSela;
-        send(session, packetId(PktType::SC_UpClearnFlagInit),
-             pkt::SC_UpClearnFlagInit{state->sweepCheck, state->sweepAutoSell});
-    });
-    // The extended sweep's settings. A setting outside its switches (0 or 1; one strong-attack switch per
-    // demon level) is refused; the reply then carries what is kept, which ends the client's wait.
-    addRoute(packetId(PktType::CS_UpSetMainClearnFlagInit), [this](Session& session, const Frame&) {
-        if (SweepSettings* state = roleFeatureState<SweepSettings>(session)) {
-            send(session, packetId(PktType::SC_UpSetMainClearnFlag),
-                 pkt::SC_UpSetMainClearnFlag{state->mainSweepAutoSell});
-        }
-    });
-    addRoute(packetId(PktType::CS_UpSetMainClearnFlag), [this](Session& session, const Frame& frame) {
-        const auto request = decodeFrame<pkt::CS_UpSetMainClearnFlag>(frame);
-        SweepSettings* state = roleFeatureState<SweepSettings>(session);
-        if (!request || state == nullptr) {
-            return;
-        }
-        if (request->IsMainAutoSela > 1) {
-            refuse(session, "扫荡设置无效");
-        } else {
-            state->mainSweepAutoSell = request->IsMainAutoSela;
-        }
-        send(session, packetId(PktType::SC_UpSetMainClearnFlag),
-             pkt::SC_UpSetMainClearnFlag{state->mainSweepAutoSell});
-    });
-    addRoute(packetId(PktType::C2S_GetCleanUpSetting), [this](Session& session, const Frame&) {
-        if (SweepSettings* state = roleFeatureState<SweepSettings>(session)) {
-            send(session, packetId(PktType::S2C_GetCleanUpSetting),
-                 pkt::S2C_GetCleanUpSetting{state->demonSweep});
-        }
-    });
-    addRoute(packetId(PktType::C2S_SetCleanUpSetting), [this](Session& session, const Frame& frame) {
-        const auto request = decodeFrame<pkt::C2S_SetCleanUpSetting>(frame);
-        SweepSettings* state = roleFeatureState<SweepSettings>(session);
-        if (!request || state == nullptr) {
-            return;
-        }
-        const pkt::MonsterUprisingCleanUpSetting& asked = request->MonsterUprising;
-        const bool valid = asked.AutoUse <= 1 && asked.Strength.size() == state->demonSweep.Strength.size() &&
-                           std::all_of(asked.Strength.begin(), asked.Strength.end(),
-                                       [](std::uint32_t strong) { return strong <= 1; });
-        if (valid) {
-            state->demonSweep = asked;
-        } else {
-            refuse(session, "扫荡设置无效");
-        }
-        send(session, packetId(PktType::S2C_GetCleanUpSetting),
-             pkt::S2C_GetCleanUpSetting{state->demonSweep});
-    });
+    // Each sweep setting is asked for and set, both answered by what is kept. A setting outside its switches
+    // (0 or 1; one strong-attack switch per demon level) is refused; the reply still follows, which ends the
+    // client's wait.
+    const auto setting = [this]<class Set, class Reply>(PktType ask, PktType set, PktType answer,
+                                                        Reply (*kept)(const SweepSettings&),
+                                                        bool (*apply)(SweepSettings&, const Set&)) {
+        addRoute(packetId(ask), [this, answer, kept](Session& session, const Frame&) {
+            if (SweepSettings* state = roleFeatureState<SweepSettings>(session)) {
+                send(session, packetId(answer), kept(*state));
+            }
+        });
+        addRoute(packetId(set), [this, answer, kept, apply](Session& session, const Frame& frame) {
+            const auto request = decodeFrame<Set>(frame);
+            SweepSettings* state = roleFeatureState<SweepSettings>(session);
+            if (!request || state == nullptr) {
+                return;
+            }
+            if (!apply(*state, *request)) {
+                refuse(session, "扫荡设置无效");
+            }
+            send(session, packetId(answer), kept(*state));
+        });
+    };
+    setting(
+        PktType::CS_UpClearnFlagInit, PktType::CS_UpSetClearnFlag, PktType::SC_UpClearnFlagInit,
+        +[](const SweepSettings& kept) {
+            return pkt::SC_UpClearnFlagInit{kept.sweepCheck, kept.sweepAutoSell};
+        },
+        +[](SweepSettings& kept, const pkt::CS_UpSetClearnFlag& asked) {
+            kept.sweepCheck = asked.IsCheck;
+            kept.sweepAutoSell = asked.IsAutoSela;
+            return true;
+        });
+    setting(
+        PktType::CS_UpSetMainClearnFlagInit, PktType::CS_UpSetMainClearnFlag, PktType::SC_UpSetMainClearnFlag,
+        +[](const SweepSettings& kept) { return pkt::SC_UpSetMainClearnFlag{kept.mainSweepAutoSell}; },
+        +[](SweepSettings& kept, const pkt::CS_UpSetMainClearnFlag& asked) {
+            if (asked.IsMainAutoSela > 1) {
+                return false;
+            }
+            kept.mainSweepAutoSell = asked.IsMainAutoSela;
+            return true;
+        });
+    setting(
+        PktType::C2S_GetCleanUpSetting, PktType::C2S_SetCleanUpSetting, PktType::S2C_GetCleanUpSetting,
+        +[](const SweepSettings& kept) { return pkt::S2C_GetCleanUpSetting{kept.demonSweep}; },
+        +[](SweepSettings& kept, const pkt::C2S_SetCleanUpSetting& request) {
+            const pkt::MonsterUprisingCleanUpSetting& asked = request.MonsterUprising;
+            const bool valid = asked.AutoUse <= 1 &&
+                               asked.Strength.size() == kept.demonSweep.Strength.size() &&
+                               std::all_of(asked.Strength.begin(), asked.Strength.end(),
+                                           [](std::uint32_t strong) { return strong <= 1; });
+            if (valid) {
+                kept.demonSweep = asked;
+            }
+            return valid;
+        });
     addRoute(packetId(PktType::C2S_GetCheckPointLeftCount), [this](Session& session, const Frame& frame) {
         const auto request = decodeFrame<pkt::C2S_GetCheckPointLeftCount>(frame);
         const Character* role = roleOf(session);
@@ -275,16 +270,7 @@ void DevServer::grant(Session& session, RoleState& state, std::uint32_t staminaS
                       const std::vector<DungeonReward>& rewards, double coins) {
     if (staminaSpent > 0) {
         state.stamina -= std::min(state.stamina, staminaSpent);
-        pkt::SC_PlayerAutoInc counters;
-        counters.operate = "update";
-        for (const pkt::AutoIncValue& counter : characterTemplate().counters.AutoIncList) {
-            if (counter.oritype == kStaminaCounterType) {
-                pkt::AutoIncValue changed = counter;
-                changed.curcount = state.stamina;
-                counters.AutoIncList.push_back(changed);
-            }
-        }
-        send(session, packetId(PktType::S2C_PlayerAutoInc), counters);
+        pushCounter(*this, session, kStaminaCounterType, state.stamina);
     }
     std::map<std::uint32_t, double> money;
     if (coins > 0) {

@@ -11,7 +11,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
-#include "devserver/DevServerKit.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/DevServerTables.h"
 
 #include "app/public/CommonPacketCore.h"

@@ -9,7 +9,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
-#include "devserver/DevServerKit.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/DevServerTables.h"
 
 #include "app/public/CommonPacketCore.h"

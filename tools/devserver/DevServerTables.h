@@ -1,8 +1,8 @@
 #pragma once
 
 // Reading the client's config tables that several answer files share. A table is an object keyed by
-// `defineid` or a list of rows that carry it; a missing table, row or field reads as empty or zero, so one bad
-// data file leaves the server answering.
+// `defineid` or a list of rows that carry it; a missing table, row or field reads as empty or zero, so one
+// bad data file leaves the server answering.
 
 #include "devserver/Accounts.h"
 #include "engine/base/Log.h"

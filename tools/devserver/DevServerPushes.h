@@ -1,7 +1,7 @@
 #pragma once
 
-// Handing a role the test kit a feature's pages need. Header only, so that the server's unit batches stay as
-// they are.
+// What several features push to a role's client alike. Header only, so that the server's unit batches stay
+// as they are.
 
 #include "devserver/DevServer.h"
 
@@ -29,9 +29,24 @@ inline void grantKit(DevServer& server, const Session& session, RoleState& state
     for (const auto& [type, amount] : money) {
         if (amount != 0) {
             state.money[type] += amount;
-            server.send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, amount});
+            server.send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                        pkt::SC_PlayerMoneyModify{type, amount});
         }
     }
+}
+
+// The client's counter of `type` (stamina, energy) now shows `value`; the other counters stay as they are.
+inline void pushCounter(DevServer& server, const Session& session, std::uint32_t type, std::uint32_t value) {
+    pkt::SC_PlayerAutoInc counters;
+    counters.operate = "update";
+    for (const pkt::AutoIncValue& counter : server.characterTemplate().counters.AutoIncList) {
+        if (counter.oritype == type) {
+            pkt::AutoIncValue changed = counter;
+            changed.curcount = value;
+            counters.AutoIncList.push_back(changed);
+        }
+    }
+    server.send(session, packetId(PktType::S2C_PlayerAutoInc), counters);
 }
 
 }  // namespace devserver
