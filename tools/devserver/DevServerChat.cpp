@@ -62,13 +62,18 @@ void setChatRefused(DevServer& server, const std::string& roleGuid, bool refused
     }
 }
 
-bool pushChat(DevServer& server, std::uint32_t channel, const std::string& speaker, const std::string& text) {
+pkt::S2C_ChatRespone pushedLine(std::uint32_t channel, const std::string& speaker, const std::string& text) {
     pkt::S2C_ChatRespone line{};
     line.channeltype = channel;
     line.speaker = speaker;
     line.speakerid = "pushed:" + speaker;
     line.chatstring = text;
     line.color = 1;
+    return line;
+}
+
+bool pushChat(DevServer& server, std::uint32_t channel, const std::string& speaker, const std::string& text) {
+    pkt::S2C_ChatRespone line = pushedLine(channel, speaker, text);
     // A speaker who is a role online speaks under its own id.
     for (Session* session : server.sessions(Side::Game)) {
         const Character* role = server.roleOf(*session);

@@ -209,13 +209,8 @@ void logLine(DevServer& server, const pkt::S2C_ChatRespone& line) {
 }
 
 bool pushChat(DevServer& server, const std::string& speaker, const std::string& text) {
-    pkt::S2C_ChatRespone line{};
-    line.channeltype = kChannel;
-    line.speaker = speaker;
-    line.speakerid = "pushed:" + speaker;
-    line.chatstring = text;
-    line.color = 1;
-    logLine(server, line);
+    // The log keeps the pushed id even where a role online speaks under its own.
+    logLine(server, chat::pushedLine(kChannel, speaker, text));
     return chat::pushChat(server, kChannel, speaker, text);
 }
 
