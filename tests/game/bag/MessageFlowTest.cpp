@@ -28,7 +28,9 @@ class MessageFlowTest : public BagTest {
             "110610": {"defineid": 110610, "CH": "%s已过期"},
             "110670": {"defineid": 110670, "CH": "体力已满"},
             "110671": {"defineid": 110671, "CH": "精力已满"},
-            "110120": {"defineid": 110120, "CH": "英雄背包已满"}})");
+            "110120": {"defineid": 110120, "CH": "英雄背包已满"},
+            "110139": {"defineid": 110139, "CH": "使用成功，体力增加"},
+            "112400": {"defineid": 112400, "CH": "操作失败，请稍后再试"}})");
         table("commoditys", R"({
             "40004": {"defineid": 40004, "pos": "nomalcom", "color": 2, "quickuse": 0},
             "40200": {"defineid": 40200, "pos": "nomalcom", "color": 4, "quickuse": 0},
@@ -225,6 +227,50 @@ TEST_F(MessageFlowTest, UseRepliesShowWhatWasObtained) {
     EXPECT_TRUE(windows_.empty()) << "a VIP-only reward opened the popup";
     ASSERT_FALSE(changedCounts.empty());
     EXPECT_EQ(changedCounts.back(), 0u) << "using the last item announces count 0";
+}
+
+// A refused use obtained nothing: it is never told as a success, and refused results add nothing.
+TEST_F(MessageFlowTest, ARefusedUseSaysSoAndListsNothingItDidNotGet) {
+    using Result = pkt::SC_InventoryUseItemRet_One;
+    const struct {
+        const char* name;
+        std::uint32_t item;
+        std::uint8_t flag;
+        std::vector<Result> results;
+        std::vector<std::string> tips;
+        std::vector<RewardEntry> rewards;
+    } cases[] = {
+        {"stamina potion used", 40003, 0, {{0, {}}}, {"使用成功，体力增加"}, {}},
+        {"stamina potion refused", 40003, 0, {{1, {}}}, {"操作失败，请稍后再试"}, {}},
+        {"stamina potion, no use performed", 40003, 1, {}, {"操作失败，请稍后再试"}, {}},
+        {"box refused", 40004, 0, {{2, {{4, 40004, 1}}}}, {"操作失败，请稍后再试"}, {}},
+        {"box used", 40004, 0, {{0, {{4, 40004, 1}}}}, {}, {{4, 40004, 1}}},
+        {"merged, one result refused",
+         40500,
+         1,
+         {{1, {{4, 40004, 10}}}, {0, {{4, 40004, 10}}}},
+         {},
+         {{4, 40004, 10}}},
+        {"merged, all refused", 40500, 1, {{1, {{4, 40004, 10}}}, {3, {}}}, {"操作失败，请稍后再试"}, {}},
+        {"stepped batch: window two reads the code", 40201, 1, {{1, {}}}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        tips_.clear();
+        windows_.clear();
+        args_.clear();
+        pkt::SC_InventoryUseItemRet reply;
+        reply.defineid = c.item;
+        reply.useflag = c.flag;
+        reply.uselist = c.results;
+        client_->push(PktType::S2C_InventoryUseItemRet, reply);
+        EXPECT_EQ(tips_, c.tips) << c.name;
+        std::vector<RewardEntry> shown;
+        if (!windows_.empty()) {
+            EXPECT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_CommonAwardTips)}) << c.name;
+            shown = args_[0].get<CommonAwardTips::Args>(0).rewards;
+        }
+        EXPECT_EQ(shown, c.rewards) << c.name;
+    }
 }
 
 TEST_F(MessageFlowTest, SendersFillTheirFields) {

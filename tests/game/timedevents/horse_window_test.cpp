@@ -71,12 +71,14 @@ TEST_F(HorseChatFaces, OnlyANumberNamingAKnownFaceIsAFace) {
     } cases[] = {
         {"a[3]b", {{0, "a"}, {3, ""}, {0, "b"}}},
         {"[3]", {{3, ""}}},
-        {"a[../x]b", {{0, "a[../x]b"}}},
+        {"a[99]b", {{0, "a[99]"}, {0, "b"}}},
+        {"a[../x]b", {{0, "a[../x]"}, {0, "b"}}},
         {"[../face/3]", {{0, "[../face/3]"}}},
         {"[999]", {{0, "[999]"}}},
         {"[03]", {{0, "[03]"}}},
         {"<font color='ff0000'>红</font>", {{0, "<font color='ff0000'>红</font>"}}},
-        {"]x[", {{0, "]x["}}},
+        {"]x[", {{0, "]"}, {0, "x["}}},
+        {"a]b[3]", {{0, "a]"}, {0, "b"}, {3, ""}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HorseMainUI::analyzeString(c.text), c.runs) << c.text;
@@ -251,9 +253,10 @@ TEST_F(HorseWindowTest, ChatLinesShowFacesByNumberKeepOtherTokensAsTextAndKeepEl
     EXPECT_EQ(figure->getParent(), richOf(0));
     EXPECT_EQ(figure->getBoundingBox(), engine::Rect(0, 0, 40, 40));
     const auto plain = elements(1);
-    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_EQ(plain.size(), 2u) << "the text up to a \"]\" that names no face is a piece of its own";
     EXPECT_EQ(plain[0].kind, engine::ui::RichElement::Kind::Text);
-    EXPECT_EQ(plain[0].text, "<b>[../x]</b>") << "shown as typed, no path and no markup";
+    EXPECT_EQ(plain[0].text + plain[1].text, "<b>[../x]</b>") << "shown as typed, no path and no markup";
+    EXPECT_EQ(plain[0].text, "<b>[../x]");
     const auto unknown = elements(2);
     ASSERT_EQ(unknown.size(), 1u);
     EXPECT_EQ(unknown[0].text, "[35]") << "the send window offers faces up to 34; 35 stays text";

@@ -3,6 +3,7 @@
 
 #include "game/timedevents/quiz_fixture.h"
 
+#include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/MainMsg.h"
@@ -48,7 +49,8 @@ TEST_F(QuizWindowTest, ChatPiecesTakeNumberedFacesOnlyAndAGuildLineNeedsItsNameA
     } cases[] = {
         {"骆驼[3]", {{0, "骆驼"}, {3, ""}}, 0},
         {"[../face/3]", {{0, "[../face/3]"}}, 0},
-        {"a]b[2]", {{0, "a]b"}, {2, ""}}, 0},
+        {"a]b[2]", {{0, "a]"}, {0, "b"}, {2, ""}}, 0},
+        {"a[99]b", {{0, "a[99]"}, {0, "b"}}, 0},
         {"<b>粗</b>", {{0, "<b>粗</b>"}}, 0},
         {"$ann_gh:$/g1/青龙/5", {{0, "青龙军团招募成员，军团等级5级，快来加入吧！"}}, 4},
         {"$ann_gh:$/g1/青龙", {{0, "$ann_gh:$/g1/青龙"}}, 0},
@@ -138,6 +140,27 @@ TEST_F(QuizWindowTest, ATouchInTheRestTimeSendsNothing) {
     EXPECT_EQ(client_->sentCount(PktType::CS_ChooseAnswer), 0u);
     ASSERT_FALSE(tips_.empty());
     EXPECT_EQ(tips_.back(), AnswerMainUI::kResting);
+}
+
+TEST_F(QuizWindowTest, AnAnswerTheServerRefusedIsNeitherRightNorWrongAndMayBeGivenAgain) {
+    quizOpen();
+    push(PktType::SC_BeginAnswerPos, question(1, 1, 2, 10));
+    openQuiz(0, 4);
+    ASSERT_TRUE(client_->tap("//Button_1"));
+    pkt::SC_ChooseAnswerRet refused{};
+    refused.rightno = 1;
+    refused.score = 4;
+    refused.errcode = 3;
+    refused.enclist = {{4, 40101, 2}};
+    push(PktType::SC_ChooseAnswerRet, refused);
+    EXPECT_FALSE(takePopup().has_value()) << "a refused answer showed rewards";
+    ASSERT_FALSE(tips_.empty());
+    EXPECT_EQ(tips_.back(), gamedata::getConsStr(112400));
+    EXPECT_FALSE(shown("//Button_1/resultTip"));
+    clearCover();
+    ASSERT_TRUE(client_->tap("//Button_2"));
+    client_->step();
+    EXPECT_EQ(client_->sentCount(PktType::CS_ChooseAnswer), 2u) << "the refused answer closed the question";
 }
 
 TEST_F(QuizWindowTest, ARightAnswerShowsItsRewardsAndAWrongOneACrossAndBothAreKeptForTheNextOpening) {

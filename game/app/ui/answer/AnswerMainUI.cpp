@@ -26,6 +26,7 @@ HG_REGISTER_WINDOW(AnswerMainUI);
 namespace {
 
 constexpr std::string_view kGuildMark = "$ann_gh:$";
+constexpr std::int64_t kTextRefused = 112400;
 constexpr float kBroadcastWidth = 500;
 constexpr const char* kLetters[] = {"A", "B", "C", "D"};
 
@@ -81,7 +82,7 @@ AnswerMainUI::Pieces AnswerMainUI::analyzeString(std::string_view text) {
                                parts.size());
         }
     }
-    pieces.runs = ChatMarkup::split(shown);
+    pieces.runs = ChatMarkup::pieces(shown);
     return pieces;
 }
 
@@ -202,6 +203,15 @@ void AnswerMainUI::answerCountDown(std::int64_t seconds, std::int64_t textId) {
 }
 
 void AnswerMainUI::answerRet(const pkt::SC_ChooseAnswerRet& reply) {
+    widgets_->myScore->setString(std::to_string(reply.score));
+    if (reply.errcode != 0) {
+        // The server did not take the answer: it is neither right nor wrong, and the question stays open.
+        engine::log::error("quiz: the server refused the answer {} (code {})", selectedId_, reply.errcode);
+        GlobalFun::showErroTips(GlobalFun::getConsStr(kTextRefused));
+        selectedId_ = 0;
+        AnswerDataPool::get().setAnswered(false);
+        return;
+    }
     const bool right = reply.rightno == selectedId_;
     if (right) {
         std::vector<RewardEntry> rewards;
@@ -213,7 +223,6 @@ void AnswerMainUI::answerRet(const pkt::SC_ChooseAnswerRet& reply) {
     } else {
         GlobalFun::showErroTips(kWrong);
     }
-    widgets_->myScore->setString(std::to_string(reply.score));
     retTip(selectedId_, right);
     AnswerDataPool& pool = AnswerDataPool::get();
     pool.setAnswerId(selectedId_);

@@ -32,6 +32,7 @@ constexpr std::int64_t kTextEnergyFull = 110671;
 constexpr std::int64_t kTextStaminaPotion = 110139;
 constexpr std::int64_t kTextEnergyPotion = 110138;
 constexpr std::int64_t kTextCampaignOrder = 110140;
+constexpr std::int64_t kTextUseRefused = 112400;
 
 // The item's show type from its `pos`; "autouse" items stand for a currency.
 std::optional<std::int64_t> showTypeOfCommodity(const gamedata::CommodityRow& row) {
@@ -176,9 +177,25 @@ void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
     const bool batch = msg.useflag == 1;
     const auto* row = loader().row<gamedata::CommodityRow>(msg.defineid);
     const std::int64_t quickuse = row != nullptr ? row->quickuse : 0;
+    const bool stepped = quickuse == 2 || quickuse == 5;
+    const bool single = quickuse == 0 || (stepped && !batch);
+    const bool merged = quickuse == 3;
+    // There is one result per use performed, and one the server refused obtained nothing: only results with
+    // code 0 are told as obtained, and a reply in which no use went through says so instead of a success tip.
+    const auto passed = [](const pkt::SC_InventoryUseItemRet_One& result) { return result.errorcode == 0; };
+    const bool anyPassed = std::any_of(msg.uselist.begin(), msg.uselist.end(), passed);
+    const bool refused = single ? msg.uselist.empty() || !passed(msg.uselist.front()) : !anyPassed;
     std::string tip;
     bool listRewards = true;
-    if (msg.defineid == ITEM_ID_TLD) {
+    if (refused) {
+        engine::log::error("item use: the server refused the use of {} (code {})", msg.defineid,
+                           msg.uselist.empty() ? -1 : static_cast<int>(msg.uselist.front().errorcode));
+        // Window two reads the code of a stepped batch itself.
+        if (!(stepped && batch)) {
+            tip = gamedata::getConsStr(kTextUseRefused);
+        }
+        listRewards = false;
+    } else if (msg.defineid == ITEM_ID_TLD) {
         tip = gamedata::getConsStr(kTextStaminaPotion);
         listRewards = false;
     } else if (msg.defineid == ITEM_ID_JLD) {
@@ -189,8 +206,10 @@ void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
     } else if (msg.defineid == ITEM_ID_ZTL) {
         std::int64_t total = 0;
         for (const auto& result : msg.uselist) {
-            for (const pkt::OneInvReward& reward : result.getlist) {
-                total += reward.count;
+            if (passed(result)) {
+                for (const pkt::OneInvReward& reward : result.getlist) {
+                    total += reward.count;
+                }
             }
         }
         tip = gamedata::getConsStr(kTextCampaignOrder, {total});
@@ -201,7 +220,6 @@ void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
         return CommonAwardTips::make(static_cast<int>(reward.type), static_cast<int>(reward.defineid),
                                      reward.count);
     };
-    const bool single = quickuse == 0 || ((quickuse == 2 || quickuse == 5) && !batch);
     if (single) {
         if (listRewards && !msg.uselist.empty()) {
             for (const pkt::OneInvReward& reward : msg.uselist.front().getlist) {
@@ -210,22 +228,24 @@ void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
                 }
             }
         }
-    } else if (quickuse == 2 || quickuse == 5) {
+    } else if (stepped) {
         const std::vector<pkt::OneInvReward> got =
             msg.uselist.empty() ? std::vector<pkt::OneInvReward>() : msg.uselist.front().getlist;
         const int error = msg.uselist.empty() ? 0 : msg.uselist.front().errorcode;
         EventManager::sendEvent(evt::COM_BATCHUSE_SUCCESS{got, error});
-    } else if (quickuse == 3) {
+    } else if (merged) {
         for (const auto& result : msg.uselist) {
+            if (!passed(result)) {
+                continue;
+            }
             for (const pkt::OneInvReward& reward : result.getlist) {
-                const auto merged =
-                    std::find_if(rewards.begin(), rewards.end(), [&](const RewardEntry& held) {
-                        return held.defineid == static_cast<int>(reward.defineid);
-                    });
-                if (merged == rewards.end()) {
+                const auto held = std::find_if(rewards.begin(), rewards.end(), [&](const RewardEntry& known) {
+                    return known.defineid == static_cast<int>(reward.defineid);
+                });
+                if (held == rewards.end()) {
                     rewards.push_back(entry(reward));
                 } else {
-                    merged->count += reward.count;
+                    held->count += reward.count;
                 }
             }
         }

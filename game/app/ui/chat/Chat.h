@@ -94,8 +94,12 @@ struct Run {
     std::string text;
     bool operator==(const Run&) const = default;
 };
-// The runs of a text in order; neighbouring text runs are joined.
+// The runs of a text in order; neighbouring text runs are joined (the chat window shows "a]b[1]" as the
+// text "a]b" and a face).
 std::vector<Run> split(std::string_view text);
+// The same walk as the event chats cut it: every piece stays as the walk found it, so "a[99]b" is the two
+// text pieces "a[99]" and "b".
+std::vector<Run> pieces(std::string_view text);
 
 // The figure of face n (a known face), playing.
 engine::Armature::Ptr createFace(int face);

@@ -16,15 +16,36 @@ std::optional<int>& countedFaces() {
     return count;
 }
 
-void addText(std::vector<Run>& runs, std::string_view text) {
+void addText(std::vector<Run>& runs, std::string_view text, bool join) {
     if (text.empty()) {
         return;
     }
-    if (!runs.empty() && runs.back().face == 0) {
+    if (join && !runs.empty() && runs.back().face == 0) {
         runs.back().text += text;
     } else {
         runs.push_back({0, std::string(text)});
     }
+}
+
+std::vector<Run> walk(std::string_view text, bool join) {
+    std::vector<Run> runs;
+    while (!text.empty()) {
+        const std::size_t open = text.find('[');
+        const std::size_t close = text.find(']');
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            addText(runs, text, join);
+            break;
+        }
+        const int face = close > open ? faceOf(text.substr(open + 1, close - open - 1)) : 0;
+        if (face != 0) {
+            addText(runs, text.substr(0, open), join);
+            runs.push_back({face, {}});
+        } else {
+            addText(runs, text.substr(0, close + 1), join);
+        }
+        text.remove_prefix(close + 1);
+    }
+    return runs;
 }
 
 }  // namespace
@@ -64,24 +85,11 @@ int faceOf(std::string_view inner) {
 }
 
 std::vector<Run> split(std::string_view text) {
-    std::vector<Run> runs;
-    while (!text.empty()) {
-        const std::size_t open = text.find('[');
-        const std::size_t close = text.find(']');
-        if (open == std::string_view::npos || close == std::string_view::npos) {
-            addText(runs, text);
-            break;
-        }
-        const int face = close > open ? faceOf(text.substr(open + 1, close - open - 1)) : 0;
-        if (face != 0) {
-            addText(runs, text.substr(0, open));
-            runs.push_back({face, {}});
-        } else {
-            addText(runs, text.substr(0, close + 1));
-        }
-        text.remove_prefix(close + 1);
-    }
-    return runs;
+    return walk(text, true);
+}
+
+std::vector<Run> pieces(std::string_view text) {
+    return walk(text, false);
 }
 
 engine::Armature::Ptr createFace(int face) {

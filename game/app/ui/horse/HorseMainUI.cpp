@@ -62,7 +62,7 @@ int percentOf(std::uint32_t distance) {
 }  // namespace
 
 std::vector<ChatMarkup::Run> HorseMainUI::analyzeString(std::string_view text) {
-    return ChatMarkup::split(text);
+    return ChatMarkup::pieces(text);
 }
 
 void HorseMainUI::setRichString(engine::ui::RichText& rich, const std::vector<ChatMarkup::Run>& pieces) {
