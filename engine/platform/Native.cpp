@@ -148,7 +148,7 @@ void Native::exitApp() {
 void Native::showAlert(const std::string& title, const std::string& message, const std::string& button1,
                        const std::string& button2, AlertCallback onPressed) {
     record("showAlert", {{"title", title}, {"message", message}, {"button1", button1}, {"button2", button2}});
-    waitingAlerts_.push_back(std::move(onPressed));
+    waitingAlerts_.push_back({{title, message, button1, button2}, std::move(onPressed)});
     if (alertAnswer_ != 0) {
         answerAlert(alertAnswer_);
     }
@@ -170,7 +170,7 @@ bool Native::answerAlert(int button) {
     if (waitingAlerts_.empty()) {
         return false;
     }
-    AlertCallback onPressed = std::move(waitingAlerts_.front());
+    AlertCallback onPressed = std::move(waitingAlerts_.front().onPressed);
     waitingAlerts_.pop_front();
     if (onPressed) {
         queue([onPressed = std::move(onPressed), button] { onPressed(button); });

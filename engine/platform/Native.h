@@ -49,6 +49,12 @@ class Native {
     };
     using SdkListener = std::function<void(const std::string& name, const Json& data)>;
     using AlertCallback = std::function<void(int pressed)>;
+    struct Alert {
+        std::string title;
+        std::string message;
+        std::string button1;
+        std::string button2;
+    };
 
     static Native& get();
 
@@ -104,9 +110,14 @@ class Native {
     void showAlert(const std::string& title, const std::string& message, const std::string& button1,
                    const std::string& button2, AlertCallback onPressed);
     void setAlertAnswer(int button);
+    int alertAnswer() const { return alertAnswer_; }
     // Presses `button` on the oldest waiting alert; false when none waits or the button is not 1 or 2.
     bool answerAlert(int button);
     std::size_t waitingAlerts() const { return waitingAlerts_.size(); }
+    // The oldest alert still waiting for its answer; null when none waits.
+    const Alert* waitingAlert() const {
+        return waitingAlerts_.empty() ? nullptr : &waitingAlerts_.front().alert;
+    }
 
     const std::vector<Call>& calls() const { return calls_; }
     std::vector<Call> callsNamed(const std::string& name) const;
@@ -137,7 +148,11 @@ class Native {
     std::deque<std::function<void()>> playingVideos_;
     bool exitRequested_ = false;
     int alertAnswer_ = 2;
-    std::deque<AlertCallback> waitingAlerts_;
+    struct WaitingAlert {
+        Alert alert;
+        AlertCallback onPressed;
+    };
+    std::deque<WaitingAlert> waitingAlerts_;
     std::vector<Call> calls_;
     std::deque<std::function<void()>> pending_;
     // Alive while the director holds our poller; the director drops its pollers on reset.

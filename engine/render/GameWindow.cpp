@@ -4,8 +4,11 @@
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scene.h"
+#include "engine/platform/Native.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TouchDispatcher.h"
 
 #include <SDL.h>
@@ -36,6 +39,49 @@ void collectEditing(Node& node, std::vector<ui::EditBox*>& out) {
 Size designSize() {
     const Director& director = Director::get();
     return {director.visibleWidth(), director.visibleHeight()};
+}
+
+// The alert's panel, in design points.
+constexpr float kAlertWidth = 520;
+constexpr float kAlertHeight = 300;
+constexpr float kAlertMargin = 20;
+constexpr float kAlertButtonWidth = 200;
+constexpr float kAlertButtonHeight = 64;
+constexpr float kAlertTitleSize = 28;
+constexpr float kAlertTextSize = 24;
+// A crash alert carries a whole trace; the panel shows its start.
+constexpr std::size_t kAlertMostBytes = 600;
+
+ui::Layout::Ptr colouredBox(Rect rect, Color3B colour, std::uint8_t opacity) {
+    auto box = ui::Layout::create();
+    box->setBackGroundColorType(ui::BackGroundColorType::Solid);
+    box->setBackGroundColor(colour);
+    box->setBackGroundColorOpacity(opacity);
+    box->setContentSize(rect.size);
+    box->setPosition(rect.origin);
+    return box;
+}
+
+ui::Text::Ptr label(const std::string& text, float size, Size area, Color4B colour) {
+    auto line = ui::Text::create(text, "", size);
+    line->setTextAreaSize(area);
+    line->setTextHorizontalAlignment(ui::TextHAlignment::Center);
+    line->setTextVerticalAlignment(ui::TextVAlignment::Center);
+    line->setTextColor(colour);
+    line->setAnchorPoint({0, 0});
+    return line;
+}
+
+// Cut at a character boundary, so that the font never sees half a character.
+std::string shortened(const std::string& text) {
+    if (text.size() <= kAlertMostBytes) {
+        return text;
+    }
+    std::size_t end = kAlertMostBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) {
+        --end;
+    }
+    return text.substr(0, end) + "…";
 }
 
 }  // namespace
@@ -96,12 +142,22 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options) {
         return nullptr;
     }
     SDL_StartTextInput();
+    window->answersAlerts_ = options.playerAnswersAlerts.value_or(!options.offscreen);
+    if (window->answersAlerts_) {
+        // Alerts wait for the player instead of taking the scripted answer.
+        window->scriptedAnswer_ = Native::get().alertAnswer();
+        Native::get().setAlertAnswer(0);
+    }
     log::info("render: {} {}x{} ({}), design {}x{}", options.offscreen ? "offscreen frame" : "window", width,
               height, video ? SDL_GetCurrentVideoDriver() : "no video driver", design.width, design.height);
     return window;
 }
 
 GameWindow::~GameWindow() {
+    if (answersAlerts_) {
+        Native::get().setAlertAnswer(scriptedAnswer_);
+    }
+    alert_.reset();
     renderer_.reset();
     if (sdlRenderer_ != nullptr) {
         SDL_DestroyRenderer(sdlRenderer_);
@@ -207,7 +263,110 @@ void GameWindow::updateFocus() {
     }
 }
 
+std::optional<Rect> GameWindow::alertButton(int button) const {
+    if (!alert_ || (button != 1 && button != 2)) {
+        return std::nullopt;
+    }
+    return alert_->buttons[static_cast<std::size_t>(button - 1)];
+}
+
+void GameWindow::refreshAlert() {
+    const Native::Alert* waiting = answersAlerts_ ? Native::get().waitingAlert() : nullptr;
+    if (waiting == nullptr) {
+        alert_.reset();
+        return;
+    }
+    if (alert_ && alert_->title == waiting->title && alert_->message == waiting->message &&
+        alert_->button1 == waiting->button1 && alert_->button2 == waiting->button2) {
+        return;
+    }
+    log::info("render: the alert \"{}\" waits for the player", waiting->message);
+    AlertView view{waiting->title, waiting->message, waiting->button1, waiting->button2, nullptr, {}};
+    const Size design = designSize();
+    auto root = Node::create();
+    root->addChild(colouredBox({0, 0, design.width, design.height}, {0, 0, 0}, 150));
+    const float width = std::min(kAlertWidth, design.width - 2 * kAlertMargin);
+    const Rect panel{(design.width - width) / 2, (design.height - kAlertHeight) / 2, width, kAlertHeight};
+    root->addChild(colouredBox(panel, {46, 40, 36}, 255));
+    const Color4B light{250, 240, 220, 255};
+    const float inner = width - 2 * kAlertMargin;
+    float top = panel.maxY() - kAlertMargin;
+    if (!view.title.empty()) {
+        auto title = label(view.title, kAlertTitleSize, {inner, kAlertTitleSize + 8}, light);
+        top -= kAlertTitleSize + 8;
+        title->setPosition({panel.minX() + kAlertMargin, top});
+        root->addChild(title);
+    }
+    const float buttonsTop = panel.minY() + kAlertMargin + kAlertButtonHeight;
+    auto message =
+        label(shortened(view.message), kAlertTextSize, {inner, top - buttonsTop - kAlertMargin}, light);
+    message->setPosition({panel.minX() + kAlertMargin, buttonsTop + kAlertMargin});
+    root->addChild(message);
+    const float gap = (width - 2 * kAlertButtonWidth) / 3;
+    const std::string* captions[] = {&view.button1, &view.button2};
+    const Color3B faces[] = {{196, 120, 40}, {96, 96, 104}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Rect rect{panel.minX() + gap + static_cast<float>(i) * (kAlertButtonWidth + gap),
+                        panel.minY() + kAlertMargin, kAlertButtonWidth, kAlertButtonHeight};
+        view.buttons[i] = rect;
+        root->addChild(colouredBox(rect, faces[i], 255));
+        auto caption = label(*captions[i], kAlertTextSize, rect.size, light);
+        caption->setPosition(rect.origin);
+        root->addChild(caption);
+    }
+    view.root = root;
+    alert_ = std::move(view);
+}
+
+bool GameWindow::handleAlertInput(const SDL_Event& event) {
+    if (!answersAlerts_ || Native::get().waitingAlert() == nullptr) {
+        return false;
+    }
+    refreshAlert();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN: {
+            if (event.button.button != SDL_BUTTON_LEFT) {
+                return true;
+            }
+            const Vec2 at = toDesign(event.button.x, event.button.y);
+            for (int button = 1; button <= 2; ++button) {
+                if (alertButton(button)->containsPoint(at)) {
+                    Native::get().answerAlert(button);
+                    alert_.reset();
+                    break;
+                }
+            }
+            return true;
+        }
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP:
+            // A touch the game had before the alert came still ends in the game.
+            return !pressed_;
+        case SDL_TEXTINPUT:
+            return true;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (event.key.repeat != 0) {
+                return true;
+            }
+            if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                Native::get().answerAlert(1);
+                alert_.reset();
+            } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                Native::get().answerAlert(2);
+                alert_.reset();
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 void GameWindow::handleEvent(const SDL_Event& event) {
+    if (handleAlertInput(event)) {
+        return;
+    }
     ui::TouchDispatcher& touches = ui::TouchDispatcher::get();
     switch (event.type) {
         case SDL_QUIT:
@@ -301,7 +460,8 @@ void GameWindow::drawFrame(const Node& root) {
         }
     }
     pendingWidth_ = pendingHeight_ = 0;
-    renderer_->draw(root);
+    refreshAlert();
+    renderer_->draw(root, alert_ ? alert_->root.get() : nullptr);
     if (window_ != nullptr) {
         if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
             SDL_BlitSurface(frame_, nullptr, shown, nullptr);

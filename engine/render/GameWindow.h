@@ -3,8 +3,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/SceneRenderer.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -27,6 +29,9 @@ struct WindowOptions {
     std::string title = "Hero";
     // "" finds a CJK font through fontconfig.
     std::string fontPath;
+    // The platform's two-button alerts (`Native::showAlert`) shown in the window for the player to answer.
+    // Unset: a window on a display does; an offscreen one leaves them to their scripted answer.
+    std::optional<bool> playerAnswersAlerts;
 };
 
 // The window a person plays in. Each frame the running scene is drawn by SDL's software renderer into a
@@ -34,7 +39,8 @@ struct WindowOptions {
 // screenshot saves. Input goes where the tests' input goes: the left mouse button presses, drags and
 // releases touch 0 through the touch dispatcher, at the design point under the pointer; Escape is the back
 // key; typed text, Backspace, Return and pasted text reach the edit box being edited. Closing the window
-// ends the director's loop.
+// ends the director's loop. A platform alert that waits for the player is drawn over the game, which takes
+// no input until it is answered: a click on one of its buttons, Return for the first, Escape for the second.
 class GameWindow {
   public:
     // Null (logged) when SDL cannot give a window or a renderer.
@@ -61,6 +67,9 @@ class GameWindow {
     Vec2 toDesign(int x, int y) const;
     Vec2 toWindow(Vec2 designPoint) const;
 
+    // The design rectangle of button 1 or 2 of the alert the window shows; none while it shows none.
+    std::optional<Rect> alertButton(int button) const;
+
     bool isClosed() const { return closed_; }
     bool hasDisplayWindow() const { return window_ != nullptr; }
     std::uint32_t windowId() const;
@@ -70,6 +79,19 @@ class GameWindow {
     GameWindow() = default;
     bool makeFrame(int width, int height);
     void updateFocus();
+    // Builds the alert's picture when a new one waits, drops it when none does.
+    void refreshAlert();
+    // True when the event was the alert's: the game does not see it.
+    bool handleAlertInput(const SDL_Event& event);
+
+    struct AlertView {
+        std::string title;
+        std::string message;
+        std::string button1;
+        std::string button2;
+        std::shared_ptr<Node> root;
+        std::array<Rect, 2> buttons{};
+    };
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;
@@ -82,6 +104,9 @@ class GameWindow {
     int pendingWidth_ = 0;
     int pendingHeight_ = 0;
     std::weak_ptr<Node> focus_;
+    bool answersAlerts_ = false;
+    int scriptedAnswer_ = 2;
+    std::optional<AlertView> alert_;
 };
 
 }  // namespace engine::render

@@ -956,7 +956,7 @@ struct SceneRenderer::Impl {
         visitChildren(firstOver, children.end());
     }
 
-    void draw(const Node& root) {
+    void draw(const Node& root, const Node* over) {
         ++frameNumber;
         stats = {};
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -968,6 +968,9 @@ struct SceneRenderer::Impl {
         // Nothing of the design area spills into the bars beside it.
         top.clip = outputRect({0, 0, viewport.design.width, viewport.design.height});
         visit(root, top);
+        if (over != nullptr) {
+            visit(*over, top);
+        }
         SDL_RenderSetClipRect(renderer, nullptr);
         sweepTexts();
     }
@@ -990,8 +993,8 @@ bool SceneRenderer::hasFont() const {
     return impl_->fonts.ok();
 }
 
-void SceneRenderer::draw(const Node& root) {
-    impl_->draw(root);
+void SceneRenderer::draw(const Node& root, const Node* over) {
+    impl_->draw(root, over);
 }
 
 const SceneRenderer::Stats& SceneRenderer::lastStats() const {

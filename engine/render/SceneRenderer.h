@@ -47,8 +47,9 @@ class SceneRenderer {
     // False when no CJK font was found: pictures still draw, labels do not.
     bool hasFont() const;
 
-    // Clears the output to black and draws the tree of `root` (normally the running scene).
-    void draw(const Node& root);
+    // Clears the output to black and draws the tree of `root` (normally the running scene), then the tree of
+    // `over` when given (what the window shows above the game).
+    void draw(const Node& root, const Node* over = nullptr);
 
     // What the last draw did, for benchmarks and tests.
     struct Stats {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scene.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Native.h"
 #include "engine/render/GameWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClippingNode.h"
@@ -23,8 +24,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <unistd.h>
 
@@ -69,11 +72,12 @@ class RenderTest : public ::testing::Test {
         }
     }
 
-    void openWindow(int width = 640, int height = 960) {
+    void openWindow(int width = 640, int height = 960, std::optional<bool> playerAlerts = std::nullopt) {
         engine::render::WindowOptions options;
         options.offscreen = true;
         options.width = width;
         options.height = height;
+        options.playerAnswersAlerts = playerAlerts;
         window = GameWindow::open(options);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->renderer().hasFont()) << "a CJK font is installed (scripts/setup)";
@@ -319,6 +323,77 @@ TEST_F(RenderTest, MouseKeysAndTextReachTheGameThroughTheEnginesInputPaths) {
     EXPECT_EQ(second->getText(), "7");
     EXPECT_FALSE(second->isEditing()) << "Return ends a one-line box";
     EXPECT_EQ(first->getText(), "英雄");
+}
+
+// The platform's alert as a player meets it in the window: drawn over the game, answered by a click on a
+// button or by Return and Escape, the game below taking nothing meanwhile.
+TEST_F(RenderTest, APlatformAlertWaitsInTheWindowForThePlayersAnswer) {
+    engine::Native& native = engine::Native::get();
+    native.reset();
+    openWindow(320, 480, true);
+    int gameTouches = 0;
+    auto game = Layout::create();
+    game->setContentSize({640, 960});
+    game->setTouchEnabled(true);
+    game->addClickEventListener([&](Widget*) { ++gameTouches; });
+    scene->addChild(panel({0, 0, 640, 960}, {0, 200, 0}));
+    scene->addChild(game);
+    std::vector<int> answers;
+    const auto ask = [&] {
+        native.showAlert("", "确定退出游戏 ?", "确定", "取消",
+                         [&](int pressed) { answers.push_back(pressed); });
+        window->drawFrame();
+    };
+    const auto press = [&](Vec2 design) {
+        mouse(SDL_MOUSEBUTTONDOWN, design);
+        mouse(SDL_MOUSEBUTTONUP, design);
+        native.poll();
+    };
+
+    ask();
+    ASSERT_EQ(native.waitingAlerts(), 1u) << "the alert waits for the player, not for a scripted answer";
+    ASSERT_TRUE(window->alertButton(1) && window->alertButton(2));
+    const Rect yes = *window->alertButton(1);
+    const Rect no = *window->alertButton(2);
+    EXPECT_LT(yes.maxX(), no.minX()) << "the first button stands left of the second";
+    const auto face = [](Rgb c) { return c.r > 150 && c.g > 90 && c.g < 150 && c.b < 70; };
+    EXPECT_GT(count(yes, face), 0) << "the first button is drawn";
+    EXPECT_EQ(count({10, 10, 40, 40}, [](Rgb c) { return c.g > 150; }), 0) << "the game is dimmed below it";
+    EXPECT_GE(window->renderer().lastStats().textLines, 3) << "the message and both captions are drawn";
+
+    press({20, 20});
+    EXPECT_EQ(gameTouches, 0) << "the game takes no click while the alert waits";
+    EXPECT_TRUE(answers.empty());
+    press({no.minX() + no.size.width / 2, no.minY() + no.size.height / 2});
+    EXPECT_EQ(answers, std::vector<int>{2});
+    window->drawFrame();
+    EXPECT_FALSE(window->alertButton(1)) << "an answered alert is gone";
+    press({20, 20});
+    EXPECT_EQ(gameTouches, 1) << "the game has its input back";
+
+    int backs = 0;
+    engine::Director::get().eventDispatcher().addKeyboardListener(
+        [&](engine::KeyCode code) { backs += code == engine::KeyCode::Back ? 1 : 0; });
+    ask();
+    key(SDLK_RETURN);
+    native.poll();
+    ask();
+    key(SDLK_ESCAPE);
+    native.poll();
+    ask();
+    press({yes.minX() + yes.size.width / 2, yes.minY() + yes.size.height / 2});
+    EXPECT_EQ(answers, (std::vector<int>{2, 1, 2, 1}));
+    EXPECT_EQ(backs, 0) << "Escape answered the alert and was no back key";
+
+    window.reset();
+    EXPECT_EQ(native.alertAnswer(), 2) << "the scripted answer is back once the window is gone";
+    openWindow(320, 480);
+    ask();
+    EXPECT_EQ(native.waitingAlerts(), 0u) << "an offscreen window leaves alerts to their scripted answer";
+    EXPECT_FALSE(window->alertButton(1));
+    native.poll();
+    EXPECT_EQ(answers.back(), 2);
+    native.reset();
 }
 
 TEST_F(RenderTest, PicturesFromFilesStretchFlipAndSliceNine) {

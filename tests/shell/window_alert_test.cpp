@@ -1,0 +1,109 @@
+// The back key's quit alert in the window mode, under SDL's dummy video driver: Escape on the main city shows
+// the platform's alert in the window, and the player's click on its buttons carries on or ends the game.
+
+#include "app/scene/GameScene.h"
+#include "app/scene/SceneServices.h"
+#include "shell/ClientShell.h"
+#include "support/TestClient.h"
+
+#include "engine/base/Director.h"
+#include "engine/platform/Native.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+class WindowAlertTest : public ::testing::Test {
+  protected:
+    WindowAlertTest() {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        savedDriver = driver != nullptr ? std::optional<std::string>(driver) : std::nullopt;
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    ~WindowAlertTest() override {
+        shell.reset();
+        if (savedDriver) {
+            setenv("SDL_VIDEODRIVER", savedDriver->c_str(), 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+    }
+
+    void push(const SDL_Event& event) {
+        SDL_Event copy = event;
+        SDL_PushEvent(&copy);
+    }
+    void escape() {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = shell->window().windowId();
+        event.key.keysym.sym = SDLK_ESCAPE;
+        push(event);
+        client.runFor(0.2);
+    }
+    // A left click on the centre of the alert's button.
+    bool pressAlertButton(int button) {
+        const std::optional<engine::Rect> rect = shell->window().alertButton(button);
+        if (!rect) {
+            return false;
+        }
+        const engine::Vec2 at = shell->window().toWindow(
+            {rect->minX() + rect->size.width / 2, rect->minY() + rect->size.height / 2});
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = shell->window().windowId();
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = static_cast<int>(at.x);
+            event.button.y = static_cast<int>(at.y);
+            push(event);
+        }
+        client.runFor(0.2);
+        return true;
+    }
+
+    TestClient client;
+    std::unique_ptr<shell::ClientShell> shell;
+    std::optional<std::string> savedDriver;
+};
+
+TEST_F(WindowAlertTest, EscapeOnTheMainCityAsksInTheWindowAndThePlayersAnswerCarriesOnOrQuits) {
+    client.enterMainScene();
+    SceneServices::get().isGuiding = [] { return false; };
+    client.open(eUI::UI_Main);
+    shell = shell::ClientShell::start({});
+    ASSERT_NE(shell, nullptr) << "the window opens under the dummy driver";
+    engine::Native& native = engine::Native::get();
+
+    escape();
+    const engine::Native::Alert* alert = native.waitingAlert();
+    ASSERT_NE(alert, nullptr) << "the alert waits for the player";
+    EXPECT_EQ(alert->title, "");
+    EXPECT_EQ(alert->message, "确定退出游戏 ?");
+    EXPECT_EQ(alert->button1, "确定");
+    EXPECT_EQ(alert->button2, "取消");
+    ASSERT_TRUE(shell->window().alertButton(2)) << "the alert is drawn with its buttons";
+    EXPECT_FALSE(client.log().contains("玩家选择了 NO 按钮")) << "nobody answered yet";
+
+    ASSERT_TRUE(pressAlertButton(2));
+    EXPECT_TRUE(client.log().contains("玩家选择了 NO 按钮"));
+    EXPECT_EQ(native.waitingAlerts(), 0u);
+    EXPECT_FALSE(engine::Director::get().isEnded()) << "取消 carries on";
+    EXPECT_FALSE(shell->window().alertButton(1));
+
+    escape();
+    ASSERT_NE(native.waitingAlert(), nullptr);
+    ASSERT_TRUE(pressAlertButton(1));
+    EXPECT_TRUE(client.log().contains("玩家选择了 YES 按钮"));
+    EXPECT_TRUE(engine::Director::get().isEnded()) << "确定 ends the game";
+    EXPECT_TRUE(native.exitRequested());
+}
+
+}  // namespace
