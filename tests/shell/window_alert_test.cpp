@@ -1,6 +1,7 @@
 // The back key's quit alert in the window mode, under SDL's dummy video driver: Escape on the main city shows
 // the platform's alert in the window, and the player's click on its buttons carries on or ends the game.
 
+#include "ShellInput.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "shell/ClientShell.h"
@@ -53,18 +54,8 @@ class WindowAlertTest : public ::testing::Test {
         if (!rect) {
             return false;
         }
-        const engine::Vec2 at = shell->window().toWindow(
-            {rect->minX() + rect->size.width / 2, rect->minY() + rect->size.height / 2});
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.windowID = shell->window().windowId();
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<int>(at.x);
-            event.button.y = static_cast<int>(at.y);
-            push(event);
-        }
+        pushClick(shell->window(),
+                  {rect->minX() + rect->size.width / 2, rect->minY() + rect->size.height / 2});
         client.runFor(0.2);
         return true;
     }

@@ -1,3 +1,4 @@
+#include "ShellInput.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
@@ -52,17 +53,7 @@ class WindowSessionTest : public LoginRoadFixture {
 
     // A left click on the window over the node's centre.
     void click(engine::Vec2 design) {
-        const engine::Vec2 at = shell->window().toWindow(design);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.windowID = shell->window().windowId();
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<int>(at.x);
-            event.button.y = static_cast<int>(at.y);
-            SDL_PushEvent(&event);
-        }
+        pushClick(shell->window(), design);
         lastClick = engine::Clock::now();
     }
     bool clickOn(eUI id, const std::string& name) {

@@ -56,8 +56,8 @@ TEST_F(CommonTest, ADoubledSignInAsksPlayersBelowItsVipLevel) {
             ASSERT_EQ(claims(), before) << "asked first";
             ASSERT_TRUE(client_->isOpen(eUI::UI_CommonUIMsgBox));
             const auto box = openedWith(eUI::UI_CommonUIMsgBox).get<CommonUIMsBox::Args>(0);
-            const auto coin = static_cast<std::int64_t>(std::ceil((300.0 - 50) / 10));
-            EXPECT_EQ(box.text, gamedata::getConsStr(110963, {coin, 2})) << "VIP 2 at 300, 50 recharged";
+            const auto coin = static_cast<std::int64_t>(std::ceil((120.0 - 50) / 10));
+            EXPECT_EQ(box.text, gamedata::getConsStr(110963, {coin, 2})) << "VIP 2 at 120, 50 recharged";
             EXPECT_EQ(box.kind, 2);
             box.confirm();
             client_->step();

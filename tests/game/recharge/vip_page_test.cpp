@@ -39,22 +39,22 @@ class VipPageTest : public RechargeTest {
 };
 
 TEST_F(VipPageTest, TheUpperPartShowsWhatTheNextLevelNeeds) {
-    const auto rules = VipRules::progress(1, 150, 3);
+    const auto rules = VipRules::progress(3, 150, 15);
     ASSERT_TRUE(rules);
-    EXPECT_EQ(rules->needed, 150) << "level 2 at 300";
+    EXPECT_EQ(rules->needed, 150) << "level 4 at 300";
     EXPECT_EQ(rules->bar, 50);
-    EXPECT_EQ(rules->nextName, "VIP2");
+    EXPECT_EQ(rules->nextName, "VIP4");
     const auto top = VipRules::progress(3, 5000, 3);
     ASSERT_TRUE(top);
     EXPECT_TRUE(top->top);
     EXPECT_EQ(top->bar, 100);
-    EXPECT_EQ(top->text, "1000/1000") << "the top level's coin twice";
+    EXPECT_EQ(top->text, "200/200") << "the top level's coin twice";
     EXPECT_EQ(VipRules::levelText(110352, "GM%s特权", 14), "GM2特权") << "above VIPGMFIRST";
     EXPECT_EQ(VipRules::levelText(110352, "GM%s特权", 2), "VIP2特权");
 
-    auto page = open(1, 150);
+    auto page = open(1, 60);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->neededLabel()->getString(), "150");
+    EXPECT_EQ(page->neededLabel()->getString(), "60") << "level 2 at 120";
     EXPECT_FLOAT_EQ(page->progressBar()->getPercent(), 50);
     EXPECT_FALSE(page->topLabel()->isVisible());
     EXPECT_EQ(page->levelTitle()->getString(), "VIP1福利");
@@ -90,16 +90,16 @@ TEST_F(VipPageTest, TheArrowsStopAtEitherEndAndTheGiftSlotsFollowThePack) {
 
 TEST_F(VipPageTest, ALevelPastTheTablesDrawsNothingAndTheBackButtonReopensTheBarrage) {
     GlobaVar::setCountedMaxima(20, 0);
-    auto page = open(15, 10);
-    ASSERT_TRUE(page) << "no viptimes row 16 and no vip row 15: nothing read past the tables";
-    EXPECT_EQ(page->badgeNumber()->getString(), "3") << "above VIPGMFIRST";
+    auto page = open(16, 10);
+    ASSERT_TRUE(page) << "no viptimes row 17 and no vip row 16: nothing read past the tables";
+    EXPECT_EQ(page->badgeNumber()->getString(), "4") << "above VIPGMFIRST";
     std::optional<bool> barrage;
     EventManager::registEvent(
         EventHandler([&barrage](const evt::BRRRAGE_CONTROL& control) { barrage = control.show; }), this);
     ASSERT_TRUE(client_->tap("//Button_back"));
     EXPECT_EQ(barrage, true);
     EventManager::removeObjectAllFunc(EVT::BRRRAGE_CONTROL, this);
-    EXPECT_TRUE(client_->log().containsError("viptimes has no row 16")) << "the data fault is logged";
+    EXPECT_TRUE(client_->log().containsError("viptimes has no row 17")) << "the data fault is logged";
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(RuinsTest, TheDerivedRecordFollowsEachReceivedState) {
         {"two used", 2, 0, 0, {}, 0, -1, 0, false},
         {"VIP 3 bought one of two", 1, 1, 3, {}, 0, 0, 1, false},
         {"bought more than the row allows", 1, 2, 1, {}, 0, 0, -1, false},
-        {"VIP level without a row", 1, 0, 15, {}, 0, 0, 0, false},
+        {"VIP level without a row", 1, 0, 16, {}, 0, 0, 0, false},
         {"only targets 1 to 9 beaten", 0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 1, 0, false},
         {"target 10 beaten", 0, 0, 0, {10}, 0, 1, 0, true},
         {"target 11 beaten", 0, 0, 0, {11}, 2, 1, 0, true},

@@ -239,14 +239,14 @@ TEST_F(ChargeWindowTest, TheVipBlockShowsTheProgressOrTheTopAndGmLevels) {
         float percent;
         const char* text;
     };
-    // The sample viptimes rows: levels 0 to 4 at 0, 60, 300, 1000 and 2000; the last, GM2, at 120000.
+    // The sample viptimes rows: levels 0 to 4 at 0, 60, 120, 200 and 300; the last, GM3, at 160000.
     const int topBefore = GlobaVar::kGlobalVar_MaxVipLevel();
     GlobaVar::setCountedMaxima(20, GlobaVar::kGlobalVar_MaxDjLevel());
     for (const Case& c : {
-             Case{1, 30, "common_text/VIP.png", "1", false, "30/300", 10, "再充值270即可成为VIP2"},
-             Case{2, 301, "common_text/VIP.png", "2", false, "301/1000", 31, "再充值699即可成为VIP3"},
-             Case{3, 1500, "common_text/VIP.png", "3", false, "1500/2000", 75, "再充值500即可成为VIP4"},
-             Case{gamedata::VIPGMFIRST + 2, 130000, "common_text/SVIP.png", "2", true, "120000/120000", 100,
+             Case{1, 30, "common_text/VIP.png", "1", false, "30/120", 25, "再充值90即可成为VIP2"},
+             Case{2, 121, "common_text/VIP.png", "2", false, "121/200", 61, "再充值79即可成为VIP3"},
+             Case{3, 150, "common_text/VIP.png", "3", false, "150/300", 50, "再充值150即可成为VIP4"},
+             Case{gamedata::VIPGMFIRST + 3, 170000, "common_text/SVIP.png", "3", true, "160000/160000", 100,
                   ""},
          }) {
         SCOPED_TRACE(c.level);
@@ -272,7 +272,7 @@ TEST_F(ChargeWindowTest, TheVipBlockShowsTheProgressOrTheTopAndGmLevels) {
     client_.close(eUI::UI_CHARGE);
     ASSERT_TRUE(client_.open(eUI::UI_CHARGE));
     EXPECT_TRUE(client_.find("//Label_max")->isVisible()) << "at the top level even with a next row";
-    EXPECT_EQ(client_.text("//Label_progress"), "300/300");
+    EXPECT_EQ(client_.text("//Label_progress"), "120/120");
     GlobaVar::setCountedMaxima(topBefore, GlobaVar::kGlobalVar_MaxDjLevel());
     EXPECT_EQ(ChargeUI::vipName(gamedata::VIPGMFIRST + 2), "GM2");
     EXPECT_EQ(ChargeUI::vipName(gamedata::VIPGMFIRST), "VIP12");
