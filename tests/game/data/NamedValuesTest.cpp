@@ -3,7 +3,6 @@
 
 #include "DataFixture.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -35,7 +34,8 @@ std::vector<Json> rowsOf(const Json& t) {
         rows.assign(t.begin(), t.end());
     } else if (t.is_object()) {
         for (const auto& [key, row] : t.items()) {
-            if (!key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            if (!key.empty() &&
+                std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 rows.push_back(row);
             }
         }
@@ -76,7 +76,8 @@ TEST(NamedSampleValues, TheWorkedExamplesFindTheirValuesInTheSampleTables) {
                      [defined = table("equipmentbase")](const Json& r) {
                          return defined.contains(std::to_string(r.value("defineid", 0)));
                      })},
-        {"a rare hero in partnerbase", anyRow("partnerbase", [](const Json& r) { return r.value("israre", 0) == 1; })},
+        {"a rare hero in partnerbase",
+         anyRow("partnerbase", [](const Json& r) { return r.value("israre", 0) == 1; })},
         {"a daily task whose lowest reward band is level 40",
          [] {
              const std::vector<Json> bands = rowsOf(table("mission_cd_reward"));
@@ -97,7 +98,8 @@ TEST(NamedSampleValues, TheWorkedExamplesFindTheirValuesInTheSampleTables) {
                  return lowest == 40 && tasks.contains(key) && tasks[key].value("GroupType", 0) == 1;
              });
          }()},
-        {"viptimes level 4 needs a coin of 300", vipTimes.contains("4") && vipTimes["4"].value("coin", 0) == 300},
+        {"viptimes level 4 needs a coin of 300",
+         vipTimes.contains("4") && vipTimes["4"].value("coin", 0) == 300},
         {"viptimes coins rise with the level",
          [&] {
              std::int64_t last = -1;
@@ -110,7 +112,8 @@ TEST(NamedSampleValues, TheWorkedExamplesFindTheirValuesInTheSampleTables) {
              }
              return true;
          }()},
-        {"the first sharepay_num tier is 500", sharePay.contains("1") && sharePay["1"].value("Money", 0) == 500},
+        {"the first sharepay_num tier is 500",
+         sharePay.contains("1") && sharePay["1"].value("Money", 0) == 500},
         {"vlkmission holds task 4", vlkMission.contains("4")},
         {"an ordinary jdxlevent find of 3",
          anyRow("jdxlevent",

@@ -41,6 +41,10 @@
 #include "engine/base/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "engine/ui/TouchInput.h"
 
@@ -636,6 +640,156 @@ std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
     return faults;
 }
 
+// Windows that still show a text with no picture of their own under it over the main city, so far: the rule
+// holds for every other window, and a listed window that keeps it now fails until it is taken off the list.
+const std::set<std::string, std::less<>> kStillWithoutBackdrop{"ActivityGlazeBallRankUI",
+                                                               "ActivityKuangshiBuyUI",
+                                                               "ActivityTequanJihuo",
+                                                               "AncientRuinsRankUI",
+                                                               "AnswerRankUI",
+                                                               "ArenaLookDownServiceRankUI",
+                                                               "ArenaRankUI",
+                                                               "AssistRewardUI",
+                                                               "AtlasUI",
+                                                               "AutoUseJLDTipsUI",
+                                                               "BaseInfoAnqiMainUI",
+                                                               "BoxEquip_Bless",
+                                                               "BoxEquip_EquipSelectUI",
+                                                               "BoxEquip_GotShowUI",
+                                                               "BoxEquip_QhDaShiUI",
+                                                               "DaiJinQuanAccountUI",
+                                                               "DaiJinQuanGoAndGetUI",
+                                                               "DressQHPreviewUI",
+                                                               "EnemyInvasionInfoUI",
+                                                               "EquipmentDJResult",
+                                                               "EquipmentInfo",
+                                                               "FamousPersonMainUI",
+                                                               "FamousPersonRankingUI",
+                                                               "FightEndPickCardUi",
+                                                               "GenericArenaDailyBenefits",
+                                                               "GenericArenaSeasonRank",
+                                                               "GenericArenaSprintList",
+                                                               "GroupDupPreviewUI",
+                                                               "GroupDupRankUI",
+                                                               "HQBaseInfo",
+                                                               "HQChooseUI",
+                                                               "HandBookPartnerUI",
+                                                               "HorseEventUI",
+                                                               "HunBingDescInfoUI",
+                                                               "HunBingQiangHuaSelectUI",
+                                                               "HunBingSuipianUI",
+                                                               "HunBingTitleUI",
+                                                               "HunBingXiLianGongMingUI",
+                                                               "HunBingXiLianUI",
+                                                               "HunBingZhuHunUI",
+                                                               "JinDiChallengeUI",
+                                                               "JinDiOneKey",
+                                                               "JinDiXunLuoSelMainUI",
+                                                               "JinDiXunLuoUI",
+                                                               "KnightInfoUI",
+                                                               "KnightLingYu",
+                                                               "KuangDongRankUI",
+                                                               "LegionBattleEnter",
+                                                               "LegionDrawRule",
+                                                               "MirrorPreviewUI",
+                                                               "MoShenAppearDialog",
+                                                               "MoShenGongXunAward",
+                                                               "MoShenInfoDialog",
+                                                               "MoShenRankingList",
+                                                               "MysteryRankUI",
+                                                               "MysteryWellLogUI",
+                                                               "RedPacketsRewardUI",
+                                                               "RedPacketsSendUI",
+                                                               "SJZDJiXianFirstWinUI",
+                                                               "ShenHeAltarReview",
+                                                               "ShenHeAltarShowUI",
+                                                               "ShenHeChapterSelectUI",
+                                                               "ShenJiangGetItem",
+                                                               "ShenYouAllPro",
+                                                               "ShenYouUpgradeUI",
+                                                               "SjzdRoleRankUI",
+                                                               "TrainShopUI",
+                                                               "TrainTipsUI",
+                                                               "TreasureInfoUI",
+                                                               "TreasureLianHunOKUI",
+                                                               "TreasureMianZhanUI",
+                                                               "TreasureRobUI",
+                                                               "TreasureSaoDangUI",
+                                                               "TreasureShengHunOKUI",
+                                                               "TreasureShengJingOKUI",
+                                                               "TreasureYJSDListUI",
+                                                               "VipUi",
+                                                               "WJFengShenUI",
+                                                               "WJHunGeUI",
+                                                               "WJHunLingUI",
+                                                               "WJTianMingOkUI",
+                                                               "WingAutoRefine",
+                                                               "WingGemDetailLayer",
+                                                               "WingGemResonanceLayer",
+                                                               "WingInfoUI",
+                                                               "WingSelectUI",
+                                                               "WingjueXingUI",
+                                                               "WorldBossRank",
+                                                               "WorldBossRewardPreview",
+                                                               "WorldBossRwdRank",
+                                                               "sjzdsortUI"};
+
+// Texts the player sees with no picture of the window under them: over the main city (or a battle) such a
+// line is drawn straight on the pictures below and cannot be read. A picture is a shown image, sprite or
+// button with art, or a panel with a colour or a picture of its own, drawn before the text and holding its
+// centre.
+std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
+    std::vector<std::string> faults;
+    std::vector<engine::Rect> pictures;
+    const auto visit = [&](const auto& self, const engine::Node& node) -> void {
+        if (!node.isVisible() || node.getOpacity() == 0) {
+            return;
+        }
+        std::vector<const engine::Node*> children;
+        for (const engine::Node::Ptr& child : node.getChildren()) {
+            children.push_back(child.get());
+        }
+        std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
+            return a->getLocalZOrder() < b->getLocalZOrder();
+        });
+        auto firstOver = std::find_if(children.begin(), children.end(),
+                                      [](const engine::Node* child) { return child->getLocalZOrder() >= 0; });
+        for (auto it = children.begin(); it != firstOver; ++it) {
+            self(self, **it);
+        }
+        const engine::Rect box = node.getWorldBoundingBox();
+        const auto* layout = dynamic_cast<const engine::ui::Layout*>(&node);
+        const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node);
+        const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(&node);
+        const auto* button = dynamic_cast<const engine::ui::Button*>(&node);
+        const bool picture =
+            (image != nullptr && !image->getRenderFile().empty()) ||
+            (sprite != nullptr && (!sprite->getTexture().empty() || !sprite->getSpriteFrameName().empty())) ||
+            (button != nullptr && !button->getNormalFile().empty()) ||
+            (layout != nullptr &&
+             ((layout->getBackGroundColorType() != engine::ui::BackGroundColorType::None &&
+               layout->getBackGroundColorOpacity() > 0) ||
+              !layout->getBackGroundImageFile().empty()));
+        if (picture && box.size.width > 0 && box.size.height > 0) {
+            pictures.push_back(box);
+        }
+        if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
+            text != nullptr && !text->getString().empty() && engine::ui::isVisibleOnScreen(*text)) {
+            const engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+            if (std::none_of(pictures.begin(), pictures.end(),
+                             [&](const engine::Rect& under) { return under.containsPoint(centre); })) {
+                faults.push_back("text " + pathOf(node, window) + " (\"" + text->getString() +
+                                 "\") has no backdrop under it");
+            }
+        }
+        for (auto it = firstOver; it != children.end(); ++it) {
+            self(self, **it);
+        }
+    };
+    visit(visit, window);
+    return faults;
+}
+
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
 std::vector<std::string> openAndClose(eUI id, std::string_view className) {
     std::vector<std::string> faults;
@@ -672,6 +826,16 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                 }
                 for (const std::string& cut : buttonsPastTheScreen(*window->frameNode)) {
                     faults.push_back(cut);
+                }
+                // A window that hides the others shows its texts over nothing but itself.
+                const UiRow* row = UiTable::row(id);
+                const std::vector<std::string> bare = row != nullptr && row->HideOther == 1
+                                                          ? std::vector<std::string>{}
+                                                          : textsWithoutBackdrop(*window->frameNode);
+                if (!kStillWithoutBackdrop.contains(className)) {
+                    faults.insert(faults.end(), bare.begin(), bare.end());
+                } else if (bare.empty()) {
+                    faults.push_back("every text has a backdrop now: take it off kStillWithoutBackdrop");
                 }
             }
             client.close(id);
