@@ -790,6 +790,92 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
     return faults;
 }
 
+// Layers that take every touch but are no window the player leaves: they go by themselves.
+const std::set<std::string, std::less<>> kNoWayOutByDesign{
+    "EmptyUI",
+    "FullScreenShadeUI",
+    "GuideFilterUI",
+    "WaitingTips",
+};
+// Windows whose tap beside the content plays on into a fight this test does not stage.
+const std::set<std::string, std::less<>> kTapPlaysOn{"BattleBeforeAnim", "DragonBattleDetail"};
+// Windows that still take every touch with no way out in sight, so far; a listed window that shows one now
+// fails until it is taken off the list.
+const std::set<std::string, std::less<>> kStillWithoutWayOut{
+    "ArenaConFightUI",
+    "ArenaUpCueUI",
+    "AtlasUI",
+    "CleanupExMainUI",
+    "FestivalActivityExplainUI",
+    "HSJBGetKeyUI",
+    "LoginGonggaoUI",
+    "MatchTenUI",
+    "OnLineCheckUI",
+    "RecoverChooseUI",
+    "RedPacketsOpenUI",
+    "SpecialCueUI",
+    "TeQuanDupCleanMainUI",
+    "TenResultUI",
+    "ZhaoJiangResultUI",
+};
+
+// A window the player must leave (one of its widgets takes every touch over the whole screen) shows a way
+// out: a button of its own that a tap reaches, or it closes on a tap beside its content. Empty when it does
+// or when it is no such window; the window may be closed after.
+std::string wayOutMissing(TestClient& client, eUI id, const engine::Node& window) {
+    const engine::Director& director = engine::Director::get();
+    const float width = director.visibleWidth();
+    const float height = director.visibleHeight();
+    const engine::ui::Widget* cover = nullptr;
+    std::vector<const engine::Node*> pending{&window};
+    while (!pending.empty() && cover == nullptr) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        if (!node->isVisible()) {
+            continue;
+        }
+        for (const engine::Node::Ptr& child : node->getChildren()) {
+            pending.push_back(child.get());
+        }
+        const auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
+        if (widget == nullptr || !widget->isTouchEnabled() || !widget->isSwallowTouches() ||
+            !widget->isEnabledInTree() || !widget->isVisibleInTree()) {
+            continue;
+        }
+        const engine::Rect box = widget->getWorldBoundingBox();
+        if (box.minX() <= 1 && box.minY() <= 1 && box.maxX() >= width - 1 && box.maxY() >= height - 1) {
+            cover = widget;
+        }
+    }
+    if (cover == nullptr) {
+        return {};
+    }
+    bool button = false;
+    forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* candidate) {
+        const engine::Vec2 centre = engine::ui::worldCenter(*candidate);
+        const std::shared_ptr<engine::Node> taker = takerAt(centre, *candidate);
+        button = button || (taker && (taker.get() == candidate || candidate->isAncestorOf(taker.get())));
+    });
+    if (button) {
+        return {};
+    }
+    for (const engine::Vec2 spot : {engine::Vec2{8, height - 8}, engine::Vec2{width - 8, height - 8}}) {
+        const std::shared_ptr<engine::Node> taker = takerAt(spot, *cover);
+        if (!taker || (taker.get() != cover && !cover->isAncestorOf(taker.get()))) {
+            continue;
+        }
+        // Its opening may still run and ignore taps, as a player's first tap beside it too soon would be.
+        client.runFor(2.5);
+        client.tapAt(spot);
+        client.runFor(3);
+        if (!client.isShown(id)) {
+            return {};
+        }
+    }
+    return "no way out in sight: it takes every touch, shows no button a tap reaches, and a tap beside its "
+           "content does not close it";
+}
+
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
 std::vector<std::string> openAndClose(eUI id, std::string_view className) {
     std::vector<std::string> faults;
@@ -836,6 +922,16 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                     faults.insert(faults.end(), bare.begin(), bare.end());
                 } else if (bare.empty()) {
                     faults.push_back("every text has a backdrop now: take it off kStillWithoutBackdrop");
+                }
+                if (!kNoWayOutByDesign.contains(className) && !kTapPlaysOn.contains(className)) {
+                    const std::string missing = wayOutMissing(client, id, *window->frameNode);
+                    if (!kStillWithoutWayOut.contains(className)) {
+                        if (!missing.empty()) {
+                            faults.push_back(missing);
+                        }
+                    } else if (missing.empty()) {
+                        faults.push_back("it shows a way out now: take it off kStillWithoutWayOut");
+                    }
                 }
             }
             client.close(id);
