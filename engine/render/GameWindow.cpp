@@ -285,11 +285,12 @@ void GameWindow::refreshAlert() {
     const Size design = designSize();
     auto root = Node::create();
     root->addChild(colouredBox({0, 0, design.width, design.height}, {0, 0, 0}, 150));
-    const float width = std::min(kAlertWidth, design.width - 2 * kAlertMargin);
-    const Rect panel{(design.width - width) / 2, (design.height - kAlertHeight) / 2, width, kAlertHeight};
+    const float panelWidth = std::min(kAlertWidth, design.width - 2 * kAlertMargin);
+    const Rect panel{(design.width - panelWidth) / 2, (design.height - kAlertHeight) / 2, panelWidth,
+                     kAlertHeight};
     root->addChild(colouredBox(panel, {46, 40, 36}, 255));
     const Color4B light{250, 240, 220, 255};
-    const float inner = width - 2 * kAlertMargin;
+    const float inner = panelWidth - 2 * kAlertMargin;
     float top = panel.maxY() - kAlertMargin;
     if (!view.title.empty()) {
         auto title = label(view.title, kAlertTitleSize, {inner, kAlertTitleSize + 8}, light);
@@ -302,7 +303,7 @@ void GameWindow::refreshAlert() {
         label(shortened(view.message), kAlertTextSize, {inner, top - buttonsTop - kAlertMargin}, light);
     message->setPosition({panel.minX() + kAlertMargin, buttonsTop + kAlertMargin});
     root->addChild(message);
-    const float gap = (width - 2 * kAlertButtonWidth) / 3;
+    const float gap = (panelWidth - 2 * kAlertButtonWidth) / 3;
     const std::string* captions[] = {&view.button1, &view.button2};
     const Color3B faces[] = {{196, 120, 40}, {96, 96, 104}};
     for (std::size_t i = 0; i < 2; ++i) {
