@@ -27,10 +27,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -141,8 +141,7 @@ TEST_F(StateStoreTest, ARolesProgressIsThereAfterARestart) {
         WireClient game(server);
         ASSERT_TRUE(enterFixtureAccount(server, game));
         // A won fight: coins, items, stamina, the checkpoint's stars and attempts.
-        ASSERT_TRUE(
-            ask(game, PktType::C2S_EnterDup, pkt::C2S_EnterDup{1, 101}, PktType::S2C_BattleQueue));
+        ASSERT_TRUE(ask(game, PktType::C2S_EnterDup, pkt::C2S_EnterDup{1, 101}, PktType::S2C_BattleQueue));
         ASSERT_EQ(game.last<pkt::S2C_DupResult>(packetId(PktType::S2C_DupResult))->Star, 3);
         // The partner into lineup slot 2.
         ASSERT_TRUE(ask(game, PktType::C2S_FormationOperatePacket,
@@ -188,10 +187,11 @@ TEST_F(StateStoreTest, ARolesProgressIsThereAfterARestart) {
 
     WireClient game(restarted);
     ASSERT_TRUE(enterFixtureAccount(restarted, game));
-    ASSERT_TRUE(
-        ask(game, PktType::C2S_GetCheckPoints, pkt::C2S_GetCheckPoints{1, 11001}, PktType::S2C_GetCheckPoints));
+    ASSERT_TRUE(ask(game, PktType::C2S_GetCheckPoints, pkt::C2S_GetCheckPoints{1, 11001},
+                    PktType::S2C_GetCheckPoints));
     const auto stars = game.last<pkt::S2C_GetCheckPoints>(packetId(PktType::S2C_GetCheckPoints));
-    EXPECT_EQ(engine::net::toJson(*stars), engine::net::toJson(chapter)) << "the chapter's stars and attempts";
+    EXPECT_EQ(engine::net::toJson(*stars), engine::net::toJson(chapter))
+        << "the chapter's stars and attempts";
     EXPECT_EQ(stars->Container.at(0).Star, 3);
     ASSERT_TRUE(ask(game, PktType::CS_GetEmailList, pkt::CS_GetEmailList{}, PktType::SC_SendEmailList));
     const auto letters = game.last<pkt::SC_SendEmailList>(packetId(PktType::SC_SendEmailList));
@@ -240,8 +240,9 @@ TEST_F(StateStoreTest, AStoreThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
             const std::string sql =
-                std::string("CREATE TABLE state (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
-                            "INSERT INTO state VALUES ('") +
+                std::string(
+                    "CREATE TABLE state (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+                    "INSERT INTO state VALUES ('") +
                 key + "', '" + value + "');";
             EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close(db);
@@ -301,8 +302,7 @@ TEST_F(StateStoreTest, ARowThatNoLongerFitsItsStateIsLoggedAndKept) {
         EXPECT_TRUE(log.containsError(std::string("role/") + kFixtureRole));
         WireClient game(server);
         ASSERT_TRUE(enterFixtureAccount(server, game)) << "the role plays on from its template";
-        ASSERT_TRUE(
-            ask(game, PktType::C2S_EnterDup, pkt::C2S_EnterDup{1, 101}, PktType::S2C_BattleQueue));
+        ASSERT_TRUE(ask(game, PktType::C2S_EnterDup, pkt::C2S_EnterDup{1, 101}, PktType::S2C_BattleQueue));
     }
     devserver::StateStore reader;
     ASSERT_TRUE(reader.open(store.path()));
@@ -396,7 +396,8 @@ std::set<std::string> storedAccounts(const devserver::StateStore& store) {
 }
 
 TEST(StateStoreKillTrial, AKilledServerKeepsEveryAnsweredChangeAndAStoreThatOpens) {
-    const int trials = std::getenv("HG_KILL_TRIALS") != nullptr ? std::atoi(std::getenv("HG_KILL_TRIALS")) : 40;
+    const int trials =
+        std::getenv("HG_KILL_TRIALS") != nullptr ? std::atoi(std::getenv("HG_KILL_TRIALS")) : 40;
     TempStore store;
     std::mt19937 random(std::random_device{}());
     // What the answers so far promised: the accounts registered and the battle order after the swaps.
@@ -414,7 +415,8 @@ TEST(StateStoreKillTrial, AKilledServerKeepsEveryAnsweredChangeAndAStoreThatOpen
         login.send(packetId(EScriptPacketType::EPacket_CS_Login),
                    loginText({{"username", "hero001"}, {"password", engine::Crypto::md5Hex("246810")}}));
         ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_CS_LoginReply)));
-        const auto tickets = *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
+        const auto tickets =
+            *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
         WireClient game;
         ASSERT_TRUE(game.connect(child.game));
         pkt::CS_LoginGame enter;
@@ -471,8 +473,8 @@ TEST(StateStoreKillTrial, AKilledServerKeepsEveryAnsweredChangeAndAStoreThatOpen
         ASSERT_TRUE(reopened.open(store.path())) << "trial " << trial;
         std::set<std::string> names = storedAccounts(reopened);
         for (const std::string& name : registered) {
-            ASSERT_TRUE(names.contains(name)) << "trial " << trial << ": the answered account " << name
-                                              << " is lost";
+            ASSERT_TRUE(names.contains(name))
+                << "trial " << trial << ": the answered account " << name << " is lost";
         }
         if (!pendingName.empty() && names.contains(pendingName)) {
             registered.insert(pendingName);

@@ -41,8 +41,7 @@ struct adl_serializer<S, void> {
 
 // Not for optional<json>, which nlohmann's own checks may have instantiated before this header.
 template <class T>
-    requires(!std::is_same_v<T, json>)
-struct adl_serializer<std::optional<T>, void> {
+requires(!std::is_same_v<T, json>) struct adl_serializer<std::optional<T>, void> {
     static void to_json(json& out, const std::optional<T>& value) {
         if (value) {
             out = *value;
@@ -67,7 +66,9 @@ namespace devserver {
 template <class S>
 concept StoredState = requires(const S* state) {
     { hgStateKey(state) } -> std::convertible_to<std::string_view>;
-} && std::is_constructible_v<nlohmann::json, const S&> && nlohmann::detail::has_from_json<nlohmann::json, S>::value;
+}
+&&std::is_constructible_v<nlohmann::json, const S&>&&
+    nlohmann::detail::has_from_json<nlohmann::json, S>::value;
 
 // A state that only caches tables: made again from the data after a restart, never stored.
 template <class S>
@@ -84,14 +85,14 @@ std::string_view stateKey() {
 
 #define HG_DEVSERVER_FIELDS(Type, ...) NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)
 
-#define HG_DEVSERVER_STATE(Type, key, ...)                                      \
+#define HG_DEVSERVER_STATE(Type, key, ...)                                       \
     [[maybe_unused]] inline constexpr std::string_view hgStateKey(const Type*) { \
-        return key;                                                            \
-    }                                                                          \
+        return key;                                                              \
+    }                                                                            \
     HG_DEVSERVER_FIELDS(Type, __VA_ARGS__)
 
-#define HG_DEVSERVER_CACHE(Type)                                          \
+#define HG_DEVSERVER_CACHE(Type)                                       \
     [[maybe_unused]] inline constexpr bool hgStateCache(const Type*) { \
-        return true;                                                     \
-    }                                                                    \
+        return true;                                                   \
+    }                                                                  \
     static_assert(true, "")

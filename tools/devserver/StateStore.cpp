@@ -80,23 +80,26 @@ bool StateStore::open(const std::string& path) {
     }
     sqlite3_finalize(statement);
     if (!ok) {
-        engine::log::error("devserver: store {} is not a store this server can read: {}; move it aside or start "
-                           "with --fresh",
-                           path, sqlite3_errmsg(db_));
+        engine::log::error(
+            "devserver: store {} is not a store this server can read: {}; move it aside or start "
+            "with --fresh",
+            path, sqlite3_errmsg(db_));
         close();
         return false;
     }
     if (layout > kLayout) {
-        engine::log::error("devserver: store {} has layout {}, newer than this server's {}; it is left as it is",
-                           path, layout, kLayout);
+        engine::log::error(
+            "devserver: store {} has layout {}, newer than this server's {}; it is left as it is", path,
+            layout, kLayout);
         close();
         return false;
     }
     layout_ = layout;
     if (!readRows()) {
-        engine::log::error("devserver: store {} cannot be used; it is left as it is (move it aside or start "
-                           "with --fresh)",
-                           path);
+        engine::log::error(
+            "devserver: store {} cannot be used; it is left as it is (move it aside or start "
+            "with --fresh)",
+            path);
         close();
         return false;
     }
@@ -107,7 +110,8 @@ bool StateStore::prepareWrites() {
     if (db_ == nullptr) {
         return false;
     }
-    const bool ok = exec(kJournal) && exec(kSchema) && (layout_ == kLayout || exec("PRAGMA user_version = 1"));
+    const bool ok =
+        exec(kJournal) && exec(kSchema) && (layout_ == kLayout || exec("PRAGMA user_version = 1"));
     if (!ok) {
         close();
     }
@@ -148,10 +152,11 @@ bool StateStore::readRows() {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
         const int length = sqlite3_column_bytes(statement, 1);
-        auto value = nlohmann::json::parse(std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(length)),
-                                           nullptr, false);
+        auto value = nlohmann::json::parse(
+            std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(length)), nullptr, false);
         if (key == nullptr || value.is_discarded()) {
-            engine::log::error("devserver: store {}: the row {} is not JSON", path_, key != nullptr ? key : "?");
+            engine::log::error("devserver: store {}: the row {} is not JSON", path_,
+                               key != nullptr ? key : "?");
             ok = false;
             continue;
         }
@@ -179,8 +184,10 @@ bool StateStore::write(const std::map<std::string, std::string>& rows) {
                                  -1, &statement, nullptr) == SQLITE_OK;
     for (auto row = rows.begin(); ok && row != rows.end(); ++row) {
         sqlite3_reset(statement);
-        sqlite3_bind_text(statement, 1, row->first.data(), static_cast<int>(row->first.size()), SQLITE_STATIC);
-        sqlite3_bind_text(statement, 2, row->second.data(), static_cast<int>(row->second.size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, 1, row->first.data(), static_cast<int>(row->first.size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, row->second.data(), static_cast<int>(row->second.size()),
+                          SQLITE_STATIC);
         ok = sqlite3_step(statement) == SQLITE_DONE;
     }
     if (!ok) {

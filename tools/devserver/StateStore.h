@@ -21,7 +21,8 @@ class StateStore {
     StateStore& operator=(const StateStore&) = delete;
 
     // Opens the file (made when missing) and reads every row, writing nothing yet. A file that is no store,
-    // fails its check or holds a row that is not JSON is a logged error: false, and the file is left as it is.
+    // fails its check or holds a row that is not JSON is a logged error: false, and the file is left as it
+    // is.
     bool open(const std::string& path);
     // Sets the store up for writes (the write-ahead log, the table), once its rows were found good.
     bool prepareWrites();
