@@ -5,6 +5,7 @@
 #include "devserver/StateStore.h"
 #include "devserver/WireClient.h"
 
+#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"

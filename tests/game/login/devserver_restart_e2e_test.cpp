@@ -23,7 +23,8 @@
 namespace {
 
 std::string restartStorePath() {
-    return (std::filesystem::temp_directory_path() / ("hg_restart_road_" + std::to_string(::getpid()) + ".sqlite"))
+    return (std::filesystem::temp_directory_path() /
+            ("hg_restart_road_" + std::to_string(::getpid()) + ".sqlite"))
         .string();
 }
 
@@ -78,8 +79,8 @@ TEST_F(DevServerRestartRoadTest, CoinsThePartnerAndTheStarsAreThereAfterTheDevse
     EXPECT_EQ(coins, 20000 + 970) << "the fight's coins";
 
     KnightMsg::SendC2S_FormationOperatePacket("up", 2, FormationPosType::partner, kFixtureHero);
-    ASSERT_TRUE(waitFor(
-        [] { return FormationTable::get().uuidAt(2, FormationPosType::partner) == kFixtureHero; }));
+    ASSERT_TRUE(
+        waitFor([] { return FormationTable::get().uuidAt(2, FormationPosType::partner) == kFixtureHero; }));
 
     // The devserver goes; a new one starts on its store, and the client logs in again from the login scene.
     server.stop();
