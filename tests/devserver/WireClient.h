@@ -24,11 +24,12 @@
 inline constexpr std::uint16_t kChatTip = packetId(PktType::SC_PlayerChatRespone);
 
 // A bare wire client for the devserver's own tests: one TCP connection, every frame it receives kept in
-// order.
+// order. Made without a server, it talks to a devserver of another process.
 class WireClient {
   public:
     explicit WireClient(devserver::DevServer& server)
-        : server_(server), transport_(engine::net::makeTcpTransport()) {}
+        : server_(&server), transport_(engine::net::makeTcpTransport()) {}
+    WireClient() : transport_(engine::net::makeTcpTransport()) {}
 
     bool connect(std::uint16_t port) {
         transport_->connect("127.0.0.1", port, std::chrono::milliseconds(2000));
@@ -45,7 +46,9 @@ class WireClient {
               std::chrono::milliseconds timeout = std::chrono::milliseconds(3000)) {
         const auto until = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < until) {
-            server_.poll();
+            if (server_ != nullptr) {
+                server_->poll();
+            }
             poll();
             if (done()) {
                 return true;
@@ -116,7 +119,7 @@ class WireClient {
         }
     }
 
-    devserver::DevServer& server_;
+    devserver::DevServer* server_ = nullptr;
     std::unique_ptr<engine::net::Transport> transport_;
     engine::net::FrameParser parser_;
     std::vector<engine::net::Frame> frames_;

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -41,13 +42,6 @@ Character characterFrom(const nlohmann::json& entry) {
         }
     }
     return role;
-}
-
-nlohmann::json characterJson(const Character& role) {
-    return {{"gsid", role.gsid},           {"guid", role.guid},
-            {"name", role.name},           {"job", role.job},
-            {"level", role.level},         {"createtime", role.createTime},
-            {"logintime", role.loginTime}, {"guide", role.guide}};
 }
 
 Account accountFrom(const nlohmann::json& entry) {
@@ -162,7 +156,6 @@ bool AccountStore::loadFixture(const std::string& path) {
 }
 
 bool AccountStore::loadState(const std::string& path) {
-    statePath_ = path;
     if (path.empty() || !std::filesystem::exists(path)) {
         return true;
     }
@@ -208,7 +201,6 @@ Account& AccountStore::create(std::string name, std::string password) {
     account.username = name.empty() ? fmt::format("dev{}", account.userId) : std::move(name);
     account.password = std::move(password);
     accounts_.push_back(std::move(account));
-    save();
     return accounts_.back();
 }
 
@@ -223,7 +215,6 @@ Character& AccountStore::createRole(Account& account, std::uint32_t gsid, std::s
     role.createTime = now;
     role.loginTime = now;
     account.roles.push_back(std::move(role));
-    save();
     return account.roles.back();
 }
 
@@ -258,39 +249,31 @@ const Ticket* AccountStore::findTicket(std::uint32_t appid, std::uint32_t userId
     return nullptr;
 }
 
-void AccountStore::save() const {
-    if (statePath_.empty()) {
-        return;
-    }
-    nlohmann::json list = nlohmann::json::array();
-    for (const Account& account : accounts_) {
-        nlohmann::json roles = nlohmann::json::array();
-        for (const Character& role : account.roles) {
-            roles.push_back(characterJson(role));
+nlohmann::json AccountStore::stored() const {
+    return {{"accounts", accounts_}, {"nextUserId", nextUserId_}, {"nextRole", nextRole_}};
+}
+
+bool AccountStore::restore(const nlohmann::json& stored) {
+    try {
+        auto list = stored.at("accounts").get<std::vector<Account>>();
+        for (Account& account : list) {
+            if (account.userId == 0 || account.username.empty()) {
+                continue;
+            }
+            nextUserId_ = std::max(nextUserId_, account.userId + 1);
+            if (Account* known = byName(account.username)) {
+                *known = std::move(account);
+            } else {
+                accounts_.push_back(std::move(account));
+            }
         }
-        list.push_back({{"userid", account.userId},
-                        {"username", account.username},
-                        {"password", account.password},
-                        {"white", account.white},
-                        {"roles", roles}});
+        nextUserId_ = std::max(nextUserId_, stored.value("nextUserId", nextUserId_));
+        nextRole_ = std::max(nextRole_, stored.value("nextRole", nextRole_));
+    } catch (const std::exception& error) {
+        engine::log::error("devserver: the stored accounts cannot be read: {}", error.what());
+        return false;
     }
-    const nlohmann::json root{{"accounts", list}, {"nextRole", nextRole_}};
-    const std::string temp = statePath_ + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        if (!out) {
-            engine::log::error("devserver: cannot write {}", temp);
-            return;
-        }
-        out << root.dump(2) << '\n';
-    }
-    std::error_code error;
-    std::filesystem::permissions(
-        temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
-    std::filesystem::rename(temp, statePath_, error);
-    if (error) {
-        engine::log::error("devserver: cannot replace {}: {}", statePath_, error.message());
-    }
+    return true;
 }
 
 bool CharacterTemplate::load(const std::string& path) {

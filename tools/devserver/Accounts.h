@@ -4,6 +4,7 @@
 #include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PlayerPacket.h"
+#include "devserver/StateJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,7 @@ struct Character {
     // Guide progress: bit (p - 1) % 32 of word (p - 1) / 32 is set once position p is finished.
     std::vector<std::uint32_t> guide;
 };
+HG_DEVSERVER_FIELDS(Character, gsid, guid, name, job, level, createTime, loginTime, guide);
 
 // An own-account login. `password` is the MD5 digest the client sends; it is never logged.
 struct Account {
@@ -42,6 +44,7 @@ struct Account {
     Character* roleOn(std::uint32_t gsid);
     const Character* roleOn(std::uint32_t gsid) const;
 };
+HG_DEVSERVER_FIELDS(Account, userId, username, password, white, roles);
 
 // The game-server tickets handed out by the enter request; they stay valid for a reconnect.
 struct Ticket {
@@ -50,14 +53,17 @@ struct Ticket {
     std::string verifycode;
 };
 
-// The accounts: the fixture's, plus those registered at run time (kept in the state file when one is given).
+// The accounts: the fixture's, plus those registered at run time (kept in the server's store when it has
+// one).
 class AccountStore {
   public:
     // The fixture file: {"accounts": [{userid, username, password, white, roles: [...]}]}.
     bool loadFixture(const std::string& path);
-    // Accounts made in earlier runs; a missing file is an empty store.
+    // The accounts file of servers before the store; a missing file holds none.
     bool loadState(const std::string& path);
-    void setStatePath(std::string path) { statePath_ = std::move(path); }
+    // The accounts as the store keeps them, and back: a stored account replaces the fixture's of that name.
+    nlohmann::json stored() const;
+    bool restore(const nlohmann::json& stored);
 
     Account* byName(std::string_view name);
     Account* byId(std::uint32_t userId);
@@ -75,8 +81,6 @@ class AccountStore {
     // The query's code for an account (the login texts send it back).
     std::map<std::uint32_t, std::string>& verifyCodes() { return verifyCodes_; }
 
-    // Writes the accounts made at run time to the state file, when there is one.
-    void save() const;
     std::size_t size() const { return accounts_.size(); }
 
   private:
@@ -85,7 +89,6 @@ class AccountStore {
     std::map<std::uint32_t, std::string> verifyCodes_;
     std::uint32_t nextUserId_ = 10001;
     std::uint32_t nextRole_ = 1;
-    std::string statePath_;
     // Its own source: the client's random source is the tests' to seed.
     std::mt19937 random_{std::random_device{}()};
 };

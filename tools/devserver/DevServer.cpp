@@ -27,6 +27,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace devserver {
 namespace {
@@ -158,7 +159,7 @@ bool DevServer::start() {
         return true;
     }
     const std::string& fixtures = options_.fixtures;
-    if (!accounts_.loadFixture(fixtures + "/accounts.json") || !accounts_.loadState(options_.statePath) ||
+    if (!accounts_.loadFixture(fixtures + "/accounts.json") || !openStore() ||
         !template_.load(fixtures + "/character.json")) {
         return false;
     }
@@ -196,6 +197,7 @@ bool DevServer::start() {
 }
 
 void DevServer::stop() {
+    saveState();
     detachFromDirector();
     if (http_->thread.joinable()) {
         http_->server.stop();
@@ -359,15 +361,17 @@ bool DevServer::pushZero(Session& session, std::uint16_t typeId) {
     if (!zeroPayload(route->schema, payload)) {
         return false;
     }
-    return serverFor(session.side).send(session.connection, engine::net::encodeRawFrame(typeId, payload));
+    return sendFrame(session, engine::net::encodeRawFrame(typeId, payload));
 }
 
 bool DevServer::sendRaw(const Session& session, const std::vector<std::uint8_t>& bytes) {
-    return serverFor(session.side)
-        .send(session.connection, engine::net::FrameBuffer(bytes.begin(), bytes.end()));
+    return sendFrame(session, engine::net::FrameBuffer(bytes.begin(), bytes.end()));
 }
 
 void DevServer::close(const Session& session) {
+    // What was answered before the close still goes out, after it is stored.
+    saveState();
+    releaseHeld();
     serverFor(session.side).closeConnection(session.connection);
     onDisconnect(session.side, session.connection);
 }
@@ -439,6 +443,20 @@ void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connecti
     if (found == sessions_.end()) {
         return;
     }
+    // The message's changes are stored before its answers leave, even when a handler throws: a client that
+    // saw an answer finds its change after a restart.
+    struct Handling {
+        DevServer& server;
+        explicit Handling(DevServer& s) : server(s) { ++server.handling_; }
+        ~Handling() {
+            if (--server.handling_ == 0) {
+                server.saveState();
+                server.releaseHeld();
+            }
+        }
+        Handling(const Handling&) = delete;
+        Handling& operator=(const Handling&) = delete;
+    } handling(*this);
     Session& session = found->second;
     if (auto handler = handlers_.find(frame.typeId); handler != handlers_.end()) {
         const Handler copy = handler->second;
@@ -458,6 +476,151 @@ void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connecti
     }
     engine::log::info("devserver: {} from the {} side has no handler; left unanswered",
                       packetLabel(frame.typeId), sideName(side));
+}
+
+bool DevServer::sendFrame(const Session& session, engine::net::FrameBuffer frame) {
+    if (handling_ == 0) {
+        return serverFor(session.side).send(session.connection, std::move(frame));
+    }
+    const auto key = std::make_pair(static_cast<int>(session.side), session.connection);
+    if (frame.empty() || sessions_.find(key) == sessions_.end()) {
+        return false;
+    }
+    held_.push_back(HeldFrame{session.side, session.connection, std::move(frame)});
+    return true;
+}
+
+void DevServer::releaseHeld() {
+    std::vector<HeldFrame> held = std::exchange(held_, {});
+    for (HeldFrame& frame : held) {
+        serverFor(frame.side).send(frame.connection, std::move(frame.frame));
+    }
+}
+
+namespace {
+
+constexpr const char* kAccountsRow = "accounts";
+constexpr const char* kRolePrefix = "role/";
+constexpr const char* kFeaturePrefix = "feature/";
+// The accounts file of servers before the store, taken over by a new store beside it.
+constexpr const char* kLegacyAccounts = "devserver-accounts.json";
+
+// Invalid UTF-8 (a client's text) is replaced, never thrown on.
+std::string rowText(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+bool DevServer::openStore() {
+    if (options_.statePath.empty()) {
+        return true;
+    }
+    const std::filesystem::path path(options_.statePath);
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    if (!store_.open(options_.statePath)) {
+        return false;
+    }
+    const auto& rows = store_.rows();
+    for (const auto& [key, value] : rows) {
+        written_[key] = rowText(value);
+    }
+    const auto accounts = rows.find(kAccountsRow);
+    if (accounts != rows.end() && !accounts_.restore(accounts->second)) {
+        engine::log::error("devserver: store {} is left as it is; move it aside or start with --fresh",
+                           options_.statePath);
+        store_.close();
+        return false;
+    }
+    if (!store_.prepareWrites()) {
+        return false;
+    }
+    if (const std::filesystem::path legacy = path.parent_path() / kLegacyAccounts;
+        accounts == rows.end() && !existed && std::filesystem::exists(legacy, error)) {
+        if (!accounts_.loadState(legacy.string())) {
+            store_.close();
+            return false;
+        }
+        if (!store_.write({{kAccountsRow, rowText(accounts_.stored())}})) {
+            store_.close();
+            return false;
+        }
+        written_[kAccountsRow] = rowText(accounts_.stored());
+        std::filesystem::rename(legacy, legacy.string() + ".imported", error);
+        engine::log::info("devserver: the accounts of {} are in the store {} now", legacy.string(),
+                          options_.statePath);
+    }
+    const std::string rolePrefix = kRolePrefix;
+    for (const auto& [key, value] : rows) {
+        if (key.rfind(rolePrefix, 0) != 0) {
+            continue;
+        }
+        try {
+            value.get_to(roles_[key.substr(rolePrefix.size())]);
+        } catch (const std::exception& failure) {
+            roles_.erase(key.substr(rolePrefix.size()));
+            unreadable_.insert(key);
+            engine::log::error(
+                "devserver: store {}: the row {} cannot be read ({}); the role starts again and "
+                "the row is kept as it is",
+                options_.statePath, key, failure.what());
+        }
+    }
+    engine::log::info("devserver: store {}: {} accounts, {} roles", options_.statePath, accounts_.size(),
+                      roles_.size());
+    return true;
+}
+
+void DevServer::restoreState(const std::string& key, const std::function<void(const nlohmann::json&)>& fill) {
+    const std::string row = kFeaturePrefix + key;
+    const auto found = store_.rows().find(row);
+    if (found == store_.rows().end()) {
+        return;
+    }
+    try {
+        fill(found->second);
+    } catch (const std::exception& failure) {
+        unreadable_.insert(row);
+        engine::log::error(
+            "devserver: store {}: the row {} cannot be read ({}); the feature starts again and "
+            "the row is kept as it is",
+            options_.statePath, row, failure.what());
+    }
+}
+
+void DevServer::saveState() {
+    if (!store_.isOpen()) {
+        return;
+    }
+    std::map<std::string, std::string> changed;
+    const auto note = [&](const std::string& key, const nlohmann::json& value) {
+        if (unreadable_.count(key) > 0) {
+            return;
+        }
+        std::string text = rowText(value);
+        if (const auto known = written_.find(key); known == written_.end() || known->second != text) {
+            changed[key] = std::move(text);
+        }
+    };
+    try {
+        note(kAccountsRow, accounts_.stored());
+        for (const auto& [guid, state] : roles_) {
+            note(kRolePrefix + guid, state);
+        }
+        for (const auto& [key, slot] : featureStates_) {
+            note(kFeaturePrefix + key, slot.save());
+        }
+    } catch (const std::exception& failure) {
+        engine::log::error("devserver: the state cannot be written: {}", failure.what());
+        return;
+    }
+    if (changed.empty() || !store_.write(changed)) {
+        return;
+    }
+    for (auto& [key, text] : changed) {
+        written_[key] = std::move(text);
+    }
 }
 
 void DevServer::addCoreRoutes() {
@@ -613,7 +776,6 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
             reply.errmsg = "原密码错误";
         } else {
             account->password = textOf(data, "newPassword");
-            accounts_.save();
         }
         send(session, loginId(EScriptPacketType::ELoginPacket_ChangePwd), reply);
         return;
@@ -719,7 +881,6 @@ void DevServer::handleGameLogin(Session& session, const Frame& frame) {
         return;
     }
     role->loginTime = nowSeconds();
-    accounts_.save();
     pkt::SC_LoginGame accepted;
     accepted.Result = static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_OK);
     send(session, resultId, accepted);
@@ -808,7 +969,6 @@ void DevServer::handleGuideStep(Session& session, const Frame& frame) {
         role->guide.resize(word + 1, 0);
     }
     role->guide[word] |= 1u << ((step.pos - 1) % 32);
-    accounts_.save();
 }
 
 void DevServer::handlePing(Session& session, const Frame& frame) {

@@ -3,6 +3,8 @@
 #include "devserver/Accounts.h"
 #include "devserver/Dungeon.h"
 #include "devserver/Lineup.h"
+#include "devserver/StateJson.h"
+#include "devserver/StateStore.h"
 #include "engine/base/SourceRoot.h"
 
 #include "app/public/CrossFunctionPacket.h"
@@ -23,10 +25,12 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace httplib {
@@ -72,14 +76,15 @@ struct Options {
     std::string fixtures = std::string(HG_SOURCE_ROOT) + "/tools/devserver/fixtures";
     // The package root: "res/flist" and the files it lists, "res/announcement/index.html".
     std::string packageRoot = HG_SOURCE_ROOT;
-    // Where accounts made at run time are kept across restarts; "" keeps them in memory only.
+    // The store (SQLite) that keeps accounts and every role's state across restarts; "" keeps them in memory
+    // only. A store file that is missing takes over the accounts file "devserver-accounts.json" beside it.
     std::string statePath;
     // The client's config tables the dungeon rules read; "" is "<packageRoot>/data".
     std::string dataFolder;
 };
 
 // What a role owns and has done, as far as the server keeps it: made from the character template when the
-// role first logs in or fights, kept in memory for the server's run.
+// role first logs in or fights, kept in the server's store.
 struct RoleState {
     // Money type -> balance.
     std::map<std::uint32_t, double> money;
@@ -99,6 +104,8 @@ struct RoleState {
     // The equipment as development left it, by uuid (made from the template at the first request).
     std::map<std::string, pkt::InventoryEquipment> equipment;
 };
+// The last battle is only its replay, which falls back to the fixture's.
+HG_DEVSERVER_FIELDS(RoleState, money, items, stamina, dungeon, lineup, heroes, composed, equipment);
 
 // A prepaid card order (way 3) needs a known card code and all three card fields; other orders pass.
 bool cardOrderAccepted(const nlohmann::json& request);
@@ -157,7 +164,7 @@ class DevServer {
 
     template <engine::net::Schema S>
     bool send(const Session& session, std::uint16_t typeId, const S& msg) {
-        return serverFor(session.side).sendMessage(session.connection, typeId, msg);
+        return sendFrame(session, engine::net::encodeFrame(typeId, msg));
     }
     // To the newest game-side (else login-side) connection; false when there is none.
     template <engine::net::Schema S>
@@ -236,20 +243,38 @@ class DevServer {
 
     // ---- feature state and main-scene pushes ----
     // A feature's server state: each feature file defines its own struct and reaches its one instance here
-    // (made on first use).
+    // (made on first use, from the store's row when there is one). The struct is declared beside its
+    // definition with HG_DEVSERVER_STATE (StateJson.h), which makes it stored, or HG_DEVSERVER_CACHE.
     template <class S>
     S& featureState() {
-        std::shared_ptr<void>& slot = featureStates_[std::type_index(typeid(S))];
-        if (!slot) {
-            slot = std::make_shared<S>();
+        static_assert(StoredState<S> || CachedState<S>,
+                      "devserver: a feature state must be stored: declare it beside its struct with "
+                      "HG_DEVSERVER_STATE(Type, \"key\", stored members...) and its member types with "
+                      "HG_DEVSERVER_FIELDS(Type, members...) (StateJson.h); a mere cache of tables with "
+                      "HG_DEVSERVER_CACHE(Type)");
+        if constexpr (CachedState<S>) {
+            std::shared_ptr<void>& slot = caches_[std::type_index(typeid(S))];
+            if (!slot) {
+                slot = std::make_shared<S>();
+            }
+            return *static_cast<S*>(slot.get());
+        } else {
+            return storedState<S>(std::string(stateKey<S>()));
         }
-        return *static_cast<S*>(slot.get());
     }
     // A feature's state of one role, likewise (made on first use).
     template <class S>
     S& roleFeatureState(const Character& role) {
-        return featureState<std::map<std::string, S>>()[role.guid];
+        static_assert(StoredState<S>,
+                      "devserver: a role's feature state must be stored: declare it beside its struct with "
+                      "HG_DEVSERVER_STATE(Type, \"key\", stored members...) (StateJson.h)");
+        return storedState<std::map<std::string, S>>("role." + std::string(stateKey<S>()))[role.guid];
     }
+    // Writes what changed since the last write to the store in one transaction (the server does so after
+    // every message it handled, before its answers leave; a test that changes state itself may call it).
+    void saveState();
+    // The store's path when one is open, else "".
+    std::string storePath() const { return store_.isOpen() ? store_.path() : std::string(); }
     // Pushes sent at every entry to the main scene, in the order they were added: after the login burst,
     // before S2C_EnterMain.
     using EnterMainPush = std::function<void(Session&, const Character&)>;
@@ -335,6 +360,32 @@ class DevServer {
 
   private:
     struct Http;
+    struct StateSlot {
+        const std::type_info* type = nullptr;
+        std::shared_ptr<void> state;
+        std::function<nlohmann::json()> save;
+    };
+    template <class T>
+    T& storedState(const std::string& key) {
+        StateSlot& slot = featureStates_[key];
+        if (slot.type == nullptr) {
+            auto made = std::make_shared<T>();
+            restoreState(key, [&made](const nlohmann::json& stored) { *made = stored.get<T>(); });
+            slot.type = &typeid(T);
+            slot.save = [raw = made.get()] { return nlohmann::json(*raw); };
+            slot.state = std::move(made);
+        } else if (*slot.type != typeid(T)) {
+            throw std::logic_error("devserver: two state types share the store key " + key);
+        }
+        return *static_cast<T*>(slot.state.get());
+    }
+    // Fills a state made on first use from its stored row, if any; a row that does not fit is logged and
+    // kept as it is in the store.
+    void restoreState(const std::string& key, const std::function<void(const nlohmann::json&)>& fill);
+    bool openStore();
+    // Answers wait while a message is handled, so that they leave after its changes are stored.
+    bool sendFrame(const Session& session, engine::net::FrameBuffer frame);
+    void releaseHeld();
     struct FeatureSlot {
         std::string name;
         std::unique_ptr<Feature> feature;
@@ -387,7 +438,20 @@ class DevServer {
     std::map<std::int32_t, SortAnswer> sortAnswers_;
     std::map<std::int32_t, std::string> sortOwners_;
     std::map<std::string, std::pair<std::string, LoginEvent>> loginEvents_;
-    std::map<std::type_index, std::shared_ptr<void>> featureStates_;
+    // Stored states by key, caches by type.
+    std::map<std::string, StateSlot> featureStates_;
+    std::map<std::type_index, std::shared_ptr<void>> caches_;
+    StateStore store_;
+    // The text of each row as last written or read, and the rows no state of this server could read.
+    std::map<std::string, std::string> written_;
+    std::set<std::string> unreadable_;
+    struct HeldFrame {
+        Side side = Side::Login;
+        engine::net::TcpServer::ConnectionId connection = 0;
+        engine::net::FrameBuffer frame;
+    };
+    int handling_ = 0;
+    std::vector<HeldFrame> held_;
     std::vector<EnterMainPush> enterMainPushes_;
     std::uint64_t connectionOrder_ = 0;
     std::map<std::pair<int, int>, std::uint64_t> order_;

@@ -15,6 +15,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "devserver/DevServerShared.h"
+#include "devserver/StateJson.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -39,18 +40,21 @@ struct Preview {
     std::uint32_t rate = 0;
     std::vector<pkt::OneReward> reward;
 };
+HG_DEVSERVER_FIELDS(Preview, param, rate, reward);
 
 struct ActivityRole {
     std::vector<pkt::ActivityOneItem> activities;
     // Activity id and row number -> the next tier's preview.
     std::map<std::pair<std::uint32_t, std::uint32_t>, Preview> previews;
 };
+HG_DEVSERVER_FIELDS(ActivityRole, activities, previews);
 
 struct ActivityState {
     bool loaded = false;
     nlohmann::json fixture;
     std::map<std::string, ActivityRole> roles;
 };
+HG_DEVSERVER_STATE(ActivityState, "ActivityState", roles);
 
 std::vector<pkt::OneReward> rewardsOf(const nlohmann::json& row) {
     std::vector<pkt::OneReward> rewards;

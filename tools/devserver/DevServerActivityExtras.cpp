@@ -4,6 +4,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
@@ -37,6 +38,7 @@ struct SevenDayReturnState {
         return found->second;
     }
 };
+HG_DEVSERVER_STATE(SevenDayReturnState, "SevenDayReturnState", records);
 
 class ActivityExtrasFeature final : public Feature {
   public:

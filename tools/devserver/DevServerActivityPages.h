@@ -3,6 +3,8 @@
 // The activity pages of funds, investments and lotteries: what the devserver keeps of them, per role guid.
 // The start state comes from fixtures/activity_pages.json; prices and rewards from the client's tables.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CopperBirdPavilionPacket.h"
 #include "app/public/MiningPackets.h"
@@ -38,6 +40,8 @@ struct ActivityPagesRole {
     // The opening level race's claimed levels.
     std::vector<std::uint32_t> raceClaimed;
 };
+HG_DEVSERVER_FIELDS(ActivityPagesRole, fundBought, fundBack, fundReward, invest, investWant, investOffer,
+                    zeroBuyable, zeroEnd, keyTasks, meals, raceClaimed);
 
 struct ActivityPagesState {
     // The fixture's events run only when a test opens them before the role's first use: by default the fund
@@ -69,5 +73,7 @@ struct ActivityPagesState {
     // when no choice waits.
     std::function<bool()> payInvestment;
 };
+HG_DEVSERVER_STATE(ActivityPagesState, "ActivityPagesState", fundBuyers, vipLevel, roles, jackpot, topPrize,
+                   drawsMade, drawLog);
 
 }  // namespace devserver

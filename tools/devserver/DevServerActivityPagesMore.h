@@ -3,6 +3,8 @@
 // The money tree, the share page and the rating page as the devserver keeps them, per role guid. Closed by
 // default, so that other roads see no push at the entry to the main scene.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/MammonPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
@@ -26,6 +28,8 @@ struct ActivityPagesMoreRole {
     std::uint8_t rateGet = 0;
     std::uint8_t rateJump = 0;
 };
+HG_DEVSERVER_FIELDS(ActivityPagesMoreRole, mammon, shareReached, shareRewarded, shareCodes, rateGet,
+                    rateJump);
 
 struct ActivityPagesMoreState {
     bool shareOpen = false;
@@ -34,5 +38,6 @@ struct ActivityPagesMoreState {
     std::uint32_t mammonStep = 200;
     std::map<std::string, ActivityPagesMoreRole> roles;
 };
+HG_DEVSERVER_STATE(ActivityPagesMoreState, "ActivityPagesMoreState", roles);
 
 }  // namespace devserver

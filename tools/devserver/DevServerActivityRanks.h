@@ -4,6 +4,8 @@
 // devserver keeps of them. The start state comes from fixtures/activity_ranks.json; rewards from the client's
 // tables.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
 
@@ -24,6 +26,7 @@ struct ActivityRanksRole {
     // The privilege investment: the activated tiers (5, 8) and the claimed days of each.
     std::map<int, std::vector<std::uint8_t>> teQuanClaimed;
 };
+HG_DEVSERVER_FIELDS(ActivityRanksRole, tierStates, powerClaimed, teQuanClaimed);
 
 struct ActivityRanksState {
     // Closed by default, so that other roads see no new pushes; a test opens them before the first use.
@@ -48,5 +51,6 @@ struct ActivityRanksState {
     std::uint32_t teQuanOpenDay = 3;
     std::uint8_t teQuanCurDay = 2;
 };
+HG_DEVSERVER_STATE(ActivityRanksState, "ActivityRanksState", roles);
 
 }  // namespace devserver

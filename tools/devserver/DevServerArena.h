@@ -2,6 +2,8 @@
 
 // The arena ladder and the server boss: what the devserver keeps of it.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/ArenaPacket.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,7 @@ struct ArenaRole {
     double bossHurt = 0;
     std::uint8_t bossFights = 0;
 };
+HG_DEVSERVER_FIELDS(ArenaRole, rank, best, energy, listed, bossHurt, bossFights);
 
 // The ladder is the fixture's robots at every rank that no role holds (tools/devserver/fixtures/arena.json):
 // robot "arena-robot-<rank>", named and modelled by rank. The boss is one for the server.
@@ -48,6 +51,7 @@ struct ArenaState {
     int loseNext = 0;
     int invalidSweeps = 0;
 };
+HG_DEVSERVER_STATE(ArenaState, "ArenaState", roles, bossOpen, bossHp, bossSurplus, bossLives, bossRestUntil);
 
 // Made on first use; tests change it to steer the answers.
 ArenaState& arenaState(DevServer& server);

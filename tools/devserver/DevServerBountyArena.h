@@ -4,6 +4,8 @@
 // starts from its "start" record, meets its "opponents" four at a time, was attacked as its "records" say,
 // and is ranked among the "ranking" list by its total bounty.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/CommonPacketCore.h"
 #include "app/public/SubmitArenaPacket.h"
 
@@ -25,6 +27,7 @@ struct BountyRole {
     // The first opponent of the next list: each list starts one further.
     std::size_t nextOpponent = 0;
 };
+HG_DEVSERVER_FIELDS(BountyRole, base, time, claimed, records, nextOpponent);
 
 struct BountyArenaState {
     bool loaded = false;
@@ -38,6 +41,7 @@ struct BountyArenaState {
     // By role guid.
     std::map<std::string, BountyRole> roles;
 };
+HG_DEVSERVER_STATE(BountyArenaState, "BountyArenaState", roles);
 
 // Made on first use; tests change it to steer the answers.
 BountyArenaState& bountyArenaState(DevServer& server);

@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/AQPacket.h"
 #include "app/public/InventoryPacket.h"
@@ -55,6 +56,7 @@ struct BoxRole {
     std::array<std::string, kBoxSlots> slots;
     std::uint32_t composed = 0;
 };
+HG_DEVSERVER_FIELDS(BoxRole, made, weapons, slots, composed);
 
 struct BoxServerState {
     bool loaded = false;
@@ -63,6 +65,7 @@ struct BoxServerState {
     std::vector<std::string> startSlots;
     std::map<std::string, BoxRole> roles;
 };
+HG_DEVSERVER_STATE(BoxServerState, "BoxServerState", roles);
 
 std::vector<BoxCost> boxCostsOf(const nlohmann::json& row) {
     std::vector<BoxCost> costs;

@@ -4,6 +4,8 @@
 // stars and the ancient ruins' score. A list a test sets is answered as it stands; without one the team
 // dungeon and the tower answer a sample list of rivals and the ruins rank the runs the server holds.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/CommonPacketCore.h"
 #include "app/public/enum/SortType.h"
 
@@ -18,6 +20,7 @@ class DevServer;
 struct ChallengeRanksState {
     std::map<std::int32_t, std::vector<pkt::SortData>> lists;
 };
+HG_DEVSERVER_STATE(ChallengeRanksState, "ChallengeRanksState", lists);
 
 namespace ranks {
 

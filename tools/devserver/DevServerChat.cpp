@@ -5,6 +5,7 @@
 #include "devserver/DevServerHorse.h"
 #include "devserver/DevServerLegion.h"
 #include "devserver/DevServerQuiz.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
@@ -26,6 +27,7 @@ constexpr std::uint32_t kTeam = 4;
 struct ChatServerState {
     std::set<std::string> refused;
 };
+HG_DEVSERVER_STATE(ChatServerState, "ChatServerState", refused);
 
 ChatServerState& chatState(DevServer& server) {
     return server.featureState<ChatServerState>();

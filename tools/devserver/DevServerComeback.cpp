@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -24,6 +25,7 @@ struct ComebackState {
     std::set<std::string> claimed;
     std::uint8_t refusal = 0;
 };
+HG_DEVSERVER_STATE(ComebackState, "ComebackState", claimed);
 
 ComebackState& comebackState(DevServer& server) {
     ComebackState& state = server.featureState<ComebackState>();

@@ -4,6 +4,8 @@
 // fixtures/crossserver.json. The contest's phase (its four countdowns) is the fixture's, counted down with
 // the server's clock from the moment it was set; tests choose another phase here.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/KFPacket.h"
 
 #include <nlohmann/json.hpp>
@@ -37,6 +39,9 @@ struct CrossServerRole {
     // Ladder entries of the fixture that a won challenge moved, by player id.
     std::map<std::string, std::uint32_t> ladderRanks;
 };
+HG_DEVSERVER_FIELDS(CrossServerRole, started, camp, battletimes, wintimes, refreshtimes, jifen, buytimes,
+                    refreshes, targets, claimedWins, arenaRank, arenatimes, buyarenatimes, claimedRanks,
+                    ladderRanks);
 
 struct CrossServerServerState {
     bool loaded = false;
@@ -47,6 +52,7 @@ struct CrossServerServerState {
     std::uint32_t phaseSetAt = 0;
     std::map<std::string, CrossServerRole> roles;
 };
+HG_DEVSERVER_STATE(CrossServerServerState, "CrossServerServerState", phase, countdowns, phaseSetAt, roles);
 
 // Sets the contest's phase by its fixture name ("before", "running", "arena", "over", "noArena").
 void setCrossServerPhase(DevServer& server, const std::string& phase);

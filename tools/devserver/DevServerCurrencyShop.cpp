@@ -4,6 +4,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
@@ -45,6 +46,7 @@ const ShopGoods* goodsOf(std::uint8_t shop, std::uint32_t id) {
 struct ShopPurchases {
     std::map<std::uint8_t, std::map<std::uint32_t, std::uint32_t>> bought;
 };
+HG_DEVSERVER_STATE(ShopPurchases, "ShopPurchases", bought);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
@@ -42,6 +43,7 @@ struct MissionTask {
     std::uint8_t state = 1;
     std::vector<std::uint32_t> param;
 };
+HG_DEVSERVER_FIELDS(MissionTask, type, group, state, param);
 
 struct Day7Row {
     std::uint8_t day = 0;
@@ -51,6 +53,7 @@ struct Day7Row {
     bool offer = false;
     std::uint32_t price = 0;
 };
+HG_DEVSERVER_FIELDS(Day7Row, day, tab, process, show, offer, price);
 
 struct DayEventsRole {
     bool started = false;
@@ -66,6 +69,8 @@ struct DayEventsRole {
     std::map<std::uint32_t, std::uint32_t> pddLeft;    // good -> shares left
     std::map<std::uint32_t, std::uint32_t> pddBought;  // good -> shares bought
 };
+HG_DEVSERVER_FIELDS(DayEventsRole, started, score, tasks, day7, bought, charge, signlist, weekendDraws,
+                    weekBoxes, festivalRows, pddLeft, pddBought);
 
 struct DayEventsTables {
     nlohmann::json start;
@@ -81,6 +86,7 @@ struct DayEventsState {
     std::shared_ptr<DayEventsTables> tables;
     std::map<std::string, DayEventsRole> roles;
 };
+HG_DEVSERVER_STATE(DayEventsState, "DayEventsState", roles);
 
 std::shared_ptr<DayEventsTables> loadDayEventsTables(const std::string& folder, const std::string& fixtures) {
     auto tables = std::make_shared<DayEventsTables>();

@@ -3,6 +3,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
@@ -34,10 +35,12 @@ struct DrawLineRole {
     std::vector<std::uint8_t> claimed;
     std::uint32_t draws = 0;
 };
+HG_DEVSERVER_FIELDS(DrawLineRole, endTime, lit, claimed, draws);
 
 struct TowerState {
     std::map<std::string, DrawLineRole> roles;
 };
+HG_DEVSERVER_STATE(TowerState, "TowerState", roles);
 
 DrawLineRole* towerRoleOf(DevServer& server, const Character* character) {
     if (character == nullptr) {

@@ -5,6 +5,8 @@
 // `dress`, `dressqianghua` and `dresstupo` rows, the expiry of a timed outfit, and lighting constellation
 // stars by `sanguozhi`. The full lineup message carries all of it. Tests give outfits through giveOutfit.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/FormationPacket.h"
 
 #include <cstdint>
@@ -22,16 +24,19 @@ struct OwnedOutfit {
     std::uint16_t level = 1;
     std::uint16_t tplevel = 0;
 };
+HG_DEVSERVER_FIELDS(OwnedOutfit, mtype, endtime, level, tplevel);
 
 struct DressRoleState {
     std::map<std::uint32_t, OwnedOutfit> owned;
     std::uint32_t usedress = 0;
     std::uint32_t sgz = 0;
 };
+HG_DEVSERVER_FIELDS(DressRoleState, owned, usedress, sgz);
 
 struct DressServerState {
     std::map<std::string, DressRoleState> roles;
 };
+HG_DEVSERVER_STATE(DressServerState, "DressServerState", roles);
 
 namespace dress {
 

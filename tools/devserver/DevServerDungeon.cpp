@@ -16,6 +16,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "devserver/DevServerShared.h"
+#include "devserver/StateJson.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ struct SweepSettings {
     std::uint8_t mainSweepAutoSell = 0;
     pkt::MonsterUprisingCleanUpSetting demonSweep{0, {0, 0, 0}};
 };
+HG_DEVSERVER_STATE(SweepSettings, "SweepSettings", sweepCheck, sweepAutoSell, mainSweepAutoSell, demonSweep);
 
 class DungeonFeature final : public Feature {
   public:
@@ -591,6 +593,7 @@ void DevServer::pushDayChange() {
     for (auto& [guid, state] : roles_) {
         state.dungeon.newDay();
     }
+    saveState();
     for (Session* session : sessions(Side::Game)) {
         if (session->userId) {
             send(*session, packetId(PktType::S2C_DupDataNeedUpdate), pkt::S2C_DupDataNeedUpdate{});

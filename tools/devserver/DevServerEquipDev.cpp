@@ -13,6 +13,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 #include "devserver/DevServerTables.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -58,6 +59,7 @@ struct EquipDevTables {
 struct StrengthenCount {
     std::uint32_t done = 0;
 };
+HG_DEVSERVER_STATE(StrengthenCount, "StrengthenCount", done);
 
 class EquipDevFeature final : public Feature {
   public:

@@ -4,6 +4,8 @@
 // role's worships today, barrage face and the check's answers, and the two rankings. One instance per server
 // (`featureState<FameServerState>()`), made with its sample players on first use; roles keyed by guid.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/CommonPacketCore.h"
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/enum/RewardEnums.h"
@@ -25,6 +27,7 @@ struct FameRole {
     // The check's answers this role sent, oldest first.
     std::vector<bool> checkAnswers;
 };
+HG_DEVSERVER_FIELDS(FameRole, worships, barrageIcon, checkAnswers);
 
 struct FameServerState {
     // Worships a role may make a day, and what each one pays.
@@ -40,6 +43,7 @@ struct FameServerState {
     bool checkInit = false;
     std::map<std::string, FameRole> roles;
 };
+HG_DEVSERVER_STATE(FameServerState, "FameServerState", roles);
 
 namespace fame {
 

@@ -3,7 +3,8 @@
 // How a feature file of the devserver adds its answers. Each DevServer<Name>.cpp defines one Feature and
 // links it with HG_DEVSERVER_FEATURE(Name, Class); every server made afterwards makes one object of it, which
 // lives as long as the server, and calls its add(). No other file names the feature: the server walks the
-// linked list. A feature's state between messages is kept in its object (or in featureState<S>()).
+// linked list. What a feature's answers change is kept in featureState<S>() or roleFeatureState<S>(), which
+// the server stores across restarts; the feature object holds only what it reads from tables and fixtures.
 //
 // The library is shared, so no feature file is left out at link time; in case it ever becomes a static
 // one, start() also checks that every DevServer<Name>.cpp the build globbed linked its feature.

@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -31,6 +32,7 @@ struct ForgingServerState {
     // Role guid -> the current craftsman.
     std::map<std::string, std::uint8_t> current;
 };
+HG_DEVSERVER_STATE(ForgingServerState, "ForgingServerState", current);
 
 std::uint32_t forgingPrice(std::uint8_t craftsman) {
     return 1000u * craftsman;

@@ -4,6 +4,7 @@
 // to stand in for the rest of the world (other players, mails and rewards granted by the game).
 
 #include "devserver/DevServer.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/FriendPacket.h"
@@ -26,6 +27,8 @@ struct FriendsRole {
     std::uint32_t unread = 0;
     std::vector<pkt::EncCenterOneItem> rewards;
 };
+HG_DEVSERVER_FIELDS(FriendsRole, friends, blacklist, applications, giftsLeft, giftsTotal, mails, unread,
+                    rewards);
 
 struct FriendsServerState {
     std::map<std::string, FriendsRole> roles;
@@ -36,6 +39,7 @@ struct FriendsServerState {
     std::uint8_t changeSexError = 0;
     std::uint32_t rewardSerial = 0;
 };
+HG_DEVSERVER_STATE(FriendsServerState, "FriendsServerState", roles, players, rewardSerial);
 
 namespace friends {
 

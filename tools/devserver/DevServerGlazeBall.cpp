@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/PacketEnum.h"
@@ -26,6 +27,7 @@ struct BallRole {
     bool chest = false;
     std::map<std::uint8_t, pkt::OneReward> slots;
 };
+HG_DEVSERVER_FIELDS(BallRole, points, chest, slots);
 
 struct BallState {
     bool loaded = false;
@@ -35,6 +37,7 @@ struct BallState {
     std::size_t refill = 0;
     std::map<std::string, BallRole> roles;
 };
+HG_DEVSERVER_STATE(BallState, "BallState", endAt, hit, refill, roles);
 
 pkt::OneReward ballReward(const nlohmann::json& entry) {
     if (!entry.is_array() || entry.size() < 3) {

@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -34,6 +35,7 @@ struct GroupBuyRole {
     std::map<std::uint32_t, std::uint32_t> own;
     std::vector<std::uint32_t> claimed;
 };
+HG_DEVSERVER_FIELDS(GroupBuyRole, own, claimed);
 
 struct GroupBuyState {
     bool loaded = false;
@@ -43,6 +45,7 @@ struct GroupBuyState {
     std::map<std::uint32_t, std::uint32_t> all{{1, 70}, {2, 150}, {3, 10}};
     std::map<std::string, GroupBuyRole> roles;
 };
+HG_DEVSERVER_STATE(GroupBuyState, "GroupBuyState", start, all, roles);
 
 GroupBuyState& groupBuyState(DevServer& server, const std::string& dataFolder) {
     GroupBuyState& state = server.featureState<GroupBuyState>();

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -30,11 +31,13 @@ struct GroupEntry {
     std::int32_t need = 0;
     std::int32_t state = kGroupStateOpen;
 };
+HG_DEVSERVER_FIELDS(GroupEntry, id, yuan, count, need, state);
 
 struct GroupRole {
     std::uint32_t charged = 0;
     std::array<std::vector<GroupEntry>, 3> tiers;
 };
+HG_DEVSERVER_FIELDS(GroupRole, charged, tiers);
 
 struct GroupState {
     std::string fixtures;
@@ -43,6 +46,7 @@ struct GroupState {
     std::array<std::vector<GroupEntry>, 3> tiers;
     std::map<std::string, GroupRole> roles;
 };
+HG_DEVSERVER_STATE(GroupState, "GroupState", endTime, roles);
 
 void loadGroupRecharge(GroupState& state) {
     state.loaded = true;

@@ -6,6 +6,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
@@ -41,11 +42,13 @@ struct GuildActGroup {
     std::vector<std::uint32_t> left;
     std::vector<pkt::OneOpenBoxInfo> opened;
 };
+HG_DEVSERVER_FIELDS(GuildActGroup, hp, maxhp, lastatk, left, opened);
 
 struct GuildActChapter {
     bool finished = false;
     std::array<GuildActGroup, 4> groups;
 };
+HG_DEVSERVER_FIELDS(GuildActChapter, finished, groups);
 
 struct GuildActGuild {
     bool started = false;
@@ -54,6 +57,7 @@ struct GuildActGuild {
     std::map<std::uint8_t, GuildActChapter> day;
     std::uint32_t prayTotal = 0;
 };
+HG_DEVSERVER_FIELDS(GuildActGuild, started, findupid, setdupid, day, prayTotal);
 
 struct GuildActRole {
     bool started = false;
@@ -70,6 +74,8 @@ struct GuildActRole {
     std::size_t changes = 0;
     std::set<std::uint32_t> boxesOpened;
 };
+HG_DEVSERVER_FIELDS(GuildActRole, started, hadatk, bought, collected, bossFights, bossCanBuy, prayCount,
+                    changeCount, handWaiting, hand, deals, changes, boxesOpened);
 
 struct GuildActChapterCfg {
     std::uint32_t faclevel = 0;
@@ -87,6 +93,7 @@ struct GuildActState {
     std::map<std::uint32_t, GuildActGuild> guilds;
     std::map<std::string, GuildActRole> roles;
 };
+HG_DEVSERVER_STATE(GuildActState, "GuildActState", guilds, roles);
 
 std::vector<pkt::DealCard> guildActHand(const nlohmann::json& hands, std::size_t index) {
     std::vector<pkt::DealCard> hand;

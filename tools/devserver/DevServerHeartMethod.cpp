@@ -61,13 +61,9 @@ class HeartMethodFeature final : public Feature {
     void handleHeartSystemChange(Session& session, const pkt::CS_HeartSystemChange& request);
     void handleHeartSystemActOpen(Session& session, const pkt::CS_HeartSystemActOpen&);
     void handleHeartSystemActivation(Session& session, const pkt::CS_HeartSystemActivation& request);
-    HeartMethodRole& heartMethodOf(const Character& role) { return roles_[role.guid]; }
+    HeartMethodRole& heartMethodOf(const Character& role) { return roleFeatureState<HeartMethodRole>(role); }
 
     bool pushChargeOkHeartSys(std::uint8_t type);
-
-  private:
-    // By role guid.
-    std::map<std::string, HeartMethodRole> roles_;
 };
 
 }  // namespace

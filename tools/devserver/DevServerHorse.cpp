@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/PacketEnum.h"
@@ -42,6 +43,7 @@ struct RaceState {
     std::map<std::string, std::uint16_t> bets;
     std::deque<pkt::S2C_ChatRespone> log;
 };
+HG_DEVSERVER_STATE(RaceState, "RaceState", readyAt, endAt, bets, log);
 
 RaceState& raceState(DevServer& server) {
     RaceState& state = server.featureState<RaceState>();

@@ -264,6 +264,7 @@ bool DevServer::pushItems(const std::map<std::uint32_t, std::uint32_t>& added) {
     for (const auto& [id, count] : added) {
         list.items.push_back({id, state.items[id] += count, 0});
     }
+    saveState();
     send(*session, packetId(PktType::S2C_InventoryList), list);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -40,11 +41,13 @@ struct JdTraining {
     std::int64_t endsAt = 0;
     std::vector<pkt::JDXL_Eevent> events;
 };
+HG_DEVSERVER_FIELDS(JdTraining, hero, defineid, timetype, endsAt, events);
 
 struct JdLand {
     pkt::LandInfo info;
     std::optional<JdTraining> training;
 };
+HG_DEVSERVER_FIELDS(JdLand, info, training);
 
 struct JdRole {
     std::array<JdLand, kJdLands> lands{};
@@ -52,6 +55,7 @@ struct JdRole {
     std::uint32_t help = 0;
     std::uint8_t extra = 0;
 };
+HG_DEVSERVER_FIELDS(JdRole, lands, totaltime, help, extra);
 
 struct JdFriend {
     pkt::OneFriend record;
@@ -77,6 +81,7 @@ struct JdState {
     // Event id -> (reward type, id, count).
     std::map<std::int32_t, pkt::OneReward> eventReward;
 };
+HG_DEVSERVER_STATE(JdState, "JdState", roles);
 
 std::uint32_t jdNumber(const nlohmann::json& object, const char* key, std::uint32_t fallback = 0) {
     const auto found = object.find(key);

@@ -5,6 +5,8 @@
 // defenders, attack goals, scores) and the war's message board. One instance per server
 // (`featureState<LegionServerState>()`), loaded when the guild answers are registered.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/FactionPacket.h"
 
 #include <nlohmann/json.hpp>
@@ -35,6 +37,7 @@ struct LegionWarTower {
     std::uint8_t state = 0;
     std::vector<std::string> defenders;
 };
+HG_DEVSERVER_FIELDS(LegionWarTower, def, state, defenders);
 
 struct LegionGuild {
     // The record a member's base-info request gets (`pvpactivitystate` is the guild's war state).
@@ -55,6 +58,8 @@ struct LegionGuild {
     // The war's message board, in the order written (oldest first).
     std::vector<pkt::OneMsgBoard> board;
 };
+HG_DEVSERVER_FIELDS(LegionGuild, base, gsid, members, log, skills, signedUp, warScore, towers, goals,
+                    destroyed, board);
 
 // A role's own part of the war: attacks left and bought today, scores.
 struct LegionRoleWar {
@@ -63,6 +68,7 @@ struct LegionRoleWar {
     std::uint32_t dailyScore = 0;
     std::uint32_t totalScore = 0;
 };
+HG_DEVSERVER_FIELDS(LegionRoleWar, attacksLeft, bought, dailyScore, totalScore);
 
 struct LegionServerState {
     bool loaded = false;
@@ -79,6 +85,8 @@ struct LegionServerState {
     std::vector<std::uint32_t> matched;
     std::map<std::string, LegionRoleWar> roleWar;
 };
+HG_DEVSERVER_STATE(LegionServerState, "LegionServerState", guilds, guildOf, applied, nextGuildId,
+                   nextMessageId, matched, roleWar);
 
 // The guild answers' helpers, for the guild files of the devserver and for tests.
 namespace legion {

@@ -4,6 +4,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
@@ -42,6 +43,7 @@ double learnCost(std::int32_t level) {
 struct LegionCoreState {
     std::map<std::string, std::map<std::uint32_t, std::int32_t>> learnt;
 };
+HG_DEVSERVER_STATE(LegionCoreState, "LegionCoreState", learnt);
 
 // The guilds by rank: level, then experience, then founding order.
 std::vector<const LegionGuild*> ranked(LegionServerState& st) {

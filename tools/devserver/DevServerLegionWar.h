@@ -3,6 +3,8 @@
 // The guild war road's own part of the devserver state: which enemy defenders are beaten, and each guild's
 // score and experience of the day. Reached by `featureState<LegionWarRoadState>()`.
 
+#include "devserver/StateJson.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,6 +21,7 @@ struct LegionWarRoadState {
     std::map<std::uint32_t, std::uint32_t> dailyScore;
     std::map<std::uint32_t, std::uint32_t> dailyExp;
 };
+HG_DEVSERVER_STATE(LegionWarRoadState, "LegionWarRoadState", beaten, dailyScore, dailyExp);
 
 namespace legionwar {
 LegionWarRoadState& state(DevServer& server);

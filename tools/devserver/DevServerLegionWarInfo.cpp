@@ -9,6 +9,7 @@
 #include "app/public/PacketEnum.h"
 
 #include "devserver/DevServerShared.h"
+#include "devserver/StateJson.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -33,6 +34,7 @@ constexpr std::size_t kRankRows = 100;
 struct LegionBoardWrites {
     std::map<std::string, std::uint32_t> lastWrite;
 };
+HG_DEVSERVER_STATE(LegionBoardWrites, "LegionBoardWrites", lastWrite);
 
 bool isFormal(const pkt::OneFactionMember& member) {
     return member.memposition != kLegionApplicant;

@@ -349,7 +349,7 @@ bool DevServer::pushLevelUp(std::uint32_t level) {
          pkt::SC_LevelUp{level, static_cast<std::uint32_t>(engine::Clock::nowSeconds())});
     if (level > role->level) {
         role->level = level;
-        accounts().save();
+        saveState();
         // The main hero's upgrade carries the player's level.
         send(*session, packetId(PktType::S2C_PartnerUpgrade),
              pkt::SC_PartnerUpgrade{heroesOf(*role).front().uuid, level, 0});

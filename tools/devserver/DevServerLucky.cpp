@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
@@ -39,6 +40,7 @@ struct LuckyDrawState {
     std::vector<std::uint16_t> draws;
     std::size_t nextDraw = 0;
 };
+HG_DEVSERVER_STATE(LuckyDrawState, "LuckyDrawState", roles, nextDraw);
 
 LuckyDrawState& luckyDrawState(DevServer& server) {
     LuckyDrawState& state = server.featureState<LuckyDrawState>();
@@ -107,6 +109,7 @@ struct LuckyEgg {
     std::uint8_t state = 0;
     pkt::OneReward prize{};
 };
+HG_DEVSERVER_FIELDS(LuckyEgg, state, prize);
 
 struct LuckyCarnivalState {
     bool loaded = false;
@@ -120,6 +123,8 @@ struct LuckyCarnivalState {
     };
     std::map<std::string, Role> roles;
 };
+HG_DEVSERVER_FIELDS(LuckyCarnivalState::Role, eggs, luck);
+HG_DEVSERVER_STATE(LuckyCarnivalState, "LuckyCarnivalState", endAt, luckyNextPrize, roles);
 
 LuckyCarnivalState& luckyCarnivalState(DevServer& server) {
     LuckyCarnivalState& state = server.featureState<LuckyCarnivalState>();

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -30,6 +31,7 @@ struct MidasState {
     std::vector<std::uint32_t> prices;
     std::map<std::string, pkt::S2C_MidasTouchData> roles;
 };
+HG_DEVSERVER_STATE(MidasState, "MidasState", roles);
 
 void loadMidasPrices(MidasState& state, const std::string& data) {
     state.pricesLoaded = true;

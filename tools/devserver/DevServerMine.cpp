@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
@@ -53,6 +54,7 @@ struct MineMapState {
     std::uint32_t diggBought = 0;
     std::uint32_t attackBought = 0;
 };
+HG_DEVSERVER_FIELDS(MineMapState, cells, hidden, digs, attacks, diggBought, attackBought);
 
 MineMapState mineMapOf(const nlohmann::json& fixture) {
     MineMapState map;
@@ -90,12 +92,14 @@ struct MineRole {
     MineMapState cave;
     std::uint32_t caveState = 0;
 };
+HG_DEVSERVER_FIELDS(MineRole, layer, mine, cave, caveState);
 
 struct MineState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
     std::map<std::string, MineRole> roles;
 };
+HG_DEVSERVER_STATE(MineState, "MineState", roles);
 
 MineMapState mineLayer(const nlohmann::json& fixture, std::uint32_t layer) {
     const nlohmann::json layers = fixture.value("layers", nlohmann::json::array());

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -23,6 +24,7 @@ struct MonthRole {
     std::uint32_t draws = 0;
     std::vector<std::uint8_t> claimed;
 };
+HG_DEVSERVER_FIELDS(MonthRole, draws, claimed);
 
 struct MonthState {
     bool loaded = false;
@@ -32,6 +34,7 @@ struct MonthState {
     int dropping = 0;
     std::map<std::string, MonthRole> roles;
 };
+HG_DEVSERVER_STATE(MonthState, "MonthState", endAt, stop, dropping, roles);
 
 pkt::OneReward monthReward(const nlohmann::json& entry) {
     if (!entry.is_array() || entry.size() < 3) {

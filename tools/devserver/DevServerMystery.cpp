@@ -3,6 +3,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
@@ -40,6 +41,7 @@ struct MysteryGameTimes {
         return static_cast<std::int32_t>(std::max<std::int64_t>(0, claimEnd - mysteryNow()));
     }
 };
+HG_DEVSERVER_FIELDS(MysteryGameTimes, playEnd, claimEnd);
 
 struct MysteryRole {
     MysteryGameTimes pubTimes;
@@ -47,12 +49,14 @@ struct MysteryRole {
     pkt::SC_GetPubInfo pub;
     pkt::SC_YHZJ_OpenDlg well;
 };
+HG_DEVSERVER_FIELDS(MysteryRole, pubTimes, wellTimes, pub, well);
 
 struct MysteryState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
     std::map<std::string, MysteryRole> roles;
 };
+HG_DEVSERVER_STATE(MysteryState, "MysteryState", roles);
 
 MysteryGameTimes mysteryTimes(const nlohmann::json& game) {
     return {mysteryNow() + game.value("play", 3600), mysteryNow() + game.value("claim", 7200)};

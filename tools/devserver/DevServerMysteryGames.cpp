@@ -3,6 +3,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
@@ -28,6 +29,7 @@ struct MysteryGamesRole {
     pkt::SC_XDTM_OpenDlg explore;
     std::vector<pkt::XDTMShopItem> shop;
 };
+HG_DEVSERVER_FIELDS(MysteryGamesRole, match, explore, shop);
 
 struct MysteryGamesState {
     bool loaded = false;
@@ -38,6 +40,7 @@ struct MysteryGamesState {
     std::size_t nextMove = 0;
     std::map<std::string, MysteryGamesRole> roles;
 };
+HG_DEVSERVER_STATE(MysteryGamesState, "MysteryGamesState", nextSingle, nextTen, nextDie, nextMove, roles);
 
 std::int64_t mysteryInt(const nlohmann::json& object, const char* key, std::int64_t fallback) {
     const auto found = object.find(key);

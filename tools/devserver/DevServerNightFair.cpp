@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
@@ -29,12 +30,14 @@ struct FairRole {
     std::map<std::pair<std::uint8_t, std::uint8_t>, std::uint32_t> bought;
     std::vector<pkt::FairBuff> buffs;
 };
+HG_DEVSERVER_FIELDS(FairRole, open, endTime, bought, buffs);
 
 struct FairState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
     std::map<std::string, FairRole> roles;
 };
+HG_DEVSERVER_STATE(FairState, "FairState", roles);
 
 FairState& fairState(DevServer& server) {
     FairState& state = server.featureState<FairState>();

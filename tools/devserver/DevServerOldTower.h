@@ -5,6 +5,8 @@
 // instance per server
 // (`featureState<OldTowerServerState>()`), roles keyed by guid.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/WanFaPackets.h"
 
 #include <cstdint>
@@ -40,12 +42,16 @@ struct OldTowerRole {
     // The next floor battle is lost (ends the run with this offer).
     bool loseNext = false;
 };
+HG_DEVSERVER_FIELDS(OldTowerRole, currlevel, totalstar, todaylevel, todaystar, hadpos, hadatk, buyatk,
+                    leftstar, starnum, attrlist, ended, freetimes, unfreetimes, resetmoney, MaxStarLevel,
+                    secret, claimableGroup, offers);
 
 struct OldTowerServerState {
     // Attempts a role may buy a day; the client reads its own limit from viptimes.
     std::uint16_t buyLimit = 3;
     std::map<std::string, OldTowerRole> roles;
 };
+HG_DEVSERVER_STATE(OldTowerServerState, "OldTowerServerState", roles);
 
 namespace oldtower {
 

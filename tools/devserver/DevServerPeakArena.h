@@ -4,6 +4,8 @@
 // them as the fifth) whose results follow one rule: in every match the player with the higher strength wins.
 // The phase and its end are the test's to set; results of a round are known from its battle phase on.
 
+#include "devserver/StateJson.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -24,6 +26,7 @@ struct PeakArenaState {
     // Every cheer of every role, by round and player id.
     std::map<std::uint32_t, std::map<std::string, int>> cheers;
 };
+HG_DEVSERVER_STATE(PeakArenaState, "PeakArenaState", bets, cheers);
 
 // Made on first use; tests change it to steer the answers.
 PeakArenaState& peakArenaState(DevServer& server);

@@ -3,6 +3,8 @@
 // The referral feature as the devserver keeps it: the referrers a new player can bind, and per role the
 // bind, the newcomer claim and the stage counters. Closed by default, so that other roads see no push.
 
+#include "devserver/StateJson.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,6 +24,7 @@ struct PromotionRole {
     std::vector<std::int32_t> times;
     std::vector<std::int32_t> getalready;
 };
+HG_DEVSERVER_FIELDS(PromotionRole, bound, claimed, tgnum, times, getalready);
 
 struct PromotionState {
     bool open = false;
@@ -29,5 +32,6 @@ struct PromotionState {
     std::map<std::string, PromotionReferrer> referrers{{"10086", {3, "老<b>玩家"}}, {"10087", {99, "远客"}}};
     std::map<std::string, PromotionRole> roles;
 };
+HG_DEVSERVER_STATE(PromotionState, "PromotionState", roles);
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerChat.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -40,6 +41,7 @@ struct QuizState {
     std::set<std::pair<std::string, std::uint32_t>> answered;
     std::deque<pkt::S2C_ChatRespone> log;
 };
+HG_DEVSERVER_STATE(QuizState, "QuizState", current, scores, names, answered, log);
 
 QuizState& quizState(DevServer& server) {
     QuizState& state = server.featureState<QuizState>();

@@ -11,6 +11,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
@@ -52,6 +53,7 @@ struct RechargeRole {
     pkt::S2C_CalSpendGoodsList spend;
     std::uint8_t spendOpen = 0;
 };
+HG_DEVSERVER_FIELDS(RechargeRole, first, chargedYuan, tiers, discount, gifts, title, spend, spendOpen);
 
 struct RechargeState {
     bool loaded = false;
@@ -62,6 +64,7 @@ struct RechargeState {
     std::vector<std::uint32_t> lottery{3, 4, 5};
     std::map<std::string, RechargeRole> roles;
 };
+HG_DEVSERVER_STATE(RechargeState, "RechargeState", roles);
 
 void loadRecharge(RechargeState& state, const std::string& fixtures, const std::string& data) {
     state.loaded = true;

@@ -22,6 +22,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "devserver/DevServerShared.h"
+#include "devserver/StateJson.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ bool RecycleTables::load(const std::string& dataFolder) {
 struct DecomposedEquipment {
     std::set<std::string> uuids;
 };
+HG_DEVSERVER_STATE(DecomposedEquipment, "DecomposedEquipment", uuids);
 
 class RecycleFeature final : public Feature {
   public:

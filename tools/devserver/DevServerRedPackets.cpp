@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -37,6 +38,7 @@ struct RedPacketRole {
     std::vector<std::uint32_t> achieved;
     std::set<std::string> opened;
 };
+HG_DEVSERVER_FIELDS(RedPacketRole, name, received, triggers, charge, chargeCount, achieved, opened);
 
 struct RedPacketState {
     std::uint32_t endTime = 0;
@@ -44,6 +46,7 @@ struct RedPacketState {
     std::map<std::string, RedPacketRole> roles;
     std::map<std::string, pkt::RedPacketItem> packets;
 };
+HG_DEVSERVER_STATE(RedPacketState, "RedPacketState", endTime, nextId, roles, packets);
 
 RedPacketRole& redPacketRole(RedPacketState& state, const Character& character) {
     auto found = state.roles.find(character.guid);

@@ -4,6 +4,8 @@
 // boxes and resets, and the ranking. One instance per server (`featureState<RuinsServerState>()`), roles
 // keyed by guid.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 
@@ -21,6 +23,7 @@ struct RuinsRole {
     // The next challenge is lost (then the flag clears).
     bool loseNext = false;
 };
+HG_DEVSERVER_FIELDS(RuinsRole, state, made);
 
 struct RuinsServerState {
     // Paid resets a day, the same for every role (the client's table decides what it offers).
@@ -28,6 +31,7 @@ struct RuinsServerState {
     std::uint32_t dailyBattles = 5;
     std::map<std::string, RuinsRole> roles;
 };
+HG_DEVSERVER_STATE(RuinsServerState, "RuinsServerState", roles);
 
 namespace ruins {
 

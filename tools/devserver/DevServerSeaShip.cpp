@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/SeaShipPackets.h"
@@ -25,12 +26,14 @@ struct ShipSet {
     std::vector<pkt::SeaShipItem> tab;
     std::uint32_t items = 0;
 };
+HG_DEVSERVER_FIELDS(ShipSet, flags, xrate, tab, items);
 
 struct ShipState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
     std::map<std::string, ShipSet> sets;
 };
+HG_DEVSERVER_STATE(ShipState, "ShipState", sets);
 
 ShipState& shipState(DevServer& server) {
     ShipState& state = server.featureState<ShipState>();

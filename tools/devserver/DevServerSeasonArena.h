@@ -4,6 +4,8 @@
 // seconds); fights stop two hours before its end. Every role starts in the first grade with the fixture's
 // daily matches and a claimable daily benefit.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/KFArenaPacket.h"
 
 #include <cstdint>
@@ -28,6 +30,8 @@ struct SeasonArenaRole {
     // The next opponent in the fixture's list.
     std::size_t nextOpponent = 0;
 };
+HG_DEVSERVER_FIELDS(SeasonArenaRole, gradid, arenapoint, partakecount, wincount, matchcount, buycount,
+                    rewardstate, rewardgradid, nextOpponent);
 
 struct SeasonArenaGrade {
     std::uint8_t gradid = 0;
@@ -61,6 +65,7 @@ struct SeasonArenaState {
     // By role guid.
     std::map<std::string, SeasonArenaRole> roles;
 };
+HG_DEVSERVER_STATE(SeasonArenaState, "SeasonArenaState", roles);
 
 // Made on first use; tests change it to steer the answers.
 SeasonArenaState& seasonArenaState(DevServer& server);

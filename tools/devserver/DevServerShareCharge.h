@@ -5,6 +5,8 @@
 // only through `shareCharge::recharge` and `shareCharge::payPrivilege`, which tests call where the payment
 // would land.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/WanFaPackets.h"
 
 #include <cstdint>
@@ -24,6 +26,7 @@ struct ShareChargeRole {
     bool privilege = false;
     std::set<std::uint32_t> claimed;
 };
+HG_DEVSERVER_FIELDS(ShareChargeRole, name, today, privilege, claimed);
 
 struct ShareChargeState {
     std::uint32_t serverTotal = 0;
@@ -33,6 +36,7 @@ struct ShareChargeState {
     // Where the client's tables are read from; set when the answers are registered.
     std::string dataFolder;
 };
+HG_DEVSERVER_STATE(ShareChargeState, "ShareChargeState", serverTotal, ended, roles);
 
 // The level gift packs of each role; closed by default, so that other roads see no push.
 struct LevelGiftState {
@@ -41,6 +45,7 @@ struct LevelGiftState {
     // The packs a role starts with once open: levels with their time left in seconds.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> start{{20, 3 * 86400}, {30, 3 * 86400}};
 };
+HG_DEVSERVER_STATE(LevelGiftState, "LevelGiftState", roles);
 
 namespace shareCharge {
 // The newest connection's role recharged that many yuan: the day's totals rise and the state is pushed.

@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -40,6 +41,8 @@ struct ShenHeRole {
     std::vector<pkt::battleBaseData> bases;
     std::vector<std::uint32_t> achievements;
 };
+HG_DEVSERVER_FIELDS(ShenHeRole, started, altarFree, altarTimes, summons, challenge, goods, refreshes, charts,
+                    bases, achievements);
 
 struct ShenHeTables {
     nlohmann::json start;                                            // fixtures/shenhe.json
@@ -54,6 +57,7 @@ struct ShenHeServerState {
     std::shared_ptr<ShenHeTables> tables;
     std::map<std::string, ShenHeRole> roles;
 };
+HG_DEVSERVER_STATE(ShenHeServerState, "ShenHeServerState", roles);
 
 std::shared_ptr<ShenHeTables> loadShenHeTables(const std::string& dataFolder, const std::string& fixtures) {
     auto tables = std::make_shared<ShenHeTables>();

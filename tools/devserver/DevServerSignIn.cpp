@@ -14,6 +14,7 @@
 #include "app/public/WanFaPackets.h"
 
 #include "devserver/DevServerShared.h"
+#include "devserver/StateJson.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -91,6 +92,9 @@ struct SignInRole {
     std::int64_t firstEntry = 0;
     std::set<std::uint32_t> onlineClaimed;
 };
+HG_DEVSERVER_FIELDS(SignInRole, done, lastDay, charge, signtimes, rewardType, chargeSignDays,
+                    chargeSignClaimed, goldDefine, goldDays, goldDailyClaimed, goldCumulativeClaimed,
+                    marathonDay, marathonClaimed, onlineStart, firstEntry, onlineClaimed);
 
 struct SignInState {
     bool loaded = false;
@@ -101,6 +105,7 @@ struct SignInState {
     std::map<std::uint32_t, std::uint32_t> giftSeconds;
     std::map<std::string, SignInRole> roles;
 };
+HG_DEVSERVER_STATE(SignInState, "SignInState", roles);
 
 void loadTables(SignInState& state, const std::string& fixtures, const std::string& data) {
     state.loaded = true;

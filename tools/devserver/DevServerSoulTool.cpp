@@ -7,6 +7,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -43,6 +44,7 @@ struct SoulToolServerState {
     SoulToolTables tables;
     std::map<std::string, std::map<std::string, pkt::InventorySoulTool>> roles;
 };
+HG_DEVSERVER_STATE(SoulToolServerState, "SoulToolServerState", roles);
 
 std::map<std::uint32_t, double> soulToolColumn(const nlohmann::json& row, const char* name) {
     std::map<std::uint32_t, double> column;

@@ -6,6 +6,8 @@
 // answer pushes the spent stacks first and then `SC_InventorySoulWpList` with the request's operate code; a
 // refused request gets no answer. Soul weapons are given to a role through giveSoulWeapon.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/InventoryPacket.h"
 
 #include <cstdint>
@@ -27,6 +29,7 @@ struct SoulWpServerState {
     // Drives the rolled wash values.
     std::uint32_t rolls = 0;
 };
+HG_DEVSERVER_STATE(SoulWpServerState, "SoulWpServerState", roles, made, loopWashes, rolls);
 
 namespace soulwp {
 

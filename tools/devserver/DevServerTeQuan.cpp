@@ -14,6 +14,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "devserver/DevServerShared.h"
+#include "devserver/StateJson.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -66,6 +67,7 @@ struct PrivilegeRecord {
     std::map<std::uint32_t, pkt::TeQuanActiveItem> privileges;
     std::map<std::uint32_t, pkt::TequanPlan> sweepPlans;
 };
+HG_DEVSERVER_STATE(PrivilegeRecord, "PrivilegeRecord", privileges, sweepPlans);
 
 class TeQuanFeature final : public Feature {
   public:

@@ -7,6 +7,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -32,12 +33,14 @@ struct TeamBattleRole {
     bool inTeam = false;
     std::optional<pkt::SC_TeamBattleInfo> lastBattle;
 };
+HG_DEVSERVER_FIELDS(TeamBattleRole, started, team, leaderId, inTeam, lastBattle);
 
 struct TeamBattleServerState {
     bool loaded = false;
     nlohmann::json fixture;
     std::map<std::string, TeamBattleRole> roles;
 };
+HG_DEVSERVER_STATE(TeamBattleServerState, "TeamBattleServerState", roles);
 
 template <class S>
 std::vector<S> teamBattleListOf(const nlohmann::json& fixture, const char* name) {

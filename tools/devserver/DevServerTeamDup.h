@@ -4,6 +4,8 @@
 // rooms shared between roles (a captain, a second member or a robot, the shared formation). One instance per
 // server (`featureState<TeamDupServerState>()`), roles keyed by guid, rooms by room id.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/CommonPacketCarnival.h"
 
 #include <cstdint>
@@ -27,6 +29,7 @@ struct TeamDupRole {
     // A creation is refused with this wait (seconds) while it is above 0.
     std::uint32_t createWait = 0;
 };
+HG_DEVSERVER_FIELDS(TeamDupRole, score, dupid, rwtimes, buytimes, room, roomDupid);
 
 // A member as the room shows it: made from the role when it enters.
 struct TeamDupSeat {
@@ -37,6 +40,7 @@ struct TeamDupSeat {
     // Seven entries: heroes by position 1-6, the hidden weapon in 7.
     std::vector<pkt::OneSoul> fighters;
 };
+HG_DEVSERVER_FIELDS(TeamDupSeat, guid, name, level, robot, fighters);
 
 struct TeamDupRoom {
     std::uint32_t dupid = 0;
@@ -46,6 +50,7 @@ struct TeamDupRoom {
     std::vector<std::uint32_t> choose;
     std::uint32_t endtime = 0;
 };
+HG_DEVSERVER_FIELDS(TeamDupRoom, dupid, captain, member, choose, endtime);
 
 struct TeamDupServerState {
     std::uint8_t day = 1;
@@ -53,6 +58,7 @@ struct TeamDupServerState {
     std::map<std::string, TeamDupRole> roles;
     std::map<std::string, TeamDupRoom> rooms;
 };
+HG_DEVSERVER_STATE(TeamDupServerState, "TeamDupServerState", day, nextRoom, roles, rooms);
 
 namespace teamdup {
 

@@ -5,6 +5,8 @@
 // Test hooks push the server's own title operations (3 gained, 4 gone) and the exclusive-holder list, and
 // switch refusals on.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/TitlePacket.h"
 
 #include <cstdint>
@@ -22,6 +24,7 @@ struct TitleRole {
     std::uint32_t worn = 0;
     std::vector<pkt::OneBadge> badges;
 };
+HG_DEVSERVER_FIELDS(TitleRole, titles, worn, badges);
 
 struct TitlesServerState {
     std::map<std::string, TitleRole> roles;
@@ -29,6 +32,7 @@ struct TitlesServerState {
     bool refuseTitles = false;
     bool refuseBadges = false;
 };
+HG_DEVSERVER_STATE(TitlesServerState, "TitlesServerState", roles);
 
 namespace titles {
 

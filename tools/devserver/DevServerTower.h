@@ -3,6 +3,8 @@
 // The devserver's layered forbidden-land tower: each role's layers, attempts, run in progress and offer
 // (`featureState<TowerServerState>()`, roles keyed by guid), and the test hooks that set them.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/WanFaPackets.h"
 
 #include <cstdint>
@@ -48,12 +50,16 @@ struct TowerRole {
     bool refuseChoice = false;
     std::vector<bool> choiceBought = std::vector<bool>(3, false);
 };
+HG_DEVSERVER_FIELDS(TowerRole, awardindex, freetimes, unfreetimes, maxstar, maxlayer, maxlevel, layerStars,
+                    curlayer, runStars, score, attrlist, everStars, secret, boxHeld, boxBought, boxId,
+                    choiceBought);
 
 struct TowerServerState {
     std::map<std::string, TowerRole> roles;
     // The box price rate of the last discount pushed (1 without one).
     double rate = 1;
 };
+HG_DEVSERVER_STATE(TowerServerState, "TowerServerState", roles, rate);
 
 namespace tower {
 

@@ -5,6 +5,8 @@
 // every `captureEvery`-th fight of it, and the smelting exchange. Tests script the next one-key answers and
 // refusals here.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/InventoryPacket.h"
 
 #include <nlohmann/json.hpp>
@@ -29,6 +31,7 @@ struct TreasureRole {
     std::map<std::uint32_t, std::uint32_t> fights;
     std::uint32_t made = 0;
 };
+HG_DEVSERVER_FIELDS(TreasureRole, treasures, listFragment, fights, made);
 
 struct TreasureServerState {
     bool loaded = false;
@@ -39,6 +42,7 @@ struct TreasureServerState {
     // The `err` of every exchange answer while set.
     std::optional<std::uint8_t> refuseExchange;
 };
+HG_DEVSERVER_STATE(TreasureServerState, "TreasureServerState", roles);
 
 namespace treasure {
 

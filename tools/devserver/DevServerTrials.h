@@ -3,6 +3,8 @@
 // The devserver's sea trials: each role's trial-shop purchases and the stages' pass records
 // (`featureState<TrialsServerState>()`, roles keyed by guid), and the test hooks that set them.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/DupPacket.h"
 
 #include <cstdint>
@@ -30,6 +32,7 @@ struct TrialsServerState {
     // Stage -> its strongest and extreme passes.
     std::map<std::uint32_t, pkt::SeaTrialsPassRecord> records;
 };
+HG_DEVSERVER_STATE(TrialsServerState, "TrialsServerState", bought, records);
 
 namespace trials {
 

@@ -3,6 +3,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/PacketEnum.h"
@@ -51,6 +52,8 @@ struct VlkRole {
     std::uint8_t refreshes = 0;
     std::uint32_t shopDraw = 0;
 };
+HG_DEVSERVER_FIELDS(VlkRole, activated, exp, lv, senior, freeMark, badgeMark, tasks, offers, shop, refreshes,
+                    shopDraw);
 
 struct VlkState {
     std::string fixturesFolder;
@@ -67,6 +70,7 @@ struct VlkState {
     std::uint32_t start = 0;
     std::map<std::string, VlkRole> roles;
 };
+HG_DEVSERVER_STATE(VlkState, "VlkState", start, roles);
 
 std::uint32_t vlkNow() {
     return static_cast<std::uint32_t>(engine::Clock::nowSeconds());

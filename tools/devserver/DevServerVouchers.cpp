@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
@@ -20,6 +21,7 @@ struct VoucherRole {
     std::uint32_t claimable = 0;
     std::vector<pkt::OneDJQLog> log;
 };
+HG_DEVSERVER_FIELDS(VoucherRole, claimable, log);
 
 struct VoucherState {
     std::string fixtures;
@@ -29,6 +31,7 @@ struct VoucherState {
     std::vector<pkt::OneDJQLog> log;
     std::map<std::string, VoucherRole> roles;
 };
+HG_DEVSERVER_STATE(VoucherState, "VoucherState", claimable, log, roles);
 
 void loadVouchers(VoucherState& state) {
     state.loaded = true;

@@ -6,6 +6,8 @@
 // ("cards") and the beginner offer ("beginner"). Prices and contents come from the client's tables
 // `activityvipenc` and `BeginnerBonus`.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/WanFaPackets.h"
 
@@ -25,6 +27,7 @@ struct WelfareRole {
     std::vector<pkt::YueKaZhouKa> cards;
     pkt::S2C_BeginnerBonusData beginner;
 };
+HG_DEVSERVER_FIELDS(WelfareRole, week, vip, cards, beginner);
 
 struct WelfareState {
     bool loaded = false;
@@ -37,5 +40,6 @@ struct WelfareState {
     // By role guid.
     std::map<std::string, WelfareRole> roles;
 };
+HG_DEVSERVER_STATE(WelfareState, "WelfareState", vipLevel, roles);
 
 }  // namespace devserver

@@ -4,6 +4,8 @@
 // `wings_jinglian`, feathering and advance. Every answer follows the wing-list update of the wing it changed.
 // Wings are given to a role through giveWing; tests script refusals here.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/InventoryPacket.h"
 
 #include <cstdint>
@@ -24,6 +26,7 @@ struct WingServerState {
     // The `err` of every feathering answer while set.
     std::optional<std::uint8_t> refuseStar;
 };
+HG_DEVSERVER_STATE(WingServerState, "WingServerState", roles, made);
 
 namespace wing {
 

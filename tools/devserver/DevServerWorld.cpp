@@ -3,6 +3,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -25,6 +26,7 @@ constexpr std::uint8_t kWorldCheerRefused = 1;
 struct CheerState {
     std::map<std::string, std::vector<pkt::OneTeam>> backed;
 };
+HG_DEVSERVER_STATE(CheerState, "CheerState", backed);
 
 class WorldFeature final : public Feature {
   public:

@@ -3,6 +3,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -38,6 +39,7 @@ struct BossRole {
     std::uint32_t honour = 0;
     std::uint32_t damage = 0;
 };
+HG_DEVSERVER_FIELDS(BossRole, name, atktimes, selectzy, buytimes, honour, damage);
 
 struct WorldBossState {
     pkt::The_MBossInfo boss{0, std::to_string(worldboss::kBossHp), std::to_string(worldboss::kBossHp), 1, 0,
@@ -92,12 +94,14 @@ struct WorldBossState {
         boss.canatktime = bossNow() + worldboss::kReviveSeconds;
     }
 };
+HG_DEVSERVER_STATE(WorldBossState, "WorldBossState", boss, roles, logs, claimed);
 
 // The demons risen for the roles, by owner id, and the merit rewards each role claimed.
 struct DemonState {
     std::map<std::string, pkt::SC_MonsterUpCome> demons;
     std::map<std::string, std::vector<std::uint32_t>> claimed;
 };
+HG_DEVSERVER_STATE(DemonState, "DemonState", demons, claimed);
 
 constexpr std::uint32_t kDemonOk = 0;
 constexpr std::uint32_t kDemonMissing = 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/StateJson.h"
+
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
 
@@ -94,6 +96,7 @@ struct CheckpointProgress {
     std::uint32_t usedCount = 0;
     std::uint32_t boughtCount = 0;
 };
+HG_DEVSERVER_FIELDS(CheckpointProgress, star, boxTaken, usedCount, boughtCount);
 
 // What one role has done in the dungeons.
 struct DungeonProgress {
@@ -108,6 +111,7 @@ struct DungeonProgress {
     // Today's counters back to 0 (the day change).
     void newDay();
 };
+HG_DEVSERVER_FIELDS(DungeonProgress, checkpoints, starBoxes, storyUsed, storyBought);
 
 // Stars of a won battle by the player's fallen: none 3, one 2, more 1.
 std::uint8_t starsForDeaths(std::uint32_t dead);

@@ -3,6 +3,8 @@
 // The heart method as the local server keeps it: one record per hero (level, breakthrough level, rows, the
 // switch cooldown) and the two privileges of the role, awaiting payment or bought.
 
+#include "devserver/StateJson.h"
+
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/InventoryPacket.h"
 
@@ -19,6 +21,7 @@ struct HeartMethodHero {
     std::uint32_t attrendtime = 0;
     std::vector<pkt::HearSystype> rows;
 };
+HG_DEVSERVER_FIELDS(HeartMethodHero, level, breach, attrendtime, rows);
 
 struct HeartMethodPrivilege {
     // 0 none, 1 awaiting payment until `deadline`, 2 bought until `endtime`.
@@ -26,11 +29,13 @@ struct HeartMethodPrivilege {
     std::uint32_t deadline = 0;
     std::uint32_t endtime = 0;
 };
+HG_DEVSERVER_FIELDS(HeartMethodPrivilege, state, deadline, endtime);
 
 struct HeartMethodRole {
     std::map<std::string, HeartMethodHero> heroes;
     std::map<std::uint8_t, HeartMethodPrivilege> privileges;
 };
+HG_DEVSERVER_STATE(HeartMethodRole, "HeartMethodRole", heroes, privileges);
 
 // The stock ids a refine draws from, in turn.
 inline constexpr std::uint16_t kHeartMethodStocks[] = {1, 2, 3};

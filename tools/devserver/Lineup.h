@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/Dungeon.h"
+#include "devserver/StateJson.h"
 
 #include <array>
 #include <cstdint>
@@ -68,5 +69,6 @@ struct LineupState {
     // (camp, quality) of the atlas rewards claimed.
     std::set<std::pair<std::uint32_t, std::uint32_t>> atlasClaimed;
 };
+HG_DEVSERVER_FIELDS(LineupState, made, slots, buzhen, gods, atlasClaimed);
 
 }  // namespace devserver

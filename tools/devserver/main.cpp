@@ -1,6 +1,8 @@
 // The local login, game and HTTP server for running the client on this machine.
 //
-//   devserver [--http PORT] [--login PORT] [--game PORT] [--state FILE] [--fixtures DIR] [--root DIR]
+//   devserver [--http PORT] [--login PORT] [--game PORT] [--state STORE] [--fixtures DIR] [--root DIR]
+//
+// STORE is the SQLite file that keeps accounts and every role's progress across runs (none: memory only).
 //
 // The HTTP port defaults to the one the client's configuration points at (18080); the login and game
 // servers take free ports unless given, since the server list tells the client where they are.

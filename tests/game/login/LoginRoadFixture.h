@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Virtual seconds a fight over the devserver may take to reach its result.
@@ -34,8 +35,9 @@ inline constexpr double kFightVirtualLimit = 300;
 // sockets and HTTP do.
 class LoginRoadFixture : public LoginFixture {
   protected:
-    explicit LoginRoadFixture(TestClient::Phase phase = TestClient::Phase::Loaded)
-        : LoginFixture(true, phase) {
+    explicit LoginRoadFixture(TestClient::Phase phase = TestClient::Phase::Loaded,
+                              devserver::Options options = {})
+        : LoginFixture(true, phase), server(std::move(options)) {
         EXPECT_TRUE(server.start());
         server.attachToDirector();
         engine::net::NetManager::GetShareNetManager().setTransport(engine::net::makeTcpTransport());

@@ -1,0 +1,208 @@
+#include "devserver/StateStore.h"
+
+#include "engine/base/Log.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace devserver {
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+// The write-ahead log outlives a killed process at every commit; synced at checkpoints only, so that only a
+// power cut may take the last commits, never the file.
+constexpr const char* kJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+// The store's layout; a newer one is refused rather than read wrong.
+constexpr int kLayout = 1;
+
+// Accounts hold password digests: the file is the owner's only.
+void prepareOwnerOnlyFile(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!parent.empty()) {
+        std::filesystem::create_directories(parent, error);
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+StateStore::~StateStore() {
+    close();
+}
+
+void StateStore::close() {
+    if (db_ != nullptr) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    rows_.clear();
+}
+
+bool StateStore::exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        engine::log::error("devserver: store {}: {} failed: {}", path_, sql,
+                           message != nullptr ? message : sqlite3_errmsg(db_));
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool StateStore::open(const std::string& path) {
+    close();
+    path_ = path;
+    prepareOwnerOnlyFile(path);
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        engine::log::error("devserver: store {} cannot be opened: {}", path,
+                           db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");
+        close();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    int layout = 0;
+    sqlite3_stmt* statement = nullptr;
+    bool ok = sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+              sqlite3_step(statement) == SQLITE_ROW;
+    if (ok) {
+        layout = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    if (!ok) {
+        engine::log::error(
+            "devserver: store {} is not a store this server can read: {}; move it aside or start "
+            "with --fresh",
+            path, sqlite3_errmsg(db_));
+        close();
+        return false;
+    }
+    if (layout > kLayout) {
+        engine::log::error(
+            "devserver: store {} has layout {}, newer than this server's {}; it is left as it is", path,
+            layout, kLayout);
+        close();
+        return false;
+    }
+    layout_ = layout;
+    if (!readRows()) {
+        engine::log::error(
+            "devserver: store {} cannot be used; it is left as it is (move it aside or start "
+            "with --fresh)",
+            path);
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool StateStore::prepareWrites() {
+    if (db_ == nullptr) {
+        return false;
+    }
+    const bool ok =
+        exec(kJournal) && exec(kSchema) && (layout_ == kLayout || exec("PRAGMA user_version = 1"));
+    if (!ok) {
+        close();
+    }
+    return ok;
+}
+
+bool StateStore::readRows() {
+    sqlite3_stmt* check = nullptr;
+    std::string verdict;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW) {
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    }
+    sqlite3_finalize(check);
+    if (verdict != "ok") {
+        engine::log::error("devserver: store {} fails its check: {}", path_,
+                           verdict.empty() ? sqlite3_errmsg(db_) : verdict);
+        return false;
+    }
+    sqlite3_stmt* statement = nullptr;
+    bool made = false;
+    if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'state'", -1,
+                           &statement, nullptr) == SQLITE_OK) {
+        made = sqlite3_step(statement) == SQLITE_ROW;
+    }
+    sqlite3_finalize(statement);
+    statement = nullptr;
+    if (!made) {
+        return true;
+    }
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM state", -1, &statement, nullptr) != SQLITE_OK) {
+        engine::log::error("devserver: store {}: {}", path_, sqlite3_errmsg(db_));
+        return false;
+    }
+    bool ok = true;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        const int length = sqlite3_column_bytes(statement, 1);
+        auto value = nlohmann::json::parse(
+            std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(length)), nullptr, false);
+        if (key == nullptr || value.is_discarded()) {
+            engine::log::error("devserver: store {}: the row {} is not JSON", path_,
+                               key != nullptr ? key : "?");
+            ok = false;
+            continue;
+        }
+        rows_[key] = std::move(value);
+    }
+    if (step != SQLITE_DONE) {
+        engine::log::error("devserver: store {}: {}", path_, sqlite3_errmsg(db_));
+        ok = false;
+    }
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+bool StateStore::write(const std::map<std::string, std::string>& rows) {
+    if (db_ == nullptr) {
+        return false;
+    }
+    if (!exec("BEGIN IMMEDIATE")) {
+        return false;
+    }
+    sqlite3_stmt* statement = nullptr;
+    bool ok = sqlite3_prepare_v2(db_,
+                                 "INSERT INTO state (key, value) VALUES (?1, ?2) "
+                                 "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                                 -1, &statement, nullptr) == SQLITE_OK;
+    for (auto row = rows.begin(); ok && row != rows.end(); ++row) {
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, row->first.data(), static_cast<int>(row->first.size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, row->second.data(), static_cast<int>(row->second.size()),
+                          SQLITE_STATIC);
+        ok = sqlite3_step(statement) == SQLITE_DONE;
+    }
+    if (!ok) {
+        engine::log::error("devserver: store {}: a write failed: {}", path_, sqlite3_errmsg(db_));
+    }
+    sqlite3_finalize(statement);
+    if (!ok) {
+        exec("ROLLBACK");
+        return false;
+    }
+    if (!exec("COMMIT")) {
+        exec("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace devserver

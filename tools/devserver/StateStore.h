@@ -1,0 +1,48 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace devserver {
+
+// The devserver's own store: one SQLite file of rows, a key and the JSON text of what it names (the
+// accounts, a role's state, a feature's state). A write is one transaction, so a killed server leaves every
+// committed write and none half done.
+class StateStore {
+  public:
+    StateStore() = default;
+    ~StateStore();
+    StateStore(const StateStore&) = delete;
+    StateStore& operator=(const StateStore&) = delete;
+
+    // Opens the file (made when missing) and reads every row, writing nothing yet. A file that is no store,
+    // fails its check or holds a row that is not JSON is a logged error: false, and the file is left as it
+    // is.
+    bool open(const std::string& path);
+    // Sets the store up for writes (the write-ahead log, the table), once its rows were found good.
+    bool prepareWrites();
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+    // The rows read at open.
+    const std::map<std::string, nlohmann::json>& rows() const { return rows_; }
+    // Writes the rows in one transaction; false (logged, nothing written) when it fails.
+    bool write(const std::map<std::string, std::string>& rows);
+
+  private:
+    bool exec(const char* sql);
+    bool readRows();
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    int layout_ = 0;
+    std::map<std::string, nlohmann::json> rows_;
+};
+
+}  // namespace devserver
