@@ -22,12 +22,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <iterator>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -113,9 +113,11 @@ class PayloadWriter {
     std::vector<std::string> lists;
 
   private:
-    void record(const SchemaInfo& schema, std::vector<std::uint8_t>& out, bool empty, const std::string& at = "") {
+    void record(const SchemaInfo& schema, std::vector<std::uint8_t>& out, bool empty,
+                const std::string& at = "") {
         for (const FieldInfo& field : schema.fields) {
-            const std::string path = at.empty() ? std::string(field.name) : at + "." + std::string(field.name);
+            const std::string path =
+                at.empty() ? std::string(field.name) : at + "." + std::string(field.name);
             if (!field.list) {
                 value(field, out, empty, path);
                 continue;
@@ -392,10 +394,11 @@ TEST_P(BoundarySweep, EveryMessageAtItsEdgesKeepsTheFramesGoing) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("boundary sweep part %d: %zu routes, %zu messages, %.1f s; longest frame %lld ms (%s)\n",
-                GetParam(), swept, sent_, seconds,
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longest_).count()),
-                longestCase_.c_str());
+    std::printf(
+        "boundary sweep part %d: %zu routes, %zu messages, %.1f s; longest frame %lld ms (%s)\n", GetParam(),
+        swept, sent_, seconds,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longest_).count()),
+        longestCase_.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, BoundarySweep, ::testing::Range(0, kParts));
