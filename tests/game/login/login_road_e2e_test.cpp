@@ -394,10 +394,7 @@ TEST_F(StalledLoginTest, AStalledRegistrationTimesOutAndCanBeTriedAgain) {
 TEST_F(LoginRoadFixture, ACreateRequestAnsweredTooSlowlyTimesOutAndTheButtonTriesAgain) {
     int trickled = 0;
     server.on(packetId(EScriptPacketType::EPacket_CS_CreateRole),
-              [&](devserver::Session& session, const auto&) {
-                  ++trickled;
-                  server.sendRaw(session, {40});
-              });
+              [&](devserver::Session&, const auto&) { ++trickled; });
     openLogin();
     ASSERT_TRUE(accountQueried());
     ASSERT_TRUE(client.tap("//Button_login"));
@@ -405,7 +402,16 @@ TEST_F(LoginRoadFixture, ACreateRequestAnsweredTooSlowlyTimesOutAndTheButtonTrie
     ASSERT_TRUE(retype("//Textview_name", "slowhero"));
     ASSERT_TRUE(client.tap("//Button_create"));
     ASSERT_TRUE(waitFor([&] { return trickled == 1; }));
-    for (int second = 0; second < 30 && GetServerSatate() == NetStateOpen; ++second) {
+    // The answer comes a byte a second: a frame of 1 000 bytes, which never ends in time.
+    const std::vector<std::uint8_t> answer = [] {
+        std::vector<std::uint8_t> bytes{0xE8, 0x03, 0, 0, 24, 0};
+        bytes.resize(1004, 1);
+        return bytes;
+    }();
+    devserver::Session* session = server.latestSession(Side::Game);
+    ASSERT_NE(session, nullptr);
+    for (std::size_t second = 0; second < 30 && GetServerSatate() == NetStateOpen; ++second) {
+        server.sendRaw(*session, {answer[second]});
         client.runFor(1);
     }
     EXPECT_NE(GetServerSatate(), NetStateOpen) << "the stalled connection is given up";
