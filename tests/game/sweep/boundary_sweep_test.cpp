@@ -8,11 +8,15 @@
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/network/NetInit.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRouteTable.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Crash.h"
+#include "engine/base/Log.h"
 #include "engine/net/Codec.h"
 #include "engine/net/NetManager.h"
 #include "engine/net/Schema.h"
@@ -23,15 +27,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #if defined(__has_feature)
@@ -286,6 +294,60 @@ std::vector<Route> handledRoutes() {
 // The sweep's share: the routes are dealt to this many parts, which the test batches run side by side.
 constexpr int kParts = 8;
 
+// A message that freezes the frame thread never returns for the budget to be checked: this thread names it
+// and ends the run once a message has taken far longer than its frames may, or memory has grown past what
+// any message may leave (a roll of two billion steps grew the client by gigabytes a second).
+class Watchdog {
+  public:
+    static constexpr std::chrono::seconds kFrozen{60};
+    static constexpr std::size_t kMostMegabytes = 4096;
+
+    Watchdog()
+        : thread_([this] {
+              std::unique_lock lock(mutex_);
+              while (!stop_) {
+                  wake_.wait_for(lock, std::chrono::milliseconds(200));
+                  if (name_ == nullptr) {
+                      continue;
+                  }
+                  const bool frozen = std::chrono::steady_clock::now() - started_ > kFrozen;
+                  const std::size_t resident = residentMegabytes();
+                  if (frozen || resident > kMostMegabytes) {
+                      std::fprintf(stderr, "boundary sweep: %s %s; the sweep ends here\n", name_,
+                                   frozen ? "froze the frame thread" : "grew the client past its bound");
+                      std::fflush(stderr);
+                      std::abort();
+                  }
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    // The case now running (its name must outlive the call to `idle`), or none.
+    void watch(const char* name) {
+        std::lock_guard lock(mutex_);
+        name_ = name;
+        started_ = std::chrono::steady_clock::now();
+    }
+    void idle() { watch(nullptr); }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    const char* name_ = nullptr;
+    std::chrono::steady_clock::time_point started_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 class BoundarySweep : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
@@ -300,9 +362,15 @@ class BoundarySweep : public ::testing::TestWithParam<int> {
     }
     void TearDown() override { engine::setCrashHandler(nullptr); }
 
-    // The message, then its frames; false once it failed.
+    // The message, then its frames.
     void send(std::uint16_t id, const std::vector<std::uint8_t>& payload) {
         ++sent_;
+        watchdog_.watch(current_.c_str());
+        sendWatched(id, payload);
+        watchdog_.idle();
+    }
+
+    void sendWatched(std::uint16_t id, const std::vector<std::uint8_t>& payload) {
         const std::size_t before = residentMegabytes();
         const auto frame = engine::net::encodeRawFrame(id, payload);
         const auto start = std::chrono::steady_clock::now();
@@ -355,6 +423,7 @@ class BoundarySweep : public ::testing::TestWithParam<int> {
     }
 
     TestClient client_;
+    Watchdog watchdog_;
     std::vector<eUI> mainWindows_;
     std::string current_;
     std::size_t sent_ = 0;
