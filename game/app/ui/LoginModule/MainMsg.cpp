@@ -117,6 +117,8 @@ void onEnterMain(const pkt::S2C_EnterMain& msg) {
         return;
     }
     road.gameRoad = LoginState::GameRoad::None;
+    // A create request kept for a new connection is moot once the role is in (the first one went through).
+    road.pendingRole.reset();
     engine::log::info("S2C_EnterMain {}", engine::net::dumpJson(msg));
     Game::get().enterMain = true;
     Launcher::gameDataCollection(4);
