@@ -11,7 +11,12 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -82,7 +87,13 @@ class Harness {
         client_.peer().pushBytes(stream);
         engine::net::NetManager::GetShareNetManager().poll();
         for (int i = 0; i < 3; ++i) {
-            client_.step();
+            timedStep(1.0 / 30);
+        }
+        // Then some seconds pass, so that what the input set going runs too: heartbeats, timers, a window's
+        // phases (a roll of two billion steps froze the roll window's heartbeat two seconds on, and three
+        // frames never got there). Longer frames keep it cheap; every timer and action still sees the time.
+        for (int i = 0; i < kLaterFrames; ++i) {
+            timedStep(kLaterFrameSeconds);
         }
         settle();
     }
@@ -90,6 +101,28 @@ class Harness {
     const std::vector<std::uint16_t>& ids() const { return ids_; }
 
   private:
+    void timedStep(double seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        client_.step(seconds);
+        const auto took = std::chrono::steady_clock::now() - start;
+        if (took > kFrameBudget) {
+            fail(fmt::format("a frame took {} ms",
+                             std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+        }
+        const std::size_t resident = residentMegabytes();
+        if (resident > kMemoryBoundMegabytes) {
+            fail(fmt::format("the client holds {} MB after a frame", resident));
+        }
+    }
+
+    static std::size_t residentMegabytes() {
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        std::size_t resident = 0;
+        statm >> pages >> resident;
+        return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    }
+
     void settle() {
         if (GetServerSatate() != NetStateOpen) {
             client_.connectGameServer();
@@ -121,6 +154,12 @@ class Harness {
     }
 
     static constexpr std::string_view kWrongWindowArgs = "its defaults are used";
+    static constexpr int kLaterFrames = 16;
+    static constexpr double kLaterFrameSeconds = 0.25;
+    // Under the sanitizers at -O1 the main scene's frames take a few milliseconds; a second is a freeze.
+    static constexpr std::chrono::milliseconds kFrameBudget{1000};
+    // Below the fuzzer's own limit (4 GB), which only ends the run without naming the frame.
+    static constexpr std::size_t kMemoryBoundMegabytes = 2048;
     static constexpr std::uint16_t kHeartbeatAnswer = packetId(PktType::C2S_Ping);
 
     TestClient client_;

@@ -10,6 +10,11 @@
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "app/ui/wujiangchengzhang/WJjingShengMsg.h"
 
+#include "engine/ui/LayoutLoader.h"
+
+#include <algorithm>
+#include <cstddef>
+
 namespace herogrowthtest {
 namespace {
 
@@ -156,6 +161,18 @@ TEST_F(HeroGrowthTest, ResetRepliesAndTheConfirmation) {
     client().push(PktType::SC_TalentResetOk, pkt::SC_TalentResetOk{0});
     client().step();
     EXPECT_FALSE(client().isOpen(eUI::UI_WJJingShengReset));
+}
+
+// The wire's longest list of returned goods shows its first hundred (65 535 cells once held 380 MB).
+TEST_F(HeroGrowthTest, AResetOfEveryKindOfGoodsShowsTheFirstHundred) {
+    pkt::SC_TalentResetRet reply{0, "hero-1", {}, 500};
+    reply.itemlist.resize(65535, pkt::CostItem{4, kTalentStone, 7});
+    client().push(PktType::SC_TalentResetRet, reply);
+    client().step();
+    ASSERT_TRUE(client().isOpen(eUI::UI_WJJingShengReset));
+    const auto cells = engine::ui::findAllByName(client().find("//ScrollView_items"), "Panel_item");
+    EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](engine::Node* cell) { return cell->isVisible(); }),
+              static_cast<std::ptrdiff_t>(WJJingShengResetUI::kMostShown));
 }
 
 }  // namespace

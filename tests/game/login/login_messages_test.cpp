@@ -2,12 +2,16 @@
 
 #include "app/ResLoadMgr.h"
 #include "app/network/LoginMgr.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/platform/Crypto.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -33,6 +37,19 @@ class LoginMessagesTest : public LoginFixture {
     template <engine::net::Schema S>
     void answer(EScriptPacketType id, const S& msg) {
         client.push(static_cast<PktType>(packetId(id)), msg);
+    }
+
+    // The game login sent, on the game connection: its answers are taken from here on.
+    void logInToGameServer() {
+        if (GetServerSatate() != NetStateOpen || !LoginMgr::get().isGameServer) {
+            client.connectGameServer();
+        }
+        CSLoginGame(GameTickets{1, 7, "v1"});
+    }
+    // The server's no-role notice after the game login: role creation's answers are taken.
+    void askedForARole() {
+        logInToGameServer();
+        answer(EScriptPacketType::EPacket_CS_recvHaveRole, pkt::SC_EmptPacket{});
     }
 
     static constexpr std::uint16_t kLogin = packetId(EScriptPacketType::EPacket_CS_Login);
@@ -103,7 +120,6 @@ TEST_F(LoginMessagesTest, TheAccountQueryAnswerOrdersRolesAndStoresNoServerWitho
 }
 
 TEST_F(LoginMessagesTest, GameLoginResultsAndRoleCreationResults) {
-    client.connectGameServer();
     struct LoginCase {
         std::uint32_t result;
         bool newLoginScene;
@@ -115,6 +131,7 @@ TEST_F(LoginMessagesTest, GameLoginResultsAndRoleCreationResults) {
         GameScene* before = GameScene::current();
         client.close(eUI::UI_CommonUIMsgBox);
         client.step();
+        logInToGameServer();
         pkt::SC_LoginGame msg;
         msg.Result = c.result;
         answer(EScriptPacketType::EPacket_SC_LoginGame, msg);
@@ -129,6 +146,7 @@ TEST_F(LoginMessagesTest, GameLoginResultsAndRoleCreationResults) {
         std::uint32_t result;
         bool box;
     };
+    askedForARole();
     for (const RoleCase& c : {RoleCase{3, true}, RoleCase{5, true}, RoleCase{9, false}}) {
         client.close(eUI::UI_CommonUIMsgBox);
         client.step();
@@ -147,6 +165,61 @@ TEST_F(LoginMessagesTest, GameLoginResultsAndRoleCreationResults) {
     EXPECT_TRUE(BattleManager::isFirstBattle());
     EXPECT_EQ(UiTable::row(eUI::UI_StoryTalk)->UiType, 3) << "the first battle's talks go to the third layer";
     EXPECT_EQ(LoginState::get().PlayerCreateTime, 1234);
+}
+
+// The game server's part of the road is taken only where the road is. Replayed from the main scene, the
+// login of a new role used to open role creation over the city, show the login as refused, and enter the
+// main scene again with the first battle.
+TEST_F(LoginMessagesTest, TheRoadsMessagesAreDroppedOutsideTheirPlace) {
+    askedForARole();
+    CSCreateRole("星河", 1);
+    pkt::SC_LoginCreateRole created;
+    created.Result = 1;
+    answer(EScriptPacketType::EPacket_SC_CreateRole, created);
+    client.push(PktType::S2C_EnterMain, pkt::S2C_EnterMain{});
+    client.step();
+    GameScene* city = GameScene::current();
+    ASSERT_TRUE(city != nullptr && city->isMainScene);
+    BattleManager::setFirstBattle(false);
+    client.close(eUI::UI_Login_CreateRole);
+    client.step();
+
+    struct Replay {
+        const char* what;
+        std::function<void()> push;
+    };
+    pkt::SC_LoginGame refused;
+    refused.Result = 0;
+    pkt::SC_LoginGame noCache;
+    noCache.Result = 2;
+    const Replay replays[] = {
+        {"the no-role notice",
+         [&] { answer(EScriptPacketType::EPacket_CS_recvHaveRole, pkt::SC_EmptPacket{}); }},
+        {"the game login's answer", [&] { answer(EScriptPacketType::EPacket_SC_LoginGame, refused); }},
+        {"the game login's answer", [&] { answer(EScriptPacketType::EPacket_SC_LoginGame, noCache); }},
+        {"the login queue's place",
+         [&] { answer(EScriptPacketType::EPacket_SC_LoginQueue, pkt::SC_LoginQueue{}); }},
+        {"the role creation's answer", [&] { answer(EScriptPacketType::EPacket_SC_CreateRole, created); }},
+        {"a random name",
+         [&] { answer(EScriptPacketType::EPacket_SC_RandomName, pkt::SC_RandNamePacket{"月华"}); }},
+        {"S2C_EnterMain", [&] { client.push(PktType::S2C_EnterMain, pkt::S2C_EnterMain{}); }},
+    };
+    auto& names = watch(EVT::LOGIN_RANDOM_NAME);
+    auto& queue = watch(EVT::SHOW_WAITTING_TIPS);
+    for (const Replay& replay : replays) {
+        SCOPED_TRACE(replay.what);
+        client.log().clear();
+        replay.push();
+        client.step();
+        EXPECT_TRUE(
+            client.log().containsError(std::string(replay.what) + " came with no game login waiting"));
+        EXPECT_EQ(GameScene::current(), city) << "the city stays";
+        EXPECT_FALSE(client.isOpen(eUI::UI_Login_CreateRole));
+        EXPECT_FALSE(client.isOpen(eUI::UI_CommonUIMsgBox));
+        EXPECT_FALSE(BattleManager::isFirstBattle());
+        EXPECT_TRUE(names.empty());
+        EXPECT_TRUE(queue.empty());
+    }
 }
 
 TEST_F(LoginMessagesTest, ARegistrationWithTheDefaultPasswordKeepsItInMemoryOnly) {
@@ -183,7 +256,7 @@ TEST_F(LoginMessagesTest, TheGameLoginKeepsACopyOfItsTickets) {
 }
 
 TEST_F(LoginMessagesTest, TheLoginQueueAndTheRandomNameBecomeEvents) {
-    client.connectGameServer();
+    askedForARole();
     auto& names = watch(EVT::LOGIN_RANDOM_NAME);
     pkt::SC_RandNamePacket name;
     name.name = "风行者";
@@ -191,6 +264,7 @@ TEST_F(LoginMessagesTest, TheLoginQueueAndTheRandomNameBecomeEvents) {
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].get<std::string>(0), "风行者");
 
+    logInToGameServer();
     auto& queue = watch(EVT::SHOW_WAITTING_TIPS);
     pkt::SC_LoginQueue place;
     place.pos = 17;

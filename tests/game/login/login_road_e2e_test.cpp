@@ -388,6 +388,47 @@ TEST_F(StalledLoginTest, AStalledRegistrationTimesOutAndCanBeTriedAgain) {
     EXPECT_NE(server.accounts().byName("retry001"), nullptr);
 }
 
+// A game server that answers the create request a byte now and then: the wait times out and the connection
+// is given up, while the create-role window stays. Its button then logs in again on a fresh connection and
+// sends the request there (it used to send nothing, on the closed connection, for good).
+TEST_F(LoginRoadFixture, ACreateRequestAnsweredTooSlowlyTimesOutAndTheButtonTriesAgain) {
+    int trickled = 0;
+    server.on(packetId(EScriptPacketType::EPacket_CS_CreateRole),
+              [&](devserver::Session&, const auto&) { ++trickled; });
+    openLogin();
+    ASSERT_TRUE(accountQueried());
+    ASSERT_TRUE(client.tap("//Button_login"));
+    ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_Login_CreateRole); }));
+    ASSERT_TRUE(retype("//Textview_name", "slowhero"));
+    ASSERT_TRUE(client.tap("//Button_create"));
+    ASSERT_TRUE(waitFor([&] { return trickled == 1; }));
+    // The answer comes a byte a second: a frame of 1 000 bytes, which never ends in time.
+    const std::vector<std::uint8_t> answer = [] {
+        std::vector<std::uint8_t> bytes{0xE8, 0x03, 0, 0, 24, 0};
+        bytes.resize(1004, 1);
+        return bytes;
+    }();
+    devserver::Session* session = server.latestSession(Side::Game);
+    ASSERT_NE(session, nullptr);
+    for (std::size_t second = 0; second < 30 && GetServerSatate() == NetStateOpen; ++second) {
+        server.sendRaw(*session, {answer[second]});
+        client.runFor(1);
+    }
+    EXPECT_NE(GetServerSatate(), NetStateOpen) << "the stalled connection is given up";
+    EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER));
+    ASSERT_TRUE(client.isShown(eUI::UI_CommonUIMsgBox));
+    ASSERT_TRUE(client.tap("//Button_ok"));
+    ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_CommonUIMsgBox); }));
+    ASSERT_TRUE(client.isShown(eUI::UI_Login_CreateRole)) << "the typed name is still there";
+    server.removeHandler(packetId(EScriptPacketType::EPacket_CS_CreateRole));
+    const int logins = server.countReceived(packetId(EScriptPacketType::EPacket_CS_LoginGame));
+    ASSERT_TRUE(client.tap("//Button_create"));
+    ASSERT_TRUE(inMainScene()) << "the button reconnects, logs in and creates the role";
+    EXPECT_EQ(server.countReceived(packetId(EScriptPacketType::EPacket_CS_LoginGame)), logins + 1);
+    EXPECT_EQ(trickled, 1);
+    EXPECT_EQ(PlayerData::get().getName(), "slowhero");
+}
+
 TEST_F(LoginRoadFixture, ReturningToLoginWithAnotherAccountClearsThePreviousOne) {
     storeAccount(kHeroAccount, kHeroPassword);
     openLogin();

@@ -167,9 +167,11 @@ TEST_F(LoginWindowsTest, ChoosingAServerChecksClosedRegistrationAndConnects) {
 }
 
 TEST_F(LoginWindowsTest, CreateRoleOpensOnARandomSexAndSendsTheNameAsTyped) {
-    // Role creation is the game server's part of the road.
+    // Role creation is the game server's part of the road: its no-role notice opens the window.
     client.connectGameServer();
-    client.open(eUI::UI_Login_CreateRole);
+    CSLoginGame(GameTickets{1, 7, "v1"});
+    client.push(static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_recvHaveRole)),
+                pkt::SC_EmptPacket{});
     auto window = client.window<LoginCreateRole>(eUI::UI_Login_CreateRole);
     ASSERT_TRUE(window);
     const bool maleShown = client.find("//Node_male")->isVisible();

@@ -68,7 +68,6 @@ class ExplorePoolTest : public MysteryGamesTest {
 TEST_F(ExplorePoolTest, WalksWrapLapsAndScoreOnlyTheirOwnSteps) {
     const std::int64_t n = cells();
     ASSERT_GT(n, 6);
-    const auto kWholeLaps = static_cast<std::int32_t>(std::numeric_limits<std::int32_t>::max() / n * n);
     struct Case {
         const char* what;
         std::uint8_t from;
@@ -83,25 +82,26 @@ TEST_F(ExplorePoolTest, WalksWrapLapsAndScoreOnlyTheirOwnSteps) {
         {"backward never wraps", 5, {event(kMove, 2), event(kEnc, -3)}, 4, 0, 2},
         {"a move's cells are walked, not scored", 1, {event(kMove, 3), event(kEnc, 2)}, 6, 0, 3},
         {"start point onto cell 1", 0, {event(kEnc, 1)}, 1, 0, 1},
-        // The server's step is a 32-bit number: the largest ones are counted, not walked cell by cell.
-        {"the largest whole number of laps",
+        // The server's step is a 32-bit number: no move goes further than one lap, which the walk and the
+        // roll dial take cell by cell.
+        {"the largest step is one lap",
          3,
-         {event(kEnc, kWholeLaps)},
+         {event(kEnc, std::numeric_limits<std::int32_t>::max())},
          3,
-         static_cast<std::uint32_t>(kWholeLaps / n),
-         static_cast<std::uint32_t>(kWholeLaps)},
+         1,
+         static_cast<std::uint32_t>(n)},
         {"off a shorter board the first step wraps",
          static_cast<std::uint8_t>(n + 2),
          {event(kEnc, 2)},
          2,
          1,
          2},
-        {"the lowest step stops at the start point",
+        {"the lowest step is one lap back and stops at the start point",
          5,
          {event(kEnc, std::numeric_limits<std::int32_t>::min())},
          0,
          0,
-         0x80000000u},
+         static_cast<std::uint32_t>(n)},
     };
     for (const Case& c : cases) {
         push(PktType::SC_XDTM_OpenDlg, exploreInfo(c.from));

@@ -15,6 +15,9 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 namespace mysterygamestest {
 namespace {
@@ -163,6 +166,38 @@ TEST_F(ExploreWindowsTest, TheDieTurnsToTheMiddleOfItsSector) {
     ASSERT_TRUE(die);
     ASSERT_TRUE(client_->runUntil([&] { return die->phase() == 4; }, 30));
     EXPECT_DOUBLE_EQ(die->turned(), 360 + 720 + 570) << "one lap speeding up, two full, then 60 x 4 + 330";
+}
+
+// The dial takes a leg per cell and the walk a hop per cell: a server step past one lap is walked as one lap
+// (at INT32_MAX the dial's heartbeat once built two billion legs; the minimum's magnitude has no int).
+TEST_F(ExploreWindowsTest, AMoveLongerThanTheBoardIsWalkedAsOneLap) {
+    const std::int64_t lap = cells();
+    ASSERT_GT(lap, 0);
+    const struct {
+        std::int32_t step;
+        std::int64_t walked;
+    } cases[] = {{std::numeric_limits<std::int32_t>::max(), lap},
+                 {std::numeric_limits<std::int32_t>::min(), -lap},
+                 {static_cast<std::int32_t>(lap + 1), lap},
+                 {static_cast<std::int32_t>(lap), lap}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        client_->log().clear();
+        hops_.clear();
+        ASSERT_TRUE(openBoard(record(static_cast<std::uint8_t>(lap))));
+        ExploreDataPool::get().saveRandomType(1);
+        push(PktType::SC_XDTM_RanomStep, pkt::SC_XDTM_RanomStep{{{kBoardEnc, 0, c.step, {}}}});
+        ASSERT_EQ(ExploreDataPool::get().getRandomInfo().retlist.front().step, c.walked);
+        EXPECT_EQ(client_->log().containsError("longer than the board"), c.walked != c.step);
+        auto die = client_->window<ExploreRandomUI>(eUI::UI_ExploreRandom);
+        ASSERT_TRUE(die);
+        ASSERT_TRUE(client_->runUntil([&] { return die->phase() == 4; }, 30));
+        EXPECT_DOUBLE_EQ(die->turned(), 360 + 720 + 60 * static_cast<double>(std::abs(c.walked)) + 330);
+        ASSERT_TRUE(client_->runUntil([&] { return !ExploreDataPool::get().isWalking(); }, 120));
+        EXPECT_EQ(static_cast<std::int64_t>(hops_.size()), lap);
+        client_->close(eUI::UI_ExploreRandom);
+        client_->step();
+    }
 }
 
 TEST_F(ExploreWindowsTest, ABackwardMoveDialShowsTheBackwardPair) {

@@ -621,6 +621,20 @@ TEST_F(ShenHeWindowsTest, AchievementsClaimInOrderTheRankingReadsPlainNamesAndTh
     EXPECT_EQ(crowns, (std::vector<bool>{true, true}));
 }
 
+// A ranking of the wire's longest list shows its top places only (65 535 rows once held 300 MB of widgets);
+// the player's own place at the bottom is still read.
+TEST_F(ShenHeWindowsTest, ALongRankingShowsItsTopPlacesAndStillFindsThePlayers) {
+    PlayerData::get().guid = "me";
+    pkt::SC_ShenHeSortRet ranking;
+    ranking.sortlist.resize(65535, pkt::ShenheSortData{"某", "p", 1, 1, 1, 1, 0});
+    ranking.sortlist.back().playerid = "me";
+    client.push(PktType::SC_ShenHeSortRet, ranking);
+    client.step();
+    ASSERT_TRUE(client.isOpen(eUI::UI_SHENHE_ZHENTUBANG_UI));
+    EXPECT_EQ(client.text("//Label_myRank"), "65535");
+    EXPECT_EQ(engine::ui::findAllByName(client.find("//ScrollView_list"), "Label_name").size(), 200u);
+}
+
 TEST_F(ShenHeWindowsTest, ThePreviewShowsOneCampAtATime) {
     EXPECT_EQ(ShenHeAltarReview::campCards(2), (std::vector<std::int64_t>{44002, 64002}));
     EXPECT_TRUE(ShenHeAltarReview::campCards(4).empty());

@@ -25,6 +25,10 @@
 #include "engine/platform/Crypto.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -85,6 +89,18 @@ void sendAccountText(const std::string& user, const std::string& token, int logi
                                         : LoginMsg::accountText(sdkUser, sdkToken, login, data);
         sendText(text, awaited);
     });
+}
+
+using GameRoad = LoginState::GameRoad;
+
+// The game server's part of the road is taken only where the road is (LoginState::gameRoad).
+bool onTheRoad(std::string_view what, std::initializer_list<GameRoad> places) {
+    const GameRoad at = LoginState::get().gameRoad;
+    if (std::find(places.begin(), places.end(), at) != places.end()) {
+        return true;
+    }
+    engine::log::error("login road: {} came with no game login waiting for it; dropped", what);
+    return false;
 }
 
 void onLoginResult(const pkt::SC_LoginResultPacket& msg) {
@@ -196,9 +212,13 @@ void onConvert(const pkt::SC_Convert& msg) {
 }
 
 void onLoginGame(const pkt::SC_LoginGame& msg) {
+    if (!onTheRoad("the game login's answer", {GameRoad::LoggingIn})) {
+        return;
+    }
     if (msg.Result == static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_OK)) {
         return;
     }
+    LoginState::get().gameRoad = GameRoad::None;
     LoginWindows::closeWaitingLayer();
     engine::log::error("game server refused the login (result {})", msg.Result);
     if (msg.Result == static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_NoUserCache)) {
@@ -209,11 +229,25 @@ void onLoginGame(const pkt::SC_LoginGame& msg) {
 }
 
 void onLoginQueue(const pkt::SC_LoginQueue& msg) {
+    if (!onTheRoad("the login queue's place", {GameRoad::LoggingIn})) {
+        return;
+    }
     LoginWindows::closeWaitingLayer();
     EventManager::sendEvent(evt::SHOW_WAITTING_TIPS{GlobalFun::getConsStr(110408, msg.pos)});
 }
 
 void RecvSC_CS_recvHaveRole(const pkt::SC_EmptPacket&) {
+    if (!onTheRoad("the no-role notice", {GameRoad::LoggingIn})) {
+        return;
+    }
+    LoginState& state = LoginState::get();
+    state.gameRoad = GameRoad::CreatingRole;
+    // The request the player made while the connection was down goes now, on the new one.
+    if (const auto pending = std::exchange(state.pendingRole, std::nullopt)) {
+        engine::log::info("login road: logged in again; the role is asked for");
+        CSCreateRole(pending->first, pending->second);
+        return;
+    }
     LoginWindows::closeWaitingLayer();
     engine::log::info("login road: no role on this server yet");
     SetSystemState(ScEnum::ChatBubble, 0);
@@ -226,6 +260,9 @@ void RecvSC_CS_recvHaveRole(const pkt::SC_EmptPacket&) {
 }
 
 void RecvSC_LoginCreateRole(const pkt::SC_LoginCreateRole& msg) {
+    if (!onTheRoad("the role creation's answer", {GameRoad::CreatingRole})) {
+        return;
+    }
     if (msg.Result != static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_Succ)) {
         LoginWindows::closeWaitingLayer();
         engine::log::error("game server refused the role (result {})", msg.Result);
@@ -261,6 +298,7 @@ void RecvSC_LoginCreateRole(const pkt::SC_LoginCreateRole& msg) {
         return;
     }
     engine::log::info("login road: role {} created", msg.PlayerName);
+    LoginState::get().gameRoad = GameRoad::RoleCreated;
     BattleManager::setFirstBattle(true);
     LoginState::get().PlayerCreateTime = msg.PlayerCreateTime;
     tellAdvertiser("tellGuangGaoOnCreateRole", {{"Account", LoginState::get().username()},
@@ -269,6 +307,9 @@ void RecvSC_LoginCreateRole(const pkt::SC_LoginCreateRole& msg) {
 }
 
 void RecvSC_RandNamePacket(const pkt::SC_RandNamePacket& msg) {
+    if (!onTheRoad("a random name", {GameRoad::CreatingRole})) {
+        return;
+    }
     EventManager::sendEvent(evt::LOGIN_RANDOM_NAME{msg.name});
 }
 
@@ -314,10 +355,20 @@ void CSLoginGame(const GameTickets& tickets) {
     msg.gsid = area ? static_cast<std::uint32_t>(area->serverid) : 0;
     msg.mainversion = kLoginGameVersion;
     msg.partnerversion = kLoginGameVersion;
+    state.gameRoad = GameRoad::LoggingIn;
     SendGamePacket(id(EScriptPacketType::EPacket_CS_LoginGame), msg, packetId(PktType::S2C_EnterMain));
 }
 
 void CSCreateRole(const std::string& name, int sex) {
+    if (GetServerSatate() != NetStateOpen) {
+        // The connection was given up under the window (an answer that never came whole): log in again
+        // on a fresh one; the server's no-role notice sends the request.
+        LoginState::get().pendingRole = std::pair(name, sex);
+        engine::log::info("login road: the game connection is down; logging in again for the role");
+        LoginMgr::get().isLoginServer = true;
+        ConnectGameServer([] { LoginMsg::resendGameLogin(); });
+        return;
+    }
     SendGamePacket(
         id(EScriptPacketType::EPacket_CS_CreateRole),
         pkt::CS_LoginCreateRole{.PlayerName = name, .Sex = static_cast<std::uint32_t>(sex == 0 ? 0 : 1)},

@@ -214,6 +214,8 @@ void LoginState::accountChanged() {
     PlayerCreateTime.reset();
     tmp.clear();
     serverListPacket.tickets.reset();
+    gameRoad = GameRoad::None;
+    pendingRole.reset();
     LoginMgr::get().serverListPacket.userid.clear();
     MainSceneExit::accountChanged();
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Local key of the login road; the server statuses and the other keys are in GlobaVar.h.
@@ -93,6 +94,15 @@ class LoginState {
     std::optional<std::int64_t> PlayerCreateTime;
     // The client version the login window read from the file list (`config.ver`); the chooser shows it.
     std::string clientVersion;
+
+    // ---- the game server's part of the road ----
+    // Its messages are taken only where the road is: the game login's answers (result, queue, the no-role
+    // notice) after a game login is sent, role creation's after the no-role notice, the entry into the main
+    // scene after either; a message out of its place (a replayed login in the main scene) is dropped.
+    enum class GameRoad : std::uint8_t { None, LoggingIn, CreatingRole, RoleCreated };
+    GameRoad gameRoad = GameRoad::None;
+    // The create request made while the connection was down, sent once the server asks for a role again.
+    std::optional<std::pair<std::string, int>> pendingRole;
 
     // ---- server list and choice ----
     struct ServerListPacket {

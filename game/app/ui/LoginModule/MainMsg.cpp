@@ -110,6 +110,15 @@ void onInitData(const pkt::S2C_InitData& msg) {
 }
 
 void onEnterMain(const pkt::S2C_EnterMain& msg) {
+    LoginState& road = LoginState::get();
+    // Only a game login (or the role it created) enters: a replayed entry would build the main scene again.
+    if (road.gameRoad == LoginState::GameRoad::None) {
+        engine::log::error("login road: S2C_EnterMain came with no game login waiting for it; dropped");
+        return;
+    }
+    road.gameRoad = LoginState::GameRoad::None;
+    // A create request kept for a new connection is moot once the role is in (the first one went through).
+    road.pendingRole.reset();
     engine::log::info("S2C_EnterMain {}", engine::net::dumpJson(msg));
     Game::get().enterMain = true;
     Launcher::gameDataCollection(4);

@@ -23,6 +23,9 @@ HG_WINDOW_SAMPLE(ShenHeZTRankUI, [] {
 namespace {
 
 constexpr float kRankRowHeight = 105;
+// A row is a few kilobytes of widgets: the server's list (up to 65 535 places) is shown from the top, this
+// far; the player's own place is still looked for in the whole list.
+constexpr std::size_t kShownPlaces = 200;
 
 }  // namespace
 
@@ -52,8 +55,9 @@ void ShenHeZTRankUI::build() {
     tab->addClickEventListener([tab](engine::ui::Widget*) { tab->setSelected(true); });
     engine::Node* list = binder.need<engine::Node>("//ScrollView_list");
     engine::Node* rowTemplate = binder.need<engine::Node>("//Panel_row");
-    float y = static_cast<float>(ranking_.sortlist.size()) * kRankRowHeight;
-    for (std::size_t i = 0; i < ranking_.sortlist.size(); ++i) {
+    const std::size_t shown = std::min(ranking_.sortlist.size(), kShownPlaces);
+    float y = static_cast<float>(shown) * kRankRowHeight;
+    for (std::size_t i = 0; i < shown; ++i) {
         const pkt::ShenheSortData& entry = ranking_.sortlist[i];
         engine::ui::Widget* row = shenhe::addCell(*list, *rowTemplate);
         if (row == nullptr) {

@@ -42,11 +42,13 @@ void WJJingShengResetUI::fillItems(engine::Node& model) {
     const engine::Node::Ptr templ = model.clone();
     model.setVisible(false);
     const engine::Size cell = model.getContentSize();
-    const std::size_t rows = (args_.itemlist.size() + kPerRow - 1) / kPerRow;
+    // A cell is some kilobytes of widgets: a server list of any length shows its first entries only.
+    const std::size_t shown = std::min(args_.itemlist.size(), kMostShown);
+    const std::size_t rows = (shown + kPerRow - 1) / kPerRow;
     const engine::Size view = widgets_->items->getContentSize();
     const float height = std::max(view.height, cell.height * static_cast<float>(rows));
     widgets_->items->setInnerContainerSize({view.width, height});
-    for (std::size_t index = 0; index < args_.itemlist.size(); ++index) {
+    for (std::size_t index = 0; index < shown; ++index) {
         const Item& item = args_.itemlist[index];
         const engine::Node::Ptr copy = templ->clone();
         WidgetBinder binder = binderFor(*copy, std::string(kLayout) + " item");

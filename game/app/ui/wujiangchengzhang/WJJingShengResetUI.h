@@ -21,6 +21,8 @@ class WJJingShengResetUI : public GameUI {
     static constexpr int kTalents = 1;
     static constexpr int kDeification = 2;
     static constexpr std::size_t kPerRow = 5;
+    // Twenty rows of returned goods at most.
+    static constexpr std::size_t kMostShown = 100;
     static constexpr const char* kCouponsShort = "礼券不足！";
 
     struct Item {

@@ -95,6 +95,15 @@ void ExploreDataPool::receiveRandomEvent(const pkt::SC_XDTM_RanomStep& reply) {
     rewardShown_ = false;
     gained_ = 0;
     const std::int64_t cells = cellCount();
+    // The walk and the roll dial take a leg per cell: no move goes further than one lap of the board.
+    for (pkt::XDTMEvent& event : roll_.retlist) {
+        const std::int64_t step = std::clamp<std::int64_t>(event.step, -cells, cells);
+        if (step != event.step) {
+            engine::log::error("an explore move of {} is longer than the board's {} cells; {} is walked",
+                               event.step, cells, step);
+            event.step = static_cast<std::int32_t>(step);
+        }
+    }
     bool afterMove = false;
     for (const pkt::XDTMEvent& event : roll_.retlist) {
         if (info_) {
