@@ -11,6 +11,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -991,6 +992,8 @@ bool SceneRenderer::hasFont() const {
 }
 
 void SceneRenderer::draw(const Node& root) {
+    // Lists filled since the last frame show their rows in place.
+    ui::ListView::layOutPending();
     impl_->draw(root);
 }
 

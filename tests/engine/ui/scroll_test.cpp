@@ -150,6 +150,54 @@ TEST_F(ScrollTest, ListViewLaysItsItemsOutAndKeepsThemInOrder) {
     EXPECT_EQ(list->getInnerContainer()->getChildrenCount(), 0u);
 }
 
+// Counts the layout passes that change the content's size: one per refresh of a list that grew.
+class CountingList : public ListView {
+  public:
+    int passes = 0;
+
+  protected:
+    void onInnerContainerMoved() override { ++passes; }
+};
+
+TEST_F(ScrollTest, FillingAListLaysItOutOnceAndStopsAtItsBound) {
+    auto list = std::make_shared<CountingList>();
+    list->setContentSize({300, 200});
+    list->setItemsMargin(2);
+    scene->addChild(list);
+    list->passes = 0;
+    for (std::size_t i = 0; i < ListView::kMaxItems + 5; ++i) {
+        list->pushBackCustomItem(panel({100, 50}, "row" + std::to_string(i)));
+    }
+    EXPECT_EQ(list->passes, 0) << "no layout while the rows arrive";
+    EXPECT_TRUE(list->isFull());
+    ASSERT_EQ(list->getItemCount(), ListView::kMaxItems);
+    EXPECT_EQ(list->getItem(ListView::kMaxItems - 1)->getName(), "row999");
+
+    // What the caller reads after the fill is what a layout per insert gave.
+    const float inner = 50.0f * ListView::kMaxItems + 2.0f * (ListView::kMaxItems - 1);
+    EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, inner);
+    EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, 200 - inner)) << "the top shows";
+    EXPECT_FLOAT_EQ(list->getItem(0)->getPositionY(), inner - 50);
+    EXPECT_FLOAT_EQ(list->getItem(1)->getPositionY(), inner - 102);
+    EXPECT_FLOAT_EQ(list->getItem(ListView::kMaxItems - 1)->getPositionY(), 0);
+    EXPECT_LE(list->passes, 2) << "one layout for the whole fill";
+
+    EXPECT_EQ(logs.lines().size(), 1u) << "the refused rows are one line, not one each";
+    EXPECT_TRUE(logs.containsError("ListView '': full at 1000 items"));
+    Director::get().mainLoop(1.0 / 30);
+    EXPECT_TRUE(logs.containsError("(4 more like it)"));
+
+    // Rows added and removed since the last read stand in place for a touch, with no read in between.
+    list->removeAllItems();
+    const Layout::Ptr only = panel({300, 50}, "only");
+    only->setTouchEnabled(true);
+    list->pushBackCustomItem(only);
+    list->insertCustomItem(panel({300, 30}, "first"), 0);
+    const auto hits = TouchDispatcher::get().candidatesAt({150, 160});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front()->getName(), "only") << "the second row, 30 to 80 from the top";
+}
+
 class PageViewTest : public UiTest {
   protected:
     void SetUp() override {
