@@ -45,7 +45,6 @@ void ListView::resolveItems() const {
 
 const std::vector<Node::Ptr>& ListView::getItems() const {
     resolveItems();
-    settleLayout();
     return items_;
 }
 
@@ -101,12 +100,6 @@ void ListView::insertCustomItem(const Node::Ptr& item, std::size_t index) {
         return;
     }
     resolveItems();
-    if (items_.size() >= kMaxItems) {
-        log::repeatedError("ListView full " + getName(),
-                           "ListView '{}': full at {} items; a further item is not shown", getName(),
-                           kMaxItems);
-        return;
-    }
     getInnerContainer()->addChild(item);
     index = std::min(index, items_.size());
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
@@ -144,6 +137,15 @@ void ListView::removeAllItems() {
     requestLayout();
 }
 
+std::size_t ListView::shownRows(std::size_t listed, std::string_view what) {
+    if (listed <= kMaxItems) {
+        return listed;
+    }
+    log::repeatedError(std::string("shown rows ") + std::string(what),
+                       "{}: {} rows listed, the first {} shown", what, listed, kMaxItems);
+    return kMaxItems;
+}
+
 void ListView::requestLayout() {
     if (layoutPending_) {
         return;
@@ -157,6 +159,7 @@ void ListView::requestLayout() {
     layoutPending_ = true;
     static const bool polled = [] {
         Director::get().addFramePoller(&ListView::layOutPending);
+        Node::setBeforeWorldQuery(&ListView::layOutPending);
         return true;
     }();
     (void)polled;

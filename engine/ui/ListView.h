@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine::ui {
@@ -13,20 +14,24 @@ enum class ListViewEventType { OnSelectedItemStart, OnSelectedItemEnd };
 
 // A scroll view whose items stand in one column (vertical) or one row (horizontal), from the top or from the
 // left, `itemsMargin` apart, each item measured by its content size times its scale. Inserts and removes
-// lay the list out again once, when it is next read: getItem, getItems, the container's size or position,
-// a jump or scroll, a touch, a clone, or the next frame. So filling n rows costs n item walks, not n*n/2.
-// Code that reads an item's position through its own pointer right after an insert calls refreshView()
-// first, as does an item that changes its own size. When the layout changes the content's size, the view
-// shows the top-left again. A touch that starts on an item makes it the selected one and fires the
-// selection events. A list holds at most kMaxItems items, more than a player scrolls through: a server
-// list of any length builds no more rows than that, and the refused rest is logged once.
+// lay the list out again once, when it is next looked at: the container's size or position, a jump or
+// scroll, a touch, a drawing, a clone, or the next frame. So filling n rows costs n item walks, not n*n/2,
+// even when each row is bound through getItem as it comes. Code that reads an item's position right after
+// an insert, before any of those, calls refreshView() first, as does an item that changes its own size. When
+// the layout changes the content's size, the view shows the top-left again. A touch that starts on an item
+// makes it the selected one and fires the selection events.
 class ListView : public ScrollView {
   public:
     using Ptr = std::shared_ptr<ListView>;
     using EventCallback = std::function<void(ListView*, ListViewEventType)>;
     using ScrollView::addEventListener;
 
+    // The most rows a window builds from a server list: more than a player scrolls through. The bound is
+    // the caller's (shownRows), whose binding loop must stop where its rows do; long lists belong in a
+    // table view, which builds only the rows in sight.
     static constexpr std::size_t kMaxItems = 1000;
+    // min(listed, kMaxItems); logs once a frame (naming `what`) when rows are left out.
+    static std::size_t shownRows(std::size_t listed, std::string_view what);
 
     ListView();
     static Ptr create() { return std::make_shared<ListView>(); }
@@ -47,8 +52,6 @@ class ListView : public ScrollView {
     Node* getItem(std::size_t index) const;
     const std::vector<Node::Ptr>& getItems() const;
     std::size_t getItemCount() const;
-    // Further inserts are refused; a caller that builds rows from a long list stops here.
-    bool isFull() const { return getItemCount() >= kMaxItems; }
     // -1 when the node is not an item of this list.
     long getIndex(const Node* item) const;
 
@@ -94,7 +97,6 @@ class ListView : public ScrollView {
     ListViewGravity gravity_ = ListViewGravity::CenterVertical;
     long selectedIndex_ = -1;
     bool layoutPending_ = false;
-    std::size_t refusedItems_ = 0;
     EventCallback listCallback_;
 };
 

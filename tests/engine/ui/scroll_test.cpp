@@ -142,6 +142,8 @@ TEST_F(ScrollTest, ListViewLaysItsItemsOutAndKeepsThemInOrder) {
     row->setGravity(ListViewGravity::Bottom);
     row->pushBackCustomItem(panel({120, 40}));
     row->pushBackCustomItem(panel({120, 60}));
+    // Inserts wait for the next look; a read of an item's own position right after them asks for it.
+    row->refreshView();
     EXPECT_EQ(row->getItem(1)->getPosition(), Vec2(120, 0));
     EXPECT_FLOAT_EQ(row->getInnerContainerSize().width, 300);
 
@@ -159,35 +161,34 @@ class CountingList : public ListView {
     void onInnerContainerMoved() override { ++passes; }
 };
 
-TEST_F(ScrollTest, FillingAListLaysItOutOnceAndStopsAtItsBound) {
+TEST_F(ScrollTest, FillingAListLaysItOutOnceAndAServerListIsBounded) {
     auto list = std::make_shared<CountingList>();
     list->setContentSize({300, 200});
     list->setItemsMargin(2);
     scene->addChild(list);
     list->passes = 0;
-    for (std::size_t i = 0; i < ListView::kMaxItems + 5; ++i) {
-        list->pushBackCustomItem(panel({100, 50}, "row" + std::to_string(i)));
+    // A server list of 65 535 names; the window builds and binds what it shows.
+    const std::size_t rows = ListView::shownRows(65535, "friend list");
+    ASSERT_EQ(rows, ListView::kMaxItems);
+    for (std::size_t i = 0; i < rows; ++i) {
+        list->pushBackCustomItem(panel({100, 50}));
+        list->getItem(i)->setName("row" + std::to_string(i));
     }
-    EXPECT_EQ(list->passes, 0) << "no layout while the rows arrive";
-    EXPECT_TRUE(list->isFull());
-    ASSERT_EQ(list->getItemCount(), ListView::kMaxItems);
-    EXPECT_EQ(list->getItem(ListView::kMaxItems - 1)->getName(), "row999");
+    EXPECT_EQ(list->passes, 0) << "no layout while the rows arrive and are bound";
+    EXPECT_EQ(logs.lines().size(), 1u) << "the cut is one line";
+    EXPECT_TRUE(logs.containsError("friend list: 65535 rows listed, the first 1000 shown"));
+    EXPECT_EQ(ListView::shownRows(12, "friend list"), 12u);
 
     // What the caller reads after the fill is what a layout per insert gave.
-    const float inner = 50.0f * ListView::kMaxItems + 2.0f * (ListView::kMaxItems - 1);
+    const float inner = 50.0f * rows + 2.0f * (rows - 1);
     EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, inner);
     EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, 200 - inner)) << "the top shows";
     EXPECT_FLOAT_EQ(list->getItem(0)->getPositionY(), inner - 50);
     EXPECT_FLOAT_EQ(list->getItem(1)->getPositionY(), inner - 102);
-    EXPECT_FLOAT_EQ(list->getItem(ListView::kMaxItems - 1)->getPositionY(), 0);
+    EXPECT_FLOAT_EQ(list->getItem(rows - 1)->getPositionY(), 0);
     EXPECT_LE(list->passes, 2) << "one layout for the whole fill";
 
-    EXPECT_EQ(logs.lines().size(), 1u) << "the refused rows are one line, not one each";
-    EXPECT_TRUE(logs.containsError("ListView '': full at 1000 items"));
-    Director::get().mainLoop(1.0 / 30);
-    EXPECT_TRUE(logs.containsError("(4 more like it)"));
-
-    // Rows added and removed since the last read stand in place for a touch, with no read in between.
+    // Rows added and removed since the last look stand in place for a touch.
     list->removeAllItems();
     const Layout::Ptr only = panel({300, 50}, "only");
     only->setTouchEnabled(true);
@@ -196,6 +197,11 @@ TEST_F(ScrollTest, FillingAListLaysItOutOnceAndStopsAtItsBound) {
     const auto hits = TouchDispatcher::get().candidatesAt({150, 160});
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front()->getName(), "only") << "the second row, 30 to 80 from the top";
+    // And for the next frame's readers.
+    list->pushBackCustomItem(panel({300, 40}, "last"));
+    Director::get().mainLoop(1.0 / 30);
+    EXPECT_FLOAT_EQ(list->getInnerContainer()->getChildByName("last")->getPositionY(),
+                    200 - 30 - 2 - 50 - 2 - 40);
 }
 
 class PageViewTest : public UiTest {
