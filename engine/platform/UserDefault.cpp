@@ -5,6 +5,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -198,13 +199,50 @@ bool UserDefault::ensureOpen() {
         }
     }
     log::error("local store '{}' unusable; values of this run are kept in memory only", path);
-    if (sqlite3_open(":memory:", &db_) == SQLITE_OK &&
+    const int memoryFlags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(":memory:", &db_, memoryFlags, nullptr) == SQLITE_OK &&
         sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK && prepareStatements()) {
         inMemory_ = true;
+        if (result == OpenResult::Unavailable) {
+            copyIntoMemory(path);
+        }
         return true;
     }
     close();
     return false;
+}
+
+// A store that is there but cannot be opened for writing (a full disk has no room for its -shm) can still be
+// read as it stands on the disk: the account stays known for this run. Commits still in a -wal are not seen.
+void UserDefault::copyIntoMemory(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?mode=ro&immutable=1";
+    sqlite3_stmt* attach = nullptr;
+    if (sqlite3_prepare_v2(db_, "ATTACH ?1 AS disk", -1, &attach, nullptr) != SQLITE_OK) {
+        return;
+    }
+    sqlite3_bind_text(attach, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
+    const bool attached = sqlite3_step(attach) == SQLITE_DONE;
+    sqlite3_finalize(attach);
+    if (!attached) {
+        log::error("local store '{}' cannot be read either: {}", path, sqlite3_errmsg(db_));
+        return;
+    }
+    if (sqlite3_exec(db_, "INSERT OR REPLACE INTO main.data SELECT key, value FROM disk.data", nullptr,
+                     nullptr, nullptr) == SQLITE_OK) {
+        log::info("local store '{}': its values are read into memory for this run", path);
+    } else {
+        log::error("local store '{}' cannot be read either: {}", path, sqlite3_errmsg(db_));
+    }
+    sqlite3_exec(db_, "DETACH disk", nullptr, nullptr, nullptr);
 }
 
 bool UserDefault::prepareStatements() {

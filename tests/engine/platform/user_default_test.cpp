@@ -312,6 +312,7 @@ TEST_F(FullDiskTrial, AFullDiskAtStartUpLosesNoAccount) {
     std::cout << "full-disk trial: " << trials << " trials, " << startedWithout
               << " starts found no account while the disk was full, " << lost << " accounts lost\n";
     EXPECT_EQ(lost, 0);
+    EXPECT_EQ(startedWithout, 0) << "the file is still read while the disk is full";
 }
 
 TEST_F(UserDefaultTest, DefaultFileLivesInTheWritablePath) {
