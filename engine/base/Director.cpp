@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
 #include "engine/base/EventDispatcher.h"
+#include "engine/base/Log.h"
 #include "engine/base/RealTimeWork.h"
 #include "engine/base/Scene.h"
 
@@ -55,6 +56,7 @@ void Director::mainLoop(double dt) {
     }
     scheduler_.update(dt);
     ActionManager::get().update(dt * scheduler_.getTimeScale());
+    log::flushRepeated();
 }
 
 bool Director::runUntil(const std::function<bool()>& done, double timeoutSeconds, double frameSeconds) {
@@ -183,6 +185,7 @@ void Director::setVisibleSize(float width, float height) {
 }
 
 void Director::reset() {
+    log::flushRepeated();
     std::shared_ptr<Scene> old = std::move(runningScene_);
     if (old) {
         old->onExit();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <memory>
 
 namespace engine::log {
@@ -46,7 +47,53 @@ bool enabled(Level level) {
     return true;
 }
 
+struct Repeat {
+    std::string firstLine;
+    std::size_t more = 0;
+};
+
+std::mutex& repeatsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, Repeat, std::less<>>& repeats() {
+    static std::map<std::string, Repeat, std::less<>> table;
+    return table;
+}
+
 }  // namespace
+
+bool repeatCounted(std::string_view kind) {
+    std::lock_guard lock(repeatsMutex());
+    const auto found = repeats().find(kind);
+    if (found == repeats().end()) {
+        return false;
+    }
+    ++found->second.more;
+    return true;
+}
+
+void writeRepeated(std::string_view kind, std::string text) {
+    {
+        std::lock_guard lock(repeatsMutex());
+        repeats().emplace(std::string(kind), Repeat{text, 0});
+    }
+    write(Level::Error, text);
+}
+
+void flushRepeated() {
+    std::map<std::string, Repeat, std::less<>> done;
+    {
+        std::lock_guard lock(repeatsMutex());
+        done.swap(repeats());
+    }
+    for (const auto& [kind, repeat] : done) {
+        if (repeat.more > 0) {
+            write(Level::Error, fmt::format("{} ({} more like it)", repeat.firstLine, repeat.more));
+        }
+    }
+}
 
 void setDebugLevel(int level) {
     g_debugLevel = std::clamp(level, 0, 2);

@@ -37,6 +37,20 @@ void error(fmt::format_string<Args...> format, Args&&... args) {
     write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+// For an error that server data can repeat without bound (one line per row of a list of any length). The
+// first error of a kind is written; the rest until the frame ends are counted, not formatted, and
+// flushRepeated (the Director calls it as each frame ends) writes one line with their number.
+bool repeatCounted(std::string_view kind);
+void writeRepeated(std::string_view kind, std::string text);
+void flushRepeated();
+
+template <class... Args>
+void repeatedError(std::string_view kind, fmt::format_string<Args...> format, Args&&... args) {
+    if (!repeatCounted(kind)) {
+        writeRepeated(kind, fmt::format(format, std::forward<Args>(args)...));
+    }
+}
+
 }  // namespace engine::log
 
 namespace engine {

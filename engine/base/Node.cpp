@@ -198,7 +198,18 @@ AffineTransform Node::nodeToParentTransform() const {
     return t;
 }
 
+namespace {
+void (*g_beforeWorldQuery)() = nullptr;
+}  // namespace
+
+void Node::setBeforeWorldQuery(void (*hook)()) {
+    g_beforeWorldQuery = hook;
+}
+
 AffineTransform Node::nodeToWorldTransform() const {
+    if (g_beforeWorldQuery != nullptr) {
+        g_beforeWorldQuery();
+    }
     AffineTransform t = nodeToParentTransform();
     for (const Node* p = parent_; p != nullptr; p = p->parent_) {
         t = t.followedBy(p->nodeToParentTransform());

@@ -93,6 +93,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
     AffineTransform nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
+    // Runs before every world-space query: a layout that waits for its next reader (a filled list) puts
+    // its nodes in place first.
+    static void setBeforeWorldQuery(void (*hook)());
     AffineTransform worldToNodeTransform() const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;

@@ -169,6 +169,7 @@ HttpClient::RequestId HttpClient::getToFile(const std::string& url, const std::s
     request->file = std::make_unique<AtomicFileWriter>(fullPath);
     if (!request->file->open()) {
         request->startError = "cannot write " + fullPath;
+        request->fileWriteFailed = true;
     }
     return start(std::move(request));
 }
@@ -339,8 +340,10 @@ void HttpClient::finish(RequestId id, int curlCode) {
     }
     if (!request->startError.empty()) {
         response.error = request->startError;
+        response.fileNotWritten = request->fileWriteFailed;
     } else if (code != CURLE_OK) {
         response.error = describeFailure(*request, code);
+        response.fileNotWritten = request->fileWriteFailed;
     } else if (request->file) {
         if (response.status < 200 || response.status > 299) {
             response.error = "HTTP status " + std::to_string(response.status) + ", file not written";
@@ -348,6 +351,7 @@ void HttpClient::finish(RequestId id, int curlCode) {
             response.ok = true;
         } else {
             response.error = "cannot write " + request->file->targetPath();
+            response.fileNotWritten = true;
         }
     } else {
         response.ok = true;

@@ -18,6 +18,8 @@ struct HttpResponse {
     std::string body;
     // Why the transfer failed ("timed out", "connection refused", ...); empty when ok.
     std::string error;
+    // The download's own file could not be written (a full disk, say): the server is not to blame.
+    bool fileNotWritten = false;
 };
 
 // HTTP GET over libcurl's multi interface, without blocking: transfers advance in `poll()`, which the

@@ -5,10 +5,12 @@
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -23,6 +25,29 @@ constexpr const char* kSchema =
 // the frame thread whenever a window noted a key as it opened. A committed write still outlives the
 // process; only a power cut may take the last ones, never the file.
 constexpr const char* kJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+// A second client on the same store holds its lock for one write at a time.
+constexpr int kBusyMilliseconds = 1000;
+
+// Only these prove the file is no store; a full disk, a lock or an I/O error pass.
+bool provesCorrupt(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// link() never replaces an existing file, as rename() would: an earlier copy kept aside stays.
+std::optional<std::string> moveAsideUnique(const std::string& path, const std::string& stem) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string aside = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return aside;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
 
 template <class Number>
 std::optional<Number> parseWhole(std::string_view text) {
@@ -105,33 +130,41 @@ bool UserDefault::reopen() {
     return ensureOpen() && !inMemory_;
 }
 
-bool UserDefault::openFile(const std::string& path) {
+UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
     prepareOwnerOnlyFile(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        log::error("local store '{}' cannot be opened: {}", path,
-                   db_ ? sqlite3_errmsg(db_) : "out of memory");
+    const auto fail = [&](const char* what, int code, const char* message) {
+        log::error("local store '{}' {}: {}", path, what, message);
         close();
-        return false;
+        return provesCorrupt(code) ? OpenResult::Corrupt : OpenResult::Unavailable;
+    };
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        return fail("cannot be opened", db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM,
+                    db_ ? sqlite3_errmsg(db_) : "out of memory");
     }
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
     char* message = nullptr;
     if (sqlite3_exec(db_, kJournal, nullptr, nullptr, &message) != SQLITE_OK) {
-        // The rollback journal still works, with a flush per commit.
-        log::info("local store '{}': no write-ahead log: {}", path, message ? message : sqlite3_errmsg(db_));
+        const int code = sqlite3_extended_errcode(db_);
+        const std::string text = message ? message : sqlite3_errmsg(db_);
         sqlite3_free(message);
         message = nullptr;
+        if (provesCorrupt(code)) {
+            return fail("is no store", code, text.c_str());
+        }
+        // The rollback journal still works, with a flush per commit.
+        log::info("local store '{}': no write-ahead log: {}", path, text);
     }
     if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
-        log::error("local store '{}' cannot be used: {}", path, message ? message : sqlite3_errmsg(db_));
+        const int code = sqlite3_extended_errcode(db_);
+        const std::string text = message ? message : sqlite3_errmsg(db_);
         sqlite3_free(message);
-        close();
-        return false;
+        return fail("cannot be used", code, text.c_str());
     }
     if (!prepareStatements()) {
-        close();
-        return false;
+        return fail("cannot be used", sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     }
-    return true;
+    return OpenResult::Open;
 }
 
 bool UserDefault::ensureOpen() {
@@ -139,29 +172,77 @@ bool UserDefault::ensureOpen() {
         return true;
     }
     const std::string path = filePath();
-    if (openFile(path)) {
+    const OpenResult result = openFile(path);
+    if (result == OpenResult::Open) {
         return true;
     }
-    // An unreadable store is kept aside, never deleted: the player's data may still be recovered from it.
+    // A store proven corrupt is kept aside, never deleted or overwritten: the player's data may still be
+    // recovered from it. One that fails for a reason that passes (a full disk, a lock, an I/O error) stays
+    // where it is, for the next start to read.
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        const std::string aside = path + ".broken-" + std::to_string(Clock::nowSeconds());
-        std::filesystem::rename(path, aside, ec);
-        if (!ec) {
-            log::error("local store '{}' moved aside to '{}'; starting with an empty store", path, aside);
-            if (openFile(path)) {
+    if (result == OpenResult::Corrupt && std::filesystem::is_regular_file(path, ec)) {
+        const std::string stem = path + ".broken-" + std::to_string(Clock::nowSeconds());
+        if (const std::optional<std::string> aside = moveAsideUnique(path, stem)) {
+            // Its log belongs to it, not to the new store.
+            for (const char* suffix : {"-wal", "-journal"}) {
+                if (std::filesystem::exists(path + suffix, ec)) {
+                    moveAsideUnique(path + suffix, *aside + suffix);
+                }
+            }
+            std::filesystem::remove(path + "-shm", ec);
+            log::error("local store '{}' moved aside to '{}'; starting with an empty store", path, *aside);
+            if (openFile(path) == OpenResult::Open) {
                 return true;
             }
+        } else {
+            log::error("local store '{}' could not be moved aside", path);
         }
     }
     log::error("local store '{}' unusable; values of this run are kept in memory only", path);
-    if (sqlite3_open(":memory:", &db_) == SQLITE_OK &&
+    const int memoryFlags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(":memory:", &db_, memoryFlags, nullptr) == SQLITE_OK &&
         sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK && prepareStatements()) {
         inMemory_ = true;
+        if (result == OpenResult::Unavailable) {
+            copyIntoMemory(path);
+        }
         return true;
     }
     close();
     return false;
+}
+
+// A store that is there but cannot be opened for writing (a full disk has no room for its -shm) can still be
+// read as it stands on the disk: the account stays known for this run. Commits still in a -wal are not seen.
+void UserDefault::copyIntoMemory(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?mode=ro&immutable=1";
+    sqlite3_stmt* attach = nullptr;
+    if (sqlite3_prepare_v2(db_, "ATTACH ?1 AS disk", -1, &attach, nullptr) != SQLITE_OK) {
+        return;
+    }
+    sqlite3_bind_text(attach, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
+    const bool attached = sqlite3_step(attach) == SQLITE_DONE;
+    sqlite3_finalize(attach);
+    if (!attached) {
+        log::error("local store '{}' cannot be read either: {}", path, sqlite3_errmsg(db_));
+        return;
+    }
+    if (sqlite3_exec(db_, "INSERT OR REPLACE INTO main.data SELECT key, value FROM disk.data", nullptr,
+                     nullptr, nullptr) == SQLITE_OK) {
+        log::info("local store '{}': its values are read into memory for this run", path);
+    } else {
+        log::error("local store '{}' cannot be read either: {}", path, sqlite3_errmsg(db_));
+    }
+    sqlite3_exec(db_, "DETACH disk", nullptr, nullptr, nullptr);
 }
 
 bool UserDefault::prepareStatements() {

@@ -11,6 +11,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -994,6 +995,8 @@ bool SceneRenderer::hasFont() const {
 }
 
 void SceneRenderer::draw(const Node& root, const Node* over) {
+    // Lists filled since the last frame show their rows in place.
+    ui::ListView::layOutPending();
     impl_->draw(root, over);
 }
 

@@ -906,6 +906,10 @@ Node::Ptr Builder::build(const Value& object, int depth) {
                     attach(*node, child);
                 }
             }
+            // A loaded list stands laid out, as the editor showed it.
+            if (auto* list = NodeKinds(*node).as<ListView>()) {
+                list->refreshView();
+            }
         }
     }
     return node;

@@ -1,11 +1,20 @@
 #include "engine/ui/ListView.h"
 
 #include "engine/base/Crash.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
 
 namespace engine::ui {
+namespace {
+
+std::vector<std::weak_ptr<Node>>& pendingLists() {
+    static std::vector<std::weak_ptr<Node>> lists;
+    return lists;
+}
+
+}  // namespace
 
 ListView::ListView() {
     setDirection(ScrollDirection::Vertical);
@@ -14,6 +23,8 @@ ListView::ListView() {
 ListView::ListView(Bare bare) : ScrollView(bare) {}
 
 Node::Ptr ListView::createCloneInstance() const {
+    // The copies of the items take their positions from here.
+    settleLayout();
     return std::shared_ptr<ListView>(new ListView(Bare{}));
 }
 
@@ -37,15 +48,20 @@ const std::vector<Node::Ptr>& ListView::getItems() const {
     return items_;
 }
 
+std::size_t ListView::getItemCount() const {
+    resolveItems();
+    return items_.size();
+}
+
 Node* ListView::getItem(std::size_t index) const {
     const std::vector<Node::Ptr>& items = getItems();
     return index < items.size() ? items[index].get() : nullptr;
 }
 
 long ListView::getIndex(const Node* item) const {
-    const std::vector<Node::Ptr>& items = getItems();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].get() == item) {
+    resolveItems();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].get() == item) {
             return static_cast<long>(i);
         }
     }
@@ -57,7 +73,7 @@ void ListView::setItemModel(const Node::Ptr& model) {
 }
 
 void ListView::pushBackDefaultItem() {
-    insertDefaultItem(getItems().size());
+    insertDefaultItem(getItemCount());
 }
 
 void ListView::insertDefaultItem(std::size_t index) {
@@ -72,7 +88,7 @@ void ListView::insertDefaultItem(std::size_t index) {
 }
 
 void ListView::pushBackCustomItem(const Node::Ptr& item) {
-    insertCustomItem(item, getItems().size());
+    insertCustomItem(item, getItemCount());
 }
 
 void ListView::insertCustomItem(const Node::Ptr& item, std::size_t index) {
@@ -87,7 +103,7 @@ void ListView::insertCustomItem(const Node::Ptr& item, std::size_t index) {
     getInnerContainer()->addChild(item);
     index = std::min(index, items_.size());
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
-    refreshView();
+    requestLayout();
 }
 
 void ListView::removeItem(std::size_t index) {
@@ -101,11 +117,11 @@ void ListView::removeItem(std::size_t index) {
     if (selectedIndex_ >= static_cast<long>(items_.size())) {
         selectedIndex_ = -1;
     }
-    refreshView();
+    requestLayout();
 }
 
 void ListView::removeLastItem() {
-    if (!getItems().empty()) {
+    if (getItemCount() != 0) {
         removeItem(items_.size() - 1);
     }
 }
@@ -118,7 +134,52 @@ void ListView::removeAllItems() {
         item->removeFromParent();
     }
     selectedIndex_ = -1;
-    refreshView();
+    requestLayout();
+}
+
+std::size_t ListView::shownRows(std::size_t listed, std::string_view what) {
+    if (listed <= kMaxItems) {
+        return listed;
+    }
+    log::repeatedError(std::string("shown rows ") + std::string(what),
+                       "{}: {} rows listed, the first {} shown", what, listed, kMaxItems);
+    return kMaxItems;
+}
+
+void ListView::requestLayout() {
+    if (layoutPending_) {
+        return;
+    }
+    const std::weak_ptr<Node> self = weak_from_this();
+    if (self.expired()) {
+        // Not owned by a shared pointer: nothing could find it later.
+        refreshView();
+        return;
+    }
+    layoutPending_ = true;
+    static const bool polled = [] {
+        Director::get().addFramePoller(&ListView::layOutPending);
+        Node::setBeforeWorldQuery(&ListView::layOutPending);
+        return true;
+    }();
+    (void)polled;
+    pendingLists().push_back(self);
+}
+
+void ListView::settleLayout() const {
+    if (layoutPending_) {
+        const_cast<ListView*>(this)->refreshView();
+    }
+}
+
+void ListView::layOutPending() {
+    std::vector<std::weak_ptr<Node>> lists;
+    lists.swap(pendingLists());
+    for (const std::weak_ptr<Node>& entry : lists) {
+        if (const Node::Ptr node = entry.lock()) {
+            static_cast<const ListView&>(*node).settleLayout();
+        }
+    }
 }
 
 void ListView::setItemsMargin(float margin) {
@@ -137,6 +198,7 @@ void ListView::setContentSize(Size size) {
 }
 
 void ListView::refreshView() {
+    layoutPending_ = false;
     resolveItems();
     const Size view = getContentSize();
     const bool horizontal = getDirection() == ScrollDirection::Horizontal;

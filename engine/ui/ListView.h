@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine::ui {
@@ -12,15 +13,25 @@ enum class ListViewGravity { Left, Right, CenterHorizontal, Top, Bottom, CenterV
 enum class ListViewEventType { OnSelectedItemStart, OnSelectedItemEnd };
 
 // A scroll view whose items stand in one column (vertical) or one row (horizontal), from the top or from the
-// left, `itemsMargin` apart, each item measured by its content size times its scale. The layout is redone
-// at every change of the list; an item that changes its own size needs refreshView(). When the layout
-// changes the content's size, the view shows the top-left again. A touch that starts on an item makes it the
-// selected one and fires the selection events.
+// left, `itemsMargin` apart, each item measured by its content size times its scale. Inserts and removes
+// lay the list out again once, when it is next looked at: the container's size or position, a jump or
+// scroll, a touch, a drawing, a clone, or the next frame. So filling n rows costs n item walks, not n*n/2,
+// even when each row is bound through getItem as it comes. Code that reads an item's position right after
+// an insert, before any of those, calls refreshView() first, as does an item that changes its own size. When
+// the layout changes the content's size, the view shows the top-left again. A touch that starts on an item
+// makes it the selected one and fires the selection events.
 class ListView : public ScrollView {
   public:
     using Ptr = std::shared_ptr<ListView>;
     using EventCallback = std::function<void(ListView*, ListViewEventType)>;
     using ScrollView::addEventListener;
+
+    // The most rows a window builds from a server list: more than a player scrolls through. The bound is
+    // the caller's (shownRows), whose binding loop must stop where its rows do; long lists belong in a
+    // table view, which builds only the rows in sight.
+    static constexpr std::size_t kMaxItems = 1000;
+    // min(listed, kMaxItems); logs once a frame (naming `what`) when rows are left out.
+    static std::size_t shownRows(std::size_t listed, std::string_view what);
 
     ListView();
     static Ptr create() { return std::make_shared<ListView>(); }
@@ -40,7 +51,7 @@ class ListView : public ScrollView {
     // Null past the end.
     Node* getItem(std::size_t index) const;
     const std::vector<Node::Ptr>& getItems() const;
-    std::size_t getItemCount() const { return getItems().size(); }
+    std::size_t getItemCount() const;
     // -1 when the node is not an item of this list.
     long getIndex(const Node* item) const;
 
@@ -51,6 +62,8 @@ class ListView : public ScrollView {
 
     // Lays the items out again now.
     void refreshView();
+    // Lays out every list with a pending layout; the touch dispatcher asks before it hit-tests.
+    static void layOutPending();
     void doLayout() { refreshView(); }
     // Puts the point `itemAnchor` of the item (0..1 in the item) at the point `positionRatioInView` of the
     // view.
@@ -65,6 +78,7 @@ class ListView : public ScrollView {
 
   protected:
     explicit ListView(Bare bare);
+    void settleLayout() const override;
     Node::Ptr createCloneInstance() const override;
     void copyPropertiesFrom(const Node& source) override;
 
@@ -72,6 +86,7 @@ class ListView : public ScrollView {
     void resolveItems() const;
     Vec2 containerPositionFor(std::size_t index, Vec2 positionRatioInView, Vec2 itemAnchor) const;
     void fireListEvent(ListViewEventType type);
+    void requestLayout();
 
     mutable std::vector<Node::Ptr> items_;
     // After a clone: where each item stands among the inner container's children.
@@ -81,6 +96,7 @@ class ListView : public ScrollView {
     float itemsMargin_ = 0;
     ListViewGravity gravity_ = ListViewGravity::CenterVertical;
     long selectedIndex_ = -1;
+    bool layoutPending_ = false;
     EventCallback listCallback_;
 };
 

@@ -92,10 +92,12 @@ Layout* ScrollView::getInnerContainer() const {
 }
 
 Size ScrollView::getInnerContainerSize() const {
+    settleLayout();
     return getInnerContainer()->getContentSize();
 }
 
 Vec2 ScrollView::getInnerContainerPosition() const {
+    settleLayout();
     return getInnerContainer()->getPosition();
 }
 
@@ -133,6 +135,7 @@ void ScrollView::setContentSize(Size size) {
 }
 
 void ScrollView::applyPosition(Vec2 position) {
+    settleLayout();
     Layout* inner = getInnerContainer();
     const Vec2 old = inner->getPosition();
     const Vec2 next = clampPosition(position);

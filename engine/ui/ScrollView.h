@@ -129,6 +129,9 @@ class ScrollView : public Layout {
 
     // Every change of the container's position or size ends here.
     virtual void onInnerContainerMoved() {}
+    // A subclass that lays its content out lazily does it here; every read of the container's size or
+    // position, and every move of it, asks first.
+    virtual void settleLayout() const {}
     virtual void handlePressLogic(const Touch& touch);
     virtual void handleMoveLogic(const Touch& touch);
     virtual void handleReleaseLogic(const Touch& touch);

@@ -4,6 +4,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ListView.h"
 
 #include <algorithm>
 
@@ -88,6 +89,8 @@ void TouchDispatcher::collectFrom(const std::shared_ptr<Node>& node, Vec2 worldP
 
 std::vector<TouchDispatcher::Candidate> TouchDispatcher::collect(Vec2 worldPoint) const {
     std::vector<Candidate> out;
+    // Items inserted since the last frame stand where the hit test looks for them.
+    ListView::layOutPending();
     Scene* scene = Director::get().getRunningScene();
     if (scene == nullptr) {
         return out;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Animate.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureSizes.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -24,6 +25,8 @@ bool claimedBy(const std::vector<std::shared_ptr<Node>>& claimants, const Node& 
 }  // namespace
 
 Vec2 worldCenter(const Node& node) {
+    // A list filled since the last frame puts its rows in place first.
+    ListView::layOutPending();
     const Rect box = node.getWorldBoundingBox();
     return {box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
 }

@@ -77,6 +77,11 @@ bool readFiles(const Json& list, std::string_view source, std::vector<FileInfo>&
         engine::log::error("file list {}: fileInfoList is not a list", source);
         return false;
     }
+    if (list.size() > FileList::kMaxFiles) {
+        engine::log::error("file list {}: {} files, more than the {} a list may hold", source, list.size(),
+                           FileList::kMaxFiles);
+        return false;
+    }
     const std::int64_t limit = Config::get().UPDATE_MAX_FILE_BYTES;
     std::int64_t total = 0;
     for (const Json& entry : list) {
@@ -99,8 +104,9 @@ bool readFiles(const Json& list, std::string_view source, std::vector<FileInfo>&
             }
             info.hasSize = true;
         }
-        if (info.size > std::numeric_limits<std::int64_t>::max() - total) {
-            engine::log::error("file list {}: the sizes add up past what can be counted", source);
+        if (info.size > FileList::kMaxTotalBytes - total) {
+            engine::log::error("file list {}: the sizes add up past {} bytes", source,
+                               FileList::kMaxTotalBytes);
             return false;
         }
         total += info.size;

@@ -16,7 +16,9 @@
 // Every folder and file name must be a relative path inside the update root: no absolute path, no "..",
 // "." or empty part, no backslash. A list holding any other name is refused whole, with a logged error, so
 // that nothing is written, renamed or deleted outside the update root. So is a list with a size that is not
-// a whole number of bytes from 0 to the configuration's UPDATE_MAX_FILE_BYTES.
+// a whole number of bytes from 0 to the configuration's UPDATE_MAX_FILE_BYTES, and one of more than
+// kMaxFiles files or whose sizes add up past kMaxTotalBytes: no game ships that much, and planning and
+// downloading cost memory and time per entry.
 struct FileInfo {
     std::string name;
     std::string code;
@@ -26,6 +28,9 @@ struct FileInfo {
 };
 
 struct FileList {
+    static constexpr std::size_t kMaxFiles = 100000;
+    static constexpr std::int64_t kMaxTotalBytes = std::int64_t{4} * 1024 * 1024 * 1024;
+
     std::string version;
     std::int64_t appVersion = 0;
     bool hasAppVersion = false;

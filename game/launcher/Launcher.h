@@ -25,7 +25,9 @@ enum class UpdateRetType {
     NETWORK_ERROR = 1,
     MD5_ERROR = 2,
     OTHER_ERROR = 3,
-    APPVER_ERROR = 4
+    APPVER_ERROR = 4,
+    // An update file could not be written here (a full disk): retrying the server does not help.
+    DISK_ERROR = 5
 };
 
 inline constexpr const char* fListName = "flist";

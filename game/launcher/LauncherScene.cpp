@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -400,7 +401,7 @@ void LauncherScene::repeatRequest() {
     std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
     auto done = [weak, generation](const engine::HttpResponse& response) {
         if (auto self = weak.lock()) {
-            self->onAnswer(generation, response.ok, response.status, response.body);
+            self->onAnswer(generation, response);
         }
     };
     auto& http = engine::HttpClient::get();
@@ -431,21 +432,26 @@ void LauncherScene::repeatRequest() {
     }
 }
 
-void LauncherScene::onAnswer(std::uint64_t generation, bool ok, long status, const std::string& body) {
+void LauncherScene::onAnswer(std::uint64_t generation, const engine::HttpResponse& response) {
     if (generation != generation_ || phase_ == Phase::Interrupted) {
         return;
     }
     auto self = shared_from_this();
-    if (ok && status == 200) {
+    if (response.ok && response.status == 200) {
         if (requestType_ == Launcher::RequestType::FLIST) {
-            onNewList(body);
+            onNewList(response.body);
         } else {
             onFileDownloaded();
         }
         return;
     }
-    if (ok) {
-        engine::log::info("http ret code:{} file:{}", status, requestName_);
+    if (response.ok) {
+        engine::log::info("http ret code:{} file:{}", response.status, requestName_);
+    }
+    if (response.fileNotWritten) {
+        engine::log::error("update: {}", response.error);
+        endUpdate(UpdateRetType::DISK_ERROR);
+        return;
     }
     nextAddress();
 }
@@ -463,7 +469,8 @@ void LauncherScene::nextAddress() {
 void LauncherScene::onNewList(const std::string& body) {
     const std::string newPath = updateRoot_ + Launcher::fListName + Launcher::updateFilePostfix;
     if (!Launcher::writefile(newPath, body)) {
-        endUpdate(UpdateRetType::NETWORK_ERROR);
+        engine::log::error("update: cannot write {}", newPath);
+        endUpdate(UpdateRetType::DISK_ERROR);
         return;
     }
     if (!step(Step::NewListWritten, Launcher::fListName)) {
@@ -507,6 +514,9 @@ void LauncherScene::onNewList(const std::string& body) {
         }
     }
     buildPlan();
+}
+
+void LauncherScene::askToDownload() {
     if (bytesNeeded_ == 0) {
         bytesNeeded_ = 1;
     }
@@ -537,11 +547,26 @@ void LauncherScene::buildPlan() {
     // An install still on the packaged version has nothing of its own to compare or remove.
     const bool onPackaged = packaged && currentList_->version == packaged->version;
     const std::vector<FileInfo> none;
-    FileListChanges changes =
-        compareFileLists(onPackaged ? none : currentList_->fileInfoList,
-                         packaged ? &packaged->fileInfoList : nullptr, newList_->fileInfoList);
-    for (const FileInfo* changed : changes.changed) {
-        const FileInfo& entry = *changed;
+    planChanges_ = compareFileLists(onPackaged ? none : currentList_->fileInfoList,
+                                    packaged ? &packaged->fileInfoList : nullptr, newList_->fileInfoList);
+    planCursor_ = 0;
+    phase_ = Phase::Planning;
+    planSlice(generation_);
+}
+
+// The digest checks run in slices, a frame apart, so that a list of many new files keeps the frames coming.
+void LauncherScene::planSlice(std::uint64_t generation) {
+    if (generation != generation_ || phase_ != Phase::Planning) {
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<const FileInfo*>& changed = planChanges_.changed;
+    for (std::size_t done = 0; planCursor_ < changed.size() && done < kPlanSliceEntries; ++done) {
+        if (done > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >
+                            kPlanSliceSeconds) {
+            break;
+        }
+        const FileInfo& entry = *changed[planCursor_++];
         const std::string upd = entry.name + Launcher::updateFilePostfix;
         if (hasValidDigest(upd, entry.code)) {
             readyList_.push_back(upd);
@@ -553,7 +578,24 @@ void LauncherScene::buildPlan() {
             bytesNeeded_ += entry.size;
         }
     }
-    removalList_ = std::move(changes.removed);
+    if (planCursor_ < changed.size()) {
+        view_.percent = static_cast<double>(planCursor_) * 100.0 / static_cast<double>(changed.size());
+        drawView();
+        std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
+        Launcher::performWithDelayGlobal(
+            [weak, generation] {
+                if (auto self = weak.lock()) {
+                    self->planSlice(generation);
+                }
+            },
+            0);
+        return;
+    }
+    removalList_ = std::move(planChanges_.removed);
+    planChanges_ = {};
+    view_.percent = 0;
+    drawView();
+    askToDownload();
 }
 
 void LauncherScene::fetchNextFile() {
@@ -679,6 +721,10 @@ void LauncherScene::endUpdate(UpdateRetType result) {
             break;
         case UpdateRetType::OTHER_ERROR:
             showBox("_fileList 文件不存在", nullptr, nullptr, 1);
+            break;
+        case UpdateRetType::DISK_ERROR:
+            showBox(
+                "更新文件写入失败,请检查存储空间后重试！", [this] { startUpdateCheck(); }, nullptr, 1);
             break;
         case UpdateRetType::APPVER_ERROR:
             showBox(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Scene.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
@@ -30,7 +31,21 @@ class LauncherScene : public engine::Scene {
   public:
     using UpdateRetType = Launcher::UpdateRetType;
 
-    enum class Phase { Reading, Checking, Asking, Downloading, Committing, Entered, Failed, Interrupted };
+    enum class Phase {
+        Reading,
+        Checking,
+        Planning,
+        Asking,
+        Downloading,
+        Committing,
+        Entered,
+        Failed,
+        Interrupted
+    };
+    // Planning checks the digests of at most this many changed entries a frame (some 115 us each), and
+    // stops a frame's share sooner once kPlanSliceSeconds have passed.
+    static constexpr std::size_t kPlanSliceEntries = 128;
+    static constexpr double kPlanSliceSeconds = 0.008;
     enum class Button { Yes, No, Ok };
     // Points of the update at which a test can cut the run short, as a power loss would.
     enum class Step { NewListWritten, FileDownloaded, FileCommitted, FileRemoved, ListCommitted };
@@ -129,10 +144,12 @@ class LauncherScene : public engine::Scene {
     bool appVersionPasses(std::int64_t listAppVersion);
     void request(const std::string& name, Launcher::RequestType type, double timeout = 10);
     void repeatRequest();
-    void onAnswer(std::uint64_t generation, bool ok, long status, const std::string& body);
+    void onAnswer(std::uint64_t generation, const engine::HttpResponse& response);
     void nextAddress();
     void onNewList(const std::string& body);
     void buildPlan();
+    void planSlice(std::uint64_t generation);
+    void askToDownload();
     void fetchNextFile();
     void onFileDownloaded();
     void refreshProgress();
@@ -165,6 +182,8 @@ class LauncherScene : public engine::Scene {
     std::vector<FileInfo> downloadList_;
     std::vector<std::string> readyList_;
     std::vector<FileInfo> removalList_;
+    FileListChanges planChanges_;
+    std::size_t planCursor_ = 0;
     std::int64_t bytesNeeded_ = 0;
     std::int64_t bytesDone_ = 0;
     std::int64_t bytesInTransfer_ = 0;

@@ -16,8 +16,9 @@ namespace {
 constexpr const char* kTable = "fuzz_table";
 
 // The rows and sections as the loader's rules give them, read with the JSON library the loader falls back
-// to: a list's entries are rows 1, 2, ... (nulls left out); a record's decimal keys are rows (of two
-// spellings of one number the first in key order), the other keys sections.
+// to: a list's entries are rows 1, 2, ... (nulls left out; a bare number or text refuses the list); a
+// record's decimal keys are rows (of two spellings of one number the first in key order), the other keys
+// sections.
 struct Expected {
     std::map<std::int64_t, gamedata::Json> rows;
     std::map<std::string, gamedata::Json, std::less<>> sections;
@@ -37,6 +38,10 @@ std::optional<Expected> model(std::string_view text) {
     Expected out;
     if (document.is_array()) {
         for (std::size_t i = 0; i < document.size(); ++i) {
+            // A bare number or text in a list is no row: the table is refused whole.
+            if (!document[i].is_null() && !document[i].is_object() && !document[i].is_array()) {
+                return std::nullopt;
+            }
             if (!document[i].is_null()) {
                 out.rows.emplace(static_cast<std::int64_t>(i + 1), document[i]);
             }

@@ -3,11 +3,19 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/temp_dir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iostream>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -148,6 +156,163 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         }
     }
     EXPECT_EQ(kept, 1);
+}
+
+std::set<std::string> keptAside(const std::string& folder) {
+    std::set<std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("UserDefault.sqlite.broken-") && !name.ends_with("-wal")) {
+            contents.insert(readFile(entry.path()));
+        }
+    }
+    return contents;
+}
+
+// Two corrupt stores within one second: the second copy gets a name of its own.
+TEST_F(UserDefaultTest, EachCorruptStoreIsKeptAsideUnderItsOwnName) {
+    for (const char* content : {"first unreadable store", "second unreadable store"}) {
+        store.close();
+        std::filesystem::remove(path);
+        writeFile(path, content);
+        EXPECT_EQ(store.getStringForKey("account"), "");
+        store.setStringForKey("account", "new");
+    }
+    EXPECT_EQ(keptAside(temp.path()),
+              (std::set<std::string>{"first unreadable store", "second unreadable store"}));
+}
+
+// Another process holding the write lock for a moment delays a write; for longer, the write fails and the
+// store is left as it is.
+TEST_F(UserDefaultTest, AStoreLockedByAnotherWriterIsWaitedOnAndNeverMovedAside) {
+    store.setStringForKey("account", "dev10001");
+    const auto holdLock = [&](std::chrono::milliseconds hold) {
+        sqlite3* other = nullptr;
+        sqlite3_open(path.c_str(), &other);
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        return std::thread([other, hold] {
+            std::this_thread::sleep_for(hold);
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        });
+    };
+
+    std::thread brief = holdLock(std::chrono::milliseconds(200));
+    store.setStringForKey("role", "first");
+    brief.join();
+    EXPECT_EQ(readWithSecondConnection("role"), "first") << "the write waited for the lock";
+
+    store.close();
+    std::thread longer = holdLock(std::chrono::milliseconds(2500));
+    engine::LogCapture capture;
+    store.setStringForKey("role", "second");
+    longer.join();
+    EXPECT_TRUE(capture.containsError("writing key 'role' failed"));
+    EXPECT_TRUE(keptAside(temp.path()).empty());
+    ASSERT_TRUE(store.reopen());
+    EXPECT_EQ(store.getStringForKey("account"), "dev10001");
+}
+
+// A small tmpfs filled to the brim: the store must come out of every start with its account.
+class FullDiskTrial : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        disk = temp / "disk";
+        std::filesystem::create_directories(disk);
+        if (::geteuid() != 0 || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") != 0) {
+            GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): the full-disk trial is skipped";
+        }
+        mounted = true;
+    }
+    void TearDown() override {
+        UserDefault::get().setFilePath("");
+        if (mounted) {
+            ::umount2(disk.c_str(), MNT_DETACH);
+        }
+    }
+
+    // The player's store as the last run left it: closed cleanly (no -wal or -shm), or killed with its
+    // commits still in the -wal.
+    void leaveStore(const std::string& path, bool killed) const {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            UserDefault& store = UserDefault::get();
+            store.setFilePath(path);
+            store.setStringForKey("account", "dev10001");
+            store.setStringForKey("role", "role of dev10001");
+            for (int i = 0; i < 40; ++i) {
+                store.setStringForKey("note" + std::to_string(i), std::string(200, 'x'));
+            }
+            if (!killed) {
+                store.close();
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+
+    // Fills the disk, then frees `slack` bytes.
+    void fillDisk(const std::string& filler, std::size_t slack) const {
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const std::string block(4096, 'f');
+        off_t written = 0;
+        while (true) {
+            const ssize_t n = ::write(fd, block.data(), block.size());
+            if (n <= 0) {
+                break;
+            }
+            written += n;
+        }
+        ::ftruncate(fd, std::max<off_t>(0, written - static_cast<off_t>(slack)));
+        ::close(fd);
+    }
+
+    TempDir temp;
+    std::string disk;
+    bool mounted = false;
+};
+
+TEST_F(FullDiskTrial, AFullDiskAtStartUpLosesNoAccount) {
+    int trials = 0;
+    int lost = 0;
+    int startedWithout = 0;
+    for (const bool killed : {false, true}) {
+        for (int trial = 0; trial < 12; ++trial) {
+            for (const auto& entry : std::filesystem::directory_iterator(disk)) {
+                std::filesystem::remove_all(entry.path());
+            }
+            const std::string path = disk + "/UserDefault.sqlite";
+            leaveStore(path, killed);
+            ASSERT_EQ(std::filesystem::exists(path + "-wal"), killed);
+            fillDisk(disk + "/filler", static_cast<std::size_t>(trial) * 4096);
+
+            // Start-up: read the account; the client registers a new one when it finds none, then writes.
+            UserDefault& store = UserDefault::get();
+            store.setFilePath(path);
+            engine::LogCapture capture;
+            if (store.getStringForKey("account").empty()) {
+                ++startedWithout;
+                store.setStringForKey("account", "dev-registered-again");
+            }
+            store.setStringForKey("lastLogin", std::to_string(trial));
+            store.close();
+
+            std::filesystem::remove(disk + "/filler");
+            ++trials;
+            const bool kept = store.reopen() && store.getStringForKey("account") == "dev10001" &&
+                              store.getStringForKey("role") == "role of dev10001";
+            lost += kept ? 0 : 1;
+            EXPECT_TRUE(kept) << (killed ? "with" : "without") << " its -wal, " << trial * 4096
+                              << " bytes free";
+            EXPECT_TRUE(keptAside(disk).empty()) << "a full disk proves no store corrupt";
+            store.close();
+        }
+    }
+    std::cout << "full-disk trial: " << trials << " trials, " << startedWithout
+              << " starts found no account while the disk was full, " << lost << " accounts lost\n";
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(startedWithout, 0) << "the file is still read while the disk is full";
 }
 
 TEST_F(UserDefaultTest, DefaultFileLivesInTheWritablePath) {

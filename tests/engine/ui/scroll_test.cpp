@@ -142,12 +142,66 @@ TEST_F(ScrollTest, ListViewLaysItsItemsOutAndKeepsThemInOrder) {
     row->setGravity(ListViewGravity::Bottom);
     row->pushBackCustomItem(panel({120, 40}));
     row->pushBackCustomItem(panel({120, 60}));
+    // Inserts wait for the next look; a read of an item's own position right after them asks for it.
+    row->refreshView();
     EXPECT_EQ(row->getItem(1)->getPosition(), Vec2(120, 0));
     EXPECT_FLOAT_EQ(row->getInnerContainerSize().width, 300);
 
     list->removeAllItems();
     EXPECT_EQ(list->getItemCount(), 0u);
     EXPECT_EQ(list->getInnerContainer()->getChildrenCount(), 0u);
+}
+
+// Counts the layout passes that change the content's size: one per refresh of a list that grew.
+class CountingList : public ListView {
+  public:
+    int passes = 0;
+
+  protected:
+    void onInnerContainerMoved() override { ++passes; }
+};
+
+TEST_F(ScrollTest, FillingAListLaysItOutOnceAndAServerListIsBounded) {
+    auto list = std::make_shared<CountingList>();
+    list->setContentSize({300, 200});
+    list->setItemsMargin(2);
+    scene->addChild(list);
+    list->passes = 0;
+    // A server list of 65 535 names; the window builds and binds what it shows.
+    const std::size_t rows = ListView::shownRows(65535, "friend list");
+    ASSERT_EQ(rows, ListView::kMaxItems);
+    for (std::size_t i = 0; i < rows; ++i) {
+        list->pushBackCustomItem(panel({100, 50}));
+        list->getItem(i)->setName("row" + std::to_string(i));
+    }
+    EXPECT_EQ(list->passes, 0) << "no layout while the rows arrive and are bound";
+    EXPECT_EQ(logs.lines().size(), 1u) << "the cut is one line";
+    EXPECT_TRUE(logs.containsError("friend list: 65535 rows listed, the first 1000 shown"));
+    EXPECT_EQ(ListView::shownRows(12, "friend list"), 12u);
+
+    // What the caller reads after the fill is what a layout per insert gave.
+    const float inner = 50.0f * rows + 2.0f * (rows - 1);
+    EXPECT_FLOAT_EQ(list->getInnerContainerSize().height, inner);
+    EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, 200 - inner)) << "the top shows";
+    EXPECT_FLOAT_EQ(list->getItem(0)->getPositionY(), inner - 50);
+    EXPECT_FLOAT_EQ(list->getItem(1)->getPositionY(), inner - 102);
+    EXPECT_FLOAT_EQ(list->getItem(rows - 1)->getPositionY(), 0);
+    EXPECT_LE(list->passes, 2) << "one layout for the whole fill";
+
+    // Rows added and removed since the last look stand in place for a touch.
+    list->removeAllItems();
+    const Layout::Ptr only = panel({300, 50}, "only");
+    only->setTouchEnabled(true);
+    list->pushBackCustomItem(only);
+    list->insertCustomItem(panel({300, 30}, "first"), 0);
+    const auto hits = TouchDispatcher::get().candidatesAt({150, 160});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front()->getName(), "only") << "the second row, 30 to 80 from the top";
+    // And for the next frame's readers.
+    list->pushBackCustomItem(panel({300, 40}, "last"));
+    Director::get().mainLoop(1.0 / 30);
+    EXPECT_FLOAT_EQ(list->getInnerContainer()->getChildByName("last")->getPositionY(),
+                    200 - 30 - 2 - 50 - 2 - 40);
 }
 
 class PageViewTest : public UiTest {

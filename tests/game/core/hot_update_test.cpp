@@ -7,6 +7,10 @@
 
 #include <httplib.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -174,6 +178,7 @@ class HotUpdateTest : public CoreFixture {
         std::shared_ptr<LauncherScene> scene;
         options.afterLauncherStarted = [&](const std::shared_ptr<LauncherScene>& started) {
             scene = started;
+            started_ = started;
             Launcher::state().needUpdate = true;
         };
         Boot::run(options);
@@ -226,6 +231,7 @@ class HotUpdateTest : public CoreFixture {
 
     UpdateServer server_;
     UpdateServer spare_;
+    std::shared_ptr<LauncherScene> started_;
     bool entered_ = false;
     std::string sizeQuestion_;
 };
@@ -349,6 +355,74 @@ TEST_F(HotUpdateTest, ANetworkErrorBoxRetriesFromTheFirstAddress) {
     expectNewVersionComplete("retry after a network error");
 }
 
+// A list of many new files: the digests are checked a bounded share a frame, so the frames keep coming.
+TEST_F(HotUpdateTest, ManyNewFilesArePlannedInSlicesAcrossFrames) {
+    std::map<std::string, std::string> many;
+    for (int i = 0; i < 1000; ++i) {
+        many["res/many/" + std::to_string(i) + ".txt"] = "file " + std::to_string(i);
+    }
+    offer(server_, "1.0.2", many);
+    int planningFrames = 0;
+    std::size_t planned = 0;
+    std::size_t largestShare = 0;
+    auto& director = engine::Director::get();
+    const auto poller = director.addFramePoller([&] {
+        if (started_ && started_->phase() == LauncherScene::Phase::Planning) {
+            ++planningFrames;
+            largestShare = std::max(largestShare, started_->downloadList().size() - planned);
+            planned = started_->downloadList().size();
+        }
+    });
+    const auto scene = runLauncher(nullptr, false);
+    director.removeFramePoller(poller);
+    ASSERT_EQ(scene->phase(), LauncherScene::Phase::Asking);
+    EXPECT_EQ(scene->downloadList().size(), 1000u);
+    EXPECT_GE(planningFrames, 2) << "planning spans frames";
+    EXPECT_GE(planningFrames, static_cast<int>(1000 / LauncherScene::kPlanSliceEntries) - 1);
+    EXPECT_LE(largestShare, LauncherScene::kPlanSliceEntries);
+}
+
+// A small tmpfs under the update root, full: the box says the files could not be written, asks no other
+// address, and the installed version stays.
+TEST_F(HotUpdateTest, AFullDiskSaysSoAndBlamesNoServer) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): the full-disk update is skipped";
+    }
+    struct Case {
+        const char* name;
+        std::size_t slack;  // bytes left free after filling
+    };
+    const Case cases[] = {{"no room for the new list", 0}, {"room for the list, not for the file", 16384}};
+    for (const Case& c : cases) {
+        const fs::path disk = updRoot();
+        fs::remove_all(disk);
+        fs::create_directories(disk);
+        if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
+            GTEST_SKIP() << "cannot mount a small tmpfs here: the full-disk update is skipped";
+        }
+        installVersion("1.0.1", installed_);
+        std::map<std::string, std::string> offered = offered_;
+        offered["res/c.txt"] = std::string(64 * 1024, 'c');
+        offer(server_, "1.0.2", offered);
+        {
+            std::ofstream filler(disk / "filler", std::ios::binary);
+            const std::string block(4096, 'f');
+            while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+            }
+        }
+        std::error_code ec;
+        fs::resize_file(disk / "filler", fs::file_size(disk / "filler") - c.slack, ec);
+
+        const auto scene = runLauncher();
+        EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::DISK_ERROR) << c.name;
+        EXPECT_EQ(scene->messageBox().text, "更新文件写入失败,请检查存储空间后重试！") << c.name;
+        EXPECT_EQ(spare_.requestCount(), 0u) << c.name << ": the second address is not tried";
+        EXPECT_EQ(installedVersion(), "1.0.1") << c.name;
+        engine::HttpClient::get().cancelAll();
+        ::umount2(disk.c_str(), MNT_DETACH);
+    }
+}
+
 TEST_F(HotUpdateTest, AChannelEditionWaitsForThePlatformAnswer) {
     struct Case {
         const char* answer;
@@ -365,6 +439,7 @@ TEST_F(HotUpdateTest, AChannelEditionWaitsForThePlatformAnswer) {
         std::shared_ptr<LauncherScene> scene;
         options.afterLauncherStarted = [&](const std::shared_ptr<LauncherScene>& started) {
             scene = started;
+            started_ = started;
         };
         Boot::run(options);
         engine::Director::get().runFor(1.6);
@@ -666,6 +741,17 @@ TEST(UpdateFileList, SizesAreWholeNumbersOfBytesWithinTheLimit) {
     EXPECT_TRUE(log.containsError("add up"));
     EXPECT_FALSE(FileList::parse(listWith(Json::array({9223372036854775808.0})), "test"))
         << "2^63 as a double is no 64-bit count";
+    Config::reset();
+    const Json sizeLimitEach = Config::get().UPDATE_MAX_FILE_BYTES;
+    const auto fullSizes = FileList::kMaxTotalBytes / Config::get().UPDATE_MAX_FILE_BYTES;
+    EXPECT_TRUE(FileList::parse(listWith(Json(std::vector<Json>(fullSizes, sizeLimitEach))), "test"))
+        << "the sizes add up to the bound";
+    EXPECT_FALSE(FileList::parse(listWith(Json(std::vector<Json>(fullSizes + 1, sizeLimitEach))), "test"))
+        << "past the bound";
+    EXPECT_TRUE(FileList::parse(listWith(Json(std::vector<Json>(FileList::kMaxFiles, Json(0)))), "test"));
+    EXPECT_FALSE(
+        FileList::parse(listWith(Json(std::vector<Json>(FileList::kMaxFiles + 1, Json(0)))), "test"));
+    EXPECT_TRUE(log.containsError("more than the 100000 a list may hold"));
 
     for (const Json& appVersion : {Json(1e30), Json(2.5), Json(std::numeric_limits<std::uint64_t>::max())}) {
         const auto list = FileList::parse(Json{{"appVersion", appVersion}}.dump(), "test");

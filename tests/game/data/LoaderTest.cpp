@@ -1,8 +1,11 @@
 #include "DataFixture.h"
 
+#include "app/public/config/GodBlessingTable.h"
 #include "app/public/config/LevelLimit.h"
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/TextTable.h"
+
+#include "engine/base/Director.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -110,7 +113,15 @@ TEST_F(LoaderTest, UnreadableTablesAreReportedOnceAndServedWithoutRows) {
         const char* content;
     };
     const Case cases[] = {
-        {"broken", R"({"1": {"a": )"}, {"empty", ""}, {"scalar", "42"}, {"text", R"("rows")"}};
+        {"broken", R"({"1": {"a": )"},
+        {"empty", ""},
+        {"scalar", "42"},
+        {"text", R"("rows")"},
+        // A list whose entries are no records would count each as a row: three VIP levels from [1,2,3].
+        {"vip", "[1,2,3]"},
+        {"mixed", R"([{"defineid": 1}, "2"])"},
+        {"bomlist", "\xEF\xBB\xBF[1, 2, 3]"},  // read by the second parser
+    };
     for (const auto& c : cases) {
         table(c.name, c.content);
         for (int use = 0; use < 3; ++use) {
@@ -127,6 +138,32 @@ TEST_F(LoaderTest, UnreadableTablesAreReportedOnceAndServedWithoutRows) {
         errors += line.text.find("served without rows") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(errors, std::size(cases)) << "one error line per broken table, not one per use";
+    EXPECT_TRUE(log_.containsError("config table 'vip': the data file"));
+    EXPECT_TRUE(log_.containsError("lists entry 1, which is not a record"));
+    EXPECT_TRUE(log_.containsError("lists entry 2, which is not a record")) << "the mixed list";
+
+    // Lists of lists (ladders) and keyed scalars are tables as before.
+    table("ladder", R"([[{"a": 1}], [{"a": 2}]])");
+    table("keyed", R"({"301": 1, "302": 2, "Group": []})");
+    EXPECT_EQ(loader().getTable("ladder")->size(), 2u);
+    EXPECT_EQ(loader().getTable("keyed")->size(), 2u);
+}
+
+// A row missing for every element of a long server list is one line and one count, not a line each.
+TEST_F(LoaderTest, AMissingRowNamedOverAndOverIsLoggedOnceWithACount) {
+    table("godspeed", R"({"1": [{"ActType": [1, 2, 3]}]})");
+    for (int i = 0; i < 100000; ++i) {
+        ASSERT_EQ(loader().requireRow<GodLadder>("godspeed", std::int64_t{4294967295}, "god blessing"),
+                  nullptr);
+    }
+    EXPECT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(log_.containsError("god blessing: config table 'godspeed' has no row 4294967295; skipped"));
+    engine::Director::get().mainLoop(1.0 / 30);
+    EXPECT_TRUE(log_.containsError("(99999 more like it)"));
+    EXPECT_EQ(log_.lines().size(), 2u);
+    log_.clear();
+    EXPECT_EQ(loader().requireRow<GodLadder>("godspeed", std::int64_t{7}, "god blessing"), nullptr);
+    EXPECT_TRUE(log_.containsError("has no row 7")) << "a later frame logs it again";
 }
 
 TEST_F(LoaderTest, NamesThatLeaveTheDataFolderAreRefused) {
@@ -217,7 +254,8 @@ TEST_F(LoaderTest, RawRowsAreWhatAJsonParseOfTheFileGives) {
                   "f": false, "z": null, "l": [1, [2, {"a": []}], {}], "o": {"b": {"c": 1}}}})",
         R"({"1": {"v": 1, "v": 2}, "1": {"v": 3}, "Group": [1], "Group": {"g": 2}})",
         R"({"1": {"v": 1}, "01": {"v": 2}, " 1": {"v": 3}, "3": 4, "2": [5]})",
-        R"([{"v": 1}, null, {"v": [1.5, "x"]}, 7])",
+        // A bare 7 in a list is no row (see UnreadableTablesAreReportedOnceAndServedWithoutRows); [7] is.
+        R"([{"v": 1}, null, {"v": [1.5, "x"]}, [7]])",
         "\xEF\xBB\xBF{\"1\": {\"v\": 1}}",
         R"({"1": {"v": 123456789012345678901234567890}})",
     };

@@ -10,6 +10,8 @@
 #include "app/ui/jindixiulian/JinDiRules.h"
 #include "app/ui/jindixiulian/JinDiSkillUI.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ListView.h"
 
 #include <algorithm>
 
@@ -261,6 +263,26 @@ TEST_F(JinDiMoreTest, AnUpgradeReplyRedrawsItsLandAndOnlyItChangesTheLevel) {
 }
 
 // --- Friends' lands ---
+
+// A server list longer than a window shows: the window builds the rows it can show and says so once.
+TEST_F(JinDiMoreTest, AFriendListLongerThanTheWindowShowsBuildsTheFirstRows) {
+    std::vector<pkt::OneFriend> friends(3000);
+    for (std::size_t i = 0; i < friends.size(); ++i) {
+        friends[i].guid = "g" + std::to_string(i);
+        friends[i].name = friends[i].guid;
+        friends[i].color = 4;
+    }
+    engine::LogCapture log;
+    reply(PktType::SC_OpenFriendList, pkt::SC_OpenFriendList{friends});
+    const auto window = client_->window<FriendJinDlistUI>(eUI::UI_FriendJinDlistUI);
+    ASSERT_TRUE(window);
+    auto* rows = dynamic_cast<engine::ui::ListView*>(client_->find("//Panel_list"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->getItemCount(), engine::ui::ListView::kMaxItems);
+    EXPECT_TRUE(log.containsError("jindi friend list: 3000 rows listed, the first 1000 shown"));
+    EXPECT_TRUE(client_->tap("//Button_get_in_" + window->listed().front()))
+        << "the first row stands where a tap finds it";
+}
 
 TEST_F(JinDiMoreTest, TheFriendListPutsRiotsFirstAndVisitsAFriend) {
     std::vector<pkt::OneFriend> friends(3);

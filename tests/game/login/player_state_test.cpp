@@ -209,6 +209,22 @@ TEST_F(PlayerStateTest, AnUnknownCounterKindFromTheServerIsSkippedAndTheRestAppl
     EXPECT_EQ(player.getTiLi(), 10);
     EXPECT_EQ(player.getJingLi(), 9) << "entries after the unknown one still apply";
     EXPECT_EQ(player.getAutoIncInfo(42), nullptr) << "nothing is kept for the unknown kind";
+
+    // A flood of unknown kinds is one line and a count, not a line each.
+    client.step();
+    log.clear();
+    std::vector<pkt::AutoIncValue> flood;
+    for (std::uint32_t kind = 100; kind < 100100; ++kind) {
+        flood.push_back(counter(kind, 1, 0, 0));
+    }
+    PlayerDataHandlers::parseAutoIn(counters(std::move(flood)));
+    client.step();
+    std::size_t lines = 0;
+    for (const auto& line : log.lines()) {
+        lines += line.text.find("is unknown") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 2u);
+    EXPECT_TRUE(log.containsError("counter kind 100 is unknown; skipped (99999 more like it)"));
 }
 
 TEST_F(PlayerStateTest, EnoughChecksAnswerAndOpenTheAcquisitionWindows) {

@@ -38,6 +38,12 @@ std::shared_ptr<ConfigTable> brokenTable(std::string_view table, const std::stri
     return std::make_shared<ConfigTable>(std::string(table));
 }
 
+// A list's rows have no keys of their own: an entry that is a bare number or text is no row, and the table
+// would count it as one (the VIP levels, say).
+std::string notRecordMessage(const std::string& path, std::int64_t position) {
+    return "the data file '" + path + "' lists entry " + std::to_string(position) + ", which is not a record";
+}
+
 // Buffers of dropped tables, kept for the next files: a reload then reuses memory the system has handed out
 // already instead of faulting in fresh pages for every file.
 class BufferPool {
@@ -394,12 +400,19 @@ std::shared_ptr<ConfigTable> GameDataLoader::loadFile(std::string_view name) {
     ConfigTable::Sections sections;
     if (top.is_array()) {
         std::int64_t position = 0;
+        std::int64_t notRecord = 0;
         top.forEachEntry([&](const TapeValue& entry) {
             ++position;
             if (!entry.is_null()) {
+                if (notRecord == 0 && !entry.is_object() && !entry.is_array()) {
+                    notRecord = position;
+                }
                 rows.emplace_back(position, entry.index());
             }
         });
+        if (notRecord != 0) {
+            return brokenTable(name, notRecordMessage(path, notRecord));
+        }
     } else if (top.is_object()) {
         rows.reserve(top.size());
         bool ascending = true;
@@ -441,6 +454,9 @@ std::shared_ptr<ConfigTable> GameDataLoader::loadJson(std::string_view name, con
     auto table = std::make_shared<ConfigTable>(std::string(name));
     if (document.is_array()) {
         for (std::size_t i = 0; i < document.size(); ++i) {
+            if (!document[i].is_null() && !document[i].is_object() && !document[i].is_array()) {
+                return brokenTable(name, notRecordMessage(path, static_cast<std::int64_t>(i + 1)));
+            }
             if (!document[i].is_null()) {
                 table->mutableRows().emplace(static_cast<std::int64_t>(i + 1),
                                              std::make_shared<Json>(std::move(document[i])));
@@ -533,7 +549,9 @@ void GameDataLoader::noteSecondRowType(const Entry& cached, std::string_view nam
 }
 
 void GameDataLoader::reportMissingRow(std::string_view name, const TableId& id, std::string_view reader) {
-    engine::log::error("{}: config table '{}' has no row {}; skipped", reader, name, id.text());
+    // A server list can name the same missing row for each of its elements.
+    engine::log::repeatedError(fmt::format("{} no row in {}", reader, name),
+                               "{}: config table '{}' has no row {}; skipped", reader, name, id.text());
 }
 
 std::optional<std::vector<std::string>> split(std::string_view text, std::string_view separator) {

@@ -146,7 +146,8 @@ void parseAutoIn(const pkt::SC_PlayerAutoInc& msg) {
         const std::int64_t kind = entry.oritype;
         const gamedata::PartnerAutoIncRow* settings = findConfig(kind);
         if (settings == nullptr) {
-            engine::log::error("S2C_PlayerAutoInc: counter kind {} is unknown; skipped", kind);
+            engine::log::repeatedError("S2C_PlayerAutoInc unknown kind",
+                                       "S2C_PlayerAutoInc: counter kind {} is unknown; skipped", kind);
             continue;
         }
         const std::int64_t maximum = settings->maxlimit;

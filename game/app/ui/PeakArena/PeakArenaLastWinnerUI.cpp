@@ -7,6 +7,8 @@
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
+#include "engine/ui/ListView.h"
+
 HG_REGISTER_WINDOW(PeakArenaLastWinnerUI);
 
 void PeakArenaLastWinnerUI::init(const UIArgs& args) {
@@ -37,7 +39,8 @@ void PeakArenaLastWinnerUI::build() {
         widgets_->listView->setItemModel(widgets_->listView->getItems().front());
         widgets_->listView->removeAllItems();
     }
-    for (std::size_t i = 0; i < args_.list.size() && widgets_->listView->getItemModel(); ++i) {
+    const std::size_t shown = engine::ui::ListView::shownRows(args_.list.size(), "peak arena winners");
+    for (std::size_t i = 0; i < shown && widgets_->listView->getItemModel(); ++i) {
         widgets_->listView->pushBackDefaultItem();
         engine::Node* item = widgets_->listView->getItem(i);
         WidgetBinder row(*this, *item, std::string(kLayout) + " winner row");

@@ -7,6 +7,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 
 #include <algorithm>
@@ -61,16 +62,17 @@ void HSJBRecordUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     GlobalFun::popDialogBoxAni(widgets_->panel);
     widgets_->list->removeAllItems();
-    for (std::size_t i = 0; i < records_.size(); ++i) {
+    const std::size_t shown = engine::ui::ListView::shownRows(records_.size(), "hsjb records");
+    for (std::size_t i = 0; i < shown; ++i) {
         engine::Node::Ptr cell = cell_->clone();
         cell->setVisible(true);
         setModelInfo(*cell, records_[i], i + 1);
         widgets_->list->pushBackCustomItem(cell);
     }
     widgets_->list->refreshView();
-    const float rows = static_cast<float>(records_.size()) * cell_->getContentSize().height;
-    if (!records_.empty() && rows > widgets_->list->getContentSize().height) {
-        widgets_->list->jumpToItem(records_.size() - 1, {0, 0}, {0, 0});
+    const float rows = static_cast<float>(shown) * cell_->getContentSize().height;
+    if (shown > 0 && rows > widgets_->list->getContentSize().height) {
+        widgets_->list->jumpToItem(shown - 1, {0, 0}, {0, 0});
     }
     widgets_->empty->setVisible(records_.empty());
 }

@@ -14,6 +14,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -59,7 +60,9 @@ void FriendJinDlistUI::build() {
         ->setString("今日还可帮好友挖掘次数：" + std::to_string(JinDiData::getCanHelpTimes()) + "次");
     auto* list = binder.need<engine::ui::ListView>("//Panel_list");
     const engine::Node::Ptr cellTemplate = JinDiCells::cloneTemplate(*this, kCellLayout, "Panel_17");
-    for (const pkt::OneFriend& one : args_.friends) {
+    const std::size_t shown = engine::ui::ListView::shownRows(args_.friends.size(), "jindi friend list");
+    for (std::size_t i = 0; i < shown; ++i) {
+        const pkt::OneFriend& one = args_.friends[i];
         engine::Node::Ptr cell = cellTemplate->clone();
         WidgetBinder row(*this, *cell, "Panel_17");
         const auto quality = static_cast<std::int64_t>(one.color);

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -37,10 +38,6 @@ std::string twoDigits(const char* format, std::int64_t a, std::int64_t b, std::i
     std::snprintf(buffer, sizeof buffer, format, static_cast<int>(a), static_cast<int>(b),
                   static_cast<int>(c));
     return buffer;
-}
-
-bool contains(const std::vector<std::int64_t>& list, std::int64_t id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
 }
 
 }  // namespace
@@ -454,14 +451,16 @@ const pkt::The_MBossLogOne* WorldBossActor::getReportInfoByIndex(std::size_t i) 
 
 std::vector<WorldBossActor::Milestone> WorldBossActor::buildList(int kind) const {
     const bool honour = kind == MBossRewardType::ry;
-    const std::vector<std::int64_t>& claimed = honour ? collectedry : collectedjs;
+    // The claimed list comes from the server and may be of any length.
+    const std::vector<std::int64_t>& list = honour ? collectedry : collectedjs;
+    const std::unordered_set<std::int64_t> claimed(list.begin(), list.end());
     std::vector<Milestone> open;
     std::vector<Milestone> done;
     for (const MBossRewardExRow* row : WorldBossTables::milestoneRows()) {
         if ((honour ? row->ryneed : row->jsneed) <= 0) {
             break;
         }
-        const bool collected = contains(claimed, row->defineid);
+        const bool collected = claimed.contains(row->defineid);
         (collected ? done : open).push_back(Milestone{row, collected});
     }
     open.insert(open.end(), done.begin(), done.end());
