@@ -9,6 +9,7 @@
 
 #include "app/public/WanFaPackets.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -42,8 +43,9 @@ HG_DEVSERVER_STATE(ShareChargeState, "ShareChargeState", serverTotal, ended, rol
 struct LevelGiftState {
     bool open = false;
     std::map<std::string, std::vector<pkt::LevelGiftItem>> roles;
-    // The packs a role starts with once open: levels with their time left in seconds.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> start{{20, 3 * 86400}, {30, 3 * 86400}};
+    // The packs a role starts with once open: levels with their time left in seconds. An array: GCC takes
+    // a vector's initializer list, copied in a restored state's constructor, for uninitialised memory.
+    std::array<std::pair<std::uint32_t, std::uint32_t>, 2> start{{{20, 3 * 86400}, {30, 3 * 86400}}};
 };
 HG_DEVSERVER_STATE(LevelGiftState, "LevelGiftState", roles);
 
