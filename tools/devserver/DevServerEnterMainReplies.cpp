@@ -32,7 +32,7 @@ class EnterMainRepliesFeature final : public Feature {
                      [this, reply](Session& s, const engine::net::Frame&) { pushZero(s, reply); });
         }
         for (PktType quiet : kQuietRequests) {
-            addRoute(packetId(quiet), [](Session&, const engine::net::Frame&) {});
+            takeQuietly(packetId(quiet));
         }
     }
 };

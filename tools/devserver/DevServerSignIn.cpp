@@ -269,6 +269,12 @@ void SignInFeature::add() {
         send(s, packetId(PktType::SC_OnlineReward), onlineReport(*role));
     });
 
+    builtIn<pkt::CS_OnlineReward>(packetId(PktType::CS_OnlineReward),
+                                  [this, roleOfSession](Session& s, const pkt::CS_OnlineReward&) {
+                                      if (SignInRole* role = roleOfSession(s)) {
+                                          send(s, packetId(PktType::SC_OnlineReward), onlineReport(*role));
+                                      }
+                                  });
     builtIn<pkt::CS_SignUp>(
         packetId(PktType::CS_SignUp), [this, roleOfSession](Session& s, const pkt::CS_SignUp& r) {
             SignInRole* role = roleOfSession(s);
