@@ -82,7 +82,9 @@ class MainCityFeature final : public Feature {
     void changeAvatar(Session& s, const pkt::CS_ChangeAvatar& request);
     void changeFrame(Session& s, const pkt::C2S_ChangeAvatarBox& request);
     void lookPlayer(Session& s, const std::string& guid, bool robot);
-    bool owns(const Picture& picture) const { return picture.avatype == kVipPicture && vip() >= picture.viplevel; }
+    bool owns(const Picture& picture) const {
+        return picture.avatype == kVipPicture && vip() >= picture.viplevel;
+    }
     std::uint32_t vip() const { return characterTemplate().vip.level; }
 
     std::map<std::uint32_t, Picture> pictures_;
@@ -112,7 +114,8 @@ bool MainCityFeature::start() {
 void MainCityFeature::add() {
     builtIn<pkt::C2S_ChangeName>(packetId(PktType::C2S_ChangeName),
                                  [this](Session& s, const pkt::C2S_ChangeName& r) { rename(s, r); });
-    builtIn<pkt::CS_AvatarList>(packetId(PktType::CS_AvatarList), [this](Session& s, const pkt::CS_AvatarList&) {
+    builtIn<pkt::CS_AvatarList>(packetId(PktType::CS_AvatarList), [this](Session& s,
+                                                                         const pkt::CS_AvatarList&) {
         const RoleState* state = roleState(s);
         if (state == nullptr) {
             return;
@@ -130,23 +133,22 @@ void MainCityFeature::add() {
     builtIn<pkt::C2S_ChangeAvatarBox>(
         packetId(PktType::C2S_ChangeAvatarBox),
         [this](Session& s, const pkt::C2S_ChangeAvatarBox& r) { changeFrame(s, r); });
-    builtIn<pkt::CS_LookPlayer>(packetId(PktType::CS_LookPlayer), [this](Session& s, const pkt::CS_LookPlayer& r) {
-        lookPlayer(s, r.guid, r.robot);
-    });
-    builtIn<pkt::CS_KFLookPlayer>(packetId(PktType::CS_KFLookPlayer),
-                                  [this](Session& s, const pkt::CS_KFLookPlayer& r) {
-                                      lookPlayer(s, r.targetId, false);
-                                  });
+    builtIn<pkt::CS_LookPlayer>(
+        packetId(PktType::CS_LookPlayer),
+        [this](Session& s, const pkt::CS_LookPlayer& r) { lookPlayer(s, r.guid, r.robot); });
+    builtIn<pkt::CS_KFLookPlayer>(
+        packetId(PktType::CS_KFLookPlayer),
+        [this](Session& s, const pkt::CS_KFLookPlayer& r) { lookPlayer(s, r.targetId, false); });
     // Only servers ask each other for the counters; the client awaits nothing of it.
     takeQuietly(packetId(PktType::CS_PlayerAutoInc));
     // The skip awaits nothing: every guide position counts as done from now on.
-    builtIn<pkt::CS_SkipGuideData>(packetId(PktType::CS_SkipGuideData), [this](Session& s,
-                                                                             const pkt::CS_SkipGuideData&) {
-        if (Character* role = roleOf(s)) {
-            role->guide.assign(kGuideWords, ~std::uint32_t{0});
-            accounts().save();
-        }
-    });
+    builtIn<pkt::CS_SkipGuideData>(packetId(PktType::CS_SkipGuideData),
+                                   [this](Session& s, const pkt::CS_SkipGuideData&) {
+                                       if (Character* role = roleOf(s)) {
+                                           role->guide.assign(kGuideWords, ~std::uint32_t{0});
+                                           accounts().save();
+                                       }
+                                   });
 }
 
 void MainCityFeature::rename(Session& s, const pkt::C2S_ChangeName& request) {
@@ -171,7 +173,8 @@ void MainCityFeature::rename(Session& s, const pkt::C2S_ChangeName& request) {
         reply.ErrorTip = "钻石不足，请充值";
     } else {
         state.money[RewardType::liquan] -= price;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{RewardType::liquan, -price});
+        send(s, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{RewardType::liquan, -price});
         ++state.renames;
         send(s, packetId(PktType::SC_PlayerComData),
              pkt::SC_PlayerComData{"update", {{kRenamesSlot, "", state.renames}}});

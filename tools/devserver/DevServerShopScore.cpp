@@ -82,12 +82,14 @@ bool ShopScoreFeature::start() {
     return true;
 }
 
-pkt::FacShopItem ShopScoreFeature::stockOf(std::uint32_t guild, const std::string& role, std::uint32_t id) const {
+pkt::FacShopItem ShopScoreFeature::stockOf(std::uint32_t guild, const std::string& role,
+                                           std::uint32_t id) const {
     FactionShopSales& sales = featureState<FactionShopSales>();
     const FactionGoods& goods = goods_.at(id);
     const std::uint32_t sold = sales.byGuild[guild][id];
     const std::uint32_t bought = sales.byRole[role][id];
-    return {id, goods.maxnum > sold ? goods.maxnum - sold : 0, goods.maxbuy > bought ? goods.maxbuy - bought : 0};
+    return {id, goods.maxnum > sold ? goods.maxnum - sold : 0,
+            goods.maxbuy > bought ? goods.maxbuy - bought : 0};
 }
 
 void ShopScoreFeature::add() {
@@ -132,24 +134,27 @@ void ShopScoreFeature::add() {
                     ++sales.byRole[role->guid][request.itemid];
                     state.money[row.price.rewardType] -= row.price.count;
                     send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                         pkt::SC_PlayerMoneyModify{row.price.rewardType, -static_cast<double>(row.price.count)});
+                         pkt::SC_PlayerMoneyModify{row.price.rewardType,
+                                                   -static_cast<double>(row.price.count)});
                     grant(s, state, 0, {row.item}, 0);
                     reply = {0, request.itemid, stock.leftnum - 1, stock.myleftnum - 1};
                 }
             }
             send(s, packetId(PktType::SC_FactionShopBuyRet), reply);
         });
-    builtIn<pkt::CS_MarkItem>(packetId(PktType::CS_MarkItem), [this](Session& s, const pkt::CS_MarkItem& request) {
-        if (MarkedItems* marked = roleFeatureState<MarkedItems>(s)) {
-            if (request.flag != 0) {
-                marked->ids.insert(request.id);
-            } else {
-                marked->ids.erase(request.id);
+    builtIn<pkt::CS_MarkItem>(
+        packetId(PktType::CS_MarkItem), [this](Session& s, const pkt::CS_MarkItem& request) {
+            if (MarkedItems* marked = roleFeatureState<MarkedItems>(s)) {
+                if (request.flag != 0) {
+                    marked->ids.insert(request.id);
+                } else {
+                    marked->ids.erase(request.id);
+                }
+                send(s, packetId(PktType::SC_MarkItem), pkt::SC_MarkItem{request.flag, request.id});
             }
-            send(s, packetId(PktType::SC_MarkItem), pkt::SC_MarkItem{request.flag, request.id});
-        }
-    });
-    builtIn<pkt::CS_MarkItemList>(packetId(PktType::CS_MarkItemList), [this](Session& s, const pkt::CS_MarkItemList&) {
+        });
+    builtIn<pkt::CS_MarkItemList>(packetId(PktType::CS_MarkItemList), [this](Session& s,
+                                                                             const pkt::CS_MarkItemList&) {
         if (const MarkedItems* marked = roleFeatureState<MarkedItems>(s)) {
             send(s, packetId(PktType::SC_MarkItemList),
                  pkt::SC_MarkItemList{std::vector<std::uint32_t>(marked->ids.begin(), marked->ids.end())});
