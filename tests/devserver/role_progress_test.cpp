@@ -6,8 +6,8 @@
 #include "devserver/WireClient.h"
 
 #include "app/public/ArenaPacket.h"
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
 #include "app/public/FactionPacket.h"
@@ -71,8 +71,8 @@ struct Role {
 };
 
 TEST(RoleProgress, ExperienceClimbsTheLevelTableOneRowAtATimeWithItsStaminaAndEnergy) {
-    // From level 12 with no experience; `partnershengji` asks 500 for 13, 600 for 14, ... 1200 for 20, the top;
-    // each of these `levelup` rows brings 6 stamina and 3 energy.
+    // From level 12 with no experience; `partnershengji` asks 500 for 13, 600 for 14, ... 1200 for 20, the
+    // top; each of these `levelup` rows brings 6 stamina and 3 energy.
     struct Case {
         std::uint32_t exp;
         std::uint32_t level;
@@ -103,7 +103,9 @@ TEST(RoleProgress, ExperienceClimbsTheLevelTableOneRowAtATimeWithItsStaminaAndEn
         EXPECT_EQ(upgrade->exp, c.left) << "the bar shows the experience the role holds";
         if (levels > 0) {
             const std::vector<std::uint16_t> ids = role.game.ids();
-            const auto first = [&](std::uint16_t id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+            const auto first = [&](std::uint16_t id) {
+                return std::find(ids.begin(), ids.end(), id) - ids.begin();
+            };
             EXPECT_LT(first(packetId(PktType::S2C_PlayerAutoInc)), first(packetId(PktType::SC_LevelUp)))
                 << "the popup reads the counters with the level's gains already in";
             EXPECT_LT(first(packetId(PktType::SC_LevelUp)), first(packetId(PktType::S2C_PartnerUpgrade)))
@@ -115,7 +117,8 @@ TEST(RoleProgress, ExperienceClimbsTheLevelTableOneRowAtATimeWithItsStaminaAndEn
 TEST(RoleProgress, ACheckpointWinGivesTheExperienceItsResultShows) {
     Role role;
     ASSERT_TRUE(role.entered);
-    ASSERT_TRUE(role.ask(PktType::C2S_EnterDup, pkt::C2S_EnterDup{1, 101}, packetId(PktType::S2C_PartnerUpgrade)));
+    ASSERT_TRUE(
+        role.ask(PktType::C2S_EnterDup, pkt::C2S_EnterDup{1, 101}, packetId(PktType::S2C_PartnerUpgrade)));
     const auto result = role.game.last<pkt::S2C_DupResult>(packetId(PktType::S2C_DupResult));
     ASSERT_TRUE(result && result->WinFlag);
     EXPECT_GT(result->Exp, 0u);
@@ -140,7 +143,14 @@ TEST(RoleProgress, AnItemIsUsedByItsRowAndAUseThatCannotBeMadeIsRefusedWithCodeF
         {"stamina potion", 40100, 2, 0, 1, 80, 0, {{kStamina, 0, 25}}},
         {"energy potion", 40101, 1, 0, 1, 80, 0, {{kEnergy, 0, 10}}},
         {"three stamina pills at once", 40003, 3, 0, 3, 80, 0, {{kStamina, 0, 25}}},
-        {"a gift box", 40202, 1, 0, 1, 80, 0, {{RewardType::bind, 0, 8888}, {RewardType::commodity, 40100, 2}}},
+        {"a gift box",
+         40202,
+         1,
+         0,
+         1,
+         80,
+         0,
+         {{RewardType::bind, 0, 8888}, {RewardType::commodity, 40100, 2}}},
         {"a choose-one box's third entry", 40200, 1, 3, 1, 80, 0, {{RewardType::partner, 21002, 1}}},
         {"a choose-one box's empty entry", 40200, 1, 2, 1, 80, 5, {}},
         {"an item not held", 40100, 0, 0, 1, 80, 5, {}},
@@ -154,8 +164,8 @@ TEST(RoleProgress, AnItemIsUsedByItsRowAndAUseThatCannotBeMadeIsRefusedWithCodeF
         role.state().items[c.item] = c.held;
         role.state().stamina = c.staminaBefore;
         const devserver::RoleState before = role.state();
-        ASSERT_TRUE(role.ask(PktType::C2S_InventoryUseItem, pkt::CS_InventoryUseItem{c.item, c.selectpos, c.count, 0},
-                             kUseReply))
+        ASSERT_TRUE(role.ask(PktType::C2S_InventoryUseItem,
+                             pkt::CS_InventoryUseItem{c.item, c.selectpos, c.count, 0}, kUseReply))
             << c.what;
         const auto reply = role.game.last<pkt::SC_InventoryUseItemRet>(kUseReply);
         ASSERT_TRUE(reply) << c.what;
@@ -210,9 +220,11 @@ TEST(RoleProgress, AnArenaRankUpGivesTheDiamondsItsWindowShows) {
     ASSERT_TRUE(list && !list->List.empty());
     const pkt::ArenaPlayerInfo& best = list->List.front();
     const double diamonds = role.state().money[RewardType::liquan];
-    ASSERT_TRUE(role.ask(PktType::C2S_ArenaEnterBattle, pkt::C2S_ArenaEnterBattle{best.PlayerID, best.Robot, false},
+    ASSERT_TRUE(role.ask(PktType::C2S_ArenaEnterBattle,
+                         pkt::C2S_ArenaEnterBattle{best.PlayerID, best.Robot, false},
                          packetId(PktType::S2C_ArenaHighestRankReward)));
-    const auto cue = role.game.last<pkt::S2C_ArenaHighestRankReward>(packetId(PktType::S2C_ArenaHighestRankReward));
+    const auto cue =
+        role.game.last<pkt::S2C_ArenaHighestRankReward>(packetId(PktType::S2C_ArenaHighestRankReward));
     ASSERT_TRUE(cue);
     ASSERT_EQ(cue->Reward.size(), 1u);
     EXPECT_EQ(cue->Reward[0].RewardType, static_cast<std::uint32_t>(RewardType::liquan))
@@ -236,7 +248,8 @@ TEST(RoleProgress, ARecruitCountsForItsDailyTaskWhoseClaimGivesWhatItShows) {
     const std::uint32_t potions = role.state().items[40100];
     ASSERT_TRUE(role.ask(PktType::C2S_GetMissionCDReward, pkt::C2S_GetMissionCDReward{4, 1004},
                          packetId(PktType::S2C_GetMissionCDReward)));
-    const auto claimed = role.game.last<pkt::S2C_GetMissionCDReward>(packetId(PktType::S2C_GetMissionCDReward));
+    const auto claimed =
+        role.game.last<pkt::S2C_GetMissionCDReward>(packetId(PktType::S2C_GetMissionCDReward));
     ASSERT_TRUE(claimed);
     double shownCoins = 0;
     std::uint32_t shownPotions = 0;
@@ -261,12 +274,9 @@ TEST(RoleProgress, ARenameIsPricedByTheRenamesMadeAndRefusedWithTheReasonShown) 
         double diamondsAfter;
     };
     const Case cases[] = {
-        {"新名字", true, "", 500},
-        {"新名字", false, "该名字已被使用", 500},
-        {"", false, "请输入角色名", 500},
-        {"一二三四五六七八九十一二三", false, "角色名过长", 500},
-        {"第二个名字", true, "", 100},
-        {"第三个名字", false, "钻石不足，请充值", 100},
+        {"新名字", true, "", 500},        {"新名字", false, "该名字已被使用", 500},
+        {"", false, "请输入角色名", 500}, {"一二三四五六七八九十一二三", false, "角色名过长", 500},
+        {"第二个名字", true, "", 100},    {"第三个名字", false, "钻石不足，请充值", 100},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(role.ask(PktType::C2S_ChangeName, pkt::C2S_ChangeName{1, c.name}, kRenamed)) << c.name;
@@ -308,37 +318,46 @@ TEST(RoleProgress, TheRequestsOfTheRoleShopsAndDungeonsGetTheirAwaitedReplies) {
         return role.ask(request, msg, packetId(reply)) && role.game.count(packetId(reply)) > 0;
     };
     EXPECT_TRUE(answered(PktType::CS_AvatarList, pkt::CS_AvatarList{}, PktType::SC_AvatarListRet));
-    EXPECT_TRUE(answered(PktType::CS_ChangeAvatar, pkt::CS_ChangeAvatar{20001, 0}, PktType::SC_ChangeAvatarRet));
-    EXPECT_TRUE(answered(PktType::C2S_ChangeAvatarBox, pkt::C2S_ChangeAvatarBox{0}, PktType::S2C_ChangeAvatarBox));
+    EXPECT_TRUE(
+        answered(PktType::CS_ChangeAvatar, pkt::CS_ChangeAvatar{20001, 0}, PktType::SC_ChangeAvatarRet));
+    EXPECT_TRUE(
+        answered(PktType::C2S_ChangeAvatarBox, pkt::C2S_ChangeAvatarBox{0}, PktType::S2C_ChangeAvatarBox));
     EXPECT_EQ(role.game.last<pkt::S2C_ChangeAvatarBox>(packetId(PktType::S2C_ChangeAvatarBox))->Ret, 3u)
         << "the default frame is in use";
-    EXPECT_TRUE(answered(PktType::C2S_ChangeAvatarBox, pkt::C2S_ChangeAvatarBox{1}, PktType::S2C_ChangeAvatarBox));
+    EXPECT_TRUE(
+        answered(PktType::C2S_ChangeAvatarBox, pkt::C2S_ChangeAvatarBox{1}, PktType::S2C_ChangeAvatarBox));
     EXPECT_EQ(role.game.last<pkt::S2C_ChangeAvatarBox>(packetId(PktType::S2C_ChangeAvatarBox))->Ret, 2u)
         << "the VIP 1 frame waits for VIP 1";
     EXPECT_TRUE(answered(PktType::CS_LookPlayer, pkt::CS_LookPlayer{role.character().guid, false},
                          PktType::SC_LookPlayer));
     EXPECT_TRUE(answered(PktType::C2S_ChapterInfo, pkt::C2S_ChapterInfo{1, 11001}, PktType::S2C_ChapterInfo));
-    EXPECT_TRUE(
-        answered(PktType::C2S_GetCheckPointInfo, pkt::C2S_GetCheckPointInfo{1, 101}, PktType::S2C_GetCheckPointInfo));
+    EXPECT_TRUE(answered(PktType::C2S_GetCheckPointInfo, pkt::C2S_GetCheckPointInfo{1, 101},
+                         PktType::S2C_GetCheckPointInfo));
     EXPECT_TRUE(answered(PktType::C2S_GetFoeInvasionData, pkt::C2S_GetFoeInvasionData{},
                          PktType::S2C_GetFoeInvasionData));
-    EXPECT_TRUE(answered(PktType::CS_CommodityCompose, pkt::CS_CommodityCompose{1, 1}, PktType::SC_CommodityCompose));
+    EXPECT_TRUE(
+        answered(PktType::CS_CommodityCompose, pkt::CS_CommodityCompose{1, 1}, PktType::SC_CommodityCompose));
     const auto composed = role.game.last<pkt::SC_CommodityCompose>(packetId(PktType::SC_CommodityCompose));
     EXPECT_EQ(composed->err, 0);
     EXPECT_EQ(role.state().items[40008], 0u) << "the recipe's ten materials are spent";
     EXPECT_EQ(role.state().items[40011], made + composed->Rewards.at(0).count);
-    EXPECT_TRUE(answered(PktType::CS_JxItemDepose, pkt::CS_JxItemDepose{41002, 1}, PktType::SC_JxItemDeposeRet));
+    EXPECT_TRUE(
+        answered(PktType::CS_JxItemDepose, pkt::CS_JxItemDepose{41002, 1}, PktType::SC_JxItemDeposeRet));
     EXPECT_EQ(role.state().items[41002], 0u);
     EXPECT_TRUE(answered(PktType::C2S_OpenShop, pkt::CS_OpenShop{1}, PktType::S2C_OpenShop));
     EXPECT_TRUE(answered(PktType::CS_ShopBuyGoods, pkt::CS_ShopBuyGoods{1, 1}, PktType::SC_ShopBuyGoodsOk));
     EXPECT_TRUE(answered(PktType::CS_ShopRefresh, pkt::CS_ShopRefresh{1}, PktType::S2C_OpenShop));
     EXPECT_TRUE(answered(PktType::CS_ZYZJ_buy, pkt::CS_ZYZJ_buy{21001}, PktType::SC_ZYZJ_buyRet));
-    EXPECT_TRUE(answered(PktType::CS_MarketBuyAllGoods, pkt::CS_MarketBuyAllGoods{9}, PktType::SC_MarketBuyAllOk));
-    EXPECT_TRUE(answered(PktType::CS_FactionShopOpen, pkt::CS_FactionShopOpen{}, PktType::SC_FactionShopOpenRet));
-    EXPECT_EQ(role.game.last<pkt::SC_FactionShopOpenRet>(packetId(PktType::SC_FactionShopOpenRet))->errorcode, 1u)
+    EXPECT_TRUE(
+        answered(PktType::CS_MarketBuyAllGoods, pkt::CS_MarketBuyAllGoods{9}, PktType::SC_MarketBuyAllOk));
+    EXPECT_TRUE(
+        answered(PktType::CS_FactionShopOpen, pkt::CS_FactionShopOpen{}, PktType::SC_FactionShopOpenRet));
+    EXPECT_EQ(role.game.last<pkt::SC_FactionShopOpenRet>(packetId(PktType::SC_FactionShopOpenRet))->errorcode,
+              1u)
         << "no guild";
     EXPECT_TRUE(answered(PktType::CS_MarkItem, pkt::CS_MarkItem{1, 40100}, PktType::SC_MarkItem));
-    EXPECT_TRUE(answered(PktType::C2S_GetMissionCDData, pkt::C2S_GetMissionCDData{}, PktType::S2C_GetMissionCDData));
+    EXPECT_TRUE(
+        answered(PktType::C2S_GetMissionCDData, pkt::C2S_GetMissionCDData{}, PktType::S2C_GetMissionCDData));
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuideTable.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/LoginModule/LoginAutopilot.h"
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideManager.h"
+#include "app/ui/knight/LevelupUI.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -37,8 +40,13 @@ class GuideRoadTest : public LoginRoadFixture {
     GuideRoadTest() : LoginRoadFixture(TestClient::Phase::Login) {
         // The statistics a module sends go to this run's devserver, not to the run command's port.
         Config::get().deployment.statisticsEndpoint = server.httpBase() + "/stat/collect";
+        EventManager::registEvent(EVT::BATTLE_OVER,
+                                  EventHandler([this](const EventArgs&) { fighting = false; }), this);
     }
-    ~GuideRoadTest() override { LoginAutopilot::stop(); }
+    ~GuideRoadTest() override {
+        EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, this);
+        LoginAutopilot::stop();
+    }
 
     static bool within(const engine::Node* node, const engine::Node* root) {
         for (const engine::Node* at = node; at != nullptr; at = at->getParent()) {
@@ -51,6 +59,14 @@ class GuideRoadTest : public LoginRoadFixture {
     static std::string nameOf(const engine::Node& node) {
         const engine::Node* parent = node.getParent();
         return (parent != nullptr ? parent->getName() + "/" : std::string()) + node.getName();
+    }
+
+    std::string windowsOpen() {
+        std::string names;
+        for (const eUI id : client.order()) {
+            names += std::to_string(static_cast<int>(id)) + (client.isShown(id) ? " " : "(hidden) ");
+        }
+        return names;
     }
 
     std::string where() const {
@@ -123,11 +139,56 @@ class GuideRoadTest : public LoginRoadFixture {
             }
             return touchTarget(*filter);
         }
-        return true;
+        // A level-up popup no guide step points at is closed by a touch, once its first second is over.
+        if (auto popup = client.window<LevelupUI>(eUI::UI_LevelupUI);
+            popup && client.isShown(eUI::UI_LevelupUI) && GuideManager::get().currentRow() == 0) {
+            if (popupSince < 0) {
+                popupSince = engine::Clock::now();
+            } else if (engine::Clock::now() - popupSince > 1.2 && popup->getBtn() != nullptr) {
+                engine::ui::tap(*popup->getBtn());
+                popupSince = -1;
+            }
+            return true;
+        }
+        popupSince = -1;
+        if (fighting || GuideManager::get().currentRow() != 0 || client.isOpen(eUI::UI_BATTLE) ||
+            client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM) || client.isShown(eUI::UI_WAITINGLAYER) ||
+            PlayerData::get().getLevel() >= fightUntilLevel) {
+            return true;
+        }
+        // Nothing on screen waits for the player: the furthest main-line checkpoint open to the role is fought.
+        devserver::Session* session = server.latestSession(devserver::Side::Game);
+        devserver::Character* role = session != nullptr ? server.roleOf(*session) : nullptr;
+        if (role == nullptr) {
+            ADD_FAILURE() << "no role on the game side";
+            return false;
+        }
+        devserver::RoleState& state = server.stateOf(*role);
+        const devserver::DungeonRules rules = server.rulesFor(*role, state);
+        for (const std::uint32_t id : kCheckpoints) {
+            const devserver::DungeonCheckpoint* checkpoint = server.dungeonTables().checkpoint(id);
+            if (checkpoint != nullptr && rules.checkpointOpen(*checkpoint) && rules.attemptsLeft(*checkpoint) > 0 &&
+                PlayerData::get().getTiLi() >= checkpoint->stamina) {
+                fighting = ChapterMsg::reqEnterDup(1, id, checkpoint->stamina);
+                fights += fighting ? 1 : 0;
+                return fighting;
+            }
+        }
+        ADD_FAILURE() << "no checkpoint left to fight at level " << PlayerData::get().getLevel() << " with stamina "
+                      << PlayerData::get().getTiLi();
+        return false;
     }
+
+    // The main-line checkpoints, furthest first.
+    static constexpr std::uint32_t kCheckpoints[] = {203, 201, 103, 102, 101};
 
     std::set<std::int64_t> touched;
     double lastLook = -1;
+    double popupSince = -1;
+    // Checkpoints are fought while the level is below this.
+    std::int64_t fightUntilLevel = 0;
+    bool fighting = false;
+    std::size_t fights = 0;
 };
 
 TEST_F(GuideRoadTest, ANewAccountPlaysEveryGuideRowItMeetsByTouchingEachTarget) {
@@ -194,6 +255,73 @@ TEST_F(GuideRoadTest, ANewAccountPlaysEveryGuideRowItMeetsByTouchingEachTarget) 
         }
     }
     EXPECT_EQ(PlayerData::get().getLevel(), 2) << "the first win takes the character to level 2";
+
+    // The player fights on; the level-5 row (open the bag, use an item) starts when that level's popup is
+    // closed, and is played by touches like the others.
+    ASSERT_GE(rows.size(), 4U);
+    ASSERT_EQ(rows[3]->type, 2) << "a player-level row";
+    ASSERT_EQ(rows[3]->param, 5);
+    fightUntilLevel = 5;
+    const int usesBefore = server.countReceived(packetId(PktType::C2S_InventoryUseItem));
+    const auto levelRowDone = [&] {
+        const GuideManager& guide = GuideManager::get();
+        return guide.currentRow() == 0 &&
+               std::all_of(rows[3]->progress.begin(), rows[3]->progress.end(),
+                           [&](const gamedata::GuideStep& step) { return guide.getPosFlag(step.pos) != 0; });
+    };
+    lastPos = -1;
+    const bool levelRow = client.runUntil(
+        [&] {
+            if (!going || levelRowDone()) {
+                return true;
+            }
+            const gamedata::GuideStep* step = GuideManager::get().currentStep();
+            const std::int64_t pos = step != nullptr ? step->pos : 0;
+            if (pos != lastPos) {
+                lastPos = pos;
+                since = engine::Clock::now();
+            } else if (pos != 0 && engine::Clock::now() - since > kStepLimit) {
+                ADD_FAILURE() << where() << " stays on screen for " << kStepLimit << " s: the road is stuck";
+                going = false;
+                return true;
+            }
+            going = playOn();
+            return !going;
+        },
+        1200);
+    ASSERT_TRUE(levelRow) << where() << ": the level-5 row is not done (level "
+                          << PlayerData::get().getLevel() << ", " << fights << " fights, "
+                          << (fighting ? "in a fight" : "no fight") << ", windows " << windowsOpen() << ")";
+    ASSERT_TRUE(going);
+    EXPECT_EQ(PlayerData::get().getLevel(), 5) << "the experience of the fights climbs the level table";
+    for (const gamedata::GuideStep& step : rows[3]->progress) {
+        EXPECT_TRUE(touched.count(step.pos)) << "step " << step.pos << " was done by a touch on its target";
+    }
+    // The bag's first item is a count-chooser item: its window opens, and the player confirms one.
+    ASSERT_TRUE(client.runUntil([&] { return client.isShown(eUI::UI_QuickUseTypeOne); }, 10)) << windowsOpen();
+    const std::int64_t energy = PlayerData::get().getJingLi();
+    ASSERT_TRUE(client.tap("//Button_ok"));
+    ASSERT_TRUE(client.runUntil(
+        [&] { return server.countReceived(packetId(PktType::C2S_InventoryUseItem)) > usesBefore && idle(); }, 30))
+        << "the confirmed count is used";
+    const auto use = server.lastReceived<pkt::CS_InventoryUseItem>(packetId(PktType::C2S_InventoryUseItem));
+    ASSERT_TRUE(use);
+    devserver::Session* session = server.latestSession(devserver::Side::Game);
+    ASSERT_NE(session, nullptr);
+    const devserver::RoleState& held = *server.roleState(*session);
+    ASSERT_TRUE(client.runUntil(
+        [&] {
+            return InventoryData::get().GetItemCount(ItemShowType::nomalcom, use->defineid) ==
+                   static_cast<std::int64_t>(held.items.at(use->defineid));
+        },
+        5))
+        << "the bag shows what the server holds after the use";
+    ASSERT_EQ(use->defineid, 40002u) << "the energy pill leads the bag";
+    EXPECT_EQ(PlayerData::get().getJingLi(), energy + 10 * static_cast<std::int64_t>(use->usecount))
+        << "an energy pill gives 10 energy";
+    EXPECT_EQ(PlayerData::get().getJingLi(), static_cast<std::int64_t>(held.energy))
+        << "the energy the item gave is shown and held";
+    EXPECT_EQ(PlayerData::get().getTiLi(), static_cast<std::int64_t>(held.stamina));
     for (const auto& line : client.log().lines()) {
         EXPECT_NE(line.level, engine::log::Level::Error) << line.text;
     }
