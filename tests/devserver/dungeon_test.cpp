@@ -151,7 +151,7 @@ TEST_F(DungeonServerTest, AFightIsAnsweredWithTheUpdatesTheAttemptsTheResultAndT
     EXPECT_LT(at(kTimes), at(kResult));
     // The battle follows the result it plays out; only the experience comes after it, so that a level-up
     // popup waits for the battle window.
-    const std::uint16_t upgrade = packetId(PktType::S2C_PartnerUpgrade);
+    const std::uint16_t upgrade = packetId(PktType::S2C_InventoryPartnerList);
     EXPECT_EQ(at(kBattle) + 1, at(upgrade));
     EXPECT_EQ(game.ids().back(), upgrade);
 
@@ -317,7 +317,8 @@ TEST_F(DungeonServerTest, SweepsNeedThreeStarsAndTheSwitchAnswersRetCodeTen) {
     ASSERT_EQ(done.Reward.size(), 1u) << "no first drop in a sweep";
     EXPECT_EQ(done.Reward[0].DefineID, 40002u);
     EXPECT_LT(at(kTimes), at(kSweep));
-    EXPECT_EQ(game.ids().back(), packetId(PktType::S2C_PartnerUpgrade)) << "the experience follows the sweep";
+    EXPECT_EQ(game.ids().back(), packetId(PktType::S2C_InventoryPartnerList))
+        << "the experience follows the sweep";
     EXPECT_EQ(state().stamina, 68u);
 
     devserver::dungeon::setSweepRetries(server, 2);

@@ -33,6 +33,7 @@ using devserver::DevServer;
 
 constexpr std::uint16_t kTip = packetId(PktType::SC_PlayerChatRespone);
 constexpr std::uint16_t kUseReply = packetId(PktType::S2C_InventoryUseItemRet);
+constexpr std::uint16_t kHeroes = packetId(PktType::S2C_InventoryPartnerList);
 
 // The fixture account "hero001" (level 12, VIP 0) in the game, on a server of its own.
 struct Role {
@@ -91,16 +92,22 @@ TEST(RoleProgress, ExperienceClimbsTheLevelTableOneRowAtATimeWithItsStaminaAndEn
         const std::uint32_t stamina = role.state().stamina;
         const std::uint32_t energy = role.state().energy;
         role.server.gainExperience(role.session(), role.character(), c.exp);
-        ASSERT_TRUE(role.game.waitFor(packetId(PktType::S2C_PartnerUpgrade))) << c.exp;
+        ASSERT_TRUE(role.game.waitFor(kHeroes)) << c.exp;
         const auto levels = static_cast<std::uint32_t>(c.popups.size());
         EXPECT_EQ(role.character().level, c.level) << c.exp;
         EXPECT_EQ(role.state().exp, c.left) << c.exp;
         EXPECT_EQ(role.levelUps(), c.popups) << "one level-up per level passed, for " << c.exp;
         EXPECT_EQ(role.state().stamina, stamina + 6 * levels) << c.exp;
         EXPECT_EQ(role.state().energy, energy + 3 * levels) << c.exp;
-        const auto upgrade = role.game.last<pkt::SC_PartnerUpgrade>(packetId(PktType::S2C_PartnerUpgrade));
-        EXPECT_EQ(upgrade->level, c.level);
-        EXPECT_EQ(upgrade->exp, c.left) << "the bar shows the experience the role holds";
+        const auto record = role.game.last<pkt::SC_InventoryPartnerList>(kHeroes);
+        ASSERT_EQ(record->items.size(), 1u);
+        EXPECT_EQ(record->operate, "updateone");
+        EXPECT_EQ(record->items[0].uuid, role.server.heroesOf(role.character()).front().uuid)
+            << "the main hero";
+        EXPECT_EQ(record->items[0].level, c.level);
+        EXPECT_EQ(record->items[0].curexp, c.left) << "the bar shows the experience the role holds";
+        EXPECT_EQ(role.game.count(packetId(PktType::S2C_PartnerUpgrade)), 0)
+            << "no upgrade reply, which the growth window would take for its own";
         if (levels > 0) {
             const std::vector<std::uint16_t> ids = role.game.ids();
             const auto first = [&](std::uint16_t id) {
@@ -108,7 +115,7 @@ TEST(RoleProgress, ExperienceClimbsTheLevelTableOneRowAtATimeWithItsStaminaAndEn
             };
             EXPECT_LT(first(packetId(PktType::S2C_PlayerAutoInc)), first(packetId(PktType::SC_LevelUp)))
                 << "the popup reads the counters with the level's gains already in";
-            EXPECT_LT(first(packetId(PktType::SC_LevelUp)), first(packetId(PktType::S2C_PartnerUpgrade)))
+            EXPECT_LT(first(packetId(PktType::SC_LevelUp)), first(kHeroes))
                 << "the level-up comes while the client still holds the old level";
         }
     }
@@ -117,8 +124,7 @@ TEST(RoleProgress, ExperienceClimbsTheLevelTableOneRowAtATimeWithItsStaminaAndEn
 TEST(RoleProgress, ACheckpointWinGivesTheExperienceItsResultShows) {
     Role role;
     ASSERT_TRUE(role.entered);
-    ASSERT_TRUE(
-        role.ask(PktType::C2S_EnterDup, pkt::C2S_EnterDup{1, 101}, packetId(PktType::S2C_PartnerUpgrade)));
+    ASSERT_TRUE(role.ask(PktType::C2S_EnterDup, pkt::C2S_EnterDup{1, 101}, kHeroes));
     const auto result = role.game.last<pkt::S2C_DupResult>(packetId(PktType::S2C_DupResult));
     ASSERT_TRUE(result && result->WinFlag);
     EXPECT_GT(result->Exp, 0u);

@@ -215,7 +215,7 @@ class DevServer {
     bool pushLevelUp(std::uint32_t level);
     // Experience the role gained: the levels it reaches by `partnershengji` are taken one by one, each with
     // the stamina and energy of its `levelup` row, and pushed as the client's level-up road awaits them
-    // (the counters, `SC_LevelUp` per level, then the main hero's level and experience).
+    // (the counters, `SC_LevelUp` per level, then the main hero's record with its level and experience).
     void gainExperience(Session& session, Character& role, std::uint32_t exp);
     // The atlas reward of a camp and quality needs this many heroes instead of the table's threshold.
     void setAtlasNeed(std::uint32_t camp, std::uint32_t color, std::uint32_t need);

@@ -391,14 +391,16 @@ void DevServer::gainExperience(Session& session, Character& role, std::uint32_t 
         }
         accounts().save();
     }
-    // The main hero's upgrade carries the player's level and experience bar.
-    const std::string mainHero = heroesOf(role).front().uuid;
-    if (const auto grown = state.heroes.find(mainHero); grown != state.heroes.end()) {
+    // The main hero's record carries the player's level and experience bar. Not its upgrade reply: the
+    // hero growth window takes that one for the answer to its own request.
+    pkt::InventoryPartner mainHero = heroesOf(role).front();
+    if (const auto grown = state.heroes.find(mainHero.uuid); grown != state.heroes.end()) {
         grown->second.level = static_cast<std::uint8_t>(role.level);
         grown->second.curexp = state.exp;
+        mainHero = grown->second;
     }
-    send(session, packetId(PktType::S2C_PartnerUpgrade),
-         pkt::SC_PartnerUpgrade{mainHero, role.level, state.exp});
+    send(session, packetId(PktType::S2C_InventoryPartnerList),
+         pkt::SC_InventoryPartnerList{"updateone", {mainHero}});
 }
 
 }  // namespace devserver
