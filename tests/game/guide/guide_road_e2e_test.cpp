@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -104,6 +105,33 @@ class GuideRoadTest : public LoginRoadFixture {
         ADD_FAILURE() << where() << ": the touch at its target did not reach it; it was taken by "
                       << (others.empty() ? std::string("nothing") : others);
         return false;
+    }
+
+    // Plays on until `done`; `going` turns false (with a failure) once the road cannot go on, or when a guide
+    // step stays on screen past the step limit.
+    bool playUntil(const std::function<bool()>& done, double virtualSeconds, bool& going) {
+        std::int64_t lastPos = -1;
+        double since = engine::Clock::now();
+        return client.runUntil(
+            [&] {
+                if (!going || done()) {
+                    return true;
+                }
+                const gamedata::GuideStep* step = GuideManager::get().currentStep();
+                const std::int64_t pos = step != nullptr ? step->pos : 0;
+                if (pos != lastPos) {
+                    lastPos = pos;
+                    since = engine::Clock::now();
+                } else if (pos != 0 && engine::Clock::now() - since > kStepLimit) {
+                    ADD_FAILURE() << where() << " stays on screen for " << kStepLimit
+                                  << " s: the road is stuck";
+                    going = false;
+                    return true;
+                }
+                going = playOn();
+                return !going;
+            },
+            virtualSeconds);
     }
 
     // One look at the screen, done as a player would; false once the road cannot go on.
@@ -204,20 +232,13 @@ class GuideRoadTest : public LoginRoadFixture {
     bool playToLevel(std::int64_t level, double virtualSeconds) {
         fightUntilLevel = level;
         bool going = true;
-        const bool reached = client.runUntil(
+        const bool reached = playUntil(
             [&] {
-                if (!going) {
-                    return true;
-                }
-                if (PlayerData::get().getLevel() >= level && GuideManager::get().currentRow() == 0 &&
-                    !fighting && !client.isOpen(eUI::UI_BATTLE) && !client.isShown(eUI::UI_LevelupUI) &&
-                    !client.isShown(eUI::UI_WAITINGLAYER)) {
-                    return true;
-                }
-                going = playOn();
-                return !going;
+                return PlayerData::get().getLevel() >= level && GuideManager::get().currentRow() == 0 &&
+                       !fighting && !client.isOpen(eUI::UI_BATTLE) && !client.isShown(eUI::UI_LevelupUI) &&
+                       !client.isShown(eUI::UI_WAITINGLAYER);
             },
-            virtualSeconds);
+            virtualSeconds, going);
         return reached && going;
     }
 };
@@ -247,27 +268,7 @@ TEST_F(GuideRoadTest, ANewAccountPlaysEveryGuideRowItMeetsByTouchingEachTarget) 
     };
 
     bool going = true;
-    std::int64_t lastPos = -1;
-    double since = engine::Clock::now();
-    const bool finished = client.runUntil(
-        [&] {
-            if (!going || allDone()) {
-                return true;
-            }
-            const gamedata::GuideStep* step = GuideManager::get().currentStep();
-            const std::int64_t pos = step != nullptr ? step->pos : 0;
-            if (pos != lastPos) {
-                lastPos = pos;
-                since = engine::Clock::now();
-            } else if (pos != 0 && engine::Clock::now() - since > kStepLimit) {
-                ADD_FAILURE() << where() << " stays on screen for " << kStepLimit << " s: the road is stuck";
-                going = false;
-                return true;
-            }
-            going = playOn();
-            return !going;
-        },
-        600);
+    const bool finished = playUntil(allDone, 600, going);
     ASSERT_TRUE(finished) << where() << ": the guide rows of a new account are not all done";
     ASSERT_TRUE(going);
     ASSERT_TRUE(allDone());
@@ -300,26 +301,7 @@ TEST_F(GuideRoadTest, ANewAccountPlaysEveryGuideRowItMeetsByTouchingEachTarget) 
                std::all_of(rows[3]->progress.begin(), rows[3]->progress.end(),
                            [&](const gamedata::GuideStep& step) { return guide.getPosFlag(step.pos) != 0; });
     };
-    lastPos = -1;
-    const bool levelRow = client.runUntil(
-        [&] {
-            if (!going || levelRowDone()) {
-                return true;
-            }
-            const gamedata::GuideStep* step = GuideManager::get().currentStep();
-            const std::int64_t pos = step != nullptr ? step->pos : 0;
-            if (pos != lastPos) {
-                lastPos = pos;
-                since = engine::Clock::now();
-            } else if (pos != 0 && engine::Clock::now() - since > kStepLimit) {
-                ADD_FAILURE() << where() << " stays on screen for " << kStepLimit << " s: the road is stuck";
-                going = false;
-                return true;
-            }
-            going = playOn();
-            return !going;
-        },
-        1200);
+    const bool levelRow = playUntil(levelRowDone, 1200, going);
     ASSERT_TRUE(levelRow) << where() << ": the level-5 row is not done (level "
                           << PlayerData::get().getLevel() << ", " << fights << " fights, "
                           << (fighting ? "in a fight" : "no fight") << ", windows " << windowsOpen() << ")";
