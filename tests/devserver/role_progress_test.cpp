@@ -18,10 +18,14 @@
 #include "app/public/ShopPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
+#include "engine/base/SourceRoot.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -311,6 +315,38 @@ TEST(RoleProgress, ARenameIsPricedByTheRenamesMadeAndRefusedWithTheReasonShown) 
         }
     }
     EXPECT_TRUE(counted) << "the renames made travel in common-data slot 3";
+}
+
+TEST(RoleProgress, ADailySignInGivesTheRewardsOfItsDaysRow) {
+    Role role;
+    ASSERT_TRUE(enterFixtureAccount(role.server, role.game));
+    const auto data = role.game.last<pkt::SC_SignData>(packetId(PktType::SC_SignData));
+    ASSERT_TRUE(data && !data->list.empty());
+    const pkt::SignOneData normal = data->list.front();
+    ASSERT_EQ(normal.signtype, 1);
+    ASSERT_GT(normal.curtimes, normal.alreaydtimes) << "the fixture role may sign today";
+    const devserver::RoleState before = role.state();
+    ASSERT_TRUE(role.ask(PktType::CS_SignUp, pkt::CS_SignUp{1, normal.alreaydtimes, normal.curtimes},
+                         packetId(PktType::SC_SignUpOk)));
+    ASSERT_EQ(role.game.last<pkt::SC_SignUpOk>(packetId(PktType::SC_SignUpOk))->errorcode, 0u);
+    // The day's row of the sample table (`signenc`), the one the client's popup shows.
+    std::ifstream in(std::string(HG_SOURCE_ROOT) + "/data/signenc.json");
+    const nlohmann::json row = nlohmann::json::parse(in, nullptr, false)[std::to_string(normal.curtimes)];
+    const nlohmann::json rewards = row.value("1", nlohmann::json::array());
+    ASSERT_FALSE(rewards.empty());
+    for (const nlohmann::json& reward : rewards) {
+        const auto type = reward["enctype"].get<std::uint32_t>();
+        const auto id = reward["id"].get<std::uint32_t>();
+        const auto num = reward["num"].get<std::uint32_t>();
+        if (type == RewardType::commodity) {
+            const auto held = before.items.find(id);
+            EXPECT_EQ(role.state().items[id], (held == before.items.end() ? 0 : held->second) + num) << id;
+        } else {
+            const auto held = before.money.find(type);
+            EXPECT_DOUBLE_EQ(role.state().money[type], (held == before.money.end() ? 0 : held->second) + num)
+                << type;
+        }
+    }
 }
 
 // Requests that had no answer before: each gets the reply its sender awaits (or a tip where it is refused).
