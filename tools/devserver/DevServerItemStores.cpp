@@ -285,8 +285,9 @@ void ItemStoresFeature::add() {
         PktType::CS_CommodityCompose,
         std::function([this, folder](Session& session, Character& role, const pkt::CS_CommodityCompose& r) {
             const Json& recipes = ItemStoreTables::of(folder).recipes;
-            const Json* recipe =
-                r.defineid >= 1 && r.defineid <= recipes.size() ? &recipes[r.defineid - 1] : nullptr;
+            const Json* recipe = r.defineid >= 1 && static_cast<std::size_t>(r.defineid) <= recipes.size()
+                                     ? &recipes[r.defineid - 1]
+                                     : nullptr;
             RoleState& state = stateOf(role);
             const std::optional<DungeonReward> source =
                 recipe ? tripleOf(recipe->value("src", Json())) : std::nullopt;
