@@ -16,6 +16,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/SourceRoot.h"
@@ -347,6 +348,21 @@ TEST(RoleProgress, ADailySignInGivesTheRewardsOfItsDaysRow) {
                 << type;
         }
     }
+}
+
+TEST(RoleProgress, AMidasPrayGivesTheCoinsItsRecordShows) {
+    Role role;
+    ASSERT_TRUE(role.entered);
+    const double coins = role.state().money[RewardType::bind];
+    const double coupons = role.state().money[RewardType::unbind];
+    ASSERT_TRUE(role.ask(PktType::C2S_MidasTouchPray, pkt::C2S_MidasTouchPray{},
+                         packetId(PktType::S2C_MidasTouchPray)));
+    const auto pray = role.game.last<pkt::S2C_MidasTouchPray>(packetId(PktType::S2C_MidasTouchPray));
+    ASSERT_TRUE(pray);
+    ASSERT_EQ(pray->RetCode, 0u);
+    EXPECT_GT(pray->Record.Bind, 0u);
+    EXPECT_DOUBLE_EQ(role.state().money[RewardType::bind], coins + pray->Record.Bind);
+    EXPECT_DOUBLE_EQ(role.state().money[RewardType::unbind], coupons - pray->Record.Unbind);
 }
 
 // Requests that had no answer before: each gets the reply its sender awaits (or a tip where it is refused).
