@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include <algorithm>
 
 namespace {
@@ -66,15 +69,24 @@ TEST_F(ActivityGiftAnswersTest, AGoldTouchUseCostsItsTableRowUpToTheLastRow) {
         const auto reply = *game.last<pkt::S2C_MidasTouchPray>(kPray);
         EXPECT_EQ(reply.RetCode, c.retCode);
         EXPECT_EQ(coupons(), c.coupons - c.price);
+        // Money changes by type: the coupons paid, and the coins the record shows.
+        std::map<std::uint32_t, double> changes;
+        for (const engine::net::Frame& frame : game.frames()) {
+            pkt::SC_PlayerMoneyModify change;
+            std::string error;
+            if (frame.typeId == kMoney && engine::net::decodePayload(frame.payload, change, error)) {
+                changes[change.mtype] += change.change;
+            }
+        }
         if (c.price > 0) {
-            const auto paid = game.last<pkt::SC_PlayerMoneyModify>(kMoney);
-            ASSERT_TRUE(paid) << "the client is told of the coupons paid";
-            EXPECT_EQ(paid->mtype, static_cast<std::uint32_t>(RewardType::unbind));
-            EXPECT_EQ(paid->change, -static_cast<double>(c.price));
+            ASSERT_TRUE(changes.contains(RewardType::unbind)) << "the client is told of the coupons paid";
+            EXPECT_EQ(changes[RewardType::unbind], -static_cast<double>(c.price));
             EXPECT_EQ(reply.Record.Unbind, c.price);
         } else {
-            EXPECT_EQ(game.count(kMoney), 0);
+            EXPECT_FALSE(changes.contains(RewardType::unbind));
         }
+        EXPECT_EQ(changes[RewardType::bind], static_cast<double>(reply.Record.Bind))
+            << "the coins shown are given";
     }
 }
 

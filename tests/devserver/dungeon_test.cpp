@@ -149,7 +149,11 @@ TEST_F(DungeonServerTest, AFightIsAnsweredWithTheUpdatesTheAttemptsTheResultAndT
     EXPECT_LT(at(money), at(kTimes));
     EXPECT_LT(at(items), at(kTimes));
     EXPECT_LT(at(kTimes), at(kResult));
-    EXPECT_EQ(game.ids().back(), kBattle) << "the battle comes last, after the result it plays out";
+    // The battle follows the result it plays out; only the experience comes after it, so that a level-up
+    // popup waits for the battle window.
+    const std::uint16_t upgrade = packetId(PktType::S2C_InventoryPartnerList);
+    EXPECT_EQ(at(kBattle) + 1, at(upgrade));
+    EXPECT_EQ(game.ids().back(), upgrade);
 
     // Level 12, 6 stamina: the gains the info panel shows; the first victory adds its first drop.
     const auto result = game.last<pkt::S2C_DupResult>(kResult);
@@ -313,7 +317,8 @@ TEST_F(DungeonServerTest, SweepsNeedThreeStarsAndTheSwitchAnswersRetCodeTen) {
     ASSERT_EQ(done.Reward.size(), 1u) << "no first drop in a sweep";
     EXPECT_EQ(done.Reward[0].DefineID, 40002u);
     EXPECT_LT(at(kTimes), at(kSweep));
-    EXPECT_EQ(game.ids().back(), kSweep);
+    EXPECT_EQ(game.ids().back(), packetId(PktType::S2C_InventoryPartnerList))
+        << "the experience follows the sweep";
     EXPECT_EQ(state().stamina, 68u);
 
     devserver::dungeon::setSweepRetries(server, 2);

@@ -3,6 +3,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/PacketRouteTable.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,7 @@ const KnownRoute kKnownRoutes[] = {
     {"LegionWarInfo", packetId(PktType::CS_FactionPvp_GetFormation)},
     {"Lineup", packetId(PktType::C2S_FormationOperatePacket)},
     {"Lucky", packetId(PktType::CS_LuckyDrawDataList)},
+    {"MainCity", packetId(PktType::C2S_ChangeName)},
     {"Midas", packetId(PktType::C2S_MidasTouchPray)},
     {"Mine", packetId(PktType::CS_SMMine)},
     {"Mirror", packetId(PktType::CS_MirrorCost)},
@@ -86,6 +90,7 @@ const KnownRoute kKnownRoutes[] = {
     {"SignIn", packetId(PktType::CS_SignUp)},
     {"SoulTool", packetId(PktType::CS_SoulToolQiangHua)},
     {"SoulWp", packetId(PktType::CS_SoulWpQianghua)},
+    {"ShopScore", packetId(PktType::CS_FactionShopOpen)},
     {"Store", packetId(PktType::CS_OpenStore)},
     {"TeQuan", packetId(PktType::CS_TeQuanActiveData)},
     {"TeamBattle", packetId(PktType::CS_GetTeam)},
@@ -116,6 +121,33 @@ TEST(DevServerFeatures, EveryFeatureIsAddedAndAnswersItsKnownMessage) {
     EXPECT_EQ(server.routeOwner(packetId(EScriptPacketType::EPacket_CS_LoginGame)), "core");
     // The start also checks every DevServer<Name>.cpp of the build against the added features.
     EXPECT_TRUE(server.start());
+}
+
+// Every request of the client's route table has an answer on the devserver, or is one the client sends
+// without awaiting anything, which the server takes quietly; an unanswered request would leave the client's
+// waiting layer up until the connection is dropped.
+TEST(DevServerFeatures, EveryRequestTheClientCanSendIsAnsweredOrTakenAsAwaitingNothing) {
+    DevServer server;
+    std::set<std::uint16_t> requests;
+    std::string quiet;
+    std::size_t quietCount = 0;
+    for (const PacketRoute& route : packetRouteTable::kPacketRoutes) {
+        if (route.direction != PacketDirection::ClientToServer || !requests.insert(route.id).second) {
+            continue;
+        }
+        if (server.routeOwner(route.id).empty()) {
+            ADD_FAILURE() << route.schema << " (" << packetLabel(route.id) << ") is left unanswered";
+        } else if (server.quietRequests().contains(route.id)) {
+            quiet += (quiet.empty() ? "" : ", ") + std::string(route.schema);
+            ++quietCount;
+        }
+    }
+    ASSERT_FALSE(requests.empty()) << "the route table lists the client's requests";
+    for (const std::uint16_t id : server.quietRequests()) {
+        EXPECT_TRUE(requests.contains(id)) << packetLabel(id) << " is taken quietly but is no client request";
+    }
+    std::cout << "requests the client can send: " << requests.size()
+              << "; answered: " << requests.size() - quietCount << "; awaiting nothing: " << quiet << "\n";
 }
 
 TEST(DevServerFeatures, NoTwoFeaturesAnswerOneMessage) {

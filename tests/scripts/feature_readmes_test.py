@@ -39,6 +39,7 @@ TREE = {
             PacketRoute{"M", "CS_Unanswered", ClientToServer, 602},
             PacketRoute{"M", "CS_Commented", ClientToServer, 606},
             PacketRoute{"M", "CS_AfterString", ClientToServer, 607},
+            PacketRoute{"M", "CS_Quiet", ClientToServer, 608},
             PacketRoute{"M", "SC_Foo", ServerToClient, 603},
             PacketRoute{"M", "SC_Lambda", ServerToClient, 604},
             PacketRoute{"M", "SC_Template", ServerToClient, 605},
@@ -75,6 +76,7 @@ TREE = {
             SendGamePacket(pkt::CS_Foo{}, awaits<pkt::SC_Foo>);
             SendGamePacket(pkt::CS_Shared{});
             SendGamePacket(pkt::CS_Unanswered{});
+            SendGamePacket(pkt::CS_Quiet{});
             // SendGamePacket(pkt::CS_Commented{});
             /* SendGamePacket(pkt::CS_Commented{}); */
             const char* url = "http://host/"; SendGamePacket(pkt::CS_AfterString{});
@@ -91,6 +93,7 @@ TREE = {
         void FooFeature::add() {
             builtIn<pkt::CS_Foo>(packetId(PktType::CS_Foo), handler);
             addRoute(packetId(PktType::CS_Shared), other);
+            takeQuietly(packetId(PktType::CS_Quiet));
         }
         """,
     "tests/game/foosuite/foo_window_test.cpp": '#include "app/ui/foo/FooUI.h"\n',
@@ -131,9 +134,10 @@ class FeatureReadmes(unittest.TestCase):
             "| `FooUI` | `UI_Foo` (20001), `UI_FooTwo` (20002) |",
             "| `FooUnlistedUI` | no registry row |",
             "Handles: `SC_Foo`, `SC_Lambda`, `SC_Template`",
-            "Sends: `CS_AfterString`, `CS_Foo`, `CS_Shared`, `CS_Unanswered`",
+            "Sends: `CS_AfterString`, `CS_Foo`, `CS_Quiet`, `CS_Shared`, `CS_Unanswered`",
             "Config tables: `bar_rows`, `foo_table`, `named`, `wrapped`",
             "- `DevServerFoo.cpp`: `CS_Foo`, `CS_Shared`",
+            "- taken without an answer (the client awaits none): `CS_Quiet`",
             "- not answered: `CS_AfterString`, `CS_Unanswered`",
             "- `tests/game/foosuite/`: `foo_window_test.cpp`",
             "- `tests/game/road/`\n",

@@ -42,6 +42,8 @@ using engine::net::Frame;
 constexpr const char* kHost = "127.0.0.1";
 // The stamina counter of `S2C_PlayerAutoInc`.
 constexpr std::uint32_t kStaminaCounter = RewardType::stamina;
+// The common-data slot of the renames made (`PlayerChangeNameTime`).
+constexpr std::uint32_t kRenamesSlot = 3;
 // Longest role name the server takes, in characters.
 constexpr std::size_t kMaxRoleName = 12;
 
@@ -649,6 +651,11 @@ void DevServer::addRoute(std::uint16_t typeId, Handler handler) {
     builtIns_[typeId] = std::move(handler);
 }
 
+void DevServer::takeQuietly(std::uint16_t typeId) {
+    quiet_.insert(typeId);
+    addRoute(typeId, [](Session&, const Frame&) {});
+}
+
 void DevServer::noteConflict(const std::string& route, const std::string& owner) {
     engine::log::error("devserver: {} answers {}, which {} answers already; its answer is left out", adding_,
                        route, owner);
@@ -992,7 +999,8 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     init.job = static_cast<std::uint8_t>(role.job);
     init.ostime = now;
     init.guide = template_.guide;
-    init.avatarbox = template_.avatarbox;
+    init.avatarbox = state.avatarbox;
+    init.specialavatar = state.specialavatar;
     init.starttime = now - 3 * 24 * 3600;
     send(session, packetId(PktType::S2C_InitData), init);
     pkt::SC_InitGuideData guide;
@@ -1008,6 +1016,8 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     for (auto& counter : counters.AutoIncList) {
         if (counter.oritype == kStaminaCounter) {
             counter.curcount = state.stamina;
+        } else if (counter.oritype == RewardType::jingli) {
+            counter.curcount = state.energy;
         }
         if (counter.recoverutc == 0 && counter.recovertime > 0) {
             counter.recoverutc = now + counter.recovertime;
@@ -1015,7 +1025,11 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     }
     send(session, packetId(PktType::S2C_PlayerAutoInc), counters);
     send(session, packetId(PktType::SC_VipLevelAnsEnterGame), template_.vip);
-    send(session, packetId(PktType::SC_PlayerComData), template_.comData);
+    pkt::SC_PlayerComData comData = template_.comData;
+    if (state.renames > 0) {
+        comData.datalist.push_back({kRenamesSlot, "", state.renames});
+    }
+    send(session, packetId(PktType::SC_PlayerComData), comData);
     pkt::SC_InventoryList items;
     items.operate = "updateall";
     for (const auto& [defineid, count] : state.items) {

@@ -90,8 +90,16 @@ struct RoleState {
     std::map<std::uint32_t, double> money;
     // Stackable item -> count.
     std::map<std::uint32_t, std::uint32_t> items;
-    // The stamina counter (`oritype` 11).
+    // The stamina and energy counters (`oritype` 11 and 12).
     std::uint32_t stamina = 0;
+    std::uint32_t energy = 0;
+    // Experience towards the next player level (the main hero's `curexp`).
+    std::uint32_t exp = 0;
+    // Renames made so far (common-data slot 3), the avatar frame and the picture shown instead of the face
+    // (0 for the face).
+    std::uint32_t renames = 0;
+    std::uint32_t avatarbox = 0;
+    std::uint32_t specialavatar = 0;
     DungeonProgress dungeon;
     std::optional<pkt::SC_BattleReply> lastBattle;
     // Lineup, battle order, god blessings and claimed atlas rewards.
@@ -212,6 +220,10 @@ class DevServer {
     // `SC_LevelUp` to the newest game connection; a level above the role's also raises the role and sends the
     // main hero's upgrade after it. False without a role there.
     bool pushLevelUp(std::uint32_t level);
+    // Experience the role gained: the levels it reaches by `partnershengji` are taken one by one, each with
+    // the stamina and energy of its `levelup` row, and pushed as the client's level-up road awaits them
+    // (the counters, `SC_LevelUp` per level, then the main hero's record with its level and experience).
+    void gainExperience(Session& session, Character& role, std::uint32_t exp);
     // The atlas reward of a camp and quality needs this many heroes instead of the table's threshold.
     void setAtlasNeed(std::uint32_t camp, std::uint32_t color, std::uint32_t need);
 
@@ -288,7 +300,9 @@ class DevServer {
     RoleState& stateOf(const Character& role);
     // The role's state when it has one (null before its first login or fight).
     const RoleState* knownStateOf(const std::string& guid) const;
-    // Stamina, money and items of a grant, pushed to the client as the player's updates.
+    // What a request spends and gains, kept in the role's state and pushed to the client as the player's
+    // updates: the stamina spent, then money, items, stamina, energy and experience (with its level-ups).
+    // Every answer that announces a gain goes through it, so that the answer shows what the state holds.
     void grant(Session& session, RoleState& state, std::uint32_t staminaSpent,
                const std::vector<DungeonReward>& rewards, double coins);
     // A refusal the client shows as a tip; it also ends the client's wait for the reply.
@@ -318,6 +332,10 @@ class DevServer {
     // The built-in answer to a message type, owned by the feature being added. A type that an answer already
     // owns is a conflict: logged, the first answer kept, and start fails.
     void addRoute(std::uint16_t typeId, Handler handler);
+    // A request the client sends without awaiting anything: taken without an answer, owned like a route.
+    void takeQuietly(std::uint16_t typeId);
+    // The types taken so; every other owned request is answered.
+    const std::set<std::uint16_t>& quietRequests() const { return quiet_; }
     // Frames of schema S (undecodable ones are logged and dropped).
     template <engine::net::Schema S>
     void builtIn(std::uint16_t typeId, std::function<void(Session&, const S&)> handler);
@@ -418,6 +436,7 @@ class DevServer {
     std::map<std::uint16_t, Handler> handlers_;
     std::map<std::uint16_t, Handler> builtIns_;
     std::map<std::uint16_t, std::string> owners_;
+    std::set<std::uint16_t> quiet_;
     std::map<std::uint16_t, std::vector<std::pair<std::string, Claim>>> claims_;
     std::vector<RouteConflict> conflicts_;
     std::vector<FeatureSlot> features_;

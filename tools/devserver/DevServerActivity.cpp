@@ -10,6 +10,7 @@
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
@@ -19,12 +20,20 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace devserver {
 namespace {
+
+// The one gift code of the server, good once per role for diamonds.
+constexpr std::string_view kGiftCode = "DEVGIFT";
+constexpr std::uint32_t kGiftCodeDiamonds = 100;
 
 constexpr std::uint8_t kCentre = 1;
 // `ActivityType` values the rules tell apart.
@@ -138,7 +147,33 @@ class ActivityFeature final : public Feature {
 
 }  // namespace
 
+// The gift codes a role redeemed.
+struct UsedGiftCodes {
+    std::set<std::string> codes;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UsedGiftCodes, codes)
+
 void ActivityFeature::add() {
+    // A gift code awaits nothing; the server's answer is the gift and its reward show, or a tip.
+    builtIn<pkt::CS_LiPinMaGetEnc>(
+        packetId(PktType::CS_LiPinMaGetEnc), [this](Session& s, const pkt::CS_LiPinMaGetEnc& request) {
+            RoleState* state = roleState(s);
+            UsedGiftCodes* used = roleFeatureState<UsedGiftCodes>(s);
+            if (state == nullptr || used == nullptr) {
+                return;
+            }
+            if (request.code != kGiftCode) {
+                refuse(s, "礼品码无效");
+                return;
+            }
+            if (!used->codes.insert(request.code).second) {
+                refuse(s, "礼品码已使用");
+                return;
+            }
+            grant(s, *state, 0, {DungeonReward{RewardType::liquan, 0, kGiftCodeDiamonds}}, 0);
+            send(s, packetId(PktType::SC_RewardShow),
+                 pkt::SC_RewardShow{{{RewardType::liquan, 0, kGiftCodeDiamonds}}});
+        });
     const auto roleOfSession = [this](Session& session) -> ActivityRole* {
         const Character* character = roleOf(session);
         if (character == nullptr) {

@@ -6,7 +6,7 @@
 //   role and the three ranks below (ranks 1 to 22 for a role in the top 19);
 // - a challenge costs 2 energy; one outside the last list sent is refused with `S2C_ArenaBattleInValid`;
 //   a played challenge is won (unless a test says otherwise) and a win against a better rank swaps the two;
-//   a new best rank is pushed with coupons for every place gained, and the numeric attribute follows;
+//   a new best rank is pushed with diamonds for every place gained, and the numeric attribute follows;
 // - a sweep fights a worse rank and is won, with prestige, money, experience and a card;
 // - the boss has three lives; each fight takes the fixture's damage, a lost life rests the boss, and the
 //   damage ranking is the fixture's rivals with every role that fought.
@@ -14,6 +14,7 @@
 #include "devserver/DevServerArena.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
@@ -134,11 +135,6 @@ void ArenaFeature::add() {
             found->second.rank =
                 number(state.fixture, "startRank", 1000) + static_cast<std::uint32_t>(state.roles.size() - 1);
             found->second.best = found->second.rank;
-            for (const pkt::AutoIncValue& counter : characterTemplate().counters.AutoIncList) {
-                if (counter.oritype == kEnergyCounter) {
-                    found->second.energy = counter.curcount;
-                }
-            }
         }
         return {role, &found->second};
     };
@@ -180,23 +176,13 @@ void ArenaFeature::add() {
         entry.Model = models.empty() ? 0 : models[rank % models.size()].get<std::uint32_t>();
         return entry;
     };
-    const auto pushEnergy = [this](Session& session, const ArenaRole& arena) {
-        pushCounter(*this, session, kEnergyCounter, arena.energy);
-    };
     const auto pay = [this](Session& session, const Character& role,
                             const std::vector<pkt::ArenaRewardItem>& rewards) {
-        RoleState& state = stateOf(role);
+        std::vector<DungeonReward> given;
         for (const pkt::ArenaRewardItem& reward : rewards) {
-            if (reward.RewardType == RewardType::commodity) {
-                const std::uint32_t count = state.items[reward.DefineID] += reward.Count;
-                send(session, packetId(PktType::S2C_InventoryList),
-                     pkt::SC_InventoryList{"updateone", {{reward.DefineID, count, 0}}});
-                continue;
-            }
-            state.money[reward.RewardType] += reward.Count;
-            send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{reward.RewardType, static_cast<double>(reward.Count)});
+            given.push_back({reward.RewardType, reward.DefineID, reward.Count});
         }
+        grant(session, stateOf(role), 0, given, 0);
     };
     const auto rewardsOf = [](const nlohmann::json& amounts) {
         std::vector<pkt::ArenaRewardItem> rewards;
@@ -253,13 +239,15 @@ void ArenaFeature::add() {
                 send(s, packetId(PktType::S2C_ArenaBattleInValid), pkt::S2C_ArenaBattleInValid{});
                 return;
             }
-            if (arena->energy < kFightCost || (request.CleanUp && target < arena->rank)) {
-                reply.errorcode = arena->energy < kFightCost ? 1 : 2;
+            RoleState& held = stateOf(*role);
+            if (held.energy < kFightCost || (request.CleanUp && target < arena->rank)) {
+                reply.errorcode = held.energy < kFightCost ? 1 : 2;
                 send(s, packetId(PktType::S2C_ArenaEnterBattle), reply);
                 return;
             }
-            arena->energy -= kFightCost;
-            pushEnergy(s, *arena);
+            held.energy -= kFightCost;
+            pushCounter(*this, s, kEnergyCounter, held.energy);
+            countTask(*this, s, TaskKind::Arena);
             if (request.CleanUp) {
                 reply.WinFlag = 1;
                 reply.Reward = rewardsOf(state.fixture.value("sweepReward", nlohmann::json::object()));
@@ -293,9 +281,10 @@ void ArenaFeature::add() {
                 pkt::S2C_ArenaHighestRankReward cue;
                 cue.OrgHighestRank = arena->best;
                 cue.NewHighestRank = arena->rank;
+                // The rank-up window names its reward diamonds.
                 cue.Reward.push_back(
-                    {static_cast<std::uint32_t>(RewardType::unbind), 0,
-                     (arena->best - arena->rank) * number(state.fixture, "couponsPerPlaceGained")});
+                    {static_cast<std::uint32_t>(RewardType::liquan), 0,
+                     (arena->best - arena->rank) * number(state.fixture, "diamondsPerPlaceGained")});
                 arena->best = arena->rank;
                 pay(s, *role, cue.Reward);
                 send(s, packetId(PktType::S2C_ArenaHighestRankReward), cue);

@@ -22,7 +22,6 @@ class DevServer;
 struct ArenaRole {
     std::uint32_t rank = 0;
     std::uint32_t best = 0;
-    std::uint32_t energy = 0;
     // The ranks of the last challenge list the role was sent: a challenge outside it is refused.
     std::set<std::uint32_t> listed;
     double bossHurt = 0;

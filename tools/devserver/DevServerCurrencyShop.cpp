@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -143,6 +145,46 @@ void CurrencyShopFeature::add() {
                    send(session, packetId(PktType::SC_MarketBuyOk),
                         pkt::SC_MarketBuyOk{request.shoptype, goods->id, goods->daily - bought});
                }));
+    // Every goods left of the shop at once, or nothing when the balance does not cover them all (`ret` 1).
+    served(
+        PktType::CS_MarketBuyAllGoods,
+        std::function<void(
+            Session&, const pkt::CS_MarketBuyAllGoods&)>([this](Session& session,
+                                                                const pkt::CS_MarketBuyAllGoods& request) {
+            RoleState* state = roleState(session);
+            ShopPurchases* purchases = roleFeatureState<ShopPurchases>(session);
+            if (state == nullptr || purchases == nullptr) {
+                return;
+            }
+            std::map<std::uint32_t, std::uint32_t>& bought = purchases->bought[request.shoptype];
+            double cost = 0;
+            std::vector<std::pair<const ShopGoods*, std::uint32_t>> left;
+            for (const ShopGoods& one : kArenaGoods) {
+                const ShopGoods* goods = goodsOf(request.shoptype, one.id);
+                if (goods != nullptr && goods->daily > bought[goods->id]) {
+                    left.emplace_back(goods, goods->daily - bought[goods->id]);
+                    cost += static_cast<double>(goods->price) * left.back().second;
+                }
+            }
+            if (left.empty() || state->money[kPrestige] < cost) {
+                send(session, packetId(PktType::SC_MarketBuyAllOk),
+                     pkt::SC_MarketBuyAllOk{request.shoptype, 1});
+                return;
+            }
+            state->money[kPrestige] -= cost;
+            send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                 pkt::SC_PlayerMoneyModify{kPrestige, -cost});
+            std::vector<DungeonReward> gained;
+            for (const auto& [goods, count] : left) {
+                bought[goods->id] += count;
+                gained.push_back({RewardType::commodity, goods->item, goods->num * count});
+                send(session, packetId(PktType::SC_ShopDataUpdateOneShopOneGoods),
+                     pkt::SC_ShopDataUpdateOneShopOneGoods{request.shoptype, 0, goods->id, bought[goods->id],
+                                                           bought[goods->id]});
+            }
+            grant(session, *state, 0, gained, 0);
+            send(session, packetId(PktType::SC_MarketBuyAllOk), pkt::SC_MarketBuyAllOk{request.shoptype, 0});
+        }));
 }
 
 }  // namespace devserver

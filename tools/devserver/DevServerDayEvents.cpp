@@ -3,6 +3,8 @@
 // progress, every offer on sale to its `param2` buyers), the weekend recharge and the roulette records. The
 // opening event's days come from the client's `day7` table. State is kept per role guid for the server's run.
 
+#include "devserver/DevServerDayEvents.h"
+
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
@@ -305,6 +307,23 @@ pkt::SC_Day7Data day7Data(const DayEventsRole& role, const nlohmann::json& day7)
     return data;
 }
 
+// The role's day events, started at its first use; null without a role.
+DayEventsRole* dayEventsRoleOf(DevServer& server, const Session& s) {
+    const Character* character = server.roleOf(s);
+    if (character == nullptr) {
+        return nullptr;
+    }
+    DayEventsState& state = server.featureState<DayEventsState>();
+    if (!state.tables) {
+        state.tables = loadDayEventsTables(server.dataFolder(), server.options().fixtures);
+    }
+    DayEventsRole& role = state.roles[character->guid];
+    if (!role.started) {
+        startDayEventsRole(role, *state.tables);
+    }
+    return &role;
+}
+
 class DayEventsFeature final : public Feature {
   public:
     using Feature::Feature;
@@ -320,23 +339,7 @@ void DayEventsFeature::add() {
                                   [this](Session& s, const pkt::CS_ActivityGetEnc& request) {
                                       return answerFestivalClaim(s, request);
                                   });
-    const std::string folder = dataFolder();
-    const std::string fixtures = options().fixtures;
-    const auto roleFor = [this, folder, fixtures](Session& s) -> DayEventsRole* {
-        const Character* character = roleOf(s);
-        if (character == nullptr) {
-            return nullptr;
-        }
-        DayEventsState& state = featureState<DayEventsState>();
-        if (!state.tables) {
-            state.tables = loadDayEventsTables(folder, fixtures);
-        }
-        DayEventsRole& role = state.roles[character->guid];
-        if (!role.started) {
-            startDayEventsRole(role, *state.tables);
-        }
-        return &role;
-    };
+    const auto roleFor = [this](Session& s) { return dayEventsRoleOf(*this, s); };
     const auto pay = [this](Session& s, std::uint32_t type, double amount) {
         RoleState* wallet = roleState(s);
         if (wallet == nullptr || wallet->money[type] < amount) {
@@ -367,6 +370,17 @@ void DayEventsFeature::add() {
         send(s, packetId(PktType::SC_WeekendSign), pkt::SC_WeekendSign{role->charge, role->signlist});
     });
 
+    builtIn<pkt::C2S_GetMissionCDData>(
+        packetId(PktType::C2S_GetMissionCDData),
+        [this, roleFor](Session& s, const pkt::C2S_GetMissionCDData&) {
+            const Character* character = roleOf(s);
+            if (DayEventsRole* role = roleFor(s)) {
+                const nlohmann::json missions =
+                    featureState<DayEventsState>().tables->start.value("missions", nlohmann::json::object());
+                send(s, packetId(PktType::S2C_GetMissionCDData),
+                     missionData(*role, missions.value("level", character->level)));
+            }
+        });
     builtIn<
         pkt::
             C2S_GetMissionCDReward>(packetId(PktType::C2S_GetMissionCDReward), [this, roleFor](
@@ -389,6 +403,16 @@ void DayEventsFeature::add() {
         pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID, {}};
         if (const auto found = rewards.find(r.DefineID); found != rewards.end()) {
             reply.Reward = found->second;
+        }
+        // What the reply shows is given; the score is the task list's own and counted below.
+        std::vector<DungeonReward> given;
+        for (const pkt::MissionCDRewardItem& item : reply.Reward) {
+            if (item.RewardType != kScoreReward) {
+                given.push_back({item.RewardType, item.DefineID, item.Count});
+            }
+        }
+        if (RoleState* wallet = roleState(s)) {
+            grant(s, *wallet, 0, given, 0);
         }
         send(s, packetId(PktType::S2C_GetMissionCDReward), reply);
         const auto score = std::find_if(
@@ -660,6 +684,30 @@ bool DayEventsFeature::answerFestivalClaim(Session& s, const pkt::CS_ActivityGet
     }
     send(s, packetId(PktType::SC_ActivityGetEncRet), reply);
     return true;
+}
+
+void countTask(DevServer& server, const Session& session, std::uint32_t missionType, std::uint32_t times) {
+    DayEventsRole* role = dayEventsRoleOf(server, session);
+    if (role == nullptr || times == 0) {
+        return;
+    }
+    const DayEventsTables& tables = *server.featureState<DayEventsState>().tables;
+    for (auto& [id, task] : role->tasks) {
+        const auto row = tables.missions.find(id);
+        if (task.type != missionType || task.state != 1 || row == tables.missions.end()) {
+            continue;
+        }
+        if (task.param.empty()) {
+            task.param.push_back(0);
+        }
+        const std::uint32_t goal = row->second.value("Param1", 0u);
+        task.param.front() = std::min(task.param.front() + times, std::max(goal, task.param.front()));
+        if (task.param.front() >= goal) {
+            task.state = 2;
+        }
+        server.send(session, packetId(PktType::S2C_MissionCDInfo),
+                    pkt::S2C_MissionCDInfo{task.type, id, task.state, task.param});
+    }
 }
 
 }  // namespace devserver

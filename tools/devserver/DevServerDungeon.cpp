@@ -5,6 +5,7 @@
 #include "devserver/DevServerDungeon.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
@@ -51,8 +52,6 @@ constexpr std::uint8_t kChapterTypes[] = {1, 2, 3, 4, 7};
 
 // A sea-trial stage's three star conditions: here condition i counts as passed with i stars or more.
 constexpr std::uint8_t kTrials = 7;
-// The level a new character reaches with its first checkpoint win.
-constexpr std::uint32_t kFirstWinLevel = 2;
 
 std::vector<std::uint32_t> trialConditions(std::uint8_t stars) {
     return {stars >= 1 ? 1U : 0U, stars >= 2 ? 1U : 0U, stars >= 3 ? 1U : 0U};
@@ -101,6 +100,19 @@ class DungeonFeature final : public Feature {
     void handleCheckpointBox(Session& session, const pkt::C2S_GetCheckPointBox& request);
     void handleStarBox(Session& session, const pkt::C2S_DupStarEnc& request);
     void handleStarRank(Session& session, const pkt::C2S_DupStarRank& request);
+    void handleChapterInfo(Session& session, const pkt::C2S_ChapterInfo& request);
+    void handleCheckpointInfo(Session& session, const pkt::C2S_GetCheckPointInfo& request);
+    void handleFoeList(Session& session, const pkt::C2S_GetFoeInvasionData& request);
+    void handleChallengeFoe(Session& session, const pkt::C2S_ChallengeFoe& request);
+    // The foes on the role's open elite chapters, with the times each was beaten back.
+    pkt::S2C_GetFoeInvasionData foeList(const Character& role, RoleState& state) const;
+    // Won fights of the main line and the elite chapters count for their daily tasks.
+    void countDupTask(const Session& session, std::uint8_t dupType, std::uint32_t times) const {
+        if (dupType == kMainLineDup || dupType == kEliteDup) {
+            countTask(*this, session, dupType == kMainLineDup ? TaskKind::NormalDup : TaskKind::EliteDup,
+                      times);
+        }
+    }
     // Sweeps still answered with `RetCode` 10; below 0, every one.
     int sweepRetries = 0;
 };
@@ -120,6 +132,10 @@ void DungeonFeature::add() {
     served(PktType::C2S_EnterDup, &DungeonFeature::handleEnterDup);
     served(PktType::C2S_CleanUp, &DungeonFeature::handleCleanUp);
     served(PktType::C2S_DupBuyTimes, &DungeonFeature::handleBuyTimes);
+    served(PktType::C2S_ChapterInfo, &DungeonFeature::handleChapterInfo);
+    served(PktType::C2S_GetCheckPointInfo, &DungeonFeature::handleCheckpointInfo);
+    served(PktType::C2S_GetFoeInvasionData, &DungeonFeature::handleFoeList);
+    served(PktType::C2S_ChallengeFoe, &DungeonFeature::handleChallengeFoe);
     served(PktType::C2S_GetCheckPointBox, &DungeonFeature::handleCheckpointBox);
     served(PktType::C2S_DupStarEnc, &DungeonFeature::handleStarBox);
     served(PktType::C2S_DupStarRank, &DungeonFeature::handleStarRank);
@@ -228,9 +244,12 @@ RoleState& DevServer::stateOf(const Character& role) {
         for (const pkt::InventoryItem& item : characterTemplate().items.items) {
             state.items[item.defineid] += item.count;
         }
+        state.avatarbox = characterTemplate().avatarbox;
         for (const pkt::AutoIncValue& counter : characterTemplate().counters.AutoIncList) {
             if (counter.oritype == kStaminaCounterType) {
                 state.stamina = counter.curcount;
+            } else if (counter.oritype == RewardType::jingli) {
+                state.energy = counter.curcount;
             }
         }
     }
@@ -279,11 +298,23 @@ void DevServer::grant(Session& session, RoleState& state, std::uint32_t staminaS
         money[RewardType::bind] += coins;
     }
     std::map<std::uint32_t, std::uint32_t> changedItems;
+    std::uint32_t stamina = 0;
+    std::uint32_t energy = 0;
+    std::uint32_t exp = 0;
+    std::vector<std::uint32_t> heroes;
     for (const DungeonReward& reward : rewards) {
         if (isMoney(reward.rewardType)) {
             money[reward.rewardType] += reward.count;
         } else if (reward.rewardType == RewardType::commodity) {
             changedItems[reward.defineId] = state.items[reward.defineId] += reward.count;
+        } else if (reward.rewardType == RewardType::stamina) {
+            stamina += reward.count;
+        } else if (reward.rewardType == RewardType::jingli) {
+            energy += reward.count;
+        } else if (reward.rewardType == RewardType::exp) {
+            exp += reward.count;
+        } else if (reward.rewardType == kPartner && roleOf(session) != nullptr) {
+            heroes.insert(heroes.end(), reward.count, reward.defineId);
         } else {
             engine::log::info("devserver: reward type {} ({}) is not kept by this server", reward.rewardType,
                               reward.defineId);
@@ -300,6 +331,35 @@ void DevServer::grant(Session& session, RoleState& state, std::uint32_t staminaS
             items.items.push_back({defineid, count, 0});
         }
         send(session, packetId(PktType::S2C_InventoryList), items);
+    }
+    if (stamina > 0) {
+        state.stamina += stamina;
+        pushCounter(*this, session, kStaminaCounterType, state.stamina);
+    }
+    if (energy > 0) {
+        state.energy += energy;
+        pushCounter(*this, session, RewardType::jingli, state.energy);
+    }
+    if (!heroes.empty()) {
+        const Character& role = *roleOf(session);
+        std::map<std::string, pkt::InventoryPartner>& owned = growthHeroesOf(role);
+        pkt::SC_InventoryPartnerList added{"updateone", {}};
+        for (const std::uint32_t defineid : heroes) {
+            pkt::InventoryPartner hero{};
+            hero.defineid = defineid;
+            hero.level = 1;
+            hero.tmlevel = 1;
+            for (std::size_t serial = owned.size() + 1; hero.uuid.empty() || owned.contains(hero.uuid);
+                 ++serial) {
+                hero.uuid = role.guid + "-got-" + std::to_string(serial);
+            }
+            owned.emplace(hero.uuid, hero);
+            added.items.push_back(hero);
+        }
+        send(session, packetId(PktType::S2C_InventoryPartnerList), added);
+    }
+    if (Character* role = exp > 0 ? roleOf(session) : nullptr) {
+        gainExperience(session, *role, exp);
     }
 }
 
@@ -343,7 +403,7 @@ void DungeonFeature::handleGetCheckPoints(Session& session, const pkt::C2S_GetCh
 }
 
 void DungeonFeature::handleEnterDup(Session& session, const pkt::C2S_EnterDup& request) {
-    const Character* role = roleOf(session);
+    Character* role = roleOf(session);
     if (role == nullptr) {
         engine::log::error("devserver: a dungeon fight without a role; left unanswered");
         return;
@@ -407,10 +467,103 @@ void DungeonFeature::handleEnterDup(Session& session, const pkt::C2S_EnterDup& r
     }
     send(session, packetId(PktType::S2C_BattleQueue), battle);
     state.lastBattle = std::move(battle);
-    // The server keeps no experience curve; a new character's first win takes it to the level where the
-    // second lineup position opens, which the new-player guide fills right after that fight.
-    if (result.WinFlag && role->level < kFirstWinLevel) {
-        pushLevelUp(kFirstWinLevel);
+    // After the battle, so that the level-up popup waits for the battle window to hide.
+    if (result.WinFlag) {
+        server().gainExperience(session, *role, result.Exp);
+        countDupTask(session, checkpoint->type, 1);
+    }
+}
+
+void DungeonFeature::handleChapterInfo(Session& session, const pkt::C2S_ChapterInfo& request) {
+    const Character* role = roleOf(session);
+    const DungeonChapter* chapter = dungeonTables().chapter(request.ChapterID);
+    if (role == nullptr) {
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    if (chapter == nullptr || chapter->type != request.Type ||
+        !rulesFor(*role, state).chapterOpen(*chapter)) {
+        refuse(session, "章节尚未开启");
+        return;
+    }
+    send(session, packetId(PktType::S2C_ChapterInfo), rulesFor(*role, state).chapterInfo(*chapter));
+}
+
+void DungeonFeature::handleCheckpointInfo(Session& session, const pkt::C2S_GetCheckPointInfo& request) {
+    const Character* role = roleOf(session);
+    const DungeonCheckpoint* checkpoint = dungeonTables().checkpoint(request.DefineID);
+    if (role == nullptr) {
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    if (checkpoint == nullptr || checkpoint->type != request.Type) {
+        refuse(session, "关卡不存在");
+        return;
+    }
+    pkt::S2C_GetCheckPointInfo reply = rulesFor(*role, state).checkpointInfo(*checkpoint);
+    if (reply.Type == kTrials) {
+        reply.PassedStar = trialConditions(reply.Star);
+    }
+    send(session, packetId(PktType::S2C_GetCheckPointInfo), reply);
+}
+
+pkt::S2C_GetFoeInvasionData DungeonFeature::foeList(const Character& role, RoleState& state) const {
+    pkt::S2C_GetFoeInvasionData list;
+    const DungeonRules rules = rulesFor(role, state);
+    for (const auto& [id, foe] : dungeonTables().foes()) {
+        const DungeonChapter* chapter = dungeonTables().chapter(foe.chapter);
+        if (chapter != nullptr && rules.chapterOpen(*chapter)) {
+            const auto beaten = state.dungeon.foesBeaten.find(id);
+            list.List.push_back(
+                {id, foe.chapter, beaten == state.dungeon.foesBeaten.end() ? 0 : beaten->second});
+        }
+    }
+    return list;
+}
+
+void DungeonFeature::handleFoeList(Session& session, const pkt::C2S_GetFoeInvasionData&) {
+    if (const Character* role = roleOf(session)) {
+        send(session, packetId(PktType::S2C_GetFoeInvasionData), foeList(*role, stateOf(*role)));
+    }
+}
+
+void DungeonFeature::handleChallengeFoe(Session& session, const pkt::C2S_ChallengeFoe& request) {
+    Character* role = roleOf(session);
+    if (role == nullptr) {
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    const auto foe = dungeonTables().foes().find(request.FoeID);
+    const pkt::S2C_GetFoeInvasionData list = foeList(*role, state);
+    const auto listed = std::find_if(list.List.begin(), list.List.end(),
+                                     [&](const pkt::DupFoeInfo& one) { return one.FoeID == request.FoeID; });
+    if (foe == dungeonTables().foes().end() || listed == list.List.end()) {
+        refuse(session, "敌人不存在");
+        return;
+    }
+    if (listed->ChallengeTime > 0) {
+        refuse(session, "敌人已被击退");
+        return;
+    }
+    if (state.stamina < foe->second.stamina) {
+        refuse(session, "体力不足");
+        return;
+    }
+    const DungeonRules rules = rulesFor(*role, state);
+    const pkt::SC_BattleReply battle = battleFor(*role);
+    pkt::S2C_ChallengeFoe reply{request.FoeID, battle.win > 0, 0, 0, {}};
+    if (reply.WinFlag) {
+        reply.Exp = rules.exp(foe->second.stamina);
+        reply.Coins = rules.coins(foe->second.stamina);
+        reply.Items = resultItems(foe->second.drops);
+        ++state.dungeon.foesBeaten[request.FoeID];
+        grant(session, state, foe->second.stamina, foe->second.drops, reply.Coins);
+    }
+    send(session, packetId(PktType::S2C_ChallengeFoe), reply);
+    send(session, packetId(PktType::S2C_BattleQueue), battle);
+    state.lastBattle = battle;
+    if (reply.WinFlag) {
+        server().gainExperience(session, *role, reply.Exp);
     }
 }
 
@@ -419,7 +572,7 @@ void DungeonFeature::handleCleanUp(Session& session, const pkt::C2S_CleanUp& req
     reply.CleanUpType = request.CleanUpType;
     reply.Param = request.Param;
     reply.RetCode = kSweepRefused;
-    const Character* role = roleOf(session);
+    Character* role = roleOf(session);
     if (role == nullptr) {
         engine::log::error("devserver: a sweep without a role; left unanswered");
         return;
@@ -470,6 +623,8 @@ void DungeonFeature::handleCleanUp(Session& session, const pkt::C2S_CleanUp& req
     grant(session, state, checkpoint->stamina, drops, reply.Bind);
     send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
     send(session, packetId(PktType::S2C_CleanUp), reply);
+    server().gainExperience(session, *role, reply.Exp);
+    countDupTask(session, checkpoint->type, 1);
 }
 
 void DungeonFeature::handleBuyTimes(Session& session, const pkt::C2S_DupBuyTimes& request) {

@@ -18,9 +18,6 @@ constexpr BurstReply kBurstReplies[] = {
     {PktType::CS_InfiniteUnbindMain, PktType::SC_InfiniteUnbindMain},
 };
 
-// Requests the client sends without awaiting anything; the server takes them silently.
-constexpr PktType kQuietRequests[] = {PktType::CS_ZdlChange};
-
 class EnterMainRepliesFeature final : public Feature {
   public:
     using Feature::Feature;
@@ -31,9 +28,8 @@ class EnterMainRepliesFeature final : public Feature {
             addRoute(packetId(entry.request),
                      [this, reply](Session& s, const engine::net::Frame&) { pushZero(s, reply); });
         }
-        for (PktType quiet : kQuietRequests) {
-            addRoute(packetId(quiet), [](Session&, const engine::net::Frame&) {});
-        }
+        // The power change awaits nothing; the server takes it silently.
+        takeQuietly(packetId(PktType::CS_ZdlChange));
     }
 };
 

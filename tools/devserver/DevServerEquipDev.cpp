@@ -10,6 +10,7 @@
 #include "devserver/DevServerEquipDev.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 #include "devserver/DevServerTables.h"
@@ -141,6 +142,7 @@ void EquipDevFeature::add() {
                     pkt::SC_InventoryEquipmentList{"qianghua", {*piece}});
                send(session, packetId(PktType::S2C_PlayerMoneyModify),
                     pkt::SC_PlayerMoneyModify{RewardType::bind, -spent});
+               countTask(*this, session, TaskKind::Strengthen, done);
                send(session, packetId(PktType::SC_EquipQianghuaRet),
                     pkt::SC_EquipQianghuaRet{piece->uuid, done, static_cast<std::uint8_t>(piece->level),
                                              critical});

@@ -46,6 +46,7 @@ class Feature {
     void addRoute(std::uint16_t typeId, Handler handler) const {
         server_.addRoute(typeId, std::move(handler));
     }
+    void takeQuietly(std::uint16_t typeId) const { server_.takeQuietly(typeId); }
     template <engine::net::Schema S>
     void claim(std::uint16_t typeId, std::function<bool(Session&, const S&)> claim) const {
         server_.claim<S>(typeId, std::move(claim));

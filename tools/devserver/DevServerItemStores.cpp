@@ -2,12 +2,17 @@
 // and the wing-gem composes (three gems of one level into one of the next, and the batch of one kind). Each
 // sends the inventory updates first and then the reply, as the game server does. The fragment counts are the
 // client's compose counts; a request the role cannot cover is refused with a tip and gets no reply.
+// An item compose follows its `commoditycompose` recipe (the first result of the recipe's list is made; a
+// refused one is answered with `err` 1), an awakening-item compose the item's `makeID` (soul coins and the
+// materials) and a decompose gives the awakening essence of the item's quality.
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "devserver/DevServerShared.h"
 #include "engine/base/Log.h"
@@ -29,6 +34,7 @@ struct ItemStoreTables {
     Json commoditys;
     Json wings;
     Json gems;
+    Json recipes = Json::array();
 
     static const ItemStoreTables& of(const std::string& folder) {
         static std::map<std::string, ItemStoreTables> loaded;
@@ -45,6 +51,14 @@ struct ItemStoreTables {
             found->second.commoditys = read("commoditys");
             found->second.wings = read("wings");
             found->second.gems = read("wings_gemstone");
+            // A list whose row n is recipe n.
+            if (std::optional<Json> recipes = readJsonFile(folder + "/commoditycompose.json");
+                recipes && recipes->is_array()) {
+                found->second.recipes = std::move(*recipes);
+            } else {
+                engine::log::error(
+                    "devserver: the item compose table commoditycompose is missing or no list");
+            }
         }
         return found->second;
     }
@@ -58,6 +72,22 @@ struct ItemStoreTables {
 std::int64_t intOf(const Json& row, const char* key) {
     const auto found = row.find(key);
     return found != row.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
+}
+
+// A number written as a number or as decimal text (the `makeID` lists hold both); 0 for anything else.
+std::uint32_t idOf(const Json& value) {
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint32_t>();
+    }
+    return value.is_string() ? decimalOf(value.get<std::string>()).value_or(0) : 0;
+}
+
+// A {reward type, id, count} triple of a recipe; nothing when it is not one.
+std::optional<DungeonReward> tripleOf(const Json& entry) {
+    if (!entry.is_array() || entry.size() != 3) {
+        return std::nullopt;
+    }
+    return DungeonReward{idOf(entry[0]), idOf(entry[1]), idOf(entry[2])};
 }
 
 struct Recipe {
@@ -251,6 +281,94 @@ void ItemStoresFeature::add() {
                    sendStacks(session, state, {entry.defineid, *made});
                    send(session, packetId(PktType::SC_WingGemCompound), pkt::SC_WingGemCompound{*made});
                }));
+    served(
+        PktType::CS_CommodityCompose,
+        std::function([this, folder](Session& session, Character& role, const pkt::CS_CommodityCompose& r) {
+            const Json& recipes = ItemStoreTables::of(folder).recipes;
+            const Json* recipe = r.defineid >= 1 && static_cast<std::size_t>(r.defineid) <= recipes.size()
+                                     ? &recipes[r.defineid - 1]
+                                     : nullptr;
+            RoleState& state = stateOf(role);
+            const std::optional<DungeonReward> source =
+                recipe ? tripleOf(recipe->value("src", Json())) : std::nullopt;
+            const std::optional<DungeonReward> price =
+                recipe ? tripleOf(recipe->value("use", Json())) : std::nullopt;
+            const Json results = recipe ? recipe->value("dec", Json::array()) : Json::array();
+            const std::uint32_t times = r.count;
+            pkt::SC_CommodityCompose reply{1, {}};
+            if (!source || !price || !results.is_array() || results.empty() || !results[0].is_object() ||
+                times == 0 || state.items[source->defineId] < source->count * times ||
+                state.money[price->rewardType] < static_cast<double>(price->count) * times) {
+                engine::log::info("devserver: item compose {} x{} refused", r.defineid, times);
+                send(session, packetId(PktType::SC_CommodityCompose), reply);
+                return;
+            }
+            state.items[source->defineId] -= source->count * times;
+            send(session, packetId(PktType::S2C_InventoryList),
+                 pkt::SC_InventoryList{"updateone", {{source->defineId, state.items[source->defineId], 0}}});
+            state.money[price->rewardType] -= static_cast<double>(price->count) * times;
+            send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                 pkt::SC_PlayerMoneyModify{price->rewardType, -static_cast<double>(price->count) * times});
+            const DungeonReward made{numberAt<std::uint32_t>(results[0], "enctype"),
+                                     numberAt<std::uint32_t>(results[0], "id"),
+                                     numberAt<std::uint32_t>(results[0], "num") * times};
+            grant(session, state, 0, {made}, 0);
+            reply.err = 0;
+            reply.Rewards.push_back({made.rewardType, made.defineId, made.count});
+            send(session, packetId(PktType::SC_CommodityCompose), reply);
+        }));
+    served(PktType::CS_JxItemCOmpose,
+           std::function([this, folder](Session& session, Character& role, const pkt::CS_JxItemCOmpose& r) {
+               const Json* item = ItemStoreTables::row(ItemStoreTables::of(folder).commoditys, r.defineid);
+               const Json make = item != nullptr ? item->value("makeID", Json::array()) : Json::array();
+               RoleState& state = stateOf(role);
+               // Entry 1 holds the price in soul coins; the materials follow.
+               const bool composable =
+                   make.is_array() && make.size() > 3 && make[0].is_array() && make[0].size() == 2;
+               const double price = composable ? idOf(make[0][1]) : 0;
+               bool enough = composable && state.money[RewardType::bind] >= price;
+               for (std::size_t i = 1; enough && i < make.size(); ++i) {
+                   enough = make[i].is_array() && make[i].size() == 2 &&
+                            state.items[idOf(make[i][0])] >= idOf(make[i][1]);
+               }
+               if (!enough) {
+                   refuse(session, composable ? "材料不足，无法合成" : "该物品不能合成");
+                   return;
+               }
+               pkt::SC_InventoryList spent{"updateone", {}};
+               for (std::size_t i = 1; i < make.size(); ++i) {
+                   const std::uint32_t material = idOf(make[i][0]);
+                   state.items[material] -= idOf(make[i][1]);
+                   spent.items.push_back({material, state.items[material], 0});
+               }
+               send(session, packetId(PktType::S2C_InventoryList), spent);
+               if (price > 0) {
+                   state.money[RewardType::bind] -= price;
+                   send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                        pkt::SC_PlayerMoneyModify{RewardType::bind, -price});
+               }
+               grant(session, state, 0, {DungeonReward{RewardType::commodity, r.defineid, 1}}, 0);
+               send(session, packetId(PktType::SC_JxItemCOmposeRet), pkt::SC_JxItemCOmposeRet{r.defineid});
+           }));
+    served(PktType::CS_JxItemDepose,
+           std::function([this, folder](Session& session, Character& role, const pkt::CS_JxItemDepose& r) {
+               const Json* item = ItemStoreTables::row(ItemStoreTables::of(folder).commoditys, r.defineid);
+               RoleState& state = stateOf(role);
+               if (item == nullptr || textAt(*item, "pos") != "jxcom" || r.count == 0 ||
+                   state.items[r.defineid] < r.count) {
+                   refuse(session, "觉醒道具不足");
+                   return;
+               }
+               const auto quality =
+                   static_cast<std::size_t>(std::clamp<std::int64_t>(intOf(*item, "color"), 0, 8));
+               const auto essence = static_cast<std::uint32_t>(JxItemDepose[quality]) * r.count;
+               state.items[r.defineid] -= r.count;
+               send(session, packetId(PktType::S2C_InventoryList),
+                    pkt::SC_InventoryList{"updateone", {{r.defineid, state.items[r.defineid], 0}}});
+               grant(session, state, 0, {DungeonReward{RewardType::sh, 0, essence}}, 0);
+               send(session, packetId(PktType::SC_JxItemDeposeRet),
+                    pkt::SC_JxItemDeposeRet{r.defineid, essence});
+           }));
 }
 
 bool DevServer::pushItems(const std::map<std::uint32_t, std::uint32_t>& added) {

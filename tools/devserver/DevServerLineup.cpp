@@ -5,11 +5,13 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerDress.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/DevServerSoulTool.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -72,6 +74,9 @@ std::vector<pkt::InventoryPartner> DevServer::heroesOf(const Character& role) co
     pkt::InventoryPartner hero = characterTemplate().mainHero;
     hero.uuid = role.guid + "-hero";
     hero.level = static_cast<std::uint8_t>(role.level);
+    if (const auto state = roles_.find(role.guid); state != roles_.end()) {
+        hero.curexp = state->second.exp;
+    }
     if (const auto byJob = characterTemplate().mainHeroByJob.find(role.job);
         byJob != characterTemplate().mainHeroByJob.end()) {
         hero.defineid = byJob->second;
@@ -355,6 +360,47 @@ bool DevServer::pushLevelUp(std::uint32_t level) {
              pkt::SC_PartnerUpgrade{heroesOf(*role).front().uuid, level, 0});
     }
     return true;
+}
+
+void DevServer::gainExperience(Session& session, Character& role, std::uint32_t exp) {
+    RoleState& state = stateOf(role);
+    state.exp += exp;
+    const std::uint32_t before = role.level;
+    std::uint32_t stamina = 0;
+    std::uint32_t energy = 0;
+    for (const PlayerLevelRow* next = lineupTables_.playerLevel(role.level + 1);
+         next != nullptr && state.exp >= next->needExp; next = lineupTables_.playerLevel(role.level + 1)) {
+        state.exp -= next->needExp;
+        ++role.level;
+        stamina += next->stamina;
+        energy += next->energy;
+    }
+    if (role.level > before) {
+        // The popup shows the counters before and after its level's gain: they are in before it opens.
+        state.stamina += stamina;
+        state.energy += energy;
+        if (stamina > 0) {
+            pushCounter(*this, session, RewardType::stamina, state.stamina);
+        }
+        if (energy > 0) {
+            pushCounter(*this, session, RewardType::jingli, state.energy);
+        }
+        const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+        for (std::uint32_t level = before + 1; level <= role.level; ++level) {
+            send(session, packetId(PktType::SC_LevelUp), pkt::SC_LevelUp{level, now});
+        }
+        accounts().save();
+    }
+    // The main hero's record carries the player's level and experience bar. Not its upgrade reply: the
+    // hero growth window takes that one for the answer to its own request.
+    pkt::InventoryPartner mainHero = heroesOf(role).front();
+    if (const auto grown = state.heroes.find(mainHero.uuid); grown != state.heroes.end()) {
+        grown->second.level = static_cast<std::uint8_t>(role.level);
+        grown->second.curexp = state.exp;
+        mainHero = grown->second;
+    }
+    send(session, packetId(PktType::S2C_InventoryPartnerList),
+         pkt::SC_InventoryPartnerList{"updateone", {mainHero}});
 }
 
 }  // namespace devserver

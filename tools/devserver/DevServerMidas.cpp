@@ -137,6 +137,8 @@ void MidasFeature::add() {
             record->Record.push_back(use);
             ++record->Count;
             record->Bind += use.Bind;
+            // The coins the record shows are the role's.
+            grant(s, *wallet, 0, {DungeonReward{RewardType::bind, 0, use.Bind}}, 0);
             send(s, packetId(PktType::S2C_MidasTouchPray), pkt::S2C_MidasTouchPray{0, use});
         });
     builtIn<pkt::C2S_MidasTouchGetBoxReward>(

@@ -28,6 +28,8 @@ namespace {
 
 constexpr std::uint8_t kNormal = 1;
 constexpr std::uint8_t kHigh = 2;
+// Days of one set of sign-in rewards.
+constexpr int kDaysPerSet = 30;
 constexpr std::uint8_t kSignDays = 30;
 constexpr std::uint8_t kSignSlots = 8;
 constexpr std::uint32_t kSignRefused = 1;
@@ -99,6 +101,8 @@ HG_DEVSERVER_FIELDS(SignInRole, done, lastDay, charge, signtimes, rewardType, ch
 struct SignInState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
+    // `signenc`: the rewards of each sign-in day by kind, days 31-60 for the second set of thirty.
+    nlohmann::json signRewards = nlohmann::json::object();
     // Recharge days each cumulative gold-week row requires; marathon totals; online gift times in seconds.
     std::vector<std::uint32_t> goldCumulative;
     std::set<std::uint32_t> marathonTotals;
@@ -109,6 +113,9 @@ HG_DEVSERVER_STATE(SignInState, "SignInState", roles);
 
 void loadTables(SignInState& state, const std::string& fixtures, const std::string& data) {
     state.loaded = true;
+    if (auto table = readJsonFile(data + "/signenc.json"); table && table->is_object()) {
+        state.signRewards = std::move(*table);
+    }
     if (const auto file = readJsonFile(fixtures + "/signin.json"); file && file->is_object()) {
         state.fixture = *file;
     } else {
@@ -274,24 +281,47 @@ void SignInFeature::add() {
         send(s, packetId(PktType::SC_OnlineReward), onlineReport(*role));
     });
 
-    builtIn<pkt::CS_SignUp>(
-        packetId(PktType::CS_SignUp), [this, roleOfSession](Session& s, const pkt::CS_SignUp& r) {
-            SignInRole* role = roleOfSession(s);
-            pkt::SC_SignUpOk reply;
-            reply.signtype = r.signtype;
-            const bool known = r.signtype == kNormal || r.signtype == kHigh;
-            if (role == nullptr || !known || !signOpen(*role, r.signtype) ||
-                (r.signtype == kHigh && role->charge != 1)) {
-                reply.errorcode = kSignRefused;
-                send(s, packetId(PktType::SC_SignUpOk), reply);
-                return;
-            }
-            role->done[r.signtype] = static_cast<std::uint8_t>(role->done[r.signtype] + 1);
-            role->lastDay[r.signtype] = serverDay();
-            // The advanced draw's slot: the day's number on the wheel of eight.
-            reply.encid = static_cast<std::uint8_t>((role->done[r.signtype] - 1) % kSignSlots + 1);
+    builtIn<pkt::CS_OnlineReward>(packetId(PktType::CS_OnlineReward),
+                                  [this, roleOfSession](Session& s, const pkt::CS_OnlineReward&) {
+                                      if (SignInRole* role = roleOfSession(s)) {
+                                          send(s, packetId(PktType::SC_OnlineReward), onlineReport(*role));
+                                      }
+                                  });
+    builtIn<pkt::CS_SignUp>(packetId(PktType::CS_SignUp), [this, roleOfSession](Session& s,
+                                                                                const pkt::CS_SignUp& r) {
+        SignInRole* role = roleOfSession(s);
+        pkt::SC_SignUpOk reply;
+        reply.signtype = r.signtype;
+        const bool known = r.signtype == kNormal || r.signtype == kHigh;
+        if (role == nullptr || !known || !signOpen(*role, r.signtype) ||
+            (r.signtype == kHigh && role->charge != 1)) {
+            reply.errorcode = kSignRefused;
             send(s, packetId(PktType::SC_SignUpOk), reply);
-        });
+            return;
+        }
+        role->done[r.signtype] = static_cast<std::uint8_t>(role->done[r.signtype] + 1);
+        role->lastDay[r.signtype] = serverDay();
+        if (r.signtype == kNormal) {
+            // The day's rewards, as the client's popup shows them from the same row.
+            const int day = role->done[r.signtype] + (role->signtimes == 1 ? kDaysPerSet : 0);
+            const nlohmann::json row =
+                featureState<SignInState>().signRewards.value(std::to_string(day), nlohmann::json::object());
+            const auto vip = numberAt<std::uint32_t>(row, "viplevel");
+            const std::uint32_t times = vip > 0 && vip <= characterTemplate().vip.level ? 2 : 1;
+            std::vector<DungeonReward> rewards;
+            for (const nlohmann::json& one : row.value(std::to_string(kNormal), nlohmann::json::array())) {
+                rewards.push_back({numberAt<std::uint32_t>(one, "enctype"),
+                                   numberAt<std::uint32_t>(one, "id"),
+                                   numberAt<std::uint32_t>(one, "num") * times});
+            }
+            if (RoleState* state = roleState(s)) {
+                grant(s, *state, 0, rewards, 0);
+            }
+        }
+        // The advanced draw's slot: the day's number on the wheel of eight.
+        reply.encid = static_cast<std::uint8_t>((role->done[r.signtype] - 1) % kSignSlots + 1);
+        send(s, packetId(PktType::SC_SignUpOk), reply);
+    });
     // The draw ticket is never in the sample bag: an item draw is refused.
     builtIn<pkt::CS_SignUpItem>(packetId(PktType::CS_SignUpItem),
                                 [this](Session& s, const pkt::CS_SignUpItem&) {

@@ -5,23 +5,58 @@
 #include "devserver/DevServerStore.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketRecharge.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"
 
+#include "app/public/PacketRoutes.h"
+#include "app/public/ShopPacket.h"
+
+#include "devserver/DevServerShared.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace devserver {
+
+// A role's private shop and VIP gifts: the refreshes made by shop type (the goods turn with them), the
+// positions bought since the last refresh, and the VIP levels whose gift was bought.
+struct PrivateShop {
+    std::map<std::uint32_t, std::uint32_t> refreshes;
+    std::map<std::uint32_t, std::set<std::uint32_t>> bought;
+    std::set<std::uint32_t> vipGifts;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PrivateShop, refreshes, bought, vipGifts)
+
 namespace {
+
+// The order texts travel as login texts, which the login event "createOrder" brings here.
+static_assert(sendIdOf<pkt::CS_PacketJsonMessage> == packetId(EScriptPacketType::EPacket_CS_Login));
+
+// The private shop's goods in turn, its positions, their price step and its refreshes.
+constexpr std::uint32_t kShopGoods[] = {40100, 40101, 40002, 40003, 40013, 40001};
+constexpr std::uint32_t kShopPositions = 6;
+constexpr std::uint32_t kShopPriceStep = 10;
+constexpr std::uint32_t kShopMoney = RewardType::unbind;
+constexpr std::uint32_t kFreeRefreshes = 3;
+constexpr std::uint32_t kRefreshPrice = 20;
+// An oracle exchange costs this much luck (the pools' `num20`).
+constexpr std::uint32_t kOracleLuckPrice = 1000;
+constexpr std::uint32_t kOracleLuck = 180;
 
 constexpr std::uint32_t kMultiDraw = 2;
 // Heroes the draws hand out, in turn.
@@ -74,8 +109,15 @@ class StoreFeature final : public Feature {
     bool pushChargeOk(const std::string& product);
     std::optional<store::CreatedOrder> lastOrder() const { return state_.lastOrder; }
 
+    bool start() override;
+
   private:
     void sendPools(Session& session);
+    void sendPrivateShop(Session& session, std::uint8_t shoptype, bool refreshed);
+    static std::optional<pkt::ShopItem> privateGoods(const PrivateShop& shop, std::uint8_t shoptype,
+                                                     std::uint32_t pos);
+    // VIP level -> (gift item, price in diamonds), from `viptimes`.
+    std::map<std::uint32_t, std::pair<std::uint32_t, double>> vipGifts_;
 
     // The store's goods, and the orders and draws made so far (their serials count on from it).
     struct State {
@@ -158,43 +200,168 @@ void StoreFeature::add() {
                    state->money[RewardType::liquan] -= cost;
                    send(session, packetId(PktType::S2C_PlayerMoneyModify),
                         pkt::SC_PlayerMoneyModify{RewardType::liquan, -cost});
-                   pkt::SC_InventoryPartnerList heroes;
-                   heroes.operate = "updateone";
                    pkt::SC_ZhaoJiang reply;
+                   std::vector<DungeonReward> drawn;
                    for (std::size_t i = 0; i < count; ++i) {
                        const std::uint32_t hero = kDrawHeroes[i % std::size(kDrawHeroes)];
-                       pkt::InventoryPartner partner{};
-                       partner.defineid = hero;
-                       partner.uuid = "draw-" + std::to_string(++state_.serial);
-                       partner.level = 1;
-                       heroes.items.push_back(partner);
+                       drawn.push_back({RewardType::partner, hero, 1});
                        reply.retlist.push_back(hero);
                    }
-                   send(session, packetId(PktType::S2C_InventoryPartnerList), heroes);
+                   grant(session, *state, 0, drawn, 0);
+                   countTask(*this, session, TaskKind::Recruit);
                    send(session, packetId(PktType::SC_ZhaoJiang), reply);
                    sendPools(session);
                }));
-    served(PktType::C2S_OpenShop,
-           std::function<void(Session&, const pkt::CS_OpenShop&)>(
-               [this](Session& session, const pkt::CS_OpenShop& request) {
-                   pkt::SC_OpenShop shop;
-                   shop.refreshtimestr = "12:00";
-                   shop.shoptype = request.shoptype;
-                   shop.refreshmoney = 20;
-                   shop.refreshtimes = 10;
-                   shop.freetimes = 3;
-                   for (std::uint32_t pos = 1; pos <= 6; ++pos) {
-                       shop.item.push_back(pkt::ShopItem{
-                           pos, 4, 40100, 1, static_cast<std::uint8_t>(RewardType::unbind), 10 * pos, 0, 0});
+    served(PktType::C2S_OpenShop, std::function<void(Session&, const pkt::CS_OpenShop&)>(
+                                      [this](Session& session, const pkt::CS_OpenShop& request) {
+                                          sendPrivateShop(session, request.shoptype, false);
+                                      }));
+    served(PktType::CS_ShopRefresh,
+           std::function<void(Session&, const pkt::CS_ShopRefresh&)>(
+               [this](Session& session, const pkt::CS_ShopRefresh& request) {
+                   RoleState* state = roleState(session);
+                   PrivateShop* shop = roleFeatureState<PrivateShop>(session);
+                   if (state == nullptr || shop == nullptr) {
+                       return;
                    }
-                   send(session, packetId(PktType::S2C_OpenShop), shop);
+                   if (shop->refreshes[request.shoptype] >= kFreeRefreshes) {
+                       if (state->money[kShopMoney] < kRefreshPrice) {
+                           refuse(session, "钻石不足，请充值");
+                           return;
+                       }
+                       state->money[kShopMoney] -= kRefreshPrice;
+                       send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                            pkt::SC_PlayerMoneyModify{kShopMoney, -static_cast<double>(kRefreshPrice)});
+                   }
+                   ++shop->refreshes[request.shoptype];
+                   shop->bought[request.shoptype].clear();
+                   sendPrivateShop(session, request.shoptype, true);
                }));
+    served(
+        PktType::CS_ShopBuyGoods,
+        std::function<void(Session&, const pkt::CS_ShopBuyGoods&)>(
+            [this](Session& session, const pkt::CS_ShopBuyGoods& request) {
+                RoleState* state = roleState(session);
+                PrivateShop* shop = roleFeatureState<PrivateShop>(session);
+                if (state == nullptr || shop == nullptr) {
+                    return;
+                }
+                const std::optional<pkt::ShopItem> goods = privateGoods(*shop, request.shoptype, request.pos);
+                if (!goods || goods->buycd > 0 || state->money[goods->moneytype] < goods->money) {
+                    refuse(session, "购买失败！");
+                    return;
+                }
+                shop->bought[request.shoptype].insert(request.pos);
+                state->money[goods->moneytype] -= goods->money;
+                send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{goods->moneytype, -static_cast<double>(goods->money)});
+                grant(session, *state, 0, {DungeonReward{goods->itemtype, goods->defineid, goods->num}}, 0);
+                send(session, packetId(PktType::SC_ShopBuyGoodsOk),
+                     pkt::SC_ShopBuyGoodsOk{request.shoptype, request.pos,
+                                            static_cast<std::uint32_t>(state->money[goods->moneytype])});
+            }));
+    served(
+        PktType::CS_StoreBuyVipEnc,
+        std::function<void(Session&, const pkt::CS_StoreBuyVipEnc&)>(
+            [this](Session& session, const pkt::CS_StoreBuyVipEnc& request) {
+                RoleState* state = roleState(session);
+                PrivateShop* shop = roleFeatureState<PrivateShop>(session);
+                const auto gift = vipGifts_.find(request.level);
+                if (state == nullptr || shop == nullptr) {
+                    return;
+                }
+                if (gift == vipGifts_.end() || characterTemplate().vip.level < request.level ||
+                    shop->vipGifts.contains(request.level)) {
+                    refuse(session, "无法购买该礼包");
+                    return;
+                }
+                if (state->money[RewardType::liquan] < gift->second.second) {
+                    refuse(session, "钻石不足，请充值");
+                    return;
+                }
+                shop->vipGifts.insert(request.level);
+                state->money[RewardType::liquan] -= gift->second.second;
+                send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{RewardType::liquan, -gift->second.second});
+                grant(session, *state, 0, {DungeonReward{RewardType::commodity, gift->second.first, 1}}, 0);
+                send(session, packetId(PktType::SC_StoreBuyVipEncOk),
+                     pkt::SC_StoreBuyVipEncOk{request.level});
+            }));
+    served(PktType::CS_ZYZJ_buy,
+           std::function<void(Session&, const pkt::CS_ZYZJ_buy&)>([this](Session& session,
+                                                                         const pkt::CS_ZYZJ_buy& request) {
+               // The pools' luck stays below an exchange's price here.
+               const std::uint8_t err = kOracleLuck < kOracleLuckPrice ? 1 : 0;
+               send(session, packetId(PktType::SC_ZYZJ_buyRet), pkt::SC_ZYZJ_buyRet{err, request.partnerid});
+           }));
+    // A consumed channel order and an app store restore await nothing.
+    takeQuietly(packetId(PktType::CS_ZrkDelOrder));
+    takeQuietly(packetId(PktType::CS_AppStoreRestore));
+    pushAtEnterMain([this](Session& session, const Character& role) {
+        const PrivateShop& shop = roleFeatureState<PrivateShop>(role);
+        send(session, packetId(PktType::SC_StoreBuyVipData),
+             pkt::SC_StoreBuyVipData{std::vector<std::uint32_t>(shop.vipGifts.begin(), shop.vipGifts.end())});
+    });
     served(PktType::CS_ChargeQueryGoods,
            std::function<void(Session&, const pkt::CS_ChargeQueryGoods&)>(
                [this](Session& session, const pkt::CS_ChargeQueryGoods& request) {
                    send(session, packetId(PktType::SC_ChargeQueryGoods),
                         pkt::SC_ChargeQueryGoods{request.mcode, chargeGoods()});
                }));
+}
+
+bool StoreFeature::start() {
+    const auto rows = readJsonFile(dataFolder() + "/viptimes.json");
+    if (!rows) {
+        engine::log::error("devserver: the VIP gifts need {}/viptimes.json", dataFolder());
+        return false;
+    }
+    for (const nlohmann::json& row : *rows) {
+        if (const auto gift = numberAt<std::uint32_t>(row, "vipenc"); gift != 0) {
+            vipGifts_[numberAt<std::uint32_t>(row, "viplvl")] = {gift, numberAt<double>(row, "priceoff")};
+        }
+    }
+    return true;
+}
+
+std::optional<pkt::ShopItem> StoreFeature::privateGoods(const PrivateShop& shop, std::uint8_t shoptype,
+                                                        std::uint32_t pos) {
+    if (pos == 0 || pos > kShopPositions) {
+        return std::nullopt;
+    }
+    const auto refreshes = shop.refreshes.find(shoptype);
+    const std::uint32_t turn = refreshes == shop.refreshes.end() ? 0 : refreshes->second;
+    const auto bought = shop.bought.find(shoptype);
+    const bool sold = bought != shop.bought.end() && bought->second.contains(pos);
+    return pkt::ShopItem{pos,
+                         static_cast<std::uint8_t>(RewardType::commodity),
+                         kShopGoods[(pos - 1 + turn) % std::size(kShopGoods)],
+                         1,
+                         static_cast<std::uint8_t>(kShopMoney),
+                         kShopPriceStep * pos,
+                         static_cast<std::uint8_t>(sold ? 1 : 0),
+                         0};
+}
+
+void StoreFeature::sendPrivateShop(Session& session, std::uint8_t shoptype, bool refreshed) {
+    RoleState* state = roleState(session);
+    PrivateShop* shop = roleFeatureState<PrivateShop>(session);
+    if (state == nullptr || shop == nullptr) {
+        return;
+    }
+    pkt::SC_OpenShop reply;
+    reply.refreshtimestr = "12:00";
+    reply.mymoney = static_cast<std::uint32_t>(state->money[kShopMoney]);
+    reply.refreshmoney = kRefreshPrice;
+    reply.refreshtimes = 10;
+    reply.shoptype = shoptype;
+    const std::uint32_t made = shop->refreshes[shoptype];
+    reply.freetimes = static_cast<std::uint8_t>(made < kFreeRefreshes ? kFreeRefreshes - made : 0);
+    reply.isrefresh = refreshed ? 1 : 0;
+    for (std::uint32_t pos = 1; pos <= kShopPositions; ++pos) {
+        reply.item.push_back(*privateGoods(*shop, shoptype, pos));
+    }
+    send(session, packetId(PktType::S2C_OpenShop), reply);
 }
 
 void StoreFeature::sendPools(Session& session) {

@@ -83,6 +83,7 @@ bool DungeonTables::load(const std::string& dataFolder) {
     const auto checkpoints = table(dataFolder, "dup_check_point");
     const auto times = table(dataFolder, "dup_time_ctrl");
     const auto starRewards = table(dataFolder, "dup_chapter_star_reward");
+    const auto foes = table(dataFolder, "foeinvasion");
     if (!chapters || !checkpoints || !times) {
         engine::log::error("devserver: the dungeon tables of {} cannot be read", dataFolder);
         return false;
@@ -91,6 +92,20 @@ bool DungeonTables::load(const std::string& dataFolder) {
     checkpoints_.clear();
     timeRules_.clear();
     starRewards_.clear();
+    foes_.clear();
+    for (const Json& row : foes ? *foes : Json::object()) {
+        DungeonFoe foe;
+        foe.id = row.is_object()
+                     ? numberAt<std::uint32_t>(row, "DefineID", numberAt<std::uint32_t>(row, "defineid"))
+                     : 0;
+        if (foe.id == 0) {
+            continue;
+        }
+        foe.chapter = numberAt<std::uint32_t>(row, "ChapterID");
+        foe.stamina = numberAt<std::uint32_t>(row, "Stamina");
+        foe.drops = rewardsAt(row, "DropView", "Min");
+        foes_[foe.id] = std::move(foe);
+    }
     for (const auto& [key, row] : chapters->items()) {
         if (!row.is_object()) {
             continue;

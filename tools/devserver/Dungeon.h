@@ -62,6 +62,15 @@ struct DungeonChapter {
     std::vector<std::uint32_t> starLimits;
 };
 
+// A foe of `foeinvasion`: it sits on an elite chapter and is beaten back in one fight.
+struct DungeonFoe {
+    std::uint32_t id = 0;
+    std::uint32_t chapter = 0;
+    std::uint32_t stamina = 0;
+    // The preview's entries; a win drops each at its `Min`.
+    std::vector<DungeonReward> drops;
+};
+
 // One `dup_time_ctrl` row: lists by VIP level, costs by purchase.
 struct DungeonTimeRule {
     std::vector<int> startCount;
@@ -82,12 +91,15 @@ class DungeonTables {
     const DungeonTimeRule* timeRule(std::uint8_t type) const;
     // The rewards of a chapter's progress box; empty when there is none.
     std::vector<DungeonReward> starRewards(std::uint32_t chapter, std::uint32_t starLimit) const;
+    // By foe id (an empty table when `foeinvasion` is missing).
+    const std::map<std::uint32_t, DungeonFoe>& foes() const { return foes_; }
 
   private:
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<DungeonReward>> starRewards_;
     std::map<std::uint32_t, DungeonChapter> chapters_;
     std::map<std::uint32_t, DungeonCheckpoint> checkpoints_;
     std::map<std::uint8_t, DungeonTimeRule> timeRules_;
+    std::map<std::uint32_t, DungeonFoe> foes_;
 };
 
 struct CheckpointProgress {
@@ -106,6 +118,8 @@ struct DungeonProgress {
     // The story chapters share one attempt counter.
     std::uint32_t storyUsed = 0;
     std::uint32_t storyBought = 0;
+    // Foe id -> times beaten back.
+    std::map<std::uint32_t, std::uint32_t> foesBeaten;
 
     const CheckpointProgress& of(std::uint32_t checkpoint) const;
     // Today's counters back to 0 (the day change).

@@ -38,7 +38,9 @@ bool LineupTables::load(const std::string& dataFolder) {
     const auto gates = readJsonFile(dataFolder + "/level_limit.json");
     const auto gods = readJsonFile(dataFolder + "/godspeed.json");
     const auto atlas = readJsonFile(dataFolder + "/HandBookPartnerReward.json");
-    if (!heroes || !equipment || !gates || !gods || !atlas) {
+    const auto levelCosts = readJsonFile(dataFolder + "/partnershengji.json");
+    const auto levelGains = readJsonFile(dataFolder + "/levelup.json");
+    if (!heroes || !equipment || !gates || !gods || !atlas || !levelCosts || !levelGains) {
         engine::log::error("devserver: the lineup tables of {} cannot be read", dataFolder);
         return false;
     }
@@ -47,6 +49,24 @@ bool LineupTables::load(const std::string& dataFolder) {
     openLevels_.clear();
     godLevels_.clear();
     atlas_.clear();
+    levels_.clear();
+    // A level is reachable when both tables have its row: its cost and what it brings.
+    std::map<std::uint32_t, std::uint32_t> costs;
+    for (const Json& row : rowsOf(*levelCosts)) {
+        if (row.is_object()) {
+            costs[numberAt<std::uint32_t>(row, "defineid")] = numberAt<std::uint32_t>(row, "exp_base");
+        }
+    }
+    for (const Json& row : rowsOf(*levelGains)) {
+        if (!row.is_object()) {
+            continue;
+        }
+        const auto level = numberAt<std::uint32_t>(row, "defineid");
+        if (const auto cost = costs.find(level); cost != costs.end()) {
+            levels_[level] = {cost->second, numberAt<std::uint32_t>(row, "tili"),
+                              numberAt<std::uint32_t>(row, "jingli")};
+        }
+    }
     for (const Json& row : rowsOf(*heroes)) {
         if (row.is_object()) {
             heroes_[numberAt<std::uint32_t>(row, "defineid")] = {numberAt<std::uint32_t>(row, "faction"),
@@ -124,6 +144,16 @@ std::uint32_t LineupTables::positionOpenLevel(int position) const {
     return found == openLevels_.end()
                ? static_cast<std::uint32_t>(FormationLockLevel[static_cast<std::size_t>(position)])
                : found->second;
+}
+
+const PlayerLevelRow* LineupTables::playerLevel(std::uint32_t level) const {
+    const auto found = levels_.find(level);
+    return found == levels_.end() ? nullptr : &found->second;
+}
+
+std::uint32_t LineupTables::functionOpenLevel(std::uint32_t function) const {
+    const auto found = openLevels_.find(function);
+    return found == openLevels_.end() ? 0 : found->second;
 }
 
 std::uint32_t LineupTables::godMaxLevel(std::uint32_t godId) const {

@@ -29,9 +29,18 @@ struct AtlasReward {
     std::vector<DungeonReward> rewards;
 };
 
+// What reaching a player level brings (`levelup`) and costs (`partnershengji`).
+struct PlayerLevelRow {
+    // Experience from the level below to this one (`exp_base`).
+    std::uint32_t needExp = 0;
+    std::uint32_t stamina = 0;
+    std::uint32_t energy = 0;
+};
+
 class LineupTables {
   public:
-    // partnerbase, equipmentbase, level_limit, godspeed and HandBookPartnerReward of the data folder.
+    // partnerbase, equipmentbase, level_limit, godspeed, HandBookPartnerReward, partnershengji and levelup of
+    // the data folder.
     bool load(const std::string& dataFolder);
 
     const LineupHero* hero(std::uint32_t defineid) const;
@@ -45,6 +54,10 @@ class LineupTables {
     const std::map<std::pair<std::uint32_t, std::uint32_t>, AtlasReward>& atlasRewards() const {
         return atlas_;
     }
+    // The row of a player level; null above the highest (no level to reach).
+    const PlayerLevelRow* playerLevel(std::uint32_t level) const;
+    // The level a function of `level_limit` opens at; 0 for an unknown function.
+    std::uint32_t functionOpenLevel(std::uint32_t function) const;
 
   private:
     std::map<std::uint32_t, LineupHero> heroes_;
@@ -52,6 +65,7 @@ class LineupTables {
     std::map<std::uint32_t, std::uint32_t> openLevels_;
     std::map<std::uint32_t, std::uint32_t> godLevels_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, AtlasReward> atlas_;
+    std::map<std::uint32_t, PlayerLevelRow> levels_;
 };
 
 inline constexpr int kLineupPositions = 12;

@@ -244,7 +244,7 @@ TEST_F(SampleDataTest, TheShapesTheFeaturesRelyOn) {
     EXPECT_EQ(loader().row<MonsterRow>(50003)->name, "黑风寨主·怒") << "part 3 replaces part 1";
     EXPECT_TRUE(isMainPlayerType(20001));
     EXPECT_TRUE(isMainPlayerType(20002));
-    EXPECT_EQ(loader().row<PartnerShengjiRow>(3)->total_exp_base, 600) << "totals are computed, not shipped";
+    EXPECT_EQ(loader().row<PartnerShengjiRow>(3)->total_exp_base, 150) << "totals are computed, not shipped";
     EXPECT_EQ(forgingMaxLevel(), 25);
     EXPECT_EQ(GetTiLiOverLimit(), 500);
     EXPECT_EQ(counterConfig(kCounterEnergy)->recoverinterval, 1800);

@@ -159,7 +159,7 @@ TEST_F(CleanUpTest, ExtraExperienceShowsAfterAPlusSign) {
 }
 
 TEST_F(CleanUpTest, AtTheTopLevelTheExperienceReadsFull) {
-    PlayerData::get().level = 10;
+    PlayerData::get().level = 20;
     openSweep(1, 0);
     deliver(result(kPlain, {}, 15));
     ASSERT_EQ(rows().size(), 1U);

@@ -138,7 +138,7 @@ TEST_F(TeQuanRunWindowTest, ACheckpointCardNamesItsPlaceAndCountsTheRunsSweepsAn
         client().step();
     }
 
-    PlayerData::get().level = 10;
+    PlayerData::get().level = 20;
     startRun({kSlope});
     reply({extra});
     ASSERT_EQ(cards().size(), 1u);

@@ -32,9 +32,9 @@ class RoleInfoTest : public TopBarTest {
         PlayerData& player = PlayerData::get();
         player.level = 5;
         player.name = "小明";
-        player.exp = 150;
+        player.exp = 30;
         player.icon = 20001;
-        giveMainHero(1);
+        giveMainHero(2);
     }
 
     std::shared_ptr<RoleInfoUI> openCard() {
@@ -78,7 +78,7 @@ TEST_F(RoleInfoTest, TheCardOpensEmptyAndFillsOnOpenRoleInfo) {
 
     EventManager::sendEvent(EVT::OPEN_ROLEINFO);
     const std::pair<const char*, const char*> figures[] = {
-        {"Label_Lv", "5级"},           {"Label_Name", "小明"},          {"Label_ExpValue", "150/200"},
+        {"Label_Lv", "5级"},           {"Label_Name", "小明"},          {"Label_ExpValue", "30/40"},
         {"Label_FightValue", "0"},     {"Label_SilverValue", "12万"},   {"Label_GoldValue", "88"},
         {"Label_liquanValue", "25万"}, {"Label_FriendValue", "123456"}, {"Label_corpContriValue", "7"},
         {"Label_PrestigeValue", "8"},  {"Label_MedalValue", "9"},       {"Label_JingPoValue", "10"},

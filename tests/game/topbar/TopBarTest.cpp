@@ -202,13 +202,13 @@ TEST_F(TopBarTest, TheExperienceBarRunsOverTheNextLevelsNeed) {
     EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarUI::EXP});
     EXPECT_FLOAT_EQ(bar->getPercent(), 0) << "without a main hero the bar is left alone";
 
-    giveMainHero(1);
-    PlayerDataCache::get().exp = 20;
-    PlayerData::get().exp = 150;
+    giveMainHero(2);
+    PlayerDataCache::get().exp = 1;
+    PlayerData::get().exp = 30;
     EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarUI::EXP});
     client_.runFor(0.25);
     EXPECT_GT(bar->getPercent(), 10);
-    EXPECT_LT(bar->getPercent(), 75) << "level 2 needs 200: the bar jumped to 150/200";
+    EXPECT_LT(bar->getPercent(), 75) << "level 3 needs 40: the bar jumped to 30/40";
     client_.runFor(0.3);
     EXPECT_FLOAT_EQ(bar->getPercent(), 75);
 }
