@@ -151,7 +151,7 @@ class ActivityFeature final : public Feature {
 struct UsedGiftCodes {
     std::set<std::string> codes;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UsedGiftCodes, codes)
+HG_DEVSERVER_STATE(UsedGiftCodes, "UsedGiftCodes", codes);
 
 void ActivityFeature::add() {
     // A gift code awaits nothing; the server's answer is the gift and its reward show, or a tip.

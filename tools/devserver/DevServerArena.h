@@ -27,7 +27,7 @@ struct ArenaRole {
     double bossHurt = 0;
     std::uint8_t bossFights = 0;
 };
-HG_DEVSERVER_FIELDS(ArenaRole, rank, best, energy, listed, bossHurt, bossFights);
+HG_DEVSERVER_FIELDS(ArenaRole, rank, best, listed, bossHurt, bossFights);
 
 // The ladder is the fixture's robots at every rank that no role holds (tools/devserver/fixtures/arena.json):
 // robot "arena-robot-<rank>", named and modelled by rank. The boss is one for the server.

@@ -146,7 +146,6 @@ void MainCityFeature::add() {
                                    [this](Session& s, const pkt::CS_SkipGuideData&) {
                                        if (Character* role = roleOf(s)) {
                                            role->guide.assign(kGuideWords, ~std::uint32_t{0});
-                                           accounts().save();
                                        }
                                    });
 }
@@ -180,7 +179,6 @@ void MainCityFeature::rename(Session& s, const pkt::C2S_ChangeName& request) {
              pkt::SC_PlayerComData{"update", {{kRenamesSlot, "", state.renames}}});
         engine::log::info("devserver: {} is renamed {}", role->name, request.Name);
         role->name = request.Name;
-        accounts().save();
         reply.Sucess = true;
     }
     send(s, packetId(PktType::S2C_ChangeName), reply);

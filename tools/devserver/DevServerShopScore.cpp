@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
@@ -32,13 +33,13 @@ struct FactionShopSales {
     std::map<std::string, std::map<std::uint32_t, std::uint32_t>> byRole;
     std::uint32_t madeAt = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FactionShopSales, byGuild, byRole, madeAt)
+HG_DEVSERVER_STATE(FactionShopSales, "FactionShopSales", byGuild, byRole, madeAt);
 
 // The items a role marked in the shops.
 struct MarkedItems {
     std::set<std::uint32_t> ids;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MarkedItems, ids)
+HG_DEVSERVER_STATE(MarkedItems, "MarkedItems", ids);
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerDayEvents.h"
+#include "devserver/StateJson.h"
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -40,7 +41,7 @@ struct PrivateShop {
     std::map<std::uint32_t, std::set<std::uint32_t>> bought;
     std::set<std::uint32_t> vipGifts;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PrivateShop, refreshes, bought, vipGifts)
+HG_DEVSERVER_STATE(PrivateShop, "PrivateShop", refreshes, bought, vipGifts);
 
 namespace {
 

@@ -125,7 +125,7 @@ struct DungeonProgress {
     // Today's counters back to 0 (the day change).
     void newDay();
 };
-HG_DEVSERVER_FIELDS(DungeonProgress, checkpoints, starBoxes, storyUsed, storyBought);
+HG_DEVSERVER_FIELDS(DungeonProgress, checkpoints, starBoxes, storyUsed, storyBought, foesBeaten);
 
 // Stars of a won battle by the player's fallen: none 3, one 2, more 1.
 std::uint8_t starsForDeaths(std::uint32_t dead);
