@@ -1,5 +1,6 @@
 #include "app/ui/activity/GoodsShopParts.h"
 
+#include "app/global/helper/Checks.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
