@@ -45,6 +45,8 @@
 #include "launcher/Launcher.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -90,7 +92,8 @@ void resetAll() {
     engine::FileUtils::get().reset();
 }
 
-MainSceneClient::MainSceneClient(const std::string& tag) : logLevel_(engine::log::debugLevel()) {
+MainSceneClient::MainSceneClient(const std::string& tag, const std::vector<std::string>& modules)
+    : logLevel_(engine::log::debugLevel()) {
     resetAll();
     std::string pattern = (std::filesystem::temp_directory_path() / ("hg_" + tag + "_bench_XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -109,6 +112,9 @@ MainSceneClient::MainSceneClient(const std::string& tag) : logLevel_(engine::log
     engine::net::NetManager::GetShareNetManager().setTransport(std::move(transport));
     NetInit::onModuleLoad();
     WindowLayer::loadModules();
+    for (const std::string& module : modules) {
+        ModuleRegistry::require(module);
+    }
     GameScene::create<MainScene>()->enter();
     PlayerData::reload();
     // Errors only, as a shipped build logs: the console is not what is measured.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace benchclient {
 
@@ -17,8 +18,9 @@ void resetAll();
 
 class MainSceneClient {
   public:
-    // `tag` names the temporary folder of its storage.
-    explicit MainSceneClient(const std::string& tag);
+    // `tag` names the temporary folder of its storage; `modules` are loaded before the main scene is entered,
+    // as the client loads them at start.
+    explicit MainSceneClient(const std::string& tag, const std::vector<std::string>& modules = {});
     ~MainSceneClient();
     MainSceneClient(const MainSceneClient&) = delete;
     MainSceneClient& operator=(const MainSceneClient&) = delete;

@@ -1,5 +1,7 @@
 #include "engine/net/Codec.h"
 
+#include "BenchCheck.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -39,6 +41,8 @@ void BM_EncodeFrame(benchmark::State& state) {
         bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
     }
+    // Each record holds its id, a uuid of at least six bytes and three numbers.
+    benchcheck::measured(state, bytes >= 10 * list.items.size(), "the frame holds less than the list");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_EncodeFrame);
@@ -48,11 +52,13 @@ void BM_DecodePayload(benchmark::State& state) {
     std::string error;
     engine::net::encodePayload(makeList(), payload, error);
     SC_BenchList decoded;
+    bool ok = false;
     for (auto _ : state) {
-        const bool ok = engine::net::decodePayload(payload, decoded, error);
+        ok = engine::net::decodePayload(payload, decoded, error);
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(decoded.items.data());
     }
+    benchcheck::measured(state, ok && decoded.items.size() == 1000, "the list did not decode");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * payload.size()));
 }
 BENCHMARK(BM_DecodePayload);
@@ -68,6 +74,7 @@ void BM_MemcpySameBytes(benchmark::State& state) {
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }
+    benchcheck::measured(state, payload.size() >= 10'000, "the list did not encode");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * payload.size()));
 }
 BENCHMARK(BM_MemcpySameBytes);

@@ -2,6 +2,7 @@
 // hand-written simdjson reader of the same typed rows, so the loader's own share (row maps, load passes,
 // typed rows) shows against what the parse itself costs.
 
+#include "BenchCheck.h"
 #include "BenchRatios.h"
 #include "app/public/config/GameDataLoader.h"
 #include "engine/platform/FileUtils.h"
@@ -69,10 +70,14 @@ const GeneratedTable& generated() {
 
 void BM_ReadFile(benchmark::State& state) {
     const std::string file = generated().file();
+    std::size_t read = 0;
     for (auto _ : state) {
         const auto text = engine::FileUtils::get().getStringFromFile(file);
-        benchmark::DoNotOptimize(text->size());
+        read = text ? text->size() : 0;
+        benchmark::DoNotOptimize(read);
     }
+    benchcheck::measured(state, read > 0 && read == std::filesystem::file_size(file),
+                         "the table was not read");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(std::filesystem::file_size(file)));
 }
@@ -80,35 +85,45 @@ BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond);
 
 void BM_PlainJsonParse(benchmark::State& state) {
     const std::string file = generated().file();
+    std::size_t rows = 0;
     for (auto _ : state) {
         const auto text = engine::FileUtils::get().getStringFromFile(file);
         const auto document = nlohmann::json::parse(*text);
-        benchmark::DoNotOptimize(document.size());
+        rows = document.size();
+        benchmark::DoNotOptimize(rows);
     }
+    benchcheck::measured(state, rows == static_cast<std::size_t>(kRows), "the document lacks rows");
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_PlainJsonParse)->Unit(benchmark::kMillisecond);
 
 void BM_LoaderRawTable(benchmark::State& state) {
     auto& loader = gamedata::GameDataLoader::get();
+    std::size_t rows = 0;
     for (auto _ : state) {
         loader.reset();
         loader.setDataFolder(generated().folder());
-        benchmark::DoNotOptimize(loader.getTable(kTable)->size());
+        const auto* table = loader.getTable(kTable);
+        rows = table ? table->size() : 0;
+        benchmark::DoNotOptimize(rows);
     }
     loader.reset();
+    benchcheck::measured(state, rows == static_cast<std::size_t>(kRows), "the table lacks rows");
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_LoaderRawTable)->Unit(benchmark::kMillisecond);
 
 void BM_LoaderTypedTable(benchmark::State& state) {
     auto& loader = gamedata::GameDataLoader::get();
+    std::size_t rows = 0;
     for (auto _ : state) {
         loader.reset();
         loader.setDataFolder(generated().folder());
-        benchmark::DoNotOptimize(loader.table<BenchRow>(kTable).size());
+        rows = loader.table<BenchRow>(kTable).size();
+        benchmark::DoNotOptimize(rows);
     }
     loader.reset();
+    benchcheck::measured(state, rows == static_cast<std::size_t>(kRows), "the typed table lacks rows");
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_LoaderTypedTable)->Unit(benchmark::kMillisecond);
@@ -150,10 +165,13 @@ std::map<std::int64_t, BenchRow> simdjsonRows(const std::string& text) {
 
 void BM_SimdjsonTypedRows(benchmark::State& state) {
     const std::string file = generated().file();
+    std::size_t rows = 0;
     for (auto _ : state) {
         const auto text = engine::FileUtils::get().getStringFromFile(file, simdjson::SIMDJSON_PADDING);
-        benchmark::DoNotOptimize(simdjsonRows(*text).size());
+        rows = simdjsonRows(*text).size();
+        benchmark::DoNotOptimize(rows);
     }
+    benchcheck::measured(state, rows == static_cast<std::size_t>(kRows), "simdjson read fewer rows");
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_SimdjsonTypedRows)->Unit(benchmark::kMillisecond);
@@ -170,10 +188,15 @@ void BM_LoaderRowLookup(benchmark::State& state) {
     loader.setDataFolder(generated().folder());
     auto& rows = loader.table<BenchRow>(kTable);
     std::int64_t id = 100001;
+    std::size_t found = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(rows.find(id));
+        const auto row = rows.find(id);
+        found += row != nullptr ? 1 : 0;
+        benchmark::DoNotOptimize(row);
         id = id == 100000 + kRows ? 100001 : id + 1;
     }
+    benchcheck::measured(state, found == static_cast<std::size_t>(state.iterations()),
+                         "a lookup found no row");
     loader.reset();
 }
 BENCHMARK(BM_LoaderRowLookup);

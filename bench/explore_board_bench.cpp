@@ -3,6 +3,7 @@
 // the top and back in steps of a fifth of a screen; reported as time per refill, with the node count (which
 // must stay n) and the refills made per run.
 
+#include "BenchCheck.h"
 #include "BenchClient.h"
 #include "engine/base/SourceRoot.h"
 
@@ -123,6 +124,7 @@ void BM_ExploreBoardScroll(benchmark::State& state) {
         refills / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["time_per_refill"] =
         benchmark::Counter(refills, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchcheck::measured(state, refills > 0, "the board never refilled its map nodes");
 }
 BENCHMARK(BM_ExploreBoardScroll)->Unit(benchmark::kMillisecond);
 

@@ -8,12 +8,15 @@
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GameDataLoader.h"
 
+#include "BenchCheck.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -196,6 +199,7 @@ void BM_FullLineupRecomputation(benchmark::State& state) {
         benchmark::DoNotOptimize(formation.getZDL());
     }
     state.counters["power"] = static_cast<double>(formation.getZDL());
+    benchcheck::measured(state, formation.getZDL() > 0, "the lineup has no power");
     tearDown(folder);
 }
 BENCHMARK(BM_FullLineupRecomputation)->Unit(benchmark::kMicrosecond);
@@ -209,12 +213,20 @@ void BM_OnePieceChange(benchmark::State& state) {
         inventory.GetEquipDataWithUUID("spare_weapon"),
         inventory.GetEquipDataWithUUID("e3_" + std::to_string(FormationPosType::weapon))};
     std::size_t next = 0;
+    // Each weapon gives its own power: a sync that changed nothing would leave the two alike.
+    double powers[2] = {0, 0};
     for (auto _ : state) {
         formation.syncitem(3, FormationPosType::weapon, pieces[next]);
+        powers[next] = static_cast<double>(formation.getZDL());
         next ^= 1;
         benchmark::DoNotOptimize(formation.getZDL());
     }
     state.counters["power"] = static_cast<double>(formation.getZDL());
+    benchcheck::measured(state,
+                         !std::holds_alternative<std::monostate>(pieces[0]) &&
+                             !std::holds_alternative<std::monostate>(pieces[1]) &&
+                             (state.iterations() < 2 || powers[0] != powers[1]),
+                         "the weapon swap did not change the lineup's power");
     tearDown(folder);
 }
 BENCHMARK(BM_OnePieceChange)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
+#include "BenchCheck.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -132,7 +134,10 @@ void BM_FrameBusyScreen(benchmark::State& state) {
             frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
     }
-    if (frames.empty()) {
+    // The countdowns and the per-frame schedules wrote their labels: the screen was busy.
+    const bool busy =
+        screen.labels.front()->getString().size() == 8 && !screen.labels[1]->getString().empty();
+    if (!benchcheck::measured(state, !frames.empty() && busy, "the frames ran no countdown or schedule")) {
         return;
     }
     std::sort(frames.begin(), frames.end());

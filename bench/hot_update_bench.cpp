@@ -3,6 +3,8 @@
 
 #include "launcher/FileList.h"
 
+#include "BenchCheck.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -28,10 +30,14 @@ void BM_CompareFileLists(benchmark::State& state) {
         offered[i].code = "fedcba9876543210fedcba9876543210";
     }
     const std::vector<FileInfo> packaged = makeList(files / 2, "packaged");
+    std::size_t changed = 0;
     for (auto _ : state) {
         FileListChanges changes = compareFileLists(installed, &packaged, offered);
+        changed = changes.changed.size();
         benchmark::DoNotOptimize(changes.changed.data());
     }
+    state.counters["changed"] = static_cast<double>(changed);
+    benchcheck::measured(state, changed == offered.size() / 10, "the comparison missed the changed files");
     state.SetItemsProcessed(state.iterations() * files);
 }
 BENCHMARK(BM_CompareFileLists)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

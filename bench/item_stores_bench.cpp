@@ -3,6 +3,8 @@
 
 #include "app/ui/bag/HeroStoreRules.h"
 
+#include "BenchCheck.h"
+
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -55,10 +57,13 @@ Bag makeBag() {
 
 void BM_HeroStoreListOf500Heroes(benchmark::State& state) {
     const Bag bag = makeBag();
+    std::size_t listed = 0;
     for (auto _ : state) {
         auto list = HeroStoreRules::buildHeroList(bag.heroes, "hero-0", bag.battle, bag.reinforcement);
+        listed = list.size();
         benchmark::DoNotOptimize(list.data());
     }
+    benchcheck::measured(state, listed == bag.heroes.size(), "the list left heroes out");
     state.SetItemsProcessed(state.iterations() * kHeroes);
 }
 BENCHMARK(BM_HeroStoreListOf500Heroes);

@@ -14,6 +14,8 @@
 #include "app/ui/knight/LineupPickRules.h"
 #include "engine/base/SourceRoot.h"
 
+#include "BenchCheck.h"
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -149,6 +151,7 @@ void BM_CalcAllPartnerYuanFen(benchmark::State& state) {
     }
     state.counters["active"] = active;
     state.counters["bag"] = static_cast<double>(InventoryData::get().heroes().size());
+    benchcheck::measured(state, active > 0, "no fate link was active");
     tearDown(overrides);
 }
 BENCHMARK(BM_CalcAllPartnerYuanFen)->Unit(benchmark::kMicrosecond);
@@ -167,6 +170,7 @@ void BM_HeroPickerList(benchmark::State& state) {
     }
     state.counters["offered"] = static_cast<double>(offered);
     state.counters["bag"] = static_cast<double>(InventoryData::get().heroes().size());
+    benchcheck::measured(state, offered > 0, "the picker offered no hero");
     tearDown(overrides);
 }
 BENCHMARK(BM_HeroPickerList)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,8 @@
 #include "app/ui/recuperation/RecycleData.h"
 #include "engine/base/SourceRoot.h"
 
+#include "BenchCheck.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -87,6 +89,7 @@ void run(benchmark::State& state, Build build) {
         benchmark::DoNotOptimize(list);
     }
     state.counters["offered"] = static_cast<double>(offered);
+    benchcheck::measured(state, offered > 0, "the list offered nothing");
     tearDown();
 }
 
@@ -125,6 +128,8 @@ void BM_RecycleRedPointTests(benchmark::State& state) {
         benchmark::DoNotOptimize(lit);
     }
     state.counters["lit"] = lit ? 1 : 0;
+    // The bag holds heroes and pieces to decompose: a test that finds none has nothing to walk.
+    benchcheck::measured(state, lit, "neither red point found anything to decompose");
     tearDown();
 }
 BENCHMARK(BM_RecycleRedPointTests)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 // bytes per second read against the machine's copy speed in the same run; the ratios come from the codec
 // and the copy taking turns in one benchmark, so that both run at the same speed of a shared host.
 
+#include "BenchCheck.h"
 #include "BenchRatios.h"
 #include "SchemaBenchMessages.h"
 #include "engine/net/Codec.h"
@@ -42,13 +43,14 @@ template <class Message>
 struct Decoding {
     explicit Decoding(const Message& message) : bytes(encodeOnce(message)) {}
     void operator()() {
-        const bool ok = engine::net::decodePayload(bytes, msg, error);
-        benchmark::DoNotOptimize(ok);
+        const bool decoded = engine::net::decodePayload(bytes, msg, error);
+        ok = ok && decoded;
         benchmark::DoNotOptimize(msg);
     }
     std::vector<std::uint8_t> bytes;
     Message msg;
     std::string error;
+    bool ok = true;
 };
 
 // One decoding into a fresh, empty message that goes when the handler returns: what every inventory list,
@@ -58,12 +60,13 @@ struct FreshDecoding {
     explicit FreshDecoding(const Message& message) : bytes(encodeOnce(message)) {}
     void operator()() {
         Message msg;
-        const bool ok = engine::net::decodePayload(bytes, msg, error);
-        benchmark::DoNotOptimize(ok);
+        const bool decoded = engine::net::decodePayload(bytes, msg, error);
+        ok = ok && decoded;
         benchmark::DoNotOptimize(msg);
     }
     std::vector<std::uint8_t> bytes;
     std::string error;
+    bool ok = true;
 };
 
 struct Copying {
@@ -76,6 +79,20 @@ struct Copying {
     std::vector<std::uint8_t> copy;
 };
 
+// What each side of a run did, once its loop is done: a message that did not encode or decode took no time.
+template <class Message>
+bool worked(benchmark::State& state, const Encoding<Message>& encode) {
+    return benchcheck::measured(state, !encode.out.empty() && encode.error.empty(),
+                                "the message did not encode");
+}
+template <class Decode>
+bool worked(benchmark::State& state, const Decode& decode) {
+    return benchcheck::measured(state, !decode.bytes.empty() && decode.ok, "the message did not decode");
+}
+bool worked(benchmark::State& state, const Copying& copy) {
+    return benchcheck::measured(state, !copy.bytes.empty() && copy.copy == copy.bytes, "nothing was copied");
+}
+
 void countBytes(benchmark::State& state, std::size_t size) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
     state.counters["bytes"] = static_cast<double>(size);
@@ -87,6 +104,7 @@ void BM_Encode(benchmark::State& state, Make make) {
     for (auto _ : state) {
         encode();
     }
+    worked(state, encode);
     countBytes(state, encode.out.size());
 }
 
@@ -96,6 +114,7 @@ void BM_Decode(benchmark::State& state, Make make) {
     for (auto _ : state) {
         decode();
     }
+    worked(state, decode);
     countBytes(state, decode.bytes.size());
 }
 
@@ -105,6 +124,7 @@ void BM_DecodeFresh(benchmark::State& state, Make make) {
     for (auto _ : state) {
         decode();
     }
+    worked(state, decode);
     countBytes(state, decode.bytes.size());
 }
 
@@ -114,6 +134,7 @@ void BM_Memcpy(benchmark::State& state, Make make) {
     for (auto _ : state) {
         copy();
     }
+    worked(state, copy);
     countBytes(state, copy.bytes.size());
 }
 
@@ -122,6 +143,7 @@ void BM_EncodeInTurnWithMemcpy(benchmark::State& state, Make make) {
     Encoding encode(make());
     Copying copy(encodeOnce(encode.msg));
     benchratio::timeInTurn(state, encode, copy);
+    worked(state, encode) && worked(state, copy);
     state.counters["bytes"] = static_cast<double>(copy.bytes.size());
 }
 
@@ -130,6 +152,7 @@ void BM_DecodeInTurnWithMemcpy(benchmark::State& state, Make make) {
     Decoding decode(make());
     Copying copy(decode.bytes);
     benchratio::timeInTurn(state, decode, copy);
+    worked(state, decode) && worked(state, copy);
     state.counters["bytes"] = static_cast<double>(copy.bytes.size());
 }
 
@@ -138,6 +161,7 @@ void BM_DecodeFreshInTurnWithMemcpy(benchmark::State& state, Make make) {
     FreshDecoding decode(make());
     Copying copy(decode.bytes);
     benchratio::timeInTurn(state, decode, copy);
+    worked(state, decode) && worked(state, copy);
     state.counters["bytes"] = static_cast<double>(copy.bytes.size());
 }
 

@@ -2,6 +2,7 @@
 // reused buffer and parsed into a reused message, so that the ratio table shows the codec against
 // protobuf. Built only where protoc is installed.
 
+#include "BenchCheck.h"
 #include "BenchRatios.h"
 #include "SchemaBenchMessages.h"
 #include "engine/net/Codec.h"
@@ -106,6 +107,7 @@ void BM_ProtoEncode(benchmark::State& state, Make make, Twin*) {
         twin.SerializeWithCachedSizesToArray(out.data());
         benchmark::DoNotOptimize(out.data());
     }
+    benchcheck::measured(state, size > 0, "the message encoded to nothing");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
     state.counters["bytes"] = static_cast<double>(size);
 }
@@ -114,11 +116,14 @@ template <class Twin, class Make>
 void BM_ProtoDecode(benchmark::State& state, Make make, Twin*) {
     const std::string bytes = twinOf<Twin>(make).SerializeAsString();
     Twin twin;
+    bool ok = true;
     for (auto _ : state) {
-        const bool ok = twin.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
-        benchmark::DoNotOptimize(ok);
+        const bool parsed = twin.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+        ok = ok && parsed;
         benchmark::DoNotOptimize(twin);
     }
+    benchcheck::measured(state, !bytes.empty() && ok && twin.ByteSizeLong() == bytes.size(),
+                         "the message did not decode");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }

@@ -29,6 +29,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/LayoutLoader.h"
 
+#include "BenchCheck.h"
 #include "BenchClient.h"
 
 #include <benchmark/benchmark.h>
@@ -191,6 +192,9 @@ void BM_OpenEveryWindow(benchmark::State& state) {
     state.counters["windows"] = static_cast<double>(windows.size());
     state.counters["over_2ms"] = static_cast<double>(over);
     state.counters["refused"] = static_cast<double>(refused.size());
+    // Most windows open with their defaults; a client that opened few of them measured little.
+    benchcheck::measured(state, !windows.empty() && figures.size() * 10 >= windows.size() * 9,
+                         "fewer than nine windows in ten opened");
 }
 BENCHMARK(BM_OpenEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(9);
 

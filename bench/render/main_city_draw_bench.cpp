@@ -3,97 +3,80 @@
 // renderer that the window and the screenshot mode use. Reported as time per frame, against the frame
 // budget of 33 ms (30 frames a second).
 
-#include "app/ModuleRegistry.h"
-#include "app/network/NetInit.h"
-#include "app/public/config/GameDataLoader.h"
-#include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/scene/MainScene.h"
-#include "app/ui/MsgBoxMgr/WindowLayer.h"
-#include "engine/base/Clock.h"
+#include "app/ui/GameUI/eUI.h"
 #include "engine/base/Director.h"
-#include "engine/base/SourceRoot.h"
-#include "engine/net/MemoryTransport.h"
-#include "engine/net/NetManager.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/render/GameWindow.h"
-#include "launcher/Boot.h"
+#include "engine/render/SceneRenderer.h"
+
+#include "../BenchCheck.h"
+#include "../BenchClient.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
-
-#include <unistd.h>
 
 namespace {
 
-struct MainCity {
-    std::shared_ptr<engine::net::MemoryPeer> peer;
-    std::unique_ptr<engine::render::GameWindow> window;
-};
-
-MainCity& mainCity() {
-    static MainCity* city = [] {
-        auto* made = new MainCity();
-        const std::filesystem::path root =
-            std::filesystem::temp_directory_path() / ("hg_render_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root);
-        auto& files = engine::FileUtils::get();
-        files.setResourceRoot(HG_SOURCE_ROOT);
-        files.setWritablePath(root.string());
-        Boot::AddSearchPath();
-        gamedata::GameDataLoader::get().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
-        engine::UserDefault::get().setFilePath((root / "UserDefault.sqlite").string());
-        engine::Clock::setFixed(1'700'000'000);
-        auto [transport, peer] = engine::net::MemoryTransport::createPair();
-        made->peer = peer;
-        engine::net::NetManager::GetShareNetManager().setTransport(std::move(transport));
-        NetInit::onModuleLoad();
-        WindowLayer::loadModules();
-        PlayerData::reload();
-        ModuleRegistry::require("app/ui/MainModule/RedPoint");
-        ModuleRegistry::require("app/ui/guide/Init");
-        GameScene::create<MainScene>()->enter();
+// The main city for one benchmark run, built when it starts and gone when it ends: the other benchmarks
+// reset the process's scene when they end, and a city kept from an earlier run would be drawn empty.
+struct MainCity : benchclient::MainSceneClient {
+    MainCity() : MainSceneClient("render", {"app/ui/MainModule/RedPoint", "app/ui/guide/Init"}) {
         // The windows' pop-in runs out.
         engine::Director::get().runFor(2);
         engine::render::WindowOptions options;
         options.offscreen = true;
         options.width = 640;
         options.height = 960;
-        made->window = engine::render::GameWindow::open(options);
-        if (!made->window || GameScene::current() == nullptr || !GameScene::current()->getUI(eUI::UI_Main)) {
-            std::fprintf(stderr, "render bench: no main city to draw\n");
-            std::abort();
-        }
-        return made;
-    }();
-    return *city;
+        window = engine::render::GameWindow::open(options);
+    }
+    ~MainCity() { window.reset(); }
+    MainCity(const MainCity&) = delete;
+    MainCity& operator=(const MainCity&) = delete;
+
+    std::unique_ptr<engine::render::GameWindow> window;
+};
+
+bool hasMainCity(const MainCity& city) {
+    return city.window && GameScene::current() != nullptr && GameScene::current()->getUI(eUI::UI_Main);
 }
 
-void BM_DrawMainCity(benchmark::State& state) {
-    engine::render::GameWindow& window = *mainCity().window;
-    for (auto _ : state) {
-        window.drawFrame();
-    }
+// The start bar and the main city screen draw some eighty nodes; an empty scene draws one.
+constexpr int kLeastNodes = 40;
+
+void countDrawn(benchmark::State& state, engine::render::GameWindow& window) {
     const auto& stats = window.renderer().lastStats();
     state.counters["nodes"] = stats.nodes;
     state.counters["quads"] = stats.quads;
     state.counters["placeholders"] = stats.placeholders;
     state.counters["text_lines"] = stats.textLines;
+    benchcheck::measured(state, stats.nodes >= kLeastNodes && stats.quads > 0,
+                         "the main city drew next to nothing");
+}
+
+void BM_DrawMainCity(benchmark::State& state) {
+    const MainCity city;
+    if (!benchcheck::measured(state, hasMainCity(city), "no main city to draw")) {
+        return;
+    }
+    for (auto _ : state) {
+        city.window->drawFrame();
+    }
+    countDrawn(state, *city.window);
 }
 BENCHMARK(BM_DrawMainCity)->Unit(benchmark::kMillisecond);
 
 // A frame as the window runs it: the engine's frame (scheduler, actions) and then the draw.
 void BM_MainCityFrame(benchmark::State& state) {
-    engine::render::GameWindow& window = *mainCity().window;
+    const MainCity city;
+    if (!benchcheck::measured(state, hasMainCity(city), "no main city to draw")) {
+        return;
+    }
     for (auto _ : state) {
         engine::Director::get().mainLoop(1.0 / 30);
-        window.drawFrame();
+        city.window->drawFrame();
     }
+    countDrawn(state, *city.window);
 }
 BENCHMARK(BM_MainCityFrame)->Unit(benchmark::kMillisecond);
 

@@ -13,8 +13,12 @@
 #include "engine/ui/TouchInput.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -49,6 +53,17 @@ std::string fileSafe(const std::string& name) {
         out += plain ? c : '_';
     }
     return out.empty() ? "Window" : out;
+}
+
+// FNV-1a over the drawn frame's pixels: two pictures with one digest show the same screen.
+std::uint64_t frameDigest(const engine::render::GameWindow& window) {
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            digest = (digest ^ window.pixel(x, y)) * 1099511628211ULL;
+        }
+    }
+    return digest;
 }
 
 }  // namespace
@@ -104,10 +119,11 @@ bool ClientShell::transparent(eUI id) {
 
 namespace {
 
-// Drawn over other windows without hiding what they show: a floating tip, the start bar, the chat buttons.
+// Drawn over other windows without hiding what they show: a floating tip, the start bar, the chat buttons,
+// the falling red packets.
 bool overlay(eUI id) {
     return ClientShell::transparent(id) || id == eUI::UI_STARTBAR || id == eUI::UI_ChatSlotUI ||
-           id == eUI::UI_CommonUIShowTips;
+           id == eUI::UI_CommonUIShowTips || id == eUI::UI_RedPackets_MainUI;
 }
 
 bool shownEntry(const UIDataPtr& entry) {
@@ -174,8 +190,8 @@ void ClientShell::frame() {
         }
         ++it;
     }
-    for (const eUI window : due) {
-        save(window);
+    if (!due.empty()) {
+        save(highest(due), due);
     }
     // No press while a window on top still enters: the press could close it before its picture.
     if (!finished_ && !entering) {
@@ -183,8 +199,45 @@ void ClientShell::frame() {
     }
 }
 
-void ClientShell::save(eUI window) {
+eUI ClientShell::highest(const std::vector<eUI>& due) const {
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr) {
+        return due.front();
+    }
+    std::optional<eUI> firstDue;
+    for (const UIDataPtr& entry : scene->getOrderlyUiDatas()) {
+        const eUI id = entry->ui->id();
+        if (!shownEntry(entry) || std::find(due.begin(), due.end(), id) == due.end()) {
+            continue;
+        }
+        if (!overlay(id)) {
+            return id;
+        }
+        if (!firstDue) {
+            firstDue = id;
+        }
+    }
+    return firstDue.value_or(due.front());
+}
+
+void ClientShell::save(eUI window, const std::vector<eUI>& pictured) {
+    // The road goes on from each window the picture shows, whether or not it names the picture or the picture
+    // is new (the bag of an empty inventory lies under its notice).
+    GameScene* scene = GameScene::current();
+    for (const eUI shown : pictured) {
+        const std::string shownClass = classOf(toInt(shown));
+        if (shownClass == kMainCityClass && scene != nullptr && scene->isMainScene) {
+            mainCitySaved_ = true;
+        }
+        if (shownClass == kBagClass) {
+            finished_ = true;
+        }
+    }
     const std::string className = classOf(toInt(window));
+    if (!savedPictures_.insert(frameDigest(*window_)).second) {
+        engine::log::info("screenshots: {} shows a picture saved before; not saved again", className);
+        return;
+    }
     char number[16];
     std::snprintf(number, sizeof number, "%03zu", written_.size() + 1);
     const std::string path = dir_ + "/" + number + "-" + fileSafe(className) + ".png";
@@ -193,13 +246,6 @@ void ClientShell::save(eUI window) {
     }
     written_.push_back(path);
     engine::log::info("screenshots: {}", path);
-    GameScene* scene = GameScene::current();
-    if (className == kMainCityClass && scene != nullptr && scene->isMainScene) {
-        mainCitySaved_ = true;
-    }
-    if (className == kBagClass) {
-        finished_ = true;
-    }
 }
 
 // The road after the login, as a player takes it: the guide's steps are done by tapping their targets, its

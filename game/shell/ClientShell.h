@@ -3,9 +3,11 @@
 #include "app/ui/GameUI/eUI.h"
 #include "engine/render/GameWindow.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,10 @@
 // handling the window's input and drawing the running scene (a frame poller, so what the input did shows in
 // the frame that follows). In the screenshot mode the screen is saved as "DIR/NNN-<WindowClass>.png" once a
 // window that opened has been drawn on top for a moment (its pop-in run); a window covered before that is
-// saved when it comes back on top, or not at all. After the login the road goes on as a player's would: the
-// guide's targets are tapped, and once the guide rests the main city and then the bag are opened from the
-// start bar; the mode is finished when the bag is saved.
+// saved when it comes back on top, or not at all. Windows due in one frame share one picture, named for the
+// highest of them that is not an overlay; a picture the same as one saved before is not saved again. After
+// the login the road goes on as a player's would: the guide's targets are tapped, and once the guide rests
+// the main city and then the bag are opened from the start bar; the mode is finished when the bag is saved.
 namespace shell {
 
 struct ShellOptions {
@@ -49,7 +52,10 @@ class ClientShell {
     void onWindowShown(int id);
     // Nothing shown after it lies above it but overlays (start bar, floating tips, chat buttons).
     bool onTop(eUI id) const;
-    void save(eUI window);
+    // Of windows due in one frame, the one the picture is named for.
+    eUI highest(const std::vector<eUI>& due) const;
+    // Saves the screen named for `window`, one of the windows `pictured` (all due in this frame).
+    void save(eUI window, const std::vector<eUI>& pictured);
     void followRoad();
 
     struct Pending {
@@ -65,6 +71,8 @@ class ClientShell {
     std::map<eUI, long long> shownAt_;
     long long shows_ = 0;
     std::vector<std::string> written_;
+    // Digests of the pictures saved so far.
+    std::set<std::uint64_t> savedPictures_;
     bool mainCitySaved_ = false;
     long long lastPressAt_ = -1000;
     bool finished_ = false;

@@ -45,7 +45,20 @@ class ShotEnteringUI : public ShotRedUI {
   private:
     bool entered_ = false;
 };
+// A small panel, drawn over the window below as the floating tips are.
+class ShotTipUI : public GameUI {
+  public:
+    void build() override {
+        auto panel = engine::ui::Layout::create();
+        panel->setContentSize({200, 60});
+        panel->setPosition({220, 450});
+        panel->setBackGroundColorType(engine::ui::BackGroundColorType::Solid);
+        panel->setBackGroundColor({240, 240, 40});
+        frameNode->addChild(panel);
+    }
+};
 HG_REGISTER_WINDOW(ShotRedUI);
+HG_REGISTER_WINDOW(ShotTipUI);
 HG_REGISTER_WINDOW(ShotBlueUI);
 HG_REGISTER_WINDOW(ShotEnteringUI);
 
@@ -54,24 +67,35 @@ namespace {
 constexpr eUI kRed = eUI::UI_LevelPackageMain;
 constexpr eUI kBlue = eUI::UI_DAIJINQUAN_MENU;
 constexpr eUI kEntering = eUI::UI_DAIJINQUAN_LOG;
+// An overlay of the screenshot mode: it never names a picture another window shares.
+constexpr eUI kTip = eUI::UI_CommonUIShowTips;
 
 class ScreenshotNamingTest : public ::testing::Test {
   protected:
     ScreenshotNamingTest() {
-        for (const auto& [id, name] : {std::pair{kRed, "ShotRedUI"}, std::pair{kBlue, "ShotBlueUI"},
-                                       std::pair{kEntering, "ShotEnteringUI"}}) {
+        for (const auto& [id, name] :
+             {std::pair{kRed, "ShotRedUI"}, std::pair{kBlue, "ShotBlueUI"},
+              std::pair{kEntering, "ShotEnteringUI"}, std::pair{kTip, "ShotTipUI"}}) {
             UiRow row;
             row.defineid = toInt(id);
             row.ClassName = name;
             row.IsSingle = 1;
-            row.HideOther = 1;
-            row.UiType = 1;
+            row.HideOther = id == kTip ? 0 : 1;
+            row.UiType = id == kTip ? 4 : 1;
             UiTable::setRow(row);
         }
         dir = client.tempDir() / "shots";
         options.screenshotDir = dir.string();
         options.window.width = 64;
         options.window.height = 96;
+    }
+
+    // The saved pictures named for `className`.
+    std::size_t savedAs(const shell::ClientShell& shell, const std::string& className) const {
+        const std::string suffix = "-" + className + ".png";
+        return static_cast<std::size_t>(std::count_if(
+            shell.screenshots().begin(), shell.screenshots().end(),
+            [&](const std::string& path) { return path.size() > suffix.size() && path.ends_with(suffix); }));
     }
 
     std::vector<std::string> files() const {
@@ -128,6 +152,33 @@ TEST_F(ScreenshotNamingTest, AWindowThatIsStillEnteringIsSavedOnlyOnceItsEntranc
     ASSERT_EQ(shell->screenshots().size(), before + 1) << "saved once it has entered";
     EXPECT_NE(shell->screenshots().back().find("-ShotEnteringUI.png"), std::string::npos)
         << shell->screenshots().back();
+}
+
+// The fault this guards: windows due in the same frame were each saved, one picture under several names (a
+// window and the tip over it, the start bar and the chat buttons), and a screen seen again was saved again.
+TEST_F(ScreenshotNamingTest, EachPictureIsSavedOnceNamedForTheWindowOnTop) {
+    auto shell = shell::ClientShell::start(options);
+    ASSERT_NE(shell, nullptr);
+    client.enterMainScene();
+    client.runFor(1);
+    const std::size_t before = shell->screenshots().size();
+
+    client.open(kRed);
+    client.open(kTip);
+    client.runFor(1);
+    ASSERT_EQ(shell->screenshots().size(), before + 1) << "the window and the tip over it share one picture";
+    EXPECT_EQ(savedAs(*shell, "ShotRedUI"), 1U) << shell->screenshots().back();
+    EXPECT_EQ(savedAs(*shell, "ShotTipUI"), 0U) << "an overlay does not name a picture it shares";
+
+    client.close(kTip);
+    client.close(kRed);
+    client.runFor(1);
+    const std::size_t between = shell->screenshots().size();
+    client.open(kRed);
+    client.open(kTip);
+    client.runFor(1);
+    EXPECT_EQ(shell->screenshots().size(), between) << "the same screen again is not saved again";
+    EXPECT_EQ(files().size(), shell->screenshots().size());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -53,6 +54,8 @@ TEST_F(ScreenshotRunTest, TheAutopilotsRoadSavesAPictureOfEachWindowUpToTheBag) 
         << "every saved picture is reported, nothing else is there";
     const std::regex name(R"((\d{3})-([A-Za-z0-9_]+)\.png)");
     std::set<std::string> classes;
+    // Each picture's pixels, and the file first holding them.
+    std::map<std::string, std::string> pictures;
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::smatch parts;
         ASSERT_TRUE(std::regex_match(files[i], parts, name)) << files[i];
@@ -62,11 +65,19 @@ TEST_F(ScreenshotRunTest, TheAutopilotsRoadSavesAPictureOfEachWindowUpToTheBag) 
         ASSERT_NE(picture, nullptr) << files[i] << " is a PNG";
         EXPECT_EQ(picture->w, 320);
         EXPECT_EQ(picture->h, 480);
+        const auto* pixels = static_cast<const char*>(picture->pixels);
+        const auto [seen, fresh] =
+            pictures.emplace(std::string(pixels, static_cast<std::size_t>(picture->pitch) *
+                                                     static_cast<std::size_t>(picture->h)),
+                             files[i]);
+        EXPECT_TRUE(fresh) << files[i] << " is the picture of " << seen->second;
         SDL_FreeSurface(picture);
     }
-    for (const char* window : {"LoginUI", "BattleUI", "StartBarUI", "MainUI", "InventoryUI"}) {
+    for (const char* window : {"LoginUI", "BattleUI", "CheckpointUI", "MainUI", "InventoryUI"}) {
         EXPECT_TRUE(classes.count(window)) << window;
     }
+    EXPECT_FALSE(classes.count("StartBarUI"))
+        << "the start bar lies over every picture it is in, naming none";
     EXPECT_NE(files.back().find("InventoryUI"), std::string::npos) << "the bag ends the road";
     EXPECT_TRUE(client.isShown(eUI::UI_INVENTORY)) << "opened from the start bar through the touch path";
     EXPECT_TRUE(tipShown("注册成功")) << "a fresh account registered on the way";

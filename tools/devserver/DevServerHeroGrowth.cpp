@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/HeartMethod.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PYPacket.h"

@@ -15,6 +15,7 @@
 #include "app/ui/festivalActivity/FestivalActivityExchangeUI.h"
 #include "app/ui/festivalActivity/FestivalActivityExplainUI.h"
 #include "app/ui/festivalActivity/FestivalActivityMainUI.h"
+#include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/sevenDay/SevenDay.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "app/ui/legion/LegionBoss.h"
 #include "app/ui/legion/LegionBossWindows.h"
 #include "app/ui/legion/LegionDrawDataPool.h"
+#include "app/ui/legion/LegionDrawWindows.h"
 
 #include "engine/base/Clock.h"
 

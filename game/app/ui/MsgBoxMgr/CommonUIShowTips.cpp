@@ -1,5 +1,6 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/actions/Actions.h"

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/base/Scheduler.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <optional>

@@ -11,6 +11,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "app/ui/common/FullLightUI.h"
 
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -1,6 +1,7 @@
 #include "app/ui/dragonlegend/DragonTeamUI.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/player/PlayerRecords.h"

@@ -5,6 +5,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/festivalActivity/FestivalActivityDataPool.h"
 #include "app/ui/festivalActivity/FestivalEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

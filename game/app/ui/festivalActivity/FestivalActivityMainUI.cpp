@@ -9,6 +9,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/festivalActivity/FestivalActivityDataPool.h"
 #include "app/ui/festivalActivity/FestivalEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

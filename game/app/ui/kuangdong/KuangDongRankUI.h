@@ -5,6 +5,7 @@
 // `Reward<tab>` and a lineup button, and the player's own rank, current layer and rewards.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/helper/ClonedRows.h"

@@ -8,6 +8,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/battle/Battle.h"

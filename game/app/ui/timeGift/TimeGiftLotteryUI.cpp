@@ -1,5 +1,6 @@
 #include "app/ui/timeGift/TimeGiftLotteryUI.h"
 
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

@@ -1,6 +1,7 @@
 #include "app/ui/velkaris/VelkarisTaskUI.h"
 
 #include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/scene/GameScene.h"

@@ -5,6 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/helper/TopButtonEvents.h"
 #include "app/ui/world/WorldData.h"
 #include "app/ui/world/WorldEvents.h"
 

@@ -1,5 +1,6 @@
 #include "app/ui/mystery/match/MysteryMatchUI.h"
 
+#include "app/global/helper/TimeFormats.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
