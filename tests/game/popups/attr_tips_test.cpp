@@ -284,6 +284,7 @@ TEST_F(AttrTipsTest, ALineupChangeAnnouncesTheFirstNewFateLinkAndTheSlotsDiffere
         shown += element.text;
     }
     EXPECT_EQ(shown, "[青云剑客]的缘分[铁壁]激活");
+    EXPECT_TRUE(tips.background()->isVisible());
     const std::int64_t gain =
         floorOf(FormationRuntimeMgr::get().heroResult(2).at("maxhp")) - floorOf(maxhpBefore);
     ASSERT_GT(gain, 0);
@@ -309,6 +310,7 @@ TEST_F(AttrTipsTest, AnEmptySnapshotShowsNoAttributeLinesAndThePopupStillCloses)
         for (std::size_t line = 1; line <= AttrTips::kLines; ++line) {
             EXPECT_EQ(lineText(tips, line), "") << "slot " << slot << ", line " << line;
         }
+        EXPECT_FALSE(tips.background()->isVisible()) << "slot " << slot << ": a blank box over the window";
         client->runFor(2.05);
         EXPECT_FALSE(client->isOpen(kTips));
     }

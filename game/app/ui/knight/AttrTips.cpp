@@ -1,5 +1,7 @@
 #include "app/ui/knight/AttrTips.h"
 
+#include <algorithm>
+
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -262,6 +264,13 @@ void AttrTips::build() {
     engine::guardedCall("AttrTips " + std::to_string(static_cast<int>(callingWindow_)),
                         [this] { runBranch(); });
     widgets_->lines[0]->setTextColor(kTipWhite);
+    // A change that fills no line shows no empty box over the window.
+    const auto anyFilled = [](const auto& lines) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const auto& text) { return !text->getString().empty(); });
+    };
+    widgets_->background->setVisible(fateLink_ != nullptr || anyFilled(widgets_->lines) ||
+                                     anyFilled(widgets_->extraLines));
 }
 
 void AttrTips::onShow(const UIArgs& args) {
