@@ -25,6 +25,7 @@ namespace {
 using sourcetree::quotedInclude;
 using sourcetree::relativeToGame;
 using sourcetree::sourceFiles;
+using sourcetree::sourceTexts;
 
 // The marker a stand-in starts with; the real module replaces the whole file, so no includer changes.
 constexpr std::string_view kMarker = "// stand-in: ";
@@ -184,7 +185,10 @@ std::vector<std::size_t> memberLinesInStructs(std::string_view text, const std::
             line.erase(comment);
         }
         std::smatch opening;
-        const bool opensStruct = std::regex_search(line, opening, structName);
+        // The expression is slow unoptimised: only a line that names a class or struct meets it.
+        const bool opensStruct =
+            (line.find("struct") != std::string::npos || line.find("class") != std::string::npos) &&
+            std::regex_search(line, opening, structName);
         const bool inStruct =
             parens == 0 && !scopes.empty() && scopes.back().second && scopes.back().first == depth;
         const std::size_t code = line.find_first_not_of(" \t");
@@ -217,6 +221,9 @@ std::vector<std::size_t> memberLinesInStructs(std::string_view text, const std::
 std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, const std::regex& structName) {
     static const std::regex kWidgetPointer(R"(\b)" + kWidgetPointerType);
     return memberLinesInStructs(text, structName, [](std::string_view code) {
+        if (code.find('*') == std::string_view::npos) {
+            return false;
+        }
         const std::string member = std::regex_replace(std::string(code), constWidgetPointer(), "");
         return std::regex_search(member, kWidgetPointer);
     });
@@ -478,9 +485,7 @@ TEST(SourceTree, AnIncludeInQuotesIsReadAsTheLayerRulesSeeIt) {
 TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
     constexpr std::string_view kHandlers = "app/ui/LoginModule/PlayerData.h";
     std::size_t includers = 0;
-    for (const std::filesystem::path& file : sourceFiles()) {
-        std::ifstream in(file);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const auto& [path, text] : sourceTexts()) {
         std::istringstream lines(text);
         bool includes = false;
         for (std::string line; !includes && std::getline(lines, line);) {
@@ -491,8 +496,7 @@ TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
         }
         ++includers;
         EXPECT_NE(text.find("PlayerDataHandlers::"), std::string::npos)
-            << "game/" << relativeToGame(file) << " includes PlayerData.h but calls no handler; include "
-            << kPlayerState;
+            << "game/" << path << " includes PlayerData.h but calls no handler; include " << kPlayerState;
     }
     EXPECT_GT(includers, 0U) << "nothing includes the handlers' header: the rule above checked nothing";
 }
@@ -500,15 +504,12 @@ TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
 // Fails on each line of app/ui (but the folders `skip`) that `rule` finds in its file, with `why`.
 void failOnUiLines(std::vector<std::size_t> (*rule)(std::string_view), std::string_view why,
                    std::initializer_list<std::string_view> skip = {}) {
-    for (const std::filesystem::path& file : sourceFiles()) {
-        const std::string path = relativeToGame(file);
+    for (const auto& [path, text] : sourceTexts()) {
         if (!path.starts_with("app/ui/") ||
             std::any_of(skip.begin(), skip.end(),
                         [&](std::string_view folder) { return path.starts_with(folder); })) {
             continue;
         }
-        std::ifstream in(file);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         for (const std::size_t line : rule(text)) {
             ADD_FAILURE() << "game/" << path << ":" << line << ": " << why;
         }
@@ -697,36 +698,37 @@ struct UiSources {
     std::set<std::string> windowFiles;
 };
 
-UiSources uiSources() {
-    UiSources ui;
-    for (const std::filesystem::path& file : sourceFiles()) {
-        const std::string path = relativeToGame(file);
-        if (path.starts_with("app/ui/")) {
-            std::ifstream in(file);
-            ui.texts[path] =
-                std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        }
-    }
-    std::vector<std::string> all;
-    for (const auto& [path, text] : ui.texts) {
-        all.push_back(text);
-    }
-    const std::set<std::string> windows = windowClasses(all);
-    for (const auto& [path, text] : ui.texts) {
-        const std::vector<ClassDeclaration> declared = classDeclarations(text);
-        if (std::none_of(declared.begin(), declared.end(),
-                         [&](const ClassDeclaration& d) { return windows.contains(d.name); })) {
-            continue;
-        }
-        ui.windowFiles.insert(path);
-        const std::string stem = path.substr(0, path.rfind('.'));
-        for (const char* extension : {".h", ".cpp"}) {
-            if (ui.texts.contains(stem + extension)) {
-                ui.windowFiles.insert(stem + extension);
+// Made once: four rules read it.
+const UiSources& uiSources() {
+    static const UiSources kSources = [] {
+        UiSources ui;
+        for (const auto& [path, text] : sourceTexts()) {
+            if (path.starts_with("app/ui/")) {
+                ui.texts[path] = text;
             }
         }
-    }
-    return ui;
+        std::vector<std::string> all;
+        for (const auto& [path, text] : ui.texts) {
+            all.push_back(text);
+        }
+        const std::set<std::string> windows = windowClasses(all);
+        for (const auto& [path, text] : ui.texts) {
+            const std::vector<ClassDeclaration> declared = classDeclarations(text);
+            if (std::none_of(declared.begin(), declared.end(),
+                             [&](const ClassDeclaration& d) { return windows.contains(d.name); })) {
+                continue;
+            }
+            ui.windowFiles.insert(path);
+            const std::string stem = path.substr(0, path.rfind('.'));
+            for (const char* extension : {".h", ".cpp"}) {
+                if (ui.texts.contains(stem + extension)) {
+                    ui.windowFiles.insert(stem + extension);
+                }
+            }
+        }
+        return ui;
+    }();
+    return kSources;
 }
 
 // The lines that send a packet (`SendGamePacket(`) outside comments.
@@ -747,7 +749,7 @@ std::vector<std::size_t> packetSendLines(std::string_view text) {
 }
 
 TEST(SourceTree, AWindowSendsItsRequestsThroughItsFeaturesMessageModule) {
-    const UiSources ui = uiSources();
+    const UiSources& ui = uiSources();
     ASSERT_GT(ui.windowFiles.size(), 400u) << "the window classes were not found";
     for (const std::string& path : ui.windowFiles) {
         for (const std::size_t line : packetSendLines(ui.texts.at(path))) {
@@ -764,7 +766,7 @@ TEST(SourceTree, ThePacketRuleSkipsComments) {
 }
 
 TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
-    const UiSources ui = uiSources();
+    const UiSources& ui = uiSources();
     ASSERT_GT(ui.windowFiles.size(), 400u) << "the window classes were not found";
     for (const std::string& path : ui.windowFiles) {
         for (const LooseLine& line : looseLines(ui.texts.at(path))) {
@@ -776,7 +778,7 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
 TEST(SourceTree, AWindowClassHoldsNoRawWidgetMember) {
     // Whatever a member is called (a layer the effects read, a button named as in the layout), a window's
     // widgets are bound handles and its made nodes are MadeWidgets.
-    const UiSources ui = uiSources();
+    const UiSources& ui = uiSources();
     for (const std::string& path : ui.windowFiles) {
         for (const std::size_t line : widgetPointerLinesInDerivedClasses(ui.texts.at(path))) {
             ADD_FAILURE()
@@ -816,7 +818,7 @@ TEST(SourceTree, TheWindowClassRuleReadsClassMembersOnly) {
 }
 
 TEST(SourceTree, AWindowKeepsItsBoundHandlesInWidgets) {
-    const UiSources ui = uiSources();
+    const UiSources& ui = uiSources();
     for (const std::string& path : ui.windowFiles) {
         for (const std::size_t line : handleLinesInDerivedClasses(ui.texts.at(path))) {
             ADD_FAILURE() << "game/" << path << ":" << line
@@ -1013,11 +1015,9 @@ bool eventMachinery(const std::string& path) {
 // Every source of game/ apart from the event machinery, with its path from game/.
 std::map<std::string, std::string> sourcesOutsideTheEventMachinery() {
     std::map<std::string, std::string> texts;
-    for (const std::filesystem::path& file : sourceFiles()) {
-        const std::string path = relativeToGame(file);
+    for (const auto& [path, text] : sourceTexts()) {
         if (!eventMachinery(path)) {
-            std::ifstream in(file);
-            texts[path] = std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            texts[path] = text;
         }
     }
     return texts;
@@ -1032,7 +1032,9 @@ std::vector<std::size_t> nameLookupLines(std::string_view text) {
     std::size_t start = 0;
     while (start <= code.size()) {
         const std::size_t end = std::min(code.find('\n', start), code.size());
-        if (std::regex_search(code.begin() + static_cast<std::ptrdiff_t>(start),
+        const std::string_view line = std::string_view(code).substr(start, end - start);
+        if (line.find("ByName") != std::string_view::npos &&
+            std::regex_search(code.begin() + static_cast<std::ptrdiff_t>(start),
                               code.begin() + static_cast<std::ptrdiff_t>(end), kLookup)) {
             found.push_back(lineNo);
         }
