@@ -37,8 +37,8 @@ struct NamedPath {
     std::size_t line = 0;
 };
 
-constexpr std::string_view kTops[] = {"game/", "engine/", "tools/", "tests/", "app/",    "bench/",
-                                      "scripts/", "docs/", "res/",  "data/",  "cmake/", ".ci/"};
+constexpr std::string_view kTops[] = {"game/",    "engine/", "tools/", "tests/", "app/",   "bench/",
+                                      "scripts/", "docs/",   "res/",   "data/",  "cmake/", ".ci/"};
 
 // The paths a text names: words that start with one of the tree's top folders.
 std::vector<NamedPath> namedPaths(std::string_view text) {
@@ -65,7 +65,8 @@ std::vector<NamedPath> namedPaths(std::string_view text) {
             while (last > i && (text[last - 1] == '.' || text[last - 1] == '/')) {
                 --last;
             }
-            const bool pattern = end < text.size() && (text[end] == '*' || text[end] == '<' || text[end] == '{');
+            const bool pattern =
+                end < text.size() && (text[end] == '*' || text[end] == '<' || text[end] == '{');
             found.push_back({std::string(text.substr(i, last - i)), pattern, line});
             i = end - 1;
             break;
@@ -140,7 +141,8 @@ std::vector<Placed> placedNames(std::string_view text) {
         if (after >= text.size() || text[after] != '(') {
             continue;
         }
-        const std::vector<NamedPath> paths = namedPaths(text.substr(after + 1, text.find(')', after) - after - 1));
+        const std::vector<NamedPath> paths =
+            namedPaths(text.substr(after + 1, text.find(')', after) - after - 1));
         if (paths.empty() || !text.substr(after + 1).starts_with(paths.front().path)) {
             continue;
         }
@@ -212,9 +214,9 @@ TEST(ArchitectureMap, EveryNameItPlacesStandsThere) {
 }
 
 TEST(ArchitectureMap, TheReaderFindsEachFormOfClaim) {
-    const std::vector<NamedPath> paths =
-        namedPaths("see app/ui/guide/Guide.h.\nand tools/devserver/DevServer<Feature>.cpp or app/global/Event*,\n"
-                   "not myapp/x.h nor (engine/render)");
+    const std::vector<NamedPath> paths = namedPaths(
+        "see app/ui/guide/Guide.h.\nand tools/devserver/DevServer<Feature>.cpp or app/global/Event*,\n"
+        "not myapp/x.h nor (engine/render)");
     ASSERT_EQ(paths.size(), 4u);
     EXPECT_EQ(paths[0].path, "app/ui/guide/Guide.h");
     EXPECT_FALSE(paths[0].pattern);
@@ -230,9 +232,11 @@ TEST(ArchitectureMap, TheReaderFindsEachFormOfClaim) {
         std::vector<std::string> where;
     };
     const Case cases[] = {
-        {"binds it with `binder.onClick(name, fn)` (game/app/ui/GameUI/WidgetBinder.h), then", {"onClick"},
+        {"binds it with `binder.onClick(name, fn)` (game/app/ui/GameUI/WidgetBinder.h), then",
+         {"onClick"},
          {"game/app/ui/GameUI/WidgetBinder.h"}},
-        {"`GlobalFun::BindClickEventWithCtrl` (app/ui/helper) and `HG_EVENT` (app/global/EventPayload.h; ids)",
+        {"`GlobalFun::BindClickEventWithCtrl` (app/ui/helper) and `HG_EVENT` (app/global/EventPayload.h; "
+         "ids)",
          {"BindClickEventWithCtrl", "HG_EVENT"},
          {"app/ui/helper", "app/global/EventPayload.h"}},
         // A span without a path after it, or a parenthesis that is prose, places nothing.
