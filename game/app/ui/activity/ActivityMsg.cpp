@@ -1,4 +1,5 @@
 #include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/activity/VipGift.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -127,4 +128,10 @@ void sendGoldDayMain() {
 
 void sendGoldDayClaim(const pkt::CS_GoldGetEnc& request) {
     SendGamePacket(request, awaits<pkt::SC_GoldDayEncRet>);
+}
+
+void collectReward(ActivityVipEncType enctype, std::int64_t level) {
+    SendGamePacket(pkt::CS_GetActivityVipEnc{.enctype = static_cast<std::uint32_t>(enctype),
+                                             .level = static_cast<std::uint8_t>(level)},
+                   awaits<pkt::SC_ActivityVipEnc>);
 }
