@@ -6,6 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/MammonPacket.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivity.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
@@ -135,3 +136,19 @@ void collectReward(ActivityVipEncType enctype, std::int64_t level) {
                                              .level = static_cast<std::uint8_t>(level)},
                    awaits<pkt::SC_ActivityVipEnc>);
 }
+
+namespace ActivityMsg {
+
+void sendMammonWorship() {
+    SendGamePacket(pkt::C2S_MammonWorship{}, awaits<pkt::S2C_MammonWorship>);
+}
+
+void sendMammonReward() {
+    SendGamePacket(pkt::C2S_MammonGetAccumulateReward{}, awaits<pkt::S2C_MammonGetAccumulateReward>);
+}
+
+void askMammonData() {
+    SendGamePacket(pkt::C2S_GetMammonData{}, awaits<pkt::S2C_GetMammonData>);
+}
+
+}  // namespace ActivityMsg

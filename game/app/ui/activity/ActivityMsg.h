@@ -14,6 +14,11 @@ namespace ActivityMsg {
 // The next tier's preview of a continuous-recharge row (waits for SC_LianChongGetYuLan).
 void sendLianXuPreview(std::uint32_t activityId, std::uint32_t no);
 
+// The God of Wealth page's requests: worship, the accumulated reward, the page's state.
+void sendMammonWorship();
+void sendMammonReward();
+void askMammonData();
+
 void onModuleLoad();
 
 }  // namespace ActivityMsg
