@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -414,10 +415,9 @@ void ActivityDaily::signUp(SignType kind) {
         engine::log::error("sign-in: no sign-in record of kind {} to sign with", static_cast<int>(kind));
         return;
     }
-    SendGamePacket(pkt::CS_SignUp{.signtype = static_cast<std::uint8_t>(kind),
-                                  .alreaydtimes = found->alreaydtimes,
-                                  .curtimes = found->curtimes},
-                   awaits<pkt::SC_SignUpOk>);
+    ActivityMsg::sendSignUp(pkt::CS_SignUp{.signtype = static_cast<std::uint8_t>(kind),
+                                           .alreaydtimes = found->alreaydtimes,
+                                           .curtimes = found->curtimes});
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/MammonPacket.h"
+#include "app/public/WanFaPackets.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivity.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
@@ -149,6 +150,31 @@ void sendMammonReward() {
 
 void askMammonData() {
     SendGamePacket(pkt::C2S_GetMammonData{}, awaits<pkt::S2C_GetMammonData>);
+}
+
+void sendGiftCode(const std::string& code, const std::string& accepttag) {
+    SendGamePacket(pkt::CS_LiPinMaGetEnc{code, accepttag});
+}
+
+void sendMonthCardClaim(std::uint8_t kind) {
+    SendGamePacket(pkt::CS_ActivityYueKaGetEnc{kind});
+}
+
+void sendNewbiesWelfareBuy(std::uint32_t product, std::uint32_t count) {
+    SendGamePacket(pkt::C2S_BeginnerBonusBuy{.DefineID = product, .Count = count},
+                   awaits<pkt::S2C_BeginnerBonusBuy>);
+}
+
+void sendSignUp(const pkt::CS_SignUp& sign) {
+    SendGamePacket(sign, awaits<pkt::SC_SignUpOk>);
+}
+
+void sendChargeSignReward(std::uint32_t day) {
+    SendGamePacket(pkt::CS_ChargeSignReward{day}, awaits<pkt::SC_ChargeSignReward>);
+}
+
+void askAllChargeRankMain() {
+    SendGamePacket(pkt::CS_AllChargeRankMain{}, awaits<pkt::SC_AllChargeRankMain>);
 }
 
 }  // namespace ActivityMsg

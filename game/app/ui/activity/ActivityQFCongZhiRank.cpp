@@ -8,6 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -101,7 +102,7 @@ ActivityQFCongZhiRank* ActivityQFCongZhiRank::instance() {
 }
 
 void ActivityQFCongZhiRank::reqeatAllChargeRankMain() {
-    SendGamePacket(pkt::CS_AllChargeRankMain{}, awaits<pkt::SC_AllChargeRankMain>);
+    ActivityMsg::askAllChargeRankMain();
 }
 
 void ActivityQFCongZhiRank::updateInfo(const pkt::ActivityOneItem& record, std::int64_t id) {

@@ -15,6 +15,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/extends/UIExtends.h"
@@ -155,8 +156,7 @@ bool checkNewbiesWelfareShowRedPoint() {
 }
 
 void sendBuyNewbiesWelfareEvent(std::uint32_t product, std::uint32_t count) {
-    SendGamePacket(pkt::C2S_BeginnerBonusBuy{.DefineID = product, .Count = count},
-                   awaits<pkt::S2C_BeginnerBonusBuy>);
+    ActivityMsg::sendNewbiesWelfareBuy(product, count);
 }
 
 void S2C_BeginnerBonusData_func(const pkt::S2C_BeginnerBonusData& msg) {
