@@ -42,9 +42,9 @@ void clear();
 struct Ports : hookbag::PortSet {
     // The world boss takes the picked camp for its formation (`selectWorldBossFormation`).
     HG_PORT(selectWorldBossFormation, void(int camp));
-    // The mode hub's red points follow the contest's (`WanFaRedPontProcess`).
-    HG_PORT(refreshModeHubRedPoints, void());
 };
+// The contest announces a red point worked out again with `EVT::CROSS_REDPOINT_CHANGED`; the mode hub's red
+// points follow it.
 
 Ports& ports();
 
