@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 #include "app/public/config/AttrMap.h"
 
 #include <cstdint>
@@ -26,61 +28,61 @@ enum class AutoIncCounter { stamina, jingli, ztl };
 
 struct ScenePort {
     // Scenes: a running scene exists, the login scene is current, the main scene is current.
-    std::function<bool()> hasRunningScene;
-    std::function<bool()> isLoginScene;
-    std::function<bool()> isMainScene;
+    HG_PORT(hasRunningScene, bool());
+    HG_PORT(isLoginScene, bool());
+    HG_PORT(isMainScene, bool());
     // Creates the login scene and enters it (`start` of `game`, `goToLogin`).
-    std::function<void()> enterLoginScene;
+    HG_PORT(enterLoginScene, void());
     // Opens the developer console `UI_DEBUG` in the current scene.
-    std::function<void()> openDeveloperConsole;
+    HG_PORT(openDeveloperConsole, void());
     // The scene's back handling: 1 when the app may offer to quit.
-    std::function<int()> sceneBackHandling;
+    HG_PORT(sceneBackHandling, int());
 };
 
 struct WaitingLayerPort {
     // Waiting layer `UI_WAITINGLAYER`.
-    std::function<void()> showWaitingLayer;
-    std::function<bool()> isWaitingLayerVisible;
-    std::function<void()> hideWaitingLayer;
+    HG_PORT(showWaitingLayer, void());
+    HG_PORT(isWaitingLayerVisible, bool());
+    HG_PORT(hideWaitingLayer, void());
 };
 
 struct DialogPort {
     // Floating tip `UI_CommonUIShowTips`, message box `UI_CommonUIMsgBox` with a text id, reconnect box
     // `UI_CommonReconnectMsgBox`.
-    std::function<void(const std::string& text)> showTips;
-    std::function<void(int textId)> showMsgBox;
-    std::function<void()> showReconnectBox;
+    HG_PORT(showTips, void(const std::string& text));
+    HG_PORT(showMsgBox, void(int textId));
+    HG_PORT(showReconnectBox, void());
 };
 
 struct GuidePort {
     // Guide engine: loaded with the staged module list, absent before.
-    std::function<bool()> isGuideLoaded;
-    std::function<void()> reStartGuide;
-    std::function<void()> stopGuide;
+    HG_PORT(isGuideLoaded, bool());
+    HG_PORT(reStartGuide, void());
+    HG_PORT(stopGuide, void());
 };
 
 struct LoginRoadPort {
     // Login road.
-    std::function<bool()> isLoginWindowShown;
-    std::function<void()> closeOpeningVideoIfVisible;
-    std::function<void()> showLoginWindow;
-    std::function<void(const std::string& user, const std::string& token, int login)> CSSendLogin;
+    HG_PORT(isLoginWindowShown, bool());
+    HG_PORT(closeOpeningVideoIfVisible, void());
+    HG_PORT(showLoginWindow, void());
+    HG_PORT(CSSendLogin, void(const std::string& user, const std::string& token, int login));
     // Sends `CS_LoginPacket` with the given `LoginStr` (type `EPacket_CS_Login`, no reply awaited), and the
     // field-less `CS_ZrkDelOrder`; both schemas belong to the login and common message modules.
-    std::function<void(const std::string& loginStr)> sendLoginPacket;
-    std::function<void()> sendZrkDelOrder;
+    HG_PORT(sendLoginPacket, void(const std::string& loginStr));
+    HG_PORT(sendZrkDelOrder, void());
     // `setMainUINode` of `Day7TargetDataPool` with nothing.
-    std::function<void()> clearDay7TargetMainNode;
+    HG_PORT(clearDay7TargetMainNode, void());
 };
 
 struct PlayerStatePort {
     // Player state: identity for payments and role reports; server time; the
     // moment a counter is full (`getAutoIncValueTime`, 0 when full or unknown).
-    std::function<PlayerInfo()> playerInfo;
-    std::function<std::int64_t()> serverTime;
-    std::function<std::int64_t(AutoIncCounter counter)> getAutoIncValueTime;
+    HG_PORT(playerInfo, PlayerInfo());
+    HG_PORT(serverTime, std::int64_t());
+    HG_PORT(getAutoIncValueTime, std::int64_t(AutoIncCounter counter));
     // `getAllLandLeftTime` of `JinDiData`; nothing while the training module is not loaded.
-    std::function<std::optional<std::vector<std::int64_t>>()> getAllLandLeftTime;
+    HG_PORT(getAllLandLeftTime, std::optional<std::vector<std::int64_t>>());
 };
 
 // A hidden weapon's icon path, name and quality colour, as its row gives them.
@@ -94,43 +96,47 @@ struct HiddenWeaponFace {
 struct HelperPort {
     // A ready activation costs this price (`isHaveSameMoney`): the privilege investment, a senior badge of
     // Velkaris, a heart method.
-    std::function<bool(std::int64_t price)> privilegeReadyAt;
-    std::function<bool(std::int64_t price)> seniorBadgeReadyAt;
-    std::function<bool(std::int64_t price)> heartMethodReadyAt;
+    HG_PORT(privilegeReadyAt, bool(std::int64_t price));
+    HG_PORT(seniorBadgeReadyAt, bool(std::int64_t price));
+    HG_PORT(heartMethodReadyAt, bool(std::int64_t price));
     // The store's purchase window for the item it sells (`storePurse`), or the not-enough box.
-    std::function<void(std::int64_t itemId)> storePurse;
+    HG_PORT(storePurse, void(std::int64_t itemId));
     // The listed server's id and name; nothing for an id the server list does not hold.
-    std::function<std::optional<std::pair<int, std::string>>(int serverId)> listedServer;
+    HG_PORT(listedServer, std::optional<std::pair<int, std::string>>(int serverId));
     // The dungeon chapters: a type's latest chapter and checkpoint reached, whether the chapter at an index
     // (from 1) is passed, and a main-line chapter's opening story (once per account).
-    std::function<std::int64_t(std::int64_t dupType)> latestChapterId;
-    std::function<std::int64_t(std::int64_t dupType)> latestCheckpointId;
-    std::function<bool(std::int64_t dupType, int chapterIndex)> isPassChapter;
-    std::function<void(std::int64_t chapterId)> openChapterStory;
+    HG_PORT(latestChapterId, std::int64_t(std::int64_t dupType));
+    HG_PORT(latestCheckpointId, std::int64_t(std::int64_t dupType));
+    HG_PORT(isPassChapter, bool(std::int64_t dupType, int chapterIndex));
+    HG_PORT(openChapterStory, void(std::int64_t chapterId));
     // The info windows of a hidden weapon (by a piece, or by the weapon) and of a soul weapon (by a fragment,
     // or by the weapon).
-    std::function<void(std::int64_t defineId, bool isPiece)> showHiddenWeaponInfo;
-    std::function<void(std::int64_t defineId, bool isFragment)> showSoulWeaponInfo;
+    HG_PORT(showHiddenWeaponInfo, void(std::int64_t defineId, bool isPiece));
+    HG_PORT(showSoulWeaponInfo, void(std::int64_t defineId, bool isFragment));
     // A market's window (`SendOpenMarket`), a forbidden land, the private chat with a player.
-    std::function<void(int shopType, int page)> openMarket;
-    std::function<void(int landIndex)> openLand;
-    std::function<void(const std::string& playerName)> openPrivateChat;
+    HG_PORT(openMarket, void(int shopType, int page));
+    HG_PORT(openLand, void(int landIndex));
+    HG_PORT(openPrivateChat, void(const std::string& playerName));
     // The lineup store: the outfit it has worn (`getCurDressID`, 0 for none), and the attribute bonus of a
     // strengthen-master category at a level (empty below the first level).
-    std::function<std::int64_t()> lineupDressId;
-    std::function<gamedata::AttrMap(int category, std::int64_t level)> strengthenMasterBonus;
+    HG_PORT(lineupDressId, std::int64_t());
+    HG_PORT(strengthenMasterBonus, gamedata::AttrMap(int category, std::int64_t level));
     // The hidden-weapon row of a definition id ("unknow name" and quality 0 without a row).
-    std::function<HiddenWeaponFace(std::int64_t defineId)> hiddenWeaponFace;
+    HG_PORT(hiddenWeaponFace, HiddenWeaponFace(std::int64_t defineId));
 };
 
 // Every port in one bag, which the owning layers fill; a consumer asks for its own port only.
-struct Hooks : ScenePort,
+struct Hooks : hookbag::PortSet,
+               ScenePort,
                WaitingLayerPort,
                DialogPort,
                GuidePort,
                LoginRoadPort,
                PlayerStatePort,
-               HelperPort {};
+               HelperPort {
+  private:
+    void defaults() override;
+};
 
 Hooks& get();
 // The port of each consumer: the scene switch, the waiting layer of the reply waits, the core's dialogs,

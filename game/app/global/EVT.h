@@ -741,6 +741,9 @@ enum class EVT : int {
     SHARECHARE_REFUSED = 30900,
     // Ours: the server refused a pass level purchase; the purchase window takes touches again.
     VELKARIS_BUYLEVEL_FAILED = 31150,
+    // Ours: the cross-server contest's red point was worked out again; the mode hub redraws its own
+    // (crossserver/Crossserver.h).
+    CROSS_REDPOINT_CHANGED = 31151,
 };
 
 struct EvtName {
@@ -1462,5 +1465,6 @@ inline constexpr EvtName kEvtNameList[] = {
     {EVT::updateAtkTimes, "updateAtkTimes"},
     {EVT::SHARECHARE_REFUSED, "SHARECHARE_REFUSED"},
     {EVT::VELKARIS_BUYLEVEL_FAILED, "VELKARIS_BUYLEVEL_FAILED"},
+    {EVT::CROSS_REDPOINT_CHANGED, "CROSS_REDPOINT_CHANGED"},
 };
 inline constexpr std::span kEvtNames{kEvtNameList};

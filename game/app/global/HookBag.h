@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 // The machinery of the hook bags: structs of std::function hooks through which a lower layer calls the layers
@@ -120,7 +122,147 @@ constexpr Fields<Bag, N> fields(const Field<Bag> (&list)[N]) {
     return made;
 }
 
+// A port: one operation a lower floor calls and the feature above it fills, declared with HG_PORT inside its
+// set, which it joins. It starts at the generic default (the set's label says "<what> <port> is not <verb>"
+// on a call, and it answers the neutral value), or at the set's own default (`PortSet::defaults`).
+class PortBase {
+  public:
+    virtual ~PortBase() = default;
+    virtual const char* name() const = 0;
+    virtual const std::type_info& held() const = 0;
+    virtual void toGeneric(const Label& label) = 0;
+};
+
+// The ports of one feature: they follow from the HG_PORT lines, so a new port is one line. A set is made once
+// (HG_PORT_SET), never copied: its list points into it. The set is the first base of its struct, so the ports
+// of the struct and of its other bases (groups of ports by what they serve) join it as they are made.
+class PortSet {
+  public:
+    PortSet() { building() = this; }
+    PortSet(const PortSet&) = delete;
+    PortSet& operator=(const PortSet&) = delete;
+    virtual ~PortSet() = default;
+
+    const Label& label() const { return label_; }
+    void setLabel(const Label& label) { label_ = label; }
+
+    // Every port back at its default: the generic one, then the set's own.
+    void reset() {
+        for (Entry& entry : ports_) {
+            entry.port->toGeneric(label_);
+        }
+        defaults();
+        for (Entry& entry : ports_) {
+            entry.fallback = &entry.port->held();
+        }
+    }
+
+    // The ports nobody has filled since the last reset, in the order they are declared.
+    std::vector<std::string> neutral() const {
+        std::vector<std::string> names;
+        for (const Entry& entry : ports_) {
+            if (entry.fallback == nullptr || entry.port->held() == *entry.fallback) {
+                names.emplace_back(entry.port->name());
+            }
+        }
+        return names;
+    }
+
+    void join(PortBase& port) { ports_.push_back({&port, nullptr}); }
+
+    // The set whose members are being made; a port made outside a set joins none.
+    static PortSet*& building() {
+        static PortSet* set = nullptr;
+        return set;
+    }
+
+  protected:
+    // A set whose ports answer something other than the neutral value before their owner fills them, or
+    // answer it quietly, sets that here; it runs on every reset, so a default that keeps state starts afresh.
+    virtual void defaults() {}
+
+  private:
+    struct Entry {
+        PortBase* port;
+        const std::type_info* fallback;
+    };
+    Label label_;
+    std::vector<Entry> ports_;
+};
+
+template <class Signature>
+class Port;
+
+template <class R, class... Args>
+class Port<R(Args...)> final : public std::function<R(Args...)>, public PortBase {
+  public:
+    using Function = std::function<R(Args...)>;
+
+    explicit Port(const char* name) : name_(name) {
+        if (PortSet* set = PortSet::building()) {
+            set->join(*this);
+        }
+    }
+    // A copy (a caller keeping the operation it wraps) takes the operation, not the place in a set.
+    Port(const Port& other) : Function(static_cast<const Function&>(other)), PortBase(), name_(other.name_) {}
+    Port& operator=(const Port& other) {
+        Function::operator=(static_cast<const Function&>(other));
+        return *this;
+    }
+    Port& operator=(const Function& fn) {
+        Function::operator=(fn);
+        return *this;
+    }
+    template <class F>
+    requires(std::is_constructible_v<Function, F> &&
+             !std::is_base_of_v<Function, std::remove_cvref_t<F>>) Port&
+    operator=(F&& fn) {
+        Function::operator=(Function(std::forward<F>(fn)));
+        return *this;
+    }
+
+    const char* name() const override { return name_; }
+    const std::type_info& held() const override { return Function::target_type(); }
+    void toGeneric(const Label& label) override {
+        Function::operator=(nullptr);
+        hookbag::unset(static_cast<Function&>(*this), label, name_);
+    }
+    // Back at the generic default, without an error line: the neutral answer is what callers expect until the
+    // owner loads.
+    void quiet() { toGeneric(kQuiet); }
+
+  private:
+    const char* name_;
+};
+
+// The one instance of a set, labelled and at its defaults.
+template <class Set>
+Set& madeOnce(const Label& label) {
+    static Set& set = [&label]() -> Set& {
+        static Set made;
+        PortSet::building() = nullptr;
+        made.setLabel(label);
+        made.reset();
+        return made;
+    }();
+    return set;
+}
+
 }  // namespace hookbag
+
+// Inside a PortSet: a port named `name` with the signature that follows.
+#define HG_PORT(name, ...)              \
+    ::hookbag::Port<__VA_ARGS__> name { \
+#name                           \
+    }
+
+// In the set's source, in its namespace: `Set& accessor()`, the one instance, with the label given as
+// `what[, verb]` (none: the unset ports answer silently).
+#define HG_PORT_SET(Set, accessor, ...)                                 \
+    Set& accessor() {                                                   \
+        return ::hookbag::madeOnce<Set>(::hookbag::Label{__VA_ARGS__}); \
+    }                                                                   \
+    static_assert(true, "HG_PORT_SET ends with a semicolon")
 
 // HG_HOOK_FIELDS(Bag, field...): the constant field list of a bag (a constexpr value), up to 256 fields.
 #define HG_HOOK_PARENS ()
@@ -151,3 +293,12 @@ constexpr Fields<Bag, N> fields(const Field<Bag> (&list)[N]) {
     [[maybe_unused]] const bool HG_HOOK_BAG_ID(__COUNTER__) = ::HookReport::addHookBag(name, &neutral); \
     }                                                                                                   \
     static_assert(true, "HG_HOOK_BAG_REPORT ends with a semicolon")
+
+// Names the set's unset ports in the start-up check; the set's file includes app/scene/HookReport.h.
+#define HG_PORT_SET_REPORT(name, accessor)                                                        \
+    namespace {                                                                                   \
+    [[maybe_unused]] const bool HG_HOOK_BAG_ID(__COUNTER__) = ::HookReport::addHookBag(name, [] { \
+        return accessor().neutral();                                                              \
+    });                                                                                           \
+    }                                                                                             \
+    static_assert(true, "HG_PORT_SET_REPORT ends with a semicolon")

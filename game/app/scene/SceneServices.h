@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/Heartbeat.h"
 
@@ -31,60 +33,63 @@ struct RewardDisplay {
 
 struct GuidePort {
     // Guide engine. Absent until the module list loads it: not guiding, pause does nothing.
-    std::function<bool()> isGuiding;
-    std::function<void()> pauseGuide;
+    HG_PORT(isGuiding, bool());
+    HG_PORT(pauseGuide, void());
     // The guide's flag set (story flags); the default keeps the flags of this run locally.
-    std::function<bool(int pos)> getPosFlag;
-    std::function<void(int pos)> setPosFlag;
+    HG_PORT(getPosFlag, bool(int pos));
+    HG_PORT(setPosFlag, void(int pos));
     // `sendChangeGuideEvent`: default sends CS_ChangeGuideData with the position, no reply awaited.
-    std::function<void(int pos)> sendChangeGuideEvent;
+    HG_PORT(sendChangeGuideEvent, void(int pos));
     // `touchEnd`: the step pointing into a window is done (a dialog closed by the button the guide showed).
-    std::function<void(eUI window)> touchEnd;
+    HG_PORT(touchEnd, void(eUI window));
 };
 
 struct PlayerPort {
     // Player state and login messages.
     // `job` of the player: 1 male (default), 0 female.
-    std::function<int()> playerJob;
+    HG_PORT(playerJob, int());
     // `getNewUnBind`: coupons held (0 until the player state lands).
-    std::function<std::int64_t()> couponsHeld;
+    HG_PORT(couponsHeld, std::int64_t());
     // `PlayerChangeNameTime`: renames made so far; nothing before the first.
-    std::function<std::optional<std::int64_t>()> renamesMade;
+    HG_PORT(renamesMade, std::optional<std::int64_t>());
     // `CSPing`: default logs "Heart Packet" and sends C2S_Ping under S2C_Ping with the current time.
-    std::function<void()> CSPing;
+    HG_PORT(CSPing, void());
     // `SensittiveWord`: the text to the server's word check for the window `asker`, whose answer names it.
     // Default sends CS_SensittiveWord with the text, no reply awaited, and queues no asker.
-    std::function<void(const std::string& text, eUI asker)> SensittiveWord;
+    HG_PORT(SensittiveWord, void(const std::string& text, eUI asker));
     // Sends the game login again with the fields kept from the first one (the reconnect road).
-    std::function<void()> resendGameLogin;
+    HG_PORT(resendGameLogin, void());
     // `enterMainCall`: the enter-main routine.
-    std::function<void()> enterMainCall;
+    HG_PORT(enterMainCall, void());
 };
 
 struct FirstBattlePort {
     // Battle: the scripted first battle of a new character.
-    std::function<bool()> isFirstBattle;
+    HG_PORT(isFirstBattle, bool());
     // Loads the record of the character's sex, unpacks it, clears the battle type and sets talk group 10000;
     // false when there is nothing to play.
-    std::function<bool(int job)> prepareFirstBattle;
+    HG_PORT(prepareFirstBattle, bool(int job));
     // `setFirstBattle(false)`: also puts the story talk's registry row back on layer 4.
-    std::function<void()> endFirstBattle;
+    HG_PORT(endFirstBattle, void());
 };
 
 struct FeaturePort {
     // Store: `setIsZhaoJiang(false)`.
-    std::function<void()> clearRecruiting;
+    HG_PORT(clearRecruiting, void());
     // The chapter pool, ticked by the main scene; null while it is not built.
-    std::function<HeartbeatTarget*()> chapterPool;
+    HG_PORT(chapterPool, HeartbeatTarget*());
 };
 
 struct RewardDisplayPort {
     // Item display data: `rewardType2ItemShowType` and `getRewardUiInfo` with the frame and fragment mark.
-    std::function<RewardDisplay(int rewardType, int defineid)> rewardDisplay;
+    HG_PORT(rewardDisplay, RewardDisplay(int rewardType, int defineid));
 };
 
 // Every port in one bag, which the owning subsystems fill; a consumer asks for its own port only.
-struct Hooks : GuidePort, PlayerPort, FirstBattlePort, FeaturePort, RewardDisplayPort {};
+struct Hooks : hookbag::PortSet, GuidePort, PlayerPort, FirstBattlePort, FeaturePort, RewardDisplayPort {
+  private:
+    void defaults() override;
+};
 
 Hooks& get();
 // The port of each consumer: the story and dialogs (guide), the heartbeat, rename and login-message

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +32,21 @@ inline std::vector<std::filesystem::path> sourceFiles() {
 
 inline std::string relativeToGame(const std::filesystem::path& file) {
     return std::filesystem::relative(file, kGame).generic_string();
+}
+
+// Every source of game/ by its path from game/, read once for all the rules: each rule rereading the tree
+// made the suite wait on the disk and the allocator, not on the rules.
+inline const std::map<std::string, std::string>& sourceTexts() {
+    static const std::map<std::string, std::string> texts = [] {
+        std::map<std::string, std::string> read;
+        for (const std::filesystem::path& file : sourceFiles()) {
+            std::ifstream in(file);
+            read[relativeToGame(file)] =
+                std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        }
+        return read;
+    }();
+    return texts;
 }
 
 // The file a line includes in quotes (`#include "x"`, spaces allowed around the hash), or nothing. Read by

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,3 +138,111 @@ TEST(HookBag, AHookHoldingAnotherHooksDefaultIsStillNeutral) {
 }
 
 }  // namespace hook_bag_test
+
+namespace port_set_test {
+
+// Ports grouped by what they serve, as the larger sets keep them.
+struct CountingGroup {
+    HG_PORT(count, std::int64_t());
+    HG_PORT(list, const std::vector<int>&());
+};
+
+struct FixtureSet : hookbag::PortSet, CountingGroup {
+    HG_PORT(act, void(int));
+    HG_PORT(flag, bool(const std::string&));
+    HG_PORT(discount, double());
+    HG_PORT(quietFlag, bool());
+    HG_PORT(seen, int());
+
+  private:
+    // The discount answers 1; the quiet flag answers without a line; `seen` counts from zero after each
+    // reset.
+    void defaults() override {
+        discount = [] { return 1.0; };
+        quietFlag.quiet();
+        auto calls = std::make_shared<int>(0);
+        seen = [calls] { return ++*calls; };
+    }
+};
+
+HG_PORT_SET(FixtureSet, fixtureSet, "fixture port", "filled");
+
+const std::vector<std::string> kAllPorts = {"count", "list", "act", "flag", "discount", "quietFlag", "seen"};
+
+TEST(PortSet, EveryDeclaredPortJoinsItsSetAndNamesItselfUntilFilled) {
+    FixtureSet& set = fixtureSet();
+    set.reset();
+    ASSERT_EQ(set.neutral(), kAllPorts);
+
+    struct Case {
+        const char* port;
+        std::function<bool()> callNeutral;
+        std::function<void()> fill;
+        bool logs;
+    };
+    const Case cases[] = {
+        {"count", [&] { return set.count() == 0; }, [&] { set.count = [] { return std::int64_t{4}; }; },
+         true},
+        {"list", [&] { return set.list().empty(); },
+         [&] {
+             set.list = []() -> const std::vector<int>& {
+                 static const std::vector<int> kHeld = {1};
+                 return kHeld;
+             };
+         },
+         true},
+        {"act", [&] { return set.act(3), true; }, [&] { set.act = [](int) {}; }, true},
+        {"flag", [&] { return !set.flag("x"); }, [&] { set.flag = [](const std::string&) { return true; }; },
+         true},
+        {"discount", [&] { return set.discount() == 1.0; }, [&] { set.discount = [] { return 0.5; }; },
+         false},
+        {"quietFlag", [&] { return !set.quietFlag(); }, [&] { set.quietFlag = [] { return true; }; }, false},
+    };
+    std::vector<std::string> left = kAllPorts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port);
+        engine::LogCapture log;
+        EXPECT_TRUE(c.callNeutral());
+        const std::string line = std::string("fixture port ") + c.port + " is not filled";
+        EXPECT_EQ(log.containsError(line), c.logs);
+        if (!c.logs) {
+            EXPECT_TRUE(log.lines().empty());
+        }
+        c.fill();
+        std::erase(left, c.port);
+        EXPECT_EQ(set.neutral(), left);
+        log.clear();
+        c.callNeutral();
+        EXPECT_TRUE(log.lines().empty());
+    }
+    set.reset();
+    EXPECT_EQ(set.neutral(), kAllPorts);
+}
+
+TEST(PortSet, AResetStartsTheSetsOwnDefaultsAfresh) {
+    FixtureSet& set = fixtureSet();
+    set.reset();
+    EXPECT_EQ(set.seen(), 1);
+    EXPECT_EQ(set.seen(), 2);
+    set.reset();
+    EXPECT_EQ(set.seen(), 1);
+}
+
+TEST(PortSet, APortAssignedFromAnotherTakesItsOperationNotItsPlace) {
+    FixtureSet& set = fixtureSet();
+    set.reset();
+    hookbag::Port<bool()> other{"other"};
+    other = set.quietFlag;
+    engine::LogCapture log;
+    EXPECT_FALSE(other());
+    EXPECT_TRUE(log.lines().empty());
+    set.quietFlag = [] { return true; };
+    other = set.quietFlag;
+    EXPECT_TRUE(other());
+    const std::vector<std::string> neutral = set.neutral();
+    EXPECT_EQ(neutral.size(), kAllPorts.size() - 1);
+    EXPECT_EQ(std::count(neutral.begin(), neutral.end(), "other"), 0);
+    set.reset();
+}
+
+}  // namespace port_set_test

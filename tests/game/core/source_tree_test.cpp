@@ -25,6 +25,7 @@ namespace {
 using sourcetree::quotedInclude;
 using sourcetree::relativeToGame;
 using sourcetree::sourceFiles;
+using sourcetree::sourceTexts;
 
 // The marker a stand-in starts with; the real module replaces the whole file, so no includer changes.
 constexpr std::string_view kMarker = "// stand-in: ";
@@ -184,7 +185,10 @@ std::vector<std::size_t> memberLinesInStructs(std::string_view text, const std::
             line.erase(comment);
         }
         std::smatch opening;
-        const bool opensStruct = std::regex_search(line, opening, structName);
+        // The expression is slow unoptimised: only a line that names a class or struct meets it.
+        const bool opensStruct =
+            (line.find("struct") != std::string::npos || line.find("class") != std::string::npos) &&
+            std::regex_search(line, opening, structName);
         const bool inStruct =
             parens == 0 && !scopes.empty() && scopes.back().second && scopes.back().first == depth;
         const std::size_t code = line.find_first_not_of(" \t");
@@ -217,6 +221,9 @@ std::vector<std::size_t> memberLinesInStructs(std::string_view text, const std::
 std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, const std::regex& structName) {
     static const std::regex kWidgetPointer(R"(\b)" + kWidgetPointerType);
     return memberLinesInStructs(text, structName, [](std::string_view code) {
+        if (code.find('*') == std::string_view::npos) {
+            return false;
+        }
         const std::string member = std::regex_replace(std::string(code), constWidgetPointer(), "");
         return std::regex_search(member, kWidgetPointer);
     });
@@ -478,9 +485,7 @@ TEST(SourceTree, AnIncludeInQuotesIsReadAsTheLayerRulesSeeIt) {
 TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
     constexpr std::string_view kHandlers = "app/ui/LoginModule/PlayerData.h";
     std::size_t includers = 0;
-    for (const std::filesystem::path& file : sourceFiles()) {
-        std::ifstream in(file);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const auto& [path, text] : sourceTexts()) {
         std::istringstream lines(text);
         bool includes = false;
         for (std::string line; !includes && std::getline(lines, line);) {
@@ -491,8 +496,7 @@ TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
         }
         ++includers;
         EXPECT_NE(text.find("PlayerDataHandlers::"), std::string::npos)
-            << "game/" << relativeToGame(file) << " includes PlayerData.h but calls no handler; include "
-            << kPlayerState;
+            << "game/" << path << " includes PlayerData.h but calls no handler; include " << kPlayerState;
     }
     EXPECT_GT(includers, 0U) << "nothing includes the handlers' header: the rule above checked nothing";
 }
@@ -500,15 +504,12 @@ TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
 // Fails on each line of app/ui (but the folders `skip`) that `rule` finds in its file, with `why`.
 void failOnUiLines(std::vector<std::size_t> (*rule)(std::string_view), std::string_view why,
                    std::initializer_list<std::string_view> skip = {}) {
-    for (const std::filesystem::path& file : sourceFiles()) {
-        const std::string path = relativeToGame(file);
+    for (const auto& [path, text] : sourceTexts()) {
         if (!path.starts_with("app/ui/") ||
             std::any_of(skip.begin(), skip.end(),
                         [&](std::string_view folder) { return path.starts_with(folder); })) {
             continue;
         }
-        std::ifstream in(file);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         for (const std::size_t line : rule(text)) {
             ADD_FAILURE() << "game/" << path << ":" << line << ": " << why;
         }
@@ -697,36 +698,37 @@ struct UiSources {
     std::set<std::string> windowFiles;
 };
 
-UiSources uiSources() {
-    UiSources ui;
-    for (const std::filesystem::path& file : sourceFiles()) {
-        const std::string path = relativeToGame(file);
-        if (path.starts_with("app/ui/")) {
-            std::ifstream in(file);
-            ui.texts[path] =
-                std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        }
-    }
-    std::vector<std::string> all;
-    for (const auto& [path, text] : ui.texts) {
-        all.push_back(text);
-    }
-    const std::set<std::string> windows = windowClasses(all);
-    for (const auto& [path, text] : ui.texts) {
-        const std::vector<ClassDeclaration> declared = classDeclarations(text);
-        if (std::none_of(declared.begin(), declared.end(),
-                         [&](const ClassDeclaration& d) { return windows.contains(d.name); })) {
-            continue;
-        }
-        ui.windowFiles.insert(path);
-        const std::string stem = path.substr(0, path.rfind('.'));
-        for (const char* extension : {".h", ".cpp"}) {
-            if (ui.texts.contains(stem + extension)) {
-                ui.windowFiles.insert(stem + extension);
+// Made once: four rules read it.
+const UiSources& uiSources() {
+    static const UiSources kSources = [] {
+        UiSources ui;
+        for (const auto& [path, text] : sourceTexts()) {
+            if (path.starts_with("app/ui/")) {
+                ui.texts[path] = text;
             }
         }
-    }
-    return ui;
+        std::vector<std::string> all;
+        for (const auto& [path, text] : ui.texts) {
+            all.push_back(text);
+        }
+        const std::set<std::string> windows = windowClasses(all);
+        for (const auto& [path, text] : ui.texts) {
+            const std::vector<ClassDeclaration> declared = classDeclarations(text);
+            if (std::none_of(declared.begin(), declared.end(),
+                             [&](const ClassDeclaration& d) { return windows.contains(d.name); })) {
+                continue;
+            }
+            ui.windowFiles.insert(path);
+            const std::string stem = path.substr(0, path.rfind('.'));
+            for (const char* extension : {".h", ".cpp"}) {
+                if (ui.texts.contains(stem + extension)) {
+                    ui.windowFiles.insert(stem + extension);
+                }
+            }
+        }
+        return ui;
+    }();
+    return kSources;
 }
 
 // The lines that send a packet (`SendGamePacket(`) outside comments.
@@ -747,7 +749,7 @@ std::vector<std::size_t> packetSendLines(std::string_view text) {
 }
 
 TEST(SourceTree, AWindowSendsItsRequestsThroughItsFeaturesMessageModule) {
-    const UiSources ui = uiSources();
+    const UiSources& ui = uiSources();
     ASSERT_GT(ui.windowFiles.size(), 400u) << "the window classes were not found";
     for (const std::string& path : ui.windowFiles) {
         for (const std::size_t line : packetSendLines(ui.texts.at(path))) {
@@ -764,7 +766,7 @@ TEST(SourceTree, ThePacketRuleSkipsComments) {
 }
 
 TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
-    const UiSources ui = uiSources();
+    const UiSources& ui = uiSources();
     ASSERT_GT(ui.windowFiles.size(), 400u) << "the window classes were not found";
     for (const std::string& path : ui.windowFiles) {
         for (const LooseLine& line : looseLines(ui.texts.at(path))) {
@@ -776,7 +778,7 @@ TEST(SourceTree, AWindowKeepsItsWidgetsInWidgetsAndLooksNothingUp) {
 TEST(SourceTree, AWindowClassHoldsNoRawWidgetMember) {
     // Whatever a member is called (a layer the effects read, a button named as in the layout), a window's
     // widgets are bound handles and its made nodes are MadeWidgets.
-    const UiSources ui = uiSources();
+    const UiSources& ui = uiSources();
     for (const std::string& path : ui.windowFiles) {
         for (const std::size_t line : widgetPointerLinesInDerivedClasses(ui.texts.at(path))) {
             ADD_FAILURE()
@@ -816,7 +818,7 @@ TEST(SourceTree, TheWindowClassRuleReadsClassMembersOnly) {
 }
 
 TEST(SourceTree, AWindowKeepsItsBoundHandlesInWidgets) {
-    const UiSources ui = uiSources();
+    const UiSources& ui = uiSources();
     for (const std::string& path : ui.windowFiles) {
         for (const std::size_t line : handleLinesInDerivedClasses(ui.texts.at(path))) {
             ADD_FAILURE() << "game/" << path << ":" << line
@@ -1013,11 +1015,9 @@ bool eventMachinery(const std::string& path) {
 // Every source of game/ apart from the event machinery, with its path from game/.
 std::map<std::string, std::string> sourcesOutsideTheEventMachinery() {
     std::map<std::string, std::string> texts;
-    for (const std::filesystem::path& file : sourceFiles()) {
-        const std::string path = relativeToGame(file);
+    for (const auto& [path, text] : sourceTexts()) {
         if (!eventMachinery(path)) {
-            std::ifstream in(file);
-            texts[path] = std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            texts[path] = text;
         }
     }
     return texts;
@@ -1032,7 +1032,9 @@ std::vector<std::size_t> nameLookupLines(std::string_view text) {
     std::size_t start = 0;
     while (start <= code.size()) {
         const std::size_t end = std::min(code.find('\n', start), code.size());
-        if (std::regex_search(code.begin() + static_cast<std::ptrdiff_t>(start),
+        const std::string_view line = std::string_view(code).substr(start, end - start);
+        if (line.find("ByName") != std::string_view::npos &&
+            std::regex_search(code.begin() + static_cast<std::ptrdiff_t>(start),
                               code.begin() + static_cast<std::ptrdiff_t>(end), kLookup)) {
             found.push_back(lineNo);
         }
@@ -1141,6 +1143,237 @@ TEST(SourceTree, TheEventRulesReadCodeAndCatchEachForm) {
         EXPECT_EQ(positionalSendLines(item.text), item.sends) << item.text;
         EXPECT_EQ(positionalReadLines(item.text), item.reads) << item.text;
         EXPECT_EQ(anyLines(item.text), item.anys) << item.text;
+    }
+}
+
+// Any class or struct but `Widgets` (which its own rule reads), with or without a base list.
+std::vector<std::size_t> widgetPointerLinesInAnyClass(std::string_view text) {
+    static const std::regex kAnyClass(
+        R"(\b(class|struct)\s+(?!Widgets\b)(\w+::)*\w+\s*(final\s*)?(:[^{;]*)?\{)");
+    return widgetPointerLinesInStructs(text, kAnyClass);
+}
+
+// A class of app/ui is a UI class when it is a window, a widget of its own or holds widgets: a page on a
+// layout, a panel, a cell, a strip made at run time.
+bool declaresUiClass(std::string_view text) {
+    const std::string code = codeOf(text);
+    for (const std::string_view mark :
+         {std::string_view("WidgetRef<"), std::string_view("MadeWidget<"), std::string_view("WidgetBinder"),
+          std::string_view("binderFor("), std::string_view("public GameUI"),
+          std::string_view("public engine::ui::"), std::string_view("public engine::Node")}) {
+        if (code.find(mark) != std::string::npos) {
+            return true;
+        }
+    }
+    return !widgetPointerLinesInAnyClass(text).empty();
+}
+
+// The lines that look a node up by its name by hand: a node's name compared or used as a key (a walk by name,
+// a map of parts by name). A player's name (`PlayerData`) and a log line are not lookups.
+std::vector<std::size_t> nameWalkLines(std::string_view text) {
+    const std::string code = codeOf(text);
+    std::vector<std::size_t> found;
+    std::size_t lineNo = 0;
+    std::size_t start = 0;
+    while (start <= code.size()) {
+        const std::size_t end = std::min(code.find('\n', start), code.size());
+        const std::string_view line = std::string_view(code).substr(start, end - start);
+        ++lineNo;
+        start = end + 1;
+        const std::size_t at = line.find("getName()");
+        if (at == std::string_view::npos || at < 1 || (line[at - 1] != '.' && line[at - 1] != '>') ||
+            line.find("PlayerData") != std::string_view::npos ||
+            line.find("log::") != std::string_view::npos) {
+            continue;
+        }
+        // A key: the name inside an index's brackets.
+        const std::size_t open = line.rfind('[', at);
+        const bool key = open != std::string_view::npos && line.find(']', open) > at;
+        bool compared = false;
+        for (const std::string_view use : {"==", "!=", "startsWith(", "starts_with(", "find(", "contains("}) {
+            compared = compared || line.find(use) != std::string_view::npos;
+        }
+        if (key || compared) {
+            found.push_back(lineNo);
+        }
+    }
+    return found;
+}
+
+// The lines that bind a cell again outside its making: `binderFor(` in a function that shows, updates,
+// refreshes, redraws, selects or answers an event (`onX`) and makes no node there (a clone, a new child). A
+// cell is bound once, when it is made.
+std::vector<std::size_t> rebindLines(std::string_view text) {
+    static const std::regex kDefinition(R"(^[\w:<>,&*\s]*\b\w+::(\w+)\s*\()");
+    static const std::regex kRefresh(R"(^(show|update|refresh|redraw|select|on[A-Z]))");
+    const std::string code = codeOf(text);
+    std::vector<std::size_t> found;
+    // The current function's binding lines, and whether it makes nodes.
+    std::vector<std::size_t> binds;
+    bool makes = false;
+    bool refresh = false;
+    int depth = 0;
+    std::size_t lineNo = 0;
+    std::size_t start = 0;
+    while (start <= code.size()) {
+        const std::size_t end = std::min(code.find('\n', start), code.size());
+        const std::string line = code.substr(start, end - start);
+        ++lineNo;
+        start = end + 1;
+        std::smatch defined;
+        if (depth == 0 && line.find("::") != std::string::npos &&
+            std::regex_search(line, defined, kDefinition)) {
+            refresh = std::regex_search(defined[1].str(), kRefresh);
+            binds.clear();
+            makes = false;
+        }
+        if (depth > 0 || line.find('{') != std::string::npos) {
+            if (line.find("binderFor(") != std::string::npos) {
+                binds.push_back(lineNo);
+            }
+            for (const std::string_view made : {"clone(", "create(", "pushBackCustomItem(", "addChild(",
+                                                "insertCustomItem(", "make_shared<"}) {
+                makes = makes || line.find(made) != std::string::npos;
+            }
+        }
+        for (const char c : line) {
+            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        }
+        if (depth == 0 && !binds.empty()) {
+            if (refresh && !makes) {
+                found.insert(found.end(), binds.begin(), binds.end());
+            }
+            binds.clear();
+        }
+    }
+    return found;
+}
+
+struct Breach {
+    std::size_t line;
+    const char* why;
+};
+
+// What a UI class's file breaks of the contract, line by line.
+std::vector<Breach> breaches(std::string_view text) {
+    std::vector<Breach> found;
+    for (const std::size_t line : widgetPointerLinesInAnyClass(text)) {
+        found.push_back({line,
+                         "a raw widget pointer member; bind a WidgetRef, or name a node made at run time "
+                         "a MadeWidget"});
+    }
+    for (const std::size_t line : packetSendLines(text)) {
+        found.push_back({line, "a UI class sends a packet; send it through the feature's message module"});
+    }
+    for (const std::size_t line : nameWalkLines(text)) {
+        found.push_back(
+            {line, "a node looked up by its name by hand; bind it once through the WidgetBinder"});
+    }
+    for (const std::size_t line : rebindLines(text)) {
+        found.push_back(
+            {line, "a cell bound again on a refresh; bind it once when it is made and keep handles"});
+    }
+    return found;
+}
+
+// The files of every UI class of app/ui (the window floor and the engine's extensions are the machinery).
+std::map<std::string, std::vector<Breach>> uiClassBreaches() {
+    const UiSources& ui = uiSources();
+    std::set<std::string> stems;
+    for (const auto& [path, text] : ui.texts) {
+        if (path.starts_with("app/ui/GameUI/") || path.starts_with("app/ui/extends/")) {
+            continue;
+        }
+        if (ui.windowFiles.contains(path) || declaresUiClass(text)) {
+            stems.insert(path.substr(0, path.rfind('.')));
+        }
+    }
+    std::map<std::string, std::vector<Breach>> found;
+    for (const std::string& stem : stems) {
+        for (const char* extension : {".h", ".cpp"}) {
+            const auto text = ui.texts.find(stem + extension);
+            if (text != ui.texts.end()) {
+                if (std::vector<Breach> lines = breaches(text->second); !lines.empty()) {
+                    found[text->first] = std::move(lines);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// The files of UI classes not yet under the contract (tests/game/core/ui-contract-allow-list.txt, a path from
+// game/ a line, `#` for comments). It only shrinks: a file that keeps the contract must leave it, and a file
+// not on it fails on each line that breaks the contract.
+const std::filesystem::path kAllowList =
+    std::filesystem::path(HG_SOURCE_ROOT) / "tests/game/core/ui-contract-allow-list.txt";
+
+std::set<std::string> uiFilesNotYetUnderTheContract() {
+    std::ifstream in(kAllowList);
+    std::set<std::string> files;
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            files.insert(line);
+        }
+    }
+    return files;
+}
+
+TEST(SourceTree, EveryUiClassKeepsTheWindowContract) {
+    const std::map<std::string, std::vector<Breach>> found = uiClassBreaches();
+    ASSERT_GT(uiSources().windowFiles.size(), 400u) << "the window classes were not found";
+    ASSERT_TRUE(std::filesystem::exists(kAllowList)) << kAllowList;
+    const std::set<std::string> notYet = uiFilesNotYetUnderTheContract();
+    for (const auto& [path, lines] : found) {
+        if (notYet.contains(path)) {
+            continue;
+        }
+        for (const Breach& breach : lines) {
+            ADD_FAILURE() << "game/" << path << ":" << breach.line << ": " << breach.why;
+        }
+    }
+    for (const std::string& path : notYet) {
+        EXPECT_TRUE(found.contains(path))
+            << "game/" << path << " keeps the contract now: take it off ui-contract-allow-list.txt";
+    }
+}
+
+TEST(SourceTree, TheUiClassRulesCatchEachForm) {
+    struct Case {
+        const char* text;
+        bool uiClass;
+        std::vector<std::size_t> lines;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // A page on a layout with raw members, sending its own request.
+        {"class Mammon {\n    engine::ui::Text* cost_ = nullptr;\n    engine::ui::Button* go_;\n};\n"
+         "void Mammon::onGo() {\n    SendGamePacket(pkt::CS_A{});\n}\n", true, {2, 3, 6}},
+        // A walk by name and a cell bound again on a refresh.
+        {"engine::Node* deep(engine::Node& root, std::string_view name) {\n    if (root.getName() == name) {\n"
+         "        return &root;\n    }\n    return nullptr;\n}\nvoid Main::showTip(int id) {\n"
+         "    if (auto* m = binderFor(*icon, kCell).maybe<engine::Node>(\"Image_tip\")) {\n"
+         "        m->setVisible(true);\n    }\n}\n", true, {2, 8}},
+        // Bound once when made, handles kept, the request through the message module: nothing to say.
+        {"struct Cell {\n    WidgetRef<engine::ui::Text> name;\n};\nCell Main::makeCell(engine::Node& node) {\n"
+         "    WidgetBinder bind = binderFor(node, kCell);\n    return Cell{bind.ref<engine::ui::Text>(\"T\")};\n}\n"
+         "void Main::onGo() {\n    MammonMsg::sendGo();\n    log(\"getName()\");\n}\n", true, {}},
+        // A pool holds no widgets: not a UI class.
+        {"class MammonPool {\n    std::vector<int> rows_;\n};\n", false, {}},
+    };
+    // clang-format on
+    for (const Case& item : cases) {
+        EXPECT_EQ(declaresUiClass(item.text), item.uiClass) << item.text;
+        std::vector<std::size_t> lines;
+        for (const Breach& breach : breaches(item.text)) {
+            lines.push_back(breach.line);
+        }
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, item.lines) << item.text;
     }
 }
 

@@ -39,21 +39,17 @@ const std::map<std::string, std::string>& exempt() {
                                  "game/app/PushManager.cpp",
                                  "game/app/ResLoadMgr.cpp",
                                  "game/app/global/AsynMsgCall.cpp",
-                                 "game/app/global/CoreHooks.cpp",
                                  "game/app/global/EventManager.cpp",
                                  "game/app/global/PoolRegistry.cpp",
                                  "game/app/global/TimerMgr.cpp",
                                  "game/app/network/NetInit.cpp",
                                  "game/app/network/LoginMgr.cpp",
-                                 "game/app/public/bagsystem/BagServices.cpp",
                                  "game/app/public/config/GameDataLoader.cpp",
                                  "game/app/scene/MainSceneExit.cpp",
-                                 "game/app/scene/SceneServices.cpp",
                                  "game/app/sdkMgr/SdkMgr.cpp",
                                  "game/app/ui/GameUI/GameUI.cpp",
                                  "game/app/ui/GameUI/UiTable.cpp",
                                  "game/app/ui/MainModule/RedPoint.cpp",
-                                 "game/app/ui/common/CommonServices.cpp",
                                  "game/app/ui/extends/NodeExtras.cpp",
                                  "game/app/ui/helper/GlobalFunLayout.cpp",
                                  "game/app/global/helper/Sounds.cpp",
@@ -70,7 +66,6 @@ const std::map<std::string, std::string>& exempt() {
               "game/app/ui/LoginModule/EnterMainCall.cpp", "game/app/ui/common/SystemSettings.cpp",
               "game/app/ui/Debug/DebugUI.cpp", "game/app/ui/mystery/MysteryGame.cpp",
               "game/app/ui/common/transition/TransitionManager.cpp", "game/app/scene/HookReport.cpp",
-              "game/app/ui/battle/BattleServices.cpp", "game/app/ui/guide/GuideServices.cpp",
               "game/app/ui/fightend/FightEndServices.cpp"}) {
             list[file] = registrations;
         }
@@ -92,6 +87,8 @@ const std::map<std::string, std::string>& exempt() {
             list[file] = distinct;
         }
         list["game/app/ui/dragonlegend/DragonFightUI.cpp"] = "a sink zeroed at each use";
+        list["game/app/global/HookBag.h"] =
+            "the port sets, each made once and reset by its HG_REGISTER_STATE or by TestClient::resetAll";
         list["game/app/ui/LoginModule/LoginNewWorldMgr.cpp"] = "no state: routes two messages";
         list["game/app/ui/wujiangchengzhang/WJHunGeService.cpp"] = "no state: answers from config";
         return list;

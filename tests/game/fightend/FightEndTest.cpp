@@ -203,7 +203,7 @@ TEST(FightEndDispatchTest, AFightTypeKeepsTheRowItsOwnerAdded) {
 
 TEST(FightEndDispatchTest, TheFeaturesAboveInstallEveryResultWindowHook) {
     std::string names;
-    for (const std::string& name : FightEndServices::neutralHooks()) {
+    for (const std::string& name : FightEndServices::get().neutral()) {
         names += name + " ";
     }
     EXPECT_TRUE(names.empty()) << names;

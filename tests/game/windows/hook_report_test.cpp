@@ -71,9 +71,9 @@ TEST(HookReport, TheFeaturesAboveFillTheHooksOfTheFeaturesBelowByTheMainScene) {
         }
         return text;
     };
-    EXPECT_TRUE(LineupServices::neutralHooks().empty()) << joined(LineupServices::neutralHooks());
-    EXPECT_TRUE(FeatureServices::neutralHooks().empty()) << joined(FeatureServices::neutralHooks());
-    EXPECT_TRUE(MainCityEntryPorts::neutralPorts().empty()) << joined(MainCityEntryPorts::neutralPorts());
+    EXPECT_TRUE(LineupServices::get().neutral().empty()) << joined(LineupServices::get().neutral());
+    EXPECT_TRUE(FeatureServices::get().neutral().empty()) << joined(FeatureServices::get().neutral());
+    EXPECT_TRUE(MainCityEntryPorts::get().neutral().empty()) << joined(MainCityEntryPorts::get().neutral());
 }
 
 }  // namespace

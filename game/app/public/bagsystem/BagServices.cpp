@@ -14,23 +14,10 @@
 #include "engine/base/Log.h"
 
 namespace BagServices {
-namespace {
-
-constexpr auto kFields = HG_HOOK_FIELDS(
-    Hooks, playerLevel, vipLevel, stamina, energy, serverTime, setCachedPower, parseBaseInfo,
-    setPlayerLevelExp, funcIsOpen, getOpenLevel, lineupUuid, setMainPartnerUID, isFormationShowRedPoint,
-    handBookSyncHero, handBookHasHiddenWeapon, inTraining, dressLevels, curCostumeId, costumeEntry,
-    wornTitleAttr, equippedBadgeFactor, nightFairBuffIds, chartStars, chartAchievements, battleBase,
-    heartMethodData, heartMethodLevel, heartMethodPosition, powerRose, badgeOfItem, ownsBadge, activateBadge,
-    titleSectionOfItem, guideTouchEnd, updateDesignationStatus, luckyDrawItemChange, wanFaRedPoint,
-    recycleRedPoint, mainHeroConstellationLevel, constellationLevelCount, constellationNeed, promotionReached,
-    setAttrTips, reportUpgrade, featureJump, jumpToUI, showUI, closeUI, isUiVisible, closePopView, showTips);
-
-Hooks makeDefaults() {
-    Hooks hooks = kFields.unset(hookbag::kQuiet);
-    hooks.playerLevel = [] { return std::int64_t{1}; };
-    hooks.serverTime = [] { return CoreHooks::get().serverTime(); };
-    hooks.funcIsOpen = [](std::int64_t funcId, bool) {
+void Hooks::defaults() {
+    playerLevel = [] { return std::int64_t{1}; };
+    serverTime = [] { return CoreHooks::get().serverTime(); };
+    funcIsOpen = [](std::int64_t funcId, bool) {
         const auto* row = gamedata::loader().row<gamedata::LevelLimitRow>(funcId);
         if (row == nullptr) {
             return false;
@@ -38,44 +25,32 @@ Hooks makeDefaults() {
         const std::int64_t vip = get().vipLevel();
         return (row->VipLevel > 0 && row->VipLevel <= vip) || row->OpenLevel <= get().playerLevel();
     };
-    hooks.getOpenLevel = [](std::int64_t funcId) {
+    getOpenLevel = [](std::int64_t funcId) {
         const auto* row = gamedata::loader().row<gamedata::LevelLimitRow>(funcId);
         return row == nullptr ? std::int64_t{0} : row->OpenLevel;
     };
-    hooks.lineupUuid = [](int position, int slot) {
-        return FormationRuntimeMgr::get().uuidAt(position, slot);
-    };
-    hooks.powerRose = [] { SendGamePacket(pkt::CS_ZdlChange{}); };
-    hooks.activateBadge = [](std::int64_t badgeId) {
+    lineupUuid = [](int position, int slot) { return FormationRuntimeMgr::get().uuidAt(position, slot); };
+    powerRose = [] { SendGamePacket(pkt::CS_ZdlChange{}); };
+    activateBadge = [](std::int64_t badgeId) {
         constexpr std::uint32_t kActivate = 2;
         SendGamePacket(pkt::C2S_BadgeOperate{kActivate, static_cast<std::uint32_t>(badgeId)},
                        awaits<pkt::S2C_BadgeOperate>);
     };
-    hooks.titleSectionOfItem = [](std::int64_t) { return std::pair<std::int64_t, std::int64_t>{1, 0}; };
-    hooks.featureJump = [](int index) { engine::log::info("feature jump {} has no target yet", index); };
-    hooks.jumpToUI = [](std::int64_t getWay, const EventArgs&) {
+    titleSectionOfItem = [](std::int64_t) { return std::pair<std::int64_t, std::int64_t>{1, 0}; };
+    featureJump = [](int index) { engine::log::info("feature jump {} has no target yet", index); };
+    jumpToUI = [](std::int64_t getWay, const EventArgs&) {
         engine::log::info("get-way jump {} has no target yet", getWay);
     };
-    hooks.showUI = [](int windowId, const EventArgs&) {
+    showUI = [](int windowId, const EventArgs&) {
         engine::log::info("window {} requested before the window layer is there", windowId);
     };
-    hooks.showTips = [](const std::string& text) { engine::log::info("tip: {}", text); };
-    return hooks;
+    showTips = [](const std::string& text) { engine::log::info("tip: {}", text); };
 }
 
-Hooks& instance() {
-    static Hooks hooks = makeDefaults();
-    return hooks;
-}
-
-}  // namespace
-
-Hooks& get() {
-    return instance();
-}
+HG_PORT_SET(Hooks, get);
 
 void reset() {
-    instance() = makeDefaults();
+    get().reset();
 }
 
 std::int64_t playerLevel() {
@@ -95,7 +70,7 @@ void showTips(const std::string& text) {
 }
 
 std::vector<std::string> neutralHooks() {
-    return kFields.neutral(get(), makeDefaults());
+    return get().neutral();
 }
 
 bag::HeroPtr mainHero() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // What the item model, the client inventory and the formation runtime read from the features built above
 // them (lineup store, titles and badges, night fair, soul-master charts, heart method, atlas, outfits,
 // player state) and the window operations they start. They call these only through the hooks below, and so
@@ -44,109 +46,113 @@ struct CostumeEntry {
 
 struct PlayerPort {
     // Player state and the server clock.
-    std::function<std::int64_t()> playerLevel;
-    std::function<std::int64_t()> vipLevel;
-    std::function<std::int64_t()> stamina;
-    std::function<std::int64_t()> energy;
-    std::function<std::int64_t()> serverTime;
+    HG_PORT(playerLevel, std::int64_t());
+    HG_PORT(vipLevel, std::int64_t());
+    HG_PORT(stamina, std::int64_t());
+    HG_PORT(energy, std::int64_t());
+    HG_PORT(serverTime, std::int64_t());
     // `PlayerDataCache.power`: the power the top bar animates from.
-    std::function<void(double power)> setCachedPower;
+    HG_PORT(setCachedPower, void(double power));
     // `parseBaseInfo` of PlayerData: copies the main hero's level and exp into the player state.
-    std::function<void()> parseBaseInfo;
+    HG_PORT(parseBaseInfo, void());
     // The hero-upgrade reply for the main hero: player level and exp, with the previous values cached.
-    std::function<void(std::int64_t level, std::int64_t exp)> setPlayerLevelExp;
+    HG_PORT(setPlayerLevelExp, void(std::int64_t level, std::int64_t exp));
 };
 
 struct FunctionGatePort {
     // Function gates (`funcIsOpen`, `getOpenLevel`); the defaults read `level_limit` against the player.
-    std::function<bool(std::int64_t funcId, bool showTip)> funcIsOpen;
-    std::function<std::int64_t(std::int64_t funcId)> getOpenLevel;
+    HG_PORT(funcIsOpen, bool(std::int64_t funcId, bool showTip));
+    HG_PORT(getOpenLevel, std::int64_t(std::int64_t funcId));
 };
 
 struct LineupPort {
     // Lineup store: the uuid in a slot of a lineup position ("" for empty). The default reads the
     // formation runtime's own loaded lineup.
-    std::function<std::string(int position, int slot)> lineupUuid;
-    std::function<void(const std::string& uuid)> setMainPartnerUID;
-    std::function<void()> isFormationShowRedPoint;
+    HG_PORT(lineupUuid, std::string(int position, int slot));
+    HG_PORT(setMainPartnerUID, void(const std::string& uuid));
+    HG_PORT(isFormationShowRedPoint, void());
     // Hero atlas (`sycnHandBookByOne`) and its hidden-weapon records (`HandBook.aq`).
-    std::function<void(const gamedata::PartnerBaseRow& row)> handBookSyncHero;
-    std::function<bool(std::int64_t hiddenWeaponId)> handBookHasHiddenWeapon;
+    HG_PORT(handBookSyncHero, void(const gamedata::PartnerBaseRow& row));
+    HG_PORT(handBookHasHiddenWeapon, bool(std::int64_t hiddenWeaponId));
     // `checkXiuLianPartner` of the training lands.
-    std::function<bool(const std::string& heroUuid)> inTraining;
+    HG_PORT(inTraining, bool(const std::string& heroUuid));
 };
 
 struct TeamStatePort {
     // Team-wide states the formation reads.
-    std::function<std::optional<DressLevels>(std::int64_t outfitId)> dressLevels;
-    std::function<std::int64_t()> curCostumeId;
-    std::function<std::optional<CostumeEntry>(std::int64_t costumeId)> costumeEntry;
-    std::function<std::optional<AttrMap>()> wornTitleAttr;       // nothing when no title is worn
-    std::function<std::optional<double>()> equippedBadgeFactor;  // nothing when no badge is equipped
-    std::function<std::vector<std::int64_t>()> nightFairBuffIds;
+    HG_PORT(dressLevels, std::optional<DressLevels>(std::int64_t outfitId));
+    HG_PORT(curCostumeId, std::int64_t());
+    HG_PORT(costumeEntry, std::optional<CostumeEntry>(std::int64_t costumeId));
+    HG_PORT(wornTitleAttr, std::optional<AttrMap>());       // nothing when no title is worn
+    HG_PORT(equippedBadgeFactor, std::optional<double>());  // nothing when no badge is equipped
+    HG_PORT(nightFairBuffIds, std::vector<std::int64_t>());
     // Soul-master charts: chapter -> chart -> stars (summaries left out), activated achievements, base in
     // use.
-    std::function<std::map<std::int64_t, std::map<std::int64_t, std::int64_t>>()> chartStars;
-    std::function<std::vector<std::int64_t>()> chartAchievements;
-    std::function<std::int64_t()> battleBase;
+    HG_PORT(chartStars, std::map<std::int64_t, std::map<std::int64_t, std::int64_t>>());
+    HG_PORT(chartAchievements, std::vector<std::int64_t>());
+    HG_PORT(battleBase, std::int64_t());
     // Heart method: the last attribute data, the level last received for a hero (by uuid, so that a lineup
     // change does not hand it to the next hero at that position), the lineup position of such a hero.
-    std::function<std::vector<HeartMethodEntry>()> heartMethodData;
-    std::function<std::optional<std::int64_t>(const std::string& heroUuid)> heartMethodLevel;
-    std::function<std::optional<int>(const std::string& heroUuid)> heartMethodPosition;
+    HG_PORT(heartMethodData, std::vector<HeartMethodEntry>());
+    HG_PORT(heartMethodLevel, std::optional<std::int64_t>(const std::string& heroUuid));
+    HG_PORT(heartMethodPosition, std::optional<int>(const std::string& heroUuid));
     // `sendSevenDayUpdateEvent`: tells the server the lineup power rose (CS_ZdlChange by default).
-    std::function<void()> powerRose;
+    HG_PORT(powerRose, void());
 };
 
 struct CollectionPort {
     // Badges (`BadgeData`): the badge an item activates, whether it is owned, the activation request.
-    std::function<std::optional<std::int64_t>(std::int64_t itemId)> badgeOfItem;
-    std::function<bool(std::int64_t badgeId)> ownsBadge;
-    std::function<void(std::int64_t badgeId)> activateBadge;
+    HG_PORT(badgeOfItem, std::optional<std::int64_t>(std::int64_t itemId));
+    HG_PORT(ownsBadge, bool(std::int64_t badgeId));
+    HG_PORT(activateBadge, void(std::int64_t badgeId));
     // The title an item unlocks, as (section, title id), for the get-way jump 2601.
-    std::function<std::pair<std::int64_t, std::int64_t>(std::int64_t itemId)> titleSectionOfItem;
+    HG_PORT(titleSectionOfItem, std::pair<std::int64_t, std::int64_t>(std::int64_t itemId));
     // The new-player guide's `touchEnd` for a window.
-    std::function<void(int windowId)> guideTouchEnd;
+    HG_PORT(guideTouchEnd, void(int windowId));
 };
 
 struct FeatureRefreshPort {
     // Red points and refreshes of other features.
-    std::function<void(std::int64_t defineid)> updateDesignationStatus;
-    std::function<void(std::int64_t defineid)> luckyDrawItemChange;
-    std::function<void()> wanFaRedPoint;
-    std::function<void()> recycleRedPoint;
+    HG_PORT(updateDesignationStatus, void(std::int64_t defineid));
+    HG_PORT(luckyDrawItemChange, void(std::int64_t defineid));
+    HG_PORT(wanFaRedPoint, void());
+    HG_PORT(recycleRedPoint, void());
     // Constellation red point inputs: the main hero's level, the number of levels, the need of a level.
-    std::function<std::int64_t()> mainHeroConstellationLevel;
-    std::function<std::int64_t()> constellationLevelCount;
-    std::function<std::int64_t(std::int64_t level)> constellationNeed;
+    HG_PORT(mainHeroConstellationLevel, std::int64_t());
+    HG_PORT(constellationLevelCount, std::int64_t());
+    HG_PORT(constellationNeed, std::int64_t(std::int64_t level));
     // Promotion page at hero level 30 (own-account and platform rules live with the activity feature).
-    std::function<void()> promotionReached;
+    HG_PORT(promotionReached, void());
     // Attribute-change snapshot for `UI_AttrTips`.
-    std::function<void(const AttrMap& before, const AttrMap& after, const std::string& operate)> setAttrTips;
+    HG_PORT(setAttrTips, void(const AttrMap& before, const AttrMap& after, const std::string& operate));
     // The native ad report after a hero upgrade (own-account edition only).
-    std::function<void(std::int64_t level)> reportUpgrade;
+    HG_PORT(reportUpgrade, void(std::int64_t level));
     // Feature jumps (`jump_` of TransitionManager) and get-way jumps (`jumpToUI`).
-    std::function<void(int jumpIndex)> featureJump;
-    std::function<void(std::int64_t getWayId, const EventArgs& extra)> jumpToUI;
+    HG_PORT(featureJump, void(int jumpIndex));
+    HG_PORT(jumpToUI, void(std::int64_t getWayId, const EventArgs& extra));
 };
 
 struct WindowPort {
     // Windows of the running scene.
-    std::function<void(int windowId, const EventArgs& args)> showUI;
-    std::function<void(int windowId)> closeUI;
-    std::function<bool(int windowId)> isUiVisible;
-    std::function<void()> closePopView;
-    std::function<void(const std::string& text)> showTips;
+    HG_PORT(showUI, void(int windowId, const EventArgs& args));
+    HG_PORT(closeUI, void(int windowId));
+    HG_PORT(isUiVisible, bool(int windowId));
+    HG_PORT(closePopView, void());
+    HG_PORT(showTips, void(const std::string& text));
 };
 
 // Every port in one bag, which the owning features fill; a consumer asks for its own port only.
-struct Hooks : PlayerPort,
+struct Hooks : hookbag::PortSet,
+               PlayerPort,
                FunctionGatePort,
                LineupPort,
                TeamStatePort,
                CollectionPort,
                FeatureRefreshPort,
-               WindowPort {};
+               WindowPort {
+  private:
+    void defaults() override;
+};
 
 Hooks& get();
 // The port of each consumer within the bag: the player figures, the function gates, the lineup store,

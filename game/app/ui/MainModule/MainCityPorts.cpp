@@ -6,30 +6,11 @@
 #include "engine/base/StateReset.h"
 
 namespace MainCity {
-namespace {
 
-constexpr auto kFields =
-    HG_HOOK_FIELDS(Ports, activityList, goldDay, checkOpeningFundTime, clearGmShopBuyAll, openAnswer, bagArgs,
-                   storeTabsArgs, wingStoreArgs, wingRedPoint, initChat, checkChatOpen, showHorse,
-                   openHorseChat, openLegion, openMasterShop, currencyShopAward, groupDupInvitations);
-
-Ports defaults() {
-    return kFields.unset({"main city port", "filled"});
-}
-
-}  // namespace
-
-Ports& ports() {
-    static Ports ports = defaults();
-    return ports;
-}
-
-std::vector<std::string> neutralPorts() {
-    return kFields.neutral(ports(), defaults());
-}
+HG_PORT_SET(Ports, ports, "main city port", "filled");
 
 }  // namespace MainCity
 
-HG_HOOK_BAG_REPORT("MainCityPorts", MainCity::neutralPorts);
+HG_PORT_SET_REPORT("MainCityPorts", MainCity::ports);
 
-HG_REGISTER_STATE("MainCityPorts", [] { MainCity::ports() = MainCity::defaults(); });
+HG_REGISTER_STATE("MainCityPorts", [] { MainCity::ports().reset(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // The main city (its screen, the start bar, the red points, the quick entries): this header
 // is what the rest of the client may use of it.
 
@@ -52,39 +54,37 @@ struct GoldDayFace {
 
 // What the main city's screens ask of the features built above it, one hook per operation. Each starts as a
 // logged no-op (or the neutral answer) and is replaced by the owning feature when it loads.
-struct Ports {
+struct Ports : hookbag::PortSet {
     // The activities: the list, the gold day, the opening fund's time check, the GM shop's buy-all flag.
-    std::function<std::vector<ActivityItem>()> activityList;
-    std::function<GoldDayFace()> goldDay;
-    std::function<void()> checkOpeningFundTime;
-    std::function<void()> clearGmShopBuyAll;
+    HG_PORT(activityList, std::vector<ActivityItem>());
+    HG_PORT(goldDay, GoldDayFace());
+    HG_PORT(checkOpeningFundTime, void());
+    HG_PORT(clearGmShopBuyAll, void());
     // The quiz (`openAnswerModule`).
-    std::function<void()> openAnswer;
+    HG_PORT(openAnswer, void());
     // The arguments of the bag window with its default tabs and of the wing store at a page; the wing red
     // point. The screens open the windows themselves, so that the held opens of the hero destiny prompt hold.
-    std::function<EventArgs()> bagArgs;
+    HG_PORT(bagArgs, EventArgs());
     // The arguments of a hero, equipment or treasure store with its two tabs (item show types).
-    std::function<EventArgs(std::int64_t first, std::int64_t second)> storeTabsArgs;
-    std::function<EventArgs(int page)> wingStoreArgs;
-    std::function<bool()> wingRedPoint;
+    HG_PORT(storeTabsArgs, EventArgs(std::int64_t first, std::int64_t second));
+    HG_PORT(wingStoreArgs, EventArgs(int page));
+    HG_PORT(wingRedPoint, bool());
     // The chat pool's start, and the chat's function check (`sendChatIsOpen`).
-    std::function<void()> initChat;
-    std::function<void()> checkChatOpen;
+    HG_PORT(initChat, void());
+    HG_PORT(checkChatOpen, void());
     // The horse race: the horse's show, and the race chat's request (`sendOpenHorseChat`).
-    std::function<void()> showHorse;
-    std::function<void()> openHorseChat;
+    HG_PORT(showHorse, void());
+    HG_PORT(openHorseChat, void());
     // The guild window (`openLegionUI`).
-    std::function<void()> openLegion;
+    HG_PORT(openLegion, void());
     // The master shop's request (`sendMasterShopOpenMain`).
-    std::function<void()> openMasterShop;
+    HG_PORT(openMasterShop, void());
     // The currency shops: the shop has an award to take (`CanGetAward`).
-    std::function<bool(ShopType type)> currencyShopAward;
+    HG_PORT(currencyShopAward, bool(ShopType type));
     // The team dungeon: invitations received wait to be answered.
-    std::function<bool()> groupDupInvitations;
+    HG_PORT(groupDupInvitations, bool());
 };
 
 Ports& ports();
-// The ports no feature has filled yet, by name.
-std::vector<std::string> neutralPorts();
 
 }  // namespace MainCity

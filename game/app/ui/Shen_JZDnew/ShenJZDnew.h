@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // The god-address tower. This header is what the rest of the client may use of it.
 
 #include "app/global/EventPayload.h"
@@ -36,13 +38,11 @@ std::optional<std::int64_t> maxStars();
 
 // The secret offer both towers share, which the star tower's record keeps: the mode hub fills these when it
 // loads; until then they log that they are not filled (and hold no offer).
-struct Ports {
+struct Ports : hookbag::PortSet {
     // The offer as the record holds it; nothing without a record.
-    std::function<std::optional<pkt::SjzdSecret>()> sharedSecret;
+    HG_PORT(sharedSecret, std::optional<pkt::SjzdSecret>());
     // Stores the offer, starting a record when none is held.
-    std::function<void(const pkt::SjzdSecret& secret)> keepSharedSecret;
+    HG_PORT(keepSharedSecret, void(const pkt::SjzdSecret& secret));
 };
 Ports& ports();
-// The ports no feature has filled yet, by name.
-std::vector<std::string> neutralPorts();
 }  // namespace ShenJZD

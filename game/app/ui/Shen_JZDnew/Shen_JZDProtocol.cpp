@@ -177,27 +177,10 @@ std::optional<std::int64_t> maxStars() {
     return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
 }
 
-namespace {
-
-constexpr auto kFields = HG_HOOK_FIELDS(Ports, sharedSecret, keepSharedSecret);
-
-Ports defaults() {
-    return kFields.unset({"god-address tower port", "filled"});
-}
-
-}  // namespace
-
-Ports& ports() {
-    static Ports ports = defaults();
-    return ports;
-}
-
-std::vector<std::string> neutralPorts() {
-    return kFields.neutral(ports(), defaults());
-}
+HG_PORT_SET(Ports, ports, "god-address tower port", "filled");
 
 }  // namespace ShenJZD
 
-HG_HOOK_BAG_REPORT("GodAddressPorts", ShenJZD::neutralPorts);
+HG_PORT_SET_REPORT("GodAddressPorts", ShenJZD::ports);
 
-HG_REGISTER_STATE("GodAddressPorts", [] { ShenJZD::ports() = ShenJZD::defaults(); });
+HG_REGISTER_STATE("GodAddressPorts", [] { ShenJZD::ports().reset(); });

@@ -228,9 +228,11 @@ void ActivityAllPeopleCharge::build() {
     EventManager::registEvent(EVT::CHARGE_SUCCESS,
                               EventHandler([this](const EventArgs&) { chargeSuccess(); }), this);
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    endTime_ = binder.need<engine::ui::Text>("//Text_endTime");
-    money_ = binder.need<engine::ui::Text>("//Text_money");
-    list_ = binder.need<engine::ui::ListView>("//ListView_list");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_list"),
+        .endTime = binder.ref<engine::ui::Text>("//Text_endTime"),
+        .money = binder.ref<engine::ui::Text>("//Text_money"),
+    };
     engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
     cell->setVisible(false);
     cell_ = cell->clone();
@@ -250,35 +252,35 @@ void ActivityAllPeopleCharge::chargeSuccess() {
 }
 
 void ActivityAllPeopleCharge::setChargeText(std::uint32_t amount) {
-    money_->setString(std::to_string(amount) + "元");
+    widgets_->money->setString(std::to_string(amount) + "元");
 }
 
 void ActivityAllPeopleCharge::refreshTable(bool keepOffset) {
     AllPeopleChargeData& data = AllPeopleChargeData::get();
     if (!data.state || data.state->errorcode != 0) {
-        endTime_->setString("活动已结束");
+        widgets_->endTime->setString("活动已结束");
         return;
     }
     if (static_cast<std::int64_t>(data.state->endtime) < GlobalFun::getServerTime()) {
         data.state->errorcode = 1;
-        endTime_->setString("活动已结束");
+        widgets_->endTime->setString("活动已结束");
         return;
     }
-    endTime_->setString(AllPeopleChargeRules::endText(data.state->endtime));
+    widgets_->endTime->setString(AllPeopleChargeRules::endText(data.state->endtime));
     setChargeText(data.state->money);
     shown_ = AllPeopleChargeRules::sorted(data.state->chargeinfo);
-    const engine::Vec2 offset = list_->getInnerContainerPosition();
-    list_->removeAllItems();
+    const engine::Vec2 offset = widgets_->list->getInnerContainerPosition();
+    widgets_->list->removeAllItems();
     for (const pkt::AllChargeWelfare& tier : shown_) {
         engine::Node::Ptr row = cell_->clone();
         row->setVisible(true);
         row->setTag(tier.id);
         setModelInfo(*row, tier);
-        list_->pushBackCustomItem(row);
+        widgets_->list->pushBackCustomItem(row);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
     if (keepOffset) {
-        list_->setInnerContainerPosition(offset);
+        widgets_->list->setInnerContainerPosition(offset);
     }
 }
 

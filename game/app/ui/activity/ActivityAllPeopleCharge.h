@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 // The all-server recharge welfare page (`AllPeopleCharge`, "全民充值"): reward tiers of a cross-server
 // event, each claimable once the server says so. The page registers itself on the first good state; the
 // state lives in the module and is asked for again after recharges and at the server's new day.
@@ -60,17 +62,20 @@ class ActivityAllPeopleCharge : public engine::ui::Layout {
 
     // The tiers in the order drawn.
     const std::vector<pkt::AllChargeWelfare>& shownTiers() const { return shown_; }
-    engine::ui::ListView* list() const { return list_; }
-    engine::ui::Text* endTimeLabel() const { return endTime_; }
-    engine::ui::Text* moneyLabel() const { return money_; }
+    engine::ui::ListView* list() const { return widgets_ ? widgets_->list.get() : nullptr; }
+    engine::ui::Text* endTimeLabel() const { return widgets_ ? widgets_->endTime.get() : nullptr; }
+    engine::ui::Text* moneyLabel() const { return widgets_ ? widgets_->money.get() : nullptr; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+        WidgetRef<engine::ui::Text> endTime;
+        WidgetRef<engine::ui::Text> money;
+    };
+    std::optional<Widgets> widgets_;
     void stopListening();
 
     std::vector<pkt::AllChargeWelfare> shown_;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Text* endTime_ = nullptr;
-    engine::ui::Text* money_ = nullptr;
     engine::Node::Ptr cell_;
     engine::Node::Ptr item_;
 };

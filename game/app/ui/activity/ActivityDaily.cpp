@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -188,26 +189,28 @@ ActivityDaily::Cell ActivityDaily::bindCell(WidgetBinder& binder, engine::Node& 
 
 void ActivityDaily::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    page1_ = binder.need<engine::Node>("//Panel_page1");
-    page2_ = binder.need<engine::Node>("//Panel_page2");
+    widgets_ = Widgets{
+        .page1 = binder.ref<engine::Node>("//Panel_page1"),
+        .page2 = binder.ref<engine::Node>("//Panel_page2"),
+        .grid = binder.ref<engine::ui::ScrollView>("//Panel_page1//ScrollView_scroll"),
+        .dailyRed = binder.ref<engine::Node>("//Panel_page1//Button_daily//Image_red"),
+        .ball = binder.ref<engine::ui::ImageView>("//Panel_page2//Image_ball"),
+        .light = binder.ref<engine::Node>("//Panel_page2//ArmatureNode_light"),
+    };
     if (GlobalFun::isWideScene()) {
-        page1_->setScale(kWideScale);
-        page2_->setScale(kWideScale);
+        widgets_->page1->setScale(kWideScale);
+        widgets_->page2->setScale(kWideScale);
     }
-    grid_ = binder.need<engine::ui::ScrollView>("//Panel_page1//ScrollView_scroll");
     if (auto* model = binder.need<engine::Node>("//Panel_page1//Panel_dailyModel")) {
         cellModel_ = model->sharedPtr();
         model->removeFromParent(false);
     }
     daily_ = binder.onClick("//Panel_page1//Button_daily", [this] { signUp(SignType::Normal); });
-    dailyRed_ = binder.need<engine::Node>("//Panel_page1//Button_daily//Image_red");
     binder.onClick("//Panel_page1//Button_exdaily", [this] { showPage2(); });
     // The advanced button's own mark and light never show.
     binder.need<engine::Node>("//Panel_page1//Button_exdaily//Image_red")->setVisible(false);
     binder.need<engine::Node>("//Panel_page1//Button_exdaily//ArmatureNode_light")->setVisible(false);
     draw_ = binder.onClick("//Panel_page2//Button_chou", [this] { pressDraw(); });
-    ball_ = binder.need<engine::ui::ImageView>("//Panel_page2//Image_ball");
-    light_ = binder.need<engine::Node>("//Panel_page2//ArmatureNode_light");
     binder.onClick("//Panel_page2//Button_close", [this] { showPage1(); });
     slots_.clear();
     for (std::size_t k = 0; k < kSlots; ++k) {
@@ -220,16 +223,17 @@ void ActivityDaily::build() {
 }
 
 void ActivityDaily::fillGrid() {
-    if (!grid_ || !cellModel_) {
+    if (!widgets_ || !cellModel_) {
         return;
     }
-    grid_->removeAllChildren();
+    widgets_->grid->removeAllChildren();
     cells_.clear();
     filledSecondSet_ = SignRecord::secondSet();
     const engine::Size cellSize = cellModel_->getContentSize();
     const std::size_t rows = (kDays + kPerRow - 1) / kPerRow;
-    const float height = std::max(grid_->getContentSize().height, cellSize.height * static_cast<float>(rows));
-    grid_->setInnerContainerSize({grid_->getContentSize().width, height});
+    const float height =
+        std::max(widgets_->grid->getContentSize().height, cellSize.height * static_cast<float>(rows));
+    widgets_->grid->setInnerContainerSize({widgets_->grid->getContentSize().width, height});
     for (std::size_t k = 0; k < kDays; ++k) {
         const auto day = static_cast<std::int64_t>(k + 1);
         engine::Node::Ptr node = cellModel_->clone();
@@ -237,7 +241,7 @@ void ActivityDaily::fillGrid() {
         node->setName("Panel_day" + std::to_string(day));
         node->setPosition({cellSize.width * static_cast<float>(k % kPerRow),
                            height - cellSize.height * static_cast<float>(k / kPerRow + 1)});
-        grid_->addChild(node);
+        widgets_->grid->addChild(node);
         WidgetBinder binder(ActivityPages::host(), *node, std::string(kLayout) + " day cell");
         if (auto* label = binder.need<engine::ui::Text>("//Text_time")) {
             label->setString("第" + std::to_string(day) + "天");
@@ -289,15 +293,15 @@ void ActivityDaily::fillSlots() {
 
 void ActivityDaily::showPage1() {
     kind_ = SignType::Normal;
-    page1_->setVisible(true);
-    page2_->setVisible(false);
+    widgets_->page1->setVisible(true);
+    widgets_->page2->setVisible(false);
     updateUI();
 }
 
 void ActivityDaily::showPage2() {
     kind_ = SignType::High;
-    page1_->setVisible(false);
-    page2_->setVisible(true);
+    widgets_->page1->setVisible(false);
+    widgets_->page2->setVisible(true);
     updateUI();
 }
 
@@ -312,7 +316,7 @@ void ActivityDaily::updateUI() {
         drawPage2();
     }
     const auto [signMark, advancedMark] = checkShowRedPoint();
-    dailyRed_->setVisible(signMark);
+    widgets_->dailyRed->setVisible(signMark);
     (void)advancedMark;
 }
 
@@ -341,18 +345,18 @@ void ActivityDaily::drawPage1() {
 
 void ActivityDaily::scrollToDay(std::int64_t day) {
     const auto index = static_cast<std::size_t>(day - 1);
-    if (!grid_ || index >= cells_.size()) {
+    if (!widgets_ || index >= cells_.size()) {
         return;
     }
     const engine::Node& cell = *cells_[index].root;
-    const float inner = grid_->getInnerContainerSize().height;
-    const float visible = grid_->getContentSize().height;
+    const float inner = widgets_->grid->getInnerContainerSize().height;
+    const float visible = widgets_->grid->getContentSize().height;
     const float range = inner - visible;
     if (range <= 0) {
         return;
     }
     // The inner container's y runs from -range (top shown) to 0 (bottom shown).
-    const float offset = grid_->getInnerContainerPosition().y;
+    const float offset = widgets_->grid->getInnerContainerPosition().y;
     const float bottom = cell.getPosition().y + offset;
     const float top = bottom + cell.getContentSize().height;
     float wanted = offset;
@@ -365,7 +369,7 @@ void ActivityDaily::scrollToDay(std::int64_t day) {
     }
     wanted = std::clamp(wanted, -range, 0.0F);
     // Percent 0 is the top, 100 the bottom.
-    grid_->scrollToPercentVertical((wanted + range) / range * 100.0F, kScrollSeconds);
+    widgets_->grid->scrollToPercentVertical((wanted + range) / range * 100.0F, kScrollSeconds);
 }
 
 void ActivityDaily::drawPage2() {
@@ -381,11 +385,11 @@ void ActivityDaily::drawPage2() {
     if (draw_ != nullptr) {
         draw_->setBright(open);
     }
-    if (ball_ != nullptr) {
-        UIExtends::setGray(ball_, open ? 0 : 1);
-        ball_->setGrayed(!open);
+    if (widgets_) {
+        UIExtends::setGray(widgets_->ball, open ? 0 : 1);
+        widgets_->ball->setGrayed(!open);
     }
-    DialogParts::setVisible(light_, open);
+    DialogParts::setVisible(widgets_->light, open);
 }
 
 void ActivityDaily::pressDraw() {
@@ -411,10 +415,9 @@ void ActivityDaily::signUp(SignType kind) {
         engine::log::error("sign-in: no sign-in record of kind {} to sign with", static_cast<int>(kind));
         return;
     }
-    SendGamePacket(pkt::CS_SignUp{.signtype = static_cast<std::uint8_t>(kind),
-                                  .alreaydtimes = found->alreaydtimes,
-                                  .curtimes = found->curtimes},
-                   awaits<pkt::SC_SignUpOk>);
+    ActivityMsg::sendSignUp(pkt::CS_SignUp{.signtype = static_cast<std::uint8_t>(kind),
+                                           .alreaydtimes = found->alreaydtimes,
+                                           .curtimes = found->curtimes});
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 // The daily sign-in page (`Daily`, "签到"). Page 1 is the monthly grid: the n-th sign-in pays day n of the
 // `signenc` set (doubled on a VIP day for a player of that VIP level), page 2 the advanced draw, one a day
 // once the player has recharged. The module also keeps the client's sign-in record and is the only reader
@@ -18,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,6 +72,15 @@ class ActivityDaily : public engine::ui::Layout {
     SignType kind() const { return kind_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> page1;
+        WidgetRef<engine::Node> page2;
+        WidgetRef<engine::ui::ScrollView> grid;
+        WidgetRef<engine::Node> dailyRed;
+        WidgetRef<engine::ui::ImageView> ball;
+        WidgetRef<engine::Node> light;
+    };
+    std::optional<Widgets> widgets_;
     struct Cell {
         WidgetRef<engine::Node> root;
         WidgetRef<engine::ui::ImageView> background;
@@ -95,15 +107,9 @@ class ActivityDaily : public engine::ui::Layout {
     SignType kind_ = SignType::Normal;
     // The set the grid was filled from.
     bool filledSecondSet_ = false;
-    engine::Node* page1_ = nullptr;
-    engine::Node* page2_ = nullptr;
-    engine::ui::ScrollView* grid_ = nullptr;
     engine::Node::Ptr cellModel_;
     engine::ui::Widget* daily_ = nullptr;
-    engine::Node* dailyRed_ = nullptr;
     engine::ui::Widget* draw_ = nullptr;
-    engine::ui::ImageView* ball_ = nullptr;
-    engine::Node* light_ = nullptr;
     std::vector<DayCell> cells_;
     std::vector<Cell> slots_;
 };

@@ -1,4 +1,5 @@
 #include "app/ui/activity/ActivityDxDaily.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/SignInViews.h"
 
 #include "app/ModuleRegistry.h"
@@ -296,7 +297,7 @@ void ActivityDxDaily::updateUI() {
 
 void ActivityDxDaily::signUp(std::uint32_t day) {
     ChargeSignRecord::setPending(day);
-    SendGamePacket(pkt::CS_ChargeSignReward{day}, awaits<pkt::SC_ChargeSignReward>);
+    ActivityMsg::sendChargeSignReward(day);
 }
 
 namespace {

@@ -232,18 +232,20 @@ void ActivityFightRank::build() {
                               this);
     sendDay7ZdlGetListEvent();
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    rewardList_ = binder.need<engine::ui::ListView>("//ListView_reward");
-    rankList_ = binder.need<engine::ui::ListView>("//ListView_rank");
-    desc_ = binder.need<engine::ui::Text>("//Text_desc");
-    time_ = binder.need<engine::ui::Text>("//Text_time");
-    power_ = binder.need<engine::ui::Text>("//Text_myPower");
-    myRank_ = binder.need<engine::ui::Text>("//Text_myRank");
-    get_ = binder.need<engine::ui::Button>("//Button_get");
-    got_ = binder.need<engine::Node>("//Image_got");
+    widgets_ = Widgets{
+        .rankList = binder.ref<engine::ui::ListView>("//ListView_rank"),
+        .rewardList = binder.ref<engine::ui::ListView>("//ListView_reward"),
+        .desc = binder.ref<engine::ui::Text>("//Text_desc"),
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+        .power = binder.ref<engine::ui::Text>("//Text_myPower"),
+        .myRank = binder.ref<engine::ui::Text>("//Text_myRank"),
+        .get = binder.ref<engine::ui::Button>("//Button_get"),
+        .got = binder.ref<engine::Node>("//Image_got"),
+    };
     models_ = rankpage::Models::take(binder);
     tab1_ = binder.onClick("//CheckBox_pageBtn1", [this] { selectedEvent(1); });
     tab2_ = binder.onClick("//CheckBox_pageBtn2", [this] { selectedEvent(2); });
-    DialogParts::onClick(get_, [] { sendDay7ZdlGetRewardsEvent(); });
+    DialogParts::onClick(widgets_->get, [] { sendDay7ZdlGetRewardsEvent(); });
     selectedEvent(1);
     setBaseInfo();
     updateTime();
@@ -255,8 +257,8 @@ void ActivityFightRank::selectedEvent(int tab) {
             check->setSelected(mine == tab);
         }
     }
-    rewardList_->setVisible(tab == 1);
-    rankList_->setVisible(tab == 2);
+    widgets_->rewardList->setVisible(tab == 1);
+    widgets_->rankList->setVisible(tab == 2);
     if (tab == 1) {
         reloadRewards();
     } else {
@@ -265,43 +267,43 @@ void ActivityFightRank::selectedEvent(int tab) {
 }
 
 void ActivityFightRank::setBaseInfo() {
-    desc_->setString(GlobalFun::getConsStr(110410));
-    power_->setString(GlobalFun::GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
+    widgets_->desc->setString(GlobalFun::getConsStr(110410));
+    widgets_->power->setString(GlobalFun::GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
     const std::int64_t rank = fightRankOwn();
-    myRank_->setString(rank == 0 ? "未上榜" : std::to_string(rank));
+    widgets_->myRank->setString(rank == 0 ? "未上榜" : std::to_string(rank));
     const FightRankClaim state = FightRankRules::claimState(fightRankClaimed(), fightRankLeft().first, rank);
-    got_->setVisible(state == FightRankClaim::Claimed);
-    get_->setVisible(state == FightRankClaim::Grey || state == FightRankClaim::Active);
-    get_->setBright(state == FightRankClaim::Active);
-    get_->setTouchEnabled(state == FightRankClaim::Active);
+    widgets_->got->setVisible(state == FightRankClaim::Claimed);
+    widgets_->get->setVisible(state == FightRankClaim::Grey || state == FightRankClaim::Active);
+    widgets_->get->setBright(state == FightRankClaim::Active);
+    widgets_->get->setTouchEnabled(state == FightRankClaim::Active);
 }
 
 void ActivityFightRank::updateTime() {
     const auto [endLeft, rewardLeft] = fightRankLeft();
-    time_->setString(FightRankRules::countdown(endLeft, rewardLeft));
+    widgets_->time->setString(FightRankRules::countdown(endLeft, rewardLeft));
 }
 
 void ActivityFightRank::reloadRewards() {
-    rewardList_->removeAllItems();
+    widgets_->rewardList->removeAllItems();
     for (const FightRankBand& band : bands_) {
         engine::Node::Ptr row = models_.rewardCell->clone();
         row->setVisible(true);
         fillBand(*row, band);
-        rewardList_->pushBackCustomItem(row);
+        widgets_->rewardList->pushBackCustomItem(row);
     }
-    fightRankEndList(*rewardList_, *models_.rewardCell);
+    fightRankEndList(*widgets_->rewardList, *models_.rewardCell);
 }
 
 void ActivityFightRank::updateUI() {
-    rankList_->removeAllItems();
+    widgets_->rankList->removeAllItems();
     const std::vector<pkt::OneDay7Zdl>& list = FightRankData::get().list;
     for (std::size_t i = 0; i < list.size(); ++i) {
         engine::Node::Ptr row = models_.rankCell->clone();
         row->setVisible(true);
         fillRank(*row, i + 1, list[i]);
-        rankList_->pushBackCustomItem(row);
+        widgets_->rankList->pushBackCustomItem(row);
     }
-    fightRankEndList(*rankList_, *models_.rankCell);
+    fightRankEndList(*widgets_->rankList, *models_.rankCell);
 }
 
 void ActivityFightRank::fillBand(engine::Node& row, const FightRankBand& band) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 // The power ranking page (`FightRank`, "战力榜") of the opening event: the reward bands of `day7zdl`, the
 // server's power ranking and the one claim of a ranked player after the ranking ends. Its two countdowns
 // live in the seven-day pool; the page registers once the reward period has time left.
@@ -14,6 +16,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,29 +66,32 @@ class ActivityFightRank : public engine::ui::Layout {
     void updateUI();
     void selectedEvent(int tab);
 
-    engine::ui::ListView* rankList() const { return rankList_; }
-    engine::ui::ListView* rewardList() const { return rewardList_; }
-    engine::ui::Text* timeLabel() const { return time_; }
-    engine::ui::Text* rankLabel() const { return myRank_; }
-    engine::ui::Button* claimButton() const { return get_; }
-    engine::Node* claimedImage() const { return got_; }
+    engine::ui::ListView* rankList() const { return widgets_ ? widgets_->rankList.get() : nullptr; }
+    engine::ui::ListView* rewardList() const { return widgets_ ? widgets_->rewardList.get() : nullptr; }
+    engine::ui::Text* timeLabel() const { return widgets_ ? widgets_->time.get() : nullptr; }
+    engine::ui::Text* rankLabel() const { return widgets_ ? widgets_->myRank.get() : nullptr; }
+    engine::ui::Button* claimButton() const { return widgets_ ? widgets_->get.get() : nullptr; }
+    engine::Node* claimedImage() const { return widgets_ ? widgets_->got.get() : nullptr; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> rankList;
+        WidgetRef<engine::ui::ListView> rewardList;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::ui::Text> time;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::ui::Button> get;
+        WidgetRef<engine::Node> got;
+    };
+    std::optional<Widgets> widgets_;
     void reloadRewards();
     void fillRank(engine::Node& row, std::size_t position, const pkt::OneDay7Zdl& entry);
     void fillBand(engine::Node& row, const FightRankBand& band);
 
     std::vector<FightRankBand> bands_;
-    engine::ui::ListView* rankList_ = nullptr;
-    engine::ui::ListView* rewardList_ = nullptr;
     engine::ui::Widget* tab1_ = nullptr;
     engine::ui::Widget* tab2_ = nullptr;
-    engine::ui::Text* desc_ = nullptr;
-    engine::ui::Text* time_ = nullptr;
-    engine::ui::Text* power_ = nullptr;
-    engine::ui::Text* myRank_ = nullptr;
-    engine::ui::Button* get_ = nullptr;
-    engine::Node* got_ = nullptr;
     rankpage::Models models_;
 };
 

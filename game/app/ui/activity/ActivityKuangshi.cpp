@@ -171,22 +171,24 @@ void ActivityKuangshi::build() {
                              .mark = binder.ref<engine::ui::ImageView>(name + "/jindu_end/Image_mark")});
         segments_.back().line->setVisible(false);
     }
-    tips_ = binder.need<engine::Node>("//panel_tips");
-    tipsText_ = binder.need<engine::ui::Text>("//text_tips");
-    income_ = binder.need<engine::ui::Text>("//Label_Shouyi");
-    map_ = binder.need<engine::Node>("//Image_map");
+    widgets_ = Widgets{
+        .tips = binder.ref<engine::Node>("//panel_tips"),
+        .tipsText = binder.ref<engine::ui::Text>("//text_tips"),
+        .income = binder.ref<engine::ui::Text>("//Label_Shouyi"),
+        .map = binder.ref<engine::Node>("//Image_map"),
+        .shortList = binder.ref<engine::ui::ListView>("//ListView_small"),
+        .longList = binder.ref<engine::ui::ListView>("//ListView_big"),
+    };
     button_ = dynamic_cast<engine::ui::Button*>(binder.onClick("//Button_kaicai", [this] { pressButton(); }));
     if (button_ == nullptr) {
         button_ = binder.need<engine::ui::Button>("//Button_kaicai");
     }
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(52); });
-    shortList_ = binder.need<engine::ui::ListView>("//ListView_small");
-    longList_ = binder.need<engine::ui::ListView>("//ListView_big");
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
     model_ = model->clone();
-    tips_->setVisible(false);
-    income_->setVisible(false);
+    widgets_->tips->setVisible(false);
+    widgets_->income->setVisible(false);
     button_->setVisible(false);
     if (GlobalFun::isWideScene()) {
         if (engine::Node* line = binder.maybe<engine::Node>("//Panel_JinDu_Line")) {
@@ -250,7 +252,7 @@ void ActivityKuangshi::updateUI() {
 void ActivityKuangshi::rebuildLists() {
     cells_.clear();
     for (const std::uint8_t type : {std::uint8_t{1}, std::uint8_t{2}}) {
-        engine::ui::ListView* list = type == 1 ? shortList_ : longList_;
+        engine::ui::ListView* list = type == 1 ? widgets_->shortList : widgets_->longList;
         list->removeAllItems();
         for (const std::uint32_t id : kuangshiState().projectIds(type)) {
             engine::Node::Ptr one = model_->clone();
@@ -412,7 +414,7 @@ void ActivityKuangshi::buttonLook(std::optional<InvestOperationType> state) {
     button_->stopAllActions();
     const bool shown = state == Op::InvestStateNoStart || state == Op::InvestStateNoStop;
     button_->setVisible(shown);
-    income_->setVisible(shown);
+    widgets_->income->setVisible(shown);
     if (state == Op::InvestStateNoStart) {
         button_->setOpacity(255);
         button_->loadTextures("activity/kuangshi/kaishikaicai.png", "activity/kuangshi/kaishikaicai.png", "");
@@ -429,8 +431,8 @@ void ActivityKuangshi::resetMap(std::optional<InvestOperationType> state) {
     for (const Segment& segment : segments_) {
         segment.line->setVisible(false);
     }
-    tips_->stopAllActions();
-    tips_->setVisible(false);
+    widgets_->tips->stopAllActions();
+    widgets_->tips->setVisible(false);
     buttonLook(state);
 }
 
@@ -479,8 +481,8 @@ void ActivityKuangshi::startInvestAction(std::uint8_t type, std::uint32_t id) {
     buttonLook(Op::InvestStateNoStop);
     elapsed_ = static_cast<double>(GlobalFun::getServerTime() - baseTime(type, entry->investTime));
     drawPath();
-    tips_->stopAllActions();
-    tips_->setVisible(false);
+    widgets_->tips->stopAllActions();
+    widgets_->tips->setVisible(false);
     lineFrame(0);
     if (stepOf(elapsed_, stepLength(type)) < kMaxSteps && !WillEndUnupdate_) {
         lineUpdate_ = scheduleUpdate([this](double seconds) { lineFrame(seconds); });
@@ -501,9 +503,9 @@ void ActivityKuangshi::lineFrame(double seconds) {
     elapsed_ += seconds;
     const int step = stepOf(elapsed_, stepLength(type));
     if (step >= 1) {
-        tips_->setVisible(true);
-        tips_->setPosition(points_[static_cast<std::size_t>(step - 1)]);
-        tips_->setAnchorPoint({anchorsX_[static_cast<std::size_t>(step - 1)], 0});
+        widgets_->tips->setVisible(true);
+        widgets_->tips->setPosition(points_[static_cast<std::size_t>(step - 1)]);
+        widgets_->tips->setAnchorPoint({anchorsX_[static_cast<std::size_t>(step - 1)], 0});
     }
     if (step != jinduStep_) {
         jinduStep_ = step;
@@ -527,9 +529,9 @@ void ActivityKuangshi::lineFrame(double seconds) {
 }
 
 void ActivityKuangshi::updateDialogText() {
-    tips_->setVisible(jinduStep_ > 1);
-    income_->setVisible(jinduStep_ >= 0);
-    tips_->stopAllActions();
+    widgets_->tips->setVisible(jinduStep_ > 1);
+    widgets_->income->setVisible(jinduStep_ >= 0);
+    widgets_->tips->stopAllActions();
     if (!selInvest_) {
         return;
     }
@@ -563,10 +565,11 @@ void ActivityKuangshi::updateDialogText() {
     if (jinduStep_ >= kMaxSteps && lines_.size() > 2 && !lines_[2].empty()) {
         text += "\n" + lines_[2].front();
     }
-    tipsText_->setString(text);
-    tipsText_->setTextColor(rising ? engine::Color4B{184, 255, 127, 255} : engine::Color4B{255, 0, 0, 255});
+    widgets_->tipsText->setString(text);
+    widgets_->tipsText->setTextColor(rising ? engine::Color4B{184, 255, 127, 255}
+                                            : engine::Color4B{255, 0, 0, 255});
     if (row != nullptr) {
-        income_->setString(GlobalFun::getConsStr(kTextIncome, row->ContUbind, rate));
+        widgets_->income->setString(GlobalFun::getConsStr(kTextIncome, row->ContUbind, rate));
     }
 }
 
@@ -662,10 +665,10 @@ void ActivityKuangshi::investEndChangeNext(std::uint8_t type, std::uint32_t id) 
             engine::Sequence::create(engine::MoveBy::create(kSlideSeconds, {one->getContentSize().width, 0}),
                                      engine::CallFunc::create(finish)));
     }
-    map_->runAction(
+    widgets_->map->runAction(
         engine::Sequence::create(engine::ScaleTo::create(0.2, 0.8F), engine::CallFunc::create([this] {
                                      resetMap(std::nullopt);
-                                     map_->setScale(1);
+                                     widgets_->map->setScale(1);
                                  })));
     selInvest_.reset();
     jinduStep_ = -1;

@@ -73,13 +73,22 @@ class ActivityKuangshi : public engine::ui::Layout, public KuangshiPagePort {
     bool clicksBlocked() const { return IsClickShouShou_; }
     bool lineRunning() const { return lineUpdate_ != 0; }
     engine::ui::Button* button() const { return button_; }
-    engine::ui::Text* incomeLabel() const { return income_; }
-    engine::ui::Text* bubbleText() const { return tipsText_; }
+    engine::ui::Text* incomeLabel() const { return widgets_ ? widgets_->income.get() : nullptr; }
+    engine::ui::Text* bubbleText() const { return widgets_ ? widgets_->tipsText.get() : nullptr; }
     engine::Node* segment(int index) const { return segments_.at(static_cast<std::size_t>(index)).line; }
     // The cell of a project in its list; null before the lists are drawn.
     engine::Node* cell(std::uint8_t type, std::uint32_t id) const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> tips;
+        WidgetRef<engine::ui::Text> tipsText;
+        WidgetRef<engine::ui::Text> income;
+        WidgetRef<engine::Node> map;
+        WidgetRef<engine::ui::ListView> shortList;
+        WidgetRef<engine::ui::ListView> longList;
+    };
+    std::optional<Widgets> widgets_;
     struct Segment {
         WidgetRef<engine::Node> line;
         WidgetRef<engine::Node> head;
@@ -119,13 +128,7 @@ class ActivityKuangshi : public engine::ui::Layout, public KuangshiPagePort {
     std::vector<Segment> segments_;
     std::array<engine::Vec2, 5> points_{};
     std::array<float, 5> anchorsX_{};
-    engine::Node* tips_ = nullptr;
-    engine::ui::Text* tipsText_ = nullptr;
-    engine::ui::Text* income_ = nullptr;
     engine::ui::Button* button_ = nullptr;
-    engine::Node* map_ = nullptr;
-    engine::ui::ListView* shortList_ = nullptr;
-    engine::ui::ListView* longList_ = nullptr;
     engine::Node::Ptr model_;
     // Both lists' cells by project, made anew with the lists.
     std::map<InvestKey, Cell> cells_;

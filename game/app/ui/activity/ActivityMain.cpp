@@ -94,8 +94,8 @@ void ActivityMain::onHide() {
 void ActivityMain::teardown() {
     EventManager::sendEvent(EVT::ACTIVITY_CLOSE);
     g_cleanActMgr();
-    for (const engine::ui::Widget::Ptr& icon : icons_) {
-        icon->removeFromParent();
+    for (const Icon& icon : icons_) {
+        icon.node->removeFromParent();
     }
     icons_.clear();
     widgets_->pageView->removeAllPages();
@@ -126,13 +126,13 @@ void ActivityMain::purchase(std::int64_t count, const PurchaseExtras&) {
 }
 
 engine::ui::Widget* ActivityMain::icon(std::size_t position) const {
-    return position >= 1 && position <= icons_.size() ? icons_[position - 1].get() : nullptr;
+    return position >= 1 && position <= icons_.size() ? icons_[position - 1].node.get() : nullptr;
 }
 
-engine::ui::Widget* ActivityMain::iconById(std::int64_t id) const {
-    for (const engine::ui::Widget::Ptr& icon : icons_) {
-        if (icon->getTag() == static_cast<int>(id)) {
-            return icon.get();
+ActivityMain::Icon* ActivityMain::iconById(std::int64_t id) {
+    for (Icon& icon : icons_) {
+        if (icon.node->getTag() == static_cast<int>(id)) {
+            return &icon;
         }
     }
     return nullptr;
@@ -150,7 +150,10 @@ void ActivityMain::addIcon(std::int64_t id, std::int64_t iconNumber, const std::
     const float width = widgets_->iconTemplate->getContentSize().width;
     icon->setPosition({static_cast<float>(position - 1) * width, 0});
     widgets_->strip->addChild(icon);
-    icons_.push_back(icon);
+    WidgetBinder bind = binderFor(*icon, kIconCell);
+    icons_.push_back({icon, bind.maybeRef<engine::Node>("Image_sel"),
+                      bind.maybeRef<engine::Node>("Image_tip"), bind.maybeRef<engine::Node>("Image_new")});
+    const Icon& made = icons_.back();
     const float needed = static_cast<float>(icons_.size()) * width;
     const engine::Size inner = widgets_->strip->getInnerContainerSize();
     if (needed > inner.width) {
@@ -158,7 +161,7 @@ void ActivityMain::addIcon(std::int64_t id, std::int64_t iconNumber, const std::
     }
 
     const Entry* entry = position <= entries_.size() ? &entries_[position - 1] : nullptr;
-    if (auto* image = binderFor(*icon, kIconCell).maybe<engine::ui::ImageView>("Image_icon")) {
+    if (auto* image = bind.maybe<engine::ui::ImageView>("Image_icon")) {
         image->loadTexture("icon/activity/" + std::to_string(iconNumber) + ".png");
         image->ignoreContentAdaptWithSize(entry != nullptr && keepsOwnIconSize(entry->kind));
         image->setTouchEnabled(true);
@@ -166,32 +169,30 @@ void ActivityMain::addIcon(std::int64_t id, std::int64_t iconNumber, const std::
     } else {
         engine::log::error("activity window: the icon template has no Image_icon");
     }
-    for (const char* mark : {"Image_sel", "Image_tip"}) {
-        if (engine::Node* node = binderFor(*icon, kIconCell).maybe<engine::Node>(mark)) {
-            node->setVisible(false);
+    for (const std::optional<WidgetRef<engine::Node>>& mark : {made.selected, made.tip}) {
+        if (mark) {
+            (*mark)->setVisible(false);
         }
     }
-    if (engine::Node* mark = binderFor(*icon, kIconCell).maybe<engine::Node>("Image_new")) {
-        mark->setVisible(pool().getNew(id));
+    if (made.fresh) {
+        (*made.fresh)->setVisible(pool().getNew(id));
     }
-    if (auto* name = binderFor(*icon, kIconCell).maybe<engine::ui::Text>("Text_name")) {
+    if (auto* name = bind.maybe<engine::ui::Text>("Text_name")) {
         name->setString(caption);
         name->enableOutline({0, 0, 0, 255});
     }
 }
 
 void ActivityMain::showTip(std::int64_t id, bool shown) {
-    if (engine::ui::Widget* icon = iconById(id)) {
-        if (engine::Node* mark = binderFor(*icon, kIconCell).maybe<engine::Node>("Image_tip")) {
-            mark->setVisible(shown);
-        }
+    if (Icon* icon = iconById(id); icon != nullptr && icon->tip) {
+        (*icon->tip)->setVisible(shown);
     }
 }
 
 void ActivityMain::showSelection() {
     for (std::size_t k = 1; k <= icons_.size(); ++k) {
-        if (engine::Node* mark = binderFor(*icons_[k - 1], kIconCell).maybe<engine::Node>("Image_sel")) {
-            mark->setVisible(k == selected_);
+        if (const auto& mark = icons_[k - 1].selected) {
+            (*mark)->setVisible(k == selected_);
         }
     }
 }
@@ -201,10 +202,8 @@ void ActivityMain::select(std::size_t position) {
         return;
     }
     const Entry& entry = entries_[position - 1];
-    if (engine::ui::Widget* icon = this->icon(position)) {
-        if (engine::Node* mark = binderFor(*icon, kIconCell).maybe<engine::Node>("Image_new")) {
-            mark->setVisible(false);
-        }
+    if (position <= icons_.size() && icons_[position - 1].fresh) {
+        (*icons_[position - 1].fresh)->setVisible(false);
     }
     pool().touchNew(entry.id);
     selected_ = position;

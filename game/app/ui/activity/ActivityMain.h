@@ -7,6 +7,7 @@
 // activities.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 
 #include "engine/ui/Layout.h"
@@ -61,6 +62,14 @@ class ActivityMain : public GameUI, public PurchaseHost {
         WidgetRef<engine::Node> statusBar;
     };
 
+    // An icon of the strip and its marks, bound once when it is made (a layout may lack a mark).
+    struct Icon {
+        engine::ui::Widget::Ptr node;
+        std::optional<WidgetRef<engine::Node>> selected;
+        std::optional<WidgetRef<engine::Node>> tip;
+        std::optional<WidgetRef<engine::Node>> fresh;
+    };
+
     void addIcon(std::int64_t id, std::int64_t iconNumber, const std::string& caption);
     void addPanel(std::int64_t id, const engine::Node::Ptr& page);
     void showTip(std::int64_t id, bool shown);
@@ -73,13 +82,13 @@ class ActivityMain : public GameUI, public PurchaseHost {
     void hideFarPages();
     void scrollStripToSelected();
     void showSelection();
-    engine::ui::Widget* iconById(std::int64_t id) const;
+    Icon* iconById(std::int64_t id);
     void resetState();
 
     std::optional<Widgets> widgets_;
 
     std::vector<Entry> entries_;
-    std::vector<engine::ui::Widget::Ptr> icons_;
+    std::vector<Icon> icons_;
     long current_ = 0;
     std::size_t target_ = 0;
     std::size_t selected_ = 0;

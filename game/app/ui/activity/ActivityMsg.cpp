@@ -1,10 +1,13 @@
 #include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/activity/VipGift.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/MammonPacket.h"
+#include "app/public/WanFaPackets.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivity.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
@@ -128,3 +131,50 @@ void sendGoldDayMain() {
 void sendGoldDayClaim(const pkt::CS_GoldGetEnc& request) {
     SendGamePacket(request, awaits<pkt::SC_GoldDayEncRet>);
 }
+
+void collectReward(ActivityVipEncType enctype, std::int64_t level) {
+    SendGamePacket(pkt::CS_GetActivityVipEnc{.enctype = static_cast<std::uint32_t>(enctype),
+                                             .level = static_cast<std::uint8_t>(level)},
+                   awaits<pkt::SC_ActivityVipEnc>);
+}
+
+namespace ActivityMsg {
+
+void sendMammonWorship() {
+    SendGamePacket(pkt::C2S_MammonWorship{}, awaits<pkt::S2C_MammonWorship>);
+}
+
+void sendMammonReward() {
+    SendGamePacket(pkt::C2S_MammonGetAccumulateReward{}, awaits<pkt::S2C_MammonGetAccumulateReward>);
+}
+
+void askMammonData() {
+    SendGamePacket(pkt::C2S_GetMammonData{}, awaits<pkt::S2C_GetMammonData>);
+}
+
+void sendGiftCode(const std::string& code, const std::string& accepttag) {
+    SendGamePacket(pkt::CS_LiPinMaGetEnc{code, accepttag});
+}
+
+void sendMonthCardClaim(std::uint8_t kind) {
+    SendGamePacket(pkt::CS_ActivityYueKaGetEnc{kind});
+}
+
+void sendNewbiesWelfareBuy(std::uint32_t product, std::uint32_t count) {
+    SendGamePacket(pkt::C2S_BeginnerBonusBuy{.DefineID = product, .Count = count},
+                   awaits<pkt::S2C_BeginnerBonusBuy>);
+}
+
+void sendSignUp(const pkt::CS_SignUp& sign) {
+    SendGamePacket(sign, awaits<pkt::SC_SignUpOk>);
+}
+
+void sendChargeSignReward(std::uint32_t day) {
+    SendGamePacket(pkt::CS_ChargeSignReward{day}, awaits<pkt::SC_ChargeSignReward>);
+}
+
+void askAllChargeRankMain() {
+    SendGamePacket(pkt::CS_AllChargeRankMain{}, awaits<pkt::SC_AllChargeRankMain>);
+}
+
+}  // namespace ActivityMsg

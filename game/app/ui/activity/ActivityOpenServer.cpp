@@ -143,7 +143,9 @@ void ActivityOpenServer::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
     binder.need<engine::ui::Text>("//Text_desc")->setString(GlobalFun::getConsStr(167001));
     binder.need<engine::Node>("//Text_bottom")->setVisible(false);
-    end_ = binder.need<engine::ui::Text>("//Text_end");
+    widgets_ = Widgets{
+        .end = binder.ref<engine::ui::Text>("//Text_end"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     model->setVisible(false);
     engine::Node* area = binder.need<engine::Node>("//Panel_list");
@@ -171,10 +173,10 @@ void ActivityOpenServer::updateUI() {
         drawCell(cells_[i], data.rows[i]);
     }
     if (data.actover == 1) {
-        end_->setString(GlobalFun::getConsStr(167003));
+        widgets_->end->setString(GlobalFun::getConsStr(167003));
     } else {
         const GlobalFun::TimeData end = GlobalFun::getTimeData(data.endtime);
-        end_->setString(GlobalFun::getConsStr(167002, end.Year, end.Month, end.Day, end.Hour));
+        widgets_->end->setString(GlobalFun::getConsStr(167002, end.Year, end.Month, end.Day, end.Hour));
     }
     ActivityDataPool::get().resetTip();
 }

@@ -46,9 +46,13 @@ class ActivityOpenServer : public engine::ui::Layout {
     void updateUI();
     std::size_t cellCount() const { return cells_.size(); }
     engine::Node* cell(std::size_t index) const { return cells_[index].node.get(); }
-    engine::ui::Text* endLabel() const { return end_; }
+    engine::ui::Text* endLabel() const { return widgets_ ? widgets_->end.get() : nullptr; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> end;
+    };
+    std::optional<Widgets> widgets_;
     struct Cell {
         engine::Node::Ptr node;
         WidgetRef<engine::ui::Text> level;
@@ -62,7 +66,6 @@ class ActivityOpenServer : public engine::ui::Layout {
     void drawCell(Cell& cell, const pkt::OpenserverUpgState& row);
 
     std::vector<Cell> cells_;
-    engine::ui::Text* end_ = nullptr;
 };
 
 namespace ActivityOpenServerPage {

@@ -8,6 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -101,7 +102,7 @@ ActivityQFCongZhiRank* ActivityQFCongZhiRank::instance() {
 }
 
 void ActivityQFCongZhiRank::reqeatAllChargeRankMain() {
-    SendGamePacket(pkt::CS_AllChargeRankMain{}, awaits<pkt::SC_AllChargeRankMain>);
+    ActivityMsg::askAllChargeRankMain();
 }
 
 void ActivityQFCongZhiRank::updateInfo(const pkt::ActivityOneItem& record, std::int64_t id) {
@@ -128,27 +129,29 @@ void ActivityQFCongZhiRank::build() {
                            binder.need<engine::ui::Text>(name + "/unCheckText"),
                            binder.need<engine::ui::ImageView>(name + "/Image_mark"), nullptr});
     }
-    endTime_ = binder.need<engine::ui::Text>("//Text_endTime");
-    running_ = binder.need<engine::Node>("//Panel_running");
-    justEnded_ = binder.need<engine::Node>("//Panel_justEnded");
-    ended_ = binder.need<engine::Node>("//Panel_ended");
-    running_->setVisible(false);
-    justEnded_->setVisible(false);
-    ended_->setVisible(true);
-    myScore_ = binder.need<engine::ui::Text>("//Text_myScore");
-    myRank_ = binder.need<engine::ui::Text>("//Text_myRank");
-    empty_ = binder.need<engine::Node>("//Text_empty");
-    rankList_ = binder.need<engine::ui::ListView>("//ListView_rank");
-    rewardList_ = binder.need<engine::ui::ListView>("//ListView_reward");
+    widgets_ = Widgets{
+        .rankList = binder.ref<engine::ui::ListView>("//ListView_rank"),
+        .rewardList = binder.ref<engine::ui::ListView>("//ListView_reward"),
+        .empty = binder.ref<engine::Node>("//Text_empty"),
+        .myScore = binder.ref<engine::ui::Text>("//Text_myScore"),
+        .myRank = binder.ref<engine::ui::Text>("//Text_myRank"),
+        .endTime = binder.ref<engine::ui::Text>("//Text_endTime"),
+        .running = binder.ref<engine::Node>("//Panel_running"),
+        .justEnded = binder.ref<engine::Node>("//Panel_justEnded"),
+        .ended = binder.ref<engine::Node>("//Panel_ended"),
+    };
+    widgets_->running->setVisible(false);
+    widgets_->justEnded->setVisible(false);
+    widgets_->ended->setVisible(true);
     models_ = rankpage::Models::take(binder);
-    rewardList_->removeAllItems();
+    widgets_->rewardList->removeAllItems();
     for (std::size_t i = 0; i < bands_.size(); ++i) {
         engine::Node::Ptr row = models_.rewardCell->clone();
         row->setVisible(true);
         setModelInfo2(*row, i);
-        rewardList_->pushBackCustomItem(row);
+        widgets_->rewardList->pushBackCustomItem(row);
     }
-    qfEndList(*rewardList_);
+    qfEndList(*widgets_->rewardList);
     tabs_ = CheckPageUI::create(this, std::move(buttons));
     tabs_->setShowPage(1);
 }
@@ -158,57 +161,58 @@ void ActivityQFCongZhiRank::onFuncEvent(int index) {
         return;
     }
     tab_ = index;
-    for (engine::ui::ListView* list : {rankList_, rewardList_}) {
+    for (engine::ui::ListView* list : {widgets_->rankList, widgets_->rewardList}) {
         list->setVisible(false);
         list->setTouchEnabled(false);
     }
-    empty_->setVisible(false);
-    engine::ui::ListView* shown = index == 1 ? rankList_ : rewardList_;
+    widgets_->empty->setVisible(false);
+    engine::ui::ListView* shown = index == 1 ? widgets_->rankList : widgets_->rewardList;
     shown->setVisible(true);
     shown->setTouchEnabled(true);
-    empty_->setVisible(index == 1 && ranks_.empty());
+    widgets_->empty->setVisible(index == 1 && ranks_.empty());
 }
 
 std::optional<QFEndPanel> ActivityQFCongZhiRank::shownPanel() const {
-    if (running_->isVisible()) {
+    if (widgets_->running->isVisible()) {
         return QFEndPanel::Running;
     }
-    if (justEnded_->isVisible()) {
+    if (widgets_->justEnded->isVisible()) {
         return QFEndPanel::JustEnded;
     }
-    if (ended_->isVisible()) {
+    if (widgets_->ended->isVisible()) {
         return QFEndPanel::Ended;
     }
     return std::nullopt;
 }
 
 void ActivityQFCongZhiRank::showEnd(std::int64_t endtime) {
-    running_->setVisible(false);
-    justEnded_->setVisible(false);
-    ended_->setVisible(false);
+    widgets_->running->setVisible(false);
+    widgets_->justEnded->setVisible(false);
+    widgets_->ended->setVisible(false);
     if (endtime > 0) {
         const GlobalFun::TimeData date = GlobalFun::getTimeData(endtime);
-        endTime_->setString(std::to_string(date.Year) + "年" + std::to_string(date.Month) + "月" +
-                            std::to_string(date.Day) + "日" + std::to_string(date.Hour) + "时");
+        widgets_->endTime->setString(std::to_string(date.Year) + "年" + std::to_string(date.Month) + "月" +
+                                     std::to_string(date.Day) + "日" + std::to_string(date.Hour) + "时");
     }
     switch (QFCongZhiRankRules::endPanel(endtime, GlobalFun::getServerTime())) {
         case QFEndPanel::Running:
-            running_->setVisible(true);
+            widgets_->running->setVisible(true);
             break;
         case QFEndPanel::JustEnded:
-            justEnded_->setVisible(true);
+            widgets_->justEnded->setVisible(true);
             break;
         case QFEndPanel::Ended:
-            ended_->setVisible(true);
+            widgets_->ended->setVisible(true);
             break;
     }
 }
 
 void ActivityQFCongZhiRank::updateUI(const pkt::SC_AllChargeRankMain& reply) {
-    myScore_->setString(std::to_string(reply.myscore));
-    myRank_->setString(reply.myrank == 0 ? GlobalFun::getConsStr(110200) : std::to_string(reply.myrank));
+    widgets_->myScore->setString(std::to_string(reply.myscore));
+    widgets_->myRank->setString(reply.myrank == 0 ? GlobalFun::getConsStr(110200)
+                                                  : std::to_string(reply.myrank));
     ranks_ = reply.ranklist;
-    empty_->setVisible(ranks_.empty() && tab_ == 1);
+    widgets_->empty->setVisible(ranks_.empty() && tab_ == 1);
     reloadRanks();
     if (tabs_ && tab_ != 0) {
         // Marks the tab again without switching: the same index keeps the lists as they are.
@@ -217,14 +221,14 @@ void ActivityQFCongZhiRank::updateUI(const pkt::SC_AllChargeRankMain& reply) {
 }
 
 void ActivityQFCongZhiRank::reloadRanks() {
-    rankList_->removeAllItems();
+    widgets_->rankList->removeAllItems();
     for (std::size_t i = 0; i < ranks_.size(); ++i) {
         engine::Node::Ptr row = models_.rankCell->clone();
         row->setVisible(true);
         setModelInfo1(*row, i);
-        rankList_->pushBackCustomItem(row);
+        widgets_->rankList->pushBackCustomItem(row);
     }
-    qfEndList(*rankList_);
+    qfEndList(*widgets_->rankList);
 }
 
 void ActivityQFCongZhiRank::setModelInfo1(engine::Node& row, std::size_t position) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 // The all-server recharge ranking page: the page node the common-activity renderer shows for a common
 // activity of kind `QFChargeRank`. Two tabs: the ranking with the player's own score and rank, and the reward
 // bands of `repaidgifts_qf`. It claims nothing; each handed-over record asks the server for the ranking.
@@ -59,28 +61,31 @@ class ActivityQFCongZhiRank : public engine::ui::Layout, public CheckPageHost {
 
     int currentTab() const { return tab_; }
     const std::vector<QFRankBand>& rankBands() const { return bands_; }
-    engine::ui::ListView* rankList() const { return rankList_; }
-    engine::ui::ListView* rewardList() const { return rewardList_; }
-    engine::Node* emptyLabel() const { return empty_; }
-    engine::ui::Text* rankLabel() const { return myRank_; }
-    engine::ui::Text* endTimeLabel() const { return endTime_; }
+    engine::ui::ListView* rankList() const { return widgets_ ? widgets_->rankList.get() : nullptr; }
+    engine::ui::ListView* rewardList() const { return widgets_ ? widgets_->rewardList.get() : nullptr; }
+    engine::Node* emptyLabel() const { return widgets_ ? widgets_->empty.get() : nullptr; }
+    engine::ui::Text* rankLabel() const { return widgets_ ? widgets_->myRank.get() : nullptr; }
+    engine::ui::Text* endTimeLabel() const { return widgets_ ? widgets_->endTime.get() : nullptr; }
     std::optional<QFEndPanel> shownPanel() const;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> rankList;
+        WidgetRef<engine::ui::ListView> rewardList;
+        WidgetRef<engine::Node> empty;
+        WidgetRef<engine::ui::Text> myScore;
+        WidgetRef<engine::ui::Text> myRank;
+        WidgetRef<engine::ui::Text> endTime;
+        WidgetRef<engine::Node> running;
+        WidgetRef<engine::Node> justEnded;
+        WidgetRef<engine::Node> ended;
+    };
+    std::optional<Widgets> widgets_;
     void reloadRanks();
 
     std::vector<QFRankBand> bands_;
     std::vector<pkt::AllChargeRankPlayerData> ranks_;
     int tab_ = 0;
     std::shared_ptr<CheckPageUI> tabs_;
-    engine::ui::ListView* rankList_ = nullptr;
-    engine::ui::ListView* rewardList_ = nullptr;
-    engine::Node* empty_ = nullptr;
-    engine::ui::Text* myScore_ = nullptr;
-    engine::ui::Text* myRank_ = nullptr;
-    engine::ui::Text* endTime_ = nullptr;
-    engine::Node* running_ = nullptr;
-    engine::Node* justEnded_ = nullptr;
-    engine::Node* ended_ = nullptr;
     rankpage::Models models_;
 };

@@ -164,10 +164,12 @@ void Comment::build() {
                                                     static_cast<double>(rewards[i].count)));
         }
     }
-    button_ = binder.need<engine::ui::Button>("//Button_comment");
-    label_ = binder.need<engine::ui::ImageView>("//Image_label");
-    claimed_ = binder.need<engine::Node>("//Image_claimed");
-    button_->addClickEventListener([this](engine::ui::Widget*) { press(); });
+    widgets_ = Widgets{
+        .button = binder.ref<engine::ui::Button>("//Button_comment"),
+        .label = binder.ref<engine::ui::ImageView>("//Image_label"),
+        .claimed = binder.ref<engine::Node>("//Image_claimed"),
+    };
+    widgets_->button->addClickEventListener([this](engine::ui::Widget*) { press(); });
     updateUI();
     if (rateRecord() && rateRecord()->Jump == 0) {
         sendCommentDoJump();
@@ -176,12 +178,12 @@ void Comment::build() {
 
 void Comment::updateUI() {
     const int get = rateRecord() ? rateRecord()->Get : 0;
-    button_->setVisible(get <= 1);
-    claimed_->setVisible(get > 1);
+    widgets_->button->setVisible(get <= 1);
+    widgets_->claimed->setVisible(get > 1);
     if (get == 0) {
-        label_->loadTexture("activity/pinglu.png");
+        widgets_->label->loadTexture("activity/pinglu.png");
     } else if (get == 1) {
-        label_->loadTexture("legion/lingqu.png");
+        widgets_->label->loadTexture("legion/lingqu.png");
     }
 }
 

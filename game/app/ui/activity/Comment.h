@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 // The rating reward page (`Comment`, "评论送礼"): rate the game on its store page, come back after at least
 // ten seconds and the server counts the rating; then claim the four rewards of `FiveStarRate`. The page is
 // switched off as shipped: `setCommentSwitchedOn` lets its record through. The server checks the visit.
@@ -38,15 +40,18 @@ class Comment : public engine::ui::Layout {
     void showRewardLayer();
     void setIsCollecting(bool collecting) { collecting_ = collecting; }
     bool getIsCollecting() const { return collecting_; }
-    engine::ui::Button* button() const { return button_; }
-    engine::ui::ImageView* buttonLabel() const { return label_; }
-    engine::Node* claimedImage() const { return claimed_; }
+    engine::ui::Button* button() const { return widgets_ ? widgets_->button.get() : nullptr; }
+    engine::ui::ImageView* buttonLabel() const { return widgets_ ? widgets_->label.get() : nullptr; }
+    engine::Node* claimedImage() const { return widgets_ ? widgets_->claimed.get() : nullptr; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::ui::ImageView> label;
+        WidgetRef<engine::Node> claimed;
+    };
+    std::optional<Widgets> widgets_;
     bool collecting_ = false;
-    engine::ui::Button* button_ = nullptr;
-    engine::ui::ImageView* label_ = nullptr;
-    engine::Node* claimed_ = nullptr;
 };
 
 namespace CommentPage {

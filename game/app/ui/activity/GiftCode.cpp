@@ -10,6 +10,7 @@
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 
@@ -67,7 +68,7 @@ bool sendCode(const std::string& code, const std::string& accepttag) {
         return false;
     }
     lastCodeSent() = now;
-    SendGamePacket(pkt::CS_LiPinMaGetEnc{code, accepttag});
+    ActivityMsg::sendGiftCode(code, accepttag);
     return true;
 }
 

@@ -157,19 +157,21 @@ HSJBMainUI::~HSJBMainUI() {
 
 void HSJBMainUI::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    keys_ = binder.need<engine::ui::Text>("//Text_key");
-    jackpot_ = binder.need<engine::ui::Text>("//Text_jackpot");
-    cost_ = binder.need<engine::ui::Text>("//Text_cost");
-    end_ = binder.need<engine::ui::Text>("//Text_end");
-    prizePanel_ = binder.need<engine::Node>("//Panel_maxJackPot");
+    widgets_ = Widgets{
+        .keys = binder.ref<engine::ui::Text>("//Text_key"),
+        .jackpot = binder.ref<engine::ui::Text>("//Text_jackpot"),
+        .cost = binder.ref<engine::ui::Text>("//Text_cost"),
+        .end = binder.ref<engine::ui::Text>("//Text_end"),
+        .taskMark = binder.ref<engine::Node>("//Button_task//Image_tip"),
+        .grand = binder.ref<engine::Node>("//Image_grandPrize"),
+        .prizePanel = binder.ref<engine::Node>("//Panel_maxJackPot"),
+    };
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         slots_[i] = binder.need<engine::ui::Text>("//txt_MaxJackPot_" + std::to_string(i + 1));
         slotHeights_[i] = slots_[i]->getPositionY();
         slots_[i]->setVisible(false);
     }
-    grand_ = binder.need<engine::Node>("//Image_grandPrize");
-    grand_->setVisible(false);
-    taskMark_ = binder.need<engine::Node>("//Button_task//Image_tip");
+    widgets_->grand->setVisible(false);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(61); });
     binder.onClick("//Button_task", [] {
         openWindow(eUI::UI_HSJBGetKeyUI);
@@ -202,7 +204,7 @@ void HSJBMainUI::frame(double seconds) {
     HSJBState& state = *data.state;
     if (state.curreward != state.maxcurreward) {
         state.curreward = HSJBRules::rollOnce(state.curreward, state.maxcurreward, state.addcurreward);
-        jackpot_->setString(std::to_string(state.curreward));
+        widgets_->jackpot->setString(std::to_string(state.curreward));
     }
     if (state.biggestreward != state.maxbiggestreward) {
         state.biggestreward =
@@ -222,7 +224,7 @@ void HSJBMainUI::frame(double seconds) {
             drawButton_->setTouchEnabled(true);
         }
     }
-    end_->setString(getEndTime());
+    widgets_->end->setString(getEndTime());
 }
 
 std::string HSJBMainUI::getEndTime() {
@@ -238,23 +240,23 @@ std::string HSJBMainUI::getEndTime() {
 }
 
 void HSJBMainUI::updateInformation() {
-    if (keys_ == nullptr) {
+    if (!widgets_) {
         return;
     }
     HSJBData& data = hsjb();
     if (!data.state || data.state->openflag != 1 || data.ended) {
         logButton_->setVisible(false);
-        end_->setString("活动已结束");
+        widgets_->end->setString("活动已结束");
         chcekTaskBtnRedPoint();
         return;
     }
     logButton_->setVisible(true);
     const double balance = PlayerData::get().getBaoKuKey();
-    keys_->setString(DialogParts::plainNumber(balance));
-    jackpot_->setString(std::to_string(data.state->curreward));
-    cost_->setString(DialogParts::plainNumber(HSJBRules::kKeysPerDraw));
-    cost_->setTextColor(balance < HSJBRules::kKeysPerDraw ? engine::Color4B{255, 0, 0, 255}
-                                                          : engine::Color4B{255, 255, 255, 255});
+    widgets_->keys->setString(DialogParts::plainNumber(balance));
+    widgets_->jackpot->setString(std::to_string(data.state->curreward));
+    widgets_->cost->setString(DialogParts::plainNumber(HSJBRules::kKeysPerDraw));
+    widgets_->cost->setTextColor(balance < HSJBRules::kKeysPerDraw ? engine::Color4B{255, 0, 0, 255}
+                                                                   : engine::Color4B{255, 255, 255, 255});
     setMaxJackPotNum(data.state->biggestreward);
     ActivityDataPool::get().resetTip();
     chcekTaskBtnRedPoint();
@@ -271,7 +273,7 @@ void HSJBMainUI::setMaxJackPotNum(std::int64_t value) {
         slot->setString(layout.characters[i]);
         slot->setPosition({layout.x[i], slotHeights_[static_cast<std::size_t>(layout.heightLabels[i] - 1)]});
     }
-    prizePanel_->setContentSize({layout.panelWidth, prizePanel_->getContentSize().height});
+    widgets_->prizePanel->setContentSize({layout.panelWidth, widgets_->prizePanel->getContentSize().height});
 }
 
 void HSJBMainUI::chcekTaskBtnRedPoint() {
@@ -279,13 +281,13 @@ void HSJBMainUI::chcekTaskBtnRedPoint() {
     const bool claimable =
         std::any_of(data.tasks.begin(), data.tasks.end(),
                     [](const pkt::TianLongXianBaoDailyTask& one) { return one.state == 1; });
-    taskMark_->setVisible(claimable && getHSJBIsOpen());
+    widgets_->taskMark->setVisible(claimable && getHSJBIsOpen());
 }
 
 void HSJBMainUI::playGetGrandPrixAni() {
-    grand_->setVisible(true);
-    grand_->stopAllActions();
-    grand_->runAction(
+    widgets_->grand->setVisible(true);
+    widgets_->grand->stopAllActions();
+    widgets_->grand->runAction(
         engine::Sequence::create(engine::DelayTime::create(kGrandSeconds), engine::Hide::create()));
 }
 

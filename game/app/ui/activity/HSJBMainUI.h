@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 // The monster treasure lottery page `HSJBMainUI`: the key balance, the countdown, the current jackpot rolling
 // toward the server's value, the top prize in six character slots and the draw, locked 1.4 s after each
 // request. Its state and messages are HSJBMsg.
@@ -11,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <optional>
 
 class HSJBMainUI : public engine::ui::Layout {
   public:
@@ -30,27 +33,30 @@ class HSJBMainUI : public engine::ui::Layout {
 
     double drawLock() const { return drawLock_; }
     engine::ui::Button* drawButton() const { return drawButton_; }
-    engine::ui::Text* jackpotLabel() const { return jackpot_; }
-    engine::ui::Text* costLabel() const { return cost_; }
-    engine::ui::Text* endLabel() const { return end_; }
+    engine::ui::Text* jackpotLabel() const { return widgets_ ? widgets_->jackpot.get() : nullptr; }
+    engine::ui::Text* costLabel() const { return widgets_ ? widgets_->cost.get() : nullptr; }
+    engine::ui::Text* endLabel() const { return widgets_ ? widgets_->end.get() : nullptr; }
     engine::Node* logButton() const { return logButton_; }
-    engine::Node* taskMark() const { return taskMark_; }
-    engine::Node* grandPrize() const { return grand_; }
+    engine::Node* taskMark() const { return widgets_ ? widgets_->taskMark.get() : nullptr; }
+    engine::Node* grandPrize() const { return widgets_ ? widgets_->grand.get() : nullptr; }
     engine::ui::Text* prizeSlot(int index) const { return slots_[static_cast<std::size_t>(index - 1)]; }
-    engine::Node* prizePanel() const { return prizePanel_; }
+    engine::Node* prizePanel() const { return widgets_ ? widgets_->prizePanel.get() : nullptr; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> keys;
+        WidgetRef<engine::ui::Text> jackpot;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Text> end;
+        WidgetRef<engine::Node> taskMark;
+        WidgetRef<engine::Node> grand;
+        WidgetRef<engine::Node> prizePanel;
+    };
+    std::optional<Widgets> widgets_;
     double drawLock_ = 0;
     double refreshClock_ = 0;
     engine::ui::Button* drawButton_ = nullptr;
-    engine::ui::Text* keys_ = nullptr;
-    engine::ui::Text* jackpot_ = nullptr;
-    engine::ui::Text* cost_ = nullptr;
-    engine::ui::Text* end_ = nullptr;
     engine::Node* logButton_ = nullptr;
-    engine::Node* taskMark_ = nullptr;
-    engine::Node* grand_ = nullptr;
-    engine::Node* prizePanel_ = nullptr;
     std::array<engine::ui::Text*, 6> slots_{};
     std::array<float, 6> slotHeights_{};
 };

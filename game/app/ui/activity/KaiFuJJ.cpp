@@ -300,20 +300,22 @@ void KaiFuJJ::build() {
              .uncheckText = binder.ref<engine::ui::Text>(name + "/unCheckText"),
              .mark = binder.ref<engine::ui::ImageView>(name + "/Image_mark")});
     }
-    fundPanel_ = binder.need<engine::Node>("//Panel_jijin");
-    welfarePanel_ = binder.need<engine::Node>("//Panel_fuli");
-    fundList_ = binder.need<engine::ui::ListView>("//ListView_jijin");
-    welfareList_ = binder.need<engine::ui::ListView>("//ListView_fuli");
+    widgets_ = Widgets{
+        .fundPanel = binder.ref<engine::Node>("//Panel_jijin"),
+        .welfarePanel = binder.ref<engine::Node>("//Panel_fuli"),
+        .fundList = binder.ref<engine::ui::ListView>("//ListView_jijin"),
+        .welfareList = binder.ref<engine::ui::ListView>("//ListView_fuli"),
+        .vip = binder.ref<engine::ui::Text>("//Text_vip"),
+        .vipHint = binder.ref<engine::Node>("//Image_vipHint"),
+        .boughtPanel = binder.ref<engine::Node>("//Panel_bought"),
+        .collected = binder.ref<engine::ui::Text>("//Text_collected"),
+        .left = binder.ref<engine::ui::Text>("//Text_left"),
+        .buyers = binder.ref<engine::ui::Text>("//Text_buyers"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     model->setVisible(false);
     cell_ = model->clone();
-    vip_ = binder.need<engine::ui::Text>("//Text_vip");
-    vipHint_ = binder.need<engine::Node>("//Image_vipHint");
     buyButton_ = binder.onClick("//Button_buy", [this] { buyKaiFuJJ(); });
-    boughtPanel_ = binder.need<engine::Node>("//Panel_bought");
-    collected_ = binder.need<engine::ui::Text>("//Text_collected");
-    left_ = binder.need<engine::ui::Text>("//Text_left");
-    buyers_ = binder.need<engine::ui::Text>("//Text_buyers");
     const char* digitNames[] = {"//Text_qian", "//Text_bai", "//Text_shi", "//Text_ge"};
     for (std::size_t i = 0; i < digits_.size(); ++i) {
         digits_[i] = binder.need<engine::ui::Text>(digitNames[i]);
@@ -333,8 +335,8 @@ void KaiFuJJ::selectedEvent(int kind) {
         tab.checkText->setVisible(mine == kind);
         tab.uncheckText->setVisible(mine != kind);
     }
-    fundPanel_->setVisible(kind == JIJIN);
-    welfarePanel_->setVisible(kind == FULI);
+    widgets_->fundPanel->setVisible(kind == JIJIN);
+    widgets_->welfarePanel->setVisible(kind == FULI);
     updateUI();
 }
 
@@ -379,16 +381,16 @@ void fundEndList(engine::ui::ListView& list, const engine::Node& model, bool any
 
 void KaiFuJJ::updateJiJinLayer() {
     const KaiFuJJData& data = KaiFuJJData::get();
-    vip_->setString(std::to_string(PlayerData::get().getVipLevel()));
+    widgets_->vip->setString(std::to_string(PlayerData::get().getVipLevel()));
     const bool bought = data.bought > 0;
-    vipHint_->setVisible(!bought);
+    widgets_->vipHint->setVisible(!bought);
     buyButton_->setVisible(!bought);
-    boughtPanel_->setVisible(bought);
+    widgets_->boughtPanel->setVisible(bought);
     const std::vector<FundBackRow> all = fundBackRows();
-    collected_->setString(std::to_string(calcCollectUnbind(data, all)) + "钻石");
-    left_->setString(std::to_string(calcCanCollectAll(data, all)) + "钻石");
+    widgets_->collected->setString(std::to_string(calcCollectUnbind(data, all)) + "钻石");
+    widgets_->left->setString(std::to_string(calcCanCollectAll(data, all)) + "钻石");
     fundRows_ = sortJJCfgTable(all, data, playerLevel());
-    fundList_->removeAllItems();
+    widgets_->fundList->removeAllItems();
     const DialogParts::ItemLook look = DialogParts::lookOf(RewardType::unbind, 0);
     for (const FundBackRow& row : fundRows_) {
         engine::Node::Ptr cell = cell_->clone();
@@ -404,10 +406,10 @@ void KaiFuJJ::updateJiJinLayer() {
         binder.need<engine::ui::Text>("//Text_count")->setVisible(false);
         const auto id = static_cast<std::uint32_t>(row.defineid);
         fillButton(*cell, stateOf(data, row, playerLevel()), [id] { KaiFuJJMsg::getFundBack(id); });
-        fundList_->pushBackCustomItem(cell);
+        widgets_->fundList->pushBackCustomItem(cell);
     }
-    fundEndList(*fundList_, *cell_, !fundRows_.empty());
-    buyers_->setString("已有" + std::to_string(data.buycount) + "人购买");
+    fundEndList(*widgets_->fundList, *cell_, !fundRows_.empty());
+    widgets_->buyers->setString("已有" + std::to_string(data.buycount) + "人购买");
 }
 
 void KaiFuJJ::updateFuLiLayer() {
@@ -417,7 +419,7 @@ void KaiFuJJ::updateFuLiLayer() {
         digits_[i]->setString(std::to_string(digits[i]));
     }
     welfareRows_ = sortRwdCfg(fundRewardRows(), data);
-    welfareList_->removeAllItems();
+    widgets_->welfareList->removeAllItems();
     for (const FundRewardRow& row : welfareRows_) {
         engine::Node::Ptr cell = cell_->clone();
         cell->setVisible(true);
@@ -436,9 +438,9 @@ void KaiFuJJ::updateFuLiLayer() {
                         GlobalFun::getConsStr(110226));
         const auto id = static_cast<std::uint32_t>(row.defineid);
         fillButton(*cell, stateOf(data, row), [id] { KaiFuJJMsg::getReward(id); });
-        welfareList_->pushBackCustomItem(cell);
+        widgets_->welfareList->pushBackCustomItem(cell);
     }
-    fundEndList(*welfareList_, *cell_, !welfareRows_.empty());
+    fundEndList(*widgets_->welfareList, *cell_, !welfareRows_.empty());
 }
 
 void KaiFuJJ::buyKaiFuJJ() {

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct FundBackRow {
@@ -95,14 +96,27 @@ class KaiFuJJ : public engine::ui::Layout {
     int kind() const { return kind_; }
     const std::vector<FundBackRow>& fundRows() const { return fundRows_; }
     const std::vector<FundRewardRow>& welfareRows() const { return welfareRows_; }
-    engine::ui::ListView* fundList() const { return fundList_; }
-    engine::ui::ListView* welfareList() const { return welfareList_; }
+    engine::ui::ListView* fundList() const { return widgets_ ? widgets_->fundList.get() : nullptr; }
+    engine::ui::ListView* welfareList() const { return widgets_ ? widgets_->welfareList.get() : nullptr; }
     std::array<engine::ui::Text*, 4> digitLabels() const { return digits_; }
-    engine::ui::Text* collectedLabel() const { return collected_; }
-    engine::ui::Text* leftLabel() const { return left_; }
-    engine::ui::Text* buyersLabel() const { return buyers_; }
+    engine::ui::Text* collectedLabel() const { return widgets_ ? widgets_->collected.get() : nullptr; }
+    engine::ui::Text* leftLabel() const { return widgets_ ? widgets_->left.get() : nullptr; }
+    engine::ui::Text* buyersLabel() const { return widgets_ ? widgets_->buyers.get() : nullptr; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> fundPanel;
+        WidgetRef<engine::Node> welfarePanel;
+        WidgetRef<engine::ui::ListView> fundList;
+        WidgetRef<engine::ui::ListView> welfareList;
+        WidgetRef<engine::ui::Text> vip;
+        WidgetRef<engine::Node> vipHint;
+        WidgetRef<engine::Node> boughtPanel;
+        WidgetRef<engine::ui::Text> collected;
+        WidgetRef<engine::ui::Text> left;
+        WidgetRef<engine::ui::Text> buyers;
+    };
+    std::optional<Widgets> widgets_;
     struct Tab {
         WidgetRef<engine::ui::CheckBox> box;
         WidgetRef<engine::ui::Text> checkText;
@@ -120,18 +134,8 @@ class KaiFuJJ : public engine::ui::Layout {
     int kind_ = KaiFuJJRules::JIJIN;
     // The fund tab, then the welfare one; bound in build.
     std::vector<Tab> tabs_;
-    engine::Node* fundPanel_ = nullptr;
-    engine::Node* welfarePanel_ = nullptr;
-    engine::ui::ListView* fundList_ = nullptr;
-    engine::ui::ListView* welfareList_ = nullptr;
     engine::Node::Ptr cell_;
-    engine::ui::Text* vip_ = nullptr;
-    engine::Node* vipHint_ = nullptr;
     engine::Node* buyButton_ = nullptr;
-    engine::Node* boughtPanel_ = nullptr;
-    engine::ui::Text* collected_ = nullptr;
-    engine::ui::Text* left_ = nullptr;
-    engine::ui::Text* buyers_ = nullptr;
     std::array<engine::ui::Text*, 4> digits_{};
 };
 

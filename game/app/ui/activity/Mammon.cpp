@@ -12,6 +12,7 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -154,10 +155,12 @@ void MammonDialog::init() {
         parts.need<engine::Node>("//Image_frame")->setScale(0.8f);
     }
     GlobalFun::BlinkAni(parts.need<engine::Node>("//Image_continue"), 1);
-    text_ = parts.need<engine::ui::Text>("//Label_text");
-    reward_ = parts.need<engine::Node>("//Panel_item");
-    claim_ = parts.need<engine::ui::Button>("//Button_get");
-    claim_->addClickEventListener([this](engine::ui::Widget*) {
+    widgets_ = Widgets{
+        .claim = parts.ref<engine::ui::Button>("//Button_get"),
+        .text = parts.ref<engine::ui::Text>("//Label_text"),
+        .reward = parts.ref<engine::Node>("//Panel_item"),
+    };
+    widgets_->claim->addClickEventListener([this](engine::ui::Widget*) {
         if (onClaim_) {
             onClaim_();
         }
@@ -168,15 +171,15 @@ void MammonDialog::init() {
 
 void MammonDialog::show(const pkt::S2C_GetMammonData& record, const std::string& text,
                         std::function<void()> claim) {
-    text_->setString(text);
-    reward_->removeAllChildren();
+    widgets_->text->setString(text);
+    widgets_->reward->removeAllChildren();
     if (!record.AccumulateReward.empty()) {
         const pkt::MammonRewardItem& first = record.AccumulateReward.front();
-        reward_->addChild(DialogParts::rewardHead(first.RewardType, first.DefineID, first.Count));
+        widgets_->reward->addChild(DialogParts::rewardHead(first.RewardType, first.DefineID, first.Count));
     }
     const bool claimable = MammonRules::rewardWaiting(record);
-    claim_->setBright(claimable);
-    claim_->setTouchEnabled(claimable);
+    widgets_->claim->setBright(claimable);
+    widgets_->claim->setTouchEnabled(claimable);
     onClaim_ = claimable ? std::move(claim) : std::function<void()>{};
     setVisible(true);
 }
@@ -184,31 +187,33 @@ void MammonDialog::show(const pkt::S2C_GetMammonData& record, const std::string&
 void Mammon::build() {
     countdown_ = 0;
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    has_ = binder.need<engine::ui::Text>("//Label_has");
-    jubaopen_ = binder.need<engine::ui::Text>("//Label_jubaopen");
-    tips_ = binder.need<engine::ui::Text>("//Label_tips");
-    bubble_ = binder.need<engine::Node>("//Image_qipao");
-    next_ = binder.need<engine::ui::Text>("//Label_next_countdown");
-    bowl_ = binder.need<engine::ui::Button>("//Button_panzi");
-    go_ = binder.need<engine::ui::Button>("//Button_go");
-    coin_ = binder.need<engine::ui::ImageView>("//Image_coin");
-    coin_->ignoreContentAdaptWithSize(true);
-    armature_ = binder.need<engine::Node>("//ArmatureNode_1");
-    armature_->setVisible(false);
+    widgets_ = Widgets{
+        .has = binder.ref<engine::ui::Text>("//Label_has"),
+        .jubaopen = binder.ref<engine::ui::Text>("//Label_jubaopen"),
+        .tips = binder.ref<engine::ui::Text>("//Label_tips"),
+        .bubble = binder.ref<engine::Node>("//Image_qipao"),
+        .next = binder.ref<engine::ui::Text>("//Label_next_countdown"),
+        .bowl = binder.ref<engine::ui::Button>("//Button_panzi"),
+        .go = binder.ref<engine::ui::Button>("//Button_go"),
+        .coin = binder.ref<engine::ui::ImageView>("//Image_coin"),
+        .armature = binder.ref<engine::Node>("//ArmatureNode_1"),
+    };
+    widgets_->coin->ignoreContentAdaptWithSize(true);
+    widgets_->armature->setVisible(false);
     auto dialog = std::make_shared<MammonDialog>();
     dialog->init();
     dialog_ = dialog.get();
     addChild(dialog, 10);
     if (GlobalFun::isWideScene()) {
-        for (engine::Node* node : {static_cast<engine::Node*>(bowl_), bubble_}) {
+        for (engine::Node* node : {static_cast<engine::Node*>(widgets_->bowl), widgets_->bubble.get()}) {
             node->setScale(0.8f);
             node->setPositionX(node->getPositionX() + 20);
         }
     }
-    bowl_->setTouchEnabled(false);
-    go_->addClickEventListener([this](engine::ui::Widget*) { worship(); });
-    bowl_->addClickEventListener([this](engine::ui::Widget*) {
-        if (bowl_->isTouchEnabled()) {
+    widgets_->bowl->setTouchEnabled(false);
+    widgets_->go->addClickEventListener([this](engine::ui::Widget*) { worship(); });
+    widgets_->bowl->addClickEventListener([this](engine::ui::Widget*) {
+        if (widgets_->bowl->isTouchEnabled()) {
             showDialogLayer();
         }
     });
@@ -244,11 +249,11 @@ void Mammon::showAnimation() {
     for (const int sound : kMammonSounds) {
         GlobalFun::PlaySoundEffect(sound);
     }
-    armature_->stopAllActions();
-    armature_->setVisible(true);
-    armature_->runAction(
-        engine::Sequence::create(engine::DelayTime::create(kMammonAnimationSeconds),
-                                 engine::CallFunc::create([this] { armature_->setVisible(false); })));
+    widgets_->armature->stopAllActions();
+    widgets_->armature->setVisible(true);
+    widgets_->armature->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kMammonAnimationSeconds),
+        engine::CallFunc::create([this] { widgets_->armature->setVisible(false); })));
 }
 
 std::string Mammon::getDialogStr() const {
@@ -256,20 +261,20 @@ std::string Mammon::getDialogStr() const {
 }
 
 void Mammon::dialogBoardAction() {
-    bubble_->stopAllActions();
+    widgets_->bubble->stopAllActions();
     const auto& record = mammonRecord();
-    bubble_->setScale(0.01f);
+    widgets_->bubble->setScale(0.01f);
     if (record && record->GetAccumulateReward) {
         return;
     }
-    bubble_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1, 1.0f),
-                                                engine::DelayTime::create(1.5),
-                                                engine::ScaleTo::create(0.1, 0.01f)));
+    widgets_->bubble->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1, 1.0f),
+                                                         engine::DelayTime::create(1.5),
+                                                         engine::ScaleTo::create(0.1, 0.01f)));
 }
 
 void Mammon::setWorshipUsable(bool usable) {
-    go_->setBright(usable);
-    go_->setTouchEnabled(usable);
+    widgets_->go->setBright(usable);
+    widgets_->go->setTouchEnabled(usable);
 }
 
 void Mammon::calcCountdown() {
@@ -282,21 +287,21 @@ void Mammon::calcCountdown() {
         return;
     }
     if (record->WorshipTimeCurDay >= MammonRules::kDaily) {
-        next_->setVisible(false);
+        widgets_->next->setVisible(false);
         return;
     }
     if (record->WorshipTimeCurDay == 0) {
         countdown_ = 0;
         stopCountdownUpdate();
         setWorshipUsable(true);
-        next_->setVisible(false);
+        widgets_->next->setVisible(false);
         return;
     }
     countdown_ = static_cast<double>(static_cast<std::int64_t>(record->LastWorshipTime) +
                                      g_MammonWorshipInterval - GlobalFun::getServerTime());
     starCalcRedPointTime();
     startCountdownUpdate();
-    next_->setVisible(true);
+    widgets_->next->setVisible(true);
 }
 
 void Mammon::starCalcRedPointTime() {
@@ -329,7 +334,8 @@ void Mammon::stopCountdownUpdate() {
 void Mammon::countdownUpdate(double elapsed) {
     if (countdown_ > 0) {
         countdown_ -= elapsed;
-        next_->setString(GlobalFun::formatTime(static_cast<std::int64_t>(std::max(0.0, countdown_))));
+        widgets_->next->setString(
+            GlobalFun::formatTime(static_cast<std::int64_t>(std::max(0.0, countdown_))));
         return;
     }
     countdown_ = 0;
@@ -338,7 +344,7 @@ void Mammon::countdownUpdate(double elapsed) {
         setWorshipUsable(true);
         updateYcsBtn();
     }
-    next_->setVisible(false);
+    widgets_->next->setVisible(false);
     stopCountdownUpdate();
 }
 
@@ -350,7 +356,7 @@ void Mammon::showDialogLayer() {
 
 void Mammon::updateJbpBtn() {
     const auto& record = mammonRecord();
-    bowl_->setTouchEnabled(record && record->WorshipTimeTotal > 0 && !record->GetAccumulateReward);
+    widgets_->bowl->setTouchEnabled(record && record->WorshipTimeTotal > 0 && !record->GetAccumulateReward);
 }
 
 void Mammon::updateYcsBtn() {
@@ -361,18 +367,19 @@ void Mammon::updateYcsBtn() {
 void Mammon::updateCoinImage() {
     const auto& record = mammonRecord();
     const std::uint32_t today = record ? record->WorshipTimeCurDay : 0;
-    coin_->setVisible(today > 0);
+    widgets_->coin->setVisible(today > 0);
     if (today > 0) {
-        coin_->loadTexture("activity/coin" + std::to_string(std::min<std::uint32_t>(today, 6)) + ".png");
+        widgets_->coin->loadTexture("activity/coin" + std::to_string(std::min<std::uint32_t>(today, 6)) +
+                                    ".png");
     }
 }
 
 void Mammon::updateUI() {
     const auto& record = mammonRecord();
-    has_->setString(std::to_string(record ? record->WorshipTimeCurDay : 0) + "/3");
+    widgets_->has->setString(std::to_string(record ? record->WorshipTimeCurDay : 0) + "/3");
     const std::string text = getDialogStr();
-    tips_->setString(text);
-    jubaopen_->setString(text);
+    widgets_->tips->setString(text);
+    widgets_->jubaopen->setString(text);
     dialogBoardAction();
     calcCountdown();
     updateJbpBtn();
@@ -386,15 +393,15 @@ void Mammon::showCurYCSReward(const std::vector<pkt::MammonRewardItem>& rewards)
 }
 
 void Mammon::startYCS() {
-    SendGamePacket(pkt::C2S_MammonWorship{}, awaits<pkt::S2C_MammonWorship>);
+    ActivityMsg::sendMammonWorship();
 }
 
 void Mammon::getReward() {
-    SendGamePacket(pkt::C2S_MammonGetAccumulateReward{}, awaits<pkt::S2C_MammonGetAccumulateReward>);
+    ActivityMsg::sendMammonReward();
 }
 
 void Mammon::getMammonInfo() {
-    SendGamePacket(pkt::C2S_GetMammonData{}, awaits<pkt::S2C_GetMammonData>);
+    ActivityMsg::askMammonData();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 // The money tree page (`Mammon`, "摇钱树") and the dialog behind its treasure bowl (`MammonDialog`): up to
 // three worships a day with a cooldown between two, and an accumulated reward claimable once after six
 // worships. The server's record (`S2C_GetMammonData`) is kept for the run.
@@ -39,12 +41,15 @@ class MammonDialog : public engine::ui::Layout {
 
     void init();
     void show(const pkt::S2C_GetMammonData& record, const std::string& text, std::function<void()> claim);
-    engine::ui::Button* claimButton() const { return claim_; }
+    engine::ui::Button* claimButton() const { return widgets_ ? widgets_->claim.get() : nullptr; }
 
   private:
-    engine::ui::Button* claim_ = nullptr;
-    engine::ui::Text* text_ = nullptr;
-    engine::Node* reward_ = nullptr;
+    struct Widgets {
+        WidgetRef<engine::ui::Button> claim;
+        WidgetRef<engine::ui::Text> text;
+        WidgetRef<engine::Node> reward;
+    };
+    std::optional<Widgets> widgets_;
     std::function<void()> onClaim_;
 };
 
@@ -78,27 +83,30 @@ class Mammon : public engine::ui::Layout {
     double countdown() const { return countdown_; }
     bool counting() const { return update_ != 0; }
     MammonDialog* dialog() const { return dialog_; }
-    engine::ui::Button* worshipButton() const { return go_; }
-    engine::ui::Button* bowlButton() const { return bowl_; }
-    engine::ui::Text* countLabel() const { return has_; }
-    engine::ui::Text* bubbleText() const { return tips_; }
-    engine::ui::Text* cooldownLabel() const { return next_; }
-    engine::ui::ImageView* coinImage() const { return coin_; }
+    engine::ui::Button* worshipButton() const { return widgets_ ? widgets_->go.get() : nullptr; }
+    engine::ui::Button* bowlButton() const { return widgets_ ? widgets_->bowl.get() : nullptr; }
+    engine::ui::Text* countLabel() const { return widgets_ ? widgets_->has.get() : nullptr; }
+    engine::ui::Text* bubbleText() const { return widgets_ ? widgets_->tips.get() : nullptr; }
+    engine::ui::Text* cooldownLabel() const { return widgets_ ? widgets_->next.get() : nullptr; }
+    engine::ui::ImageView* coinImage() const { return widgets_ ? widgets_->coin.get() : nullptr; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::Text> has;
+        WidgetRef<engine::ui::Text> jubaopen;
+        WidgetRef<engine::ui::Text> tips;
+        WidgetRef<engine::Node> bubble;
+        WidgetRef<engine::ui::Text> next;
+        WidgetRef<engine::ui::Button> bowl;
+        WidgetRef<engine::ui::Button> go;
+        WidgetRef<engine::ui::ImageView> coin;
+        WidgetRef<engine::Node> armature;
+    };
+    std::optional<Widgets> widgets_;
     void setWorshipUsable(bool usable);
 
     double countdown_ = 0;
     engine::Scheduler::Handle update_ = 0;
-    engine::ui::Text* has_ = nullptr;
-    engine::ui::Text* jubaopen_ = nullptr;
-    engine::ui::Text* tips_ = nullptr;
-    engine::Node* bubble_ = nullptr;
-    engine::ui::Text* next_ = nullptr;
-    engine::ui::Button* bowl_ = nullptr;
-    engine::ui::Button* go_ = nullptr;
-    engine::ui::ImageView* coin_ = nullptr;
-    engine::Node* armature_ = nullptr;
     MammonDialog* dialog_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
@@ -89,7 +90,7 @@ bool MonthCard::checkIsCollect(std::uint8_t kind) {
 }
 
 void MonthCard::getReward(std::uint8_t kind) {
-    SendGamePacket(pkt::CS_ActivityYueKaGetEnc{kind});
+    ActivityMsg::sendMonthCardClaim(kind);
     MonthCardData& data = MonthCardData::get();
     data.pending = true;
     data.pendingKind = kind;

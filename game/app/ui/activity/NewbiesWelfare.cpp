@@ -15,6 +15,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/extends/UIExtends.h"
@@ -155,8 +156,7 @@ bool checkNewbiesWelfareShowRedPoint() {
 }
 
 void sendBuyNewbiesWelfareEvent(std::uint32_t product, std::uint32_t count) {
-    SendGamePacket(pkt::C2S_BeginnerBonusBuy{.DefineID = product, .Count = count},
-                   awaits<pkt::S2C_BeginnerBonusBuy>);
+    ActivityMsg::sendNewbiesWelfareBuy(product, count);
 }
 
 void S2C_BeginnerBonusData_func(const pkt::S2C_BeginnerBonusData& msg) {
@@ -213,7 +213,9 @@ void S2C_BeginnerBonusBuy_func(const pkt::S2C_BeginnerBonusBuy& msg) {
 
 void NewbiesWelfare::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    list_ = binder.need<engine::ui::ListView>("//ListView_items");
+    widgets_ = Widgets{
+        .list = binder.ref<engine::ui::ListView>("//ListView_items"),
+    };
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     model->setVisible(false);
     cell_ = model->clone();
@@ -240,20 +242,20 @@ void NewbiesWelfare::sortItemList() {
 }
 
 void NewbiesWelfare::reloadData() {
-    list_->removeAllItems();
+    widgets_->list->removeAllItems();
     for (const BeginnerProduct& product : products_) {
         engine::Node::Ptr cell = cell_->clone();
         cell->setVisible(true);
         cell->setTag(static_cast<int>(product.id));
         fillCell(*cell, product);
-        list_->pushBackCustomItem(cell);
+        widgets_->list->pushBackCustomItem(cell);
     }
     if (!products_.empty()) {
         auto spacer = engine::ui::Layout::create();
         spacer->setContentSize({cell_->getContentSize().width, 100});
-        list_->pushBackCustomItem(spacer);
+        widgets_->list->pushBackCustomItem(spacer);
     }
-    list_->refreshView();
+    widgets_->list->refreshView();
 }
 
 void NewbiesWelfare::fillCell(engine::Node& cell, const BeginnerProduct& product) {

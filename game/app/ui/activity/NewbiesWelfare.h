@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 // The beginner welfare page (`NewbiesWelfare`, "新手福利"): a new character buys the day's set of items for
 // coupons, each up to its limit; the set and the day's bonus figures come from the table `BeginnerBonus` by
 // the character's day since creation, which the server sends. Purchases go through the quantity purchase
@@ -73,13 +75,16 @@ class NewbiesWelfare : public engine::ui::Layout, public PurchaseHost {
     void purchase(std::int64_t count, const PurchaseExtras& extras) override;
 
     const std::vector<BeginnerProduct>& products() const { return products_; }
-    engine::ui::ListView* listView() const { return list_; }
+    engine::ui::ListView* listView() const { return widgets_ ? widgets_->list.get() : nullptr; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> list;
+    };
+    std::optional<Widgets> widgets_;
     void fillCell(engine::Node& cell, const BeginnerProduct& product);
 
     std::vector<BeginnerProduct> products_;
-    engine::ui::ListView* list_ = nullptr;
     engine::Node::Ptr cell_;
     std::int64_t price_ = 0;
     std::uint32_t position_ = 0;

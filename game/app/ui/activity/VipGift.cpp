@@ -221,12 +221,6 @@ VipGift* instance() {
 }
 }  // namespace VipGiftPage
 
-void collectReward(ActivityVipEncType enctype, std::int64_t level) {
-    SendGamePacket(pkt::CS_GetActivityVipEnc{.enctype = static_cast<std::uint32_t>(enctype),
-                                             .level = static_cast<std::uint8_t>(level)},
-                   awaits<pkt::SC_ActivityVipEnc>);
-}
-
 bool checkVipGiftShowRedPoint() {
     VipGiftData& data = VipGiftData::get();
     if (!data.state) {
@@ -286,11 +280,13 @@ void VipGift::build() {
              .uncheckText = binder.ref<engine::ui::Text>(name + "/unCheckText"),
              .mark = binder.ref<engine::ui::ImageView>(name + "/Image_mark")});
     }
-    mrPanel_ = binder.need<engine::Node>("//Panel_mr");
-    mzPanel_ = binder.need<engine::Node>("//Panel_mz");
-    mrList_ = binder.need<engine::ui::ListView>("//ListView_mr");
-    mzList_ = binder.need<engine::ui::ListView>("//ListView_mz");
-    time_ = binder.need<engine::ui::Text>("//Text_time");
+    widgets_ = Widgets{
+        .mrPanel = binder.ref<engine::Node>("//Panel_mr"),
+        .mzPanel = binder.ref<engine::Node>("//Panel_mz"),
+        .mrList = binder.ref<engine::ui::ListView>("//ListView_mr"),
+        .mzList = binder.ref<engine::ui::ListView>("//ListView_mz"),
+        .time = binder.ref<engine::ui::Text>("//Text_time"),
+    };
     for (auto [name, model] : {std::pair{"//Panel_mrCell", &mrCell_}, std::pair{"//Panel_mzCell", &mzCell_},
                                std::pair{"//Panel_item", &item_}}) {
         engine::Node* node = binder.need<engine::Node>(name);
@@ -318,9 +314,9 @@ void VipGift::build() {
         if (auto* side = binder.maybe<engine::Node>("//Panel_side")) {
             side->setVisible(false);
         }
-        const engine::Size size = mrList_->getContentSize();
-        mrList_->setContentSize({size.width, size.height + 200});
-        mrList_->setPositionY(mrList_->getPositionY() - 200);
+        const engine::Size size = widgets_->mrList->getContentSize();
+        widgets_->mrList->setContentSize({size.width, size.height + 200});
+        widgets_->mrList->setPositionY(widgets_->mrList->getPositionY() - 200);
     }
     selectTab(1);
     updateUI();
@@ -335,8 +331,8 @@ void VipGift::selectTab(int tab) {
         each.checkText->setVisible(i == tab);
         each.uncheckText->setVisible(i != tab);
     }
-    mrPanel_->setVisible(tab == 1);
-    mzPanel_->setVisible(tab == 2);
+    widgets_->mrPanel->setVisible(tab == 1);
+    widgets_->mzPanel->setVisible(tab == 2);
 }
 
 void VipGift::updateUI() {
@@ -351,15 +347,15 @@ void VipGift::initMrLayer() {
     if (data.state) {
         daily_ = dailyList(*data.state, vipLevel(), rows_, GlobaVar::kGlobalVar_MaxVipLevel());
     }
-    mrList_->removeAllItems();
+    widgets_->mrList->removeAllItems();
     for (std::int64_t level : daily_) {
         engine::Node::Ptr cell = mrCell_->clone();
         cell->setVisible(true);
         cell->setTag(static_cast<int>(level));
         updateMrItem(*cell, level);
-        mrList_->pushBackCustomItem(cell);
+        widgets_->mrList->pushBackCustomItem(cell);
     }
-    mrList_->refreshView();
+    widgets_->mrList->refreshView();
     tabs_[0].mark->setVisible(data.state && !dailyDone(*data.state, vipLevel()));
 }
 
@@ -408,15 +404,15 @@ void VipGift::initMzLayer() {
     }
     startUpdate();
     tabs_[1].mark->setVisible(data.state && !weeklyDone(*data.state, vipLevel(), rows_));
-    mzList_->removeAllItems();
+    widgets_->mzList->removeAllItems();
     for (const VipGiftRow& row : weekly_) {
         engine::Node::Ptr cell = mzCell_->clone();
         cell->setVisible(true);
         cell->setTag(static_cast<int>(row.defineid));
         setModelInfo(*cell, row);
-        mzList_->pushBackCustomItem(cell);
+        widgets_->mzList->pushBackCustomItem(cell);
     }
-    mzList_->refreshView();
+    widgets_->mzList->refreshView();
 }
 
 void VipGift::setModelInfo(engine::Node& cell, const VipGiftRow& row) {
@@ -517,8 +513,8 @@ void VipGift::stopUpdate() {
 void VipGift::update(double seconds) {
     VipGiftData& data = VipGiftData::get();
     data.resetLeft -= seconds;
-    if (data.resetLeft > 0) {
-        time_->setString(getTimeStr(static_cast<std::int64_t>(data.resetLeft)));
+    if (data.resetLeft > 0 && widgets_) {
+        widgets_->time->setString(getTimeStr(static_cast<std::int64_t>(data.resetLeft)));
     }
 }
 

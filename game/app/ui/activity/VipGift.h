@@ -76,6 +76,7 @@ struct VipGiftData {
     void reset() { *this = VipGiftData{}; }
 };
 
+// Sent by the activity's message module (ActivityMsg.cpp).
 void collectReward(ActivityVipEncType enctype, std::int64_t level);
 void RecvS2C_getVipGiftInfo(const pkt::SC_ActivityVipEnc& msg);
 // Works without a page; reports the tip once the state has arrived.
@@ -101,11 +102,18 @@ class VipGift : public engine::ui::Layout {
 
     const std::vector<std::int64_t>& dailyLevels() const { return daily_; }
     const std::vector<VipGiftRow>& weeklyRows() const { return weekly_; }
-    engine::ui::ListView* dailyView() const { return mrList_; }
-    engine::ui::ListView* weeklyView() const { return mzList_; }
+    engine::ui::ListView* dailyView() const { return widgets_ ? widgets_->mrList.get() : nullptr; }
+    engine::ui::ListView* weeklyView() const { return widgets_ ? widgets_->mzList.get() : nullptr; }
     int tab() const { return tab_; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> mrPanel;
+        WidgetRef<engine::Node> mzPanel;
+        WidgetRef<engine::ui::ListView> mrList;
+        WidgetRef<engine::ui::ListView> mzList;
+        WidgetRef<engine::ui::Text> time;
+    };
     struct Tab {
         WidgetRef<engine::ui::CheckBox> box;
         WidgetRef<engine::ui::Text> checkText;
@@ -121,15 +129,11 @@ class VipGift : public engine::ui::Layout {
     std::vector<VipGiftRow> weekly_;
     // The daily tab, then the weekly one; bound in build.
     std::vector<Tab> tabs_;
-    engine::Node* mrPanel_ = nullptr;
-    engine::Node* mzPanel_ = nullptr;
-    engine::ui::ListView* mrList_ = nullptr;
-    engine::ui::ListView* mzList_ = nullptr;
+    std::optional<Widgets> widgets_;
     engine::Node::Ptr mrCell_;
     engine::Node::Ptr mzCell_;
     engine::Node::Ptr item_;
     engine::Node::Ptr dailyItem_;
-    engine::ui::Text* time_ = nullptr;
     engine::Scheduler::Handle updating_ = 0;
     int tab_ = 0;
 };

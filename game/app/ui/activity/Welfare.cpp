@@ -399,14 +399,16 @@ void S2C_UpdateWeekBenefits_func(const pkt::S2C_UpdateWeekBenefits& msg) {
 void Welfare::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpRow); });
-    endTime_ = binder.need<engine::ui::Text>("//Text_endTime");
-    endTime_->setString("");
+    widgets_ = Widgets{
+        .panel1 = binder.ref<engine::Node>("//Panel_task"),
+        .panel2 = binder.ref<engine::Node>("//Panel_discount"),
+        .taskView = binder.ref<engine::ui::ListView>("//ListView_task"),
+        .discountView = binder.ref<engine::ui::ListView>("//ListView_discount"),
+        .endTime = binder.ref<engine::ui::Text>("//Text_endTime"),
+    };
+    widgets_->endTime->setString("");
     tab1_ = binder.onClick("//CheckBox_1", [this] { checkBoxEvent(1); });
     tab2_ = binder.onClick("//CheckBox_2", [this] { checkBoxEvent(2); });
-    panel1_ = binder.need<engine::Node>("//Panel_task");
-    panel2_ = binder.need<engine::Node>("//Panel_discount");
-    taskView_ = binder.need<engine::ui::ListView>("//ListView_task");
-    discountView_ = binder.need<engine::ui::ListView>("//ListView_discount");
     for (auto [name, model] : {std::pair{"//Panel_cell1", &cell1_}, std::pair{"//Panel_cell2", &cell2_},
                                std::pair{"//Panel_item", &item_}}) {
         engine::Node* node = binder.need<engine::Node>(name);
@@ -427,13 +429,13 @@ void Welfare::checkBoxEvent(int tab) {
     if (auto* other = dynamic_cast<engine::ui::CheckBox*>(tab == 1 ? tab2_ : tab1_)) {
         other->setSelected(false);
     }
-    panel1_->setVisible(tab == 1);
-    panel2_->setVisible(tab == 2);
+    widgets_->panel1->setVisible(tab == 1);
+    widgets_->panel2->setVisible(tab == 2);
     WelfareData& data = WelfareData::get();
     if (tab == 1) {
-        fill(taskView_, data.shownTaskList, 1);
+        fill(widgets_->taskView, data.shownTaskList, 1);
     } else {
-        fill(discountView_, data.discountList, 2);
+        fill(widgets_->discountView, data.discountList, 2);
     }
 }
 
@@ -616,13 +618,13 @@ void Welfare::setScrollInfo2(engine::Node& strip, const pkt::WeekBenefitsItem& r
 
 void Welfare::updateCell1(std::uint32_t) {
     if (tab_ == 1) {
-        fill(taskView_, WelfareData::get().shownTaskList, 1);
+        fill(widgets_->taskView, WelfareData::get().shownTaskList, 1);
     }
 }
 
 void Welfare::updateCell2(std::uint32_t) {
     WelfareData& data = WelfareData::get();
-    const std::vector<engine::Node::Ptr>& rows = discountView_->getItems();
+    const std::vector<engine::Node::Ptr>& rows = widgets_->discountView->getItems();
     for (std::size_t i = 0; i < rows.size() && i < data.discountList.size(); ++i) {
         setModelInfo2(*rows[i], data.record(data.discountList[i]));
     }
@@ -709,13 +711,13 @@ void Welfare::choiseResult(std::uint32_t index) {
 }
 
 void Welfare::updateEndTime() {
-    endTime_->setString(endTimeText(WelfareData::get().leftTime));
+    widgets_->endTime->setString(endTimeText(WelfareData::get().leftTime));
 }
 
 void Welfare::reloadData() {
     WelfareData& data = WelfareData::get();
-    fill(taskView_, data.shownTaskList, 1);
-    fill(discountView_, data.discountList, 2);
+    fill(widgets_->taskView, data.shownTaskList, 1);
+    fill(widgets_->discountView, data.discountList, 2);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 // The weekly welfare page (`Welfare`, "每周福利"): the week's task chains (login, single recharge) and the
 // discounted purchases that the server sends, the claims and purchases, the page's tip and the countdown to
 // the week's end. The server owns every counter; the client shows them and patches the records from replies.
@@ -93,27 +95,30 @@ class Welfare : public engine::ui::Layout {
     void claim(std::uint32_t defineId);
     void buy(std::uint32_t defineId);
 
-    engine::ui::ListView* taskView() const { return taskView_; }
-    const engine::ui::Text* endTimeLabel() const { return endTime_; }
-    engine::ui::ListView* discountView() const { return discountView_; }
+    engine::ui::ListView* taskView() const { return widgets_ ? widgets_->taskView.get() : nullptr; }
+    const engine::ui::Text* endTimeLabel() const { return widgets_ ? widgets_->endTime.get() : nullptr; }
+    engine::ui::ListView* discountView() const { return widgets_ ? widgets_->discountView.get() : nullptr; }
     std::uint32_t choiceDefine() const { return choiceDefine_; }
     std::uint32_t choiceIndex() const { return choiceIndex_; }
     void clearChoice() { choiceIndex_ = 0; }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> panel1;
+        WidgetRef<engine::Node> panel2;
+        WidgetRef<engine::ui::ListView> taskView;
+        WidgetRef<engine::ui::ListView> discountView;
+        WidgetRef<engine::ui::Text> endTime;
+    };
+    std::optional<Widgets> widgets_;
     void fill(engine::ui::ListView* view, const std::vector<std::size_t>& list, int tab);
     void startChoice(const pkt::WeekBenefitsItem& record, bool withBonus);
 
     engine::ui::Widget* tab1_ = nullptr;
     engine::ui::Widget* tab2_ = nullptr;
-    engine::Node* panel1_ = nullptr;
-    engine::Node* panel2_ = nullptr;
-    engine::ui::ListView* taskView_ = nullptr;
-    engine::ui::ListView* discountView_ = nullptr;
     engine::Node::Ptr cell1_;
     engine::Node::Ptr cell2_;
     engine::Node::Ptr item_;
-    engine::ui::Text* endTime_ = nullptr;
     int tab_ = 0;
     std::uint32_t choiceDefine_ = 0;
     std::uint32_t choiceIndex_ = 0;

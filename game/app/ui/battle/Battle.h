@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // The battle: the fight context a feature sets before its request, the playback's events and enumerations,
 // the result of the battle shown, and the few battle helpers others call. This header is what the rest of
 // the client may use of the battle.
@@ -355,38 +357,38 @@ void hideBattleBarrage(GameUI& window);
 // its owner when the program starts (a static registrar in the owner's folder).
 namespace BattleServices {
 
-struct Hooks {
+struct Hooks : hookbag::PortSet {
     // The dungeons: whether the checkpoint is the last of its chapter, and the god fragments a checkpoint's
     // chapter end gives.
-    std::function<bool(std::int64_t dupType, std::int64_t chapterId, std::int64_t checkpointId)>
-        isLastCheckpoint;
-    std::function<std::int64_t(std::int64_t checkpointId)> shenGeSuiPianNum;
+    HG_PORT(isLastCheckpoint, bool(std::int64_t dupType, std::int64_t chapterId, std::int64_t checkpointId));
+    HG_PORT(shenGeSuiPianNum, std::int64_t(std::int64_t checkpointId));
     // The player: level, VIP level and role name.
-    std::function<std::int64_t()> playerLevel;
-    std::function<std::int64_t()> playerVipLevel;
-    std::function<std::string()> playerName;
+    HG_PORT(playerLevel, std::int64_t());
+    HG_PORT(playerVipLevel, std::int64_t());
+    HG_PORT(playerName, std::string());
     // The barrage: the player may send one now.
-    std::function<bool()> canSendBarrage;
+    HG_PORT(canSendBarrage, bool());
     // The result windows: the battle's result over the battle window.
-    std::function<void(GameUI& battleWindow)> showResult;
+    HG_PORT(showResult, void(GameUI& battleWindow));
     // The generic arena takes a fight reply of its own instead of the battle window.
-    std::function<void()> genericArenaFightReceived;
+    HG_PORT(genericArenaFightReceived, void());
     // The guide's trigger point.
-    std::function<void(std::int64_t type, std::int64_t param)> checkBeginGuide;
+    HG_PORT(checkBeginGuide, void(std::int64_t type, std::int64_t param));
     // The guild: the dungeon under attack, the member cap of the guild's level, the boss in its addition
     // fight, and the damage of the last finished dungeon attack.
-    std::function<std::optional<std::int64_t>()> legionAttackDungeon;
-    std::function<std::int64_t()> legionMemberCap;
-    std::function<bool()> legionBossAdditionFight;
-    std::function<std::optional<double>()> legionLastAttackHurt;
+    HG_PORT(legionAttackDungeon, std::optional<std::int64_t>());
+    HG_PORT(legionMemberCap, std::int64_t());
+    HG_PORT(legionBossAdditionFight, bool());
+    HG_PORT(legionLastAttackHurt, std::optional<double>());
     // The lineup: the main hero's definition id; nothing before the lineup is known.
-    std::function<std::optional<std::int64_t>()> mainHeroDefineId;
+    HG_PORT(mainHeroDefineId, std::optional<std::int64_t>());
     // The demon invasion's fight kind (`pvmtype`: 1 damage, 2 the doubled fight).
-    std::function<int()> demonFightKind;
+    HG_PORT(demonFightKind, int());
+
+  private:
+    void defaults() override;
 };
 
 Hooks& get();
-// The hooks still at their neutral default (nobody installed them), by name.
-std::vector<std::string> neutralHooks();
 
 }  // namespace BattleServices

@@ -6,31 +6,18 @@ namespace BattleServices {
 namespace {
 
 constexpr hookbag::Label kLabel{"battle service"};
-constexpr auto kFields = HG_HOOK_FIELDS(
-    Hooks, isLastCheckpoint, shenGeSuiPianNum, playerLevel, playerVipLevel, playerName, canSendBarrage,
-    showResult, genericArenaFightReceived, checkBeginGuide, legionAttackDungeon, legionMemberCap,
-    legionBossAdditionFight, legionLastAttackHurt, mainHeroDefineId, demonFightKind);
-
-Hooks defaults() {
-    Hooks hooks = kFields.unset(kLabel);
-    hooks.demonFightKind = [] {
-        kLabel.say("demonFightKind");
-        return 1;
-    };
-    return hooks;
-}
 
 }  // namespace
 
-Hooks& get() {
-    static Hooks hooks = defaults();
-    return hooks;
+void Hooks::defaults() {
+    demonFightKind = [] {
+        kLabel.say("demonFightKind");
+        return 1;
+    };
 }
 
-std::vector<std::string> neutralHooks() {
-    return kFields.neutral(get(), defaults());
-}
+HG_PORT_SET(Hooks, get, kLabel.what);
 
 }  // namespace BattleServices
 
-HG_HOOK_BAG_REPORT("BattleServices", BattleServices::neutralHooks);
+HG_PORT_SET_REPORT("BattleServices", BattleServices::get);

@@ -16,35 +16,25 @@ GameUI& detachedHost() {
 }
 
 constexpr hookbag::Label kLabel{"activity page port", "filled"};
-constexpr auto kFields =
-    HG_HOOK_FIELDS(Ports, regPage, addOneToList, updateTipInfo, updateTipList, goEvent, host, loadInto);
-
-Ports defaults() {
-    Ports ports = kFields.unset(kLabel);
-    ports.host = []() -> GameUI& {
-        kLabel.say("host");
-        return detachedHost();
-    };
-    ports.loadInto = [](engine::ui::Layout& page, const std::string& layout) {
-        kLabel.say("loadInto");
-        return WidgetBinder(detachedHost(), page, layout, false);
-    };
-    return ports;
-}
 
 }  // namespace
 
-Ports& ports() {
-    static Ports ports = defaults();
-    return ports;
+// A page asks for its host and layout before the activity window is there: a detached stand-in answers.
+void Ports::defaults() {
+    host = []() -> GameUI& {
+        kLabel.say("host");
+        return detachedHost();
+    };
+    loadInto = [](engine::ui::Layout& page, const std::string& layout) {
+        kLabel.say("loadInto");
+        return WidgetBinder(detachedHost(), page, layout, false);
+    };
 }
 
-std::vector<std::string> neutralPorts() {
-    return kFields.neutral(ports(), defaults());
-}
+HG_PORT_SET(Ports, ports, kLabel.what, kLabel.verb);
 
 }  // namespace ActivityPagePorts
 
-HG_HOOK_BAG_REPORT("ActivityPagePorts", ActivityPagePorts::neutralPorts);
+HG_PORT_SET_REPORT("ActivityPagePorts", ActivityPagePorts::ports);
 
-HG_REGISTER_STATE("ActivityPagePorts", [] { ActivityPagePorts::ports() = ActivityPagePorts::defaults(); });
+HG_REGISTER_STATE("ActivityPagePorts", [] { ActivityPagePorts::ports().reset(); });

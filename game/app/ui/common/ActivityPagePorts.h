@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // What a feature with a page in the activity window asks of the activity centre, which is built above it:
 // the page registry, the list's tips, a common activity's jump and the page's layout. The activity centre
 // fills these when its page registry loads; unset, each logs its name and gives the neutral answer.
@@ -62,24 +64,24 @@ class ActivityPageSlot {
 
 namespace ActivityPagePorts {
 
-struct Ports {
+struct Ports : hookbag::PortSet {
     // `g_regActivityPage` and `g_addOneActivityToList`.
-    std::function<void(ActivityType kind, ActivityPageCreate create, std::int64_t iconid, std::string name,
-                       ActivityUpdateFunc update, bool fromserver)>
-        regPage;
-    std::function<void(ActivityType kind)> addOneToList;
+    HG_PORT(regPage, void(ActivityType kind, ActivityPageCreate create, std::int64_t iconid, std::string name,
+                          ActivityUpdateFunc update, bool fromserver));
+    HG_PORT(addOneToList, void(ActivityType kind));
     // The list's tips (`activityCentre::updateTipInfo`, `updateTipList`).
-    std::function<void(std::int64_t id, bool on)> updateTipInfo;
-    std::function<void(std::int64_t id)> updateTipList;
+    HG_PORT(updateTipInfo, void(std::int64_t id, bool on));
+    HG_PORT(updateTipList, void(std::int64_t id));
     // What a common activity's jump button does for its record (`activityCentre::goEvent`).
-    std::function<void(const pkt::ActivityOneItem* record)> goEvent;
+    HG_PORT(goEvent, void(const pkt::ActivityOneItem* record));
     // `ActivityPages::host` and `ActivityPages::loadInto`.
-    std::function<GameUI&()> host;
-    std::function<WidgetBinder(engine::ui::Layout& page, const std::string& layout)> loadInto;
+    HG_PORT(host, GameUI&());
+    HG_PORT(loadInto, WidgetBinder(engine::ui::Layout& page, const std::string& layout));
+
+  private:
+    void defaults() override;
 };
 
 Ports& ports();
-// The ports nobody has filled, by name.
-std::vector<std::string> neutralPorts();
 
 }  // namespace ActivityPagePorts

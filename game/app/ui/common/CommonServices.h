@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // What the shared dialogs of this floor (quick use and compose, the awakening-item windows, the stamina and
 // energy purchase, the item sources) ask of the features built above them: the bag's item use and
 // requests, the hidden weapons, the item store and its mark list, the coin exchange, the sweep and the
@@ -39,58 +41,60 @@ struct PieceCompose {
 
 struct InventoryPort {
     // The bag's item use (`useItemHandle`): its checks, then the use or the quick-use window the item names.
-    std::function<void(std::int64_t defineid)> useItem;
+    HG_PORT(useItem, void(std::int64_t defineid));
     // The bag's requests: use an item (`sendC2S_InventoryUseItem`), compose fragments
     // (`sendMsg_ItemSPCompose`), put an awakening item on a hero (`sendMsg_PartnerAddJXItem`).
-    std::function<void(std::int64_t defineid, std::int64_t selectpos, std::int64_t usecount, bool batch)>
-        sendUseItem;
-    std::function<void(std::int64_t target, std::int64_t count)> composeFragments;
-    std::function<void(const std::string& heroUuid, std::int64_t place)> addAwakeningItem;
+    HG_PORT(sendUseItem,
+            void(std::int64_t defineid, std::int64_t selectpos, std::int64_t usecount, bool batch));
+    HG_PORT(composeFragments, void(std::int64_t target, std::int64_t count));
+    HG_PORT(addAwakeningItem, void(const std::string& heroUuid, std::int64_t place));
 };
 
 struct HiddenWeaponPort {
-    std::function<PieceCompose(std::int64_t piece)> pieceCompose;
+    HG_PORT(pieceCompose, PieceCompose(std::int64_t piece));
     // `requestPieceCompose`.
-    std::function<void(std::int64_t count, std::int64_t target)> composePieces;
+    HG_PORT(composePieces, void(std::int64_t count, std::int64_t target));
 };
 
 struct ShopPort {
     // The item store's goods of an item (nothing when its list does not hold it), its discount (1 for none),
     // and the purchase (`CSStoreBuyGoods`).
-    std::function<std::optional<StoreOffer>(std::int64_t defineid)> storeOffer;
-    std::function<double()> storeDiscount;
-    std::function<void(std::int64_t storeItemId, std::int64_t count)> buyFromStore;
+    HG_PORT(storeOffer, std::optional<StoreOffer>(std::int64_t defineid));
+    HG_PORT(storeDiscount, double());
+    HG_PORT(buyFromStore, void(std::int64_t storeItemId, std::int64_t count));
     // The soul-coin shop's mark list (`tianqiIsSelected`, `SendCS_MarkItem`).
-    std::function<bool(std::int64_t defineid)> isItemMarked;
-    std::function<void(std::int64_t defineid, bool marked)> markItem;
+    HG_PORT(isItemMarked, bool(std::int64_t defineid));
+    HG_PORT(markItem, void(std::int64_t defineid, bool marked));
     // `openMidasShortcut`: true when the coin exchange opened.
-    std::function<bool()> openMidasShortcut;
+    HG_PORT(openMidasShortcut, bool());
     // The recharge goods whose `idmark` is the id: whether the goods list holds one (`chargeGoodsById`), and
     // its payment (`reCharge`, which logs and pays nothing when there is none).
-    std::function<bool(std::int64_t idmark)> hasChargeGoods;
-    std::function<void(std::int64_t idmark)> payChargeGoods;
+    HG_PORT(hasChargeGoods, bool(std::int64_t idmark));
+    HG_PORT(payChargeGoods, void(std::int64_t idmark));
 };
 
 struct FeaturePort {
     // The sweep check of an item that the dungeons drop (`openCheckUI` of the sweep pool).
-    std::function<void(std::int64_t defineid, std::int64_t showType, std::int64_t rewardType,
-                       const TransitionManager::GetWayList& ways)>
-        openSweep;
+    HG_PORT(openSweep, void(std::int64_t defineid, std::int64_t showType, std::int64_t rewardType,
+                            const TransitionManager::GetWayList& ways));
     // The player belongs to a guild.
-    std::function<bool()> inGuild;
+    HG_PORT(inGuild, bool());
     // The guild's name, and the pray boxes opened and the rewards collected that the common table message
     // brings (`legion::setOpendBoxList`, `legion::setRewardData`).
-    std::function<std::string()> guildName;
-    std::function<void(std::vector<std::int64_t> openedBoxes, const std::vector<std::int64_t>& collected)>
-        guildTableLists;
+    HG_PORT(guildName, std::string());
+    HG_PORT(guildTableLists,
+            void(std::vector<std::int64_t> openedBoxes, const std::vector<std::int64_t>& collected));
     // An activity of the activity centre runs now (`activityCentre::inActivity`).
-    std::function<bool(ActivityType kind)> inActivity;
+    HG_PORT(inActivity, bool(ActivityType kind));
     // The arguments of the treasure compose window on its smelting page (the main city's smelting button).
-    std::function<EventArgs()> treasureSmeltingArgs;
+    HG_PORT(treasureSmeltingArgs, EventArgs());
 };
 
 // Every port in one bag, which the owning features fill; a consumer asks for its own port only.
-struct Hooks : InventoryPort, HiddenWeaponPort, ShopPort, FeaturePort {};
+struct Hooks : hookbag::PortSet, InventoryPort, HiddenWeaponPort, ShopPort, FeaturePort {
+  private:
+    void defaults() override;
+};
 
 Hooks& get();
 // The port of each consumer: the quick-use and awakening windows (inventory), the quick compose (hidden

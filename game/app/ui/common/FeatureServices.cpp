@@ -5,34 +5,12 @@
 #include "engine/base/StateReset.h"
 
 namespace FeatureServices {
-namespace {
 
-constexpr auto kFields =
-    HG_HOOK_FIELDS(Hooks, askPlayerInfo, fragmentsComposable, constellationRedPoint, sellItems, openMarket,
-                   risenDemons, privilegeSweepBonus, askPrivilegeSweepPlans);
-
-Hooks defaults() {
-    return kFields.unset({"feature service"});
-}
-
-}  // namespace
-
-Hooks& get() {
-    static Hooks hooks = defaults();
-    return hooks;
-}
-
-void reset() {
-    get() = defaults();
-}
-
-std::vector<std::string> neutralHooks() {
-    return kFields.neutral(get(), defaults());
-}
+HG_PORT_SET(Hooks, get, "feature service");
 
 }  // namespace FeatureServices
 
-HG_HOOK_BAG_REPORT("FeatureServices", FeatureServices::neutralHooks);
+HG_PORT_SET_REPORT("FeatureServices", FeatureServices::get);
 
 // The next client's features install their own.
-HG_REGISTER_STATE("FeatureServices", [] { FeatureServices::reset(); });
+HG_REGISTER_STATE("FeatureServices", [] { FeatureServices::get().reset(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // What the features built low in the feature order (the hall of fame, titles, constellations, the soul-weapon
 // pavilion, the dungeons and their extended sweep) ask of the features above them: the main city's red
 // points, the friends' player card, the rankings, the bag's fragment and constellation checks, the shops, the
@@ -26,29 +28,26 @@ struct RisenDemon {
     bool isDead = false;
 };
 
-struct Hooks {
+struct Hooks : hookbag::PortSet {
     // The friends' player card of another player (`FriendMsg::reqPalyerInfo`).
-    std::function<void(const std::string& playerId)> askPlayerInfo;
+    HG_PORT(askPlayerInfo, void(const std::string& playerId));
     // The bag's red point of a fragment list's compose flag, returning the flag (`ProcessBagCompose`), and
     // the constellation's red point (`checkSGZLevelUp`).
-    std::function<bool(std::int64_t showType)> fragmentsComposable;
-    std::function<void()> constellationRedPoint;
+    HG_PORT(fragmentsComposable, bool(std::int64_t showType));
+    HG_PORT(constellationRedPoint, void());
     // The bag's sale of items of a show type: (definition id as text, count) each (`sendCS_SoldItems`).
-    std::function<void(std::int64_t showType, const std::vector<std::pair<std::string, std::int64_t>>& items)>
-        sellItems;
+    HG_PORT(sellItems,
+            void(std::int64_t showType, const std::vector<std::pair<std::string, std::int64_t>>& items));
     // A shop's market (`openMarket` of the shops) on a tab.
-    std::function<void(int shopType, int tab)> openMarket;
+    HG_PORT(openMarket, void(int shopType, int tab));
     // The demon invasion's risen demons (`GlMonsterUpData`) in the order of their owner ids.
-    std::function<std::vector<RisenDemon>()> risenDemons;
+    HG_PORT(risenDemons, std::vector<RisenDemon>());
     // The privileges' part in the dungeon sweeps: the extra-gain fraction the bought auto-sweeps add to a
     // sweep (0 without one), and the request for the privilege sweep's saved plans.
-    std::function<double()> privilegeSweepBonus;
-    std::function<void()> askPrivilegeSweepPlans;
+    HG_PORT(privilegeSweepBonus, double());
+    HG_PORT(askPrivilegeSweepPlans, void());
 };
 
 Hooks& get();
-void reset();
-// The hooks still at their neutral default (nobody installed them), by name.
-std::vector<std::string> neutralHooks();
 
 }  // namespace FeatureServices

@@ -5,33 +5,12 @@
 #include "engine/base/StateReset.h"
 
 namespace LineupServices {
-namespace {
 
-constexpr auto kFields = HG_HOOK_FIELDS(Hooks, ownedDress, wornDressId, wornSlot, soulWeaponWearer,
-                                        betterFreeItem, changeSlot, snapshotAttributes);
-
-Hooks defaults() {
-    return kFields.unset({"lineup service"});
-}
-
-}  // namespace
-
-Hooks& get() {
-    static Hooks hooks = defaults();
-    return hooks;
-}
-
-void reset() {
-    get() = defaults();
-}
-
-std::vector<std::string> neutralHooks() {
-    return kFields.neutral(get(), defaults());
-}
+HG_PORT_SET(Hooks, get, "lineup service");
 
 }  // namespace LineupServices
 
-HG_HOOK_BAG_REPORT("LineupServices", LineupServices::neutralHooks);
+HG_PORT_SET_REPORT("LineupServices", LineupServices::get);
 
 // The next client's lineup installs its own.
-HG_REGISTER_STATE("LineupServices", [] { LineupServices::reset(); });
+HG_REGISTER_STATE("LineupServices", [] { LineupServices::get().reset(); });

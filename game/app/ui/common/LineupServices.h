@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // What the features built below the lineup (outfits, soul weapons, the soul-weapon pavilion, hidden weapons)
 // ask of the lineup store and its requests, and the record types and window arguments the lineup shares with
 // them. They call these only through the hooks below; each starts as the neutral answer (a logged no-op for
@@ -71,27 +73,23 @@ struct SelectEquip {
 
 namespace LineupServices {
 
-struct Hooks {
+struct Hooks : hookbag::PortSet {
     // The owned outfit of an id as the lineup store keeps it (nothing when the store has none), and the
     // outfit worn (0 for none).
-    std::function<std::optional<OwnedDress>(std::int64_t dressId)> ownedDress;
-    std::function<std::int64_t()> wornDressId;
+    HG_PORT(ownedDress, std::optional<OwnedDress>(std::int64_t dressId));
+    HG_PORT(wornDressId, std::int64_t());
     // (position, slot) of the last slot holding the uuid (`getEquipPos`), nothing when none holds it.
-    std::function<std::optional<std::pair<int, int>>(const std::string& uuid)> wornSlot;
+    HG_PORT(wornSlot, std::optional<std::pair<int, int>>(const std::string& uuid));
     // The battle position wearing the soul weapon (`isFormationHb`).
-    std::function<WornAt(const std::string& uuid)> soulWeaponWearer;
+    HG_PORT(soulWeaponWearer, WornAt(const std::string& uuid));
     // A free item of the slot kind is better than the worn one (`checkOneEquiPosNew`).
-    std::function<bool(int slot, const std::string& wornUuid)> betterFreeItem;
+    HG_PORT(betterFreeItem, bool(int slot, const std::string& wornUuid));
     // The lineup change request (`SendC2S_FormationOperatePacket`).
-    std::function<void(const std::string& operate, int position, int slot, const std::string& uuid)>
-        changeSlot;
+    HG_PORT(changeSlot, void(const std::string& operate, int position, int slot, const std::string& uuid));
     // The attribute snapshot of the lineup that the attribute popup compares against (`sycnFormation`).
-    std::function<void()> snapshotAttributes;
+    HG_PORT(snapshotAttributes, void());
 };
 
 Hooks& get();
-void reset();
-// The hooks still at their neutral default (nobody installed them), by name.
-std::vector<std::string> neutralHooks();
 
 }  // namespace LineupServices

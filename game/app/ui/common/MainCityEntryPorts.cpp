@@ -6,27 +6,11 @@
 #include "engine/base/StateReset.h"
 
 namespace MainCityEntryPorts {
-namespace {
 
-constexpr auto kFields = HG_HOOK_FIELDS(Hooks, boxEquipmentArgs, queryRechargeGoods, shenYouRedPoint);
-
-Hooks defaults() {
-    return kFields.unset({"main city port", "filled"});
-}
-
-}  // namespace
-
-Hooks& get() {
-    static Hooks hooks = defaults();
-    return hooks;
-}
-
-std::vector<std::string> neutralPorts() {
-    return kFields.neutral(get(), defaults());
-}
+HG_PORT_SET(Hooks, get, "main city port", "filled");
 
 }  // namespace MainCityEntryPorts
 
-HG_HOOK_BAG_REPORT("MainCityEntryPorts", MainCityEntryPorts::neutralPorts);
+HG_PORT_SET_REPORT("MainCityEntryPorts", MainCityEntryPorts::get);
 
-HG_REGISTER_STATE("MainCityEntryPorts", [] { MainCityEntryPorts::get() = MainCityEntryPorts::defaults(); });
+HG_REGISTER_STATE("MainCityEntryPorts", [] { MainCityEntryPorts::get().reset(); });

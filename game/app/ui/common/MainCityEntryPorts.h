@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // What the main city's screen asks of the features built below it that it may not include (the box
 // equipment, the store): one hook each, filled by the owning feature when it loads. Each starts as a logged
 // neutral answer.
@@ -12,16 +14,14 @@
 
 namespace MainCityEntryPorts {
 
-struct Hooks {
+struct Hooks : hookbag::PortSet {
     // The arguments of the box equipment at a page.
-    std::function<EventArgs(int page)> boxEquipmentArgs;
+    HG_PORT(boxEquipmentArgs, EventArgs(int page));
     // The store: the recharge goods request (`QueryGoods`), the divine-tour red point.
-    std::function<void()> queryRechargeGoods;
-    std::function<bool()> shenYouRedPoint;
+    HG_PORT(queryRechargeGoods, void());
+    HG_PORT(shenYouRedPoint, bool());
 };
 
 Hooks& get();
-// The hooks no feature has filled yet, by name.
-std::vector<std::string> neutralPorts();
 
 }  // namespace MainCityEntryPorts

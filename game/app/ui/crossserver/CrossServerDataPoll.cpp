@@ -81,7 +81,7 @@ void CrossServerDataPoll::initFromServerPackage(const pkt::SC_OpenKFDlg& message
     const bool wasInited = inited_;
     inited_ = true;
     if (checkRedpoint(true)) {
-        crossserver::ports().refreshModeHubRedPoints();
+        EventManager::sendEvent(EVT::CROSS_REDPOINT_CHANGED);
     }
     startTicker();
     if (camp_ == 0 && GlobalFun::isUiVisible(eUI::UI_JIFEN)) {

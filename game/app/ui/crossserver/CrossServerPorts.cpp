@@ -6,27 +6,11 @@
 #include "engine/base/StateReset.h"
 
 namespace crossserver {
-namespace {
 
-constexpr auto kFields = HG_HOOK_FIELDS(Ports, selectWorldBossFormation, refreshModeHubRedPoints);
-
-Ports defaults() {
-    return kFields.unset({"cross-server port", "filled"});
-}
-
-}  // namespace
-
-Ports& ports() {
-    static Ports ports = defaults();
-    return ports;
-}
-
-std::vector<std::string> neutralPorts() {
-    return kFields.neutral(ports(), defaults());
-}
+HG_PORT_SET(Ports, ports, "cross-server port", "filled");
 
 }  // namespace crossserver
 
-HG_HOOK_BAG_REPORT("CrossServerPorts", crossserver::neutralPorts);
+HG_PORT_SET_REPORT("CrossServerPorts", crossserver::ports);
 
-HG_REGISTER_STATE("CrossServerPorts", [] { crossserver::ports() = crossserver::defaults(); });
+HG_REGISTER_STATE("CrossServerPorts", [] { crossserver::ports().reset(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // The cross-server contest (the points match and the championship arena); this header is all the rest of the
 // client may use of it.
 
@@ -37,15 +39,13 @@ void clear();
 
 // What the contest asks of the features built above it, one hook per operation. Each starts as a logged
 // no-op and is replaced by the owning feature when it loads.
-struct Ports {
+struct Ports : hookbag::PortSet {
     // The world boss takes the picked camp for its formation (`selectWorldBossFormation`).
-    std::function<void(int camp)> selectWorldBossFormation;
-    // The mode hub's red points follow the contest's (`WanFaRedPontProcess`).
-    std::function<void()> refreshModeHubRedPoints;
+    HG_PORT(selectWorldBossFormation, void(int camp));
 };
+// The contest announces a red point worked out again with `EVT::CROSS_REDPOINT_CHANGED`; the mode hub's red
+// points follow it.
 
 Ports& ports();
-// The ports no feature has filled yet, by name.
-std::vector<std::string> neutralPorts();
 
 }  // namespace crossserver

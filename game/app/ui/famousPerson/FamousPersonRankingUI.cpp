@@ -27,24 +27,6 @@ constexpr std::int64_t kTextNoGuild = 110266;
 
 using famousPerson::qualityColour;
 
-// A row's widgets lie at any depth of the cell model.
-engine::Node* deep(engine::Node& root, std::string_view name) {
-    if (root.getName() == name) {
-        return &root;
-    }
-    for (const auto& child : root.getChildren()) {
-        if (engine::Node* found = deep(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-template <class T>
-T* find(engine::Node& row, std::string_view name) {
-    return dynamic_cast<T*>(deep(row, name));
-}
-
 }  // namespace
 
 void FamousPersonRankingUI::build() {
@@ -76,15 +58,12 @@ void FamousPersonRankingUI::build() {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {
             made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = widgets_->cellModel->clone();
-            row->setVisible(true);
-            row->setPosition({0, 0});
-            row->setName("row");
-            made->addChild(row);
+            const std::shared_ptr<Row> row = makeRow();
+            made->addChild(row->node);
             made->setUserData(row);
         }
         if (index < rows().size()) {
-            fillRow(*std::any_cast<engine::Node::Ptr>(made->getUserData()), index + 1, rows()[index]);
+            fillRow(*std::any_cast<std::shared_ptr<Row>>(made->getUserData()), index + 1, rows()[index]);
         }
         return made;
     };
@@ -120,60 +99,101 @@ void FamousPersonRankingUI::onFuncEvent(int index) {
     table_->reloadData();
 }
 
-void FamousPersonRankingUI::fillRow(engine::Node& row, std::size_t place, const pkt::SortData& entry) {
-    if (auto* crown = find<engine::ui::ImageView>(row, "Image_wangguan")) {
+// A row's widgets lie at any depth of the cell model.
+std::shared_ptr<FamousPersonRankingUI::Row> FamousPersonRankingUI::makeRow() {
+    auto row = std::make_shared<Row>();
+    row->node = widgets_->cellModel->clone();
+    row->node->setVisible(true);
+    row->node->setPosition({0, 0});
+    row->node->setName("row");
+    WidgetBinder bind = binderFor(*row->node, std::string(kLayout) + " row");
+    row->crown = bind.maybeRef<engine::ui::ImageView>("//Image_wangguan");
+    row->rank = bind.maybeRef<engine::ui::Text>("//Text_ranking");
+    row->name = bind.maybeRef<engine::ui::Text>("//Text_name");
+    row->guild = bind.maybeRef<engine::ui::Text>("//Text_juntuan_value");
+    row->title = bind.maybeRef<engine::ui::Text>("//Text_attr_title");
+    row->value = bind.maybeRef<engine::ui::Text>("//Text_attr_value");
+    row->secondValue = bind.maybeRef<engine::ui::Text>("//Text_attr_value_2");
+    row->powerMark = bind.maybeRef<engine::Node>("//Image_attr_zhanli");
+    row->levelMark = bind.maybeRef<engine::Node>("//Image_attr_level");
+    row->icon = bind.maybeRef<engine::ui::ImageView>("//Image_icon");
+    row->ground = bind.maybeRef<engine::ui::ImageView>("//Image_diban");
+    row->frame = bind.maybeRef<engine::ui::ImageView>("//Image_frame");
+    row->head = bind.maybeRef<engine::ui::Widget>("//Image_headicon");
+    if (row->head) {
+        (*row->head)->setTouchEnabled(true);
+        // The cell holds the row, and the head's handler only looks at it.
+        const std::weak_ptr<Row> held = row;
+        GlobalFun::BindClickEventWithCtrl(*row->head, [held] {
+            if (const std::shared_ptr<Row> shown = held.lock()) {
+                FeatureServices::get().askPlayerInfo(shown->playerid);
+            }
+        });
+    }
+    return row;
+}
+
+void FamousPersonRankingUI::fillRow(Row& row, std::size_t place, const pkt::SortData& entry) {
+    if (row.crown) {
+        auto* crown = row.crown->get();
         crown->setVisible(place <= 3);
         if (place <= 3) {
             crown->loadTexture(std::string(config::dirRes::common) + "huangguan_" + std::to_string(place) +
                                ".png");
         }
     }
-    if (auto* rank = find<engine::ui::Text>(row, "Text_ranking")) {
+    if (row.rank) {
+        auto* rank = row.rank->get();
         rank->setVisible(place > 3);
         rank->setString(std::to_string(place));
     }
-    if (auto* name = find<engine::ui::Text>(row, "Text_name")) {
+    if (row.name) {
+        auto* name = row.name->get();
         name->setString(entry.name);
         name->setTextColor(qualityColour(entry.color));
     }
-    if (auto* guild = find<engine::ui::Text>(row, "Text_juntuan_value")) {
+    if (row.guild) {
+        auto* guild = row.guild->get();
         guild->setString(entry.faction.empty() ? GlobalFun::getStrFromCsv(kTextNoGuild) : entry.faction);
         GlobalFun::addOutLine(guild, engine::Color4B{0, 0, 0, 255});
     }
     const bool power = page_ == 1;
-    if (auto* title = find<engine::ui::Text>(row, "Text_attr_title")) {
+    if (row.title) {
+        auto* title = row.title->get();
         title->setString(power ? "等级" : "战力");
     }
-    if (auto* value = find<engine::ui::Text>(row, "Text_attr_value")) {
+    if (row.value) {
+        auto* value = row.value->get();
         value->setString(power ? std::to_string(entry.level) : GlobalFun::GetWan(std::trunc(entry.power)));
     }
-    if (auto* value = find<engine::ui::Text>(row, "Text_attr_value_2")) {
+    if (row.secondValue) {
+        auto* value = row.secondValue->get();
         value->setString(power ? GlobalFun::GetWan(static_cast<double>(entry.value))
                                : std::to_string(static_cast<std::int64_t>(entry.value)));
     }
-    if (auto* mark = find<engine::Node>(row, "Image_attr_zhanli")) {
+    if (row.powerMark) {
+        auto* mark = row.powerMark->get();
         mark->setVisible(power);
     }
-    if (auto* mark = find<engine::Node>(row, "Image_attr_level")) {
+    if (row.levelMark) {
+        auto* mark = row.levelMark->get();
         mark->setVisible(!power);
     }
-    if (auto* icon = find<engine::ui::ImageView>(row, "Image_icon")) {
+    if (row.icon) {
+        auto* icon = row.icon->get();
         icon->loadTexture(GlobalFun::getKnightHead(std::to_string(entry.icon)));
     }
     if (entry.color >= 1 && entry.color <= GlobaVar::icon_equip_bg.size()) {
-        if (auto* ground = find<engine::ui::ImageView>(row, "Image_diban")) {
+        if (row.ground) {
+            auto* ground = row.ground->get();
             ground->loadTexture(std::string(GlobaVar::icon_equip_bg[entry.color - 1]));
         }
-        if (auto* frame = find<engine::ui::ImageView>(row, "Image_frame")) {
+        if (row.frame) {
+            auto* frame = row.frame->get();
             GlobalFun::setFrameImg(frame, entry.color, ItemShowType::partner);
         }
     }
-    if (auto* head = find<engine::ui::Widget>(row, "Image_headicon")) {
-        head->setTouchEnabled(true);
-        const std::string playerid = entry.playerid;
-        GlobalFun::BindClickEventWithCtrl(head,
-                                          [playerid] { FeatureServices::get().askPlayerInfo(playerid); });
-    }
+    row.playerid = entry.playerid;
 }
 
 void FamousPersonRankingUI::pressBack() {

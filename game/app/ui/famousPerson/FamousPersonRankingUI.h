@@ -8,11 +8,13 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class FamousPersonRankingUI : public GameUI, public CheckPageHost {
@@ -36,9 +38,30 @@ class FamousPersonRankingUI : public GameUI, public CheckPageHost {
         WidgetRef<engine::Node> captionPower;
         WidgetRef<engine::ui::Text> attrValue;
     };
+    // A row of the table and its widgets, bound once when the row is made; a cell model may lack any of them.
+    struct Row {
+        engine::Node::Ptr node;
+        std::optional<WidgetRef<engine::ui::ImageView>> crown;
+        std::optional<WidgetRef<engine::ui::Text>> rank;
+        std::optional<WidgetRef<engine::ui::Text>> name;
+        std::optional<WidgetRef<engine::ui::Text>> guild;
+        std::optional<WidgetRef<engine::ui::Text>> title;
+        std::optional<WidgetRef<engine::ui::Text>> value;
+        std::optional<WidgetRef<engine::ui::Text>> secondValue;
+        std::optional<WidgetRef<engine::Node>> powerMark;
+        std::optional<WidgetRef<engine::Node>> levelMark;
+        std::optional<WidgetRef<engine::ui::ImageView>> icon;
+        std::optional<WidgetRef<engine::ui::ImageView>> ground;
+        std::optional<WidgetRef<engine::ui::ImageView>> frame;
+        std::optional<WidgetRef<engine::ui::Widget>> head;
+        // The player the head opens, of the entry the row shows now.
+        std::string playerid;
+    };
+
     void build() override;
     const std::vector<pkt::SortData>& rows() const;
-    void fillRow(engine::Node& row, std::size_t place, const pkt::SortData& entry);
+    std::shared_ptr<Row> makeRow();
+    void fillRow(Row& row, std::size_t place, const pkt::SortData& entry);
 
     std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;

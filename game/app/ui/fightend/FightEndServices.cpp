@@ -7,31 +7,12 @@
 #include <utility>
 
 namespace FightEndServices {
-namespace {
 
-constexpr auto kFields =
-    HG_HOOK_FIELDS(Hooks, legionBossFight, hasGuildDungeonAttack, hasGuildWarFight, towerWinTitle,
-                   arenaDoublePrestige, oldTowerFloor, extremeChallengeRewards, pointsMatchFight, dupResult,
-                   checkpointStars, listedFoe, demonFight);
-
-Hooks defaults() {
-    return kFields.unset({"result window service"});
-}
-
-}  // namespace
-
-Hooks& get() {
-    static Hooks hooks = defaults();
-    return hooks;
-}
-
-std::vector<std::string> neutralHooks() {
-    return kFields.neutral(get(), defaults());
-}
+HG_PORT_SET(Hooks, get, "result window service");
 
 }  // namespace FightEndServices
 
-HG_HOOK_BAG_REPORT("FightEndServices", FightEndServices::neutralHooks);
+HG_PORT_SET_REPORT("FightEndServices", FightEndServices::get);
 
 namespace FightEndDispatch {
 namespace {

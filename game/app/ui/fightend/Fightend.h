@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // The battle result windows: the frame every result window follows and the cells it plays, the grading
 // rules, and the few helpers the features' own result and rank windows share. This header is what the rest
 // of the client may use of the result windows.
@@ -494,36 +496,34 @@ struct DemonFightResult {
 // set by its owner when the program starts (a static registrar in the owner's folder).
 namespace FightEndServices {
 
-struct Hooks {
+struct Hooks : hookbag::PortSet {
     // The guild: the boss fight's reply, a finished dungeon attack is held, a guild war fight is held.
-    std::function<const std::optional<pkt::SC_LegionBoss_Fight>&()> legionBossFight;
-    std::function<bool()> hasGuildDungeonAttack;
-    std::function<bool()> hasGuildWarFight;
+    HG_PORT(legionBossFight, const std::optional<pkt::SC_LegionBoss_Fight>&());
+    HG_PORT(hasGuildDungeonAttack, bool());
+    HG_PORT(hasGuildWarFight, bool());
     // The tower: the title of a floor's win condition.
-    std::function<std::string(std::uint32_t floor)> towerWinTitle;
+    HG_PORT(towerWinTitle, std::string(std::uint32_t floor));
     // The activities: the arena's double prestige is on.
-    std::function<bool()> arenaDoublePrestige;
+    HG_PORT(arenaDoublePrestige, bool());
     // The mode hub: the old tower's floor battle under way (none when no floor battle is), and the rewards
     // of the tower's extreme challenge that the dungeon pool holds (none without a held result).
-    std::function<std::optional<OldTowerFloor>()> oldTowerFloor;
-    std::function<std::optional<std::vector<pkt::DupResultItems>>()> extremeChallengeRewards;
+    HG_PORT(oldTowerFloor, std::optional<OldTowerFloor>());
+    HG_PORT(extremeChallengeRewards, std::optional<std::vector<pkt::DupResultItems>>());
     // The cross-server contest: the points match's last fight.
-    std::function<const std::optional<pkt::SC_KFBattle>&()> pointsMatchFight;
+    HG_PORT(pointsMatchFight, const std::optional<pkt::SC_KFBattle>&());
     // The dungeons: the held dungeon result (none without one), the stars of a checkpoint's record (none
     // without a record), and a foe of the foe list as its win line names it (none when it is not listed).
     struct Foe {
         std::string name;
         std::int64_t colour = 0;
     };
-    std::function<std::optional<FightEndDupResult>()> dupResult;
-    std::function<std::optional<int>(std::int64_t type, std::int64_t checkpointId)> checkpointStars;
-    std::function<std::optional<Foe>(std::int64_t foeId)> listedFoe;
+    HG_PORT(dupResult, std::optional<FightEndDupResult>());
+    HG_PORT(checkpointStars, std::optional<int>(std::int64_t type, std::int64_t checkpointId));
+    HG_PORT(listedFoe, std::optional<Foe>(std::int64_t foeId));
     // The demon invasion: the last successful attack's reply (none before the first).
-    std::function<std::optional<DemonFightResult>()> demonFight;
+    HG_PORT(demonFight, std::optional<DemonFightResult>());
 };
 
 Hooks& get();
-// The hooks still at their neutral default (nobody installed them), by name.
-std::vector<std::string> neutralHooks();
 
 }  // namespace FightEndServices

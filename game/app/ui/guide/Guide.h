@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // The new-player guide: the calls by which windows report a pressed target and start trigger points, and the
 // registry of the widgets a guide step may point at. This header is what the rest of the client may use of
 // the guide.
@@ -42,19 +44,17 @@ std::optional<engine::Rect> tappableTarget(GameScene& scene);
 // neutral answer and is set by its owner when the program starts (a static registrar in the owner's folder).
 namespace GuideServices {
 
-struct Hooks {
+struct Hooks : hookbag::PortSet {
     // The dungeons: the auto battle is on.
-    std::function<bool()> isDungeonTrustOn;
+    HG_PORT(isDungeonTrustOn, bool());
     // The lineup: the main hero's breakthrough level (0 without one), and whether position 1 wears a weapon.
-    std::function<std::int64_t()> mainHeroBreakthrough;
-    std::function<bool()> firstPositionHasWeapon;
+    HG_PORT(mainHeroBreakthrough, std::int64_t());
+    HG_PORT(firstPositionHasWeapon, bool());
     // The treasures: one can be composed now.
-    std::function<bool()> treasureCanCompose;
+    HG_PORT(treasureCanCompose, bool());
 };
 
 Hooks& get();
-// The hooks still at their neutral default (nobody installed them), by name.
-std::vector<std::string> neutralHooks();
 
 }  // namespace GuideServices
 

@@ -39,6 +39,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 HG_REGISTER_WINDOW(KnightInfoUI);
 // "sample-hero" is the hero that the every-window test puts in the bag.
@@ -71,47 +73,6 @@ constexpr std::array<const char*, 12> kTemplates{
     "Panel_hunling",      "Panel_yuanfen",         "Panel_tianfu",   "Panel_desc"};
 constexpr std::array<const char*, 4> kAnqiTemplates{"Panel_base_info", "Panel_skill", "Panel_jinjie",
                                                     "Panel_miaoshu"};
-// Widgets of the section templates that the window fills.
-constexpr std::array<const char*, 40> kParts{"Label_level_value",
-                                             "Label_jingjie_value",
-                                             "Label_attack_value",
-                                             "Label_hp_value",
-                                             "Label_def_wuli_value",
-                                             "Label_def_mofa_value",
-                                             "Button_strengthen",
-                                             "Button_jingjie",
-                                             "Button_xilian",
-                                             "Panel_skill_content",
-                                             "Text_get",
-                                             "Label_shenci_value",
-                                             "Button_shenci",
-                                             "Label_juexing_value",
-                                             "Button_juexing",
-                                             "Label_juexing_value_1",
-                                             "Label_juexing_value_2",
-                                             "Label_juexing_value_3",
-                                             "Label_juexing_value_4",
-                                             "Text_line",
-                                             "Text_lv_value",
-                                             "Label_value_attack",
-                                             "Label_value_hp",
-                                             "Label_value_def",
-                                             "Label_value_mdef",
-                                             "Button_fengshen",
-                                             "ListView_1",
-                                             "Panel_model",
-                                             "Button_jingsheng",
-                                             "ListView",
-                                             "Panel_row",
-                                             "Button_hl",
-                                             "Label_desc",
-                                             "Button_qianghua",
-                                             "Button_jinjie",
-                                             "Text_tip",
-                                             "Image_pin_1",
-                                             "Label_anqi_desc",
-                                             "Panel_lines",
-                                             "Label_header"};
 constexpr float kPictureScale = 0.75f;
 constexpr float kWeaponScale = 0.8f;
 constexpr float kWeaponRise = 100;
@@ -400,18 +361,7 @@ KnightInfoUI::Section& KnightInfoUI::addSection(engine::ui::ListView& list, int 
     engine::Node::Ptr node = source.at(tag)->clone();
     node->setTag(tag);
     node->setVisible(true);
-    Section section{tag, node, {}};
-    // The widgets of each clone are looked up by its tag, once.
-    const std::function<void(engine::Node&)> walk = [&section, &walk](engine::Node& parent) {
-        for (const engine::Node::Ptr& child : parent.getChildren()) {
-            if (std::find(kParts.begin(), kParts.end(), child->getName()) != kParts.end() &&
-                !section.parts.contains(child->getName())) {
-                section.parts[child->getName()] = child.get();
-            }
-            walk(*child);
-        }
-    };
-    walk(*node);
+    Section section{tag, node, binderFor(*node, "section " + std::to_string(tag))};
     list.pushBackCustomItem(node);
     sections_.list.push_back(std::move(section));
     return sections_.list.back();
@@ -431,7 +381,7 @@ void KnightInfoUI::getCtrl(const bag::HeroRecord& hero) {
         Section& section = addSection(*w_->info, tag);
         for (const char* name : {"Button_strengthen", "Button_jingjie", "Button_xilian", "Button_shenci",
                                  "Button_juexing", "Button_fengshen", "Button_jingsheng", "Button_hl"}) {
-            if (auto* found = section.get<engine::ui::Button>(name)) {
+            if (auto* found = section.maybe<engine::ui::Button>(name)) {
                 sections_.buttons.insert_or_assign(name, WidgetRef<engine::ui::Button>(*found));
             }
         }
@@ -459,8 +409,13 @@ engine::ui::Button* KnightInfoUI::button(const std::string& name) const {
     if (found != sections_.buttons.end()) {
         return found->second;
     }
-    for (engine::ui::Button* bar : {w_->changeCenter, w_->changeRight, w_->unload, w_->sound}) {
-        if (bar->getName() == name) {
+    const std::pair<std::string_view, engine::ui::Button*> bars[] = {
+        {"Button_change_center", w_->changeCenter},
+        {"Button_change_right", w_->changeRight},
+        {"Button_xiexia", w_->unload},
+        {"Button_laba", w_->sound}};
+    for (const auto& [barName, bar] : bars) {
+        if (barName == name) {
             return bar;
         }
     }
@@ -524,9 +479,9 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
     for (Section& section : sections_.list) {
         switch (section.tag) {
             case kBase: {
-                section.get<engine::ui::Text>("Label_level_value")
+                section.part<engine::ui::Text>("Label_level_value")
                     ->setString(std::to_string(hero.data.level));
-                section.get<engine::ui::Text>("Label_jingjie_value")
+                section.part<engine::ui::Text>("Label_jingjie_value")
                     ->setString(
                         GlobalFun::getConsStr(kTextBreakthroughLevel, std::to_string(hero.data.tplevel)));
                 gamedata::AttrMap attributes;
@@ -535,11 +490,11 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                 } else {
                     attributes = FormationRuntimeMgr::get().calcSinglePartner(hero);
                 }
-                section.get<engine::ui::Text>("Label_attack_value")->setString(floorText(attributes, "atk"));
-                section.get<engine::ui::Text>("Label_hp_value")->setString(floorText(attributes, "maxhp"));
-                section.get<engine::ui::Text>("Label_def_wuli_value")
+                section.part<engine::ui::Text>("Label_attack_value")->setString(floorText(attributes, "atk"));
+                section.part<engine::ui::Text>("Label_hp_value")->setString(floorText(attributes, "maxhp"));
+                section.part<engine::ui::Text>("Label_def_wuli_value")
                     ->setString(floorText(attributes, "def"));
-                section.get<engine::ui::Text>("Label_def_mofa_value")
+                section.part<engine::ui::Text>("Label_def_mofa_value")
                     ->setString(floorText(attributes, "mdef"));
                 break;
             }
@@ -552,7 +507,7 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                     lines.push_back({shown[i].desc, skills.lit(i)});
                 }
                 skillLines_ = lines;
-                auto* content = section.get<engine::ui::Layout>("Panel_skill_content");
+                auto* content = section.part<engine::ui::Layout>("Panel_skill_content");
                 engine::Node::Ptr rowTemplate = content->shared_from_this();
                 content->removeFromParent(false);
                 const float width = section.node->getContentSize().width;
@@ -574,7 +529,7 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                     height += rowHeight + (rows.empty() ? 0 : kHeaderGap);
                     rows.push_back(row);
                 }
-                auto* link = section.get<engine::ui::Text>("Text_get");
+                auto* link = section.part<engine::ui::Text>("Text_get");
                 const bool sourceLink = skills.showSourceLink(costume);
                 link->setVisible(sourceLink);
                 const float linkHeight = sourceLink ? link->getContentSize().height : 0;
@@ -602,17 +557,17 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                 break;
             }
             case kShenci:
-                section.get<engine::ui::Text>("Label_shenci_value")
+                section.part<engine::ui::Text>("Label_shenci_value")
                     ->setString(std::to_string(hero.data.tmlevel));
                 break;
             case kJuexing:
-                section.get<engine::ui::Text>("Label_juexing_value")
+                section.part<engine::ui::Text>("Label_juexing_value")
                     ->setString(awakeningLevelText(hero.data.jxlevel));
                 break;
             case kJuexingInfo: {
                 const std::array<std::int64_t, 4> values = awakeningAttributes(hero);
                 for (std::size_t k = 0; k < values.size(); ++k) {
-                    section.get<engine::ui::Text>("Label_juexing_value_" + std::to_string(k + 1))
+                    section.part<engine::ui::Text>("Label_juexing_value_" + std::to_string(k + 1))
                         ->setString(std::to_string(values[k]));
                 }
                 break;
@@ -631,32 +586,32 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                 } else {
                     lines = talents(hero);
                 }
-                auto* line = section.get<engine::ui::Text>("Text_line");
+                auto* line = section.part<engine::ui::Text>("Text_line");
                 engine::Node::Ptr lineTemplate = line->shared_from_this();
                 line->removeFromParent(false);
-                stackLines(*section.node, section.get<engine::Node>("Label_header"), lineTemplate, lines,
+                stackLines(*section.node, section.part<engine::Node>("Label_header"), lineTemplate, lines,
                            activeColor_, std::nullopt, 0);
                 break;
             }
             case kDesc: {
-                auto* desc = section.get<engine::ui::Text>("Label_desc");
+                auto* desc = section.part<engine::ui::Text>("Label_desc");
                 GlobalFun::FitLabelHeight(desc, hero.row != nullptr ? hero.row->heroinfo : "",
                                           desc->getContentSize().width);
                 break;
             }
             case kFengshen: {
                 const gamedata::FsLevel level = gamedata::getFsLevel(bag::colorOf(hero), hero.data.fslevel);
-                auto* text = section.get<engine::ui::Text>("Text_lv_value");
+                auto* text = section.part<engine::ui::Text>("Text_lv_value");
                 const std::size_t q = qualityIndex(level.color);
                 text->setString(std::string(GlobaVar::kGlobvarColorShowText[q]) +
                                 std::to_string(level.stage) + "阶" + std::to_string(level.step) + "级");
                 text->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
                 const gamedata::AttrMap share = itemloader::GetPartnerFSAttr(
                     hero.data.defineid, hero.data.level, hero.data.tplevel, hero.data.fslevel);
-                section.get<engine::ui::Text>("Label_value_attack")->setString(floorText(share, "atk"));
-                section.get<engine::ui::Text>("Label_value_hp")->setString(floorText(share, "maxhp"));
-                section.get<engine::ui::Text>("Label_value_def")->setString(floorText(share, "def"));
-                section.get<engine::ui::Text>("Label_value_mdef")->setString(floorText(share, "mdef"));
+                section.part<engine::ui::Text>("Label_value_attack")->setString(floorText(share, "atk"));
+                section.part<engine::ui::Text>("Label_value_hp")->setString(floorText(share, "maxhp"));
+                section.part<engine::ui::Text>("Label_value_def")->setString(floorText(share, "def"));
+                section.part<engine::ui::Text>("Label_value_mdef")->setString(floorText(share, "mdef"));
                 break;
             }
             case kJingsheng: {
@@ -676,8 +631,8 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                     (std::find(kSpecial.begin(), kSpecial.end(), key) != kSpecial.end() ? special : normal)
                         .push_back(key);
                 }
-                auto* list = section.get<engine::ui::ListView>("ListView_1");
-                auto* model = section.get<engine::ui::Layout>("Panel_model");
+                auto* list = section.part<engine::ui::ListView>("ListView_1");
+                auto* model = section.part<engine::ui::Layout>("Panel_model");
                 engine::Node::Ptr rowTemplate = model->shared_from_this();
                 model->removeFromParent(false);
                 list->removeAllItems();
@@ -710,8 +665,8 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
             }
             case kHunling: {
                 const std::vector<SpiritSlot> slots = soulSpirit(hero);
-                auto* list = section.get<engine::ui::ListView>("ListView");
-                auto* model = section.get<engine::ui::Layout>("Panel_row");
+                auto* list = section.part<engine::ui::ListView>("ListView");
+                auto* model = section.part<engine::ui::Layout>("Panel_row");
                 engine::Node::Ptr rowTemplate = model->shared_from_this();
                 model->removeFromParent(false);
                 list->removeAllItems();
@@ -848,27 +803,26 @@ void KnightInfoUI::refreshBoxEquipDisplayInfo(const std::string& uuid) {
     w_->quality->setVisible(true);
     for (int tag = 1; tag <= static_cast<int>(kAnqiTemplates.size()); ++tag) {
         Section& section = addSection(*w_->anqiInfo, tag);
-        if (auto* strengthen = section.get<engine::ui::Button>("Button_qianghua")) {
+        if (auto* strengthen = section.maybe<engine::ui::Button>("Button_qianghua")) {
             GlobalFun::BindClickEventWithCtrl(strengthen, [this, uuid] {
                 close();
                 openWindow(eUI::BoxEquip_EquipmentDevelopeLayerUI,
                            BoxEquipOpen::Develop{.uuid = uuid, .tab = 1});
             });
         }
-        if (auto* stage = section.get<engine::ui::Button>("Button_jinjie")) {
+        if (auto* stage = section.maybe<engine::ui::Button>("Button_jinjie")) {
             GlobalFun::BindClickEventWithCtrl(stage, [this, uuid] {
                 close();
                 openWindow(eUI::BoxEquip_EquipmentDevelopeLayerUI,
                            BoxEquipOpen::Develop{.uuid = uuid, .tab = 2});
             });
             const std::int64_t grade = weapon != nullptr ? weapon->stage : 0;
-            WidgetBinder part = binderFor(*section.node, "grade marks");
             for (int k = 1; k <= 6; ++k) {
-                auto* mark = part.need<engine::ui::ImageView>("//Image_pin_" + std::to_string(k));
+                auto* mark = section.part<engine::ui::ImageView>("Image_pin_" + std::to_string(k));
                 UIExtends::setGray(mark, grade < k - 1 ? 1 : 0);
             }
         }
-        if (auto* desc = section.get<engine::ui::Text>("Label_anqi_desc")) {
+        if (auto* desc = section.maybe<engine::ui::Text>("Label_anqi_desc")) {
             const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(defineid);
             GlobalFun::FitLabelHeight(desc, row != nullptr ? row->description : "",
                                       desc->getContentSize().width);

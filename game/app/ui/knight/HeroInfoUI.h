@@ -8,6 +8,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/knight/HeroInfoSections.h"
 #include "app/ui/knight/Knight.h"
 
@@ -79,16 +80,21 @@ class KnightInfoUI : public GameUI {
         WidgetRef<engine::ui::Button> changeRight;
         WidgetRef<engine::ui::Button> unload;
     };
-    // A cloned section and its widgets, looked up once.
+    // A cloned section, bound when the clone is made (anew on each draw); its widgets lie at any depth, and
+    // which ones it has depends on its tag.
     struct Section {
         int tag = 0;
         engine::Node::Ptr node;
-        // Widgets of a clone made anew on each draw; which ones a section has depends on its tag.
-        std::map<std::string, MadeWidget<engine::Node>> parts;
+        std::optional<WidgetBinder> bind;
+        // Never null: a missing part is a logged miss with an inert stand-in.
         template <class T>
-        T* get(const std::string& name) const {
-            const auto found = parts.find(name);
-            return found != parts.end() ? dynamic_cast<T*>(found->second) : nullptr;
+        T* part(const std::string& name) {
+            return bind->need<T>("//" + name);
+        }
+        // Null for a part this section's layout lacks.
+        template <class T>
+        T* maybe(const std::string& name) {
+            return bind->maybe<T>("//" + name);
         }
     };
     // The sections of the lists, cloned anew on each draw, and the buttons found in them by name.

@@ -110,7 +110,6 @@ LevelPackage* instance() {
 
 void LevelPackage::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    strip_ = binder.need<engine::ui::ScrollView>("//ScrollView_packs");
     auto* packModel = binder.need<engine::Node>("//Panel_packItem");
     packModel->setVisible(false);
     packModel_ = packModel->clone();
@@ -119,24 +118,27 @@ void LevelPackage::build() {
     offerModel->setVisible(false);
     offerModel_ = offerModel->clone();
     offerModel_->setVisible(true);
-    page1_ = binder.need<engine::Node>("//Panel_page1");
-    page2_ = binder.need<engine::Node>("//Panel_page2");
-    box1_ = binder.need<engine::ui::Widget>("//CheckBox_1");
-    box2_ = binder.need<engine::ui::Widget>("//CheckBox_2");
+    widgets_ = Widgets{
+        .strip = binder.ref<engine::ui::ScrollView>("//ScrollView_packs"),
+        .page1 = binder.ref<engine::Node>("//Panel_page1"),
+        .page2 = binder.ref<engine::Node>("//Panel_page2"),
+        .box1 = binder.ref<engine::ui::Widget>("//CheckBox_1"),
+        .box2 = binder.ref<engine::ui::Widget>("//CheckBox_2"),
+        .level = binder.ref<engine::ui::Text>("//Panel_page1//Label_level"),
+        .normalList = binder.ref<engine::ui::ScrollView>("//Panel_page1//ScrollView_normal"),
+        .chargeList = binder.ref<engine::ui::ScrollView>("//Panel_page1//ScrollView_charge"),
+        .normal = binder.ref<engine::ui::Button>("//Panel_page1//Button_normal"),
+        .normalGot = binder.ref<engine::Node>("//Panel_page1//Image_normalGot"),
+        .charge = binder.ref<engine::ui::Button>("//Panel_page1//Button_charge"),
+        .chargeLabel = binder.ref<engine::ui::ImageView>("//Panel_page1//Button_charge//Image_label"),
+        .chargeGot = binder.ref<engine::Node>("//Panel_page1//Image_chargeGot"),
+        .time = binder.ref<engine::ui::Text>("//Label_time"),
+    };
     binder.onClick("//CheckBox_1", [this] { showTab(1); });
     binder.onClick("//CheckBox_2", [this] { showTab(2); });
-    level_ = binder.need<engine::ui::Text>("//Panel_page1//Label_level");
-    normalList_ = binder.need<engine::ui::ScrollView>("//Panel_page1//ScrollView_normal");
-    chargeList_ = binder.need<engine::ui::ScrollView>("//Panel_page1//ScrollView_charge");
-    normal_ = binder.need<engine::ui::Button>("//Panel_page1//Button_normal");
-    normalGot_ = binder.need<engine::Node>("//Panel_page1//Image_normalGot");
-    charge_ = binder.need<engine::ui::Button>("//Panel_page1//Button_charge");
-    chargeLabel_ = binder.need<engine::ui::ImageView>("//Panel_page1//Button_charge//Image_label");
-    chargeGot_ = binder.need<engine::Node>("//Panel_page1//Image_chargeGot");
-    normal_->addClickEventListener([](engine::ui::Widget*) { levelPool().getLevelReward(); });
-    charge_->addClickEventListener([this](engine::ui::Widget*) { chargeTap(); });
-    time_ = binder.need<engine::ui::Text>("//Label_time");
-    time_->setString(" ");
+    widgets_->normal->addClickEventListener([](engine::ui::Widget*) { levelPool().getLevelReward(); });
+    widgets_->charge->addClickEventListener([this](engine::ui::Widget*) { chargeTap(); });
+    widgets_->time->setString(" ");
     if (GlobalFun::isWideScene()) {
         binder.need<engine::Node>("//Panel_top")->setScale(0.9f);
         auto* bottom = binder.need<engine::Node>("//Panel_bottom");
@@ -158,7 +160,7 @@ void LevelPackage::build() {
 }
 
 void LevelPackage::setInfoList() {
-    strip_->removeAllChildren();
+    widgets_->strip->removeAllChildren();
     packMarks_.clear();
     const auto& info = levelPool().getInfoData();
     if (!info) {
@@ -185,11 +187,11 @@ void LevelPackage::setInfoList() {
         parts.need<engine::Node>("//Image_red")->setVisible(!LevelPackageRules::finished(pack));
         packMarks_.push_back(parts.ref<engine::Node>("//Image_select"));
         packMarks_.back()->setVisible(false);
-        strip_->addChild(item);
+        widgets_->strip->addChild(item);
     }
-    strip_->setInnerContainerSize(
-        {std::max(strip_->getContentSize().width, width * static_cast<float>(info->List.size())),
-         strip_->getContentSize().height});
+    widgets_->strip->setInnerContainerSize(
+        {std::max(widgets_->strip->getContentSize().width, width * static_cast<float>(info->List.size())),
+         widgets_->strip->getContentSize().height});
 }
 
 void LevelPackage::selectEvent(int position) {
@@ -202,14 +204,14 @@ void LevelPackage::selectEvent(int position) {
 
 void LevelPackage::showTab(int tab) {
     tab_ = tab;
-    if (auto* one = dynamic_cast<engine::ui::CheckBox*>(box1_)) {
+    if (auto* one = dynamic_cast<engine::ui::CheckBox*>(widgets_->box1.get())) {
         one->setSelected(tab == 1);
     }
-    if (auto* two = dynamic_cast<engine::ui::CheckBox*>(box2_)) {
+    if (auto* two = dynamic_cast<engine::ui::CheckBox*>(widgets_->box2.get())) {
         two->setSelected(tab == 2);
     }
-    page1_->setVisible(tab == 1);
-    page2_->setVisible(tab == 2);
+    widgets_->page1->setVisible(tab == 1);
+    widgets_->page2->setVisible(tab == 2);
     if (tab == 1) {
         updateInfo();
     } else {
@@ -224,30 +226,30 @@ void LevelPackage::updateInfo() {
         // A pack that left the list (or has no row) is not drawn.
         return;
     }
-    level_->setString(std::to_string(pack->Level));
-    levelStrip(normalList_, gift->NormalReward);
-    levelStrip(chargeList_, gift->ChargeReward);
-    normal_->setVisible(!pack->Normal);
-    normalGot_->setVisible(pack->Normal);
+    widgets_->level->setString(std::to_string(pack->Level));
+    levelStrip(widgets_->normalList, gift->NormalReward);
+    levelStrip(widgets_->chargeList, gift->ChargeReward);
+    widgets_->normal->setVisible(!pack->Normal);
+    widgets_->normalGot->setVisible(pack->Normal);
     const bool reached = PlayerData::get().getLevel() >= static_cast<std::int64_t>(pack->Level);
-    normal_->setBright(reached);
-    normal_->setTouchEnabled(!pack->Normal && reached);
-    charge_->setVisible(!pack->Charge);
-    chargeGot_->setVisible(pack->Charge);
-    charge_->setTouchEnabled(!pack->Charge);
+    widgets_->normal->setBright(reached);
+    widgets_->normal->setTouchEnabled(!pack->Normal && reached);
+    widgets_->charge->setVisible(!pack->Charge);
+    widgets_->chargeGot->setVisible(pack->Charge);
+    widgets_->charge->setTouchEnabled(!pack->Charge);
     if (pack->ChargeTime > 0) {
         chargeState_ = LevelChargeState::Claim;
-        chargeLabel_->loadTexture("legion/lingqu.png");
+        widgets_->chargeLabel->loadTexture("legion/lingqu.png");
         return;
     }
     const auto [earlier, position] = levelPool().checkProCharge();
     if (earlier) {
         chargeState_ = LevelChargeState::View;
         jumpTo_ = position;
-        chargeLabel_->loadTexture("legion/chakan.png");
+        widgets_->chargeLabel->loadTexture("legion/chakan.png");
     } else {
         chargeState_ = LevelChargeState::Recharge;
-        chargeLabel_->loadTexture("activity/chongzhi.png");
+        widgets_->chargeLabel->loadTexture("activity/chongzhi.png");
     }
 }
 
@@ -260,18 +262,18 @@ void LevelPackage::chargeTap() {
             const int target = jumpTo_;
             selectEvent(target);
             const float width = packModel_->getContentSize().width;
-            const float inner = strip_->getInnerContainerSize().width;
-            const float view = strip_->getContentSize().width;
+            const float inner = widgets_->strip->getInnerContainerSize().width;
+            const float view = widgets_->strip->getContentSize().width;
             if (inner > view) {
                 const float left = static_cast<float>(target - 1) * width;
-                const float shown = -strip_->getInnerContainerPosition().x;
+                const float shown = -widgets_->strip->getInnerContainerPosition().x;
                 float offset = shown;
                 if (left < shown) {
                     offset = left;
                 } else if (left + width > shown + view) {
                     offset = left + width - view;
                 }
-                strip_->scrollToPercentHorizontal(offset / (inner - view) * 100, 0.1f, true);
+                widgets_->strip->scrollToPercentHorizontal(offset / (inner - view) * 100, 0.1f, true);
             }
             break;
         }
@@ -384,7 +386,7 @@ void LevelPackage::afterPurchase() {
 }
 
 void LevelPackage::updateTime(std::int64_t seconds) {
-    time_->setString(LevelPackageRules::timeText(seconds));
+    widgets_->time->setString(LevelPackageRules::timeText(seconds));
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum class LevelChargeState { Claim = 1, View = 2, Recharge = 3 };
@@ -37,14 +38,30 @@ class LevelPackage : public engine::ui::Layout {
     int tab() const { return tab_; }
     LevelChargeState chargeState() const { return chargeState_; }
     const std::vector<int>& offers() const { return offers_; }
-    engine::ui::ScrollView* strip() const { return strip_; }
-    engine::ui::Button* normalButton() const { return normal_; }
-    engine::ui::Button* chargeButton() const { return charge_; }
-    engine::ui::ImageView* chargeLabel() const { return chargeLabel_; }
-    engine::ui::Text* timeLabel() const { return time_; }
+    engine::ui::ScrollView* strip() const { return widgets_ ? widgets_->strip.get() : nullptr; }
+    engine::ui::Button* normalButton() const { return widgets_ ? widgets_->normal.get() : nullptr; }
+    engine::ui::Button* chargeButton() const { return widgets_ ? widgets_->charge.get() : nullptr; }
+    engine::ui::ImageView* chargeLabel() const { return widgets_ ? widgets_->chargeLabel.get() : nullptr; }
+    engine::ui::Text* timeLabel() const { return widgets_ ? widgets_->time.get() : nullptr; }
     engine::ui::TableView* offerTable() const { return table_.get(); }
 
   private:
+    struct Widgets {
+        WidgetRef<engine::ui::ScrollView> strip;
+        WidgetRef<engine::Node> page1;
+        WidgetRef<engine::Node> page2;
+        WidgetRef<engine::ui::Widget> box1;
+        WidgetRef<engine::ui::Widget> box2;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::ScrollView> normalList;
+        WidgetRef<engine::ui::ScrollView> chargeList;
+        WidgetRef<engine::ui::Button> normal;
+        WidgetRef<engine::Node> normalGot;
+        WidgetRef<engine::ui::Button> charge;
+        WidgetRef<engine::ui::ImageView> chargeLabel;
+        WidgetRef<engine::Node> chargeGot;
+        WidgetRef<engine::ui::Text> time;
+    };
     engine::ui::TableViewCell::Ptr offerCell(std::size_t index);
 
     int tab_ = 1;
@@ -52,24 +69,11 @@ class LevelPackage : public engine::ui::Layout {
     int jumpTo_ = 1;
     std::vector<int> offers_;
     int lastOffer_ = 0;
-    engine::ui::ScrollView* strip_ = nullptr;
     engine::Node::Ptr packModel_;
     // The selection mark of each pack in the strip, in pack order, bound as the pack is made.
     std::vector<WidgetRef<engine::Node>> packMarks_;
     engine::Node::Ptr offerModel_;
-    engine::Node* page1_ = nullptr;
-    engine::Node* page2_ = nullptr;
-    engine::ui::Widget* box1_ = nullptr;
-    engine::ui::Widget* box2_ = nullptr;
-    engine::ui::Text* level_ = nullptr;
-    engine::ui::ScrollView* normalList_ = nullptr;
-    engine::ui::ScrollView* chargeList_ = nullptr;
-    engine::ui::Button* normal_ = nullptr;
-    engine::Node* normalGot_ = nullptr;
-    engine::ui::Button* charge_ = nullptr;
-    engine::ui::ImageView* chargeLabel_ = nullptr;
-    engine::Node* chargeGot_ = nullptr;
-    engine::ui::Text* time_ = nullptr;
+    std::optional<Widgets> widgets_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
     engine::ui::TableView::Ptr table_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // The store (private shop, item store, recruitment, recharge): this header is what the rest of the client
 // may use of it.
 
@@ -88,21 +90,19 @@ bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
 namespace ShopMsg {
 // What the store asks of the features built above it, one hook per operation. Each starts as a logged no-op
 // (or the neutral answer) and is replaced by the owning feature when it loads.
-struct Ports {
+struct Ports : hookbag::PortSet {
     // The currency shops: a shop's window on a tab (`openMarket`), the marked awakening items
     // (`getTQMarkInfo`).
-    std::function<void(int shopType, int tab)> openMarket;
-    std::function<std::vector<std::uint32_t>()> markedItems;
+    HG_PORT(openMarket, void(int shopType, int tab));
+    HG_PORT(markedItems, std::vector<std::uint32_t>());
     // The GM shop's buy-all has started: its next open reply buys everything.
-    std::function<void()> gmShopBuyAllStarted;
+    HG_PORT(gmShopBuyAllStarted, void());
     // The month cards (`MonthCard`): bought, collected today, the claim.
-    std::function<bool(std::uint8_t kind)> monthCardBought;
-    std::function<bool(std::uint8_t kind)> monthCardCollected;
-    std::function<void(std::uint8_t kind)> claimMonthCard;
+    HG_PORT(monthCardBought, bool(std::uint8_t kind));
+    HG_PORT(monthCardCollected, bool(std::uint8_t kind));
+    HG_PORT(claimMonthCard, void(std::uint8_t kind));
 };
 Ports& ports();
-// The ports no feature has filled yet, by name.
-std::vector<std::string> neutralPorts();
 
 // The store's red points (the entrance, the private shops, the store tabs), as the records stand.
 void showRedPoints();

@@ -6,28 +6,11 @@
 #include "engine/base/StateReset.h"
 
 namespace ShopMsg {
-namespace {
 
-constexpr auto kFields = HG_HOOK_FIELDS(Ports, openMarket, markedItems, gmShopBuyAllStarted, monthCardBought,
-                                        monthCardCollected, claimMonthCard);
-
-Ports defaults() {
-    return kFields.unset({"store port", "filled"});
-}
-
-}  // namespace
-
-Ports& ports() {
-    static Ports ports = defaults();
-    return ports;
-}
-
-std::vector<std::string> neutralPorts() {
-    return kFields.neutral(ports(), defaults());
-}
+HG_PORT_SET(Ports, ports, "store port", "filled");
 
 }  // namespace ShopMsg
 
-HG_HOOK_BAG_REPORT("StorePorts", ShopMsg::neutralPorts);
+HG_PORT_SET_REPORT("StorePorts", ShopMsg::ports);
 
-HG_REGISTER_STATE("StorePorts", [] { ShopMsg::ports() = ShopMsg::defaults(); });
+HG_REGISTER_STATE("StorePorts", [] { ShopMsg::ports().reset(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // The demon invasion and the world boss (their windows, records and messages); this header is all the rest
 // of the client may use of it.
 
@@ -96,15 +98,12 @@ std::optional<int> demonSpecialTime();
 
 // What the common table message (`SC_PlayerComTable`, read here) hands the features built above it, one hook
 // per operation. Each starts as a logged no-op and is replaced by the owning feature when it loads.
-struct Ports {
+struct Ports : hookbag::PortSet {
     // The opening fund's returned and collected reward lists (`g_setFundbackData`, `g_setFundRwdData`).
-    std::function<void(const std::vector<std::uint32_t>& fundBack,
-                       const std::vector<std::uint32_t>& fundRewards)>
-        openingFundLists;
+    HG_PORT(openingFundLists,
+            void(const std::vector<std::uint32_t>& fundBack, const std::vector<std::uint32_t>& fundRewards));
 };
 
 Ports& ports();
-// The ports no feature has filled yet, by name.
-std::vector<std::string> neutralPorts();
 
 }  // namespace shouzuruqing

@@ -6,27 +6,11 @@
 #include "engine/base/StateReset.h"
 
 namespace shouzuruqing {
-namespace {
 
-constexpr auto kFields = HG_HOOK_FIELDS(Ports, openingFundLists);
-
-Ports defaults() {
-    return kFields.unset({"demon invasion port", "filled"});
-}
-
-}  // namespace
-
-Ports& ports() {
-    static Ports ports = defaults();
-    return ports;
-}
-
-std::vector<std::string> neutralPorts() {
-    return kFields.neutral(ports(), defaults());
-}
+HG_PORT_SET(Ports, ports, "demon invasion port", "filled");
 
 }  // namespace shouzuruqing
 
-HG_HOOK_BAG_REPORT("ShouzuruqingPorts", shouzuruqing::neutralPorts);
+HG_PORT_SET_REPORT("ShouzuruqingPorts", shouzuruqing::ports);
 
-HG_REGISTER_STATE("ShouzuruqingPorts", [] { shouzuruqing::ports() = shouzuruqing::defaults(); });
+HG_REGISTER_STATE("ShouzuruqingPorts", [] { shouzuruqing::ports().reset(); });

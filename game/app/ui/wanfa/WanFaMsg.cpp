@@ -256,7 +256,9 @@ void registHandlers() {
 
 void onModuleLoad() {
     registHandlers();
-    crossserver::ports().refreshModeHubRedPoints = [] { WanFaRedPontProcess(); };
+    // One handler for the run, so a second load does not listen twice.
+    static const EventHandler contestRedPoint([](const EventArgs&) { WanFaRedPontProcess(); });
+    EventManager::registEvent(EVT::CROSS_REDPOINT_CHANGED, contestRedPoint);
     ShenJZD::Ports& godAddress = ShenJZD::ports();
     godAddress.sharedSecret = []() -> std::optional<pkt::SjzdSecret> {
         const std::optional<SjzdRecord>& held = SjzdState::get().sjzd;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/HookBag.h"
+
 // The mode hub (the modes' start window, the rankings and the star tower's state); this header is all the
 // rest of the client may use of it.
 
@@ -110,35 +112,33 @@ namespace wanfa {
 
 // What the mode hub asks of the modes built above it, one hook per operation. Each starts as a logged no-op
 // (or a neutral answer) and is replaced by the owning feature when it loads.
-struct Ports {
+struct Ports : hookbag::PortSet {
     // The forbidden lands: the own lands' window (`seeJinDiByUID`) and red point.
-    std::function<void()> openOwnLands;
-    std::function<bool()> landsRedPoint;
+    HG_PORT(openOwnLands, void());
+    HG_PORT(landsRedPoint, bool());
     // The demon invasion: its list request (`CSMonsterUpRequestList`), its red point, a merit reward waiting
     // (`haveGxAward`), and its special period (nothing outside one).
-    std::function<void()> openDemonInvasion;
-    std::function<bool()> demonInvasionRedPoint;
-    std::function<bool()> demonMeritAward;
-    std::function<std::optional<int>()> demonSpecialTime;
+    HG_PORT(openDemonInvasion, void());
+    HG_PORT(demonInvasionRedPoint, bool());
+    HG_PORT(demonMeritAward, bool());
+    HG_PORT(demonSpecialTime, std::optional<int>());
     // The world boss: activated, and its window.
-    std::function<bool()> worldBossActivated;
-    std::function<void()> openWorldBoss;
+    HG_PORT(worldBossActivated, bool());
+    HG_PORT(openWorldBoss, void());
     // The old tower's extreme challenge, whose replies come here: the open reply, a first win at a position,
     // the reward of a position's every win (`winget2`; empty without a row), one attempt used, the attempts
     // bought today.
-    std::function<void(const pkt::SC_OpenSjzd&)> sjzdOpened;
-    std::function<void(std::uint32_t position)> jxtzFirstWin;
-    std::function<std::vector<std::int64_t>(std::int64_t position)> jxtzReward;
-    std::function<void()> jxtzChallenged;
-    std::function<void(std::uint32_t bought)> jxtzBought;
+    HG_PORT(sjzdOpened, void(const pkt::SC_OpenSjzd&));
+    HG_PORT(jxtzFirstWin, void(std::uint32_t position));
+    HG_PORT(jxtzReward, std::vector<std::int64_t>(std::int64_t position));
+    HG_PORT(jxtzChallenged, void());
+    HG_PORT(jxtzBought, void(std::uint32_t bought));
     // The team dungeon: its red point, and its main record asked for unless it has come.
-    std::function<bool()> groupDupRedPoint;
-    std::function<void()> askGroupDupMain;
+    HG_PORT(groupDupRedPoint, bool());
+    HG_PORT(askGroupDupMain, void());
 };
 
 Ports& ports();
-// The ports no feature has filled yet, by name.
-std::vector<std::string> neutralPorts();
 
 }  // namespace wanfa
 
