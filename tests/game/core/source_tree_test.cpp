@@ -505,9 +505,10 @@ TEST(SourceTree, OnlyTheFilesThatFillThePlayerStateIncludeItsHandlers) {
 void failOnUiLines(std::vector<std::size_t> (*rule)(std::string_view), std::string_view why,
                    std::initializer_list<std::string_view> skip = {}) {
     for (const auto& [path, text] : sourceTexts()) {
-        if (!path.starts_with("app/ui/") ||
+        const std::string& file = path;
+        if (!file.starts_with("app/ui/") ||
             std::any_of(skip.begin(), skip.end(),
-                        [&](std::string_view folder) { return path.starts_with(folder); })) {
+                        [&](std::string_view folder) { return file.starts_with(folder); })) {
             continue;
         }
         for (const std::size_t line : rule(text)) {
