@@ -33,7 +33,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -201,44 +200,6 @@ class PayloadWriter {
     std::vector<std::uint8_t> out_;
 };
 
-// TEMPORARY, removed once the list view fills in linear time: lists whose windows fill a list view row by
-// row with a redraw of every row each time (65 535 rows froze them for 18 s and more; at 8 192 rows their
-// handlers took 0.9 to 2.3 s). Their largest list is not sent; every other case of theirs is.
-constexpr std::string_view kKnownSlowListViewFills[] = {
-    "S2C_FabaoMulctRequestList.mulctlist",
-    "SC_FactionMessageBoardOpen.msgboardlist",
-    "SC_FactionPrayRankListRet.players",
-    "SC_FactionPvp_GetBattleAttackInfo.info",
-    "SC_FactionPvp_GetBattleDefenseInfo.info",
-    "SC_FactionPvp_GetFactionMemScore.info",
-    "SC_FactionPvp_GetFactionSort.info",
-    "SC_FactionPvp_GetFormation.formation",
-    "SC_LegionBossSort.ranklist",
-    "SC_OpenFriendList.friendlandlist",
-    "SC_SendCodeAndKey.enclist",
-    "SC_SuggistRequest.suggistlist",
-    "SC_TeamDupOnlineFriendList.onlinelist",
-    "SC_TianLongXianBaoLog.loglist",
-    "SC_TopAreanOldBattle.WinnerList",
-    "SC_YHZJ_OpenWaterDlg.WaterPlayerList",
-    // Its window's reward list (4.6 s at 65 535), and a reward list rebuilt for every id added (5.1 s).
-    "SC_JdxlShowAllEnc.enclist",
-    "SC_MBossGetRewardsRet.defineid",
-};
-
-// TEMPORARY, removed once a repeated error is logged once with a count: lists whose every element logs a
-// line (65 535 lines, 0.9 s in the optimised build).
-constexpr std::string_view kKnownLogFloods[] = {
-    "SC_MonsterUpRequestListRet.uplist",
-};
-
-bool knownSlow(std::string_view list) {
-    const auto in = [list](const auto& table) {
-        return std::find(std::begin(table), std::end(table), list) != std::end(table);
-    };
-    return in(kKnownSlowListViewFills) || in(kKnownLogFloods);
-}
-
 // Budgets. A frame of the main scene takes well under a millisecond in the optimised build, and a window
 // filled with a list of 65 535 rows some 0.3 s; a second is a freeze. The sanitizer build runs some ten
 // times slower.
@@ -383,6 +344,10 @@ class BoundarySweep : public ::testing::TestWithParam<int> {
             within(at, "frame " + std::to_string(i + 1));
         }
         const std::size_t after = residentMegabytes();
+        if (after > before && after - before > largestGrowth_) {
+            largestGrowth_ = after - before;
+            largestGrowthCase_ = current_;
+        }
         if (after > before + kGrowthBoundMegabytes) {
             ADD_FAILURE() << current_ << ": the client grew from " << before << " MB to " << after << " MB";
         }
@@ -429,6 +394,8 @@ class BoundarySweep : public ::testing::TestWithParam<int> {
     std::size_t sent_ = 0;
     std::chrono::steady_clock::duration longest_{};
     std::string longestCase_;
+    std::size_t largestGrowth_ = 0;
+    std::string largestGrowthCase_;
 };
 
 TEST_P(BoundarySweep, EveryMessageAtItsEdgesKeepsTheFramesGoing) {
@@ -449,11 +416,7 @@ TEST_P(BoundarySweep, EveryMessageAtItsEdgesKeepsTheFramesGoing) {
             }
         }
         for (std::size_t list = 0; list < shape.lists.size(); ++list) {
-            const std::string name = std::string(route.name) + "." + shape.lists[list];
-            if (knownSlow(name)) {
-                continue;
-            }
-            current_ = name + " at its largest frame";
+            current_ = std::string(route.name) + "." + shape.lists[list] + " at its largest frame";
             PayloadWriter writer({.list = static_cast<int>(list)});
             send(route.id, writer.write(*route.schema));
         }
@@ -464,10 +427,12 @@ TEST_P(BoundarySweep, EveryMessageAtItsEdgesKeepsTheFramesGoing) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
-        "boundary sweep part %d: %zu routes, %zu messages, %.1f s; longest frame %lld ms (%s)\n", GetParam(),
-        swept, sent_, seconds,
+        "boundary sweep part %d: %zu routes, %zu messages, %.1f s; longest frame %lld ms (%s); largest "
+        "growth "
+        "%zu MB (%s)\n",
+        GetParam(), swept, sent_, seconds,
         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longest_).count()),
-        longestCase_.c_str());
+        longestCase_.c_str(), largestGrowth_, largestGrowthCase_.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, BoundarySweep, ::testing::Range(0, kParts));

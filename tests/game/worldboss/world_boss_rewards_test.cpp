@@ -57,8 +57,9 @@ TEST_F(WorldBossRewardsTest, AClaimReplyMarksTheGrantedIdsAndShowsTheirRewards) 
     boss().setCollectedData({}, {});
     pushRedPointer(1, 1000, 1);
     rankRedraws_ = 0;
-    push(PktType::SC_MBossGetRewardsRet, pkt::SC_MBossGetRewardsRet{1, {1, 2, 3, 4, 5}, 1});
-    EXPECT_EQ(rankRedraws_, 5) << "one redraw per id";
+    // An id named twice is claimed, and rewarded, once.
+    push(PktType::SC_MBossGetRewardsRet, pkt::SC_MBossGetRewardsRet{1, {1, 2, 3, 2, 4, 5}, 1});
+    EXPECT_EQ(rankRedraws_, 1) << "one redraw for the reply, however many ids it names";
     EXPECT_EQ(listIds(MBossRewardType::ry).back(), 5);
     EXPECT_TRUE(WorldBossRwdRank::claimableIds(MBossRewardType::ry).size() == 2u) << "rows 6 and 7 remain";
     const auto popup = takePopup();

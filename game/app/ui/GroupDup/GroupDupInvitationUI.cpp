@@ -96,10 +96,11 @@ void GroupDupInvitationUI::initView() {
     widgets_->empty->setVisible(!any);
     widgets_->emptyText->setVisible(!any);
     widgets_->list->removeAllItems();
-    for (const pkt::OneOther& candidate : inviteList_) {
+    const std::size_t shown = engine::ui::ListView::shownRows(inviteList_.size(), "group dungeon invitees");
+    for (std::size_t i = 0; i < shown; ++i) {
         engine::Node::Ptr row = newRow(widgets_->row);
         widgets_->list->pushBackCustomItem(row);
-        initFriendBar(*row, candidate);
+        initFriendBar(*row, inviteList_[i]);
     }
 }
 

@@ -100,7 +100,9 @@ LoginNewWorldRow loginNewWorldRow() {
 void fillRewardList(GameUI& window, engine::ui::ListView& list, const engine::Node& cellTemplate,
                     const std::vector<MigrationReward>& rewards, bool tapForInfo) {
     list.removeAllItems();
-    for (const MigrationReward& reward : rewards) {
+    const std::size_t rows = engine::ui::ListView::shownRows(rewards.size(), "migration rewards");
+    for (std::size_t i = 0; i < rows; ++i) {
+        const MigrationReward& reward = rewards[i];
         auto cell = cellTemplate.clone();
         cell->setVisible(true);
         const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(reward.type, reward.defineid);

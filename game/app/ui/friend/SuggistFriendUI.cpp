@@ -116,7 +116,8 @@ void SuggistFriendUI::add(std::size_t index) {
 
 void SuggistFriendUI::reload() {
     widgets_->list->removeAllItems();
-    for (std::size_t k = 0; k < suggestions_.size(); ++k) {
+    const std::size_t shown = engine::ui::ListView::shownRows(suggestions_.size(), "suggested friends");
+    for (std::size_t k = 0; k < shown; ++k) {
         const pkt::SuggistOne& card = suggestions_[k];
         engine::Node::Ptr row = rowTemplate_->clone();
         widgets_->list->pushBackCustomItem(row);

@@ -28,7 +28,8 @@ void JinDiXunLuoRewardUI::build() {
     const engine::Node::Ptr row =
         JinDiCells::cloneTemplate(*this, JinDiCells::kRowLayout, JinDiCells::kRowNode);
     const std::span<const gamedata::RewardRecord> all(args_.rewards);
-    for (std::size_t r = 0; r < rowCount(all.size()); ++r) {
+    const std::size_t shown = engine::ui::ListView::shownRows(rowCount(all.size()), "jindi reward rows");
+    for (std::size_t r = 0; r < shown; ++r) {
         engine::Node::Ptr cell = row->clone();
         JinDiCells::fillRow(*this, *cell, all.subspan(r * 4, std::min<std::size_t>(4, all.size() - r * 4)));
         list->pushBackCustomItem(cell);

@@ -25,6 +25,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
 
 #include <algorithm>
 
@@ -311,7 +312,8 @@ void LegionBossRankUI::build() {
         }),
     };
     const auto& list = legion::actor().getBossRankList();
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::size_t shown = engine::ui::ListView::shownRows(list.size(), "legion boss ranking");
+    for (std::size_t i = 0; i < shown; ++i) {
         widgets_->ranks->pushBackCustomItem(rankRow(list[i], static_cast<std::uint32_t>(i + 1)));
     }
     const gamedata::ConfigTable* table = gamedata::loader().getTable("gonghuireward");

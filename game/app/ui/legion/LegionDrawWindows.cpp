@@ -424,7 +424,8 @@ void LegionDrawRank::build() {
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_tip"), 1);
     auto* list = binder.need<engine::ui::ListView>("//ListView_rank");
     const auto& ranks = LegionDrawDataPool::get().getRankList();
-    for (std::size_t i = 0; i < ranks.size(); ++i) {
+    const std::size_t shown = engine::ui::ListView::shownRows(ranks.size(), "legion pray ranking");
+    for (std::size_t i = 0; i < shown; ++i) {
         auto row = engine::ui::Text::create(std::to_string(i + 1) + " " + ranks[i].name + " " +
                                                 std::to_string(ranks[i].card_count) + " " +
                                                 std::to_string(ranks[i].do_count),

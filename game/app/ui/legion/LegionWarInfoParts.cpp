@@ -50,7 +50,7 @@ void fillRows(GameUI& window, engine::ui::ListView* list, std::size_t count,
     if (list == nullptr) {
         return;
     }
-    GlobalFun::ListViewFitNum(list, count);
+    GlobalFun::ListViewFitNum(list, engine::ui::ListView::shownRows(count, "legion war " + list->getName()));
     for (std::size_t i = 0; i < list->getItemCount(); ++i) {
         engine::Node* item = list->getItem(i);
         if (item == nullptr) {

@@ -35,7 +35,8 @@ engine::Node& tabPage(WidgetBinder& binder, std::size_t k);
 engine::ui::ListView& tabList(WidgetBinder& binder, std::size_t k);
 // Tabs 1 to count: each tab's button "//Button_tab<n>" with the check marks, grouped for `host`.
 std::shared_ptr<CheckPageUI> bindTabs(CheckPageHost* host, WidgetBinder& binder, std::size_t count);
-// Exactly `count` rows, those drawn before kept, and `draw` called for each with its binder and index from 0.
+// Exactly `count` rows (at most what a list shows), those drawn before kept, and `draw` called for each with
+// its binder and index from 0.
 void fillRows(GameUI& window, engine::ui::ListView* list, std::size_t count,
               const std::function<void(WidgetBinder&, std::size_t)>& draw);
 void setText(engine::ui::Text* label, const std::string& text, bool outlined = false, int width = 2);

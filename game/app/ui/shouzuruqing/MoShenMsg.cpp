@@ -155,7 +155,8 @@ void storeWithLifetime(const pkt::SC_MonsterUpCome& msg) {
     if (const auto* row = gamedata::loader().row<gamedata::MonsterUprisingRow>(msg.upid)) {
         record.endTime = gamedata::demonEscapeTime(msg.cretime, row->color);
     } else {
-        engine::log::error("demon invasion: no MonsterUprising row {} for a listed demon", msg.upid);
+        engine::log::repeatedError("demon invasion row",
+                                   "demon invasion: no MonsterUprising row {} for a listed demon", msg.upid);
     }
     GlMonsterUpData()[msg.ownerid] = std::move(record);
 }

@@ -474,12 +474,12 @@ void WorldBossActor::setCollectedData(std::vector<std::int64_t> honour, std::vec
     jsrewards = buildList(MBossRewardType::js);
 }
 
-void WorldBossActor::addCollectedData(int kind, std::int64_t id) {
+void WorldBossActor::addCollectedData(int kind, const std::vector<std::int64_t>& ids) {
     if (kind == MBossRewardType::ry) {
-        collectedry.push_back(id);
+        collectedry.insert(collectedry.end(), ids.begin(), ids.end());
         ryrewards = buildList(MBossRewardType::ry);
     } else {
-        collectedjs.push_back(id);
+        collectedjs.insert(collectedjs.end(), ids.begin(), ids.end());
         jsrewards = buildList(MBossRewardType::js);
     }
     EventManager::sendEvent(EVT::UPDATE_WORLD_BOSS_RANKUI);
@@ -513,7 +513,7 @@ std::optional<MBossReward> WorldBossActor::getRewardConfig(int kind, std::size_t
 std::vector<MBossReward> WorldBossActor::getRewardConfigByDefineID(int kind, std::int64_t id) const {
     const MBossRewardExRow* row = gamedata::loader().table<MBossRewardExRow>().find(id);
     if (row == nullptr) {
-        engine::log::error("world boss: no milestone row {}", id);
+        engine::log::repeatedError("world boss milestone", "world boss: no milestone row {}", id);
         return {};
     }
     const std::optional<MBossReward> reward =

@@ -160,7 +160,8 @@ class WorldBossActor {
 
     // Milestones.
     void setCollectedData(std::vector<std::int64_t> honour, std::vector<std::int64_t> kills);
-    void addCollectedData(int kind, std::int64_t id);
+    // The list is rebuilt once for all the ids.
+    void addCollectedData(int kind, const std::vector<std::int64_t>& ids);
     std::size_t getRewardCount(int kind) const;
     const Milestone* getRewardInfo(int kind, std::size_t i) const;
     std::int64_t getRewardNeed(int kind, std::size_t i) const;

@@ -13,7 +13,9 @@
 #include "app/ui/knight/Knight.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 
+#include <cstdint>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 namespace WorldBossMsg {
@@ -133,9 +135,17 @@ void onMyInfoEx(const pkt::SC_MBossMyInfoEx& push) {
 
 void onGetRewards(const pkt::SC_MBossGetRewardsRet& reply) {
     WorldBossActor& boss = actor();
-    std::vector<RewardEntry> rewards;
+    // A milestone is claimed once, however often the list names it.
+    std::vector<std::int64_t> ids;
+    std::unordered_set<std::int64_t> named;
     for (const std::uint32_t id : reply.defineid) {
-        boss.addCollectedData(reply.type, id);
+        if (named.insert(id).second) {
+            ids.push_back(id);
+        }
+    }
+    boss.addCollectedData(reply.type, ids);
+    std::vector<RewardEntry> rewards;
+    for (const std::int64_t id : ids) {
         for (const MBossReward& reward : boss.getRewardConfigByDefineID(reply.type, id)) {
             rewards.push_back(CommonAwardTips::make(static_cast<int>(reward.type),
                                                     static_cast<int>(reward.id), reward.count));

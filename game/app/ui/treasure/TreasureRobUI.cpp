@@ -133,7 +133,8 @@ void TreasureRobUI::onBattleOver(const evt::BATTLE_OVER& over) {
 void TreasureRobUI::drawRows() {
     w_->list->removeAllItems();
     rows_.clear();
-    for (std::size_t i = 0; i < list_.size(); ++i) {
+    const std::size_t shown = engine::ui::ListView::shownRows(list_.size(), "treasure rob opponents");
+    for (std::size_t i = 0; i < shown; ++i) {
         const pkt::OneMulctStruct& opponent = list_[i];
         const int row = static_cast<int>(i) + 1;
         engine::Node::Ptr item = rowTemplate_->clone();

@@ -6,6 +6,9 @@
 #include "app/ui/mystery/well/WellRows.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+
+#include <cstddef>
 
 HG_REGISTER_WINDOW(MysteryWellWaterUI);
 
@@ -15,7 +18,10 @@ void MysteryWellWaterUI::build() {
     auto* list = binder.need<engine::ui::ListView>("//ListView");
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
-    for (const pkt::OneWaterPlayer& player : MysteryWellDataPool::get().getWaterListData()) {
+    const auto& players = MysteryWellDataPool::get().getWaterListData();
+    const std::size_t shown = engine::ui::ListView::shownRows(players.size(), "well waterers");
+    for (std::size_t i = 0; i < shown; ++i) {
+        const pkt::OneWaterPlayer& player = players[i];
         WidgetBinder row = WellRows::addRow(*this, *list, *model,
                                             WellRows::line(player.playername, "正在培养结晶，希望你帮忙浇灌"),
                                             [this, id = player.playerid] {
