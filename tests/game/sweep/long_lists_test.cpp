@@ -65,7 +65,8 @@ const LongList kLongLists[] = {
          ranks[2499].hurt = 4321;
          client.push(PktType::SC_LegionBossSort, pkt::SC_LegionBossSort{ranks});
      },
-     eUI::UI_LegionBoss_RankUI, "//ListView_rank", "legion boss ranking: 3000 rows listed, the first 1000 shown",
+     eUI::UI_LegionBoss_RankUI, "//ListView_rank",
+     "legion boss ranking: 3000 rows listed, the first 1000 shown",
      [](TestClient& client, engine::ui::ListView& list) {
          EXPECT_EQ(rowText(list, 0, "Label_name"), "p1");
          EXPECT_EQ(client.text("//Label_myRank"), "2500") << "the own place lies past the rows shown";
@@ -84,7 +85,8 @@ const LongList kLongLists[] = {
      },
      eUI::UI_SuggistFriend, "//ListView_suggest", "suggested friends: 3000 rows listed, the first 1000 shown",
      [](TestClient&, engine::ui::ListView& list) {
-         EXPECT_EQ(rowText(list, 0, "Text_name"), "s2999") << "the one online player, last listed, comes first";
+         EXPECT_EQ(rowText(list, 0, "Text_name"), "s2999")
+             << "the one online player, last listed, comes first";
      }},
     {"TreasureRobOpponents",
      [](TestClient& client) {
