@@ -3,6 +3,7 @@
 
 #include "app/global/helper/HeroRules.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "engine/base/SourceRoot.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -5,6 +5,7 @@
 #include "app/ui/LoginModule/LoginChoseServer.h"
 #include "app/ui/LoginModule/LoginCreateRole.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
+#include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/LoginModule/LoginNewWorldComingBackUI.h"
 #include "app/ui/LoginModule/LoginNewWorldMgr.h"
 #include "app/ui/LoginModule/LoginPack.h"
