@@ -419,3 +419,35 @@ TEST(RoleProgress, TheRequestsOfTheRoleShopsAndDungeonsGetTheirAwaitedReplies) {
 }
 
 }  // namespace
+
+TEST(RoleProgress, ARecruitedHeroIsListedByTheNextLoginBurst) {
+    Role role;
+    ASSERT_TRUE(role.entered);
+    role.state().money[RewardType::liquan] = 100;
+    ASSERT_TRUE(role.ask(PktType::CS_ZhaoJiang, pkt::CS_ZhaoJiang{1, 1}, packetId(PktType::SC_ZhaoJiang)));
+    const auto added = role.game.last<pkt::SC_InventoryPartnerList>(kHeroes);
+    ASSERT_TRUE(added && added->operate == "updateone" && added->items.size() == 1u);
+    const pkt::InventoryPartner recruit = added->items.front();
+    ASSERT_TRUE(role.state().heroes.contains(recruit.uuid));
+
+    WireClient again(role.server);
+    ASSERT_TRUE(enterFixtureAccount(role.server, again));
+    std::vector<pkt::InventoryPartner> burst;
+    for (const engine::net::Frame& frame : again.frames()) {
+        pkt::SC_InventoryPartnerList list;
+        std::string error;
+        if (frame.typeId == kHeroes && engine::net::decodePayload(frame.payload, list, error) &&
+            list.operate == "updateall") {
+            burst = list.items;
+        }
+    }
+    ASSERT_FALSE(burst.empty());
+    EXPECT_EQ(burst.front().uuid, role.character().guid + "-hero") << "the main hero stays first";
+    EXPECT_EQ(burst.front().level, role.character().level);
+    const auto listed = std::find_if(burst.begin(), burst.end(), [&](const pkt::InventoryPartner& hero) {
+        return hero.uuid == recruit.uuid;
+    });
+    ASSERT_NE(listed, burst.end()) << "the recruit is still the role's at the next login";
+    EXPECT_EQ(listed->defineid, recruit.defineid);
+    EXPECT_EQ(burst.size(), role.state().heroes.size());
+}
