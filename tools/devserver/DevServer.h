@@ -113,8 +113,8 @@ struct RoleState {
     std::map<std::string, pkt::InventoryEquipment> equipment;
 };
 // The last battle is only its replay, which falls back to the fixture's.
-HG_DEVSERVER_FIELDS(RoleState, money, items, stamina, energy, exp, renames, avatarbox, specialavatar, dungeon, lineup,
-                    heroes, composed, equipment);
+HG_DEVSERVER_FIELDS(RoleState, money, items, stamina, energy, exp, renames, avatarbox, specialavatar, dungeon,
+                    lineup, heroes, composed, equipment);
 
 // A prepaid card order (way 3) needs a known card code and all three card fields; other orders pass.
 bool cardOrderAccepted(const nlohmann::json& request);

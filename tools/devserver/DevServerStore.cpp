@@ -6,8 +6,8 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerDayEvents.h"
-#include "devserver/StateJson.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
