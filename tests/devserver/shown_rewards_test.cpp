@@ -93,13 +93,14 @@ struct Case {
 const Case kCases[] = {
     {"an activity centre row claimed", false,
      [](Role& r) -> std::optional<Rewards> {
-         const auto data = r.ask<pkt::SC_ActivityDataOne>(PktType::CS_ActivityDataList,
-                                                          pkt::CS_ActivityDataList{102, 1}, PktType::SC_ActivityDataOne);
+         const auto data = r.ask<pkt::SC_ActivityDataOne>(
+             PktType::CS_ActivityDataList, pkt::CS_ActivityDataList{102, 1}, PktType::SC_ActivityDataOne);
          if (!data || data->activity.listitem.empty() || data->activity.listitem.front().show != 1) {
              return std::nullopt;
          }
-         const auto claimed = r.ask<pkt::SC_ActivityGetEncRet>(
-             PktType::CS_ActivityGetEnc, pkt::CS_ActivityGetEnc{102, 1, 0, 1, 1}, PktType::SC_ActivityGetEncRet);
+         const auto claimed = r.ask<pkt::SC_ActivityGetEncRet>(PktType::CS_ActivityGetEnc,
+                                                               pkt::CS_ActivityGetEnc{102, 1, 0, 1, 1},
+                                                               PktType::SC_ActivityGetEncRet);
          if (!claimed || claimed->encno < 0) {
              return std::nullopt;
          }
@@ -107,8 +108,8 @@ const Case kCases[] = {
      }},
     {"a month-end draw", false,
      [](Role& r) -> std::optional<Rewards> {
-         const auto drawn = r.ask<pkt::SC_XYCJ_RandomEncRet>(PktType::CS_XYCJ_RandomEnc, pkt::CS_XYCJ_RandomEnc{10},
-                                                             PktType::SC_XYCJ_RandomEncRet);
+         const auto drawn = r.ask<pkt::SC_XYCJ_RandomEncRet>(
+             PktType::CS_XYCJ_RandomEnc, pkt::CS_XYCJ_RandomEnc{10}, PktType::SC_XYCJ_RandomEncRet);
          if (!drawn || drawn->enclist.size() != 10u) {
              return std::nullopt;
          }
@@ -116,8 +117,8 @@ const Case kCases[] = {
      }},
     {"the month-end box of ten draws", false,
      [](Role& r) -> std::optional<Rewards> {
-         const auto drawn = r.ask<pkt::SC_XYCJ_RandomEncRet>(PktType::CS_XYCJ_RandomEnc, pkt::CS_XYCJ_RandomEnc{10},
-                                                             PktType::SC_XYCJ_RandomEncRet);
+         const auto drawn = r.ask<pkt::SC_XYCJ_RandomEncRet>(
+             PktType::CS_XYCJ_RandomEnc, pkt::CS_XYCJ_RandomEnc{10}, PktType::SC_XYCJ_RandomEncRet);
          const auto box = r.ask<pkt::SC_XYCJ_GetEncRet>(PktType::CS_XYCJ_GetEnc, pkt::CS_XYCJ_GetEnc{1},
                                                         PktType::SC_XYCJ_GetEncRet);
          if (!drawn || !box || box->errorcode != 0) {
@@ -129,8 +130,8 @@ const Case kCases[] = {
      }},
     {"a Mammon worship", false,
      [](Role& r) -> std::optional<Rewards> {
-         const auto worship = r.ask<pkt::S2C_MammonWorship>(PktType::C2S_MammonWorship, pkt::C2S_MammonWorship{},
-                                                            PktType::S2C_MammonWorship);
+         const auto worship = r.ask<pkt::S2C_MammonWorship>(
+             PktType::C2S_MammonWorship, pkt::C2S_MammonWorship{}, PktType::S2C_MammonWorship);
          if (!worship || worship->WorshipReward.empty()) {
              return std::nullopt;
          }
@@ -142,8 +143,9 @@ const Case kCases[] = {
      }},
     {"a lucky carnival egg", false,
      [](Role& r) -> std::optional<Rewards> {
-         const auto egg = r.ask<pkt::SC_LuckyCarnivalReward>(
-             PktType::CS_LuckyCarnivalStart, pkt::CS_LuckyCarnivalStart{1, 20}, PktType::SC_LuckyCarnivalReward);
+         const auto egg = r.ask<pkt::SC_LuckyCarnivalReward>(PktType::CS_LuckyCarnivalStart,
+                                                             pkt::CS_LuckyCarnivalStart{1, 20},
+                                                             PktType::SC_LuckyCarnivalReward);
          if (!egg || egg->state != 1) {
              return std::nullopt;
          }
@@ -160,8 +162,9 @@ const Case kCases[] = {
      }},
     {"a bounty arena achievement", false,
      [](Role& r) -> std::optional<Rewards> {
-         const auto claimed = r.ask<pkt::S2C_GetSubmitArenaReward>(
-             PktType::C2S_GetSubmitArenaReward, pkt::C2S_GetSubmitArenaReward{7500}, PktType::S2C_GetSubmitArenaReward);
+         const auto claimed = r.ask<pkt::S2C_GetSubmitArenaReward>(PktType::C2S_GetSubmitArenaReward,
+                                                                   pkt::C2S_GetSubmitArenaReward{7500},
+                                                                   PktType::S2C_GetSubmitArenaReward);
          const nlohmann::json row = tableRow("SubmitArenaAchievementReward.json", "7500");
          if (!claimed || !row.contains("Reward")) {
              return std::nullopt;
@@ -184,12 +187,12 @@ const Case kCases[] = {
      }},
     {"a reward centre record of coins, items and a hero", false,
      [](Role& r) -> std::optional<Rewards> {
-         const Rewards record = {{RewardType::bind, 0, 1000}, {RewardType::commodity, 40005, 2},
-                                 {RewardType::partner, 24531, 1}};
-         const std::string guid = devserver::friends::addReward(
-             r.server, r.server.roleOf(r.session())->guid, {0, "开发服", "", record, ""});
-         const auto claimed = r.ask<pkt::SC_EncCenterGetEncOK>(PktType::CS_EncCenterGetEnc,
-                                                               pkt::CS_EncCenterGetEnc{guid}, PktType::SC_EncCenterGetEncOK);
+         const Rewards record = {
+             {RewardType::bind, 0, 1000}, {RewardType::commodity, 40005, 2}, {RewardType::partner, 24531, 1}};
+         const std::string guid = devserver::friends::addReward(r.server, r.server.roleOf(r.session())->guid,
+                                                                {0, "开发服", "", record, ""});
+         const auto claimed = r.ask<pkt::SC_EncCenterGetEncOK>(
+             PktType::CS_EncCenterGetEnc, pkt::CS_EncCenterGetEnc{guid}, PktType::SC_EncCenterGetEncOK);
          if (!claimed) {
              return std::nullopt;
          }
@@ -214,7 +217,8 @@ TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
             } else if (reward.RewardType == RewardType::partner) {
                 expected.heroes[reward.defineid] += reward.count;
             } else {
-                ASSERT_GE(reward.RewardType, static_cast<std::uint32_t>(RewardType::unbind)) << "a money kind";
+                ASSERT_GE(reward.RewardType, static_cast<std::uint32_t>(RewardType::unbind))
+                    << "a money kind";
                 expected.money[reward.RewardType] += reward.count;
                 moneyShown[reward.RewardType] += reward.count;
             }
