@@ -17,6 +17,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/enum/RecycleEnums.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/SourceRoot.h"
@@ -419,3 +420,67 @@ TEST(RoleProgress, TheRequestsOfTheRoleShopsAndDungeonsGetTheirAwaitedReplies) {
 }
 
 }  // namespace
+
+TEST(RoleProgress, ARecruitedHeroIsListedByTheNextLoginBurst) {
+    Role role;
+    ASSERT_TRUE(role.entered);
+    role.state().money[RewardType::liquan] = 100;
+    ASSERT_TRUE(role.ask(PktType::CS_ZhaoJiang, pkt::CS_ZhaoJiang{1, 1}, packetId(PktType::SC_ZhaoJiang)));
+    const auto added = role.game.last<pkt::SC_InventoryPartnerList>(kHeroes);
+    ASSERT_TRUE(added && added->operate == "updateone" && added->items.size() == 1u);
+    const pkt::InventoryPartner recruit = added->items.front();
+    ASSERT_TRUE(role.state().heroes.contains(recruit.uuid));
+
+    WireClient again(role.server);
+    ASSERT_TRUE(enterFixtureAccount(role.server, again));
+    std::vector<pkt::InventoryPartner> burst;
+    for (const engine::net::Frame& frame : again.frames()) {
+        pkt::SC_InventoryPartnerList list;
+        std::string error;
+        if (frame.typeId == kHeroes && engine::net::decodePayload(frame.payload, list, error) &&
+            list.operate == "updateall") {
+            burst = list.items;
+        }
+    }
+    ASSERT_FALSE(burst.empty());
+    EXPECT_EQ(burst.front().uuid, role.character().guid + "-hero") << "the main hero stays first";
+    EXPECT_EQ(burst.front().level, role.character().level);
+    const auto listed = std::find_if(burst.begin(), burst.end(), [&](const pkt::InventoryPartner& hero) {
+        return hero.uuid == recruit.uuid;
+    });
+    ASSERT_NE(listed, burst.end()) << "the recruit is still the role's at the next login";
+    EXPECT_EQ(listed->defineid, recruit.defineid);
+    EXPECT_EQ(burst.size(), role.state().heroes.size());
+}
+
+TEST(RoleProgress, ADecomposedPieceIsLeftOutOfTheNextLoginBurst) {
+    Role role;
+    ASSERT_TRUE(role.entered);
+    role.state().money[RewardType::unbind] = 1000;
+    constexpr std::uint16_t kEquipment = packetId(PktType::S2C_InventoryEquipmentList);
+    std::string gone;
+    const std::vector<pkt::InventoryEquipment> pieces = role.server.equipmentOf(role.character());
+    for (const pkt::InventoryEquipment& piece : pieces) {
+        role.game.clear();
+        role.game.send(
+            packetId(PktType::CS_RecycleConfirm),
+            pkt::CS_RecycleConfirm{static_cast<std::uint8_t>(RecycleType::ZhuangBeiFenJie), {piece.uuid}});
+        ASSERT_TRUE(role.game.pump([&] {
+            return role.game.count(packetId(PktType::SC_RecycleOk)) > 0 || role.game.count(kTip) > 0;
+        }));
+        if (role.game.count(packetId(PktType::SC_RecycleOk)) > 0) {
+            gone = piece.uuid;
+            break;
+        }
+    }
+    ASSERT_FALSE(gone.empty()) << "a piece outside the lineup is decomposed";
+
+    WireClient again(role.server);
+    ASSERT_TRUE(enterFixtureAccount(role.server, again));
+    const auto burst = again.last<pkt::SC_InventoryEquipmentList>(kEquipment);
+    ASSERT_TRUE(burst && burst->operate == "updateall");
+    EXPECT_EQ(burst->items.size(), pieces.size() - 1) << "the other pieces stay";
+    EXPECT_TRUE(std::none_of(burst->items.begin(), burst->items.end(),
+                             [&](const pkt::InventoryEquipment& piece) { return piece.uuid == gone; }))
+        << "the decomposed piece is not the role's any more";
+}

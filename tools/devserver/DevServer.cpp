@@ -2,6 +2,7 @@
 
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerFeatureFiles.h"
+#include "devserver/DevServerRecycle.h"
 #include "devserver/DevServerSoulWp.h"
 #include "devserver/ZeroMessage.h"
 
@@ -1043,7 +1044,12 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     send(session, packetId(PktType::S2C_InventoryPartnerList), heroes);
     pkt::SC_InventoryEquipmentList equipment;
     equipment.operate = "updateall";
-    equipment.items = equipmentOf(role);
+    const std::set<std::string>& decomposed = recycle::decomposed(*this, role);
+    for (pkt::InventoryEquipment& piece : equipmentOf(role)) {
+        if (!decomposed.contains(piece.uuid)) {
+            equipment.items.push_back(std::move(piece));
+        }
+    }
     send(session, packetId(PktType::S2C_InventoryEquipmentList), equipment);
     pkt::SC_InventoryFabaoList treasures;
     treasures.operate = "updateall";

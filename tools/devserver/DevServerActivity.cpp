@@ -8,6 +8,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
@@ -255,6 +256,7 @@ void ActivityFeature::add() {
             pkt::ActivityListItem* row = activity != nullptr ? findRow(*activity, request.no) : nullptr;
             const std::uint32_t vip = characterTemplate().vip.level;
             bool granted = false;
+            std::size_t costCount = 0;
             if (row != nullptr && request.num >= 1) {
                 const bool login = activity->avttype == kLogin;
                 const std::int32_t dayCount = login && row->exchange > 0 && vip >= row->exchange ? 2 : 1;
@@ -262,6 +264,7 @@ void ActivityFeature::add() {
                 const bool choiceValid =
                     !choice || (request.encno > row->exchange && request.encno <= row->reward.size());
                 if (activity->avttype == kExchange) {
+                    costCount = row->exchange;
                     const std::vector<pkt::OneReward> costs(
                         row->reward.begin(),
                         row->reward.begin() + std::min<std::size_t>(row->exchange, row->reward.size()));
@@ -284,6 +287,11 @@ void ActivityFeature::add() {
                     row->show = kAlready;
                     granted = true;
                 }
+            }
+            if (RoleState* state = granted ? roleState(s) : nullptr) {
+                grantShown(
+                    server(), s, *state,
+                    activityRowGains(*row, costCount, static_cast<std::int32_t>(request.encno), request.num));
             }
             if (granted) {
                 reply.encno = static_cast<std::int32_t>(request.encno);

@@ -7,9 +7,11 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
@@ -203,10 +205,9 @@ void ActivityPagesFeature::add() {
         send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kPagesCoupons, -price});
         return true;
     };
-    const auto grantPages = [this](Session& s, std::uint32_t type, double amount) {
-        if (RoleState* money = roleState(s)) {
-            money->money[type] += amount;
-            send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, amount});
+    const auto grantPages = [this](Session& s, const std::vector<pkt::OneReward>& shown) {
+        if (RoleState* state = roleState(s)) {
+            grantShown(server(), s, *state, shown);
         }
     };
     const auto fundInfo = [this, pagesState](Session& s) {
@@ -370,8 +371,9 @@ void ActivityPagesFeature::add() {
         } else {
             project->subid.push_back(request.subid);
         }
-        grantPages(s, kPagesCoupons,
-                   std::round(rate * static_cast<double>(pagesUnsigned(*row, "ContUbind"))));
+        grantPages(s, {{kPagesCoupons, 0,
+                        static_cast<std::uint32_t>(
+                            std::round(rate * static_cast<double>(pagesUnsigned(*row, "ContUbind"))))}});
         reply.retCode = 1;
         const nlohmann::json invest = pagesState().fixture.value("invest", nlohmann::json::object());
         const nlohmann::json offer = invest.value("offer", nlohmann::json::object());
@@ -437,13 +439,13 @@ void ActivityPagesFeature::add() {
                 character->level >= pagesUnsigned(*row, "needlevel") &&
                 !pagesHolds(role->fundBack, request.defineid)) {
                 role->fundBack.push_back(request.defineid);
-                grantPages(s, kPagesCoupons, pagesUnsigned(*row, "backunbind"));
+                grantPages(s, {{kPagesCoupons, 0, pagesUnsigned(*row, "backunbind")}});
                 code = 0;
             }
             send(s, packetId(PktType::SC_FundBackRet), pkt::SC_FundBackRet{code, request.defineid});
         });
 
-    builtIn<pkt::CS_FundReward>(packetId(PktType::CS_FundReward), [this, pagesState, roleOfPages](
+    builtIn<pkt::CS_FundReward>(packetId(PktType::CS_FundReward), [this, pagesState, roleOfPages, grantPages](
                                                                       Session& s,
                                                                       const pkt::CS_FundReward& request) {
         ActivityPagesRole* role = roleOfPages(s);
@@ -453,6 +455,10 @@ void ActivityPagesFeature::add() {
             !pagesHolds(role->fundReward, request.defineid)) {
             role->fundReward.push_back(request.defineid);
             code = 0;
+            // "rewarditem": [type, id, count].
+            if (const auto item = row->find("rewarditem"); item != row->end()) {
+                grantPages(s, rewardRows(nlohmann::json::array({*item})));
+            }
         }
         send(s, packetId(PktType::SC_FundRewardRet), pkt::SC_FundRewardRet{code, request.defineid});
     });
@@ -472,8 +478,8 @@ void ActivityPagesFeature::add() {
              pkt::SC_OpenZeroRewardUI{role->zeroBuyable, role->zeroEnd});
     });
     builtIn<pkt::CS_BuyZeroReward>(
-        packetId(PktType::CS_BuyZeroReward),
-        [this, pagesState, roleOfPages, vipOfPages](Session& s, const pkt::CS_BuyZeroReward& request) {
+        packetId(PktType::CS_BuyZeroReward), [this, pagesState, roleOfPages, vipOfPages, grantPages](
+                                                 Session& s, const pkt::CS_BuyZeroReward& request) {
             pkt::SC_BuyZeroRewardRet reply{3, {}};
             ActivityPagesRole* role = roleOfPages(s);
             const std::size_t gift = request.type;
@@ -502,6 +508,7 @@ void ActivityPagesFeature::add() {
                                                  pagesUnsigned(one, "Count")});
                     }
                 }
+                grantPages(s, reply.enclist);
             }
             send(s, packetId(PktType::SC_BuyZeroRewardRet), reply);
         });
@@ -525,7 +532,7 @@ void ActivityPagesFeature::add() {
         });
     builtIn<pkt::CS_TianLongXianBaoChouJiang>(
         packetId(PktType::CS_TianLongXianBaoChouJiang),
-        [this, pagesState, roleOfPages](Session& s, const pkt::CS_TianLongXianBaoChouJiang&) {
+        [this, pagesState, roleOfPages, grantPages](Session& s, const pkt::CS_TianLongXianBaoChouJiang&) {
             ActivityPagesState& state = pagesState();
             RoleState* money = roleState(s);
             const Character* character = roleOf(s);
@@ -541,6 +548,8 @@ void ActivityPagesFeature::add() {
                 reply.flag = static_cast<std::uint8_t>(pagesUnsigned(outcome, "flag"));
                 reply.bingcount = std::min(pagesUnsigned(outcome, "bingcount"), state.jackpot);
                 state.jackpot = state.jackpot - reply.bingcount + 100;
+                // The client shows the jackpot's share as diamonds.
+                grantPages(s, {{RewardType::unbind, 0, reply.bingcount}});
                 if (reply.flag == 3) {
                     state.drawLog.push_back({static_cast<std::uint32_t>(engine::Clock::nowSeconds()),
                                              character->name, 5, reply.bingcount, 1, "开发服"});
@@ -572,7 +581,7 @@ void ActivityPagesFeature::add() {
                 if (task.taskid != request.taskid || task.state != 1 || !table.contains(key)) {
                     continue;
                 }
-                grantPages(s, kPagesKeys, static_cast<double>(pagesUnsigned(table[key], "money")));
+                grantPages(s, {{kPagesKeys, 0, pagesUnsigned(table[key], "money")}});
                 const std::uint32_t next = pagesUnsigned(table[key], "NextID");
                 if (next != 0) {
                     const std::string nextKey = std::to_string(next);

@@ -6,8 +6,10 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
@@ -31,6 +33,15 @@ void ActivityPagesMoreFeature::add() {
     const auto roleOfMore = [this](Session& session) -> ActivityPagesMoreRole* {
         const Character* role = roleOf(session);
         return role == nullptr ? nullptr : &featureState<ActivityPagesMoreState>().roles[role->guid];
+    };
+    const auto grantMammon = [this](Session& session, const std::vector<pkt::MammonRewardItem>& shown) {
+        std::vector<pkt::OneReward> rewards;
+        for (const pkt::MammonRewardItem& item : shown) {
+            rewards.push_back({item.RewardType, item.DefineID, item.Count});
+        }
+        if (RoleState* state = roleState(session)) {
+            grantShown(server(), session, *state, rewards);
+        }
     };
     const auto shareData = [](const ActivityPagesMoreRole& role) {
         pkt::SC_FenXiangData data;
@@ -75,7 +86,8 @@ void ActivityPagesMoreFeature::add() {
                                         }
                                     });
     builtIn<pkt::C2S_MammonWorship>(
-        packetId(PktType::C2S_MammonWorship), [this, roleOfMore](Session& s, const pkt::C2S_MammonWorship&) {
+        packetId(PktType::C2S_MammonWorship),
+        [this, roleOfMore, grantMammon](Session& s, const pkt::C2S_MammonWorship&) {
             ActivityPagesMoreRole* role = roleOfMore(s);
             if (role == nullptr) {
                 return;
@@ -97,18 +109,20 @@ void ActivityPagesMoreFeature::add() {
                 tree.AccumulateReward.push_back({RewardType::bind, 0, 0});
             }
             tree.AccumulateReward.front().Count += step;
+            grantMammon(s, {{RewardType::bind, 0, step}});
             send(s, packetId(PktType::S2C_MammonWorship),
                  pkt::S2C_MammonWorship{tree, {{RewardType::bind, 0, step}}});
         });
     builtIn<pkt::C2S_MammonGetAccumulateReward>(
         packetId(PktType::C2S_MammonGetAccumulateReward),
-        [this, roleOfMore](Session& s, const pkt::C2S_MammonGetAccumulateReward&) {
+        [this, roleOfMore, grantMammon](Session& s, const pkt::C2S_MammonGetAccumulateReward&) {
             ActivityPagesMoreRole* role = roleOfMore(s);
             if (role == nullptr || role->mammon.WorshipTimeTotal < 6 || role->mammon.GetAccumulateReward) {
                 engine::log::info("devserver: the accumulated reward is refused");
                 return;
             }
             role->mammon.GetAccumulateReward = true;
+            grantMammon(s, role->mammon.AccumulateReward);
             send(s, packetId(PktType::S2C_MammonGetAccumulateReward),
                  pkt::S2C_MammonGetAccumulateReward{role->mammon.AccumulateReward, role->mammon});
         });

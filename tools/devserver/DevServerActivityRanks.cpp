@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerActivityPages.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
@@ -223,6 +224,9 @@ void ActivityRanksFeature::add() {
                     reply.reward.push_back({ranksUnsigned(entry, "enctype"), ranksUnsigned(entry, "id"),
                                             ranksUnsigned(entry, "num")});
                 }
+                if (RoleState* wallet = roleState(s)) {
+                    grantShown(server(), s, *wallet, reply.reward);
+                }
             }
             send(s, packetId(PktType::SC_AllChargeReward), reply);
         });
@@ -270,13 +274,20 @@ void ActivityRanksFeature::add() {
             ActivityRanksState& state = ranksState();
             pkt::SC_Day7ZdlGetRewardsRet reply{1, 0};
             ActivityRanksRole* role = roleOfRanks(s);
+            // The band's "rewards", [type, id, count] each, as the client's table shows them.
+            std::vector<pkt::OneReward> rewards;
             if (role != nullptr && !role->powerClaimed && state.powerEndLeft == 0 && state.powerOwnRank > 0) {
                 for (const auto& [key, band] : state.powerTable.items()) {
                     if (ranksUnsigned(band, "defineid") <= state.powerOwnRank &&
                         state.powerOwnRank <= ranksUnsigned(band, "nextdefineid")) {
                         reply = {0, static_cast<std::uint16_t>(ranksUnsigned(band, "defineid"))};
+                        rewards = rewardRows(band.is_object() ? band.value("rewards", nlohmann::json::array())
+                                                              : nlohmann::json::array());
                     }
                 }
+            }
+            if (RoleState* wallet = reply.errorcode == 0 ? roleState(s) : nullptr) {
+                grantShown(server(), s, *wallet, rewards);
             }
             if (reply.errorcode == 0) {
                 role->powerClaimed = true;

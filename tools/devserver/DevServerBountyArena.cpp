@@ -9,6 +9,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -140,7 +141,13 @@ void loadFixture(BountyArenaState& state, const std::string& fixtures, const std
     if (const auto rewards = readJsonFile(dataFolder + "/SubmitArenaAchievementReward.json");
         rewards && rewards->is_object()) {
         for (const auto& [key, row] : rewards->items()) {
-            state.thresholds.insert(bountyNumber(row, "defineid"));
+            std::vector<pkt::OneReward>& given = state.thresholds[bountyNumber(row, "defineid")];
+            const auto list = row.find("Reward");
+            for (const nlohmann::json& one :
+                 list != row.end() && list->is_array() ? *list : nlohmann::json::array()) {
+                given.push_back({bountyNumber(one, "RewardType"), bountyNumber(one, "DefineID"),
+                                 bountyNumber(one, "Count")});
+            }
         }
     }
 }
@@ -187,7 +194,7 @@ void BountyArenaFeature::add() {
     };
     const auto achievements = [this](const BountyRole& role) {
         pkt::SubmitArenaAchievementData data;
-        for (std::uint32_t threshold : bountyArenaState(*this).thresholds) {
+        for (const auto& [threshold, rewards] : bountyArenaState(*this).thresholds) {
             if (role.claimed.contains(threshold)) {
                 data.List.push_back({threshold, true});
             }
@@ -324,12 +331,16 @@ void BountyArenaFeature::add() {
             if (role == nullptr) {
                 return;
             }
-            if (bountyArenaState(*this).thresholds.contains(request.Bounty) &&
-                role->base.HighestBounty >= request.Bounty) {
-                role->claimed.insert(request.Bounty);
+            const auto& thresholds = bountyArenaState(*this).thresholds;
+            const auto reached = thresholds.find(request.Bounty);
+            RoleState* wallet = roleState(s);
+            if (reached != thresholds.end() && role->base.HighestBounty >= request.Bounty &&
+                wallet != nullptr && role->claimed.insert(request.Bounty).second) {
+                grantShown(server(), s, *wallet, reached->second);
             } else {
-                engine::log::info("devserver: bounty achievement {} not reached; answered without a claim",
-                                  request.Bounty);
+                engine::log::info(
+                    "devserver: bounty achievement {} not reached or taken; answered without a claim",
+                    request.Bounty);
             }
             send(s, packetId(PktType::S2C_GetSubmitArenaReward),
                  pkt::S2C_GetSubmitArenaReward{request.Bounty});

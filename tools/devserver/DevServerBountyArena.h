@@ -34,10 +34,10 @@ struct BountyArenaState {
     BountyRole start;
     std::vector<pkt::SubmitArenaPlayerItem> opponents;
     std::vector<pkt::SortData> ranking;
-    // The day's prices and the achievement thresholds, from the client's tables.
+    // The day's prices and the achievement thresholds with their rewards, from the client's tables.
     std::vector<std::uint32_t> attackPrices;
     std::vector<std::uint32_t> revengePrices;
-    std::set<std::uint32_t> thresholds;
+    std::map<std::uint32_t, std::vector<pkt::OneReward>> thresholds;
     // By role guid.
     std::map<std::string, BountyRole> roles;
 };

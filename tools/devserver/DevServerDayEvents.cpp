@@ -7,6 +7,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -636,6 +637,10 @@ bool DayEventsFeature::answerFestivalClaim(Session& s, const pkt::CS_ActivityGet
             pkt::ActivityListItem& item = row->second;
             if (item.show == kDayEventsGetEnc) {
                 item.show = kDayEventsAlready;
+                if (RoleState* wallet = roleState(s)) {
+                    grantShown(server(), s, *wallet,
+                               activityRowGains(item, 0, static_cast<std::int32_t>(request.encno), 1));
+                }
                 reply.encno = static_cast<std::int32_t>(request.encno);
             } else if (item.show == 4 && item.left >= static_cast<std::uint32_t>(request.num)) {
                 // The costs are the first `exchange` entries, paid once per exchange; a role short of one
@@ -678,6 +683,9 @@ bool DayEventsFeature::answerFestivalClaim(Session& s, const pkt::CS_ActivityGet
                 if (item.left == 0 || item.limit == 1) {
                     item.show = kDayEventsAlready;
                 }
+                grantShown(
+                    server(), s, *wallet,
+                    activityRowGains(item, costs, static_cast<std::int32_t>(request.encno), request.num));
                 reply.encno = static_cast<std::int32_t>(request.encno);
             }
         }

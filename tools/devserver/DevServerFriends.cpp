@@ -1,6 +1,7 @@
 #include "devserver/DevServerFriends.h"
 
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/InventoryPacket.h"
@@ -133,20 +134,8 @@ void requestFriendship(DevServer& server, const Character& from, const std::stri
 }
 
 void credit(DevServer& server, Session& session, const std::vector<pkt::OneReward>& rewards) {
-    RoleState* state = server.roleState(session);
-    if (state == nullptr) {
-        return;
-    }
-    for (const pkt::OneReward& reward : rewards) {
-        if (reward.RewardType == RewardType::commodity) {
-            const std::uint32_t count = state->items[reward.defineid] += reward.count;
-            server.send(session, packetId(PktType::S2C_InventoryList),
-                        pkt::SC_InventoryList{"updateone", {{reward.defineid, count, 0}}});
-            continue;
-        }
-        state->money[reward.RewardType] += reward.count;
-        server.send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                    pkt::SC_PlayerMoneyModify{reward.RewardType, static_cast<double>(reward.count)});
+    if (RoleState* state = server.roleState(session)) {
+        grantShown(server, session, *state, rewards);
     }
 }
 

@@ -6,8 +6,10 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/CommonPacketCore.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -446,13 +448,14 @@ void GuildActivitiesFeature::add() {
                 return;
             }
             roleFor(*role).collected.insert(r.dupid);
-            RoleState* wallet = roleState(s);
+            std::vector<pkt::OneReward> rewards;
             for (const auto& reward : world().chapters[r.dupid].windup) {
-                if (reward.size() >= 3 && reward[0] != 4 && wallet != nullptr) {
-                    wallet->money[reward[0]] += reward[2];
-                    send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                         pkt::SC_PlayerMoneyModify{reward[0], static_cast<double>(reward[2])});
+                if (reward.size() >= 3) {
+                    rewards.push_back({reward[0], reward[1], reward[2]});
                 }
+            }
+            if (RoleState* wallet = roleState(s)) {
+                grantShown(server(), s, *wallet, rewards);
             }
             send(s, packetId(PktType::SC_FactionDupGetTGJLRet), pkt::SC_FactionDupGetTGJLRet{r.dupid});
         });

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
@@ -299,16 +300,9 @@ void JinDiFeature::add() {
         const std::vector<pkt::OneReward> rewards = jdHarvest(load(), land);
         land.training.reset();
         land.info.bd = 0;
-        std::map<std::uint32_t, std::uint32_t> items;
-        for (const pkt::OneReward& reward : rewards) {
-            if (reward.RewardType == RewardType::commodity) {
-                items[reward.defineid] += reward.count;
-            }
+        if (RoleState* wallet = roleState(s)) {
+            grantShown(server(), s, *wallet, rewards);
         }
-        if (!items.empty()) {
-            pushItems(items);
-        }
-        (void)s;
         return rewards;
     };
 
@@ -525,10 +519,7 @@ void JinDiFeature::add() {
                     land.info.bd = 0;
                     --own.help;
                     reply.unbind = jdNumber(state.fixture, "suppressionCoupons", 20);
-                    stateOf(*character).money[RewardType::unbind] += reply.unbind;
-                    send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                         pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind),
-                                                   static_cast<double>(reply.unbind)});
+                    grantShown(server(), s, stateOf(*character), {{RewardType::unbind, 0, reply.unbind}});
                     const auto event = state.suppressEvent.find(request.landid);
                     if (land.training && event != state.suppressEvent.end()) {
                         land.training->events.push_back({static_cast<std::uint32_t>(jdNow()), event->second,

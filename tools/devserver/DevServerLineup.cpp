@@ -82,6 +82,20 @@ std::vector<pkt::InventoryPartner> DevServer::heroesOf(const Character& role) co
         hero.defineid = byJob->second;
     }
     heroes.push_back(hero);
+    // Once growth keeps the role's heroes, they are what it owns: recruits and boxes add to them, recycling
+    // takes from them. The main hero stays first.
+    if (const auto state = roles_.find(role.guid); state != roles_.end() && !state->second.heroes.empty()) {
+        for (const auto& [uuid, owned] : state->second.heroes) {
+            if (uuid == hero.uuid) {
+                heroes.front() = owned;
+                heroes.front().level = hero.level;
+                heroes.front().curexp = hero.curexp;
+            } else {
+                heroes.push_back(owned);
+            }
+        }
+        return heroes;
+    }
     for (pkt::InventoryPartner partner : characterTemplate().partners) {
         partner.uuid = role.guid + "-" + partner.uuid;
         heroes.push_back(std::move(partner));

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -225,6 +226,10 @@ bool LuckyFeature::answerLuckyDrawClaim(Session& s, const pkt::CS_ActivityGetEnc
             }
             reply.encno = static_cast<std::int32_t>(request.encno);
         }
+        if (RoleState* wallet = reply.encno >= 0 ? roleState(s) : nullptr) {
+            grantShown(server(), s, *wallet,
+                       activityRowGains(state, state.exchange, reply.encno, request.num));
+        }
     }
     send(s, packetId(PktType::SC_ActivityGetEncRet), reply);
     return true;
@@ -288,6 +293,7 @@ void LuckyFeature::add() {
                 static_cast<std::uint16_t>(std::clamp<std::size_t>(drawn, 1, page->luckyenclist.size()));
             reply.enclist.push_back(position);
             const pkt::LuckyEncOne& prize = page->luckyenclist[position - 1U];
+            grantShown(server(), s, *wallet, {{prize.enctype, prize.id, prize.num}});
             if (prize.record > 0) {
                 const pkt::SC_LuckyDrawNotify notice{drawer != nullptr ? drawer->name : "", 5, prize.enctype,
                                                      prize.id, prize.num};
@@ -308,6 +314,12 @@ void LuckyFeature::add() {
         [this](Session& s, const pkt::CS_LuckyCarnivalStart& request) {
             LuckyCarnivalState& state = luckyCarnivalState(*this);
             LuckyCarnivalState::Role& role = luckyCarnivalRole(*this, s);
+            RoleState* wallet = roleState(s);
+            const auto give = [this, &s, wallet](const pkt::OneReward& prize) {
+                if (wallet != nullptr) {
+                    grantShown(server(), s, *wallet, {prize});
+                }
+            };
             const std::uint32_t spend = state.fixture.value("spend", 20u);
             if (request.number == 0) {
                 pkt::SC_Lucky_AllRewards reply{0, {}, role.luck};
@@ -318,6 +330,7 @@ void LuckyFeature::add() {
                             egg = {1, luckyNextPrize(state)};
                             luckyRaiseLuck(state, role);
                             reply.Goods.push_back(egg.prize);
+                            give(egg.prize);
                         }
                     }
                     reply.LuckValue = role.luck;
@@ -333,6 +346,7 @@ void LuckyFeature::add() {
                 luckyRaiseLuck(state, role);
                 reply = {request.number,  1,        egg.prize.RewardType, egg.prize.defineid,
                          egg.prize.count, role.luck};
+                give(egg.prize);
             }
             send(s, packetId(PktType::SC_LuckyCarnivalReward), reply);
         });

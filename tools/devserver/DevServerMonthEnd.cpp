@@ -2,8 +2,10 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
 
@@ -41,6 +43,15 @@ pkt::OneReward monthReward(const nlohmann::json& entry) {
         return {};
     }
     return {entry[0].get<std::uint32_t>(), entry[1].get<std::uint32_t>(), entry[2].get<std::uint32_t>()};
+}
+
+// A box row: [draws needed, [rewards...]].
+std::vector<pkt::OneReward> boxContents(const nlohmann::json& box) {
+    std::vector<pkt::OneReward> contents;
+    for (const nlohmann::json& reward : box.at(1)) {
+        contents.push_back(monthReward(reward));
+    }
+    return contents;
 }
 
 MonthState& monthState(DevServer& server) {
@@ -88,9 +99,7 @@ pkt::SC_XYCJ_OpenDlg monthDialog(MonthState& state, const MonthRole& role) {
         pkt::TimesEnclist box{};
         box.no = static_cast<std::uint32_t>(i + 1);
         box.times = boxes[i].at(0).get<std::uint32_t>();
-        for (const nlohmann::json& reward : boxes[i].at(1)) {
-            box.enclist.push_back(monthReward(reward));
-        }
+        box.enclist = boxContents(boxes[i]);
         box.isget = std::find(role.claimed.begin(), role.claimed.end(), box.no) != role.claimed.end() ? 1 : 0;
         dialog.timesenclist.push_back(box);
     }
@@ -138,6 +147,9 @@ void MonthEndFeature::add() {
             }
             record.draws += request.type;
             reply.alreaydtimes = record.draws;
+            if (RoleState* wallet = roleState(s)) {
+                grantShown(server(), s, *wallet, reply.enclist);
+            }
             send(s, packetId(PktType::SC_XYCJ_RandomEncRet), reply);
         });
     builtIn<pkt::CS_XYCJ_GetEnc>(
@@ -155,6 +167,9 @@ void MonthEndFeature::add() {
                 if (reached && !taken) {
                     record.claimed.push_back(box);
                     reply = {0, claim.no, 1};
+                    if (RoleState* wallet = roleState(s)) {
+                        grantShown(server(), s, *wallet, boxContents(boxes[claim.no - 1]));
+                    }
                 }
             }
             send(s, packetId(PktType::SC_XYCJ_GetEncRet), reply);

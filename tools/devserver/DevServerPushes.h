@@ -5,12 +5,19 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace devserver {
 
@@ -33,6 +40,46 @@ inline void grantKit(DevServer& server, const Session& session, RoleState& state
                         pkt::SC_PlayerMoneyModify{type, amount});
         }
     }
+}
+
+// The rewards a reply shows, given through the server's one grant so that the role holds what it was shown.
+inline void grantShown(DevServer& server, Session& session, RoleState& state,
+                       const std::vector<pkt::OneReward>& shown) {
+    std::vector<DungeonReward> rewards;
+    rewards.reserve(shown.size());
+    for (const pkt::OneReward& reward : shown) {
+        rewards.push_back({reward.RewardType, reward.defineid, reward.count});
+    }
+    server.grant(session, state, 0, rewards, 0);
+}
+
+// Rewards written in a table as [type, id, count] rows; a row of another shape is left out.
+inline std::vector<pkt::OneReward> rewardRows(const nlohmann::json& rows) {
+    std::vector<pkt::OneReward> rewards;
+    for (const nlohmann::json& one : rows.is_array() ? rows : nlohmann::json::array()) {
+        if (one.is_array() && one.size() >= 3 && one[0].is_number_unsigned() && one[1].is_number_unsigned() &&
+            one[2].is_number_unsigned()) {
+            rewards.push_back(
+                {one[0].get<std::uint32_t>(), one[1].get<std::uint32_t>(), one[2].get<std::uint32_t>()});
+        }
+    }
+    return rewards;
+}
+
+// What a claimed activity row gives `times` over: its rewards after the first `costs` (the price of an
+// exchange), or on a pick-one row only the one of 1-based index `pick`.
+inline std::vector<pkt::OneReward> activityRowGains(const pkt::ActivityListItem& row, std::size_t costs,
+                                                    std::int32_t pick, std::int32_t times) {
+    std::vector<pkt::OneReward> gains;
+    const auto paid = std::min(costs, row.reward.size());
+    for (std::size_t i = paid; i < row.reward.size(); ++i) {
+        if (row.gettype == 0 || static_cast<std::int64_t>(i) + 1 == pick) {
+            pkt::OneReward gain = row.reward[i];
+            gain.count *= static_cast<std::uint32_t>(std::max(times, 1));
+            gains.push_back(gain);
+        }
+    }
+    return gains;
 }
 
 // The client's counter of `type` (stamina, energy) now shows `value`; the other counters stay as they are.

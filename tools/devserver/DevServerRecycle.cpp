@@ -353,8 +353,11 @@ bool pushKit(DevServer& server) {
     return feature != nullptr && feature->pushRecycleKit();
 }
 
-}  // namespace recycle
+const std::set<std::string>& decomposed(DevServer& server, const Character& role) {
+    return server.roleFeatureState<DecomposedEquipment>(role).uuids;
+}
 
+}  // namespace recycle
 }  // namespace devserver
 
 HG_DEVSERVER_FEATURE(Recycle, devserver::RecycleFeature);

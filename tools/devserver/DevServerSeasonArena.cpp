@@ -8,6 +8,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
@@ -262,9 +263,8 @@ void SeasonArenaFeature::add() {
         }
         role->rewardstate = 2;
         const auto benefit = state.benefits.find(role->rewardgradid);
-        const double amount = benefit != state.benefits.end() ? benefit->second : 0;
-        wallet->money[kArenaCoupons] += amount;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kArenaCoupons, amount});
+        const std::uint32_t amount = benefit != state.benefits.end() ? benefit->second : 0;
+        grantShown(server(), s, *wallet, {{kArenaCoupons, 0, amount}});
         send(s, packetId(PktType::SC_GetArenaEverReward), pkt::SC_GetArenaEverReward{0, role->rewardgradid});
     });
 }

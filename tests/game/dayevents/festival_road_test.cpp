@@ -14,6 +14,9 @@
 #include "app/ui/festivalActivity/FestivalActivityMainUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include <cstdint>
+#include <string>
+
 namespace {
 
 class FestivalRoadTest : public LoginRoadFixture {
@@ -56,25 +59,33 @@ TEST_F(FestivalRoadTest, TheButtonOpensTheFestivalAClaimAndAnExchangeGoThroughAn
     }();
     ASSERT_NE(claimed, nullptr);
     EXPECT_EQ(claimed->item.avtlistitem.show, static_cast<std::uint32_t>(toInt(EncTabShowType::Already)));
+    EXPECT_EQ(wallet().items[40100], 5U) << "the login row's two 40100 are given to the three held";
     client.close(eUI::UI_CommonAwardTips);
 
-    // The exchange costs two of the three 40100 the role holds.
+    // Each exchange costs two of the 40100 the role holds.
     client.open(eUI::UI_FestivalActivityExchange);
     client.step();
     auto exchange = client.window<FestivalActivityExchangeUI>(eUI::UI_FestivalActivityExchange);
     ASSERT_TRUE(exchange);
     ASSERT_EQ(exchange->ownedLabels().size(), 1U);
-    EXPECT_NE(exchange->ownedLabels()[0].find("数量:3"), std::string::npos) << exchange->ownedLabels()[0];
-    ASSERT_TRUE(exchange->shownRow(0));
-    EXPECT_TRUE(exchange->shownRow(0)->enabled);
-    ASSERT_TRUE(idle());
-    exchange->pressRow(0);
-    ASSERT_TRUE(waitFor([&] { return client.isOpen(eUI::UI_CommonAwardTips); }));
-    EXPECT_EQ(wallet().items[40100], 1U) << "the server took the cost";
-    ASSERT_TRUE(waitFor([&] { return exchange->ownedLabels()[0].find("数量:1") != std::string::npos; }))
-        << exchange->ownedLabels()[0];
-    EXPECT_EQ(pool.getCurInfo()->exchangeList.front().item.avtlistitem.left, 4U);
-    client.close(eUI::UI_CommonAwardTips);
+    EXPECT_NE(exchange->ownedLabels()[0].find("数量:5"), std::string::npos) << exchange->ownedLabels()[0];
+    struct Exchange {
+        std::uint32_t held;
+        std::uint32_t left;
+    };
+    for (const Exchange step : {Exchange{3, 4}, Exchange{1, 3}}) {
+        ASSERT_TRUE(exchange->shownRow(0));
+        EXPECT_TRUE(exchange->shownRow(0)->enabled);
+        ASSERT_TRUE(idle());
+        exchange->pressRow(0);
+        ASSERT_TRUE(waitFor([&] { return client.isOpen(eUI::UI_CommonAwardTips); }));
+        EXPECT_EQ(wallet().items[40100], step.held) << "the server took the cost";
+        const std::string owned = "数量:" + std::to_string(step.held);
+        ASSERT_TRUE(waitFor([&] { return exchange->ownedLabels()[0].find(owned) != std::string::npos; }))
+            << exchange->ownedLabels()[0];
+        EXPECT_EQ(pool.getCurInfo()->exchangeList.front().item.avtlistitem.left, step.left);
+        client.close(eUI::UI_CommonAwardTips);
+    }
 
     // One 40100 left: the window refuses, and so does the server when asked anyway.
     ASSERT_TRUE(exchange->shownRow(0));
@@ -85,7 +96,7 @@ TEST_F(FestivalRoadTest, TheButtonOpensTheFestivalAClaimAndAnExchangeGoThroughAn
     ActivityMsg::sendGetRewardEvent(802, 1, 0, 1, 2);
     client.runFor(2);
     EXPECT_EQ(wallet().items[40100], 1U);
-    EXPECT_EQ(pool.getCurInfo()->exchangeList.front().item.avtlistitem.left, 4U) << "no answer, no change";
+    EXPECT_EQ(pool.getCurInfo()->exchangeList.front().item.avtlistitem.left, 3U) << "no answer, no change";
     EXPECT_FALSE(client.isOpen(eUI::UI_CommonAwardTips));
     client.close(eUI::UI_WAITINGLAYER);
     client.close(eUI::UI_FestivalActivityExchange);

@@ -1,0 +1,247 @@
+// The rewards a feature's reply shows are the role's afterwards: each claim, draw or worship below goes
+// through the server's one grant, so the role's money, items and heroes hold what the player was shown and
+// the client is told of the money it gained.
+
+#include "devserver/DevServer.h"
+#include "devserver/DevServerActivityPages.h"
+#include "devserver/DevServerFriends.h"
+#include "devserver/WireClient.h"
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/MammonPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/SubmitArenaPacket.h"
+#include "app/public/enum/RewardEnums.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shown_rewards {
+namespace {
+
+using Rewards = std::vector<pkt::OneReward>;
+
+// The fixture account "hero001" in the game, on a server of its own.
+struct Role {
+    // `open` opens the fixture's events that wait for a test, before the role's first use.
+    explicit Role(bool open) {
+        server.featureState<devserver::ActivityPagesState>().open = open;
+        started = server.start();
+        entered = started && enterFixtureAccount(server, game);
+    }
+    devserver::Session& session() { return *server.latestSession(devserver::Side::Game); }
+    devserver::RoleState& state() { return *server.roleState(session()); }
+
+    template <engine::net::Schema Reply, engine::net::Schema Request>
+    std::optional<Reply> ask(PktType request, const Request& msg, PktType reply) {
+        game.clear();
+        game.send(packetId(request), msg);
+        if (!game.waitFor(packetId(reply))) {
+            return std::nullopt;
+        }
+        return game.last<Reply>(packetId(reply));
+    }
+
+    devserver::DevServer server;
+    WireClient game{server};
+    bool started = false;
+    bool entered = false;
+};
+
+// What a role holds of the kinds a reward can name.
+struct Holdings {
+    std::map<std::uint32_t, double> money;
+    std::map<std::uint32_t, std::uint32_t> items;
+    std::map<std::uint32_t, std::uint32_t> heroes;  // by defineid
+};
+
+Holdings holdingsOf(Role& role) {
+    Holdings held{role.state().money, role.state().items, {}};
+    for (const pkt::InventoryPartner& hero : role.server.heroesOf(*role.server.roleOf(role.session()))) {
+        ++held.heroes[hero.defineid];
+    }
+    return held;
+}
+
+// The client's table row as the feature's window reads it.
+nlohmann::json tableRow(const std::string& file, const std::string& key) {
+    std::ifstream in(std::string(HG_SOURCE_ROOT) + "/data/" + file);
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    return table.is_object() && table.contains(key) ? table[key] : nlohmann::json();
+}
+
+struct Case {
+    const char* what;
+    bool eventsOpen;
+    // Makes the exchange and returns the rewards the player is shown, or nothing when a reply is missing.
+    std::function<std::optional<Rewards>(Role&)> play;
+};
+
+const Case kCases[] = {
+    {"an activity centre row claimed", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto data = r.ask<pkt::SC_ActivityDataOne>(
+             PktType::CS_ActivityDataList, pkt::CS_ActivityDataList{102, 1}, PktType::SC_ActivityDataOne);
+         if (!data || data->activity.listitem.empty() || data->activity.listitem.front().show != 1) {
+             return std::nullopt;
+         }
+         const auto claimed = r.ask<pkt::SC_ActivityGetEncRet>(PktType::CS_ActivityGetEnc,
+                                                               pkt::CS_ActivityGetEnc{102, 1, 0, 1, 1},
+                                                               PktType::SC_ActivityGetEncRet);
+         if (!claimed || claimed->encno < 0) {
+             return std::nullopt;
+         }
+         return data->activity.listitem.front().reward;
+     }},
+    {"a month-end draw", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto drawn = r.ask<pkt::SC_XYCJ_RandomEncRet>(
+             PktType::CS_XYCJ_RandomEnc, pkt::CS_XYCJ_RandomEnc{10}, PktType::SC_XYCJ_RandomEncRet);
+         if (!drawn || drawn->enclist.size() != 10u) {
+             return std::nullopt;
+         }
+         return drawn->enclist;
+     }},
+    {"the month-end box of ten draws", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto drawn = r.ask<pkt::SC_XYCJ_RandomEncRet>(
+             PktType::CS_XYCJ_RandomEnc, pkt::CS_XYCJ_RandomEnc{10}, PktType::SC_XYCJ_RandomEncRet);
+         const auto box = r.ask<pkt::SC_XYCJ_GetEncRet>(PktType::CS_XYCJ_GetEnc, pkt::CS_XYCJ_GetEnc{1},
+                                                        PktType::SC_XYCJ_GetEncRet);
+         if (!drawn || !box || box->errorcode != 0) {
+             return std::nullopt;
+         }
+         Rewards shown = drawn->enclist;
+         shown.push_back({RewardType::commodity, 40063, 50});  // box 1 of the month-end dialog
+         return shown;
+     }},
+    {"a Mammon worship", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto worship = r.ask<pkt::S2C_MammonWorship>(
+             PktType::C2S_MammonWorship, pkt::C2S_MammonWorship{}, PktType::S2C_MammonWorship);
+         if (!worship || worship->WorshipReward.empty()) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         for (const pkt::MammonRewardItem& item : worship->WorshipReward) {
+             shown.push_back({item.RewardType, item.DefineID, item.Count});
+         }
+         return shown;
+     }},
+    {"a lucky carnival egg", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto egg = r.ask<pkt::SC_LuckyCarnivalReward>(PktType::CS_LuckyCarnivalStart,
+                                                             pkt::CS_LuckyCarnivalStart{1, 20},
+                                                             PktType::SC_LuckyCarnivalReward);
+         if (!egg || egg->state != 1) {
+             return std::nullopt;
+         }
+         return Rewards{{egg->enctype, egg->id, egg->num}};
+     }},
+    {"the eggs left opened at once", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto eggs = r.ask<pkt::SC_Lucky_AllRewards>(
+             PktType::CS_LuckyCarnivalStart, pkt::CS_LuckyCarnivalStart{0, 20}, PktType::SC_Lucky_AllRewards);
+         if (!eggs || eggs->State != 1 || eggs->Goods.empty()) {
+             return std::nullopt;
+         }
+         return eggs->Goods;
+     }},
+    {"a bounty arena achievement", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto claimed = r.ask<pkt::S2C_GetSubmitArenaReward>(PktType::C2S_GetSubmitArenaReward,
+                                                                   pkt::C2S_GetSubmitArenaReward{7500},
+                                                                   PktType::S2C_GetSubmitArenaReward);
+         const nlohmann::json row = tableRow("SubmitArenaAchievementReward.json", "7500");
+         if (!claimed || !row.contains("Reward")) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         for (const nlohmann::json& one : row["Reward"]) {
+             shown.push_back({one["RewardType"].get<std::uint32_t>(), one["DefineID"].get<std::uint32_t>(),
+                              one["Count"].get<std::uint32_t>()});
+         }
+         return shown;
+     }},
+    {"the growth fund's buyers reward, a hero", true,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto claimed = r.ask<pkt::SC_FundRewardRet>(PktType::CS_FundReward, pkt::CS_FundReward{1},
+                                                           PktType::SC_FundRewardRet);
+         if (!claimed || claimed->errorcode != 0) {
+             return std::nullopt;
+         }
+         return Rewards{{RewardType::partner, 24531, 1}};  // fundreward row 1
+     }},
+    {"a reward centre record of coins, items and a hero", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const Rewards record = {
+             {RewardType::bind, 0, 1000}, {RewardType::commodity, 40005, 2}, {RewardType::partner, 24531, 1}};
+         const std::string guid = devserver::friends::addReward(r.server, r.server.roleOf(r.session())->guid,
+                                                                {0, "开发服", "", record, ""});
+         const auto claimed = r.ask<pkt::SC_EncCenterGetEncOK>(
+             PktType::CS_EncCenterGetEnc, pkt::CS_EncCenterGetEnc{guid}, PktType::SC_EncCenterGetEncOK);
+         if (!claimed) {
+             return std::nullopt;
+         }
+         return record;
+     }},
+};
+
+TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Role role(c.eventsOpen);
+        ASSERT_TRUE(role.entered);
+        const Holdings before = holdingsOf(role);
+        const std::optional<Rewards> shown = c.play(role);
+        ASSERT_TRUE(shown) << "the feature's reply, with a reward";
+        ASSERT_FALSE(shown->empty());
+        Holdings expected = before;
+        std::map<std::uint32_t, double> moneyShown;
+        for (const pkt::OneReward& reward : *shown) {
+            if (reward.RewardType == RewardType::commodity) {
+                expected.items[reward.defineid] += reward.count;
+            } else if (reward.RewardType == RewardType::partner) {
+                expected.heroes[reward.defineid] += reward.count;
+            } else {
+                ASSERT_GE(reward.RewardType, static_cast<std::uint32_t>(RewardType::unbind))
+                    << "a money kind";
+                expected.money[reward.RewardType] += reward.count;
+                moneyShown[reward.RewardType] += reward.count;
+            }
+        }
+        const Holdings after = holdingsOf(role);
+        EXPECT_EQ(after.money, expected.money);
+        EXPECT_EQ(after.items, expected.items);
+        EXPECT_EQ(after.heroes, expected.heroes);
+        // The client is told of each money gain (a draw's own price would show here as well).
+        std::map<std::uint32_t, double> told;
+        for (const engine::net::Frame& frame : role.game.frames()) {
+            pkt::SC_PlayerMoneyModify change;
+            std::string error;
+            if (frame.typeId == packetId(PktType::S2C_PlayerMoneyModify) &&
+                engine::net::decodePayload(frame.payload, change, error)) {
+                told[change.mtype] += change.change;
+            }
+        }
+        for (const auto& [type, amount] : moneyShown) {
+            EXPECT_DOUBLE_EQ(told[type], amount) << "money kind " << type;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace shown_rewards
