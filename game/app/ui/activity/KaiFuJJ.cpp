@@ -501,9 +501,6 @@ void loadKaiFuJJ() {
         RegistScriptPacket(RecvSC_PlayerComTableFund);
     }
     featureValueSinks().openingFundBought = [](std::uint32_t value) { g_setIsBuyKaiFuJJ(value); };
-    if (const std::optional<std::uint32_t> kept = keptFeatureValues().openingFundBought) {
-        g_setIsBuyKaiFuJJ(*kept);
-    }
     MainSceneExit::keepForReconnect("KaiFuJJData", [] { KaiFuJJData::get().reset(); });
     EnterMainCall::replace("KaiFuJJ_checkShowRedPoint", [] { KaiFuJJ_checkShowRedPoint(); });
     if (Config::get().IOSTISHEN) {
