@@ -1,17 +1,23 @@
 #include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/activity/ActivityOpenServer.h"
+#include "app/ui/activity/MaLaSong.h"
 #include "app/ui/activity/VipGift.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MammonPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivity.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"
+
+#include <cstdint>
 
 namespace ActivityMsg {
 namespace {
@@ -178,3 +184,20 @@ void askAllChargeRankMain() {
 }
 
 }  // namespace ActivityMsg
+
+void SendCS_OpenserverUpgMain() {
+    SendGamePacket(pkt::CS_OpenserverUpgMain{}, awaits<pkt::SC_OpenserverUpgMainRet>);
+}
+
+void SendCS_GetOpenserverUpgReward(std::uint32_t level) {
+    SendGamePacket(pkt::CS_GetOpenserverUpgReward{level}, awaits<pkt::SC_GetOpenserverUpgRewarRet>);
+}
+
+void Send_CS_MarathonMain() {
+    SendGamePacket(pkt::CS_MarathonMain{}, awaits<pkt::SC_MarathonList>);
+}
+
+void sendMarathonClaim(std::uint8_t day, std::uint8_t choice, std::uint8_t key) {
+    SendGamePacket(pkt::CS_MarathonGetEnc{.day = day, .Choice = choice, .key = key},
+                   awaits<pkt::SC_MarathonEncRet>);
+}
