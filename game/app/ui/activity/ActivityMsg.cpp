@@ -1,5 +1,6 @@
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/ActivityOpenServer.h"
+#include "app/ui/activity/Comment.h"
 #include "app/ui/activity/MaLaSong.h"
 #include "app/ui/activity/VipGift.h"
 
@@ -200,4 +201,16 @@ void Send_CS_MarathonMain() {
 void sendMarathonClaim(std::uint8_t day, std::uint8_t choice, std::uint8_t key) {
     SendGamePacket(pkt::CS_MarathonGetEnc{.day = day, .Choice = choice, .key = key},
                    awaits<pkt::SC_MarathonEncRet>);
+}
+
+void sendCommentDoJump() {
+    SendGamePacket(pkt::C2S_FiveStarRateJump{});
+}
+
+void sendCommentDoEvent() {
+    SendGamePacket(pkt::C2S_FiveStarRateTrigger{});
+}
+
+void sendCommentRewardClaim() {
+    SendGamePacket(pkt::C2S_FiveStarRateGetEnc{});
 }
