@@ -1,4 +1,6 @@
 #include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/activity/ActivityAllPeopleCharge.h"
+#include "app/ui/activity/ActivityFightRank.h"
 #include "app/ui/activity/ActivityOpenServer.h"
 #include "app/ui/activity/Comment.h"
 #include "app/ui/activity/MaLaSong.h"
@@ -213,4 +215,24 @@ void sendCommentDoEvent() {
 
 void sendCommentRewardClaim() {
     SendGamePacket(pkt::C2S_FiveStarRateGetEnc{});
+}
+
+void send_CS_AllChargeWelfareMain(bool wait) {
+    if (wait) {
+        SendGamePacket(pkt::CS_AllChargeWelfareMain{}, awaits<pkt::SC_AllChargeWelfareMain>);
+    } else {
+        SendGamePacket(pkt::CS_AllChargeWelfareMain{});
+    }
+}
+
+void sendCS_AllChargeReward(std::uint8_t id, std::uint32_t money) {
+    SendGamePacket(pkt::CS_AllChargeReward{id, money}, awaits<pkt::SC_AllChargeReward>);
+}
+
+void sendDay7ZdlGetListEvent() {
+    SendGamePacket(pkt::CS_Day7ZdlGetList{}, awaits<pkt::SC_Day7ZdlGetListRet>);
+}
+
+void sendDay7ZdlGetRewardsEvent() {
+    SendGamePacket(pkt::CS_Day7ZdlGetRewards{}, awaits<pkt::SC_Day7ZdlGetRewardsRet>);
 }
