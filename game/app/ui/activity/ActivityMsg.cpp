@@ -3,8 +3,10 @@
 #include "app/ui/activity/ActivityFightRank.h"
 #include "app/ui/activity/ActivityOpenServer.h"
 #include "app/ui/activity/Comment.h"
+#include "app/ui/activity/KaiFuJJ.h"
 #include "app/ui/activity/MaLaSong.h"
 #include "app/ui/activity/VipGift.h"
+#include "app/ui/activity/Welfare.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -235,4 +237,29 @@ void sendDay7ZdlGetListEvent() {
 
 void sendDay7ZdlGetRewardsEvent() {
     SendGamePacket(pkt::CS_Day7ZdlGetRewards{}, awaits<pkt::SC_Day7ZdlGetRewardsRet>);
+}
+
+namespace KaiFuJJMsg {
+
+void sendBuyMsg() {
+    SendGamePacket(pkt::CS_FundBuy{}, awaits<pkt::SC_FundBuyRet>);
+}
+
+void getFundBack(std::uint32_t defineid) {
+    SendGamePacket(pkt::CS_FundBack{defineid}, awaits<pkt::SC_FundBackRet>);
+}
+
+void getReward(std::uint32_t defineid) {
+    SendGamePacket(pkt::CS_FundReward{defineid}, awaits<pkt::SC_FundRewardRet>);
+}
+
+}  // namespace KaiFuJJMsg
+
+void sendGetWeekBenefitsData() {
+    SendGamePacket(pkt::C2S_GetWeekBenefitsData{}, awaits<pkt::S2C_GetWeekBenefitsData>);
+}
+
+void sendGetWeekBenefitsReward(std::uint32_t defineId, std::uint32_t choice) {
+    SendGamePacket(pkt::C2S_GetWeekBenefitsReward{.DefineID = defineId, .Seaoect = choice, .GetCount = 1},
+                   awaits<pkt::S2C_GetWeekBenefitsReward>);
 }

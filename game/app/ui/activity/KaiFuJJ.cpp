@@ -212,22 +212,6 @@ void g_checkKFJJActivityTime() {
     }
 }
 
-namespace KaiFuJJMsg {
-
-void sendBuyMsg() {
-    SendGamePacket(pkt::CS_FundBuy{}, awaits<pkt::SC_FundBuyRet>);
-}
-
-void getFundBack(std::uint32_t defineid) {
-    SendGamePacket(pkt::CS_FundBack{defineid}, awaits<pkt::SC_FundBackRet>);
-}
-
-void getReward(std::uint32_t defineid) {
-    SendGamePacket(pkt::CS_FundReward{defineid}, awaits<pkt::SC_FundRewardRet>);
-}
-
-}  // namespace KaiFuJJMsg
-
 namespace {
 
 void getKaiFuJJInfo(const pkt::SC_FundInfo& msg) {
