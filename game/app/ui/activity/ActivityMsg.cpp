@@ -2,6 +2,7 @@
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
 #include "app/ui/activity/ActivityFightRank.h"
 #include "app/ui/activity/ActivityOpenServer.h"
+#include "app/ui/activity/ActivityShare.h"
 #include "app/ui/activity/Comment.h"
 #include "app/ui/activity/KaiFuJJ.h"
 #include "app/ui/activity/MaLaSong.h"
@@ -23,6 +24,7 @@
 #include "app/ui/festivalActivity/FestivalActivity.h"
 
 #include <cstdint>
+#include <string>
 
 namespace ActivityMsg {
 namespace {
@@ -262,4 +264,16 @@ void sendGetWeekBenefitsData() {
 void sendGetWeekBenefitsReward(std::uint32_t defineId, std::uint32_t choice) {
     SendGamePacket(pkt::C2S_GetWeekBenefitsReward{.DefineID = defineId, .Seaoect = choice, .GetCount = 1},
                    awaits<pkt::S2C_GetWeekBenefitsReward>);
+}
+
+void sendShareDataAsk() {
+    SendGamePacket(pkt::CS_FenXiangData{}, awaits<pkt::SC_FenXiangData>);
+}
+
+void sendShareStart(std::uint32_t defineid) {
+    SendGamePacket(pkt::CS_FenXiang{defineid}, awaits<pkt::SC_FenXiang>);
+}
+
+void sendShareClaim(std::uint32_t defineid, const std::string& code) {
+    SendGamePacket(pkt::CS_FenXiangGetEnc{defineid, code}, awaits<pkt::SC_FenXiangData>);
 }
