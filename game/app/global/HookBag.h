@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -235,6 +236,53 @@ class Port<R(Args...)> final : public std::function<R(Args...)>, public PortBase
     const char* name_;
 };
 
+// A port through which a lower floor hands a feature a value that may come before the feature loads: until
+// the feature fills it, the port keeps the latest value, and filling it hands that value over at once, so no
+// module takes an early value by hand. A reset drops both.
+template <class T>
+class KeptPort final : public PortBase {
+  public:
+    using Function = std::function<void(const T&)>;
+
+    explicit KeptPort(const char* name) : name_(name) {
+        if (PortSet* set = PortSet::building()) {
+            set->join(*this);
+        }
+    }
+    KeptPort(const KeptPort&) = delete;
+    KeptPort& operator=(const KeptPort&) = delete;
+
+    void operator()(const T& value) {
+        if (fill_) {
+            fill_(value);
+        } else {
+            kept_ = value;
+        }
+    }
+    KeptPort& operator=(Function fill) {
+        fill_ = std::move(fill);
+        if (fill_ && kept_) {
+            const T value = *std::exchange(kept_, std::nullopt);
+            fill_(value);
+        }
+        return *this;
+    }
+    // The value that came while nobody filled the port.
+    const std::optional<T>& kept() const { return kept_; }
+
+    const char* name() const override { return name_; }
+    const std::type_info& held() const override { return fill_ ? fill_.target_type() : typeid(void); }
+    void toGeneric(const Label&) override {
+        fill_ = nullptr;
+        kept_.reset();
+    }
+
+  private:
+    const char* name_;
+    Function fill_;
+    std::optional<T> kept_;
+};
+
 // The one instance of a set, labelled and at its defaults.
 template <class Set>
 Set& madeOnce(const Label& label) {
@@ -254,6 +302,12 @@ Set& madeOnce(const Label& label) {
 #define HG_PORT(name, ...)              \
     ::hookbag::Port<__VA_ARGS__> name { \
 #name                           \
+    }
+
+// Inside a PortSet: a port named `name` that keeps a value of type `T` until its feature fills it.
+#define HG_KEPT_PORT(name, T)     \
+    ::hookbag::KeptPort<T> name { \
+#name                     \
     }
 
 // In the set's source, in its namespace: `Set& accessor()`, the one instance, with the label given as

@@ -245,4 +245,58 @@ TEST(PortSet, APortAssignedFromAnotherTakesItsOperationNotItsPlace) {
     set.reset();
 }
 
+struct KeptSet : hookbag::PortSet {
+    HG_KEPT_PORT(level, std::uint32_t);
+    HG_KEPT_PORT(rank, std::uint32_t);
+};
+
+HG_PORT_SET(KeptSet, keptSet, "kept port");
+
+TEST(PortSet, AKeptPortHandsTheLatestEarlyValueToItsFillOnceAndForgetsItOnReset) {
+    KeptSet& set = keptSet();
+    set.reset();
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> before;  // sent while nobody filled the port
+        std::vector<std::uint32_t> after;   // sent once it is filled
+        std::vector<std::uint32_t> seen;    // what the fill receives, in order
+    };
+    const Case cases[] = {
+        {"nothing early", {}, {4}, {4}},
+        {"the latest early one, once", {1, 2, 3}, {}, {3}},
+        {"early then later", {7}, {8, 9}, {7, 8, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set.reset();
+        ASSERT_EQ(set.neutral(), (std::vector<std::string>{"level", "rank"}));
+        engine::LogCapture log;
+        for (std::uint32_t value : c.before) {
+            set.level(value);
+        }
+        EXPECT_TRUE(log.lines().empty());
+        EXPECT_FALSE(set.rank.kept().has_value());
+        std::vector<std::uint32_t> seen;
+        set.level = [&seen](std::uint32_t value) { seen.push_back(value); };
+        EXPECT_FALSE(set.level.kept().has_value());
+        EXPECT_EQ(set.neutral(), std::vector<std::string>{"rank"});
+        for (std::uint32_t value : c.after) {
+            set.level(value);
+        }
+        EXPECT_EQ(seen, c.seen);
+    }
+    // A reset drops the fill and what was kept: another account's value never reaches the next fill.
+    set.reset();
+    set.level(5);
+    set.rank(6);
+    set.reset();
+    EXPECT_FALSE(set.rank.kept().has_value());
+    std::vector<std::uint32_t> seen;
+    set.rank = [&seen](std::uint32_t value) { seen.push_back(value); };
+    EXPECT_TRUE(seen.empty());
+    set.level(1);
+    EXPECT_EQ(set.level.kept(), std::optional<std::uint32_t>{1});
+    set.reset();
+}
+
 }  // namespace port_set_test

@@ -303,7 +303,7 @@ TEST_F(PlayerStateTest, CommonDataSlotsHoldNumbersBelowAThousandAndTextsFromIt) 
     EXPECT_EQ(shieldEnds.size(), 1u);
     // The opening fund's module is loaded, so the slot reaches its pool rather than the kept values.
     EXPECT_EQ(KaiFuJJData::get().bought, 1);
-    EXPECT_EQ(keptFeatureValues().openingFundBought, std::nullopt);
+    EXPECT_EQ(featureValueSinks().openingFundBought.kept(), std::nullopt);
 }
 
 TEST_F(PlayerStateTest, AvatarFrameMovesOnlyOnSuccessAndAvatarsFollowTheirRule) {

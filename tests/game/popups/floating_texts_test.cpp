@@ -160,21 +160,23 @@ class FloatingTextsNewTest : public FloatingTextsTest {
     void SetUp() override {
         FloatingTextsTest::SetUp();
         delegate_ = std::make_shared<AttrTipsUIDelegate>();
-        delegate_->attrTipsUI_needUpdate = [this](const std::string&, const EventArgs&) { return current_; };
-        delegate_->attrTipsUI_middleAni = [this](const std::string& tag, const EventArgs&) {
+        delegate_->attrTipsUI_needUpdate = [this](const std::string&, const AttrTipsChange&) {
+            return current_;
+        };
+        delegate_->attrTipsUI_middleAni = [this](const std::string& tag, const AttrTipsChange&) {
             calls_.push_back("middle " + tag);
         };
-        delegate_->attrTipsUI_endAni = [this](const std::string& tag, const EventArgs&) {
+        delegate_->attrTipsUI_endAni = [this](const std::string& tag, const AttrTipsChange&) {
             calls_.push_back("end " + tag);
             return AttrTipsUIDelegate::EndResult{roll_, true};
         };
-        delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const EventArgs& data) {
-            ASSERT_EQ(data.size(), 1u) << "one value, alone";
-            calls_.push_back("page " + tag + " " + data.get<std::string>(0));
+        delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const AttrTipsValue& data) {
+            ASSERT_TRUE(data.has());
+            calls_.push_back("page " + tag + " " + *data.as<std::string>());
         };
-        delegate_->attrTipsUI_updateEnd = [this](const std::string& tag, const EventArgs& data) {
-            ASSERT_EQ(data.size(), 1u) << "one value, alone";
-            calls_.push_back("rolled " + tag + " " + data.get<std::string>(0));
+        delegate_->attrTipsUI_updateEnd = [this](const std::string& tag, const AttrTipsValue& data) {
+            ASSERT_TRUE(data.has());
+            calls_.push_back("rolled " + tag + " " + *data.as<std::string>());
         };
     }
 

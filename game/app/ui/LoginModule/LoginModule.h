@@ -4,6 +4,7 @@
 // features fill, and the way the login road reaches the windows of the current scene.
 
 #include "app/global/EventPayload.h"
+#include "app/global/HookBag.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/player/PlayerRecords.h"
@@ -111,25 +112,16 @@ void Recv_ChatRespone(std::uint8_t channel, const std::string& msg, std::uint8_t
 pkt::SC_DJQList& GDaiJInQuanData();
 
 // What the numeric attributes write into features built later (the arena, the guild, the tower challenge),
-// and the opening fund's flag of the common data. Each feature sets its own when it loads; until then the
-// values are kept here.
-struct FeatureValueSinks {
-    std::function<void(std::uint32_t)> arenaMaxCount;
-    std::function<void(std::uint32_t)> guildLevel;
-    std::function<void(std::uint32_t)> towerBuyCount;
-    std::function<void(std::uint32_t)> towerChallengeCount;
-    std::function<void(std::uint32_t)> openingFundBought;
+// and the opening fund's flag of the common data. Each feature fills its own when it loads and is handed the
+// value that came before.
+struct FeatureValueSinks : hookbag::PortSet {
+    HG_KEPT_PORT(arenaMaxCount, std::uint32_t);
+    HG_KEPT_PORT(guildLevel, std::uint32_t);
+    HG_KEPT_PORT(towerBuyCount, std::uint32_t);
+    HG_KEPT_PORT(towerChallengeCount, std::uint32_t);
+    HG_KEPT_PORT(openingFundBought, std::uint32_t);
 };
 FeatureValueSinks& featureValueSinks();
-// The values the default sinks kept (a feature that loads later takes its value from here).
-struct KeptFeatureValues {
-    std::optional<std::uint32_t> arenaMaxCount;
-    std::optional<std::uint32_t> guildLevel;
-    std::optional<std::uint32_t> towerBuyCount;
-    std::optional<std::uint32_t> towerChallengeCount;
-    std::optional<std::uint32_t> openingFundBought;
-};
-const KeptFeatureValues& keptFeatureValues();
 
 // The main messages' notices to the avatar window, the quiz and the voucher window.
 HG_EVENT(ANSWER_BROADCAST, (std::string, text));

@@ -40,24 +40,6 @@
 
 namespace {
 
-KeptFeatureValues& kept() {
-    static KeptFeatureValues values;
-    return values;
-}
-
-constexpr auto kSinkFields = HG_HOOK_FIELDS(FeatureValueSinks, arenaMaxCount, guildLevel, towerBuyCount,
-                                            towerChallengeCount, openingFundBought);
-
-FeatureValueSinks defaultSinks() {
-    FeatureValueSinks sinks;
-    sinks.arenaMaxCount = [](std::uint32_t value) { kept().arenaMaxCount = value; };
-    sinks.guildLevel = [](std::uint32_t value) { kept().guildLevel = value; };
-    sinks.towerBuyCount = [](std::uint32_t value) { kept().towerBuyCount = value; };
-    sinks.towerChallengeCount = [](std::uint32_t value) { kept().towerChallengeCount = value; };
-    sinks.openingFundBought = [](std::uint32_t value) { kept().openingFundBought = value; };
-    return sinks;
-}
-
 std::string withLineBreaks(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -279,20 +261,9 @@ bool& isNewPlayer() {
     return flag;
 }
 
-FeatureValueSinks& featureValueSinks() {
-    static FeatureValueSinks sinks = defaultSinks();
-    return sinks;
-}
+HG_PORT_SET(FeatureValueSinks, featureValueSinks);
 
-std::vector<std::string> neutralFeatureValueSinks() {
-    return kSinkFields.neutral(featureValueSinks(), defaultSinks());
-}
-
-HG_HOOK_BAG_REPORT("FeatureValueSinks", neutralFeatureValueSinks);
-
-const KeptFeatureValues& keptFeatureValues() {
-    return kept();
-}
+HG_PORT_SET_REPORT("FeatureValueSinks", featureValueSinks);
 
 void CSPing() {
     engine::log::info("Heart Packet");
@@ -387,17 +358,15 @@ void clearOnMainSceneExit() {
 
 void reset() {
     clearOnMainSceneExit();
-    kept() = KeptFeatureValues{};
-    featureValueSinks() = defaultSinks();
+    featureValueSinks().reset();
     sensitiveWordAskers().clear();
 }
 
 }  // namespace MainMsg
 
 HG_REGISTER_STATE("MainMsg", [] {
-    kept() = {};
     GDaiJInQuanData() = {};
     isNewPlayer() = false;
-    featureValueSinks() = defaultSinks();
+    featureValueSinks().reset();
     sensitiveWordAskers().clear();
 });

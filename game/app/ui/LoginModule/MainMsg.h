@@ -27,9 +27,6 @@ inline constexpr std::uint32_t SJZDJxtzHadAtk = 6;
 // Set when the create-role window sends a create request; cleared when the main scene is left.
 bool& isNewPlayer();
 
-// The sinks no feature has set yet, by name.
-std::vector<std::string> neutralFeatureValueSinks();
-
 // Sends the keep-alive ping (the main scene's heartbeat calls it).
 void CSPing();
 // Sends a text for filtering on behalf of the window `asker`; the answer comes back as EVT.SENSITTIVEWORD

@@ -4,7 +4,6 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/player/PlayerRecords.h"
@@ -80,8 +79,9 @@ void openActivity(MainUI& screen, std::int64_t activity) {
     EventManager::sendEvent(evt::ACTIVITY_OPENACT{activity});
 }
 
+// Through the shops' own road, which asks for the market and keeps its first page.
 void openMarket(ShopType type) {
-    SendGamePacket(pkt::CS_OpenMarket{toInt(type)}, awaits<pkt::SC_OpenMarket>);
+    GlobalFun::OpenShopScore(toInt(type));
 }
 
 void openWeekTarget(MainUI& screen, std::size_t slot) {

@@ -199,18 +199,6 @@ ActivityAllPeopleCharge* instance() {
 }
 }  // namespace ActivityAllPeopleChargePage
 
-void send_CS_AllChargeWelfareMain(bool wait) {
-    if (wait) {
-        SendGamePacket(pkt::CS_AllChargeWelfareMain{}, awaits<pkt::SC_AllChargeWelfareMain>);
-    } else {
-        SendGamePacket(pkt::CS_AllChargeWelfareMain{});
-    }
-}
-
-void sendCS_AllChargeReward(std::uint8_t id, std::uint32_t money) {
-    SendGamePacket(pkt::CS_AllChargeReward{id, money}, awaits<pkt::SC_AllChargeReward>);
-}
-
 ActivityAllPeopleCharge::~ActivityAllPeopleCharge() {
     stopListening();
 }

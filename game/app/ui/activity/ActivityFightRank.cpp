@@ -189,14 +189,6 @@ ActivityFightRank* instance() {
 }
 }  // namespace ActivityFightRankPage
 
-void sendDay7ZdlGetListEvent() {
-    SendGamePacket(pkt::CS_Day7ZdlGetList{}, awaits<pkt::SC_Day7ZdlGetListRet>);
-}
-
-void sendDay7ZdlGetRewardsEvent() {
-    SendGamePacket(pkt::CS_Day7ZdlGetRewards{}, awaits<pkt::SC_Day7ZdlGetRewardsRet>);
-}
-
 void registFightRankAvt() {
     if (Config::get().IOSTISHEN) {
         return;

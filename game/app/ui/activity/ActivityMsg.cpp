@@ -1,17 +1,30 @@
 #include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/activity/ActivityAllPeopleCharge.h"
+#include "app/ui/activity/ActivityFightRank.h"
+#include "app/ui/activity/ActivityOpenServer.h"
+#include "app/ui/activity/ActivityShare.h"
+#include "app/ui/activity/Comment.h"
+#include "app/ui/activity/KaiFuJJ.h"
+#include "app/ui/activity/MaLaSong.h"
 #include "app/ui/activity/VipGift.h"
+#include "app/ui/activity/Welfare.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MammonPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivity.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"
+
+#include <cstdint>
+#include <string>
 
 namespace ActivityMsg {
 namespace {
@@ -178,3 +191,89 @@ void askAllChargeRankMain() {
 }
 
 }  // namespace ActivityMsg
+
+void SendCS_OpenserverUpgMain() {
+    SendGamePacket(pkt::CS_OpenserverUpgMain{}, awaits<pkt::SC_OpenserverUpgMainRet>);
+}
+
+void SendCS_GetOpenserverUpgReward(std::uint32_t level) {
+    SendGamePacket(pkt::CS_GetOpenserverUpgReward{level}, awaits<pkt::SC_GetOpenserverUpgRewarRet>);
+}
+
+void Send_CS_MarathonMain() {
+    SendGamePacket(pkt::CS_MarathonMain{}, awaits<pkt::SC_MarathonList>);
+}
+
+void sendMarathonClaim(std::uint8_t day, std::uint8_t choice, std::uint8_t key) {
+    SendGamePacket(pkt::CS_MarathonGetEnc{.day = day, .Choice = choice, .key = key},
+                   awaits<pkt::SC_MarathonEncRet>);
+}
+
+void sendCommentDoJump() {
+    SendGamePacket(pkt::C2S_FiveStarRateJump{});
+}
+
+void sendCommentDoEvent() {
+    SendGamePacket(pkt::C2S_FiveStarRateTrigger{});
+}
+
+void sendCommentRewardClaim() {
+    SendGamePacket(pkt::C2S_FiveStarRateGetEnc{});
+}
+
+void send_CS_AllChargeWelfareMain(bool wait) {
+    if (wait) {
+        SendGamePacket(pkt::CS_AllChargeWelfareMain{}, awaits<pkt::SC_AllChargeWelfareMain>);
+    } else {
+        SendGamePacket(pkt::CS_AllChargeWelfareMain{});
+    }
+}
+
+void sendCS_AllChargeReward(std::uint8_t id, std::uint32_t money) {
+    SendGamePacket(pkt::CS_AllChargeReward{id, money}, awaits<pkt::SC_AllChargeReward>);
+}
+
+void sendDay7ZdlGetListEvent() {
+    SendGamePacket(pkt::CS_Day7ZdlGetList{}, awaits<pkt::SC_Day7ZdlGetListRet>);
+}
+
+void sendDay7ZdlGetRewardsEvent() {
+    SendGamePacket(pkt::CS_Day7ZdlGetRewards{}, awaits<pkt::SC_Day7ZdlGetRewardsRet>);
+}
+
+namespace KaiFuJJMsg {
+
+void sendBuyMsg() {
+    SendGamePacket(pkt::CS_FundBuy{}, awaits<pkt::SC_FundBuyRet>);
+}
+
+void getFundBack(std::uint32_t defineid) {
+    SendGamePacket(pkt::CS_FundBack{defineid}, awaits<pkt::SC_FundBackRet>);
+}
+
+void getReward(std::uint32_t defineid) {
+    SendGamePacket(pkt::CS_FundReward{defineid}, awaits<pkt::SC_FundRewardRet>);
+}
+
+}  // namespace KaiFuJJMsg
+
+void sendGetWeekBenefitsData() {
+    SendGamePacket(pkt::C2S_GetWeekBenefitsData{}, awaits<pkt::S2C_GetWeekBenefitsData>);
+}
+
+void sendGetWeekBenefitsReward(std::uint32_t defineId, std::uint32_t choice) {
+    SendGamePacket(pkt::C2S_GetWeekBenefitsReward{.DefineID = defineId, .Seaoect = choice, .GetCount = 1},
+                   awaits<pkt::S2C_GetWeekBenefitsReward>);
+}
+
+void sendShareDataAsk() {
+    SendGamePacket(pkt::CS_FenXiangData{}, awaits<pkt::SC_FenXiangData>);
+}
+
+void sendShareStart(std::uint32_t defineid) {
+    SendGamePacket(pkt::CS_FenXiang{defineid}, awaits<pkt::SC_FenXiang>);
+}
+
+void sendShareClaim(std::uint32_t defineid, const std::string& code) {
+    SendGamePacket(pkt::CS_FenXiangGetEnc{defineid, code}, awaits<pkt::SC_FenXiangData>);
+}

@@ -95,14 +95,6 @@ ActivityOpenServer* instance() {
 }
 }  // namespace ActivityOpenServerPage
 
-void SendCS_OpenserverUpgMain() {
-    SendGamePacket(pkt::CS_OpenserverUpgMain{}, awaits<pkt::SC_OpenserverUpgMainRet>);
-}
-
-void SendCS_GetOpenserverUpgReward(std::uint32_t level) {
-    SendGamePacket(pkt::CS_GetOpenserverUpgReward{level}, awaits<pkt::SC_GetOpenserverUpgRewarRet>);
-}
-
 void ActivityOpenServerRedPoint() {
     ActivityOpenServerData& data = race();
     const std::int64_t level = PlayerData::get().getLevel();

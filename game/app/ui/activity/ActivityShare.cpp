@@ -230,15 +230,15 @@ const ShareRow* ActivityShare::rowOf(std::uint32_t defineid) const {
 }
 
 void ActivityShare::getShareInfo() {
-    SendGamePacket(pkt::CS_FenXiangData{}, awaits<pkt::SC_FenXiangData>);
+    sendShareDataAsk();
 }
 
 void ActivityShare::startShare(std::uint32_t defineid) {
-    SendGamePacket(pkt::CS_FenXiang{defineid}, awaits<pkt::SC_FenXiang>);
+    sendShareStart(defineid);
 }
 
 void ActivityShare::getReward() {
-    SendGamePacket(pkt::CS_FenXiangGetEnc{selected_, code_}, awaits<pkt::SC_FenXiangData>);
+    sendShareClaim(selected_, code_);
 }
 
 void ActivityShare::updateUI() {

@@ -38,6 +38,10 @@ bool isHadShare(std::uint32_t defineid);
 bool isCanShare(std::uint32_t defineid);
 void regActivityShare();
 void checkShowActivityShare();
+// The share list, a share of a row, and the claim of the shared row with the code the share brought.
+void sendShareDataAsk();
+void sendShareStart(std::uint32_t defineid);
+void sendShareClaim(std::uint32_t defineid, const std::string& code);
 
 class ActivityShare : public engine::ui::Layout {
   public:

@@ -104,19 +104,11 @@ void commentCallBack(int result) {
     }
 }
 
-void sendCommentDoJump() {
-    SendGamePacket(pkt::C2S_FiveStarRateJump{});
-}
-
-void sendCommentDoEvent() {
-    SendGamePacket(pkt::C2S_FiveStarRateTrigger{});
-}
-
 void sendCommentGetReward() {
     if (Comment* page = CommentPage::instance()) {
         page->setIsCollecting(true);
     }
-    SendGamePacket(pkt::C2S_FiveStarRateGetEnc{});
+    sendCommentRewardClaim();
 }
 
 namespace CommentRules {

@@ -22,7 +22,10 @@ bool Comment_checkShowRedPoint();
 void commentCallBack(int result);
 void sendCommentDoJump();
 void sendCommentDoEvent();
+// Marks the page as collecting, then claims the reward.
 void sendCommentGetReward();
+// The claim alone.
+void sendCommentRewardClaim();
 
 namespace CommentRules {
 inline constexpr double kStoreSeconds = 10;

@@ -212,22 +212,6 @@ void g_checkKFJJActivityTime() {
     }
 }
 
-namespace KaiFuJJMsg {
-
-void sendBuyMsg() {
-    SendGamePacket(pkt::CS_FundBuy{}, awaits<pkt::SC_FundBuyRet>);
-}
-
-void getFundBack(std::uint32_t defineid) {
-    SendGamePacket(pkt::CS_FundBack{defineid}, awaits<pkt::SC_FundBackRet>);
-}
-
-void getReward(std::uint32_t defineid) {
-    SendGamePacket(pkt::CS_FundReward{defineid}, awaits<pkt::SC_FundRewardRet>);
-}
-
-}  // namespace KaiFuJJMsg
-
 namespace {
 
 void getKaiFuJJInfo(const pkt::SC_FundInfo& msg) {
@@ -501,9 +485,6 @@ void loadKaiFuJJ() {
         RegistScriptPacket(RecvSC_PlayerComTableFund);
     }
     featureValueSinks().openingFundBought = [](std::uint32_t value) { g_setIsBuyKaiFuJJ(value); };
-    if (const std::optional<std::uint32_t> kept = keptFeatureValues().openingFundBought) {
-        g_setIsBuyKaiFuJJ(*kept);
-    }
     MainSceneExit::keepForReconnect("KaiFuJJData", [] { KaiFuJJData::get().reset(); });
     EnterMainCall::replace("KaiFuJJ_checkShowRedPoint", [] { KaiFuJJ_checkShowRedPoint(); });
     if (Config::get().IOSTISHEN) {

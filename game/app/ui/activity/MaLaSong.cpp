@@ -111,10 +111,8 @@ const gamedata::MarathonRow* rowOf(std::int64_t day) {
 }
 
 void sendClaim(const gamedata::MarathonRow& row, std::int64_t key) {
-    SendGamePacket(pkt::CS_MarathonGetEnc{.day = static_cast<std::uint8_t>(row.defineid),
-                                          .Choice = static_cast<std::uint8_t>(row.param),
-                                          .key = static_cast<std::uint8_t>(key)},
-                   awaits<pkt::SC_MarathonEncRet>);
+    sendMarathonClaim(static_cast<std::uint8_t>(row.defineid), static_cast<std::uint8_t>(row.param),
+                      static_cast<std::uint8_t>(key));
 }
 
 }  // namespace
@@ -153,10 +151,6 @@ void onClaimReply(const pkt::SC_MarathonEncRet& reply) {
 }
 
 }  // namespace MarathonState
-
-void Send_CS_MarathonMain() {
-    SendGamePacket(pkt::CS_MarathonMain{}, awaits<pkt::SC_MarathonList>);
-}
 
 struct MaLaSong::Row {
     WidgetRef<engine::Node> tips;

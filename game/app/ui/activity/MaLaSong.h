@@ -35,6 +35,8 @@ void reset();
 }  // namespace MarathonState
 
 void Send_CS_MarathonMain();
+// Claims a day's reward: the day, its choice and the reward picked (0 for the only one).
+void sendMarathonClaim(std::uint8_t day, std::uint8_t choice, std::uint8_t key);
 
 class MaLaSong : public engine::ui::Layout {
   public:

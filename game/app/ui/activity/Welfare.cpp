@@ -338,15 +338,6 @@ void welfareUpdateTime() {
     }
 }
 
-void sendGetWeekBenefitsData() {
-    SendGamePacket(pkt::C2S_GetWeekBenefitsData{}, awaits<pkt::S2C_GetWeekBenefitsData>);
-}
-
-void sendGetWeekBenefitsReward(std::uint32_t defineId, std::uint32_t choice) {
-    SendGamePacket(pkt::C2S_GetWeekBenefitsReward{.DefineID = defineId, .Seaoect = choice, .GetCount = 1},
-                   awaits<pkt::S2C_GetWeekBenefitsReward>);
-}
-
 void S2C_GetWeekBenefitsData_func(const pkt::S2C_GetWeekBenefitsData& msg) {
     WelfareData& data = WelfareData::get();
     if (msg.List.empty() || Config::get().IOSTISHEN || data.accepted) {

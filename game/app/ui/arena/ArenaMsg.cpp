@@ -145,11 +145,8 @@ void onModuleLoad() {
     static const EventHandler newDay(onNewDay);
     EventManager::registEvent(EVT::TIME_TO_NEW_DAY, newDay);
     MainSceneExit::keepForReconnect("ArenaDataPool", [] { ArenaDataPool::get().reset(); });
-    // The best rank comes with the player's numeric attributes; one that came before this load is taken too.
+    // The best rank comes with the player's numeric attributes.
     featureValueSinks().arenaMaxCount = [](std::uint32_t rank) { pool().getDataInfo().maxCount = rank; };
-    if (const auto kept = keptFeatureValues().arenaMaxCount) {
-        pool().getDataInfo().maxCount = *kept;
-    }
 }
 
 }  // namespace ArenaMsg

@@ -122,10 +122,10 @@ engine::Color4B colourOf(std::int64_t colour) {
 }
 
 // The animators' records: the equipment before the change and after it.
-bag::EquipPtr recordBefore(const EventArgs& args) {
+bag::EquipPtr recordBefore(const AttrTipsChange& args) {
     return AttrTipsUIDelegate::before<bag::EquipPtr>(args).value_or(nullptr);
 }
-bag::EquipPtr recordAfter(const EventArgs& args) {
+bag::EquipPtr recordAfter(const AttrTipsChange& args) {
     return AttrTipsUIDelegate::after<bag::EquipPtr>(args).value_or(nullptr);
 }
 
@@ -278,23 +278,23 @@ void EquipmentDevelopUI::build() {
 
 void EquipmentDevelopUI::buildAnimators() {
     delegate_ = std::make_shared<AttrTipsUIDelegate>();
-    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const EventArgs& data) {
+    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const AttrTipsValue& data) {
         if (EquipDevPage* page = pageOfTag(tag)) {
             page->updatePage(AttrTipsUIDelegate::held<bag::EquipPtr>(data).value_or(nullptr));
         }
     };
-    delegate_->attrTipsUI_beganAni = [this](const std::string& tag, const EventArgs& args) {
+    delegate_->attrTipsUI_beganAni = [this](const std::string& tag, const AttrTipsChange& args) {
         if (EquipDevPage* page = pageOfTag(tag)) {
             page->beganAni(recordBefore(args), recordAfter(args));
         }
     };
-    delegate_->attrTipsUI_middleAni = [this](const std::string& tag, const EventArgs& args) {
+    delegate_->attrTipsUI_middleAni = [this](const std::string& tag, const AttrTipsChange& args) {
         if (EquipDevPage* page = pageOfTag(tag)) {
             page->middleAni(recordBefore(args), recordAfter(args));
         }
     };
     delegate_->attrTipsUI_endAni = [this](const std::string& tag,
-                                          const EventArgs& args) -> AttrTipsUIDelegate::EndResult {
+                                          const AttrTipsChange& args) -> AttrTipsUIDelegate::EndResult {
         EquipDevPage* page = pageOfTag(tag);
         const bag::EquipPtr after = recordAfter(args);
         if (page == nullptr) {
@@ -307,7 +307,7 @@ void EquipmentDevelopUI::buildAnimators() {
         EquipDevPage* page = pageOfTag(tag);
         return page == nullptr ? nullptr : page->getAction(lineTag);
     };
-    delegate_->attrTipsUI_needUpdate = [this](const std::string&, const EventArgs& args) {
+    delegate_->attrTipsUI_needUpdate = [this](const std::string&, const AttrTipsChange& args) {
         const bag::EquipPtr after = recordAfter(args);
         return after && after->data.uuid == uuid_;
     };

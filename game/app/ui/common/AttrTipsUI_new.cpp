@@ -49,24 +49,16 @@ void AttrTipsUI_new::pushBackTextData(std::optional<TextData> record, std::optio
     attrtips::insertRecord(records_, std::move(record), index);
 }
 
-EventArgs AttrTipsUI_new::argument(std::size_t index) const {
-    EventArgs one;
-    if (args_.has(index)) {
-        one.add(args_.raw(index));
-    }
-    return one;
-}
-
 bool AttrTipsUI_new::needUpdate() const {
     return delegate_->attrTipsUI_needUpdate && delegate_->attrTipsUI_needUpdate(tag_, args_);
 }
 
-void AttrTipsUI_new::startUpWith(const EventArgs& args) {
-    args_ = args;
+void AttrTipsUI_new::startUpWith(const AttrTipsChange& change) {
+    args_ = change;
     if (!done_) {
         stopAllAni();
         if (delegate_->attrTipsUI_updatePage) {
-            delegate_->attrTipsUI_updatePage(tag_, argument(0));
+            delegate_->attrTipsUI_updatePage(tag_, args_.before);
         }
     }
     container_->removeAllChildren();
@@ -164,7 +156,7 @@ void AttrTipsUI_new::endStep() {
                                                      ? delegate_->attrTipsUI_endAni(tag_, args_)
                                                      : AttrTipsUIDelegate::EndResult{std::nullopt, false};
     if (!result.first) {
-        pageUpdated(1);
+        pageUpdated();
         return;
     }
     std::size_t pulsing = 0;
@@ -184,7 +176,7 @@ void AttrTipsUI_new::endStep() {
     }
     // Nothing to roll: the page is redrawn as when the roll data is missing.
     if (pulsing == 0) {
-        pageUpdated(1);
+        pageUpdated();
     }
 }
 
@@ -195,7 +187,7 @@ void AttrTipsUI_new::roll(engine::Node* label, const std::string& textTag, const
     const auto rate = data.rates.find(textTag);
     if (from == data.from.end() || to == data.to.end() || rate == data.rates.end()) {
         engine::log::error("AttrTipsUI_new {}: the roll data of '{}' is incomplete", tag_, textTag);
-        pageUpdated(1);
+        pageUpdated();
         return;
     }
     const std::string format = data.formats.at(textTag);
@@ -210,7 +202,7 @@ void AttrTipsUI_new::roll(engine::Node* label, const std::string& textTag, const
             attrtips::setLabelText(node.get(), attrtips::rollText(format, rollRate, end, true));
         }
         if (tips && notify && tips->delegate_->attrTipsUI_updateEnd) {
-            tips->delegate_->attrTipsUI_updateEnd(tips->tag_, tips->argument(1));
+            tips->delegate_->attrTipsUI_updateEnd(tips->tag_, tips->args_.after);
         }
     };
     // A change of 0 would never reach the end: it shows the final text at once.
@@ -251,15 +243,15 @@ void AttrTipsUI_new::roll(engine::Node* label, const std::string& textTag, const
                                               engine::CallFunc::create([self, run] {
                                                   const auto tips = self.lock();
                                                   if (tips && tips->run_ == run) {
-                                                      tips->pageUpdated(1);
+                                                      tips->pageUpdated();
                                                   }
                                               })));
 }
 
-void AttrTipsUI_new::pageUpdated(std::size_t argumentIndex) {
+void AttrTipsUI_new::pageUpdated() {
     done_ = true;
     if (delegate_->attrTipsUI_updatePage) {
-        delegate_->attrTipsUI_updatePage(tag_, argument(argumentIndex));
+        delegate_->attrTipsUI_updatePage(tag_, args_.after);
     }
 }
 

@@ -4,19 +4,74 @@
 #include "app/ui/common/AttrTipsUI.h"
 
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/Crash.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
+
+// One value startUp was given, read as the type the caller stored; a whole number is kept as a 64-bit one, so
+// it reads as any whole-number type. A value of another type fails loudly, as event values do.
+class AttrTipsValue {
+  public:
+    AttrTipsValue() = default;
+    template <class Value>
+    requires(!std::is_same_v<std::remove_cvref_t<Value>, AttrTipsValue>) explicit AttrTipsValue(
+        Value&& value) {
+        if constexpr (isWholeNumber<std::remove_cvref_t<Value>>) {
+            held_ = EventArgs::of(static_cast<std::int64_t>(value));
+        } else {
+            held_ = EventArgs::of(std::forward<Value>(value));
+        }
+    }
+
+    bool has() const { return !held_.empty(); }
+    template <class T>
+    std::optional<T> as() const {
+        if (!has()) {
+            return std::nullopt;
+        }
+        if constexpr (isWholeNumber<T>) {
+            return static_cast<T>(*checked<std::int64_t>());
+        } else {
+            return *checked<T>();
+        }
+    }
+
+  private:
+    template <class T>
+    static constexpr bool isWholeNumber = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+
+    template <class T>
+    const T* checked() const {
+        const T* value = held_.single<T>();
+        if (value == nullptr) {
+            throw engine::ScriptError(std::string("AttrTipsUI_new: a value read as ") + typeid(T).name() +
+                                      " holds another type");
+        }
+        return value;
+    }
+
+    EventArgs held_;
+};
+
+// What startUp was given: the value before the change and the value after, each empty when not given.
+struct AttrTipsChange {
+    AttrTipsValue before;
+    AttrTipsValue after;
+};
 
 // The owning window's answers to `AttrTipsUI_new`. Each is called with the instance's tag first; one the
 // window leaves empty is skipped (and an empty question counts as "no").
 struct AttrTipsUIDelegate {
-    using Args = EventArgs;
+    using Args = AttrTipsChange;
     // The roll data and whether to be told when a roll has ended.
     using EndResult = std::pair<std::optional<AttrTipsRollData>, bool>;
 
@@ -28,34 +83,21 @@ struct AttrTipsUIDelegate {
     std::function<EndResult(const std::string& tag, const Args& args)> attrTipsUI_endAni;
     // Whether the result still concerns what the window shows (callers compare the item's uuid).
     std::function<bool(const std::string& tag, const Args& args)> attrTipsUI_needUpdate;
-    // The page's redraw with one of the startUp values (the value before, on a restart; the value after),
-    // held alone.
-    std::function<void(const std::string& tag, const Args& data)> attrTipsUI_updatePage;
-    std::function<void(const std::string& tag, const Args& data)> attrTipsUI_updateEnd;
+    // The page's redraw with one of the startUp values (the value before, on a restart; the value after).
+    std::function<void(const std::string& tag, const AttrTipsValue& data)> attrTipsUI_updatePage;
+    std::function<void(const std::string& tag, const AttrTipsValue& data)> attrTipsUI_updateEnd;
 
-    // What an answer's arguments hold of startUp's values: the value before the change and the value after,
-    // when present; a value of another type than T fails loudly, as EventArgs reads do.
     template <class T>
     static std::optional<T> before(const Args& args) {
-        return valueAt<T>(args, kBefore);
+        return args.before.as<T>();
     }
     template <class T>
     static std::optional<T> after(const Args& args) {
-        return valueAt<T>(args, kAfter);
+        return args.after.as<T>();
     }
-    // The one startUp value an attrTipsUI_updatePage or attrTipsUI_updateEnd gets.
     template <class T>
-    static std::optional<T> held(const Args& data) {
-        return valueAt<T>(data, kHeld);
-    }
-
-  private:
-    static constexpr std::size_t kBefore = 0;
-    static constexpr std::size_t kAfter = 1;
-    static constexpr std::size_t kHeld = 0;
-    template <class T>
-    static std::optional<T> valueAt(const Args& args, std::size_t position) {
-        return args.has(position) ? std::optional<T>(args.get<T>(position)) : std::nullopt;
+    static std::optional<T> held(const AttrTipsValue& data) {
+        return data.as<T>();
     }
 };
 
@@ -95,9 +137,15 @@ class AttrTipsUI_new : public std::enable_shared_from_this<AttrTipsUI_new> {
     // Callers pass the data before and the data after the change.
     template <class... Values>
     void startUp(Values&&... values) {
-        startUpWith(EventArgs::of(std::forward<Values>(values)...));
+        static_assert(sizeof...(Values) == 0 || sizeof...(Values) == 2,
+                      "startUp takes nothing, or before and after");
+        if constexpr (sizeof...(Values) == 0) {
+            startUpWith(AttrTipsChange{});
+        } else {
+            startUpWith(changeOf(std::forward<Values>(values)...));
+        }
     }
-    void startUpWith(const EventArgs& args);
+    void startUpWith(const AttrTipsChange& change);
     void stopAllAni();
     bool isAniDone() const { return done_; }
 
@@ -115,8 +163,11 @@ class AttrTipsUI_new : public std::enable_shared_from_this<AttrTipsUI_new> {
     void endStep();
     bool needUpdate() const;
     void roll(engine::Node* label, const std::string& textTag, const AttrTipsRollData& data, bool notify);
-    void pageUpdated(std::size_t argument);
-    EventArgs argument(std::size_t index) const;
+    void pageUpdated();
+    template <class Before, class After>
+    static AttrTipsChange changeOf(Before&& before, After&& after) {
+        return {AttrTipsValue(std::forward<Before>(before)), AttrTipsValue(std::forward<After>(after))};
+    }
 
     std::weak_ptr<engine::Node> parent_;
     std::shared_ptr<AttrTipsUIDelegate> delegate_;
@@ -126,7 +177,7 @@ class AttrTipsUI_new : public std::enable_shared_from_this<AttrTipsUI_new> {
     std::vector<engine::Node::Ptr> nodes_;
     std::vector<engine::Size> sizes_;
     float totalHeight_ = 0;
-    EventArgs args_;
+    AttrTipsChange args_;
     bool done_ = true;
     std::size_t waited_ = 0;
     std::size_t finished_ = 0;

@@ -272,18 +272,18 @@ void HunBingMainUI::build() {
 
 void HunBingMainUI::makeTips() {
     delegate_ = std::make_shared<AttrTipsUIDelegate>();
-    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const EventArgs&) {
+    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const AttrTipsValue&) {
         if (tag == "qh" && page_ == qianghua) {
             showOnePanel(qianghua);
         }
     };
-    delegate_->attrTipsUI_beganAni = [this](const std::string&, const EventArgs&) { playEffect(); };
-    delegate_->attrTipsUI_needUpdate = [this](const std::string&, const EventArgs& args) {
+    delegate_->attrTipsUI_beganAni = [this](const std::string&, const AttrTipsChange&) { playEffect(); };
+    delegate_->attrTipsUI_needUpdate = [this](const std::string&, const AttrTipsChange& args) {
         const bag::SoulWpPtr after = AttrTipsUIDelegate::after<bag::SoulWpPtr>(args).value_or(nullptr);
         return after && after->data.uuid == uuid_;
     };
     delegate_->attrTipsUI_endAni = [this](const std::string& tag,
-                                          const EventArgs& args) -> AttrTipsUIDelegate::EndResult {
+                                          const AttrTipsChange& args) -> AttrTipsUIDelegate::EndResult {
         const bag::SoulWpPtr before = AttrTipsUIDelegate::before<bag::SoulWpPtr>(args).value_or(nullptr);
         const bag::SoulWpPtr after = AttrTipsUIDelegate::after<bag::SoulWpPtr>(args).value_or(nullptr);
         if (tag != "qh" || !before || !after) {

@@ -161,10 +161,10 @@ void ShenHeBattleChartListUI::build() {
         showUI(eUI::UI_SHENHE_CHAPTER_SELECT_UI, ShenHeChapterSelectUI::Args{args_.chapter});
     });
     delegate_ = std::make_shared<AttrTipsUIDelegate>();
-    delegate_->attrTipsUI_beganAni = [](const std::string&, const EventArgs&) {};
-    delegate_->attrTipsUI_middleAni = [](const std::string&, const EventArgs&) {};
-    delegate_->attrTipsUI_updatePage = [](const std::string&, const EventArgs&) {};
-    delegate_->attrTipsUI_endAni = [](const std::string&, const EventArgs&) {
+    delegate_->attrTipsUI_beganAni = [](const std::string&, const AttrTipsChange&) {};
+    delegate_->attrTipsUI_middleAni = [](const std::string&, const AttrTipsChange&) {};
+    delegate_->attrTipsUI_updatePage = [](const std::string&, const AttrTipsValue&) {};
+    delegate_->attrTipsUI_endAni = [](const std::string&, const AttrTipsChange&) {
         return AttrTipsUIDelegate::EndResult{AttrTipsRollData{}, true};
     };
     delegate_->attrTipsUI_getAction = [](const std::string&,
@@ -174,7 +174,7 @@ void ShenHeBattleChartListUI::build() {
         }
         return engine::Spawn::create(engine::MoveBy::create(0.5, {0, 150}), engine::FadeOut::create(0.5));
     };
-    delegate_->attrTipsUI_needUpdate = [](const std::string&, const EventArgs& args) {
+    delegate_->attrTipsUI_needUpdate = [](const std::string&, const AttrTipsChange& args) {
         const auto before = AttrTipsUIDelegate::before<std::int64_t>(args);
         return before && before == AttrTipsUIDelegate::after<std::int64_t>(args);
     };

@@ -113,7 +113,7 @@ void ShenYouUpgradeUI::build() {
 
 void ShenYouUpgradeUI::makeTips() {
     tipsDelegate_ = std::make_shared<AttrTipsUIDelegate>();
-    tipsDelegate_->attrTipsUI_needUpdate = [](const std::string&, const EventArgs&) { return true; };
+    tipsDelegate_->attrTipsUI_needUpdate = [](const std::string&, const AttrTipsChange&) { return true; };
     tipsDelegate_->attrTipsUI_getAction = [](const std::string&,
                                              const std::string& textTag) -> engine::FiniteTimeActionPtr {
         if (textTag != "topmove") {
@@ -122,7 +122,7 @@ void ShenYouUpgradeUI::makeTips() {
         return engine::Spawn::create(engine::MoveBy::create(0.5, {0, 150}), engine::FadeOut::create(0.5));
     };
     tipsDelegate_->attrTipsUI_endAni = [this](const std::string&,
-                                              const EventArgs&) -> AttrTipsUIDelegate::EndResult {
+                                              const AttrTipsChange&) -> AttrTipsUIDelegate::EndResult {
         const std::int64_t id = args_.blessing.defineid;
         const gamedata::GodLevelRow* old = ShenYouMainUI::levelRow(id, levelBefore_);
         const gamedata::GodLevelRow* now = ShenYouMainUI::levelRow(id, args_.blessing.level);
@@ -145,7 +145,7 @@ void ShenYouUpgradeUI::makeTips() {
         }
         return {data, false};
     };
-    tipsDelegate_->attrTipsUI_updatePage = [this](const std::string&, const EventArgs&) {
+    tipsDelegate_->attrTipsUI_updatePage = [this](const std::string&, const AttrTipsValue&) {
         widgets_->max->setVisible(false);
         widgets_->cost->setVisible(true);
         widgets_->broken->setVisible(false);

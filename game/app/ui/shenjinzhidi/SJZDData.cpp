@@ -16,7 +16,6 @@
 namespace {
 
 void loadSjzdData() {
-    SJZDData& data = SJZDData::get();
     // The pool lives for the run; another account must not see these counts.
     MainSceneExit::keepForReconnect("SJZDData", [] { SJZDData::get().reset(); });
     // The numeric attributes overwrite the counts without a recount: the next one takes them in.
@@ -24,12 +23,6 @@ void loadSjzdData() {
     featureValueSinks().towerChallengeCount = [](std::uint32_t n) {
         SJZDData::get()._jxtz.challengCount = n;
     };
-    if (const auto kept = keptFeatureValues().towerBuyCount) {
-        data._jxtz.buyCount = *kept;
-    }
-    if (const auto kept = keptFeatureValues().towerChallengeCount) {
-        data._jxtz.challengCount = *kept;
-    }
 }
 
 }  // namespace

@@ -305,7 +305,7 @@ void WJHunGeUI::build() {
     });
     delegate_->attrTipsUI_middleAni =
         withTab([](WJHunGeUI& tab, const std::string&) { tab.gainPhase_ = false; });
-    delegate_->attrTipsUI_needUpdate = [](const std::string&, const EventArgs&) { return true; };
+    delegate_->attrTipsUI_needUpdate = [](const std::string&, const AttrTipsChange&) { return true; };
     delegate_->attrTipsUI_updatePage =
         withTab([](WJHunGeUI& tab, const std::string& tag) { tab.pageUpdated(tag); });
     starGain_ = AttrTipsUI_new::create(widgets_->gainAnchor, delegate_, "star");

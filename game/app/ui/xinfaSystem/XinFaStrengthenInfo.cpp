@@ -144,12 +144,12 @@ void XinFaStrengthenInfo::build() {
         return engine::Spawn::create(engine::MoveBy::create(0.5, {0, 150}), engine::FadeOut::create(0.5));
     };
     // The rows' amount labels count up only after a level-up, which starts the widget with the level twice.
-    delegate_->attrTipsUI_needUpdate = [](const std::string&, const EventArgs& started) {
+    delegate_->attrTipsUI_needUpdate = [](const std::string&, const AttrTipsChange& started) {
         const auto before = AttrTipsUIDelegate::before<std::int64_t>(started);
         return before && before == AttrTipsUIDelegate::after<std::int64_t>(started);
     };
     delegate_->attrTipsUI_endAni = [this](const std::string&,
-                                          const EventArgs&) -> AttrTipsUIDelegate::EndResult {
+                                          const AttrTipsChange&) -> AttrTipsUIDelegate::EndResult {
         AttrTipsRollData data;
         const auto& rows = args_.record.threeattr;
         for (std::size_t index = 0; index < rows.size(); ++index) {
