@@ -1,3 +1,4 @@
+#include "app/global/EventManager.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
@@ -9,6 +10,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
@@ -21,6 +23,7 @@
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/recuperation/RecycleData.h"
+#include "app/ui/redPackets/RedPacketsEvents.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
@@ -701,11 +704,16 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
     return faults;
 }
 
-// Layers that take every touch but are no window the player leaves: they go by themselves.
+// Layers that take every touch but are no window the player leaves: they go by themselves or with their
+// opener.
 const std::set<std::string, std::less<>> kNoWayOutByDesign{
+    // A page of the outfit hub's fourth tab, closed with the hub, whose close button is the way out.
+    "AtlasUI",
     "EmptyUI",
     "FullScreenShadeUI",
     "GuideFilterUI",
+    // The online check's puzzle: the player solves it, or its countdown or the next battle reply ends it.
+    "OnLineCheckUI",
     "WaitingTips",
 };
 // Windows whose tap beside the content plays on into a fight this test does not stage.
@@ -713,26 +721,13 @@ const std::set<std::string, std::less<>> kTapPlaysOn{"BattleBeforeAnim", "Dragon
 // Windows that still take every touch with no way out in sight, so far; a listed window that shows one now
 // fails until it is taken off the list.
 const std::set<std::string, std::less<>> kStillWithoutWayOut{
-    "ArenaConFightUI",
-    "ArenaUpCueUI",
-    "AtlasUI",
-    "CleanupExMainUI",
-    "FestivalActivityExplainUI",
-    "HSJBGetKeyUI",
-    "LoginGonggaoUI",
-    "MatchTenUI",
-    "OnLineCheckUI",
-    "RecoverChooseUI",
-    "RedPacketsOpenUI",
-    "SpecialCueUI",
-    "TeQuanDupCleanMainUI",
-    "TenResultUI",
-    "ZhaoJiangResultUI",
+    "ArenaConFightUI", "CleanupExMainUI",      "HSJBGetKeyUI", "MatchTenUI",        "RecoverChooseUI",
+    "SpecialCueUI",    "TeQuanDupCleanMainUI", "TenResultUI",  "ZhaoJiangResultUI",
 };
 
 // A window the player must leave (one of its widgets takes every touch over the whole screen) shows a way
-// out: a button of its own that a tap reaches, or it closes on a tap beside its content. Empty when it does
-// or when it is no such window; the window may be closed after.
+// out: a button of its own that a tap reaches, or it closes on a tap beside or on its content. Empty when it
+// does or when it is no such window; the window may be closed after.
 std::string wayOutMissing(TestClient& client, eUI id, const engine::Node& window) {
     const engine::Director& director = engine::Director::get();
     const float width = director.visibleWidth();
@@ -762,17 +757,34 @@ std::string wayOutMissing(TestClient& client, eUI id, const engine::Node& window
         return {};
     }
     bool button = false;
+    // A copy of its button that the window puts on the scene above itself (over a web view).
+    std::vector<engine::Vec2> copies;
     forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* candidate) {
         const engine::Vec2 centre = engine::ui::worldCenter(*candidate);
         const std::shared_ptr<engine::Node> taker = takerAt(centre, *candidate);
         button = button || (taker && (taker.get() == candidate || candidate->isAncestorOf(taker.get())));
+        if (taker && dynamic_cast<const engine::ui::Button*>(taker.get()) != nullptr &&
+            !window.isAncestorOf(taker.get())) {
+            copies.push_back(centre);
+        }
     });
     if (button) {
         return {};
     }
-    for (const engine::Vec2 spot : {engine::Vec2{8, height - 8}, engine::Vec2{width - 8, height - 8}}) {
-        const std::shared_ptr<engine::Node> taker = takerAt(spot, *cover);
-        if (!taker || (taker.get() != cover && !cover->isAncestorOf(taker.get()))) {
+    for (const engine::Vec2 spot : copies) {
+        client.tapAt(spot);
+        client.runFor(3);
+        if (!client.isShown(id)) {
+            return {};
+        }
+    }
+    // Beside the content, then on it: a window with no button in reach may close on a tap anywhere.
+    const engine::Vec2 centre{width / 2, height / 2};
+    for (const engine::Vec2 spot :
+         {engine::Vec2{8, height - 8}, engine::Vec2{width - 8, height - 8}, centre}) {
+        const engine::Node& within = spot == centre ? window : *cover;
+        const std::shared_ptr<engine::Node> taker = takerAt(spot, within);
+        if (!taker || (taker.get() != &within && !within.isAncestorOf(taker.get()))) {
             continue;
         }
         // Its opening may still run and ignore taps, as a player's first tap beside it too soon would be.
@@ -785,6 +797,20 @@ std::string wayOutMissing(TestClient& client, eUI id, const engine::Node& window
     }
     return "no way out in sight: it takes every touch, shows no button a tap reaches, and a tap beside its "
            "content does not close it";
+}
+
+// What the window waits for once open, as the game sends it: the best-rank cue comes as an event after the
+// arena opens the cue, the red packet's amount as the server's reply to the opening.
+void stageAfterOpen(std::string_view className) {
+    if (className == "ArenaUpCueUI") {
+        pkt::S2C_ArenaHighestRankReward cue;
+        cue.OrgHighestRank = 120;
+        cue.NewHighestRank = 80;
+        EventManager::sendEvent(evt::ARENA_UPCUE{cue});
+    }
+    if (className == "RedPacketsOpenUI") {
+        EventManager::sendEvent(evt::REDPACKETS_OPEN{50});
+    }
 }
 
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
@@ -801,6 +827,7 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
             if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
                 faults.push_back("it did not open");
             }
+            stageAfterOpen(className);
             if (const std::shared_ptr<GameUI> window = client.window(id)) {
                 for (const std::string& miss : window->bindMisses()) {
                     faults.push_back("miss: " + miss);
