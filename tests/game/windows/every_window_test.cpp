@@ -721,8 +721,8 @@ const std::set<std::string, std::less<>> kTapPlaysOn{"BattleBeforeAnim", "Dragon
 // Windows that still take every touch with no way out in sight, so far; a listed window that shows one now
 // fails until it is taken off the list.
 const std::set<std::string, std::less<>> kStillWithoutWayOut{
-    "ArenaConFightUI", "CleanupExMainUI",      "HSJBGetKeyUI", "MatchTenUI",        "RecoverChooseUI",
-    "SpecialCueUI",    "TeQuanDupCleanMainUI", "TenResultUI",  "ZhaoJiangResultUI",
+    "CleanupExMainUI", "HSJBGetKeyUI",         "MatchTenUI",  "RecoverChooseUI",
+    "SpecialCueUI",    "TeQuanDupCleanMainUI", "TenResultUI", "ZhaoJiangResultUI",
 };
 
 // A window the player must leave (one of its widgets takes every touch over the whole screen) shows a way
@@ -807,6 +807,15 @@ void stageAfterOpen(std::string_view className) {
         cue.OrgHighestRank = 120;
         cue.NewHighestRank = 80;
         EventManager::sendEvent(evt::ARENA_UPCUE{cue});
+    }
+    // The continuous fight learns its foe and count from the challenge confirm that opens it.
+    if (className == "ArenaConFightUI") {
+        ArenaObject foe;
+        foe.guid = "sample-foe";
+        foe.isRobot = true;
+        foe.name = "robot";
+        PlayerData::get().AutoIncValue[RewardType::jingli].curcount = 20;
+        EventManager::sendEvent(evt::ARENA_SETFIGHTINFO{foe, 5, false});
     }
     if (className == "RedPacketsOpenUI") {
         EventManager::sendEvent(evt::REDPACKETS_OPEN{50});
