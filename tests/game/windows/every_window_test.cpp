@@ -12,6 +12,7 @@
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/bag/InventoryUI.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
@@ -25,6 +26,7 @@
 #include "app/ui/recuperation/RecycleData.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
@@ -721,8 +723,7 @@ const std::set<std::string, std::less<>> kTapPlaysOn{"BattleBeforeAnim", "Dragon
 // Windows that still take every touch with no way out in sight, so far; a listed window that shows one now
 // fails until it is taken off the list.
 const std::set<std::string, std::less<>> kStillWithoutWayOut{
-    "CleanupExMainUI", "HSJBGetKeyUI",         "MatchTenUI",  "RecoverChooseUI",
-    "SpecialCueUI",    "TeQuanDupCleanMainUI", "TenResultUI", "ZhaoJiangResultUI",
+    "CleanupExMainUI", "HSJBGetKeyUI", "MatchTenUI", "RecoverChooseUI", "TeQuanDupCleanMainUI",
 };
 
 // A window the player must leave (one of its widgets takes every touch over the whole screen) shows a way
@@ -801,7 +802,22 @@ std::string wayOutMissing(TestClient& client, eUI id, const engine::Node& window
 
 // What the window waits for once open, as the game sends it: the best-rank cue comes as an event after the
 // arena opens the cue, the red packet's amount as the server's reply to the opening.
-void stageAfterOpen(std::string_view className) {
+void stageAfterOpen(TestClient& client, std::string_view className) {
+    // The draw results come as the draw's reply after the window opened; the player meets them once their
+    // reveal has played.
+    constexpr std::uint32_t kHero = 21004;
+    if (className == "ZhaoJiangResultUI") {
+        EventManager::sendEvent(evt::RECV_ZHAOJIANGRESULT{kHero, 0});
+        client.runFor(5);
+    }
+    if (className == "SpecialCueUI") {
+        EventManager::sendEvent(evt::SPECIAL_OPEN{kHero, std::nullopt});
+        client.runFor(5);
+    }
+    if (className == "TenResultUI") {
+        EventManager::sendEvent(evt::TENRESULT_OPEN{evt::HeroIdList{kHero, 21005, 21101, 21102, 21004}});
+        client.runFor(30);
+    }
     if (className == "ArenaUpCueUI") {
         pkt::S2C_ArenaHighestRankReward cue;
         cue.OrgHighestRank = 120;
@@ -836,7 +852,7 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
             if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
                 faults.push_back("it did not open");
             }
-            stageAfterOpen(className);
+            stageAfterOpen(client, className);
             if (const std::shared_ptr<GameUI> window = client.window(id)) {
                 for (const std::string& miss : window->bindMisses()) {
                     faults.push_back("miss: " + miss);
