@@ -264,13 +264,16 @@ void prepareFor(std::string_view className) {
         gold.djlevel = 25;
         InventoryData::get().onRecvEquipmentList("updateall", {starred, gold});
     }
-    // The recycling windows show the bag's spare heroes and the server's last preview.
+    // The recycling windows show the bag's spare heroes.
     if (className == "RecoverChooseUI" || className == "FJAwardUI" || className == "CSAwardUI") {
         pkt::InventoryPartner hero;
         hero.uuid = "sample-hero";
         hero.defineid = 21101;
         hero.level = 10;
         InventoryData::get().onRecvPartnerList("updateall", {hero});
+    }
+    // The preview comes after a choice is confirmed and opens its window over the chooser.
+    if (className == "FJAwardUI" || className == "CSAwardUI") {
         RecycleData::parse(
             className == "CSAwardUI" ? RecycleType::WuJiangChongSheng : RecycleType::WuJiangFenJie,
             {pkt::RecycleItem{4, 40007, 3}}, {"sample-hero"});
@@ -723,7 +726,10 @@ const std::set<std::string, std::less<>> kTapPlaysOn{"BattleBeforeAnim", "Dragon
 // Windows that still take every touch with no way out in sight, so far; a listed window that shows one now
 // fails until it is taken off the list.
 const std::set<std::string, std::less<>> kStillWithoutWayOut{
-    "CleanupExMainUI", "HSJBGetKeyUI", "MatchTenUI", "RecoverChooseUI", "TeQuanDupCleanMainUI",
+    "CleanupExMainUI",
+    "HSJBGetKeyUI",
+    "MatchTenUI",
+    "TeQuanDupCleanMainUI",
 };
 
 // A window the player must leave (one of its widgets takes every touch over the whole screen) shows a way
