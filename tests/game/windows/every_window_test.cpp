@@ -20,6 +20,7 @@
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
+#include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
@@ -263,6 +264,14 @@ void prepareFor(std::string_view className) {
         gold.uuid = "sample-gold";
         gold.djlevel = 25;
         InventoryData::get().onRecvEquipmentList("updateall", {starred, gold});
+    }
+    // The match ten-draw plays out the ten results of the reply that opens it.
+    if (className == "MatchTenUI") {
+        MatchDataPool::get().setInfoData(pkt::SC_HSDB_OpenDlg{});
+        MatchDataPool::get().setCurType(1);
+        pkt::SC_HSDB_Random reply;
+        reply.retlist = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2};
+        MatchDataPool::get().receiveRandomEvent(reply);
     }
     // The recycling windows show the bag's spare heroes.
     if (className == "RecoverChooseUI" || className == "FJAwardUI" || className == "CSAwardUI") {
@@ -728,7 +737,6 @@ const std::set<std::string, std::less<>> kTapPlaysOn{"BattleBeforeAnim", "Dragon
 const std::set<std::string, std::less<>> kStillWithoutWayOut{
     "CleanupExMainUI",
     "HSJBGetKeyUI",
-    "MatchTenUI",
     "TeQuanDupCleanMainUI",
 };
 
@@ -819,6 +827,9 @@ void stageAfterOpen(TestClient& client, std::string_view className) {
     if (className == "SpecialCueUI") {
         EventManager::sendEvent(evt::SPECIAL_OPEN{kHero, std::nullopt});
         client.runFor(5);
+    }
+    if (className == "MatchTenUI") {
+        client.runFor(20);
     }
     if (className == "TenResultUI") {
         EventManager::sendEvent(evt::TENRESULT_OPEN{evt::HeroIdList{kHero, 21005, 21101, 21102, 21004}});
