@@ -2,6 +2,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
@@ -31,6 +32,7 @@
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/tequan/TeQuanEvents.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
 #include "app/ui/train/TrainDataPool.h"
 #include "app/ui/treasure/FaBaoData.h"
@@ -735,9 +737,7 @@ const std::set<std::string, std::less<>> kTapPlaysOn{"BattleBeforeAnim", "Dragon
 // Windows that still take every touch with no way out in sight, so far; a listed window that shows one now
 // fails until it is taken off the list.
 const std::set<std::string, std::less<>> kStillWithoutWayOut{
-    "CleanupExMainUI",
     "HSJBGetKeyUI",
-    "TeQuanDupCleanMainUI",
 };
 
 // A window the player must leave (one of its widgets takes every touch over the whole screen) shows a way
@@ -820,6 +820,7 @@ void stageAfterOpen(TestClient& client, std::string_view className) {
     // The draw results come as the draw's reply after the window opened; the player meets them once their
     // reveal has played.
     constexpr std::uint32_t kHero = 21004;
+    constexpr std::uint32_t kCheckpointSwept = 101;
     if (className == "ZhaoJiangResultUI") {
         EventManager::sendEvent(evt::RECV_ZHAOJIANGRESULT{kHero, 0});
         client.runFor(5);
@@ -830,6 +831,18 @@ void stageAfterOpen(TestClient& client, std::string_view className) {
     }
     if (className == "MatchTenUI") {
         client.runFor(20);
+    }
+    // A sweep window opens before its first reply; the player meets it with a checkpoint's result shown.
+    pkt::S2C_CleanUp swept;
+    swept.CleanUpType = 1;
+    swept.Param = {std::to_string(kCheckpointSwept), "1"};
+    if (className == "CleanupExMainUI") {
+        EventManager::sendEvent(evt::CLEANUPEX_SHOWRESULT{swept});
+        client.runFor(1);
+    }
+    if (className == "TeQuanDupCleanMainUI") {
+        EventManager::sendEvent(evt::TEQUAN_CLEAN_RESULT{{swept}});
+        client.runFor(1);
     }
     if (className == "TenResultUI") {
         EventManager::sendEvent(evt::TENRESULT_OPEN{evt::HeroIdList{kHero, 21005, 21101, 21102, 21004}});
